@@ -1,0 +1,69 @@
+#pragma once
+// Questions and messages to the user. Model code asks through this
+// interface; the window answers with message boxes, tests with scripted
+// answers, the headless modes with fixed ones.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+enum class MeldungKnoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+enum class MeldungSymbol { Keins, Information, Frage, Warnung, Fehler };
+enum class MeldungAntwort { Ok, Abbrechen, Ja, Nein };
+
+class Meldungen
+{
+public:
+    virtual ~Meldungen() = default;
+
+    // Shows a message and returns the button the user chose.
+    MeldungAntwort Zeigen(const QString& text, const QString& titel = QString(),
+                          MeldungKnoepfe knoepfe = MeldungKnoepfe::Ok, MeldungSymbol symbol = MeldungSymbol::Keins)
+    {
+        return MeldungZeigen(text, titel, knoepfe, symbol);
+    }
+
+    // Asks for a text; returns the default when the user cancels or nobody can answer.
+    QString Eingabe(const QString& frage, const QString& titel = QString(), const QString& vorgabe = QString())
+    {
+        return TextErfragen(frage, titel, vorgabe);
+    }
+
+    // Convenience for error messages about files ("Achtung:" with an error icon).
+    void Dateifehler(const QString& text)
+    {
+        Zeigen(text, QStringLiteral("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+    }
+
+protected:
+    virtual MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
+                                         MeldungSymbol symbol) = 0;
+    virtual QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
+};
+
+// For runs without a user (command-line print and bitmap modes, the start
+// report): messages go to standard error, questions take the first button
+// (Ok or Ja), inputs take their default.
+class KonsolenMeldungen : public Meldungen
+{
+public:
+protected:
+    MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
+                                 MeldungSymbol symbol) override;
+    QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override;
+};
+
+// Scripted answers for tests: records every message and answers from a queue
+// (Ok or Ja when the queue is empty).
+class GeskriptetMeldungen : public Meldungen
+{
+public:
+    QStringList Texte;
+    std::deque<MeldungAntwort> Antworten;
+    std::deque<QString> Eingaben;
+
+protected:
+    MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
+                                 MeldungSymbol symbol) override;
+    QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Windows-1252 is the code page of every text and binary file of the
+// program; this is the one place that converts it.
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+// Decodes Windows-1252 bytes. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same
+// number, as the platform's own converter does.
+QString AusWindows1252(std::string_view bytes);
+inline QString AusWindows1252(const QByteArray& bytes)
+{
+    return AusWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+// Encodes text as Windows-1252; characters outside the code page become "?".
+QByteArray NachWindows1252(const QString& text);
+
+// Encodes text into a fixed field of n bytes: cut to n characters or padded
+// with blanks on the right.
+QByteArray FestesFeld(const QString& text, int n);

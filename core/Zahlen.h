@@ -1,0 +1,23 @@
+#pragma once
+// Number helpers shared by the whole program: one rounding rule, one
+// "numeric value of a text" parser, one integer-part helper.
+
+#include <QString>
+#include <cstdint>
+
+// Nearest integer, halves to the even integer (3.5 -> 4, 2.5 -> 2, -2.5 -> -2).
+double Runden(double x);
+int32_t RundenInt(double x);
+
+// Largest integer not above x (the integer part that rounds down).
+double Ganzzahl(double x);
+
+// Numeric value of a text as a BASIC-style Val: leading blanks, tabs and line
+// feeds are skipped, blanks inside the number are skipped too, an optional
+// sign, digits, one decimal point "." and an exponent (E or D) are taken; the
+// first other character ends the number. "12abc" gives 12, "abc" gives 0,
+// " 1 0 1" gives 101, "&H1F" gives 31.
+double NumWert(const QString& text);
+
+// Numeric value clamped into the int32 range and rounded (halves to even).
+int32_t NumWertInt(const QString& text);

@@ -1,0 +1,83 @@
+#pragma once
+// The root of the object model: settings, country list, base map and the
+// open documents, plus the active document, map view and text. Progress from
+// deep inside the model reaches the window through its signals.
+
+#include "core/clsDokumente.h"
+#include "core/clsOptions.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class Meldungen;
+class clsDokument;
+class clsKarte;
+class clsText;
+
+class clsApp : public QObject
+{
+    Q_OBJECT
+public:
+    // programmordner holds the base-map files; meldungen answers the
+    // model's questions (it must outlive the application object).
+    clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent = nullptr);
+    ~clsApp() override;
+
+    // The open documents; the first request loads the base map.
+    clsDokumente& Dokumente();
+    clsOptions& Options() { return *m_options; }
+    const clsOptions& Options() const { return *m_options; }
+    clsKartenDef& KartenDef() { return m_kartenDef; }
+    const clsKartenDef& KartenDef() const { return m_kartenDef; }
+    clsGrundkarte& Grundkarte() { return m_grundkarte; }
+    const clsGrundkarte& Grundkarte() const { return m_grundkarte; }
+    Meldungen& Meldung() { return m_meldungen; }
+    const QString& Programmordner() const { return m_programmordner; }
+
+    // False when the last load of the base map failed (nplz.txt missing).
+    bool KarteGeladen() const { return m_karteGeladen; }
+    // Loads the base map when the country list is empty; returns KarteGeladen().
+    bool KarteLadenWennNoetig();
+
+    clsDokument* ActiveDokument() const { return m_activeDokument; }
+    void SetActiveDokument(clsDokument* dok);
+    clsKarte* ActiveKarte() const { return m_activeKarte; }
+    void SetActiveKarte(clsKarte* karte);
+    clsText* ActiveText() const { return m_activeText; }
+    void SetActiveText(clsText* text);
+
+    // Landindex of the default-country setting; 1 when it names no country.
+    int LandDefault() const;
+
+    // Map extent of the current document in map units.
+    int32_t dX = 0;
+    int32_t dY = 0;
+
+    // Releases documents, settings and the country list.
+    void Quit();
+
+    void EventWait(const QString& message) { emit Wait(message); }
+    void EventPrintKarte(int seite, int copie) { emit PrintKarte(seite, copie); }
+    void EventGrenzenbilden(const QString& message, double progress) { emit GrenzenBilden(message, progress); }
+
+signals:
+    void LoadKarte(double progress);
+    void Wait(const QString& message);
+    void PrintKarte(int seite, int copie);
+    void GrenzenBilden(const QString& message, double progress);
+
+private:
+    QString m_programmordner;
+    Meldungen& m_meldungen;
+    std::unique_ptr<clsOptions> m_options;
+    clsKartenDef m_kartenDef;
+    clsGrundkarte m_grundkarte;
+    std::unique_ptr<clsDokumente> m_dokumente;
+    bool m_karteGeladen = false;
+    clsDokument* m_activeDokument = nullptr;
+    clsKarte* m_activeKarte = nullptr;
+    clsText* m_activeText = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "map/Grundkarte.h"
+
+#include "core/Zahlen.h"
+
+#include <utility>
+
+int32_t Flaeche::PLZNummer() const
+{
+    const double v = NumWert(PLZ);
+    if (v < 0 || v > clsGrundkarte::kPLZMax)
+        return 0;
+    return static_cast<int32_t>(Ganzzahl(v));
+}
+
+void clsGrundkarte::Leeren(int laender)
+{
+    Flaechen.assign(1, Flaeche{});
+    PLZSchluessel.assign(1, 0);
+    Strassenabschnitte.assign(1, Strassenabschnitt{});
+    StrassenLabels.assign(1, StrassenLabel{});
+    PLZPraefixe.clear();
+    m_plzText.clear();
+    m_laenderZeilen = laender < 0 ? 0 : laender + 1;
+    m_plzIndex.assign(static_cast<size_t>(m_laenderZeilen) * kPLZSpalten, 0);
+}
+
+void clsGrundkarte::SetzePLZIndex(int land, int32_t plz, int16_t flaeche)
+{
+    if (land < 0 || land >= m_laenderZeilen || plz < 0 || plz > kPLZMax)
+        return;
+    m_plzIndex[static_cast<size_t>(land) * kPLZSpalten + static_cast<size_t>(plz)] = flaeche;
+}
+
+QString clsGrundkarte::PLZText(int land, int32_t plz) const
+{
+    if (land < 0 || land >= m_laenderZeilen || plz < 0 || plz > kPLZMax)
+        return {};
+    return m_plzText.value(Schluessel(land, plz));
+}
+
+void clsGrundkarte::SetzePLZText(int land, int32_t plz, const QString& text)
+{
+    if (land < 0 || land >= m_laenderZeilen || plz < 0 || plz > kPLZMax)
+        return;
+    if (text.isEmpty())
+        m_plzText.remove(Schluessel(land, plz));
+    else
+        m_plzText.insert(Schluessel(land, plz), text);
+}
+
+QString clsGrundkarte::PLZPraefix(const QString& landUndPraefix) const
+{
+    return PLZPraefixe.value(landUndPraefix.toUpper());
+}
+
+void clsGrundkarte::SetzePLZPraefix(const QString& landUndPraefix, const QString& nummer)
+{
+    PLZPraefixe.insert(landUndPraefix.toUpper(), nummer);
+}
+
+void SchluesselSortieren(std::vector<int32_t>& keys, int lo, int hi)
+{
+    // Recursion only into the smaller half keeps the stack shallow on
+    // sorted input; the partition itself is the classic middle-pivot one.
+    while (lo < hi) {
+        const int32_t pivot = keys[static_cast<size_t>((lo + hi) / 2)];
+        int i = lo;
+        int j = hi;
+        do {
+            while (keys[static_cast<size_t>(i)] < pivot)
+                ++i;
+            while (pivot < keys[static_cast<size_t>(j)])
+                --j;
+            if (j >= i) {
+                std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (j >= i);
+        if (j - lo < hi - i) {
+            if (lo < j)
+                SchluesselSortieren(keys, lo, j);
+            lo = i;
+        } else {
+            if (i < hi)
+                SchluesselSortieren(keys, i, hi);
+            hi = j;
+        }
+    }
+}
+
+void clsGrundkarte::SchluesselBilden()
+{
+    const int n = AnzahlFlaechen();
+    PLZSchluessel.assign(static_cast<size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const Flaeche& f = Flaechen[static_cast<size_t>(i)];
+        PLZSchluessel[static_cast<size_t>(i)] = Schluessel(f.Landindex, f.PLZNummer());
+    }
+    if (n > 1)
+        SchluesselSortieren(PLZSchluessel, 1, n);
+}
+
+size_t clsGrundkarte::Speicherbedarf() const
+{
+    size_t bytes = m_plzIndex.capacity() * sizeof(int16_t) + PLZSchluessel.capacity() * sizeof(int32_t);
+    bytes += Flaechen.capacity() * sizeof(Flaeche);
+    for (const Flaeche& f : Flaechen) {
+        bytes += f.Punkte.capacity() * sizeof(KartenPunkt);
+        bytes += static_cast<size_t>(f.Name.capacity() + f.PLZ.capacity()) * sizeof(QChar);
+    }
+    bytes += static_cast<size_t>(m_plzText.size()) * (sizeof(int32_t) + sizeof(QString) + 16);
+    bytes += Strassenabschnitte.capacity() * sizeof(Strassenabschnitt);
+    bytes += StrassenLabels.capacity() * sizeof(StrassenLabel);
+    return bytes;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The base map in memory: all postal-code areas, the lookups from (country,
+// postal code) to area and to visible code, the sorted key list for neighbour
+// searches, the prefix lookup of non-numeric codes and the road tables.
+// Loaded once per run and shared by all documents.
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct KartenPunkt
+{
+    int16_t x = 0;
+    int16_t y = 0;
+    friend bool operator==(const KartenPunkt&, const KartenPunkt&) = default;
+};
+
+// One postal-code area. Only the first AnzPunkte points form the outline,
+// which is closed implicitly; Punkte may hold more.
+struct Flaeche
+{
+    int16_t AnzPunkte = 0;
+    std::vector<KartenPunkt> Punkte;
+    int16_t BezX = 0;
+    int16_t BezY = 0;
+    int16_t Gx1 = 0;
+    int16_t Gy1 = 0;
+    int16_t Gx2 = 0;
+    int16_t Gy2 = 0;
+    QString Name; // 20 characters in the file, padding kept
+    QString PLZ;  // 5 characters in the file, padding kept
+    int16_t Landindex = 0;
+
+    // Numeric value 0..99999 of the PLZ text.
+    int32_t PLZNummer() const;
+};
+
+struct Strassenabschnitt
+{
+    int16_t x1 = 0;
+    int16_t y1 = 0;
+    int16_t x2 = 0;
+    int16_t y2 = 0;
+    QString PLZ;
+    int16_t Landindex = 0;
+    int16_t Klasse = 0; // 1 motorway, 2 other road
+};
+
+struct StrassenLabel
+{
+    int16_t x = 0;
+    int16_t y = 0;
+    QString PLZ;
+    int16_t Landindex = 0;
+    int16_t Art = 1;
+    QString Text;
+};
+
+class clsGrundkarte
+{
+public:
+    static constexpr int32_t kPLZMax = 99999;
+    static constexpr int32_t kPLZSpalten = kPLZMax + 1;
+
+    // Slot 0 of the three 1-based tables is unused.
+    std::vector<Flaeche> Flaechen{1};
+    std::vector<int32_t> PLZSchluessel{0};
+    std::vector<Strassenabschnitt> Strassenabschnitte{1};
+    std::vector<StrassenLabel> StrassenLabels{1};
+
+    // Key: country text & "-" & prefix text, upper-cased; value: the three-digit number text.
+    QHash<QString, QString> PLZPraefixe;
+
+    int AnzahlFlaechen() const { return static_cast<int>(Flaechen.size()) - 1; }
+    int AnzahlStrassenabschnitte() const { return static_cast<int>(Strassenabschnitte.size()) - 1; }
+    int AnzahlStrassenLabels() const { return static_cast<int>(StrassenLabels.size()) - 1; }
+    int AnzahlLaenderZeilen() const { return m_laenderZeilen; }
+
+    // Empties the store and sizes the lookups for countries 0..laender.
+    void Leeren(int laender = 0);
+
+    // Area number of (country, PLZ number); 0 when there is none or the pair is outside the tables.
+    int16_t PLZIndex(int land, int32_t plz) const
+    {
+        if (land < 0 || land >= m_laenderZeilen || plz < 0 || plz > kPLZMax)
+            return 0;
+        return m_plzIndex[static_cast<size_t>(land) * kPLZSpalten + static_cast<size_t>(plz)];
+    }
+    void SetzePLZIndex(int land, int32_t plz, int16_t flaeche);
+
+    // Visible postal code of (country, PLZ number); empty when unknown.
+    QString PLZText(int land, int32_t plz) const;
+    void SetzePLZText(int land, int32_t plz, const QString& text);
+
+    // Prefix number text of a non-numeric code, looked up without regard to case.
+    QString PLZPraefix(const QString& landUndPraefix) const;
+    void SetzePLZPraefix(const QString& landUndPraefix, const QString& nummer);
+
+    // Rebuilds PLZSchluessel from the area table and sorts it.
+    void SchluesselBilden();
+
+    // Bytes held by the store's tables (for the memory report).
+    size_t Speicherbedarf() const;
+
+    static int32_t Schluessel(int land, int32_t plz) { return land * 100000 + plz; }
+
+private:
+    int m_laenderZeilen = 0;
+    std::vector<int16_t> m_plzIndex;
+    QHash<int32_t, QString> m_plzText;
+};
+
+// Quicksort of keys over [lo, hi] with the middle element as pivot.
+void SchluesselSortieren(std::vector<int32_t>& keys, int lo, int hi);

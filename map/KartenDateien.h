@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing the base-map files of the program folder:
+// nkarte.dat (countries and areas), nplz.txt (display prefixes) and
+// nStrassen.dat (road segments and signs).
+
+#include "map/Grundkarte.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class clsKartenDef;
+class Meldungen;
+
+inline constexpr const char* kKartenDatei = "nkarte.dat";
+inline constexpr const char* kPraefixDatei = "nplz.txt";
+inline constexpr const char* kStrassenDatei = "nStrassen.dat";
+
+using KarteLadenFortschritt = std::function<void(double prozent)>;
+
+// Reads the three base-map files from the program folder into the store and
+// the country list (both are emptied first). Reports progress 0, then in
+// steps of 10 while reading areas, and 100. Damaged binary files are read up
+// to the damage; the user is told through the messages. Returns false only
+// when nplz.txt is missing or unreadable, which ends the start.
+bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender,
+                Meldungen& meldungen, const KarteLadenFortschritt& fortschritt = {});
+
+// Writes nkarte.dat. flaechen is 1-based (slot 0 is ignored); AnzPunkte and
+// the bounding boxes are normalised in place as the file requires (a closing
+// point equal to point 0 is not counted). Writes beside the target and then
+// replaces it. Returns false and sets fehler when the file cannot be written.
+bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const clsKartenDef& laender,
+                    QString* fehler = nullptr);
+
+// Writes nStrassen.dat from 1-based tables (slot 0 is ignored).
+bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt>& abschnitte,
+                       const std::vector<StrassenLabel>& labels, QString* fehler = nullptr);
