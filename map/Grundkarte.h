@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -103,7 +104,13 @@ public:
     // Bytes held by the store's tables (for the memory report).
     size_t Speicherbedarf() const;
 
-    static int32_t Schluessel(int land, int32_t plz) { return land * 100000 + plz; }
+    // Country index times 100000 plus postal code; a country index far outside
+    // any real table (damaged file) is clamped instead of overflowing.
+    static int32_t Schluessel(int land, int32_t plz)
+    {
+        const int64_t k = static_cast<int64_t>(land) * 100000 + plz;
+        return static_cast<int32_t>(std::clamp<int64_t>(k, INT32_MIN, INT32_MAX));
+    }
 
 private:
     int m_laenderZeilen = 0;
