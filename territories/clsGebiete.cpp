@@ -1,0 +1,163 @@
+#include "territories/clsGebiete.h"
+
+#include <algorithm>
+
+QString clsGebiet::Bezeichnung() const
+{
+    const qsizetype raute = Text.indexOf(u'#');
+    return raute < 0 ? Text : Text.left(raute);
+}
+
+clsGebiete::clsGebiete(const GebietsUmgebung& umgebung, int laender)
+    : m_umgebung(umgebung)
+    , m_laenderZeilen(std::max(laender, 0) + 1)
+    , m_tabelle(static_cast<size_t>(m_laenderZeilen) * 100000, 0)
+{
+    LaenderAuswahl.assign(static_cast<size_t>(m_laenderZeilen), 0);
+    if (LaenderAuswahl.size() > 1)
+        LaenderAuswahl[1] = -1;
+    NullEintragSicherstellen();
+}
+
+clsGebiete::~clsGebiete() = default;
+
+void clsGebiete::NullEintragSicherstellen()
+{
+    if (m_gebiete.empty())
+        Add(0, 0, 0, QString(), 16777215, QString());
+}
+
+clsGebiet* clsGebiete::Add(int16_t x, int16_t y, int16_t nr, const QString& text, uint32_t color, const QString& url)
+{
+    const int alt = Position(nr);
+    if (alt > 0)
+        m_gebiete.erase(m_gebiete.begin() + (alt - 1));
+    auto g = std::make_unique<clsGebiet>();
+    g->X = x;
+    g->Y = y;
+    g->Nr = nr;
+    g->Text = QString(text).replace(QLatin1String("<BR/>"), QLatin1String("\r\n"));
+    g->Color = color;
+    g->URL = url;
+    m_gebiete.push_back(std::move(g));
+    return m_gebiete.back().get();
+}
+
+int clsGebiete::Position(int nr) const
+{
+    for (size_t i = 0; i < m_gebiete.size(); ++i) {
+        if (m_gebiete[i]->Nr == nr)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+clsGebiet* clsGebiete::Item(int position)
+{
+    return const_cast<clsGebiet*>(std::as_const(*this).Item(position));
+}
+
+const clsGebiet* clsGebiete::Item(int position) const
+{
+    if (position >= 1 && position <= Count())
+        return m_gebiete[static_cast<size_t>(position - 1)].get();
+    return ItemNr(0);
+}
+
+const clsGebiet* clsGebiete::ItemNr(int nr) const
+{
+    const int pos = Position(nr);
+    if (pos > 0)
+        return m_gebiete[static_cast<size_t>(pos - 1)].get();
+    if (nr != 0)
+        return ItemNr(0);
+    return &m_ersatz;
+}
+
+clsGebiet* clsGebiete::ItemNr(int nr)
+{
+    return const_cast<clsGebiet*>(std::as_const(*this).ItemNr(nr));
+}
+
+const clsGebiet* clsGebiete::Item(const QString& key) const
+{
+    bool zahl = false;
+    const int nr = key.trimmed().toInt(&zahl);
+    // Keys are the decimal text of Nr, so only a plain decimal number matches.
+    if (!zahl || key.trimmed() != QString::number(nr))
+        return ItemNr(0);
+    return ItemNr(nr);
+}
+
+clsGebiet* clsGebiete::Item(const QString& key)
+{
+    return const_cast<clsGebiet*>(std::as_const(*this).Item(key));
+}
+
+void clsGebiete::Remove(int position)
+{
+    if (position >= 1 && position <= Count())
+        m_gebiete.erase(m_gebiete.begin() + (position - 1));
+}
+
+void clsGebiete::Remove(const QString& key)
+{
+    const clsGebiet* g = Item(key);
+    if (g->Nr == 0 && key.trimmed() != QLatin1String("0"))
+        return;
+    Remove(Position(g->Nr));
+}
+
+void clsGebiete::AlleEntfernen()
+{
+    m_gebiete.clear();
+}
+
+void clsGebiete::EchteEntfernen()
+{
+    if (m_gebiete.size() > 1)
+        m_gebiete.erase(m_gebiete.begin() + 1, m_gebiete.end());
+}
+
+void clsGebiete::DelGebgruppen()
+{
+    std::fill(m_tabelle.begin(), m_tabelle.end(), 0);
+}
+
+int16_t clsGebiete::AddGebgruppen(int32_t von, int32_t bis, int16_t karteidx, int16_t gruppe)
+{
+    if (karteidx < 0 || karteidx >= m_laenderZeilen)
+        return 0;
+    von = std::max(von, 0);
+    bis = std::min(bis, 99999);
+    int16_t alt = 0;
+    int16_t* zeile = m_tabelle.data() + static_cast<size_t>(karteidx) * 100000;
+    for (int32_t p = von; p <= bis; ++p) {
+        if (zeile[p] > 0)
+            alt = zeile[p];
+        zeile[p] = gruppe;
+    }
+    return alt;
+}
+
+int16_t clsGebiete::AddGebietsGruppe(clsGebGruppe bereich)
+{
+    if (bereich.Von == 0 && bereich.Bis == 0 && bereich.Gruppe == 0 && bereich.karteidx == 0) {
+        m_gruppen.clear();
+        DelGebgruppen();
+        return 0;
+    }
+    // A negative start would address no postal code; it starts at 0.
+    bereich.Von = std::clamp(bereich.Von, 0, 99999);
+    bereich.Bis = std::max(std::min(bereich.Bis, 99999), bereich.Von);
+    const int16_t alt = AddGebgruppen(bereich.Von, bereich.Bis, bereich.karteidx, bereich.Gruppe);
+    m_gruppen.push_back(bereich);
+    return alt;
+}
+
+const clsGebGruppe* clsGebiete::Gebgruppen(int i) const
+{
+    if (i < 1 || i > GebGruppenCount())
+        return nullptr;
+    return &m_gruppen[static_cast<size_t>(i - 1)];
+}
