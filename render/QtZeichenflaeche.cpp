@@ -1,0 +1,247 @@
+#include "render/QtZeichenflaeche.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QSvgRenderer>
+#include <cmath>
+
+uint32_t FarbeAusQColor(uint32_t rgb)
+{
+    const uint32_t r = (rgb >> 16) & 0xFF;
+    const uint32_t g = (rgb >> 8) & 0xFF;
+    const uint32_t b = rgb & 0xFF;
+    return r + 256 * g + 65536 * b;
+}
+
+uint32_t QRgbAusFarbe(uint32_t farbe)
+{
+    const uint32_t r = farbe & 0xFF;
+    const uint32_t g = (farbe >> 8) & 0xFF;
+    const uint32_t b = (farbe >> 16) & 0xFF;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+namespace {
+QColor Farbe(uint32_t farbe)
+{
+    return QColor::fromRgb(QRgbAusFarbe(farbe));
+}
+
+void SchriftartenErsetzen()
+{
+    static const bool einmal = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)einmal;
+}
+}
+
+QFont SchriftAusAngabe(const Schriftangabe& schrift)
+{
+    SchriftartenErsetzen();
+    QFont f(schrift.Name.isEmpty() ? QStringLiteral("Arial") : schrift.Name);
+    f.setPointSizeF(std::max(schrift.Groesse, 0.001));
+    f.setBold(schrift.Fett);
+    f.setItalic(schrift.Kursiv);
+    f.setUnderline(schrift.Unterstrichen);
+    f.setStrikeOut(schrift.Durchgestrichen);
+    return f;
+}
+
+QImage QtZeichenflaeche::NeuesBild(int breite, int hoehe)
+{
+    QImage bild(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(96.0 / 0.0254));
+    bild.setDotsPerMeterX(dpm);
+    bild.setDotsPerMeterY(dpm);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+QtZeichenflaeche::QtZeichenflaeche(QPaintDevice& geraet, bool drucker, double geraetefaktor)
+    : m_geraet(geraet)
+    , m_drucker(drucker)
+    , m_geraetefaktor(geraetefaktor)
+{
+    if (geraet.devType() == QInternal::Image)
+        m_bild = static_cast<QImage*>(&geraet);
+    m_painter.begin(&geraet);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    SetzeSchrift(m_schrift);
+    StiftAnwenden();
+    SetzeFuellung(true);
+}
+
+QtZeichenflaeche::~QtZeichenflaeche()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+int QtZeichenflaeche::ScaleWidth() const
+{
+    return m_geraet.width();
+}
+
+int QtZeichenflaeche::ScaleHeight() const
+{
+    return m_geraet.height();
+}
+
+void QtZeichenflaeche::StiftAnwenden()
+{
+    QPen stift(Farbe(m_stiftfarbe));
+    // Width 1 is a hairline of exactly one device pixel.
+    stift.setWidthF(m_stiftbreite <= 1.0 ? 0.0 : m_stiftbreite);
+    stift.setStyle(Qt::SolidLine);
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    m_painter.setPen(stift);
+}
+
+void QtZeichenflaeche::SetzeFuellung(bool gefuellt)
+{
+    m_gefuellt = gefuellt;
+    m_painter.setBrush(gefuellt ? QBrush(Farbe(m_fuellfarbe)) : QBrush(Qt::NoBrush));
+}
+
+void QtZeichenflaeche::SetzeFuellfarbe(uint32_t farbe)
+{
+    m_fuellfarbe = farbe;
+    if (m_gefuellt)
+        m_painter.setBrush(QBrush(Farbe(farbe)));
+}
+
+void QtZeichenflaeche::SetzeStiftfarbe(uint32_t farbe)
+{
+    if (farbe == m_stiftfarbe)
+        return;
+    m_stiftfarbe = farbe;
+    StiftAnwenden();
+}
+
+void QtZeichenflaeche::SetzeStiftbreite(double pixel)
+{
+    const double breite = std::max(pixel, 1.0);
+    if (breite == m_stiftbreite)
+        return;
+    m_stiftbreite = breite;
+    StiftAnwenden();
+}
+
+void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
+{
+    m_schrift = schrift;
+    m_font = SchriftAusAngabe(schrift);
+    m_painter.setFont(m_font);
+}
+
+void QtZeichenflaeche::SetzeClipping(const QRect& rechteck)
+{
+    m_painter.setClipRect(rechteck);
+}
+
+void QtZeichenflaeche::KeinClipping()
+{
+    m_painter.setClipping(false);
+}
+
+void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
+{
+    const QFontMetricsF fm(m_font, &m_geraet);
+    const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QStringList zeilen = einheitlich.split(u'\n');
+    const QPen alt = m_painter.pen();
+    m_painter.setPen(Farbe(farbe));
+    double y = CurrentY;
+    for (const QString& zeile : zeilen) {
+        m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
+        y += fm.height();
+    }
+    m_painter.setPen(alt);
+    CurrentY = y;
+}
+
+double QtZeichenflaeche::TextBreite(const QString& text) const
+{
+    const QFontMetricsF fm(m_font, &m_geraet);
+    double breite = 0;
+    const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString& zeile : einheitlich.split(u'\n'))
+        breite = std::max(breite, fm.horizontalAdvance(zeile));
+    return breite;
+}
+
+double QtZeichenflaeche::TextHoehe(const QString& text) const
+{
+    const QFontMetricsF fm(m_font, &m_geraet);
+    const qsizetype zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(u'\n') + 1;
+    return fm.height() * static_cast<double>(zeilen);
+}
+
+void QtZeichenflaeche::Linie(double x1, double y1, double x2, double y2)
+{
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
+{
+    const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    if (m_gefuellt)
+        m_painter.fillRect(r.adjusted(0, 0, 1, 1), m_painter.brush());
+    const QBrush alt = m_painter.brush();
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(r);
+    m_painter.setBrush(alt);
+}
+
+void QtZeichenflaeche::RechteckFuellen(double x1, double y1, double x2, double y2, uint32_t farbe)
+{
+    const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2) + 1, std::max(y1, y2) + 1));
+    m_painter.fillRect(r, Farbe(farbe));
+}
+
+void QtZeichenflaeche::Kreis(double x, double y, double radius)
+{
+    m_painter.drawEllipse(QPointF(x, y), radius, radius);
+}
+
+void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
+{
+    if (anzahl < 2)
+        return;
+    m_painter.drawPolygon(punkte, anzahl, Qt::OddEvenFill);
+}
+
+void QtZeichenflaeche::Punkt(double x, double y, uint32_t farbe)
+{
+    const QPen alt = m_painter.pen();
+    m_painter.setPen(QPen(Farbe(farbe), 0));
+    m_painter.drawPoint(QPointF(x, y));
+    m_painter.setPen(alt);
+}
+
+void QtZeichenflaeche::Bild(const QImage& bild, const QRectF& ziel)
+{
+    m_painter.drawImage(ziel, bild);
+}
+
+void QtZeichenflaeche::Svg(QSvgRenderer& svg, const QRectF& ziel)
+{
+    svg.render(&m_painter, ziel);
+}
+
+uint32_t QtZeichenflaeche::Pixel(int x, int y) const
+{
+    if (!m_bild || x < 0 || y < 0 || x >= m_bild->width() || y >= m_bild->height())
+        return 0xFFFFFFFFu;
+    // The raster engine draws straight into the picture's memory, so the
+    // pixel is current while the painter is still active.
+    return FarbeAusQColor(std::as_const(*m_bild).pixel(x, y));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The drawing surface over QPainter: one implementation for QImage,
+// QPrinter and QPdfWriter.
+
+#include "render/Zeichenflaeche.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+class QPaintDevice;
+
+class QtZeichenflaeche : public Zeichenflaeche
+{
+public:
+    // The device must outlive the surface. geraetefaktor: device pixels per
+    // screen pixel (1 for pictures). A QImage is read back by Pixel().
+    QtZeichenflaeche(QPaintDevice& geraet, bool drucker, double geraetefaktor = 1.0);
+    ~QtZeichenflaeche() override;
+
+    // A picture sized for the screen (96 dpi) and filled white.
+    static QImage NeuesBild(int breite, int hoehe);
+
+    int ScaleWidth() const override;
+    int ScaleHeight() const override;
+    bool IstDrucker() const override { return m_drucker; }
+    double Geraetefaktor() const override { return m_geraetefaktor; }
+
+    void SetzeFuellung(bool gefuellt) override;
+    void SetzeFuellfarbe(uint32_t farbe) override;
+    void SetzeStiftfarbe(uint32_t farbe) override;
+    void SetzeStiftbreite(double pixel) override;
+    void SetzeSchrift(const Schriftangabe& schrift) override;
+    Schriftangabe Schrift() const override { return m_schrift; }
+    void SetzeClipping(const QRect& rechteck) override;
+    void KeinClipping() override;
+
+    void TextAusgeben(const QString& text, uint32_t farbe) override;
+    double TextBreite(const QString& text) const override;
+    double TextHoehe(const QString& text) const override;
+
+    void Linie(double x1, double y1, double x2, double y2) override;
+    void Rechteck(double x1, double y1, double x2, double y2) override;
+    void RechteckFuellen(double x1, double y1, double x2, double y2, uint32_t farbe) override;
+    void Kreis(double x, double y, double radius) override;
+    void Polygon(const QPoint* punkte, int anzahl) override;
+    void Punkt(double x, double y, uint32_t farbe) override;
+    void Bild(const QImage& bild, const QRectF& ziel) override;
+    void Svg(QSvgRenderer& svg, const QRectF& ziel) override;
+    uint32_t Pixel(int x, int y) const override;
+
+    QPainter& Painter() { return m_painter; }
+
+private:
+    void StiftAnwenden();
+
+    QPaintDevice& m_geraet;
+    QImage* m_bild = nullptr;
+    bool m_drucker;
+    double m_geraetefaktor;
+    QPainter m_painter;
+    Schriftangabe m_schrift;
+    QFont m_font;
+    uint32_t m_stiftfarbe = 0;
+    double m_stiftbreite = 1;
+    uint32_t m_fuellfarbe = 0;
+    bool m_gefuellt = true;
+};
+
+// Resolves the document font names to fonts that exist here ("Arial" is
+// served by its metric twin Liberation Sans).
+QFont SchriftAusAngabe(const Schriftangabe& schrift);

@@ -1,0 +1,79 @@
+#pragma once
+// The drawing surface every map drawing goes through: screen picture,
+// off-screen picture, printer and PDF alike. Coordinates are device pixels
+// (y downwards); colours are red + 256*green + 65536*blue.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QImage;
+class QSvgRenderer;
+
+struct Schriftangabe
+{
+    QString Name = QStringLiteral("Arial");
+    double Groesse = 8; // points
+    bool Fett = false;
+    bool Kursiv = false;
+    bool Unterstrichen = false;
+    bool Durchgestrichen = false;
+};
+
+class Zeichenflaeche
+{
+public:
+    virtual ~Zeichenflaeche() = default;
+
+    // Size of the surface in device pixels.
+    virtual int ScaleWidth() const = 0;
+    virtual int ScaleHeight() const = 0;
+    // True for a printer or PDF target (drawing skips failing steps there).
+    virtual bool IstDrucker() const = 0;
+    // Device pixels per screen pixel at 100 % (1 for pictures; the ratio of
+    // the device's resolution to 96 dpi for printers).
+    virtual double Geraetefaktor() const = 0;
+
+    // Drawing state.
+    virtual void SetzeFuellung(bool gefuellt) = 0;
+    virtual void SetzeFuellfarbe(uint32_t farbe) = 0;
+    virtual void SetzeStiftfarbe(uint32_t farbe) = 0;
+    virtual void SetzeStiftbreite(double pixel) = 0;
+    virtual void SetzeSchrift(const Schriftangabe& schrift) = 0;
+    virtual Schriftangabe Schrift() const = 0;
+    virtual void SetzeClipping(const QRect& rechteck) = 0;
+    virtual void KeinClipping() = 0;
+
+    // Text at the current position; afterwards the position is at the start
+    // of the next line below (x back to where this text began). Several lines
+    // (CR LF or LF) start at the same x.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    virtual void TextAusgeben(const QString& text, uint32_t farbe) = 0;
+    virtual double TextBreite(const QString& text) const = 0;
+    virtual double TextHoehe(const QString& text) const = 0;
+
+    // Shapes. Pen for outlines, fill (when on) for the inside.
+    virtual void Linie(double x1, double y1, double x2, double y2) = 0;
+    // Rectangle with both corners included.
+    virtual void Rechteck(double x1, double y1, double x2, double y2) = 0;
+    // Filled rectangle in one colour with both corners included, no outline.
+    virtual void RechteckFuellen(double x1, double y1, double x2, double y2, uint32_t farbe) = 0;
+    virtual void Kreis(double x, double y, double radius) = 0;
+    // Polygon filled by the even-odd rule and outlined with the pen.
+    virtual void Polygon(const QPoint* punkte, int anzahl) = 0;
+    virtual void Punkt(double x, double y, uint32_t farbe) = 0;
+
+    // Pictures, stretched into the target rectangle.
+    virtual void Bild(const QImage& bild, const QRectF& ziel) = 0;
+    virtual void Svg(QSvgRenderer& svg, const QRectF& ziel) = 0;
+
+    // Colour of a pixel; 0xFFFFFFFF where the device cannot be read back.
+    virtual uint32_t Pixel(int x, int y) const = 0;
+    // Makes what was drawn so far visible (screen only).
+    virtual void Auffrischen() {}
+};
+
+uint32_t FarbeAusQColor(uint32_t rgb); // from 0xAARRGGBB
+uint32_t QRgbAusFarbe(uint32_t farbe); // to 0xFFRRGGBB
