@@ -89,6 +89,33 @@ void SchluesselSortieren(std::vector<int32_t>& keys, int lo, int hi)
     }
 }
 
+bool clsGrundkarte::Nachbarschluessel(int32_t schluessel, int32_t& unten, int32_t& oben) const
+{
+    const int u = static_cast<int>(PLZSchluessel.size()) - 1;
+    if (u < 2)
+        return false;
+    auto key = [this](int i) { return PLZSchluessel[static_cast<size_t>(i)]; };
+    int low = 1;
+    int mid = 1 + (u - 1) / 2;
+    int high = u;
+    for (int runde = 0; runde < 100; ++runde) {
+        if (schluessel == key(mid))
+            return false;
+        if (schluessel < key(mid)) {
+            high = mid;
+            mid = low + (mid - low) / 2;
+        } else if (mid < u && schluessel < key(mid + 1)) {
+            unten = key(mid);
+            oben = key(mid + 1);
+            return true;
+        } else {
+            low = mid;
+            mid = mid + (high - mid) / 2;
+        }
+    }
+    return false;
+}
+
 void clsGrundkarte::SchluesselBilden()
 {
     const int n = AnzahlFlaechen();

@@ -98,6 +98,11 @@ public:
     QString PLZPraefix(const QString& landUndPraefix) const;
     void SetzePLZPraefix(const QString& landUndPraefix, const QString& nummer);
 
+    // Neighbours of a key that is not on the map: bisection over the sorted
+    // keys (at most 100 rounds). True with the keys just below and above;
+    // false when the key exists, lies outside all keys or the search ends.
+    bool Nachbarschluessel(int32_t schluessel, int32_t& unten, int32_t& oben) const;
+
     // Rebuilds PLZSchluessel from the area table and sorts it.
     void SchluesselBilden();
 

@@ -1,0 +1,112 @@
+#pragma once
+// The flags of a document: markers on postal-code areas with a box text,
+// memo, colour, symbol, alignment, link and radius, plus the optional
+// control file that turns memo lines into colours, symbols and box texts.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class clsGrundkarte;
+class clsKartenDef;
+
+struct Fahne
+{
+    QString Kennung;
+    int16_t X = 0;
+    int16_t Y = 0;
+    int32_t PLZ = 0;
+    int16_t karteidx = 0;
+    QString Bezeichnung; // box text, line breaks CR LF
+    QString MEMO;
+    QString URL;
+    uint32_t Farbe = 16711680;
+    int16_t Ausrichtung = 0; // 0 links, 1 zentriert, 2 rechts
+    QString SYMBOL;
+    int16_t Umkreis = 0; // km, 0 = no circle
+    // Box as last drawn, in drawing-surface units (left, top, right, bottom).
+    int32_t BoxX1 = 0;
+    int32_t BoxY1 = 0;
+    int32_t BoxX2 = 0;
+    int32_t BoxY2 = 0;
+};
+
+class clsFahnen
+{
+public:
+    static constexpr const char* kKeinSymbol = "(kein Symbol)";
+
+    clsFahnen(const clsGrundkarte& karte, const clsKartenDef& laender);
+
+    uint32_t FarbeDefault = 16711680;
+    QString SymbolDefault = QString::fromLatin1(kKeinSymbol);
+
+    // Number of flags (position 0, the scratch record, not counted).
+    int Count() const { return static_cast<int>(m_fahnen.size()) - 1; }
+    // Position 0..Count; position 0 is a scratch record for callers.
+    Fahne& Item(int index);
+    const Fahne& Item(int index) const;
+
+    // Adds a flag and returns its position. x or y 0 place it at the area's
+    // label point (spread around it when the code already has flags).
+    int Add(int32_t plz, int16_t karteidx, int16_t x, int16_t y, const QString& text, uint32_t color,
+            int16_t ausrichtung, bool sortieren, const QString& url, const QString& symbol, const QString& memo);
+    void Remove(int index);
+    void Clear();
+    // Orders by Y, largest first.
+    void Sortieren();
+    int FahnenProPLZ(int karteidx, int32_t plz) const;
+
+    void LetMemo(int fahne, const QString& memo);
+    // Moves an unknown postal code to the neighbour that shares more leading
+    // digits (the lower one on a tie), staying in the country when it can.
+    void FindePLZ(int karte, QString& plz) const;
+
+    QString Mail(int fahne, int index) const;
+    QString Web(int fahne, int index) const;
+
+    // ---- control file
+    // Loads a control file; an empty path unloads it. A file that cannot be
+    // read leaves no control file active.
+    void SetSteuerdatei(const QString& pfad);
+    const QString& Steuerdatei() const { return m_steuerdatei; }
+    QString BeUeberschrift = QStringLiteral("Benutzerdefiniert");
+    QString BeTextfelder;
+    QString BeFarben;
+    QString BeSymbole;
+    int BeTextCount() const;
+    int BEFarbeCount() const;
+    int BESymbolCount() const;
+    // Row k of text field n: 0 its name, 1..99 its values, 100 the number of values.
+    QString BeText(int k, int n) const;
+    // Column i (1 value, 2 colour text / symbol name) of an entry given by
+    // number or by value (the last entry with that value wins).
+    QString BEFarbe(int i, const QString& index) const;
+    QString BESymbol(int i, const QString& index) const;
+
+private:
+    struct Textfeld
+    {
+        QString Name;
+        QStringList Werte;
+    };
+    struct Eintrag
+    {
+        QString Wert;
+        QString Ziel; // colour text or symbol name
+    };
+    static const Eintrag* NachWert(const std::array<Eintrag, 100>& tabelle, const QString& wert);
+    static QString Spalte(const std::array<Eintrag, 100>& tabelle, int i, const QString& index);
+    void SteuertabellenLeeren();
+
+    const clsGrundkarte& m_karte;
+    const clsKartenDef& m_laender;
+    std::vector<Fahne> m_fahnen{1};
+    std::vector<int16_t> m_proPLZ;
+    QString m_steuerdatei;
+    std::array<Textfeld, 10> m_textfelder;
+    std::array<Eintrag, 100> m_farben;
+    std::array<Eintrag, 100> m_symbole;
+};
