@@ -1,5 +1,6 @@
 #include "map/KartenDateien.h"
 
+#include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
@@ -20,107 +21,12 @@ QString tr(const char* text)
     return QCoreApplication::translate("KartenDateien", text);
 }
 
-// Bounds-checked little-endian reader over a byte buffer.
-class Leser
-{
-public:
-    explicit Leser(const QByteArray& daten)
-        : m_p(reinterpret_cast<const unsigned char*>(daten.constData()))
-        , m_n(static_cast<size_t>(daten.size()))
-    {
-    }
-
-    bool Int16(int16_t& v)
-    {
-        if (m_n - m_pos < 2)
-            return false;
-        v = static_cast<int16_t>(static_cast<uint16_t>(m_p[m_pos] | (m_p[m_pos + 1] << 8)));
-        m_pos += 2;
-        return true;
-    }
-
-    bool Int32(int32_t& v)
-    {
-        if (m_n - m_pos < 4)
-            return false;
-        const uint32_t u = static_cast<uint32_t>(m_p[m_pos]) | (static_cast<uint32_t>(m_p[m_pos + 1]) << 8)
-                           | (static_cast<uint32_t>(m_p[m_pos + 2]) << 16)
-                           | (static_cast<uint32_t>(m_p[m_pos + 3]) << 24);
-        v = static_cast<int32_t>(u);
-        m_pos += 4;
-        return true;
-    }
-
-    bool Text(size_t laenge, QString& text)
-    {
-        if (m_n - m_pos < laenge)
-            return false;
-        text = AusWindows1252(std::string_view(reinterpret_cast<const char*>(m_p + m_pos), laenge));
-        m_pos += laenge;
-        return true;
-    }
-
-    bool Punkte(size_t anzahl, std::vector<KartenPunkt>& punkte)
-    {
-        if (anzahl > (m_n - m_pos) / 4)
-            return false;
-        punkte.resize(anzahl);
-        for (size_t k = 0; k < anzahl; ++k) {
-            const unsigned char* q = m_p + m_pos + 4 * k;
-            punkte[k].x = static_cast<int16_t>(static_cast<uint16_t>(q[0] | (q[1] << 8)));
-            punkte[k].y = static_cast<int16_t>(static_cast<uint16_t>(q[2] | (q[3] << 8)));
-        }
-        m_pos += 4 * anzahl;
-        return true;
-    }
-
-    size_t Rest() const { return m_n - m_pos; }
-
-private:
-    const unsigned char* m_p;
-    size_t m_n;
-    size_t m_pos = 0;
-};
-
-class Schreiber
-{
-public:
-    void Int16(int16_t v)
-    {
-        const auto u = static_cast<uint16_t>(v);
-        m_daten.append(static_cast<char>(u & 0xFF));
-        m_daten.append(static_cast<char>(u >> 8));
-    }
-    void Int32(int32_t v)
-    {
-        const auto u = static_cast<uint32_t>(v);
-        for (int s = 0; s < 32; s += 8)
-            m_daten.append(static_cast<char>((u >> s) & 0xFF));
-    }
-    void Bytes(const QByteArray& b) { m_daten.append(b); }
-    QByteArray& Daten() { return m_daten; }
-
-private:
-    QByteArray m_daten;
-};
-
 bool DateiLesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     inhalt = f.readAll();
-    return true;
-}
-
-bool DateiErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler)
-{
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler)
-            *fehler = tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(datei, f.errorString());
-        return false;
-    }
     return true;
 }
 
@@ -149,7 +55,7 @@ void PraefixZeileVerarbeiten(const QString& zeile, clsGrundkarte& karte, const c
 }
 
 // Reads the areas of nkarte.dat; returns false at damage (what was read stays).
-bool FlaechenLesen(Leser& leser, int n, clsGrundkarte& karte, const std::vector<QString>& praefixTabelle,
+bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::vector<QString>& praefixTabelle,
                    const KarteLadenFortschritt& fortschritt, int& gelesen, int& entfernt, int& gemeldet)
 {
     const int laenderZeilen = karte.AnzahlLaenderZeilen();
@@ -200,7 +106,7 @@ void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldung
     QByteArray inhalt;
     if (!DateiLesen(pfad, inhalt) || inhalt.isEmpty())
         return;
-    Leser leser(inhalt);
+    BinaerLeser leser(inhalt);
     int16_t s = 0;
     int16_t l = 0;
     bool heil = leser.Int16(s) && leser.Int16(l) && s >= 0 && l >= 0;
@@ -220,10 +126,8 @@ void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldung
         karte.StrassenLabels.reserve(static_cast<size_t>(l) + 1);
         for (int i = 1; i <= l && heil; ++i) {
             StrassenLabel b;
-            int16_t laenge = 0;
             heil = leser.Int16(b.x) && leser.Int16(b.y) && leser.Text(5, b.PLZ) && leser.Int16(b.Landindex)
-                   && leser.Int16(b.Art) && leser.Int16(laenge) && laenge >= 0
-                   && leser.Text(static_cast<size_t>(laenge), b.Text);
+                   && leser.Int16(b.Art) && leser.VariablerText(b.Text);
             if (heil) {
                 karte.StrassenLabels.push_back(std::move(b));
                 gelesenL = i;
@@ -264,7 +168,7 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     QByteArray kartenInhalt;
     const QString kartenPfad = ordner.filePath(QLatin1String(kKartenDatei));
     DateiLesen(kartenPfad, kartenInhalt);
-    Leser leser(kartenInhalt);
+    BinaerLeser leser(kartenInhalt);
     int16_t n = 0;
     int16_t c = 0;
     int16_t ausdehnung[4] = {};
@@ -333,7 +237,7 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
             *fehler = tr("Zu viele Flächen für die Kartendatei (höchstens 32767).");
         return false;
     }
-    Schreiber s;
+    BinaerSchreiber s;
     s.Int16(static_cast<int16_t>(n));
     for (int k = 0; k < 4; ++k)
         s.Int16(0); // extent, rewritten at the end
@@ -399,7 +303,7 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
         daten[2 + 2 * k] = static_cast<char>(u & 0xFF);
         daten[3 + 2 * k] = static_cast<char>(u >> 8);
     }
-    return DateiErsetzen(datei, daten, fehler);
+    return DateiSicherErsetzen(datei, daten, fehler);
 }
 
 bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt>& abschnitte,
@@ -412,7 +316,7 @@ bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt
             *fehler = tr("Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).");
         return false;
     }
-    Schreiber w;
+    BinaerSchreiber w;
     w.Int16(static_cast<int16_t>(s));
     w.Int16(static_cast<int16_t>(l));
     for (size_t i = 1; i <= s; ++i) {
@@ -427,14 +331,12 @@ bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt
     }
     for (size_t i = 1; i <= l; ++i) {
         const StrassenLabel& b = labels[i];
-        const QByteArray text = NachWindows1252(b.Text.left(32767));
         w.Int16(b.x);
         w.Int16(b.y);
         w.Bytes(FestesFeld(b.PLZ, 5));
         w.Int16(b.Landindex);
         w.Int16(b.Art);
-        w.Int16(static_cast<int16_t>(text.size()));
-        w.Bytes(text);
+        w.VariablerText(b.Text);
     }
-    return DateiErsetzen(datei, w.Daten(), fehler);
+    return DateiSicherErsetzen(datei, w.Daten(), fehler);
 }

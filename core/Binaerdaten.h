@@ -1,0 +1,67 @@
+#pragma once
+// Little-endian binary data without padding, read with bounds checks: a
+// read past the end fails instead of touching memory it does not own.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class BinaerLeser
+{
+public:
+    explicit BinaerLeser(const QByteArray& daten);
+
+    bool Int16(int16_t& v);
+    bool Int32(int32_t& v);
+    bool Double(double& v);
+    // A fixed field of n Windows-1252 bytes.
+    bool Text(size_t laenge, QString& text);
+    // A 16-bit length followed by that many Windows-1252 bytes.
+    bool VariablerText(QString& text);
+    // anzahl pairs of int16 (x then y).
+    template <typename Punkt>
+    bool Punkte(size_t anzahl, std::vector<Punkt>& punkte)
+    {
+        if (anzahl > Rest() / 4)
+            return false;
+        punkte.resize(anzahl);
+        for (size_t k = 0; k < anzahl; ++k) {
+            punkte[k].x = Int16An(m_pos + 4 * k);
+            punkte[k].y = Int16An(m_pos + 4 * k + 2);
+        }
+        m_pos += 4 * anzahl;
+        return true;
+    }
+
+    size_t Rest() const { return m_n - m_pos; }
+
+private:
+    int16_t Int16An(size_t pos) const
+    {
+        return static_cast<int16_t>(static_cast<uint16_t>(m_p[pos] | (m_p[pos + 1] << 8)));
+    }
+
+    const unsigned char* m_p;
+    size_t m_n;
+    size_t m_pos = 0;
+};
+
+class BinaerSchreiber
+{
+public:
+    void Int16(int16_t v);
+    void Int32(int32_t v);
+    void Double(double v);
+    void Bytes(const QByteArray& b) { m_daten.append(b); }
+    // 16-bit length and Windows-1252 bytes (cut to 32767 characters).
+    void VariablerText(const QString& text);
+    QByteArray& Daten() { return m_daten; }
+
+private:
+    QByteArray m_daten;
+};
+
+// Writes the content beside the target and then replaces it, so that a
+// failure never destroys the previous file. False with a message on failure.
+bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler);
