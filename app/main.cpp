@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    clsApp app(QCoreApplication::applicationDirPath(), meldungen);
+    clsApp app(QCoreApplication::applicationDirPath(), meldungen, Einstellungen::Benutzer());
     int letzterFortschritt = -1;
     QObject::connect(&app, &clsApp::LoadKarte, [&letzterFortschritt](double p) {
         const int prozent = static_cast<int>(p);

@@ -2,13 +2,22 @@
 
 #include "core/Meldungen.h"
 #include "document/clsDokument.h"
+#include "document/clsKarte.h"
 #include "map/KartenDateien.h"
+#include "output/clsPageSetup.h"
 
 clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent)
+    : clsApp(programmordner, meldungen, Einstellungen::ImSpeicher(), parent)
+{
+}
+
+clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
+               QObject* parent)
     : QObject(parent)
     , m_programmordner(programmordner)
     , m_meldungen(meldungen)
-    , m_options(std::make_unique<clsOptions>(programmordner))
+    , m_einstellungen(einstellungen ? std::move(einstellungen) : Einstellungen::ImSpeicher())
+    , m_options(std::make_unique<clsOptions>(programmordner, m_einstellungen.get()))
     , m_kartenDef(m_options.get())
 {
 }
@@ -38,24 +47,35 @@ clsDokumente& clsApp::Dokumente()
 void clsApp::SetActiveDokument(clsDokument* dok)
 {
     m_activeText = nullptr;
-    if (!dok || !m_dokumente) {
-        m_activeDokument = nullptr;
+    m_activeDokument = (dok && m_dokumente) ? m_dokumente->Item(dok->Name) : nullptr;
+    if (!m_activeDokument) {
         m_activeKarte = nullptr;
         return;
     }
-    m_activeDokument = m_dokumente->Item(dok->Name);
-    if (!m_activeDokument)
-        m_activeKarte = nullptr;
+    const clsKarten& karten = m_activeDokument->Karten();
+    if (m_activeDokument->View().Typ() == clsView::kNormal) {
+        m_activeKarte = karten.Item(1);
+        return;
+    }
+    // Page layout: a map view of another document must not stay active.
+    const bool eigene = m_activeKarte && m_activeKarte->Dokument() == m_activeDokument;
+    if (!eigene)
+        m_activeKarte = karten.Count() >= 2 ? karten.Item(2) : nullptr;
 }
 
 void clsApp::SetActiveKarte(clsKarte* karte)
 {
-    m_activeKarte = karte;
+    m_activeKarte = (karte && m_activeDokument) ? m_activeDokument->Karten().Item(karte->Name) : nullptr;
 }
 
 void clsApp::SetActiveText(clsText* text)
 {
-    m_activeText = text;
+    m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
+}
+
+bool clsApp::MitDrucker() const
+{
+    return clsPageSetup::DruckerInstalliert();
 }
 
 int clsApp::LandDefault() const
@@ -71,6 +91,8 @@ void clsApp::Quit()
             m_dokumente->Remove(1);
         m_dokumente.reset();
     }
+    // The options object stays for late readers; its settings are stored now.
+    m_options->Speichern();
     m_activeDokument = nullptr;
     m_activeKarte = nullptr;
     m_activeText = nullptr;

@@ -3,6 +3,7 @@
 // open documents, plus the active document, map view and text. Progress from
 // deep inside the model reaches the window through its signals.
 
+#include "core/Einstellungen.h"
 #include "core/clsDokumente.h"
 #include "core/clsOptions.h"
 #include "map/Grundkarte.h"
@@ -22,14 +23,23 @@ class clsApp : public QObject
     Q_OBJECT
 public:
     // programmordner holds the base-map files; meldungen answers the
-    // model's questions (it must outlive the application object).
+    // model's questions (it must outlive the application object). The
+    // settings live in memory only: nothing is read or stored.
     clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent = nullptr);
+    // The same with a settings store (Einstellungen::Benutzer() for the
+    // user's settings, a file for tests): the settings are read now and
+    // stored by Quit().
+    clsApp(const QString& programmordner, Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
+           QObject* parent = nullptr);
     ~clsApp() override;
 
     // The open documents; the first request loads the base map.
     clsDokumente& Dokumente();
     clsOptions& Options() { return *m_options; }
     const clsOptions& Options() const { return *m_options; }
+    // The settings store behind the options, also for the recent-file list,
+    // tips and search settings.
+    Einstellungen& Einstellungsspeicher() { return *m_einstellungen; }
     clsKartenDef& KartenDef() { return m_kartenDef; }
     const clsKartenDef& KartenDef() const { return m_kartenDef; }
     clsGrundkarte& Grundkarte() { return m_grundkarte; }
@@ -43,11 +53,20 @@ public:
     bool KarteLadenWennNoetig();
 
     clsDokument* ActiveDokument() const { return m_activeDokument; }
+    // Makes the document of that name active (null clears document, map view
+    // and text) and chooses its active map view: map view 1 in the normal
+    // view; in the page layout the current one when it belongs to the
+    // document, else map view 2 when there is one.
     void SetActiveDokument(clsDokument* dok);
     clsKarte* ActiveKarte() const { return m_activeKarte; }
+    // The map view (text) of the active document with the same name becomes
+    // active; null, or a name the active document does not have, clears it.
     void SetActiveKarte(clsKarte* karte);
     clsText* ActiveText() const { return m_activeText; }
     void SetActiveText(clsText* text);
+
+    // True when a printer is installed.
+    bool MitDrucker() const;
 
     // Landindex of the default-country setting; 1 when it names no country.
     int LandDefault() const;
@@ -56,7 +75,7 @@ public:
     int32_t dX = 0;
     int32_t dY = 0;
 
-    // Releases documents, settings and the country list.
+    // Releases the documents, stores the settings and clears the country list.
     void Quit();
 
     void EventWait(const QString& message) { emit Wait(message); }
@@ -72,6 +91,7 @@ signals:
 private:
     QString m_programmordner;
     Meldungen& m_meldungen;
+    std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<clsOptions> m_options;
     clsKartenDef m_kartenDef;
     clsGrundkarte m_grundkarte;

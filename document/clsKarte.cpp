@@ -1,0 +1,202 @@
+#include "document/clsKarte.h"
+
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Setzen(int16_t& ziel, int v, int min, int max)
+{
+    const auto neu = static_cast<int16_t>(std::clamp(v, min, max));
+    if (neu == ziel)
+        return false;
+    ziel = neu;
+    return true;
+}
+
+bool Finden(const Pixelrechteck& r, int32_t& x, int32_t& y)
+{
+    if (!r.Enthaelt(x, y))
+        return false;
+    // The centre as the platform computed it: integer halves round to even.
+    x = RundenInt((static_cast<double>(r.x1) + r.x2) / 2.0);
+    y = RundenInt((static_cast<double>(r.y1) + r.y2) / 2.0);
+    return true;
+}
+
+}
+
+clsKarte::clsKarte(clsDokument* dokument)
+    : m_dokument(dokument)
+{
+    OrteFont.Bold = true;
+    GebieteFont.Name = QStringLiteral("Arial Black");
+    GebieteFont.Color = 8421504; // grey
+    FahnenFont.Color = 128;      // dark red
+}
+
+void clsKarte::Bearbeitet()
+{
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Karteneinstellungen"));
+}
+
+void clsKarte::SetPLZFontMin(int v)
+{
+    if (Setzen(m_plzFontMin, v, 0, 8))
+        Bearbeitet();
+}
+
+void clsKarte::SetLegendeX(int v)
+{
+    if (Setzen(m_legendeX, v, 0, 100))
+        Bearbeitet();
+}
+
+void clsKarte::SetLegendeY(int v)
+{
+    if (Setzen(m_legendeY, v, 0, 100))
+        Bearbeitet();
+}
+
+void clsKarte::SetMassstabX(int v)
+{
+    if (Setzen(m_massstabX, v, 0, 100))
+        Bearbeitet();
+}
+
+void clsKarte::SetMassstabY(int v)
+{
+    if (Setzen(m_massstabY, v, 0, 100))
+        Bearbeitet();
+}
+
+void clsKarte::GetLegendenKoord(int32_t& ax1, int32_t& ay1, int32_t& ax2, int32_t& ay2) const
+{
+    ax1 = m_legende.x1;
+    ay1 = m_legende.y1;
+    ax2 = m_legende.x2;
+    ay2 = m_legende.y2;
+}
+
+void clsKarte::GetMassstabKoord(int32_t& ax1, int32_t& ay1, int32_t& ax2, int32_t& ay2) const
+{
+    ax1 = m_massstab.x1;
+    ay1 = m_massstab.y1;
+    ax2 = m_massstab.x2;
+    ay2 = m_massstab.y2;
+}
+
+bool clsKarte::LegendeFinden(int32_t& x, int32_t& y) const
+{
+    return Finden(m_legende, x, y);
+}
+
+bool clsKarte::MassstabFinden(int32_t& x, int32_t& y) const
+{
+    return Finden(m_massstab, x, y);
+}
+
+bool clsKarte::Ausrichten(const Pixelrechteck& r, double x, double y, double zoom, int16_t& px, int16_t& py)
+{
+    const double w = r.x2 - r.x1;
+    const double h = r.y2 - r.y1;
+    bool geaendert = false;
+    // Free space in the frame; where there is none, the position has no meaning.
+    const double freiX = (x2 - x1) * zoom - w;
+    if (freiX > 0 && std::isfinite(x))
+        geaendert |= Setzen(px, RundenInt((x - w / 2 - x1 * zoom) / freiX * 100), 0, 100);
+    const double freiY = (y2 - y1) * zoom - h;
+    if (freiY > 0 && std::isfinite(y))
+        geaendert |= Setzen(py, RundenInt((y - h / 2 - y1 * zoom) / freiY * 100), 0, 100);
+    return geaendert;
+}
+
+void clsKarte::LegendeAusrichten(double x, double y, double zoom)
+{
+    if (Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY))
+        Bearbeitet();
+}
+
+void clsKarte::MassstabAusrichten(double x, double y, double zoom)
+{
+    if (Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY))
+        Bearbeitet();
+}
+
+double clsKarte::Massstab() const
+{
+    if (!m_dokument)
+        return 0.0;
+    const clsApp& app = m_dokument->App();
+    if (app.dX <= 0 || app.dY <= 0)
+        return 0.0;
+    const double k = std::min(double(x2 - x1) / app.dX, double(y2 - y1) / app.dY) * F;
+    return (std::isfinite(k) && k > 0) ? k : 0.0;
+}
+
+bool clsKarte::GeheZu(const QString& text)
+{
+    if (!m_dokument || text.isEmpty())
+        return false;
+    clsDokument& dok = *m_dokument;
+    clsApp& app = dok.App();
+    double fx = 0;
+    double fy = 0;
+
+    if (dok.SuchenFaehnchenText) {
+        // The flag search goes here once the flag set (flags/) exists: the
+        // first flag whose trimmed text equals the text (whole words) or
+        // contains it, ignoring case, gives (fx, fy).
+        return false;
+    }
+
+    QString such = text;
+    int land = 0;
+    const qsizetype strich = text.indexOf(QLatin1Char('-'));
+    if (strich >= 0 && strich < 4) {
+        land = app.KartenDef().index(text.left(strich));
+        such = text.mid(strich + 1);
+    }
+    if (land == 0)
+        land = app.LandDefault();
+    if (such.isEmpty())
+        return false;
+
+    const clsGrundkarte& karte = app.Grundkarte();
+    bool gefunden = false;
+    for (int i = 1; i <= karte.AnzahlFlaechen() && !gefunden; ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int32_t nummer = f.PLZNummer();
+        if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
+            continue; // not on this document's map
+        const QString name = f.Name.trimmed();
+        const QString plz = karte.PLZText(f.Landindex, nummer);
+        const bool nameEnthaelt = name.contains(such, Qt::CaseInsensitive);
+        const bool imLand = nameEnthaelt || f.Landindex == land;
+        const bool passt = name.compare(such, Qt::CaseInsensitive) == 0 || plz == such
+                           || (!dok.SuchenGanzesWort && (nameEnthaelt || plz.startsWith(such)));
+        if (imLand && passt) {
+            fx = f.BezX;
+            fy = f.BezY;
+            gefunden = true;
+        }
+    }
+    if (!gefunden)
+        return false;
+
+    const double k = Massstab();
+    if (k > 0) {
+        x0 = std::min((x2 - x1) / k / 2 - fx + dok.x1, 0.0);
+        y0 = std::min(fy - dok.y2 + (y2 - y1) / k / 2, 0.0);
+    }
+    if (dok.SuchenEntfernung) {
+        dok.EntfPx = static_cast<int16_t>(fx);
+        dok.EntfPy = static_cast<int16_t>(fy);
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+#include "document/clsKarten.h"
+
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+
+clsKarten::clsKarten(clsDokument* dokument)
+    : m_dokument(dokument)
+{
+}
+
+clsKarten::~clsKarten() = default;
+
+void clsKarten::Bearbeitet()
+{
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Kartenausschnitte"));
+}
+
+int clsKarten::Position(const QString& name) const
+{
+    for (size_t i = 0; i < m_karten.size(); ++i) {
+        if (m_karten[i]->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+clsKarte* clsKarten::Add()
+{
+    QString name;
+    do {
+        name = QStringLiteral("Karte%1").arg(m_zaehler++);
+    } while (Position(name) != 0);
+    auto karte = std::make_unique<clsKarte>(m_dokument);
+    karte->Name = name;
+    m_karten.push_back(std::move(karte));
+    Bearbeitet();
+    return m_karten.back().get();
+}
+
+clsKarte* clsKarten::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        return nullptr;
+    return m_karten[static_cast<size_t>(index - 1)].get();
+}
+
+clsKarte* clsKarten::Item(const QString& name) const
+{
+    return Item(Position(name));
+}
+
+void clsKarten::Remove(int index)
+{
+    if (index < 1 || index > Count())
+        return;
+    if (m_dokument && m_dokument->App().ActiveDokument() == m_dokument)
+        m_dokument->App().SetActiveKarte(nullptr);
+    m_karten.erase(m_karten.begin() + (index - 1));
+    Bearbeitet();
+}
+
+void clsKarten::Remove(const QString& name)
+{
+    Remove(Position(name));
+}
+
+void clsKarten::Replace(const QString& name, int pos)
+{
+    const int alt = Position(name);
+    if (alt < 2 || pos < 2 || pos > Count() || pos == alt)
+        return;
+    auto karte = std::move(m_karten[static_cast<size_t>(alt - 1)]);
+    m_karten.erase(m_karten.begin() + (alt - 1));
+    m_karten.insert(m_karten.begin() + (pos - 1), std::move(karte));
+    Bearbeitet();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The map views of a document in drawing order. Position 1 is map view 1,
+// which fills the window in the normal view; it always stays first.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class clsDokument;
+class clsKarte;
+
+class clsKarten
+{
+public:
+    // Changes go through the document's change report; it may be null.
+    explicit clsKarten(clsDokument* dokument = nullptr);
+    ~clsKarten();
+
+    // Appends a new view named "Karte" and the counter (Karte1, Karte2, ...).
+    clsKarte* Add();
+    int Count() const { return static_cast<int>(m_karten.size()); }
+    // By 1-based position or by name (without regard to case); null when none.
+    clsKarte* Item(int index) const;
+    clsKarte* Item(const QString& name) const;
+    // Removes the view; an active map view of this document stops being active.
+    void Remove(int index);
+    void Remove(const QString& name);
+    // Moves a page map view to position pos (2..Count); map view 1 and other
+    // positions stay as they are.
+    void Replace(const QString& name, int pos);
+
+private:
+    int Position(const QString& name) const;
+    void Bearbeitet();
+
+    clsDokument* m_dokument;
+    std::vector<std::unique_ptr<clsKarte>> m_karten;
+    int m_zaehler = 1;
+};

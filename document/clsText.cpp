@@ -1,0 +1,77 @@
+#include "document/clsText.h"
+
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+
+void clsText::SetName(const QString& name)
+{
+    if (m_name.isEmpty())
+        m_name = name;
+}
+
+void clsTexte::Bearbeitet()
+{
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Texte"));
+}
+
+int clsTexte::Position(const QString& name) const
+{
+    for (size_t i = 0; i < m_texte.size(); ++i) {
+        if (m_texte[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+clsText* clsTexte::Add()
+{
+    QString name;
+    do {
+        name = QStringLiteral("Text%1").arg(m_zaehler++);
+    } while (Position(name) != 0);
+    auto text = std::make_unique<clsText>();
+    text->SetName(name);
+    m_texte.push_back(std::move(text));
+    Bearbeitet();
+    return m_texte.back().get();
+}
+
+clsText* clsTexte::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        return nullptr;
+    return m_texte[static_cast<size_t>(index - 1)].get();
+}
+
+clsText* clsTexte::Item(const QString& name) const
+{
+    return Item(Position(name));
+}
+
+void clsTexte::Remove(int index)
+{
+    if (index < 1 || index > Count())
+        return;
+    const auto it = m_texte.begin() + (index - 1);
+    if (m_dokument && m_dokument->App().ActiveText() == it->get())
+        m_dokument->App().SetActiveText(nullptr);
+    m_texte.erase(it);
+    Bearbeitet();
+}
+
+void clsTexte::Remove(const QString& name)
+{
+    Remove(Position(name));
+}
+
+void clsTexte::Replace(const QString& name, int pos)
+{
+    const int alt = Position(name);
+    if (alt == 0 || pos < 1 || pos > Count() || pos == alt)
+        return;
+    auto text = std::move(m_texte[static_cast<size_t>(alt - 1)]);
+    m_texte.erase(m_texte.begin() + (alt - 1));
+    m_texte.insert(m_texte.begin() + (pos - 1), std::move(text));
+    Bearbeitet();
+}

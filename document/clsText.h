@@ -1,0 +1,59 @@
+#pragma once
+// A free text placed on the page layout, and the ordered collection of them
+// (the order is the drawing order: later ones lie on top).
+
+#include "document/clsFont.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class clsDokument;
+
+class clsText
+{
+public:
+    const QString& Name() const { return m_name; }
+    // The name is the key in the collection: it can be set only once.
+    void SetName(const QString& name);
+
+    QString Text = QStringLiteral("Neuer Text");
+    clsFont Font;
+    bool Transparent = false;
+    // Frame on the page in screen pixels at zoom 100 %.
+    int32_t x1 = 0;
+    int32_t y1 = 0;
+    int32_t x2 = 10;
+    int32_t y2 = 10;
+
+private:
+    QString m_name;
+};
+
+class clsTexte
+{
+public:
+    // Changes go through the document's change report; it may be null.
+    explicit clsTexte(clsDokument* dokument = nullptr) : m_dokument(dokument) {}
+
+    // Appends a new text named "Text" and the counter (Text1, Text2, ...).
+    clsText* Add();
+    int Count() const { return static_cast<int>(m_texte.size()); }
+    // By 1-based position or by name (without regard to case); null when none.
+    clsText* Item(int index) const;
+    clsText* Item(const QString& name) const;
+    // Removing a missing text is ignored. A removed active text stops being active.
+    void Remove(int index);
+    void Remove(const QString& name);
+    // Moves the text to position pos (1..Count); other positions change nothing.
+    void Replace(const QString& name, int pos);
+
+private:
+    int Position(const QString& name) const;
+    void Bearbeitet();
+
+    clsDokument* m_dokument;
+    std::vector<std::unique_ptr<clsText>> m_texte;
+    int m_zaehler = 1;
+};
