@@ -1,5 +1,9 @@
 #include "territories/clsGebiete.h"
 
+#include "core/Zahlen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+
 #include <algorithm>
 
 QString clsGebiet::Bezeichnung() const
@@ -160,4 +164,76 @@ const clsGebGruppe* clsGebiete::Gebgruppen(int i) const
     if (i < 1 || i > GebGruppenCount())
         return nullptr;
     return &m_gruppen[static_cast<size_t>(i - 1)];
+}
+
+void clsGebiete::PLZFahnenErgaenzen(const std::vector<FahnenPLZ>& fahnen)
+{
+    for (const FahnenPLZ& f : fahnen) {
+        if (Count() < 2)
+            return;
+        // A flag outside the table has no postal code to assign.
+        if (f.PLZ < 0 || f.PLZ > 99999 || f.karteidx < 0 || f.karteidx >= m_laenderZeilen)
+            continue;
+        if (Gebgruppe(f.PLZ, f.karteidx) != 0)
+            continue;
+        clsGebGruppe bereich;
+        bereich.Von = f.PLZ;
+        bereich.Bis = f.PLZ;
+        bereich.Gruppe = Item(2)->Nr;
+        bereich.karteidx = f.karteidx;
+        AddGebietsGruppe(bereich);
+    }
+}
+
+GebietsKartengroesse clsGebiete::KartengroesseGebieteErmitteln() const
+{
+    double x1 = 32000;
+    double y1 = 32000;
+    double x2 = -32000;
+    double y2 = -32000;
+    if (const clsGrundkarte* karte = m_umgebung.Karte) {
+        for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
+            const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
+            if (Gebgruppe(f.PLZNummer(), f.Landindex) <= 0)
+                continue;
+            x1 = std::min<double>(x1, f.Gx1);
+            y1 = std::min<double>(y1, f.Gy1);
+            x2 = std::max<double>(x2, f.Gx2);
+            y2 = std::max<double>(y2, f.Gy2);
+        }
+    }
+    x2 = std::max(x1 + 100, x2);
+    y2 = std::max(y1 + 100, y2);
+    x1 = Runden(x1 - (x2 - x1) / 50);
+    y1 = Runden(y1 - (y2 - y1) / 50);
+    x2 = Runden(x2 + (x2 - x1) / 50);
+    y2 = Runden(y2 + (y2 - y1) / 50);
+    // Margins around a map that spans almost the whole coordinate range
+    // would leave the 16-bit range.
+    auto kappen = [](double v) { return static_cast<int16_t>(std::clamp(v, double{INT16_MIN}, double{INT16_MAX})); };
+    GebietsKartengroesse g;
+    g.x1 = kappen(x1);
+    g.y1 = kappen(y1);
+    g.x2 = kappen(x2);
+    g.y2 = kappen(y2);
+    g.dX = g.x2 - g.x1;
+    g.dY = g.y2 - g.y1;
+    return g;
+}
+
+bool clsGebiete::StandardGebietAnlegen(uint32_t farbe)
+{
+    NullEintragSicherstellen();
+    if (Count() > 1)
+        return false;
+    const int land = m_umgebung.LandDefault;
+    const QString name = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungLang(land) : QString();
+    Add(0, 0, 1, name, farbe, QString());
+    clsGebGruppe bereich;
+    bereich.Von = 0;
+    bereich.Bis = 99999;
+    bereich.Gruppe = 1;
+    bereich.karteidx = static_cast<int16_t>(land);
+    AddGebietsGruppe(bereich);
+    return true;
 }

@@ -3,8 +3,13 @@
 // that assign areas to them and the dense assignment table that drawing,
 // hit tests and sums read.
 
+#include "territories/GebietsAnsicht.h"
+#include "territories/Grenzsegment.h"
+
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +50,31 @@ struct GebietsUmgebung
     const clsGrundkarte* Karte = nullptr;
     const clsKartenDef* Laender = nullptr;
     int LandDefault = 1; // Landindex used for postal codes without a country
+    // Progress of GrenzenBilden (message, percent); the application object's
+    // GrenzenBilden event goes here.
+    std::function<void(const QString& meldung, double fortschritt)> GrenzenFortschritt = {};
+    // Asks the overlap questions of EintraegeUebernehmen; none asked when null.
+    Meldungen* Meldung = nullptr;
+    // Data value of a postal code (Landindex, PLZ number) for tooltips; 0 when unset.
+    std::function<double(int land, int32_t plz)> DatenWert = {};
+};
+
+// A flag's postal code, as PLZFahnenErgaenzen needs it.
+struct FahnenPLZ
+{
+    int32_t PLZ = 0;
+    int16_t karteidx = 0;
+};
+
+// Bounding box of all assigned areas with margins, and its width and height.
+struct GebietsKartengroesse
+{
+    int16_t x1 = 0;
+    int16_t y1 = 0;
+    int16_t x2 = 0;
+    int16_t y2 = 0;
+    int32_t dX = 0;
+    int32_t dY = 0;
 };
 
 class clsGebiete
@@ -103,6 +133,75 @@ public:
     // 1-based; null outside.
     const clsGebGruppe* Gebgruppen(int i) const;
 
+    // ---- text forms (lines end with CR LF, fields separated by ";")
+    // Replaces all ranges by those of bereichsliste (applied in ascending
+    // territory number) and, when gebietsliste is not empty, all territories.
+    // Each overlap with a range applied before is counted and, while meldungen
+    // is set, reported with a Yes/No question; No clears meldungen.
+    // bereichsliste becomes the canonical list of the ranges now held.
+    // Returns the overlap count.
+    int EintraegeUebernehmen(QString& bereichsliste, const QString& gebietsliste, bool& meldungen);
+    // Gebietsliste (positions 2..Count) and Bereichsliste (range list order).
+    void GebietezuText(QString& gebietsliste, QString& bereichsliste) const;
+    // A gap-free range list derived from the assignment table, one run of
+    // equal territory per line, borders at round numbers.
+    QString PLZGebieteNeuBerechnen() const;
+    // Rebuilds the lookup from territory text (and the second name after "#")
+    // to one PLZ of the territory.
+    void GebieteIndexErstellen();
+    // One PLZ (as stored in the map) and its country for a territory text;
+    // "0" and 0 when the text is unknown.
+    void PLZAusGebiet(const QString& text, QString& plz, int& karteidx) const;
+    // Normalises a postal code as written in files ("D-1067", "41516",
+    // "AB45") to five digits and its country.
+    void BildePLZ(const QString& eingabe, QString& plz, int& karteidx) const;
+
+    // ---- derived data
+    // Gives every flagged PLZ without territory to the territory at position
+    // 2 (as a one-PLZ range), as long as there is a real territory.
+    void PLZFahnenErgaenzen(const std::vector<FahnenPLZ>& fahnen);
+    // Bounding box of all assigned areas with margins of 1/50.
+    GebietsKartengroesse KartengroesseGebieteErmitteln() const;
+    // When only the no-territory entry exists: creates territory 1 named
+    // after the default country in the given colour and gives it all postal
+    // codes of that country. Returns whether it did.
+    bool StandardGebietAnlegen(uint32_t farbe);
+
+    // ---- outlines
+    // Border segments of all territories (1-based, slot 0 unused): a border
+    // between two territories stands twice, an outer border once.
+    std::vector<Grenzsegment> Gebietsgrenzen{1};
+    // Outline of the territory last asked for with GrenzenBildenGebiet.
+    std::vector<Grenzsegment> Gebietsumriss{1};
+    int GebietsgrenzenCount() const { return static_cast<int>(Gebietsgrenzen.size()) - 1; }
+    int GebietsumrissCount() const { return static_cast<int>(Gebietsumriss.size()) - 1; }
+    // Rebuilds Gebietsgrenzen, reporting progress through the environment.
+    void GrenzenBilden();
+    // Rebuilds Gebietsumriss for the territory at this position.
+    void GrenzenBildenGebiet(int position);
+
+    // ---- labels and hit tests (pixels of the view's transform)
+    // Places every label that has no position yet in the centre of its areas.
+    void GebietsbezeichnungenAusrichten();
+    // Moves the label at this position by a pixel offset; returns whether
+    // the label moved, so the caller marks the document changed.
+    bool GebietAusrichten(int position, double dx, double dy, const GebietsAnsicht& ansicht);
+    // Area under the pixel (x, y): its index, 0 for none. text becomes the
+    // tooltip on a hit. Unassigned areas count only with alleGebiete and
+    // only in the default country.
+    int GebietFinden(const GebietsAnsicht& ansicht, double x, double y, QString& text, bool alleGebiete) const;
+    // Assigns areas to territory gebiet: the one clicked (press equals
+    // release) or all lying wholly inside the dragged rectangle. Changes only
+    // the table; returns the number of areas assigned.
+    int Gebietfinden2(const GebietsAnsicht& ansicht, double x, double y, double xx, double yy, int16_t gebiet);
+    // Position of the territory whose label lies under (x, y), or 0; on a
+    // hit x, y become the label's centre.
+    int GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& x, double& y) const;
+    // Road segment under (x, y), or 0 (map maintenance).
+    int StrasseFinden(const GebietsAnsicht& ansicht, double x, double y) const;
+    // Road label under (x, y), or 0 (map maintenance).
+    int LabelFinden(const GebietsAnsicht& ansicht, double x, double y) const;
+
     // ---- settings kept with the document
     bool Farbig = false;
     int16_t Details = 0;
@@ -117,11 +216,16 @@ public:
 
 private:
     void NullEintragSicherstellen();
+    // Outline of all territories (nr < 0) or of one; fills ziel.
+    void GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool fortschritt) const;
+    // The label as drawn: text up to "#", with the value when shown.
+    QString Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const;
 
     GebietsUmgebung m_umgebung;
     std::vector<std::unique_ptr<clsGebiet>> m_gebiete;
     int m_laenderZeilen = 0;
     std::vector<int16_t> m_tabelle;
     std::vector<clsGebGruppe> m_gruppen;
+    QHash<QString, QString> m_gebieteIndex; // case-folded text -> "PLZ;Landindex"
     clsGebiet m_ersatz; // handed out when even the no-territory entry is missing
 };

@@ -1,0 +1,47 @@
+#include "territories/GebietsAnsicht.h"
+
+#include "core/Zahlen.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+GebietsTransform GebietsAnsicht::Transform() const
+{
+    GebietsTransform t;
+    t.a = Runden(x1 * Zoom);
+    t.b = Runden(y1 * Zoom);
+    t.c = Runden(x2 * Zoom);
+    t.d = Runden(y2 * Zoom);
+    if (dX > 0 && dY > 0)
+        t.s = std::min((t.c - t.a) / dX, (t.d - t.b) / dY) * F;
+    if (t.s > 0) {
+        t.X0 = x0 + t.a / t.s;
+        t.Y0 = y0 + t.b / t.s;
+    }
+    t.DokX1 = DokX1;
+    t.DokY2 = DokY2;
+    return t;
+}
+
+bool GebietsAnsicht::Gueltig() const
+{
+    const double s = Transform().s;
+    return dX > 0 && dY > 0 && std::isfinite(s) && s > 0;
+}
+
+bool GebietsAnsicht::ImRahmen(double x, double y) const
+{
+    return !(x < x1 * Zoom || x > x2 * Zoom || y < y1 * Zoom || y > y2 * Zoom);
+}
+
+QString WertFormatieren(double wert, int dezimalstellen)
+{
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    if (dezimalstellen <= 0) {
+        // Adding 0.0 turns a rounded -0 into 0.
+        const double v = Runden(wert / std::pow(10.0, -dezimalstellen)) + 0.0;
+        return deutsch.toString(v, 'f', 0);
+    }
+    return deutsch.toString(wert, 'f', std::min(dezimalstellen, 9));
+}

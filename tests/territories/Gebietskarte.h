@@ -1,0 +1,67 @@
+#pragma once
+// A small base map written by the program's own writers and read back with
+// KarteLaden, with a territory collection on top of it.
+
+#include "core/Meldungen.h"
+#include "map/Grundkarte.h"
+#include "map/KartenDateien.h"
+#include "map/clsKartenDef.h"
+#include "support/Testkarte.h"
+#include "territories/clsGebiete.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <utility>
+
+inline void PrintTo(const Grenzsegment& s, std::ostream* os)
+{
+    *os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+
+struct Gebietskarte
+{
+    Testkarte Datei;
+    clsGrundkarte Karte;
+    clsKartenDef Laender;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsGebiete> Gebiete;
+
+    // Writes Datei, reads it back and creates an empty territory collection.
+    void Laden()
+    {
+        Datei.Schreiben();
+        ASSERT_TRUE(KarteLaden(Datei.Ordner(), Karte, Laender, Meldung));
+        GebietsUmgebung u;
+        u.Karte = &Karte;
+        u.Laender = &Laender;
+        u.LandDefault = 1;
+        u.Meldung = &Meldung;
+        Gebiete = std::make_unique<clsGebiete>(u, Laender.Count());
+    }
+
+    // Gives the PLZ von..bis of a country to territory nr (table and range list).
+    void Zuweisen(int32_t von, int32_t bis, int16_t nr, int16_t land = 1)
+    {
+        clsGebGruppe b;
+        b.Von = von;
+        b.Bis = bis;
+        b.Gruppe = nr;
+        b.karteidx = land;
+        Gebiete->AddGebietsGruppe(b);
+    }
+
+    // An area with any outline; the writer computes its bounding box.
+    static Flaeche& Polygon(Testkarte& t, const QString& plz, int16_t land,
+                            std::initializer_list<std::pair<int, int>> punkte,
+                            const QString& name = QStringLiteral("Ort"))
+    {
+        Flaeche& f = t.QuadratHinzufuegen(plz, land, 0, 0, 1, name);
+        f.Punkte.clear();
+        for (const auto& [x, y] : punkte)
+            f.Punkte.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        f.AnzPunkte = static_cast<int16_t>(f.Punkte.size());
+        return f;
+    }
+};

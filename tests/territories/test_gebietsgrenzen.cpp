@@ -1,0 +1,223 @@
+#include "Gebietskarte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+using Segmente = std::vector<Grenzsegment>;
+
+// The segments of a 1-based list in a fixed order, for comparing as multisets.
+Segmente Sortiert(const std::vector<Grenzsegment>& liste)
+{
+    Segmente s(liste.begin() + 1, liste.end());
+    std::sort(s.begin(), s.end(), [](const Grenzsegment& a, const Grenzsegment& b) {
+        return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+    });
+    return s;
+}
+
+// Cancelling equal edges in pairs keeps every vertex at an even number of
+// segments, so the result always closes into rings.
+bool AlleEckenGerade(const std::vector<Grenzsegment>& liste)
+{
+    QMap<std::pair<int, int>, int> grad;
+    for (size_t i = 1; i < liste.size(); ++i) {
+        ++grad[{liste[i].x1, liste[i].y1}];
+        ++grad[{liste[i].x2, liste[i].y2}];
+    }
+    return std::all_of(grad.begin(), grad.end(), [](int g) { return g % 2 == 0; });
+}
+
+struct Flaechenfall
+{
+    std::vector<std::pair<int, int>> punkte;
+    int16_t gebiet;
+};
+
+struct Umrissfall
+{
+    const char* name;
+    std::vector<Flaechenfall> flaechen;
+    Segmente erwartet;
+};
+
+} // namespace
+
+TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
+{
+    const std::vector<std::pair<int, int>> links = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<std::pair<int, int>> rechts = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
+    const std::vector<std::pair<int, int>> rechtsImUhrzeigersinn = {{10, 0}, {10, 10}, {20, 10}, {20, 0}};
+    const Segmente aussen = {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10},
+                             {20, 0, 20, 10}};
+    auto mit = [&](Segmente s, std::initializer_list<Grenzsegment> dazu) {
+        s.insert(s.end(), dazu);
+        return s;
+    };
+    const Grenzsegment mitte{10, 0, 10, 10};
+
+    const Umrissfall faelle[] = {
+        {"gleiches Gebiet", {{links, 1}, {rechts, 1}}, aussen},
+        {"zwei Gebiete", {{links, 1}, {rechts, 2}}, mit(aussen, {mitte, mitte})},
+        {"neben unbelegter Flaeche", {{links, 1}, {rechts, 0}}, {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, mitte}},
+        {"Umlaufsinn verschieden", {{links, 1}, {rechtsImUhrzeigersinn, 1}}, aussen},
+        // The closing edge (last point back to the first) counts; the
+        // smaller point comes first even when the polygon runs the other way.
+        {"negative Koordinaten", {{{{3, 2}, {-5, 10}, {-5, 2}}, 4}}, {{-5, 2, -5, 10}, {-5, 2, 3, 2}, {-5, 10, 3, 2}}},
+        {"Rand des Wertebereichs",
+         {{{{32757, -32768}, {32767, -32768}, {32767, -32758}, {32757, -32758}}, 1}},
+         {{32757, -32768, 32757, -32758}, {32757, -32768, 32767, -32768}, {32757, -32758, 32767, -32758},
+          {32767, -32768, 32767, -32758}}},
+        {"dreimal dieselbe Flaeche", {{links, 1}, {links, 1}, {links, 1}},
+         {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10}}},
+        {"viermal dieselbe Flaeche", {{links, 1}, {links, 1}, {links, 1}, {links, 1}}, {}},
+        {"dieselbe Flaeche in zwei Gebieten", {{links, 1}, {links, 2}},
+         {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10},
+          {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10}}},
+    };
+
+    for (const Umrissfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Gebietskarte k;
+        int plz = 10000;
+        for (const Flaechenfall& f : fall.flaechen) {
+            Flaeche& neu = k.Datei.QuadratHinzufuegen(QString::number(plz), 1, 0, 0);
+            neu.Punkte.clear();
+            for (const auto& [x, y] : f.punkte)
+                neu.Punkte.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            neu.AnzPunkte = static_cast<int16_t>(neu.Punkte.size());
+            ++plz;
+        }
+        k.Laden();
+        plz = 10000;
+        for (const Flaechenfall& f : fall.flaechen) {
+            if (f.gebiet > 0)
+                k.Zuweisen(plz, plz, f.gebiet);
+            ++plz;
+        }
+        k.Gebiete->GrenzenBilden();
+        Segmente erwartet(1);
+        erwartet.insert(erwartet.end(), fall.erwartet.begin(), fall.erwartet.end());
+        EXPECT_EQ(Sortiert(k.Gebiete->Gebietsgrenzen), Sortiert(erwartet));
+        EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen));
+    }
+}
+
+TEST(Gebietsgrenzen, FortschrittInFuenferschrittenJePhase)
+{
+    struct Fall
+    {
+        const char* name;
+        bool belegt;
+    };
+    for (const Fall fall : {Fall{"ein Gebiet", true}, Fall{"keine belegte Flaeche", false}}) {
+        SCOPED_TRACE(fall.name);
+        Gebietskarte k;
+        k.Datei.GitterHinzufuegen(10, 10, 20000);
+        k.Laden();
+        if (fall.belegt)
+            k.Zuweisen(20000, 20099, 1);
+        std::vector<std::pair<QString, double>> ereignisse;
+        GebietsUmgebung u = k.Gebiete->Umgebung();
+        u.GrenzenFortschritt = [&](const QString& m, double p) { ereignisse.emplace_back(m, p); };
+        k.Gebiete->SetzeUmgebung(u);
+
+        k.Gebiete->GrenzenBilden();
+
+        std::vector<std::pair<QString, double>> erwartet = {{QStringLiteral("Grenzen neu berechnen..."), 0}};
+        for (int p = 5; p <= 100; p += 5)
+            erwartet.emplace_back(QStringLiteral("Grenzen einlesen..."), p);
+        erwartet.emplace_back(QStringLiteral("Grenzen berechnen..."), 100);
+        erwartet.emplace_back(QStringLiteral("Grenzen schreiben..."), 0);
+        if (fall.belegt) {
+            // 400 edges, 40 of them on the outer border.
+            ASSERT_EQ(k.Gebiete->GebietsgrenzenCount(), 40);
+            EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen));
+            ASSERT_GT(ereignisse.size(), erwartet.size());
+            double vorher = 0;
+            for (size_t i = erwartet.size(); i < ereignisse.size(); ++i) {
+                EXPECT_EQ(ereignisse[i].first, QStringLiteral("Grenzen schreiben..."));
+                EXPECT_EQ(ereignisse[i].second, vorher + 5);
+                vorher = ereignisse[i].second;
+            }
+            EXPECT_LE(vorher, 100);
+            ereignisse.resize(erwartet.size());
+        } else {
+            EXPECT_EQ(k.Gebiete->GebietsgrenzenCount(), 0);
+        }
+        EXPECT_EQ(ereignisse, erwartet);
+    }
+}
+
+TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
+{
+    Gebietskarte k;
+    k.Datei.GitterHinzufuegen(3, 1, 30000); // three squares in a row
+    k.Laden();
+    k.Gebiete->Add(0, 0, 7, QStringLiteral("Sieben"), 255, {});
+    k.Gebiete->Add(0, 0, 3, QStringLiteral("Drei"), 255, {});
+    k.Zuweisen(30000, 30001, 7);
+    k.Zuweisen(30002, 30002, 3);
+    int ereignisse = 0;
+    GebietsUmgebung u = k.Gebiete->Umgebung();
+    u.GrenzenFortschritt = [&](const QString&, double) { ++ereignisse; };
+    k.Gebiete->SetzeUmgebung(u);
+
+    // Position 2 holds territory 7, whatever its number.
+    k.Gebiete->GrenzenBildenGebiet(2);
+    const Segmente sieben = {{}, {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10},
+                             {20, 0, 20, 10}};
+    EXPECT_EQ(Sortiert(k.Gebiete->Gebietsumriss), Sortiert(sieben));
+    EXPECT_EQ(ereignisse, 0);
+
+    k.Gebiete->GrenzenBildenGebiet(3);
+    EXPECT_EQ(k.Gebiete->GebietsumrissCount(), 4);
+
+    // The no-territory entry and positions outside the collection have no outline.
+    for (int position : {1, 0, 4}) {
+        k.Gebiete->GrenzenBildenGebiet(position);
+        EXPECT_EQ(k.Gebiete->GebietsumrissCount(), 0) << position;
+    }
+}
+
+TEST(Gebietsgrenzen, EinGebietUeberDieEchteKarte)
+{
+    const QDir daten(QStringLiteral(MAPORA_DATA_DIR));
+    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    clsGrundkarte karte;
+    clsKartenDef laender;
+    GeskriptetMeldungen meldung;
+    ASSERT_TRUE(KarteLaden(daten.path(), karte, laender, meldung));
+    const int d = laender.index(QStringLiteral("D"));
+    ASSERT_GT(d, 0);
+
+    GebietsUmgebung u;
+    u.Karte = &karte;
+    u.Laender = &laender;
+    u.LandDefault = d;
+    clsGebiete gebiete(u, laender.Count());
+    gebiete.Add(0, 0, 1, QStringLiteral("Deutschland"), 255, {});
+    clsGebGruppe alle;
+    alle.Bis = 99999;
+    alle.Gruppe = 1;
+    alle.karteidx = static_cast<int16_t>(d);
+    gebiete.AddGebietsGruppe(alle);
+
+    size_t kanten = 0;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        if (karte.Flaechen[static_cast<size_t>(i)].Landindex == d)
+            kanten += static_cast<size_t>(karte.Flaechen[static_cast<size_t>(i)].AnzPunkte);
+    }
+    ASSERT_GT(kanten, 0u);
+    gebiete.GrenzenBilden();
+    const auto segmente = static_cast<size_t>(gebiete.GebietsgrenzenCount());
+    EXPECT_GT(segmente, 0u);
+    // Inner borders cancel; what stays is the national border and the coast.
+    EXPECT_LT(segmente * 4, kanten) << segmente << " von " << kanten;
+    EXPECT_TRUE(AlleEckenGerade(gebiete.Gebietsgrenzen));
+}
