@@ -1,0 +1,328 @@
+#include "data/clsDaten.h"
+
+#include "core/Zahlen.h"
+#include "map/Grundkarte.h"
+#include "territories/clsGebiete.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <functional>
+
+int32_t PLZNummerAusText(const QString& plz)
+{
+    const double v = NumWert(plz);
+    if (!(v >= 0 && v < clsDaten::kPLZSpalten))
+        return -1;
+    return static_cast<int32_t>(Ganzzahl(v));
+}
+
+clsDaten::clsDaten(int laender)
+    : m_laenderZeilen(std::max(laender, 0) + 1)
+    , m_tabelle(static_cast<size_t>(m_laenderZeilen) * kPLZSpalten)
+{
+}
+
+DatenEintrag clsDaten::Daten(int index) const
+{
+    DatenEintrag e;
+    if (index < 1 || index > Count())
+        return e;
+    e.PLZ = m_listePLZ[static_cast<size_t>(index - 1)];
+    e.karteidx = m_listeLand[static_cast<size_t>(index - 1)];
+    const Datenzelle z = Zelle(e.karteidx, e.PLZ);
+    e.Wert = z.Wert;
+    e.Anzahl = z.Anzahl;
+    return e;
+}
+
+DatenEintrag clsDaten::Daten(const QString& plz, int karteidx) const
+{
+    DatenEintrag e;
+    e.PLZ = PLZNummerAusText(plz);
+    e.karteidx = static_cast<int16_t>(std::clamp(karteidx, -32768, 32767));
+    const Datenzelle z = Zelle(karteidx, e.PLZ);
+    e.Wert = z.Wert;
+    e.Anzahl = z.Anzahl;
+    return e;
+}
+
+Datenzelle clsDaten::Zelle(int karteidx, int32_t plz) const
+{
+    if (!GueltigeZelle(karteidx, plz))
+        return {};
+    return ZelleRef(karteidx, plz);
+}
+
+void clsDaten::SetzeDaten(int index, double wert, int32_t anzahl)
+{
+    if (anzahl < 0 || index < 1 || index > Count())
+        return;
+    SetzeZelle(m_listeLand[static_cast<size_t>(index - 1)], m_listePLZ[static_cast<size_t>(index - 1)], wert,
+               anzahl);
+}
+
+void clsDaten::SetzeDaten(const QString& plz, int karteidx, double wert, int32_t anzahl)
+{
+    SetzeZelle(karteidx, PLZNummerAusText(plz), wert, anzahl);
+}
+
+void clsDaten::SetzeZelle(int karteidx, int32_t plz, double wert, int32_t anzahl)
+{
+    // Callers are meant to reject bad addresses; a write outside the table
+    // would corrupt memory, so it is dropped here as well.
+    if (anzahl < 0 || !GueltigeZelle(karteidx, plz))
+        return;
+    Datenzelle& z = ZelleRef(karteidx, plz);
+    const bool hatteDaten = z.Anzahl > 0;
+    if (anzahl == 0) {
+        // An empty cell always reads as 0, so clearing needs no full sweep.
+        z = {};
+        if (hatteDaten) {
+            const int pos = FindeInListe(karteidx, plz, SIZE_MAX);
+            if (pos >= 0)
+                ListeEntfernen(static_cast<size_t>(pos));
+        }
+        return;
+    }
+    z.Wert = wert;
+    z.Anzahl = anzahl;
+    if (!hatteDaten) {
+        m_listePLZ.push_back(plz);
+        m_listeLand.push_back(static_cast<int16_t>(karteidx));
+    }
+}
+
+bool clsDaten::PLZWertAendern(int karteidx, int32_t plz, double delta)
+{
+    if (!GueltigeZelle(karteidx, plz))
+        return false;
+    const bool warLeer = Count() == 0;
+    SetzeZelle(karteidx, plz, ZelleRef(karteidx, plz).Wert + delta, 1);
+    return warLeer;
+}
+
+int32_t clsDaten::ListePLZ(int index) const
+{
+    if (index < 1 || index > Count())
+        return 0;
+    return m_listePLZ[static_cast<size_t>(index - 1)];
+}
+
+int16_t clsDaten::ListeLand(int index) const
+{
+    if (index < 1 || index > Count())
+        return 0;
+    return m_listeLand[static_cast<size_t>(index - 1)];
+}
+
+int clsDaten::FindeInListe(int karteidx, int32_t plz, size_t ausser) const
+{
+    for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+        if (i != ausser && m_listePLZ[i] == plz && m_listeLand[i] == karteidx)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void clsDaten::ListeEntfernen(size_t position)
+{
+    m_listePLZ[position] = m_listePLZ.back();
+    m_listeLand[position] = m_listeLand.back();
+    m_listePLZ.pop_back();
+    m_listeLand.pop_back();
+}
+
+void clsDaten::Clear(clsGebiete* gebiete)
+{
+    // Only listed cells can hold anything, so zeroing them empties the table.
+    for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+        if (GueltigeZelle(m_listeLand[i], m_listePLZ[i]))
+            ZelleRef(m_listeLand[i], m_listePLZ[i]) = {};
+    }
+    m_listePLZ.clear();
+    m_listeLand.clear();
+    DMin = 0;
+    DMax = 0;
+    if (gebiete) {
+        for (int i = 1; i <= gebiete->Count(); ++i) {
+            clsGebiet* g = gebiete->Item(i);
+            g->Wert = 0;
+            g->Anzahl = 0;
+        }
+    }
+}
+
+void clsDaten::MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete)
+{
+    double lo = 0;
+    double hi = 0;
+    if (gebietsweise) {
+        // Position 1 collects what lies on no territory and is left out.
+        for (int i = 2; i <= gebiete.Count(); ++i) {
+            const double w = gebiete.Item(i)->Wert;
+            lo = std::min(lo, w);
+            hi = std::max(hi, w);
+        }
+    } else {
+        for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+            if (gebiete.Gebgruppe(m_listePLZ[i], m_listeLand[i]) <= 0)
+                continue;
+            const double w = ZelleRef(m_listeLand[i], m_listePLZ[i]).Wert;
+            lo = std::min(lo, w);
+            hi = std::max(hi, w);
+        }
+    }
+    DMin = lo;
+    DMax = hi;
+}
+
+void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
+{
+    // Territory numbers are small; a table by number avoids a search per cell.
+    std::vector<clsGebiet*> nachNr;
+    for (int i = 1; i <= gebiete.Count(); ++i) {
+        clsGebiet* g = gebiete.Item(i);
+        g->Wert = 0;
+        g->Anzahl = 0;
+        if (g->Nr > 0) {
+            if (nachNr.size() <= static_cast<size_t>(g->Nr))
+                nachNr.resize(static_cast<size_t>(g->Nr) + 1, nullptr);
+            nachNr[static_cast<size_t>(g->Nr)] = g;
+        }
+    }
+    for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+        const int16_t nr = gebiete.Gebgruppe(m_listePLZ[i], m_listeLand[i]);
+        if (nr <= 0 || static_cast<size_t>(nr) >= nachNr.size())
+            continue;
+        clsGebiet* g = nachNr[static_cast<size_t>(nr)];
+        if (!g)
+            continue; // the assignment names a territory that no longer exists
+        const Datenzelle& z = ZelleRef(m_listeLand[i], m_listePLZ[i]);
+        g->Anzahl += z.Anzahl;
+        g->Wert += z.Wert;
+    }
+}
+
+int clsDaten::ZweistelligeVerschieben()
+{
+    int verschoben = 0;
+    std::vector<size_t> doppelt;
+    for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+        const int32_t plz = m_listePLZ[i];
+        const int land = m_listeLand[i];
+        // Region 0 would land on itself and be wiped.
+        if (plz <= 0 || plz >= 100 || !GueltigeZelle(land, plz))
+            continue;
+        const int32_t ziel = plz * 1000;
+        Datenzelle& quelle = ZelleRef(land, plz);
+        Datenzelle& zielzelle = ZelleRef(land, ziel);
+        if (zielzelle.Anzahl > 0) {
+            // The target already had its own list entry; keeping it would
+            // count the moved cell twice.
+            const int j = FindeInListe(land, ziel, i);
+            if (j >= 0)
+                doppelt.push_back(static_cast<size_t>(j));
+        }
+        zielzelle = quelle;
+        quelle = {};
+        m_listePLZ[i] = ziel;
+        ++verschoben;
+    }
+    // From the back, so that the entry moved into a gap is never one still to go.
+    std::sort(doppelt.begin(), doppelt.end(), std::greater<>());
+    for (size_t j : doppelt)
+        ListeEntfernen(j);
+    return verschoben;
+}
+
+void clsDaten::FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz) const
+{
+    if (!Korrektur)
+        return;
+    const int32_t nummer = PLZNummerAusText(plz);
+    if (nummer < 0)
+        return;
+    const std::vector<int32_t>& key = grundkarte.PLZSchluessel;
+    const int u = static_cast<int>(key.size()) - 1;
+    if (u < 2)
+        return;
+    const int64_t k = static_cast<int64_t>(karte) * 100000 + nummer;
+    auto schluessel = [&](int i) { return static_cast<int64_t>(key[static_cast<size_t>(i)]); };
+
+    int low = 1;
+    int mid = 1 + (u - 1) / 2;
+    int high = u;
+    bool gefunden = false;
+    for (int runde = 0; runde < 100; ++runde) {
+        if (k == schluessel(mid) || mid < 1 || mid >= u)
+            return;
+        if (k < schluessel(mid)) {
+            high = mid;
+            mid = low + (mid - low) / 2;
+        } else if (k < schluessel(mid + 1)) {
+            gefunden = true;
+            break;
+        } else {
+            low = mid;
+            mid = mid + (high - mid) / 2;
+        }
+    }
+    if (!gefunden)
+        return;
+
+    const int32_t unten = key[static_cast<size_t>(mid)];
+    const int32_t oben = key[static_cast<size_t>(mid) + 1];
+    const int landUnten = unten / 100000;
+    const int landOben = oben / 100000;
+    auto fuenfstellig = [](int32_t n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
+    const QString plzUnten = fuenfstellig(unten % 100000);
+    const QString plzOben = fuenfstellig(oben % 100000);
+    const QString region = fuenfstellig(nummer).left(2);
+
+    if (landUnten == landOben && region != plzUnten.left(2) && region == plzOben.left(2))
+        plz = plzOben;
+    else if (landUnten == karte)
+        plz = plzUnten;
+}
+
+QString clsDaten::Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const
+{
+    trennzeichen = m_trennzeichen;
+    idxTabelle = m_idxTabelle;
+    idxPLZ = m_idxPLZ;
+    idxWert = m_idxWert;
+    return m_dateiname;
+}
+
+void clsDaten::SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle,
+                             int16_t idxPLZ, int16_t idxWert)
+{
+    m_dateiname = quelle;
+    m_trennzeichen = trennzeichen;
+    m_idxTabelle = idxTabelle;
+    m_idxPLZ = idxPLZ;
+    m_idxWert = idxWert;
+}
+
+bool clsDaten::Aktualisieren(clsGebiete* gebiete)
+{
+    if (m_dateiname.isEmpty())
+        return false;
+    // Copies: a reader may rewrite the link while it reads.
+    const QString datei = m_dateiname;
+    const QString endung = QFileInfo(datei).suffix().toUpper();
+    if (endung == QLatin1String("VKR") || endung == QLatin1String("VKG")) {
+        if (!DokumentLeser)
+            return false;
+        Clear(gebiete);
+        return DokumentLeser(*this, datei);
+    }
+    if (endung == QLatin1String("XLS") || endung == QLatin1String("XLSX") || endung == QLatin1String("XLSM")) {
+        if (!TabellenLeser)
+            return false;
+        return TabellenLeser(*this, datei, m_idxTabelle, m_idxPLZ, m_idxWert);
+    }
+    if (!TextLeser)
+        return false;
+    return TextLeser(*this, datei, QString(m_trennzeichen), m_idxPLZ, m_idxWert);
+}
