@@ -1,5 +1,8 @@
 #include "Gebietskarte.h"
 
+#include "document/clsKarte.h"
+#include "territories/GebietsAnsichtKarte.h"
+
 namespace {
 
 // Map 0..100 x 0..100 in a frame 40..440 x 40..440 at zoom 1: four pixels
@@ -296,4 +299,40 @@ TEST(GebietsTreffer, StrassenUndSchilder)
     };
     for (const auto& f : schilder)
         EXPECT_EQ(k.Gebiete->LabelFinden(a, f.x, f.y), f.erwartet) << f.name;
+}
+
+TEST(GebietsTreffer, AnsichtEinerKarte)
+{
+    clsKarte karte;
+    karte.x1 = 10;
+    karte.y1 = 20;
+    karte.x2 = 310;
+    karte.y2 = 420;
+    karte.x0 = -5;
+    karte.y0 = -7;
+    karte.F = 2;
+    karte.GebieteAnzeigen = false;
+    karte.Datenbeschriftung = false;
+    karte.Dezimalstellen = -3;
+    karte.GebieteFont.Name = QStringLiteral("Arial");
+    karte.GebieteFont.Size = 12;
+    karte.GebieteFont.Bold = true;
+    const GebietsAnsicht a = GebietsAnsichtAus(karte, -100, 900, 600, 800, 1.5);
+    const GebietsTransform t = a.Transform();
+    // a = 15, b = 30, c = 465, d = 630; s = Min(450 / 600, 600 / 800) * 2.
+    EXPECT_DOUBLE_EQ(t.s, 1.5);
+    EXPECT_DOUBLE_EQ(t.X0, -5 + 15 / 1.5);
+    EXPECT_DOUBLE_EQ(t.Y0, -7 + 30 / 1.5);
+    EXPECT_DOUBLE_EQ(t.Px(-100), 1.5 * 5);
+    EXPECT_DOUBLE_EQ(t.Py(900), 1.5 * 13);
+    EXPECT_FALSE(a.GebieteAnzeigen);
+    EXPECT_FALSE(a.Datenbeschriftung);
+    EXPECT_EQ(a.Dezimalstellen, -3);
+    EXPECT_EQ(a.GebieteFont.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(a.GebieteFont.Size, 12);
+    EXPECT_TRUE(a.GebieteFont.Bold);
+    EXPECT_TRUE(a.ImRahmen(15, 30));
+    EXPECT_FALSE(a.ImRahmen(14, 30));
+    EXPECT_TRUE(a.ImRahmen(465, 630));
+    EXPECT_FALSE(a.ImRahmen(465, 631));
 }
