@@ -22,22 +22,13 @@ void BM_DokumentNeuUndSchliessen(benchmark::State& state)
     app.KartenDef().Add(QStringLiteral("CH"), QStringLiteral("Schweiz"));
     clsDokumente& dokumente = app.Dokumente();
     size_t tabellen = 0;
-    size_t mitFarben = 0;
     for (auto _ : state) {
         clsDokument* dok = dokumente.Add(true, QString());
         benchmark::DoNotOptimize(dok);
         tabellen = dok->Tabellenspeicher();
         dok->CClose();
     }
-    {
-        // The class colours come with the first colouring.
-        clsDokument* dok = dokumente.Add(true, QString());
-        dok->ColorIndexNeuAnlegen();
-        mitFarben = dok->Tabellenspeicher();
-        dok->CClose();
-    }
     state.counters["Tabellen_MB"] = static_cast<double>(tabellen) / (1024.0 * 1024.0);
-    state.counters["MitFarben_MB"] = static_cast<double>(mitFarben) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_DokumentNeuUndSchliessen)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 

@@ -1,7 +1,13 @@
 #include "document/clsDokument.h"
 
 #include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
+#include "map/clsLayern.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
 
 #include <algorithm>
 
@@ -9,11 +15,26 @@ clsDokument::clsDokument(clsApp& app)
     : m_app(app)
     , m_laender(std::max(app.KartenDef().Count(), 0))
     , m_karten(this)
+    , m_fahnen(std::make_unique<clsFahnen>(app.Grundkarte(), app.KartenDef()))
     , m_pageSetup(app.Programmordner())
+    , m_orte(std::make_unique<clsOrte>())
+    , m_orte2(std::make_unique<clsOrte2>(app.Grundkarte()))
     , m_view(this)
+    , m_daten(std::make_unique<clsDaten>(m_laender))
+    , m_farben(std::make_unique<clsFarbtabelle>())
     , m_texte(this)
-    , m_gebgruppe(Tabellenzellen(), 0)
+    , m_layern(std::make_unique<clsLayern>())
 {
+    GebietsUmgebung umgebung;
+    umgebung.Karte = &app.Grundkarte();
+    umgebung.Laender = &app.KartenDef();
+    umgebung.LandDefault = app.LandDefault();
+    umgebung.GrenzenFortschritt = [&app](const QString& meldung, double fortschritt) {
+        app.EventGrenzenbilden(meldung, fortschritt);
+    };
+    umgebung.Meldung = &app.Meldung();
+    umgebung.DatenWert = [this](int land, int32_t plz) { return m_daten->Zelle(land, plz).Wert; };
+    m_gebiete = std::make_unique<clsGebiete>(umgebung, m_laender);
     AenderungenAussetzen bauen(*this);
     m_karten.Add();
     m_pageSetup.Bearbeitet = [this] { Bearbeitet(QStringLiteral("Seite einrichten")); };
@@ -69,14 +90,14 @@ void clsDokument::CClose()
     AenderungenAussetzen schliessen(*this);
     while (m_karten.Count() > 0)
         m_karten.Remove(1);
-    // Places (Orte) are removed here once they exist.
+    m_orte->Clear();
     while (m_texte.Count() > 0)
         m_texte.Remove(1);
-    // Place-name labels (Orte2) are removed here once they exist; removing
-    // them must restore the base-map names they replaced, which are shared
-    // with every other document.
-    // Territories (Gebiete) are removed and the data set (Daten) cleared here
-    // once they exist.
+    // The base-map names replaced by place-name labels are shared with every
+    // other document: they must come back.
+    m_orte2->Clear();
+    m_gebiete->AlleEntfernen();
+    m_daten->Clear(nullptr);
     if (m_app.ActiveDokument() == this)
         m_app.SetActiveDokument(nullptr);
     m_app.Dokumente().Remove(Name); // destroys this object; nothing may follow
@@ -118,11 +139,89 @@ void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
     karte.StrassenAnzeigen = erste->StrassenAnzeigen;
 }
 
+void clsDokument::PLZFahnenErgaenzen()
+{
+    std::vector<FahnenPLZ> plz;
+    plz.reserve(static_cast<size_t>(m_fahnen->Count()));
+    for (int i = 1; i <= m_fahnen->Count(); ++i)
+        plz.push_back({m_fahnen->Item(i).PLZ, m_fahnen->Item(i).karteidx});
+    m_gebiete->PLZFahnenErgaenzen(plz);
+}
+
+void clsDokument::GrenzenBilden()
+{
+    m_gebiete->GrenzenBilden();
+}
+
+void clsDokument::KartengroesseGebieteErmitteln()
+{
+    const GebietsKartengroesse g = m_gebiete->KartengroesseGebieteErmitteln();
+    x1 = g.x1;
+    y1 = g.y1;
+    x2 = g.x2;
+    y2 = g.y2;
+    m_app.dX = g.dX;
+    m_app.dY = g.dY;
+}
+
+void clsDokument::GebieteNeuBerechnen()
+{
+    m_daten->GebieteNeuBerechnen(*m_gebiete);
+}
+
+void clsDokument::ColorIndexNeu()
+{
+    std::optional<int> dezimalstellen;
+    if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
+        dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
+    m_farben->ColorIndexNeu(FarbEinstellungen{NullwerteAnzeigen, DatenAnzeigen, Gebietsweise}, *m_daten, *m_gebiete,
+                            m_app.Grundkarte(), dezimalstellen);
+}
+
+void clsDokument::GebietsbezeichnungenAusrichten()
+{
+    m_gebiete->GebietsbezeichnungenAusrichten();
+}
+
+void clsDokument::ZuordnungNeuBerechnen()
+{
+    PLZFahnenErgaenzen();
+    GrenzenBilden();
+    KartengroesseGebieteErmitteln();
+    GebieteNeuBerechnen();
+    ColorIndexNeu();
+    GebietsbezeichnungenAusrichten();
+}
+
+void clsDokument::DatenNeuBerechnen()
+{
+    GebieteNeuBerechnen();
+    ColorIndexNeu();
+}
+
+bool clsDokument::StandardGebietAnlegen()
+{
+    return m_gebiete->StandardGebietAnlegen(m_app.Options().Farben(0));
+}
+
+int16_t clsDokument::Abstufungen() const
+{
+    return m_farben->Abstufungen();
+}
+
+uint32_t clsDokument::prFarbe1() const
+{
+    return m_farben->prFarbe1();
+}
+
+uint32_t clsDokument::prFarbe2() const
+{
+    return m_farben->prFarbe2();
+}
+
 void clsDokument::Skala(int abstufung, uint32_t farbe1, uint32_t farbe2)
 {
-    m_abstufungen = static_cast<int16_t>(std::clamp(abstufung, 0, 32767));
-    m_prFarbe1 = farbe1 & 0xFFFFFFu;
-    m_prFarbe2 = farbe2 & 0xFFFFFFu;
+    m_farben->Skala(static_cast<int16_t>(std::clamp(abstufung, 0, 32767)), farbe1 & 0xFFFFFFu, farbe2 & 0xFFFFFFu);
     Bearbeitet(QStringLiteral("Farbskala"));
 }
 
@@ -135,53 +234,30 @@ void clsDokument::SetHintergrundbild(const QImage& bild, double x, double y, dou
     m_hintergrundTransparent = transparent;
 }
 
+int16_t clsDokument::Gebgruppe(int land, int32_t plz) const
+{
+    return m_gebiete->Gebgruppe(plz, land);
+}
+
 void clsDokument::SetGebgruppe(int land, int32_t plz, int16_t gebiet)
 {
-    if (Im(land, plz))
-        m_gebgruppe[Zelle(land, plz)] = gebiet;
+    if (plz >= 0 && plz < kPLZSpalten)
+        m_gebiete->AddGebgruppen(plz, plz, static_cast<int16_t>(land), gebiet);
 }
 
 void clsDokument::GebgruppeLeeren()
 {
-    std::fill(m_gebgruppe.begin(), m_gebgruppe.end(), int16_t(0));
-}
-
-std::span<int16_t> clsDokument::GebgruppeZeile(int land)
-{
-    if (land < 0 || land > m_laender)
-        return {};
-    return std::span<int16_t>(m_gebgruppe).subspan(Zelle(land, 0), kPLZSpalten);
-}
-
-std::span<const int16_t> clsDokument::GebgruppeZeile(int land) const
-{
-    if (land < 0 || land > m_laender)
-        return {};
-    return std::span<const int16_t>(m_gebgruppe).subspan(Zelle(land, 0), kPLZSpalten);
+    m_gebiete->DelGebgruppen();
 }
 
 int32_t clsDokument::ColorIndex(int art, int land, int32_t plz) const
 {
-    if (m_colorIndex.empty() || (art != 1 && art != 2) || !Im(land, plz))
-        return 0;
-    return m_colorIndex[static_cast<size_t>(art - 1) * Tabellenzellen() + Zelle(land, plz)];
-}
-
-void clsDokument::SetColorIndex(int art, int land, int32_t plz, int32_t wert)
-{
-    if ((art != 1 && art != 2) || !Im(land, plz))
-        return;
-    if (m_colorIndex.empty())
-        ColorIndexNeuAnlegen();
-    m_colorIndex[static_cast<size_t>(art - 1) * Tabellenzellen() + Zelle(land, plz)] = wert;
-}
-
-void clsDokument::ColorIndexNeuAnlegen()
-{
-    m_colorIndex.assign(2 * Tabellenzellen(), 0);
+    return m_farben->ColorIndex(art, land, plz);
 }
 
 size_t clsDokument::Tabellenspeicher() const
 {
-    return m_gebgruppe.size() * sizeof(int16_t) + m_colorIndex.size() * sizeof(int32_t);
+    // Assignment table and data cells, both dense over countries 0..C.
+    const size_t zellen = static_cast<size_t>(m_laender + 1) * kPLZSpalten;
+    return zellen * (sizeof(int16_t) + sizeof(Datenzelle));
 }

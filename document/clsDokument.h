@@ -17,11 +17,18 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <memory>
 #include <vector>
 
 class clsApp;
+class clsDaten;
+class clsFahnen;
+class clsFarbtabelle;
+class clsGebiete;
 class clsKarte;
+class clsLayern;
+class clsOrte;
+class clsOrte2;
 
 class clsDokument
 {
@@ -43,18 +50,28 @@ public:
     // ---- owned objects (in the order they are created) ----------------
     clsKarten& Karten() { return m_karten; }
     const clsKarten& Karten() const { return m_karten; }
-    // Fahnen (clsFahnen, flags/): the flag set goes here.
-    // Gebiete (clsGebiete, territories/): the territories with their ranges go here.
+    clsFahnen& Fahnen() { return *m_fahnen; }
+    const clsFahnen& Fahnen() const { return *m_fahnen; }
+    // The territories with their ranges, assignment table and borders.
+    clsGebiete& Gebiete() { return *m_gebiete; }
+    const clsGebiete& Gebiete() const { return *m_gebiete; }
     clsPageSetup& PageSetup() { return m_pageSetup; }
     const clsPageSetup& PageSetup() const { return m_pageSetup; }
-    // Orte, Orte2 (clsOrte, clsOrte2, map/): places and place-name labels go here.
+    clsOrte& Orte() { return *m_orte; }
+    const clsOrte& Orte() const { return *m_orte; }
+    clsOrte2& Orte2() { return *m_orte2; }
+    const clsOrte2& Orte2() const { return *m_orte2; }
     clsView& View() { return m_view; }
     const clsView& View() const { return m_view; }
-    // The document reader (files/) goes here.
-    // Daten (clsDaten, data/): the PLZ data set with Colortable and LegTable goes here.
+    clsDaten& Daten() { return *m_daten; }
+    const clsDaten& Daten() const { return *m_daten; }
+    // Colour scale, colour classes, the colour of every area and the individual legend.
+    clsFarbtabelle& Farben() { return *m_farben; }
+    const clsFarbtabelle& Farben() const { return *m_farben; }
     clsTexte& Texte() { return m_texte; }
     const clsTexte& Texte() const { return m_texte; }
-    // Layern (clsLayern, map/): the outline layers go here.
+    clsLayern& Layern() { return *m_layern; }
+    const clsLayern& Layern() const { return *m_layern; }
 
     // ---- changes ------------------------------------------------------
     bool Geaendert() const { return m_geaendert; }
@@ -91,6 +108,27 @@ public:
     // the collection, which destroys it: nothing may use it afterwards.
     void CClose();
 
+    // ---- derived data, refreshed by the command that changed their inputs,
+    // always in this order
+    // Gives every flagged postal code a territory when there is one.
+    void PLZFahnenErgaenzen();
+    void GrenzenBilden();
+    // Bounding box of all assigned areas: the document extent x1..y2 and the
+    // application's dX, dY.
+    void KartengroesseGebieteErmitteln();
+    void GebieteNeuBerechnen();
+    // Class bounds and the colour of every area (decimal places of the
+    // active map view when this document is active).
+    void ColorIndexNeu();
+    void GebietsbezeichnungenAusrichten();
+    // All of the above: after the territory assignment changed.
+    void ZuordnungNeuBerechnen();
+    // After values changed: sums and colours.
+    void DatenNeuBerechnen();
+    // When only the no-territory entry exists: territory 1 with the default
+    // country's name and the first colour of the palette, holding all its codes.
+    bool StandardGebietAnlegen();
+
     // Copies the display settings of map view 1 into the given view (not
     // its frame, section, legend and scale-bar positions).
     void AutoEinstellungenUebernehmen(clsKarte& karte);
@@ -117,9 +155,9 @@ public:
     double DatenPunktGroesseBis = 0.0;
 
     // The automatic colour scale: number of classes and the two end colours.
-    int16_t Abstufungen() const { return m_abstufungen; }
-    uint32_t prFarbe1() const { return m_prFarbe1; }
-    uint32_t prFarbe2() const { return m_prFarbe2; }
+    int16_t Abstufungen() const;
+    uint32_t prFarbe1() const;
+    uint32_t prFarbe2() const;
     // Classes are limited to 0..32767, colours to 24 bits.
     void Skala(int abstufung, uint32_t farbe1, uint32_t farbe2);
 
@@ -180,35 +218,17 @@ public:
 
     // Territory number of (country, PLZ number); 0 = not on this map, and
     // for any pair outside the table.
-    int16_t Gebgruppe(int land, int32_t plz) const
-    {
-        return Im(land, plz) ? m_gebgruppe[Zelle(land, plz)] : int16_t(0);
-    }
+    int16_t Gebgruppe(int land, int32_t plz) const;
     void SetGebgruppe(int land, int32_t plz, int16_t gebiet);
     void GebgruppeLeeren();
-    // The row of one country (empty outside 0..C), for loops over all codes.
-    std::span<int16_t> GebgruppeZeile(int land);
-    std::span<const int16_t> GebgruppeZeile(int land) const;
 
-    // Class colours, made by the first colouring: art 1 fill colour, art 2
-    // class number. Reads give 0 until then.
-    bool ColorIndexAngelegt() const { return !m_colorIndex.empty(); }
+    // Class colours: art 1 fill colour, art 2 class number; 0 before the first colouring.
     int32_t ColorIndex(int art, int land, int32_t plz) const;
-    // Creates the table on first use.
-    void SetColorIndex(int art, int land, int32_t plz, int32_t wert);
-    // (Re)creates the table with every entry 0.
-    void ColorIndexNeuAnlegen();
 
     // Bytes held by the per-postal-code tables.
     size_t Tabellenspeicher() const;
 
 private:
-    bool Im(int land, int32_t plz) const { return land >= 0 && land <= m_laender && plz >= 0 && plz < kPLZSpalten; }
-    static size_t Zelle(int land, int32_t plz)
-    {
-        return static_cast<size_t>(land) * kPLZSpalten + static_cast<size_t>(plz);
-    }
-    size_t Tabellenzellen() const { return static_cast<size_t>(m_laender + 1) * kPLZSpalten; }
 
     clsApp& m_app;
     bool m_geaendert = false;
@@ -218,17 +238,18 @@ private:
 
     // Before the owned objects: they reach the document while being built.
     int m_laender = 0;
-    int16_t m_abstufungen = 5;
-    uint32_t m_prFarbe1 = 0xFFFFFF;
-    uint32_t m_prFarbe2 = 0x0000FF;
 
     clsKarten m_karten;
+    std::unique_ptr<clsFahnen> m_fahnen;
+    std::unique_ptr<clsGebiete> m_gebiete;
     clsPageSetup m_pageSetup;
+    std::unique_ptr<clsOrte> m_orte;
+    std::unique_ptr<clsOrte2> m_orte2;
     clsView m_view;
+    std::unique_ptr<clsDaten> m_daten;
+    std::unique_ptr<clsFarbtabelle> m_farben;
     clsTexte m_texte;
-
-    std::vector<int16_t> m_gebgruppe;
-    std::vector<int32_t> m_colorIndex; // [art 1..2][land 0..C][plz], empty until the first colouring
+    std::unique_ptr<clsLayern> m_layern;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

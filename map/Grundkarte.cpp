@@ -4,7 +4,7 @@
 
 #include <utility>
 
-int32_t Flaeche::PLZNummer() const
+int32_t Flaeche::PLZAusText() const
 {
     const double v = NumWert(PLZ);
     if (v < 0 || v > clsGrundkarte::kPLZMax)

@@ -32,9 +32,13 @@ struct Flaeche
     QString Name; // 20 characters in the file, padding kept
     QString PLZ;  // 5 characters in the file, padding kept
     int16_t Landindex = 0;
+    // Numeric value of PLZ, kept by the reader for the drawing and lookup
+    // loops; -1 means "not known", and whoever changes PLZ resets it to -1.
+    int32_t PLZNr = -1;
 
     // Numeric value 0..99999 of the PLZ text.
-    int32_t PLZNummer() const;
+    int32_t PLZNummer() const { return PLZNr >= 0 ? PLZNr : PLZAusText(); }
+    int32_t PLZAusText() const;
 };
 
 struct Strassenabschnitt

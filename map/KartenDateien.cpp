@@ -78,7 +78,8 @@ bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::v
             || !leser.Int16(f.Gx2) || !leser.Int16(f.Gy2) || !leser.Text(20, f.Name) || !leser.Text(5, f.PLZ)
             || !leser.Int16(f.Landindex))
             return false;
-        const int32_t plz = f.PLZNummer();
+        f.PLZNr = f.PLZAusText();
+        const int32_t plz = f.PLZNr;
         if (plz == 0 && f.Name.trimmed() == QLatin1String("Neues Gebiet")) {
             ++entfernt;
             f = Flaeche{};

@@ -1,5 +1,8 @@
 #include "document/Dokumentumgebung.h"
+#include "data/clsDaten.h"
 #include "document/clsKarte.h"
+#include "map/clsLayern.h"
+#include "territories/clsGebiete.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +46,11 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
 
     // Tables for the three countries of the map: rows 0..3.
     EXPECT_EQ(d.Laenderzahl(), 3);
-    EXPECT_FALSE(d.ColorIndexAngelegt());
-    EXPECT_EQ(d.Tabellenspeicher(), 4u * 100000u * sizeof(int16_t));
-    EXPECT_EQ(d.GebgruppeZeile(3).size(), 100000u);
-    EXPECT_TRUE(d.GebgruppeZeile(4).empty());
-    EXPECT_TRUE(d.GebgruppeZeile(-1).empty());
+    EXPECT_EQ(d.Tabellenspeicher(), 4u * 100000u * (sizeof(int16_t) + sizeof(Datenzelle)));
+    EXPECT_EQ(d.Gebiete().LaenderZeilen(), 4);
+    EXPECT_EQ(d.Daten().LaenderZeilen(), 4);
+    EXPECT_EQ(d.Gebiete().Count(), 1); // only the no-territory entry
+    EXPECT_EQ(d.Layern().Count(), 1);  // only the document's own territories
 }
 
 TEST(Dokument, ZoomWirdAlsSeiteOderProzentGespeichert)
@@ -206,27 +209,13 @@ TEST(Dokument, TabellenPruefenIhreGrenzen)
     EXPECT_EQ(d.Gebgruppe(4, 1), 0);
     EXPECT_EQ(d.Gebgruppe(1, 100000), 0);
     EXPECT_EQ(d.Gebgruppe(2, -1), 0);
-    EXPECT_EQ(d.GebgruppeZeile(3)[99999], 12);
     d.GebgruppeLeeren();
     EXPECT_EQ(d.Gebgruppe(3, 99999), 0);
 
-    // The colour table appears with the first colouring.
+    // Before the first colouring every area reads colour and class 0.
     EXPECT_EQ(d.ColorIndex(1, 1, 41516), 0);
-    EXPECT_FALSE(d.ColorIndexAngelegt());
-    d.SetColorIndex(3, 1, 41516, 9); // no such kind: nothing allocated
-    EXPECT_FALSE(d.ColorIndexAngelegt());
-    d.SetColorIndex(1, 1, 41516, 0xFF0000);
-    d.SetColorIndex(2, 1, 41516, 4);
-    d.SetColorIndex(2, 3, 99999, 5);
-    EXPECT_TRUE(d.ColorIndexAngelegt());
-    EXPECT_EQ(d.ColorIndex(1, 1, 41516), 0xFF0000);
-    EXPECT_EQ(d.ColorIndex(2, 1, 41516), 4);
-    EXPECT_EQ(d.ColorIndex(2, 3, 99999), 5);
-    EXPECT_EQ(d.ColorIndex(1, 3, 99999), 0);
-    EXPECT_EQ(d.ColorIndex(2, 4, 0), 0);
-    EXPECT_EQ(d.Tabellenspeicher(), 4u * 100000u * (sizeof(int16_t) + 2 * sizeof(int32_t)));
-    d.ColorIndexNeuAnlegen();
-    EXPECT_EQ(d.ColorIndex(1, 1, 41516), 0);
+    EXPECT_EQ(d.ColorIndex(2, 3, 99999), 0);
+    EXPECT_EQ(d.ColorIndex(3, 1, 41516), 0);
 }
 
 TEST(Dokument, SchliessenEntferntDasDokument)

@@ -1,0 +1,29 @@
+#include "core/Zahlformat.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QLocale& Deutsch()
+{
+    static const QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
+}
+
+QString WertFormat(double wert, int dezimalstellen)
+{
+    if (dezimalstellen < 1) {
+        const double teiler = std::pow(10.0, -std::max(dezimalstellen, -9));
+        return Deutsch().toString(wert / teiler, 'f', 0);
+    }
+    return Deutsch().toString(wert, 'f', std::min(dezimalstellen, 9));
+}
+
+QString ZahlText(double wert)
+{
+    QLocale l = Deutsch();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(wert, 'g', 15);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Number display in the German format the map and the legend use.
+
+#include <QString>
+
+// Value text for labels and legends: with d < 1 the value is divided by
+// 10^-d and shown without decimals ("#,###,##0"), with d >= 1 with d
+// decimals (at most 9); thousands separator "." and decimal comma.
+QString WertFormat(double wert, int dezimalstellen);
+
+// A plain number as the German locale shows it without thousands separator
+// ("2,5", "20000").
+QString ZahlText(double wert);

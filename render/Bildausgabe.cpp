@@ -1,0 +1,21 @@
+#include "render/Bildausgabe.h"
+
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "render/QtZeichenflaeche.h"
+
+QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
+{
+    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    if (dok.View().Typ() == 0) {
+        if (clsKarte* k = dok.Karten().Item(1)) {
+            k->x1 = 0;
+            k->y1 = 0;
+            k->x2 = bild.width();
+            k->y2 = bild.height();
+        }
+    }
+    QtZeichenflaeche z(bild, false);
+    KartenZeichnen(z, Zielgeraet{}, dok, zoom, true, haken);
+    return bild;
+}

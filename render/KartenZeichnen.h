@@ -1,0 +1,51 @@
+#pragma once
+// Drawing a document: every map view in a fixed order of layers (areas,
+// roads, circles, layers and territory borders, labels, places, flags,
+// scale bar, legend, frame) and the free texts of the page layout.
+
+#include "render/Skalierung.h"
+
+#include <functional>
+
+class Zeichenflaeche;
+class clsDokument;
+class clsKarte;
+class clsText;
+
+// Drawing steps that other parts of the program contribute (flags, search
+// marks, the distance marker). Each gets the surface, the transform and the
+// clipping rectangle of the pass.
+struct ZeichenHaken
+{
+    using Schritt = std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, clsDokument&,
+                                       clsKarte&, double zoom)>;
+    Schritt Fahnen;    // the flags, when the view shows them
+    Schritt Suche;     // marks of the current search
+    Schritt Messpunkt; // the distance marker
+    // A symbol picture in a colour, centred on x, its top at oben, hoehe
+    // pixels high with its own aspect ratio (legend entries).
+    std::function<void(Zeichenflaeche&, const QString& symbol, uint32_t farbe, double x, double oben, double hoehe)>
+        Symbol;
+};
+
+// Draws one map view; paperx, papery, t select a poster sheet.
+void KarteZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
+                   int paperx = 1, int papery = 1, double t = 1, const ZeichenHaken& haken = {});
+
+// Draws the document: map view 1 in the normal view; in the page layout the
+// map views from 2 (or from the active one when not everything is redrawn)
+// and then the free texts.
+void KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, double zoom, bool alles,
+                    const ZeichenHaken& haken = {});
+
+// One free text of the page layout; keeps its frame fitted to its text.
+void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, double zoom, int paperx = 1,
+                  int papery = 1, double t = 1);
+
+void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
+                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken = {});
+void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
+                      int32_t fx2, int32_t fy2, double zoom, double f, double co);
+
+// The label of one territory (text up to "#", with its value when shown).
+QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, int position);

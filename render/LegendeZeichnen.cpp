@@ -1,0 +1,194 @@
+#include "core/Zahlen.h"
+#include "core/Zahlformat.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "render/KartenZeichnen.h"
+#include "render/Zeichenflaeche.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Schriftangabe SchriftMal(const clsFont& font, double zoom)
+{
+    Schriftangabe s;
+    s.Name = font.Name;
+    s.Groesse = font.Size * zoom;
+    s.Fett = font.Bold;
+    s.Kursiv = font.Italic;
+    s.Unterstrichen = font.Underline;
+    s.Durchgestrichen = font.StrikeThru;
+    return s;
+}
+
+// Prints the text at (x, y) when a line of "X" still fits on the surface.
+void WennPlatz(Zeichenflaeche& z, double x, double y, const QString& text, uint32_t farbe)
+{
+    if (y + z.TextHoehe(QStringLiteral("X")) > z.ScaleHeight())
+        return;
+    z.CurrentX = x;
+    z.CurrentY = y;
+    z.TextAusgeben(text, farbe);
+}
+
+} // namespace
+
+void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
+                      int32_t fx2, int32_t fy2, double zoom, double f, double co)
+{
+    const clsFont& font = karte.MassstabFont;
+    z.SetzeFuellfarbe(0xFFFFFF);
+    z.SetzeFuellung(true);
+    z.SetzeStiftfarbe(font.Color);
+    z.SetzeSchrift(SchriftMal(font, zoom));
+    const double w = std::round(z.TextBreite(QStringLiteral("X")));
+    const double h = std::round(z.TextHoehe(QStringLiteral("X")));
+
+    double L = 20000;
+    while (L * 17.8 * f > (fx2 - fx1) / 2.0 && L * 17.8 * f > 17.8 * w && L > 1) {
+        if (QString::number(static_cast<qint64>(L)).startsWith(u'5'))
+            L = Runden(L / 5 * 2);
+        else
+            L = Runden(L / 2);
+    }
+    const double len = 17.8 * L * f;
+    double x = Runden(fx1 + (fx2 - 6 * w - len - fx1) * karte.MassstabX() / 100.0);
+    double y = Runden(fy1 + (fy2 - 2 * h - fy1) * karte.MassstabY() / 100.0);
+    x = std::min(std::max(x, fx1 + w), fx2 - 7 * w - len);
+    y = std::min(std::max(y, fy1 + 0.5 * h), fy2 - 2.5 * h);
+    if (!geraet.Drucker)
+        karte.SetMassstabKoord(RundenInt(x), RundenInt(y), RundenInt(x + 6 * w + len), RundenInt(y + 2 * h));
+
+    const uint32_t stift = font.Color;
+    z.SetzeStiftfarbe(0);
+    z.Rechteck(x, y, x + 6 * w + len, y + 2 * h);
+    z.SetzeStiftfarbe(stift);
+    z.SetzeStiftbreite(std::max(2 * co, 1.0));
+    z.Linie(x + w, y + 1.5 * h, x + w + len, y + 1.5 * h);
+    z.SetzeStiftbreite(1);
+    for (int i = 0; i <= 10; ++i)
+        z.Linie(x + w + len * i / 10, y + 1.2 * h, x + w + len * i / 10, y + 1.8 * h);
+
+    const double ty = y + 0.2 * h;
+    const QString null = QStringLiteral("0");
+    WennPlatz(z, x + w - z.TextBreite(null) / 2, ty, null, stift);
+    const QString mitte = ZahlText(L / 2);
+    WennPlatz(z, x + w + len / 2 - z.TextBreite(mitte) / 2, ty, mitte, stift);
+    const QString ende = ZahlText(L);
+    WennPlatz(z, x + w + len - z.TextBreite(ende) / 2, ty, ende + QStringLiteral(" km"), stift);
+}
+
+void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
+                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken)
+{
+    clsFarbtabelle& farben = dok.Farben();
+    const clsFont& font = karte.LegendeFont;
+    z.SetzeFuellfarbe(0xFFFFFF);
+    z.SetzeStiftfarbe(font.Color);
+    z.SetzeFuellung(true);
+    z.SetzeSchrift(SchriftMal(font, zoom));
+    const double w = std::round(z.TextBreite(QStringLiteral("X")));
+    const double h = std::round(z.TextHoehe(QStringLiteral("X")));
+    const double c = 4 * w;
+    double n = 0.5;
+    double b = 0;
+    const int abstufungen = std::min<int>(farben.Abstufungen(), farben.ColortableMax());
+    const bool klassen = karte.LegendeAnzeigen;
+    const bool eigene = karte.LegendeAnzeigenIndividuell;
+    bool klasse0 = false;
+
+    if (klassen) {
+        const int d = karte.Dezimalstellen;
+        const double teiler = d < 1 ? std::pow(10.0, -std::max(d, -9)) : 1.0;
+        for (int i = 0; i <= abstufungen; ++i) {
+            const Farbstufe& st = farben.Stufe(i);
+            double lo = st.Untergrenze / teiler;
+            const double up = st.Obergrenze / teiler;
+            if (d == 0 && i > 0 && ZahlText(lo) != ZahlText(up))
+                lo += 1;
+            const QString loText = WertFormat(lo * teiler, d);
+            const QString upText = WertFormat(up * teiler, d);
+            farben.SetzeLegendeAuto(i, loText != upText ? loText + QStringLiteral(" - ") + upText : loText);
+        }
+        klasse0 = dok.NullwerteAnzeigen || farben.Stufe(0).Untergrenze < 0;
+        for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i)
+            b = std::max(b, z.TextBreite(farben.StufeText(i)));
+        b = std::max(b, z.TextBreite(karte.LegendeText) - c);
+        n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
+    }
+    if (eigene) {
+        for (int i = 1; i <= farben.LegTableMax(); ++i) {
+            const Legendeneintrag& e = farben.LegEintrag(i);
+            if (!e.Symbol.isEmpty())
+                n += 1;
+            b = std::max(b, z.TextBreite(e.Text));
+        }
+        b = std::max(b, z.TextBreite(karte.LegendeTextIndividuell) - c);
+        n += farben.LegTableMax() + 0.25 + (karte.LegendeTextIndividuell.isEmpty() ? 0 : 1) + (klassen ? 1 : 0);
+    }
+
+    double x = Runden(fx1 + (fx2 - b - 6 * w - fx1) * karte.LegendeX() / 100.0);
+    double y = Runden(fy1 + (fy2 - n * h - fy1) * karte.LegendeY() / 100.0);
+    x = std::max(fx1 + w, std::min(x, fx2 - b - 7 * w));
+    y = std::max(fy1 + 0.5 * h, std::min(y, fy2 - 0.5 * h - n * h));
+    if (!geraet.Drucker)
+        karte.SetLegendenKoord(RundenInt(x), RundenInt(y), RundenInt(x + b + 6 * w), RundenInt(y + n * h));
+
+    z.SetzeStiftfarbe(0);
+    z.Rechteck(x, y, x + b + 6 * w, y + n * h);
+    const uint32_t textfarbe = font.Color;
+    double zeile = 0.25;
+    auto kaestchen = [&](uint32_t farbe) {
+        z.SetzeStiftfarbe(0);
+        z.SetzeFuellfarbe(farbe);
+        z.Rechteck(x + w, y + (zeile + 0.1) * h, x + 4 * w, y + (zeile + 0.9) * h);
+    };
+    if (klassen) {
+        if (!karte.LegendeText.isEmpty()) {
+            WennPlatz(z, x + w, y + zeile * h, karte.LegendeText, textfarbe);
+            zeile += 1;
+        }
+        zeile += 0.25;
+        const uint32_t oberste = farben.Stufe(abstufungen).FarbeBerechnet;
+        for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i) {
+            if (dok.DatenAnzeigen != 2) {
+                kaestchen(farben.StufeFarbe(i));
+            } else {
+                const Farbstufe& st = farben.Stufe(i);
+                const uint32_t farbe = st.Farbe != AutoText() ? farben.StufeFarbe(i) : oberste;
+                const double radius = dok.DatenPunktGroesse != dok.DatenPunktGroesseBis
+                                          ? h / 2.5 * i / std::max(abstufungen, 1)
+                                          : h / 2.5;
+                z.SetzeFuellfarbe(farbe);
+                z.SetzeStiftfarbe(farbe);
+                z.Kreis(x + 2.5 * w, y + (zeile + 0.45) * h, radius);
+            }
+            WennPlatz(z, x + 5 * w, y + zeile * h, farben.StufeText(i), textfarbe);
+            zeile += 1;
+        }
+        zeile += 1;
+    }
+    if (eigene) {
+        if (!karte.LegendeTextIndividuell.isEmpty()) {
+            WennPlatz(z, x + w, y + zeile * h, karte.LegendeTextIndividuell, textfarbe);
+            zeile += 1;
+        }
+        zeile += 0.25;
+        for (int i = 1; i <= farben.LegTableMax(); ++i) {
+            const Legendeneintrag& e = farben.LegEintrag(i);
+            if (!e.Symbol.isEmpty() && haken.Symbol) {
+                // The symbol picture keeps its aspect ratio, 1.8 lines high.
+                haken.Symbol(z, e.Symbol, e.Farbe, x + 2.5 * w, y + (zeile + 0.1) * h, 1.8 * h);
+                WennPlatz(z, x + 5 * w, y + (zeile + 0.5) * h, e.Text, textfarbe);
+                zeile += 1;
+            } else {
+                kaestchen(e.Farbe);
+                WennPlatz(z, x + 5 * w, y + zeile * h, e.Text, textfarbe);
+            }
+            zeile += 1;
+        }
+    }
+    z.SetzeFuellfarbe(0xFFFFFF);
+}

@@ -1,0 +1,161 @@
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "render/Bildausgabe.h"
+#include "render/QtZeichenflaeche.h"
+#include "render/Skalierung.h"
+#include "support/Testkarte.h"
+#include "territories/clsGebiete.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kWeiss = 0xFFFFFF;
+
+uint32_t Farbe(const QImage& bild, QPoint p)
+{
+    return FarbeAusQColor(bild.pixel(p));
+}
+
+// A 4 x 2 grid of 100-unit squares, codes 10000..10007; two territories.
+struct Zeichenumgebung
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+
+    Zeichenumgebung()
+    {
+        Datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
+        Datei.Schreiben();
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        Dok = App->Dokumente().Add(true, QString());
+        clsGebiete& g = Dok->Gebiete();
+        g.Add(0, 0, 1, QStringLiteral("West"), 0x00FF00, {});
+        g.Add(0, 0, 2, QStringLiteral("Ost"), 0xFF0000, {});
+        g.AddGebietsGruppe({10000, 10001, 1, 1});
+        g.AddGebietsGruppe({10004, 10005, 1, 1});
+        g.AddGebietsGruppe({10002, 10003, 2, 1});
+        g.AddGebietsGruppe({10006, 10007, 2, 1});
+        Dok->ZuordnungNeuBerechnen();
+    }
+
+    // Pixel of a map point in a picture of the given size.
+    QPoint Pixel(QSize groesse, int mx, int my)
+    {
+        clsKarte* k = Dok->Karten().Item(1);
+        k->x1 = 0;
+        k->y1 = 0;
+        k->x2 = groesse.width();
+        k->y2 = groesse.height();
+        return Skalieren(Zielgeraet{}, *Dok, *k, 1.0).Punkt(mx, my);
+    }
+};
+
+} // namespace
+
+TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
+{
+    Zeichenumgebung u;
+    u.Dok->x1 = 0;
+    u.Dok->y1 = 0;
+    u.Dok->x2 = 1000;
+    u.Dok->y2 = 2000;
+    u.App->dX = 1000;
+    u.App->dY = 2000;
+    clsKarte k;
+    k.x1 = 40;
+    k.y1 = 40;
+    k.x2 = 400;
+    k.y2 = 600;
+    const Skalierung s = Skalieren(Zielgeraet{}, *u.Dok, k, 1.0);
+    EXPECT_DOUBLE_EQ(s.f, 0.28);
+    EXPECT_EQ(s.ox, 143);
+    EXPECT_EQ(s.oy, 143);
+    EXPECT_EQ(s.Punkt(0, 2000), QPoint(40, 40));
+    EXPECT_EQ(s.Punkt(1000, 0), QPoint(320, 600));
+    for (const QPoint p : {QPoint(0, 0), QPoint(500, 700), QPoint(999, 1999)}) {
+        const QPoint px = s.Punkt(p.x(), p.y());
+        const QPoint zurueck = s.Kartenpunkt(px.x(), px.y());
+        EXPECT_LE(std::abs(zurueck.x() - p.x()), 2);
+        EXPECT_LE(std::abs(zurueck.y() - p.y()), 2);
+    }
+    k.x2 = k.x1; // degenerate frame
+    EXPECT_DOUBLE_EQ(Skalieren(Zielgeraet{}, *u.Dok, k, 1.0).f, 0.000001);
+}
+
+TEST(KartenZeichnen, FlaechenInGebietsfarbenMitUndOhneGrenzen)
+{
+    Zeichenumgebung u;
+    const QSize groesse(400, 220);
+    // Probe away from the label points in the middle of each area.
+    const QPoint west = u.Pixel(groesse, 20, 20);
+    const QPoint ost = u.Pixel(groesse, 380, 180);
+    const QPoint grenzeImGebiet = u.Pixel(groesse, 100, 50); // between 10000 and 10001, both West
+    QImage bild = DokumentAlsBild(*u.Dok, groesse);
+    EXPECT_EQ(Farbe(bild, west), 0x00FF00u);
+    EXPECT_EQ(Farbe(bild, ost), 0xFF0000u); // blue: red is the low byte
+    // Area borders are the fill darkened by 0x66 per channel.
+    EXPECT_EQ(Farbe(bild, grenzeImGebiet), 0x009900u);
+
+    u.Dok->Karten().Item(1)->PLZGebieteAnzeigen = false;
+    u.Dok->Karten().Item(1)->PostleitzahlenAnzeigen = false;
+    u.Dok->Karten().Item(1)->OrtsbezeichnungenAnzeigen = false;
+    bild = DokumentAlsBild(*u.Dok, groesse);
+    EXPECT_EQ(Farbe(bild, grenzeImGebiet), 0x00FF00u);
+    // The territory border between West and Ost stays, in the colour of the territory labels.
+    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 200, 20)), u.Dok->Karten().Item(1)->GebieteFont.Color);
+    // Outside the map the frame stays white.
+    EXPECT_EQ(Farbe(bild, QPoint(2, 2)), kWeiss);
+}
+
+TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
+{
+    Zeichenumgebung u;
+    clsDaten& d = u.Dok->Daten();
+    d.SetzeZelle(1, 10000, 100, 1);
+    d.SetzeZelle(1, 10003, 1000, 1);
+    u.Dok->Gebietsweise = false;
+    u.Dok->DatenNeuBerechnen();
+    const QSize groesse(400, 220);
+    const QImage bild = DokumentAlsBild(*u.Dok, groesse);
+    const uint32_t hoch = static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10003));
+    EXPECT_EQ(u.Dok->ColorIndex(2, 1, 10003), 5);
+    EXPECT_EQ(hoch, 255u); // the top class is red
+    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 380, 20)), hoch);
+    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 20, 20)), static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10000)));
+    // A value of 0 keeps the territory colour unless zero values are shown.
+    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 120, 20)), 0x00FF00u);
+}
+
+TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
+{
+    Zeichenumgebung u;
+    clsKarte& k = *u.Dok->Karten().Item(1);
+    k.LegendeAnzeigen = true;
+    k.MassstabAnzeigen = true;
+    k.SetMassstabX(0);
+    k.SetMassstabY(100);
+    u.Dok->Daten().SetzeZelle(1, 10000, 1000, 1);
+    u.Dok->DatenNeuBerechnen();
+    const QImage bild = DokumentAlsBild(*u.Dok, QSize(700, 500));
+    const Pixelrechteck& l = k.Legendenrechteck();
+    const Pixelrechteck& m = k.Massstabrechteck();
+    EXPECT_GT(l.x2, l.x1);
+    EXPECT_GT(l.y2, l.y1);
+    EXPECT_LE(l.x2, 700);
+    EXPECT_LE(l.y2, 500);
+    // Legend box outline and the scale bar box in the lower left corner.
+    EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+    EXPECT_LT(m.x1, 50);
+    EXPECT_GT(m.y2, 450);
+    EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
+    // The automatic class texts are filled in by the legend.
+    EXPECT_FALSE(u.Dok->Farben().StufeText(1).isEmpty());
+}
