@@ -1,0 +1,787 @@
+#include "Nachbarlaender.h"
+
+#include "Protokoll.h"
+#include "Quellen.h"
+
+#include <geos_c.h>
+
+#include <QDir>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+
+namespace basemap {
+
+// ---------------------------------------------------------------- points
+
+bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler)
+{
+    CsvTabelle t;
+    if (!CsvLesen(datei, u',', t, fehler))
+        return false;
+    const int sPlz = t.Spalte(QStringLiteral("zipcode"));
+    const int sOrt = t.Spalte(QStringLiteral("place"));
+    const int sGemeinde = t.Spalte(QStringLiteral("community"));
+    const int sLat = t.Spalte(QStringLiteral("latitude"));
+    const int sLon = t.Spalte(QStringLiteral("longitude"));
+    if (sPlz < 0 || sOrt < 0 || sGemeinde < 0 || sLat < 0 || sLon < 0) {
+        fehler = datei + QStringLiteral(": Spalten fehlen");
+        return false;
+    }
+    struct Sammlung
+    {
+        double lon = 0;
+        double lat = 0;
+        int n = 0;
+        std::vector<QString> gemeinden; // in order of appearance
+        std::map<QString, int> anzahl;
+        std::set<QString> orte;
+    };
+    std::map<QString, Sammlung> codes;
+    for (const QStringList& z : t.Zeilen) {
+        const QString plz = z[sPlz].trimmed();
+        bool ok1 = false;
+        bool ok2 = false;
+        const double lat = z[sLat].toDouble(&ok1);
+        const double lon = z[sLon].toDouble(&ok2);
+        if (plz.size() != 4 || !ok1 || !ok2)
+            continue;
+        Sammlung& s = codes[plz];
+        s.lon += lon;
+        s.lat += lat;
+        ++s.n;
+        QString gemeinde = z[sGemeinde].trimmed();
+        if (gemeinde.startsWith(QStringLiteral("Gemeindebezirk ")))
+            gemeinde = QStringLiteral("Wien"); // Vienna's districts
+        if (!s.anzahl.contains(gemeinde))
+            s.gemeinden.push_back(gemeinde);
+        ++s.anzahl[gemeinde];
+        s.orte.insert(z[sOrt].trimmed());
+    }
+    punkte.clear();
+    for (const auto& [plz, s] : codes) {
+        // The commune with most localities of the code, preferring one that
+        // is also a locality name; the first one seen on a tie.
+        QString name;
+        std::pair<int, int> bestes{-1, -1};
+        for (const QString& g : s.gemeinden) {
+            const std::pair<int, int> wert{(s.orte.contains(g) || g == QLatin1String("Wien")) ? 1 : 0, s.anzahl.at(g)};
+            if (wert > bestes) {
+                bestes = wert;
+                name = g;
+            }
+        }
+        punkte.push_back({plz, name.left(20), s.lon / s.n, s.lat / s.n});
+    }
+    return true;
+}
+
+bool SchweizPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler)
+{
+    CsvTabelle t;
+    if (!CsvLesen(datei, u';', t, fehler))
+        return false;
+    const int sOrt = t.Spalte(QStringLiteral("Ortschaftsname"));
+    const int sPlz = t.Spalte(QStringLiteral("PLZ"));
+    const int sZusatz = t.Spalte(QStringLiteral("Zusatzziffer"));
+    const int sE = t.Spalte(QStringLiteral("E"));
+    const int sN = t.Spalte(QStringLiteral("N"));
+    if (sOrt < 0 || sPlz < 0 || sZusatz < 0 || sE < 0 || sN < 0) {
+        fehler = datei + QStringLiteral(": Spalten fehlen");
+        return false;
+    }
+    struct Sammlung
+    {
+        double lon = 0;
+        double lat = 0;
+        int n = 0;
+        QString name;
+        bool hauptort = false;
+    };
+    std::map<QString, Sammlung> codes;
+    for (const QStringList& z : t.Zeilen) {
+        const QString plz = z[sPlz].trimmed();
+        bool ok1 = false;
+        bool ok2 = false;
+        const double lon = z[sE].toDouble(&ok1);
+        const double lat = z[sN].toDouble(&ok2);
+        if (plz.size() != 4 || !ok1 || !ok2)
+            continue;
+        Sammlung& s = codes[plz];
+        s.lon += lon;
+        s.lat += lat;
+        ++s.n;
+        const bool haupt = z[sZusatz].trimmed() == QLatin1String("00");
+        if (s.name.isEmpty() || (haupt && !s.hauptort)) {
+            s.name = z[sOrt].trimmed();
+            s.hauptort = haupt;
+        }
+    }
+    punkte.clear();
+    for (const auto& [plz, s] : codes)
+        punkte.push_back({plz, s.name.left(20), s.lon / s.n, s.lat / s.n});
+    return true;
+}
+
+// ---------------------------------------------------------------- GEOS
+
+namespace {
+
+void GeosMeldung(const char* text, void*)
+{
+    Protokoll(QStringLiteral("GEOS: ") + QString::fromLocal8Bit(text));
+}
+
+GEOSContextHandle_t K()
+{
+    static GEOSContextHandle_t kontext = [] {
+        GEOSContextHandle_t k = GEOS_init_r();
+        GEOSContext_setErrorMessageHandler_r(k, GeosMeldung, nullptr);
+        return k;
+    }();
+    return kontext;
+}
+
+// Owns one GEOS geometry.
+class Geo
+{
+public:
+    Geo() = default;
+    explicit Geo(GEOSGeometry* g) : m_g(g) {}
+    ~Geo()
+    {
+        if (m_g)
+            GEOSGeom_destroy_r(K(), m_g);
+    }
+    Geo(Geo&& o) noexcept : m_g(o.m_g) { o.m_g = nullptr; }
+    Geo& operator=(Geo&& o) noexcept
+    {
+        std::swap(m_g, o.m_g);
+        return *this;
+    }
+    Geo(const Geo&) = delete;
+    Geo& operator=(const Geo&) = delete;
+
+    GEOSGeometry* get() const { return m_g; }
+    GEOSGeometry* release()
+    {
+        GEOSGeometry* g = m_g;
+        m_g = nullptr;
+        return g;
+    }
+    explicit operator bool() const { return m_g != nullptr; }
+
+private:
+    GEOSGeometry* m_g = nullptr;
+};
+
+GEOSCoordSequence* Folge(const std::vector<Punkt>& punkte, bool schliessen)
+{
+    const unsigned n = static_cast<unsigned>(punkte.size() + (schliessen ? 1 : 0));
+    GEOSCoordSequence* f = GEOSCoordSeq_create_r(K(), n, 2);
+    for (unsigned i = 0; i < n; ++i) {
+        const Punkt& p = punkte[i % punkte.size()];
+        GEOSCoordSeq_setXY_r(K(), f, i, p.x, p.y);
+    }
+    return f;
+}
+
+Geo Linie(const std::vector<Punkt>& punkte)
+{
+    return Geo(GEOSGeom_createLineString_r(K(), Folge(punkte, false)));
+}
+
+// Outer ring first, then holes; rings under three points are left out.
+Geo Polygon(const std::vector<std::vector<Punkt>>& ringe)
+{
+    if (ringe.empty() || ringe[0].size() < 3)
+        return Geo(GEOSGeom_createEmptyPolygon_r(K()));
+    GEOSGeometry* huelle = GEOSGeom_createLinearRing_r(K(), Folge(ringe[0], true));
+    std::vector<GEOSGeometry*> loecher;
+    for (size_t i = 1; i < ringe.size(); ++i) {
+        if (ringe[i].size() >= 3)
+            loecher.push_back(GEOSGeom_createLinearRing_r(K(), Folge(ringe[i], true)));
+    }
+    return Geo(GEOSGeom_createPolygon_r(K(), huelle, loecher.data(), static_cast<unsigned>(loecher.size())));
+}
+
+Geo Sammlung(std::vector<Geo>& teile, int typ = GEOS_GEOMETRYCOLLECTION)
+{
+    std::vector<GEOSGeometry*> roh;
+    for (Geo& g : teile) {
+        if (g)
+            roh.push_back(g.release());
+    }
+    teile.clear();
+    return Geo(GEOSGeom_createCollection_r(K(), typ, roh.data(), static_cast<unsigned>(roh.size())));
+}
+
+Geo Vereinigung(std::vector<Geo>& teile)
+{
+    Geo s = Sammlung(teile);
+    return Geo(GEOSUnaryUnion_r(K(), s.get()));
+}
+
+Geo Vereinigung(const Geo& a, const Geo& b)
+{
+    return Geo(GEOSUnion_r(K(), a.get(), b.get()));
+}
+
+Geo Schnitt(const Geo& a, const Geo& b)
+{
+    return Geo(GEOSIntersection_r(K(), a.get(), b.get()));
+}
+
+Geo Differenz(const Geo& a, const Geo& b)
+{
+    return Geo(GEOSDifference_r(K(), a.get(), b.get()));
+}
+
+Geo Puffer(const Geo& a, double breite)
+{
+    return Geo(GEOSBuffer_r(K(), a.get(), breite, 8));
+}
+
+Geo Huellrechteck(const Geo& a)
+{
+    return Geo(GEOSEnvelope_r(K(), a.get()));
+}
+
+Geo Gueltig(Geo g)
+{
+    if (GEOSisValid_r(K(), g.get()) == 1)
+        return g;
+    GEOSMakeValidParams* p = GEOSMakeValidParams_create_r(K());
+    GEOSMakeValidParams_setMethod_r(K(), p, GEOS_MAKE_VALID_STRUCTURE);
+    GEOSMakeValidParams_setKeepCollapsed_r(K(), p, 0);
+    Geo v(GEOSMakeValidWithParams_r(K(), g.get(), p));
+    GEOSMakeValidParams_destroy_r(K(), p);
+    return v;
+}
+
+double Flaeche(const Geo& g)
+{
+    double a = 0;
+    GEOSArea_r(K(), g.get(), &a);
+    return a;
+}
+
+std::vector<Punkt> Punkte(const GEOSGeometry* linie)
+{
+    const GEOSCoordSequence* f = GEOSGeom_getCoordSeq_r(K(), linie);
+    unsigned n = 0;
+    GEOSCoordSeq_getSize_r(K(), f, &n);
+    std::vector<Punkt> p(n);
+    for (unsigned i = 0; i < n; ++i)
+        GEOSCoordSeq_getXY_r(K(), f, i, &p[i].x, &p[i].y);
+    return p;
+}
+
+// The single parts of a (multi-)geometry.
+std::vector<const GEOSGeometry*> Teile(const GEOSGeometry* g)
+{
+    std::vector<const GEOSGeometry*> t;
+    const int n = GEOSGetNumGeometries_r(K(), g);
+    for (int i = 0; i < n; ++i)
+        t.push_back(GEOSGetGeometryN_r(K(), g, i));
+    return t;
+}
+
+std::vector<std::vector<Punkt>> Projiziert(const Projektion& pr, const LonLatPolygon& polygon)
+{
+    std::vector<std::vector<Punkt>> ringe;
+    for (const LonLatRing& r : polygon) {
+        std::vector<Punkt> q;
+        q.reserve(r.size());
+        for (const auto& [lon, lat] : r)
+            q.push_back(pr.Karte(lon, lat));
+        ringe.push_back(std::move(q));
+    }
+    return ringe;
+}
+
+Punkt AlsPunkt(GPunkt g)
+{
+    return {static_cast<double>(g.x), static_cast<double>(g.y)};
+}
+
+GPunkt AufsRaster(Punkt p)
+{
+    return {static_cast<int32_t>(std::nearbyint(p.x)), static_cast<int32_t>(std::nearbyint(p.y))};
+}
+
+// Drops parts of a polygonal region smaller than mindestens that hold none
+// of the given points (slivers from the border snapping).
+Geo KleineTeileEntfernen(const Geo& region, double mindestens, const std::vector<Punkt>& punkte)
+{
+    std::vector<Geo> behalten;
+    for (const GEOSGeometry* t : Teile(region.get())) {
+        Geo teil(GEOSGeom_clone_r(K(), t));
+        bool halten = Flaeche(teil) >= mindestens;
+        if (!halten) {
+            const GEOSPreparedGeometry* vor = GEOSPrepare_r(K(), teil.get());
+            for (const Punkt& p : punkte) {
+                Geo pt(GEOSGeom_createPointFromXY_r(K(), p.x, p.y));
+                if (GEOSPreparedContains_r(K(), vor, pt.get()) == 1) {
+                    halten = true;
+                    break;
+                }
+            }
+            GEOSPreparedGeom_destroy_r(K(), vor);
+        }
+        if (halten)
+            behalten.push_back(std::move(teil));
+    }
+    return Vereinigung(behalten);
+}
+
+// The undirected graph of the noded, rounded linework.
+struct Netz
+{
+    std::map<GPunkt, std::vector<GPunkt>> Nachbarn;
+    bool Kante(GPunkt a, GPunkt b) const
+    {
+        const auto it = Nachbarn.find(a);
+        return it != Nachbarn.end() && std::find(it->second.begin(), it->second.end(), b) != it->second.end();
+    }
+};
+
+// Path from a to b in the net over points close to the segment a-b,
+// advancing along it; empty when there is none.
+bool KetteSuchen(const Netz& netz, GPunkt a, GPunkt b, GPunkt aktuell, double tAktuell, int tiefe,
+                 std::vector<GPunkt>& kette)
+{
+    if (tiefe > 64)
+        return false;
+    const auto it = netz.Nachbarn.find(aktuell);
+    if (it == netz.Nachbarn.end())
+        return false;
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const double l2 = dx * dx + dy * dy;
+    std::vector<std::pair<double, GPunkt>> kandidaten;
+    for (const GPunkt& w : it->second) {
+        if (w == b) {
+            return true;
+        }
+        const double t = ((w.x - a.x) * dx + (w.y - a.y) * dy) / l2;
+        if (t <= tAktuell || t >= 1)
+            continue;
+        if (AbstandZuStrecke(AlsPunkt(w), a, b) > 1.0)
+            continue;
+        kandidaten.emplace_back(t, w);
+    }
+    std::sort(kandidaten.begin(), kandidaten.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first || (x.first == y.first && x.second < y.second); });
+    for (const auto& [t, w] : kandidaten) {
+        kette.push_back(w);
+        if (KetteSuchen(netz, a, b, w, t, tiefe + 1, kette))
+            return true;
+        kette.pop_back();
+    }
+    return false;
+}
+
+struct Standort
+{
+    Punkt p;
+    size_t code; // index into the country's point list
+};
+
+// Codes that share one point get their own points on a small circle around
+// it, so that each keeps a (small) cell.
+std::vector<Standort> Standorte(const Projektion& pr, const std::vector<PostPunkt>& punkte, int& verschoben)
+{
+    std::vector<Standort> s;
+    for (size_t i = 0; i < punkte.size(); ++i)
+        s.push_back({pr.Karte(punkte[i].Lon, punkte[i].Lat), i});
+    std::vector<bool> erledigt(s.size(), false);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (erledigt[i])
+            continue;
+        std::vector<size_t> gruppe{i};
+        for (size_t j = i + 1; j < s.size(); ++j) {
+            if (!erledigt[j] && std::hypot(s[j].p.x - s[i].p.x, s[j].p.y - s[i].p.y) < 1.0)
+                gruppe.push_back(j);
+        }
+        if (gruppe.size() < 2)
+            continue;
+        const Punkt mitte = s[i].p;
+        for (size_t m = 0; m < gruppe.size(); ++m) {
+            const double w = 2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(gruppe.size());
+            s[gruppe[m]].p = {mitte.x + 10 * std::cos(w), mitte.y + 10 * std::sin(w)};
+            erledigt[gruppe[m]] = true;
+            ++verschoben;
+        }
+    }
+    return s;
+}
+
+Geo Voronoikanten(const std::vector<Standort>& standorte, const Geo& region)
+{
+    std::vector<Geo> pts;
+    for (const Standort& s : standorte)
+        pts.emplace_back(GEOSGeom_createPointFromXY_r(K(), s.p.x, s.p.y));
+    Geo mp = Sammlung(pts, GEOS_MULTIPOINT);
+    Geo rahmen = Huellrechteck(Puffer(Huellrechteck(region), 500));
+    Geo kanten(GEOSVoronoiDiagram_r(K(), mp.get(), rahmen.get(), 0.0, 1));
+    return Schnitt(kanten, region);
+}
+
+// Directed edges of one code's faces: pairs in opposite directions cancel,
+// what remains is walked into rings.
+std::vector<Ring> KantenZuRingen(const std::vector<Ring>& flaechenRinge)
+{
+    std::map<std::pair<GPunkt, GPunkt>, int> kanten;
+    for (const Ring& r : flaechenRinge) {
+        for (size_t i = 0; i < r.size(); ++i) {
+            const GPunkt a = r[i];
+            const GPunkt b = r[(i + 1) % r.size()];
+            if (a == b)
+                continue;
+            auto gegen = kanten.find({b, a});
+            if (gegen != kanten.end()) {
+                if (--gegen->second == 0)
+                    kanten.erase(gegen);
+            } else {
+                ++kanten[{a, b}];
+            }
+        }
+    }
+    std::map<GPunkt, std::vector<GPunkt>> aus;
+    for (const auto& [k, n] : kanten) {
+        for (int i = 0; i < n; ++i)
+            aus[k.first].push_back(k.second);
+    }
+    std::vector<Ring> ringe;
+    while (!aus.empty()) {
+        const GPunkt start = aus.begin()->first;
+        Ring r;
+        GPunkt p = start;
+        do {
+            r.push_back(p);
+            auto it = aus.find(p);
+            if (it == aus.end())
+                break; // cannot happen for closed faces
+            const GPunkt q = it->second.front();
+            it->second.erase(it->second.begin());
+            if (it->second.empty())
+                aus.erase(it);
+            p = q;
+        } while (!(p == start));
+        DoppelteEntfernen(r);
+        if (r.size() >= 3)
+            ringe.push_back(std::move(r));
+    }
+    return ringe;
+}
+
+} // namespace
+
+bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, DeutscheKarte& deutschland,
+                         const std::vector<PostPunkt>& oesterreich, const std::vector<PostPunkt>& schweiz,
+                         std::vector<Gebiet>& gebiete, NachbarStatistik& statistik, QString& fehler)
+{
+    const QDir ordner(geodaten);
+
+    // Germany as one polygon: the outside arcs, noded and turned into faces;
+    // faces inside a German area are Germany, the rest are gaps in the cover.
+    std::vector<Ring> deRinge;
+    std::vector<std::array<int32_t, 4>> deBoxen;
+    std::vector<std::vector<Ring>> deFlaechen;
+    double deOrientierung = 0;
+    for (const auto& e : deutschland.Eintraege) {
+        std::vector<Ring> ringe = deutschland.Ringe(e);
+        std::array<int32_t, 4> box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        double groesste = 0;
+        double vorzeichen = 0;
+        for (const Ring& r : ringe) {
+            for (const GPunkt& p : r) {
+                box[0] = std::min(box[0], p.x);
+                box[1] = std::min(box[1], p.y);
+                box[2] = std::max(box[2], p.x);
+                box[3] = std::max(box[3], p.y);
+            }
+            const double f = DoppelteFlaeche(r);
+            if (std::abs(f) > groesste) {
+                groesste = std::abs(f);
+                vorzeichen = f > 0 ? 1 : -1;
+            }
+        }
+        deOrientierung += vorzeichen;
+        deBoxen.push_back(box);
+        deFlaechen.push_back(std::move(ringe));
+    }
+    // The direction German outer rings run in; the cells follow it so that
+    // a border shared with Germany appears in opposite directions.
+    const bool gegenUhrzeiger = deOrientierung > 0;
+    auto inDeutschland = [&](Punkt p) {
+        for (size_t i = 0; i < deFlaechen.size(); ++i) {
+            const auto& b = deBoxen[i];
+            if (p.x < b[0] || p.x > b[2] || p.y < b[1] || p.y > b[3])
+                continue;
+            if (ImInnern(deFlaechen[i], p))
+                return true;
+        }
+        return false;
+    };
+
+    const std::vector<int> aussen = deutschland.Aussenboegen();
+    Geo deGrenze;
+    {
+        std::vector<Geo> linien;
+        for (int b : aussen) {
+            std::vector<Punkt> p;
+            for (const GPunkt& g : deutschland.Boegen[static_cast<size_t>(b)])
+                p.push_back(AlsPunkt(g));
+            linien.push_back(Linie(p));
+        }
+        Geo alle = Sammlung(linien, GEOS_MULTILINESTRING);
+        deGrenze = Geo(GEOSUnaryUnion_r(K(), alle.get()));
+    }
+    Geo de;
+    {
+        const GEOSGeometry* eingabe[] = {deGrenze.get()};
+        Geo flaechen(GEOSPolygonize_r(K(), eingabe, 1));
+        std::vector<Geo> deutsch;
+        for (const GEOSGeometry* f : Teile(flaechen.get())) {
+            Geo innen(GEOSPointOnSurface_r(K(), f));
+            double x = 0;
+            double y = 0;
+            GEOSGeomGetX_r(K(), innen.get(), &x);
+            GEOSGeomGetY_r(K(), innen.get(), &y);
+            if (inDeutschland({x, y}))
+                deutsch.emplace_back(GEOSGeom_clone_r(K(), f));
+        }
+        de = Vereinigung(deutsch);
+    }
+    Protokoll(QStringLiteral("Deutschland als Fläche: %1 Teile, %2 km²")
+                  .arg(GEOSGetNumGeometries_r(K(), de.get()))
+                  .arg(Flaeche(de) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
+
+    // Source outlines.
+    TopoJson chTopo;
+    if (!TopoJsonLesen(ordner.filePath(QStringLiteral("borders/ch/ch-combined.json")), chTopo, fehler))
+        return false;
+    Geo ch0;
+    {
+        std::vector<Geo> teile;
+        // Switzerland with its enclave fillings and Liechtenstein.
+        for (const TopoGeometrie& g : chTopo.Objekte[QStringLiteral("country")]) {
+            for (const auto& teil : g.Teile) {
+                LonLatPolygon poly;
+                for (const auto& ring : teil)
+                    poly.push_back(chTopo.RingPunkte(ring));
+                teile.push_back(Gueltig(Polygon(Projiziert(projektion, poly))));
+            }
+        }
+        ch0 = Vereinigung(teile);
+    }
+    std::vector<GeoJsonObjekt> laender;
+    if (!GeoJsonLesen(ordner.filePath(QStringLiteral("borders/ne_50m_admin_0_countries.json")), laender, fehler))
+        return false;
+    Geo at0;
+    for (const GeoJsonObjekt& o : laender) {
+        if (o.Eigenschaften.value(QLatin1String("ADM0_A3")).toString() != QLatin1String("AUT"))
+            continue;
+        std::vector<Geo> teile;
+        for (const LonLatPolygon& p : o.Teile)
+            teile.push_back(Gueltig(Polygon(Projiziert(projektion, p))));
+        at0 = Vereinigung(teile);
+    }
+    if (!at0 || GEOSisEmpty_r(K(), at0.get())) {
+        fehler = QStringLiteral("Österreich fehlt in ne_50m_admin_0_countries.json");
+        return false;
+    }
+    // Lake Constance has no agreed borders and lies outside every German
+    // area; the neighbours' shares of it are left out as well.
+    std::vector<GeoJsonObjekt> staat;
+    if (!GeoJsonLesen(ordner.filePath(QStringLiteral("de-admin/Ebene_Staat.geojson")), staat, fehler))
+        return false;
+    Geo bodensee;
+    {
+        std::vector<Geo> teile;
+        for (const GeoJsonObjekt& o : staat) {
+            if (!o.Eigenschaften.value(QLatin1String("GEN")).toString().endsWith(QStringLiteral("(Bodensee)")))
+                continue;
+            for (const LonLatPolygon& p : o.Teile)
+                teile.push_back(Gueltig(Polygon(Projiziert(projektion, p))));
+        }
+        bodensee = Vereinigung(teile);
+    }
+
+    int verschoben = 0;
+    const std::vector<Standort> atOrte = Standorte(projektion, oesterreich, verschoben);
+    const std::vector<Standort> chOrte = Standorte(projektion, schweiz, verschoben);
+    statistik.VerschobenePunkte = verschoben;
+    std::vector<Punkt> atPunkte;
+    std::vector<Punkt> chPunkte;
+    for (const Standort& s : atOrte)
+        atPunkte.push_back(s.p);
+    for (const Standort& s : chOrte)
+        chPunkte.push_back(s.p);
+
+    // The regions: the country outline, widened towards Germany (and for
+    // Austria towards Switzerland) by a seam band so that coarse outlines
+    // leave no gap at the neighbour's border, minus Germany.
+    const double saumCH = 2.0 * kEinheitenProKm;
+    const double saumAT = 8.0 * kEinheitenProKm;
+    Geo chRegion;
+    {
+        Geo umgebung = Huellrechteck(Puffer(ch0, 3 * saumCH));
+        Geo deNah = Schnitt(de, umgebung);
+        Geo saum = Schnitt(Puffer(ch0, saumCH), Puffer(deNah, saumCH));
+        chRegion = Differenz(Differenz(Vereinigung(ch0, saum), de), bodensee);
+        chRegion = KleineTeileEntfernen(chRegion, kEinheitenProKm * kEinheitenProKm, chPunkte);
+    }
+    Geo atRegion;
+    {
+        Geo umgebung = Huellrechteck(Puffer(at0, 3 * saumAT));
+        Geo deNah = Schnitt(de, umgebung);
+        Geo nachbarn = Vereinigung(Puffer(deNah, saumAT), Puffer(chRegion, saumAT));
+        Geo saum = Schnitt(Puffer(at0, saumAT), nachbarn);
+        atRegion = Differenz(Differenz(Differenz(Vereinigung(at0, saum), de), chRegion), bodensee);
+        atRegion = KleineTeileEntfernen(atRegion, kEinheitenProKm * kEinheitenProKm, atPunkte);
+    }
+    Protokoll(QStringLiteral("Regionen: Österreich %1 km², Schweiz %2 km²")
+                  .arg(Flaeche(atRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0)
+                  .arg(Flaeche(chRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
+
+    // All borders together, noded and snap-rounded to whole map units at once.
+    Geo netzLinien;
+    {
+        std::vector<Geo> teile;
+        teile.emplace_back(GEOSBoundary_r(K(), atRegion.get()));
+        teile.emplace_back(GEOSBoundary_r(K(), chRegion.get()));
+        teile.push_back(Voronoikanten(atOrte, atRegion));
+        teile.push_back(Voronoikanten(chOrte, chRegion));
+        // The German border near the two countries, so that its points and
+        // the cells' points are rounded as one.
+        Geo nah = Huellrechteck(Puffer(Vereinigung(atRegion, chRegion), 50));
+        const GEOSPreparedGeometry* vor = GEOSPrepare_r(K(), nah.get());
+        for (int b : aussen) {
+            std::vector<Punkt> p;
+            for (const GPunkt& g : deutschland.Boegen[static_cast<size_t>(b)])
+                p.push_back(AlsPunkt(g));
+            Geo l = Linie(p);
+            if (GEOSPreparedIntersects_r(K(), vor, l.get()) == 1)
+                teile.push_back(std::move(l));
+        }
+        GEOSPreparedGeom_destroy_r(K(), vor);
+        Geo alle = Sammlung(teile);
+        netzLinien = Geo(GEOSUnaryUnionPrec_r(K(), alle.get(), 1.0));
+    }
+    if (!netzLinien) {
+        fehler = QStringLiteral("Das Knoten der Grenzlinien ist fehlgeschlagen.");
+        return false;
+    }
+
+    Netz netz;
+    for (const GEOSGeometry* l : Teile(netzLinien.get())) {
+        const std::vector<Punkt> p = Punkte(l);
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            const GPunkt a = AufsRaster(p[i]);
+            const GPunkt b = AufsRaster(p[i + 1]);
+            if (a == b)
+                continue;
+            netz.Nachbarn[a].push_back(b);
+            netz.Nachbarn[b].push_back(a);
+        }
+    }
+
+    // Faces of the net, each given to the nearest site of its country.
+    const GEOSGeometry* eingabe[] = {netzLinien.get()};
+    Geo flaechen(GEOSPolygonize_r(K(), eingabe, 1));
+    const GEOSPreparedGeometry* atVor = GEOSPrepare_r(K(), atRegion.get());
+    const GEOSPreparedGeometry* chVor = GEOSPrepare_r(K(), chRegion.get());
+    std::vector<std::vector<Ring>> atTeile(oesterreich.size());
+    std::vector<std::vector<Ring>> chTeile(schweiz.size());
+    int flaechenAnzahl = 0;
+    for (const GEOSGeometry* f : Teile(flaechen.get())) {
+        Geo innen(GEOSPointOnSurface_r(K(), f));
+        const bool inCH = GEOSPreparedContains_r(K(), chVor, innen.get()) == 1;
+        const bool inAT = !inCH && GEOSPreparedContains_r(K(), atVor, innen.get()) == 1;
+        if (!inCH && !inAT)
+            continue;
+        double x = 0;
+        double y = 0;
+        GEOSGeomGetX_r(K(), innen.get(), &x);
+        GEOSGeomGetY_r(K(), innen.get(), &y);
+        const std::vector<Standort>& orte = inCH ? chOrte : atOrte;
+        size_t bester = 0;
+        double bestD = INFINITY;
+        for (size_t i = 0; i < orte.size(); ++i) {
+            const double d = (orte[i].p.x - x) * (orte[i].p.x - x) + (orte[i].p.y - y) * (orte[i].p.y - y);
+            if (d < bestD) {
+                bestD = d;
+                bester = i;
+            }
+        }
+        std::vector<Ring>& ziel = (inCH ? chTeile : atTeile)[orte[bester].code];
+        auto ringAus = [&](const GEOSGeometry* ringGeo, bool aussenRing) {
+            Ring r;
+            for (const Punkt& p : Punkte(ringGeo))
+                r.push_back(AufsRaster(p));
+            DoppelteEntfernen(r);
+            if (r.size() < 3)
+                return;
+            const bool ccw = DoppelteFlaeche(r) > 0;
+            if (ccw != (aussenRing == gegenUhrzeiger))
+                std::reverse(r.begin(), r.end());
+            ziel.push_back(std::move(r));
+        };
+        ringAus(GEOSGetExteriorRing_r(K(), f), true);
+        for (int i = 0; i < GEOSGetNumInteriorRings_r(K(), f); ++i)
+            ringAus(GEOSGetInteriorRingN_r(K(), f, i), false);
+        ++flaechenAnzahl;
+    }
+    GEOSPreparedGeom_destroy_r(K(), atVor);
+    GEOSPreparedGeom_destroy_r(K(), chVor);
+    Protokoll(QStringLiteral("Zellen: %1 Teilflächen").arg(flaechenAnzahl));
+
+    auto gebieteBilden = [&](const std::vector<PostPunkt>& punkte, std::vector<std::vector<Ring>>& teile, int land) {
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            Gebiet g;
+            g.PLZ = punkte[i].PLZ;
+            g.Name = punkte[i].Name;
+            g.Land = land;
+            g.Ringe = KantenZuRingen(teile[i]);
+            if (g.Ringe.empty()) {
+                ++statistik.CodesOhneFlaeche;
+                statistik.OhneFlaeche << (land == kOesterreich ? QStringLiteral("A-") : QStringLiteral("CH-")) + g.PLZ;
+                continue;
+            }
+            GebietAbschliessen(g);
+            gebiete.push_back(std::move(g));
+        }
+    };
+    gebieteBilden(oesterreich, atTeile, kOesterreich);
+    gebieteBilden(schweiz, chTeile, kSchweiz);
+
+    // The German border arcs take the points the rounding put on them.
+    for (int b : aussen) {
+        std::vector<GPunkt>& bogen = deutschland.Boegen[static_cast<size_t>(b)];
+        std::vector<GPunkt> neu;
+        neu.reserve(bogen.size());
+        for (size_t i = 0; i + 1 < bogen.size(); ++i) {
+            neu.push_back(bogen[i]);
+            const GPunkt a = bogen[i];
+            const GPunkt z = bogen[i + 1];
+            if (!netz.Nachbarn.contains(a) || !netz.Nachbarn.contains(z) || netz.Kante(a, z))
+                continue;
+            std::vector<GPunkt> kette;
+            if (KetteSuchen(netz, a, z, a, 0.0, 0, kette)) {
+                neu.insert(neu.end(), kette.begin(), kette.end());
+                statistik.EingefuegtePunkte += static_cast<int>(kette.size());
+            }
+        }
+        neu.push_back(bogen.back());
+        bogen = std::move(neu);
+    }
+    return true;
+}
+
+} // namespace basemap
