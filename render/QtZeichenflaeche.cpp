@@ -100,8 +100,10 @@ void QtZeichenflaeche::StiftAnwenden()
     // Width 1 is a hairline of exactly one device pixel.
     stift.setWidthF(m_stiftbreite <= 1.0 ? 0.0 : m_stiftbreite);
     stift.setStyle(Qt::SolidLine);
-    stift.setCapStyle(Qt::RoundCap);
-    stift.setJoinStyle(Qt::RoundJoin);
+    // Square caps and bevel joins: round ones are stroked as curves and cost
+    // a multiple on a full map of thick borders.
+    stift.setCapStyle(Qt::SquareCap);
+    stift.setJoinStyle(Qt::BevelJoin);
     m_painter.setPen(stift);
 }
 
@@ -140,6 +142,7 @@ void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
     m_schrift = schrift;
     m_font = SchriftAusAngabe(schrift);
     m_painter.setFont(m_font);
+    m_metrik = std::make_unique<QFontMetricsF>(m_font, &m_geraet);
 }
 
 void QtZeichenflaeche::SetzeClipping(const QRect& rechteck)
@@ -154,7 +157,7 @@ void QtZeichenflaeche::KeinClipping()
 
 void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 {
-    const QFontMetricsF fm(m_font, &m_geraet);
+    const QFontMetricsF& fm = *m_metrik;
     const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QStringList zeilen = einheitlich.split(u'\n');
     const QPen alt = m_painter.pen();
@@ -170,7 +173,9 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 
 double QtZeichenflaeche::TextBreite(const QString& text) const
 {
-    const QFontMetricsF fm(m_font, &m_geraet);
+    const QFontMetricsF& fm = *m_metrik;
+    if (!text.contains(u'\n'))
+        return fm.horizontalAdvance(text);
     double breite = 0;
     const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QString& zeile : einheitlich.split(u'\n'))
@@ -180,7 +185,7 @@ double QtZeichenflaeche::TextBreite(const QString& text) const
 
 double QtZeichenflaeche::TextHoehe(const QString& text) const
 {
-    const QFontMetricsF fm(m_font, &m_geraet);
+    const QFontMetricsF& fm = *m_metrik;
     const qsizetype zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(u'\n') + 1;
     return fm.height() * static_cast<double>(zeilen);
 }

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QFontMetricsF>
+#include <memory>
 
 class QPaintDevice;
 
@@ -62,6 +64,7 @@ private:
     QPainter m_painter;
     Schriftangabe m_schrift;
     QFont m_font;
+    std::unique_ptr<QFontMetricsF> m_metrik; // for m_font on this device
     uint32_t m_stiftfarbe = 0;
     double m_stiftbreite = 1;
     uint32_t m_fuellfarbe = 0;
