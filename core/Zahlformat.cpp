@@ -1,5 +1,7 @@
 #include "core/Zahlformat.h"
 
+#include "core/Zahlen.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,8 @@ QString WertFormat(double wert, int dezimalstellen)
 {
     if (dezimalstellen < 1) {
         const double teiler = std::pow(10.0, -std::max(dezimalstellen, -9));
-        return Deutsch().toString(wert / teiler, 'f', 0);
+        // Halves to even like every rounding of the program; adding 0.0 turns -0 into 0.
+        return Deutsch().toString(Runden(wert / teiler) + 0.0, 'f', 0);
     }
     return Deutsch().toString(wert, 'f', std::min(dezimalstellen, 9));
 }

@@ -242,36 +242,10 @@ void clsDaten::FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz
     const int32_t nummer = PLZNummerAusText(plz);
     if (nummer < 0)
         return;
-    const std::vector<int32_t>& key = grundkarte.PLZSchluessel;
-    const int u = static_cast<int>(key.size()) - 1;
-    if (u < 2)
+    int32_t unten = 0;
+    int32_t oben = 0;
+    if (!grundkarte.Nachbarschluessel(clsGrundkarte::Schluessel(karte, nummer), unten, oben))
         return;
-    const int64_t k = static_cast<int64_t>(karte) * 100000 + nummer;
-    auto schluessel = [&](int i) { return static_cast<int64_t>(key[static_cast<size_t>(i)]); };
-
-    int low = 1;
-    int mid = 1 + (u - 1) / 2;
-    int high = u;
-    bool gefunden = false;
-    for (int runde = 0; runde < 100; ++runde) {
-        if (k == schluessel(mid) || mid < 1 || mid >= u)
-            return;
-        if (k < schluessel(mid)) {
-            high = mid;
-            mid = low + (mid - low) / 2;
-        } else if (k < schluessel(mid + 1)) {
-            gefunden = true;
-            break;
-        } else {
-            low = mid;
-            mid = mid + (high - mid) / 2;
-        }
-    }
-    if (!gefunden)
-        return;
-
-    const int32_t unten = key[static_cast<size_t>(mid)];
-    const int32_t oben = key[static_cast<size_t>(mid) + 1];
     const int landUnten = unten / 100000;
     const int landOben = oben / 100000;
     auto fuenfstellig = [](int32_t n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };

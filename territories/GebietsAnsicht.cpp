@@ -35,13 +35,3 @@ bool GebietsAnsicht::ImRahmen(double x, double y) const
     return !(x < x1 * Zoom || x > x2 * Zoom || y < y1 * Zoom || y > y2 * Zoom);
 }
 
-QString WertFormatieren(double wert, int dezimalstellen)
-{
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    if (dezimalstellen <= 0) {
-        // Adding 0.0 turns a rounded -0 into 0.
-        const double v = Runden(wert / std::pow(10.0, -dezimalstellen)) + 0.0;
-        return deutsch.toString(v, 'f', 0);
-    }
-    return deutsch.toString(wert, 'f', std::min(dezimalstellen, 9));
-}

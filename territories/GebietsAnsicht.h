@@ -67,8 +67,3 @@ struct GebietsAnsicht
     // The point lies within the frame scaled by the zoom (edges included).
     bool ImRahmen(double x, double y) const;
 };
-
-// A value as the map labels show it: German separators; with d <= 0 decimals
-// the value is divided by 10^-d and shown without decimals ("1.234.567"),
-// with d >= 1 it has d decimals (at most 9).
-QString WertFormatieren(double wert, int dezimalstellen);

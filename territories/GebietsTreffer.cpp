@@ -9,6 +9,7 @@
 #include "core/Zahlen.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
+#include "core/Zahlformat.h"
 #include "territories/clsGebiete.h"
 
 #include <QFont>
@@ -82,7 +83,7 @@ QString clsGebiete::Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansic
 {
     QString text = g.Bezeichnung();
     if (ansicht.Datenbeschriftung && g.Wert != 0)
-        text += QStringLiteral(" (") + WertFormatieren(g.Wert, ansicht.Dezimalstellen) + QLatin1Char(')');
+        text += QStringLiteral(" (") + WertFormat(g.Wert, ansicht.Dezimalstellen) + QLatin1Char(')');
     return text;
 }
 
@@ -157,7 +158,7 @@ int clsGebiete::GebietFinden(const GebietsAnsicht& ansicht, double x, double y, 
         const QString plzText = karte->PLZText(f.Landindex, plz);
         if (v != 0) {
             text = plzText + QLatin1Char(' ') + f.Name.trimmed() + QStringLiteral(" (") +
-                   WertFormatieren(v, ansicht.Dezimalstellen) + QLatin1Char(')');
+                   WertFormat(v, ansicht.Dezimalstellen) + QLatin1Char(')');
         } else {
             const QString land = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungKurz(f.Landindex) : QString();
             text = land + QLatin1Char('-') + plzText + QLatin1Char(' ') + f.Name.trimmed();
