@@ -230,23 +230,11 @@ TEST_F(GrundkarteDaten, BekanntePostleitzahlen)
 TEST_F(GrundkarteDaten, BezugspunkteLiegenInIhrerFlaeche)
 {
     ASSERT_TRUE(s_geladen);
-    int aufDemRand = 0;
     for (int i = 1; i <= Karte().AnzahlFlaechen(); ++i) {
         const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
-        if (ImInnern(f, f.BezX, f.BezY))
-            continue;
-        // Only an area that holds no grid point at all may carry its label
-        // point on its outline (a few one-building areas of a map unit or two).
-        bool rasterpunktInnen = false;
-        for (int x = f.Gx1; x <= f.Gx2 && !rasterpunktInnen; ++x) {
-            for (int y = f.Gy1; y <= f.Gy2 && !rasterpunktInnen; ++y)
-                rasterpunktInnen = ImInnern(f, x, y);
-        }
-        EXPECT_FALSE(rasterpunktInnen) << "Bezugspunkt außerhalb: " << f.PLZ.toStdString();
-        EXPECT_TRUE(AufKante(f, f.BezX, f.BezY)) << f.PLZ.toStdString();
-        ++aufDemRand;
+        EXPECT_TRUE(ImInnern(f, f.BezX, f.BezY))
+            << "Bezugspunkt von " << f.Landindex << "-" << f.PLZ.toStdString() << " liegt nicht in der Fläche";
     }
-    EXPECT_LE(aufDemRand, 5);
 }
 
 TEST_F(GrundkarteDaten, GebietAusAllenDeutschenFlaechenBehaeltNurDieAussengrenze)

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <set>
 
 namespace basemap {
 
@@ -125,6 +126,129 @@ bool DeutschlandLesen(const QString& datei, const Projektion& projektion,
     std::stable_sort(karte.Eintraege.begin(), karte.Eintraege.end(),
                      [](const auto& a, const auto& b) { return a.PLZ < b.PLZ; });
     return true;
+}
+
+namespace {
+
+int64_t Kreuz(GPunkt a, GPunkt b, GPunkt c)
+{
+    return static_cast<int64_t>(b.x - a.x) * (c.y - a.y) - static_cast<int64_t>(b.y - a.y) * (c.x - a.x);
+}
+
+bool AufStrecke(GPunkt a, GPunkt b, GPunkt p)
+{
+    return Kreuz(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x)
+           && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+// Whether the segments a-b and c-d meet anywhere but in a shared end point.
+bool Beruehren(GPunkt a, GPunkt b, GPunkt c, GPunkt d)
+{
+    const bool gemeinsam = a == c || a == d || b == c || b == d;
+    const int64_t d1 = Kreuz(c, d, a);
+    const int64_t d2 = Kreuz(c, d, b);
+    const int64_t d3 = Kreuz(a, b, c);
+    const int64_t d4 = Kreuz(a, b, d);
+    if (!gemeinsam && ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    // Touching or running along each other.
+    auto innen = [&](GPunkt p, GPunkt q, GPunkt r) { return !(r == p) && !(r == q) && AufStrecke(p, q, r); };
+    return innen(c, d, a) || innen(c, d, b) || innen(a, b, c) || innen(a, b, d);
+}
+
+} // namespace
+
+QStringList KleineFlaechenAufweiten(DeutscheKarte& karte)
+{
+    QStringList geaendert;
+    std::map<GPunkt, std::vector<std::pair<size_t, size_t>>> vorkommen; // point -> (arc, index)
+    for (size_t b = 0; b < karte.Boegen.size(); ++b) {
+        for (size_t k = 0; k < karte.Boegen[b].size(); ++k)
+            vorkommen[karte.Boegen[b][k]].push_back({b, k});
+    }
+    std::vector<std::vector<size_t>> nutzer(karte.Boegen.size()); // arc -> areas
+    for (size_t i = 0; i < karte.Eintraege.size(); ++i) {
+        for (const auto& teil : karte.Eintraege[i].Teile) {
+            for (const auto& ring : teil) {
+                for (int b : ring)
+                    nutzer[static_cast<size_t>(b < 0 ? ~b : b)].push_back(i);
+            }
+        }
+    }
+    auto hatPlatz = [&](size_t i) { return HatInnerenRasterpunkt(RingeVerbinden(karte.Ringe(karte.Eintraege[i]))); };
+
+    for (size_t i = 0; i < karte.Eintraege.size(); ++i) {
+        if (hatPlatz(i))
+            continue;
+        std::set<GPunkt> ecken;
+        for (const Ring& r : karte.Ringe(karte.Eintraege[i]))
+            ecken.insert(r.begin(), r.end());
+        bool erledigt = false;
+        for (const GPunkt& v : ecken) {
+            const auto stellen = vorkommen.at(v);
+            std::set<size_t> betroffen;
+            for (const auto& [b, k] : stellen)
+                betroffen.insert(nutzer[b].begin(), nutzer[b].end());
+            std::set<size_t> hattenPlatz;
+            for (size_t a : betroffen) {
+                if (a != i && hatPlatz(a))
+                    hattenPlatz.insert(a);
+            }
+            for (const GPunkt d : {GPunkt{1, 0}, GPunkt{0, 1}, GPunkt{-1, 0}, GPunkt{0, -1}, GPunkt{1, 1},
+                                   GPunkt{-1, 1}, GPunkt{-1, -1}, GPunkt{1, -1}}) {
+                const GPunkt neu{v.x + d.x, v.y + d.y};
+                if (vorkommen.contains(neu))
+                    continue;
+                // The edges that would move, against every other edge nearby.
+                std::vector<std::pair<GPunkt, GPunkt>> bewegt;
+                for (const auto& [b, k] : stellen) {
+                    const auto& bogen = karte.Boegen[b];
+                    if (k > 0)
+                        bewegt.push_back({neu, bogen[k - 1]});
+                    if (k + 1 < bogen.size())
+                        bewegt.push_back({neu, bogen[k + 1]});
+                }
+                bool frei = true;
+                for (size_t b = 0; b < karte.Boegen.size() && frei; ++b) {
+                    const auto& bogen = karte.Boegen[b];
+                    for (size_t k = 0; k + 1 < bogen.size() && frei; ++k) {
+                        const GPunkt p = bogen[k];
+                        const GPunkt q = bogen[k + 1];
+                        if (p == v || q == v)
+                            continue; // moves along
+                        if (std::max(p.x, q.x) < neu.x - 200 || std::min(p.x, q.x) > neu.x + 200
+                            || std::max(p.y, q.y) < neu.y - 200 || std::min(p.y, q.y) > neu.y + 200)
+                            continue;
+                        for (const auto& [s, t] : bewegt) {
+                            if (Beruehren(s, t, p, q)) {
+                                frei = false;
+                                break;
+                            }
+                        }
+                    }
+                }
+                if (!frei)
+                    continue;
+                for (const auto& [b, k] : stellen)
+                    karte.Boegen[b][k] = neu;
+                bool gut = hatPlatz(i);
+                for (size_t a : hattenPlatz)
+                    gut = gut && hatPlatz(a);
+                if (gut) {
+                    vorkommen.erase(v);
+                    vorkommen[neu] = stellen;
+                    geaendert << karte.Eintraege[i].PLZ;
+                    erledigt = true;
+                    break;
+                }
+                for (const auto& [b, k] : stellen)
+                    karte.Boegen[b][k] = v;
+            }
+            if (erledigt)
+                break;
+        }
+    }
+    return geaendert;
 }
 
 std::vector<Gebiet> DeutscheGebiete(const DeutscheKarte& karte)

@@ -41,6 +41,13 @@ bool DeutschlandLesen(const QString& datei, const Projektion& projektion,
 // trailing list entries before cutting inside a name.
 QString NameAusNotiz(const QString& notiz);
 
+// Areas too small to hold a grid point strictly inside (one-building areas
+// of a map unit or two) get one of their points moved by one unit, in every
+// arc that holds it, so that a label point fits inside. Moves that would
+// land on another point, cross an edge or take the inside grid point of a
+// neighbour are not made. Returns the codes of the widened areas.
+QStringList KleineFlaechenAufweiten(DeutscheKarte& karte);
+
 // The finished German areas (rings joined, label points found).
 std::vector<Gebiet> DeutscheGebiete(const DeutscheKarte& karte);
 

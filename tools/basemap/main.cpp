@@ -146,6 +146,8 @@ int main(int argc, char* argv[])
                   .arg(statistik.VerschobenePunkte)
                   .arg(statistik.EingefuegtePunkte));
 
+    const QStringList aufgeweitet = KleineFlaechenAufweiten(deutschland);
+    Protokoll(QStringLiteral("Aufgeweitet, damit ein Bezugspunkt hineinpasst: %1").arg(aufgeweitet.join(QStringLiteral(", "))));
     std::vector<Gebiet> gebiete = DeutscheGebiete(deutschland);
     for (Gebiet& g : nachbarn)
         gebiete.push_back(std::move(g));
