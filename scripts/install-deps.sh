@@ -10,6 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig
   libproj-dev proj-data libgeos-dev
+  liborcus-dev libfreexl-dev
+  cups cups-client printer-driver-cups-pdf poppler-utils
+  xvfb xauth
 )
 
 missing=()

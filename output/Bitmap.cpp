@@ -1,0 +1,54 @@
+#include "output/Bitmap.h"
+
+#include "document/clsDokument.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QSaveFile>
+
+QString BitmapStandardname(const clsDokument& dok)
+{
+    QString name = dok.Filename;
+    const qsizetype punkt = name.lastIndexOf(u'.');
+    if (punkt >= 0 && punkt >= name.size() - 4)
+        name.truncate(punkt);
+    name += QStringLiteral(".bmp");
+    return name == QLatin1String(".bmp") ? QStringLiteral("karte.bmp") : name;
+}
+
+bool AlsBitmapSpeichern(const QImage& bild, const clsDokument& dok, const QString& dateiname, QString* fehler,
+                        QString* geschrieben)
+{
+    const QString ziel = dateiname.isEmpty() ? BitmapStandardname(dok) : dateiname;
+    const QByteArray format = ziel.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    QSaveFile datei(ziel);
+    bool ok = datei.open(QIODevice::WriteOnly);
+    if (ok) {
+        QImageWriter writer(&datei, format);
+        ok = writer.write(bild) && datei.commit();
+    }
+    if (!ok) {
+        if (fehler) {
+            *fehler = QCoreApplication::translate("Bitmap", "Die Bitmap-Datei \"%1\" konnte nicht geschrieben werden: %2")
+                          .arg(QDir::toNativeSeparators(ziel), datei.errorString());
+        }
+        return false;
+    }
+    if (geschrieben)
+        *geschrieben = ziel;
+    return true;
+}
+
+bool BildKopieren(const QImage& bild)
+{
+    QClipboard* ablage = QGuiApplication::clipboard();
+    if (!ablage || bild.isNull())
+        return false;
+    ablage->clear();
+    ablage->setImage(bild);
+    return true;
+}
