@@ -4,6 +4,8 @@
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "document/clsText.h"
+#include <QDate>
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
@@ -158,4 +160,93 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
     // The automatic class texts are filled in by the legend.
     EXPECT_FALSE(u.Dok->Farben().StufeText(1).isEmpty());
+}
+
+namespace {
+int DunklePixel(const QImage& bild, QRect bereich)
+{
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            n += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+}
+}
+
+TEST(KartenZeichnen, PostleitzahlenNurWennDieFlaecheGrossGenugIst)
+{
+    Zeichenumgebung u;
+    clsKarte& k = *u.Dok->Karten().Item(1);
+    k.GebieteAnzeigen = false;
+    k.OrtsbezeichnungenAnzeigen = false;
+    k.PLZFont.Color = 0;
+    const QSize gross(800, 440);
+    const QPoint mitte = u.Pixel(gross, 50, 50);
+    QImage bild = DokumentAlsBild(*u.Dok, gross);
+    EXPECT_GT(DunklePixel(bild, QRect(mitte - QPoint(30, 8), QSize(60, 16))), 10);
+    // On a small picture the computed size falls below the minimum: no label at all.
+    k.SetPLZFontMin(8);
+    const QSize klein(120, 66);
+    const QPoint m2 = u.Pixel(klein, 50, 50);
+    bild = DokumentAlsBild(*u.Dok, klein);
+    EXPECT_EQ(DunklePixel(bild, QRect(m2 - QPoint(5, 3), QSize(10, 6))), 0);
+}
+
+TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
+{
+    Zeichenumgebung u;
+    u.Dok->View().SetTyp(1);
+    clsKarte* seite = u.Dok->Karten().Add();
+    seite->x1 = 0;
+    seite->y1 = 0;
+    seite->x2 = 400;
+    seite->y2 = 300;
+    clsText* t = u.Dok->Texte().Add();
+    t->Text = QStringLiteral("Stand: #datum#");
+    t->Font.Size = 12;
+    t->x1 = 10;
+    t->y1 = 10;
+    const QImage deckend = DokumentAlsBild(*u.Dok, QSize(400, 300));
+    // The frame follows the text with today's date in it.
+    QImage messbild = QtZeichenflaeche::NeuesBild(10, 10);
+    QtZeichenflaeche mess(messbild, false);
+    Schriftangabe s;
+    s.Groesse = 12;
+    mess.SetzeSchrift(s);
+    const QString erwartet = QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_NEAR(t->x2, 10 + mess.TextBreite(erwartet), 1.0);
+    // Behind an opaque text the map is covered white, a transparent one lets it show.
+    const QPoint innen(t->x1 + 1, t->y1 + 1);
+    EXPECT_EQ(Farbe(deckend, innen), kWeiss);
+    t->Transparent = true;
+    const QImage durchsichtig = DokumentAlsBild(*u.Dok, QSize(400, 300));
+    EXPECT_NE(Farbe(durchsichtig, innen), kWeiss);
+}
+
+TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
+{
+    Zeichenumgebung u;
+    u.Dok->View().SetTyp(1);
+    for (int i = 0; i < 3; ++i) {
+        clsKarte* k = u.Dok->Karten().Add();
+        k->x1 = i * 100;
+        k->y1 = 0;
+        k->x2 = i * 100 + 90;
+        k->y2 = 90;
+    }
+    QImage bild = QtZeichenflaeche::NeuesBild(300, 100);
+    QtZeichenflaeche z(bild, false);
+    u.App->SetActiveKarte(u.Dok->Karten().Item(3));
+    KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false);
+    auto bemalt = [&bild](int x1) {
+        int n = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = x1; x < x1 + 90; ++x)
+                n += FarbeAusQColor(bild.pixel(x, y)) != kWeiss ? 1 : 0;
+        return n;
+    };
+    // Map view 2 (x 0..90) is not drawn again, views 3 and 4 are.
+    EXPECT_EQ(bemalt(0), 0);
+    EXPECT_GT(bemalt(100), 1000);
+    EXPECT_GT(bemalt(200), 1000);
 }
