@@ -1,80 +1,76 @@
-// Start of the program: reads the command line, creates the application
-// object, loads the base map and opens or creates the first document.
+// Start of the program: reads the command line and starts the window, or
+// refuses what must not be opened. The print and bitmap modes (/P, /B) run
+// without any window and so create no widget application.
 
-#include "core/Kommandozeile.h"
+#include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
-#include "document/clsDokument.h"
+#include "ui/FensterMeldungen.h"
+#include "ui/Start.h"
+#include "ui/frmMain.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-void Ausgeben(const QString& text)
+QString Befehlszeile(int argc, char* argv[])
 {
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
+    QStringList teile;
+    for (int i = 1; i < argc; ++i) {
+        QString t = QString::fromLocal8Bit(argv[i]);
+        // A file name with blanks arrives as one argument: keep it one.
+        if (t.contains(u' ') && !t.startsWith(u'/'))
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+        teile << t;
+    }
+    return teile.join(u' ');
+}
+
+int OhneFenster(int argc, char* argv[], const Startauftrag&)
+{
+    QGuiApplication app(argc, argv);
+    KonsolenMeldungen meldungen;
+    meldungen.Zeigen(QStringLiteral("Drucken und Bitmap-Ausgabe über die Befehlszeile sind in dieser Version noch "
+                                    "nicht verfügbar."));
+    return 3;
 }
 
 }
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Mapora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MAPORA_VERSION));
+    const QString befehlszeile = Befehlszeile(argc, argv);
+    KonsolenMeldungen konsole;
+    const Startauftrag auftrag = StartauftragLesen(befehlszeile, &konsole);
+    if (auftrag.OhneFenster())
+        return OhneFenster(argc, argv, auftrag);
 
-    QStringList argumente = QCoreApplication::arguments();
-    argumente.removeFirst();
-    const QString befehlszeile = argumente.join(u' ');
-    const QString modus = KommandozeileLesen(befehlszeile, KommandozeilenTeil::Modus);
-    const QString datei = KommandozeileLesen(befehlszeile, KommandozeilenTeil::Dateiname);
-
-    KonsolenMeldungen meldungen;
-    if ((modus == QLatin1String("/D") || modus == QLatin1String("/N"))
-        && datei.right(4).toUpper() == QLatin1String(".VKX")) {
-        meldungen.Zeigen(QStringLiteral("Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.   \r\n\r\n"
-                                        "Die Dateien werden vom Mapora selbständig angelegt und verwaltet."
-                                        " Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen."
-                                        "\r\n\r\nBitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));
+    QApplication app(argc, argv);
+    FensterMeldungen meldungen;
+    if (CachedateiAbgelehnt(auftrag, meldungen))
         return 1;
-    }
 
-    clsApp app(QCoreApplication::applicationDirPath(), meldungen, Einstellungen::Benutzer());
-    int letzterFortschritt = -1;
-    QObject::connect(&app, &clsApp::LoadKarte, [&letzterFortschritt](double p) {
-        const int prozent = static_cast<int>(p);
-        if (prozent != letzterFortschritt) {
-            letzterFortschritt = prozent;
-            Ausgeben(QStringLiteral("Karte einlesen...  %1%").arg(prozent));
-        }
-    });
+    clsApp anw(QCoreApplication::applicationDirPath(), meldungen, Einstellungen::Benutzer());
+    frmMain::Startoptionen optionen;
+    optionen.DateiGesperrt = auftrag.DateiGesperrt;
+    optionen.NurAnzeige = auftrag.NurAnzeige;
+    auto fenster = std::make_unique<frmMain>(anw, optionen);
+    meldungen.SetzeEltern(fenster.get());
 
-    clsDokumente& dokumente = app.Dokumente();
-    if (!app.KarteGeladen())
+    // The base map is read before the first document exists; its progress
+    // shows in the status window.
+    anw.Dokumente();
+    if (!anw.KarteGeladen())
         return 2;
-
-    const bool neu = modus.isEmpty() || modus == QLatin1String("/N");
-    clsDokument* dok = dokumente.Add(neu, modus.isEmpty() ? QString() : datei);
-
-    const clsGrundkarte& karte = app.Grundkarte();
-    Ausgeben(QStringLiteral("Grundkarte aus %1 geladen:").arg(QDir::toNativeSeparators(app.Programmordner())));
-    for (int k = 1; k <= app.KartenDef().Count(); ++k) {
-        int anzahl = 0;
-        for (int i = 1; i <= karte.AnzahlFlaechen(); ++i)
-            anzahl += karte.Flaechen[static_cast<size_t>(i)].Landindex == k ? 1 : 0;
-        Ausgeben(QStringLiteral("  %1 (%2): %3 Flächen")
-                     .arg(app.KartenDef().BezeichnungLang(k), app.KartenDef().Kurzname(k))
-                     .arg(anzahl));
-    }
-    Ausgeben(QStringLiteral("  %1 Flächen, %2 Straßenabschnitte, %3 Straßenschilder")
-                 .arg(karte.AnzahlFlaechen())
-                 .arg(karte.AnzahlStrassenabschnitte())
-                 .arg(karte.AnzahlStrassenLabels()));
-    Ausgeben(QStringLiteral("Dokument: %1").arg(dok ? dok->Name : QString()));
-    app.Quit();
-    return 0;
+    fenster->showMaximized();
+    DokumentStarten(*fenster, auftrag);
+    const int ergebnis = app.exec();
+    fenster.reset();
+    return ergebnis;
 }

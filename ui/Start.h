@@ -1,0 +1,28 @@
+#pragma once
+// The start of the window modes from the command line: which document the
+// window shows first and which dialog opens after it.
+
+#include <QString>
+
+class Meldungen;
+class frmMain;
+
+struct Startauftrag
+{
+    QString Modus;    // "", "/D", "/N", "/P", "/B"
+    QString Datei;    // without quotes
+    QString Schalter; // another switch such as "/F4"
+    bool DateiGesperrt = false; // /Y or /Z
+    bool NurAnzeige = false;    // /Z
+
+    bool OhneFenster() const { return Modus == QLatin1String("/P") || Modus == QLatin1String("/B"); }
+};
+
+Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen = nullptr);
+
+// Cache files (".vkx") are never opened: the message says which file to open instead.
+bool CachedateiAbgelehnt(const Startauftrag& auftrag, Meldungen& meldungen);
+
+// Creates the first document in the window (new, opened, or new with a
+// layer file) and lays the window out; then the dialog of an /F switch.
+void DokumentStarten(frmMain& fenster, const Startauftrag& auftrag);

@@ -1,0 +1,36 @@
+#pragma once
+// How tool dialogs that take clicks on the map (city names, PLZ data,
+// territory editor) meet the main window. A dialog registers itself with
+// frmMain::WerkzeugdialogAnmelden under its mode ("Orte", "Daten",
+// "Gebiete"); from then on the window hands it the clicks of that mode until
+// it unregisters. Dialogs that lock the file and editing commands while they
+// are open call frmMain::MenuesAktualisieren(true) when they open and
+// MenuesAktualisieren(false) when they close.
+
+#include <QString>
+
+class clsKarte;
+
+class Werkzeugdialog
+{
+public:
+    virtual ~Werkzeugdialog() = default;
+
+    // "Orte": a click on an area: its label anchor (y already lowered by 4
+    // map units), postal code and country short name as shown, and the part
+    // of the area's tooltip after its first blank.
+    virtual void OrtAusKarte(int x, int y, const QString& plz, const QString& land, const QString& name)
+    {
+        (void)x, (void)y, (void)plz, (void)land, (void)name;
+    }
+    // "Daten": a click on an area: its country short name and postal code as shown.
+    virtual void PLZAusKarte(const QString& land, const QString& plz) { (void)land, (void)plz; }
+    // "Gebiete": a rectangle (or a click, press equal to release) on the
+    // map view, in surface pixels at the display zoom.
+    virtual void GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd)
+    {
+        (void)karte, (void)zoom, (void)x, (void)y, (void)xd, (void)yd;
+    }
+    // "Gebiete": a click on a territory label selects its territory.
+    virtual void GebietAuswaehlen(int position) { (void)position; }
+};

@@ -1,0 +1,567 @@
+// Main window: construction, layout of both views, drawing, scroll bars,
+// zoom, status window and closing.
+
+#include "ui/frmMain.h"
+
+#include "core/Dateiliste.h"
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "render/QtZeichenflaeche.h"
+#include "render/Zeichenflaeche.h"
+#include "ui/Statusfenster.h"
+#include "ui/frmListe.h"
+#include "ui/frmOrte.h"
+#include "ui/frmText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The sheet of paper of the page-layout view: white, cross-hatched in light
+// grey, so that the unprintable margins show around the printable area.
+class PapierBlatt : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.fillRect(rect(), QBrush(QColor(0xE0, 0xE0, 0xE0), Qt::DiagCrossPattern));
+        p.setPen(QColor(90, 90, 90));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// "Name (*.x)|*.x|Other (*.y)|*.y" to the filter list of the file dialog.
+QString Dateifilter(const QString& filter)
+{
+    const QStringList teile = filter.split(u'|');
+    QStringList ergebnis;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(u';', u' ');
+        ergebnis << QStringLiteral("%1 (%2)").arg(teile[i].section(u'(', 0, 0).trimmed(), muster);
+    }
+    return ergebnis.join(QLatin1String(";;"));
+}
+
+// The distance marker until the flag drawing brings its own: a red ring
+// with a cross at the marker.
+void MesspunktZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte&,
+                       double)
+{
+    const QPoint p = s.Punkt(dok.EntfPx, dok.EntfPy);
+    if (!clip.adjusted(-10, -10, 10, 10).contains(p))
+        return;
+    const double r = 5 * s.co;
+    z.SetzeFuellung(false);
+    z.SetzeStiftfarbe(208);
+    z.SetzeStiftbreite(std::max(1.5 * s.co, 1.0));
+    z.Kreis(p.x(), p.y(), r);
+    z.Linie(p.x() - 2 * r, p.y(), p.x() + 2 * r, p.y());
+    z.Linie(p.x(), p.y() - 2 * r, p.x(), p.y() + 2 * r);
+}
+
+int Leiste(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+} // namespace
+
+frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
+    : QMainWindow(eltern)
+    , Anw(anw)
+    , m_optionen(optionen)
+{
+    if (m_optionen.NurAnzeige)
+        m_optionen.DateiGesperrt = true;
+    setWindowTitle(Einstellungen::Anwendungstitel());
+    Oeffner = SystemOeffner();
+    Haken.Messpunkt = MesspunktZeichnen;
+    Dialoge.Text = [this](clsText& text) {
+        frmText dialog(*this, text);
+        dialog.exec();
+    };
+    Dialoge.Datei = [this](const QString& titel, const QString& ordner, const QString& filter, bool speichern) {
+        return speichern ? QFileDialog::getSaveFileName(this, titel, ordner, Dateifilter(filter))
+                         : QFileDialog::getOpenFileName(this, titel, ordner, Dateifilter(filter));
+    };
+    Dialoge.Liste = [this](const QString& titel, const QStringList& eintraege) {
+        return frmListe::Auswaehlen(this, titel, eintraege);
+    };
+    Dialoge.Kontextmenue = [](QMenu& menue, const QPoint& global) { menue.exec(global); };
+
+    m_innen = new QWidget(this);
+    setCentralWidget(m_innen);
+    picRahmen = new QWidget(m_innen);
+    picRahmen->setAutoFillBackground(true);
+    QPalette grau = picRahmen->palette();
+    grau.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    picRahmen->setPalette(grau);
+    shpPapier = new PapierBlatt(picRahmen);
+    shpPapier->hide();
+    picAnsicht = new Ansichtsflaeche(picRahmen);
+    picAnsicht->SetzeEmpfaenger(this);
+    scrH = new QScrollBar(Qt::Horizontal, picRahmen);
+    scrV = new QScrollBar(Qt::Vertical, picRahmen);
+    scrRH = new QScrollBar(Qt::Horizontal, m_innen);
+    scrRV = new QScrollBar(Qt::Vertical, m_innen);
+    scrRH->hide();
+    scrRV->hide();
+    lblFaehnchen = new QLabel(picRahmen);
+    lblFaehnchen->setAutoFillBackground(true);
+    QPalette gelb = lblFaehnchen->palette();
+    gelb.setColor(QPalette::Window, QColor(255, 255, 225));
+    gelb.setColor(QPalette::WindowText, Qt::black);
+    lblFaehnchen->setPalette(gelb);
+    lblFaehnchen->setFrameShape(QFrame::Box);
+    lblFaehnchen->setMargin(2);
+    lblFaehnchen->setFont(SchriftAusAngabe(Schriftangabe{QStringLiteral("Arial"), 8.25}));
+    lblFaehnchen->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblFaehnchen->hide();
+    Status = new Statusfenster(this);
+
+    connect(scrH, &QScrollBar::valueChanged, this, [this] { KartenScrollGeaendert(true); });
+    connect(scrV, &QScrollBar::valueChanged, this, [this] { KartenScrollGeaendert(false); });
+    connect(scrRH, &QScrollBar::valueChanged, this, [this] { SeitenScrollGeaendert(); });
+    connect(scrRV, &QScrollBar::valueChanged, this, [this] { SeitenScrollGeaendert(); });
+
+    if (!m_optionen.DateiGesperrt) {
+        m_dateiliste = new Dateiliste(Anw.Einstellungsspeicher(), this);
+        m_dateiliste->DateilisteLesen();
+        connect(m_dateiliste, &Dateiliste::Geaendert, this, [this] { DateilisteAnzeigen(); });
+    }
+    MenuesAnlegen();
+    ToolbarAnlegen();
+    BefehleAnbinden();
+    DateilisteAnzeigen();
+
+    connect(&Anw, &clsApp::Wait, this, &frmMain::Wait);
+    connect(&Anw, &clsApp::LoadKarte, this, &frmMain::LoadKarte);
+    connect(&Anw, &clsApp::PrintKarte, this, &frmMain::PrintKarte);
+    connect(&Anw, &clsApp::GrenzenBilden, this, &frmMain::GrenzenBilden);
+
+    qApp->installEventFilter(this);
+    resize(1280, 900);
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+    if (m_orte)
+        delete m_orte.data();
+}
+
+// ---------------------------------------------------------------- drawing
+
+double frmMain::Fit(const clsKarte& k) const
+{
+    if (Anw.dX <= 0 || Anw.dY <= 0)
+        return 0;
+    return std::min(static_cast<double>(k.x2 - k.x1) / Anw.dX, static_cast<double>(k.y2 - k.y1) / Anw.dY);
+}
+
+void frmMain::Zeichnen(bool alles)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    picAnsicht->BildVorbereiten();
+    if (!dok) {
+        picAnsicht->Bild().fill(Qt::white);
+    } else {
+        QtZeichenflaeche z(picAnsicht->Bild(), false);
+        KartenZeichnen(z, Zielgeraet{}, *dok, m_anzeigezoom, alles, Haken);
+    }
+    picAnsicht->BildAnzeigen();
+}
+
+void frmMain::Anzeigen()
+{
+    picAnsicht->BildAnzeigen();
+}
+
+void frmMain::SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
+                               double& papierH, double& faktor) const
+{
+    const clsPageSetup& seite = Anw.ActiveDokument()->PageSetup();
+    links = seite.LeftMargin();
+    oben = seite.TopMargin();
+    breite = seite.RightMargin() - seite.LeftMargin();
+    hoehe = seite.BottomMargin() - seite.TopMargin();
+    papierB = seite.PapierBreite();
+    papierH = seite.PapierHoehe();
+    faktor = seite.Bildschirmfaktor();
+}
+
+void frmMain::Neuzeichnen()
+{
+    if (m_zeichnetGerade)
+        return;
+    m_zeichnetGerade = true;
+    try {
+        MenuesAktualisieren();
+        clsDokument* dok = Anw.ActiveDokument();
+        const int W = m_innen->width();
+        const int H = m_innen->height();
+        const int leiste = Leiste(this);
+        m_layoutLaeuft = true;
+        if (!dok || dok->View().Typ() == clsView::kNormal) {
+            m_zoomAktion->setVisible(false);
+            m_anzeigezoom = 1;
+            shpPapier->setGeometry(-1, -1, 0, 0);
+            shpPapier->hide();
+            picRahmen->setGeometry(0, 0, std::max(W, 0), std::max(H, 0));
+            scrRH->hide();
+            scrRV->hide();
+            picAnsicht->setGeometry(0, 0, std::max(picRahmen->width() - leiste, 0),
+                                    std::max(picRahmen->height() - leiste, 0));
+        } else {
+            double links, oben, breite, hoehe, papierB, papierH, faktor;
+            SeitenwerteLesen(links, oben, breite, hoehe, papierB, papierH, faktor);
+            m_zoomAktion->setVisible(true);
+            const QSignalBlocker sperre(cboZoom);
+            if (dok->View().Zoom() != QLatin1String("Seite")) {
+                m_anzeigezoom = NumWert(dok->View().Zoom()) / 100.0;
+                cboZoom->setEditText(QStringLiteral("%1%").arg(RundenInt(m_anzeigezoom * 100)));
+            } else {
+                const double verfH = std::max(H - leiste - 40, 0);
+                const double verfB = std::max(W - leiste - 40, 0);
+                const double pb = papierB * faktor;
+                const double ph = papierH * faktor;
+                double verhaeltnis = (pb > 0 && ph > 0) ? std::min(verfB / pb, verfH / ph) : 1.0;
+                int p = RundenInt(verhaeltnis * 100);
+                p = std::clamp(p, 5, 200);
+                m_anzeigezoom = p / 100.0;
+                cboZoom->setEditText(QStringLiteral("Seite"));
+            }
+            const double z = m_anzeigezoom;
+            picRahmen->setGeometry(0, 0, std::max(W - leiste, 0), std::max(H - leiste, 0));
+            picAnsicht->setGeometry(RundenInt(20 - scrRH->value() + links * faktor * z),
+                                    RundenInt(20 - scrRV->value() + oben * faktor * z),
+                                    RundenInt(breite * faktor * z), RundenInt(hoehe * faktor * z));
+            shpPapier->setGeometry(20 - scrRH->value(), 20 - scrRV->value(), RundenInt(papierB * faktor * z),
+                                   RundenInt(papierH * faktor * z));
+            shpPapier->show();
+            shpPapier->lower();
+            scrRH->setGeometry(0, picRahmen->height(), picRahmen->width(), leiste);
+            scrRV->setGeometry(picRahmen->width(), 0, leiste, picRahmen->height());
+            auto seitenleiste = [](QScrollBar* bar, int papier, int rahmen) {
+                const int maximum = papier - rahmen + 40;
+                bar->setRange(0, std::max(maximum, 0));
+                bar->setEnabled(maximum > 0);
+                bar->setPageStep(std::max(rahmen, 1));
+                bar->setSingleStep(std::max(rahmen / 4, 1));
+            };
+            seitenleiste(scrRH, shpPapier->width(), picRahmen->width());
+            seitenleiste(scrRV, shpPapier->height(), picRahmen->height());
+            scrRH->show();
+            scrRV->show();
+        }
+        m_layoutLaeuft = false;
+        // A range that shrank may have moved the page: place it again.
+        if (dok && dok->View().Typ() == clsView::kSeitenlayout)
+            SeitenScrollGeaendert();
+        if (!dok) {
+            Zeichnen(true);
+            m_zeichnetGerade = false;
+            return;
+        }
+        if (clsKarte* k1 = dok->Karten().Item(1)) {
+            k1->x1 = 0;
+            k1->y1 = 0;
+            k1->x2 = picAnsicht->width();
+            k1->y2 = picAnsicht->height();
+        }
+        if (Anw.ActiveKarte())
+            Scroll();
+        Zeichnen(true);
+        if (dok->View().Typ() == clsView::kSeitenlayout && (Anw.ActiveKarte() || Anw.ActiveText()))
+            RahmenZeichnen(0, 0, 0);
+        else
+            picAnsicht->OverlayLoeschen();
+    } catch (...) {
+        m_layoutLaeuft = false;
+        Anw.Meldung().Zeigen(tr("Fehler beim Neuzeichnen des Bildschirms. Eventuell müssen Sie die Anwendung neu "
+                                "starten."));
+    }
+    m_zeichnetGerade = false;
+}
+
+void frmMain::Scroll()
+{
+    clsKarte* k = Anw.ActiveKarte();
+    if (!k || !Anw.ActiveDokument())
+        return;
+    const double W = k->x2 - k->x1;
+    const double H = k->y2 - k->y1;
+    const double s = Fit(*k) * k->F;
+    auto achse = [&](QScrollBar* bar, double ausdehnung, double groesse, double& versatz) {
+        const double b = ausdehnung * s - groesse;
+        if (s > 0 && Ganzzahl(b) > 0) {
+            m_scrollSperre = true;
+            const int maximum = RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
+            bar->setRange(0, maximum);
+            bar->setPageStep(RundenInt(std::max(groesse / 10, 1.0)));
+            bar->setSingleStep(RundenInt(std::max(groesse / 40, 1.0)));
+            bar->setValue(RundenInt(std::max(std::min(-versatz * s / 10, double(maximum)), 0.0)));
+            bar->setEnabled(true);
+            m_scrollSperre = false;
+            if (-versatz * s > maximum * 10.0)
+                versatz = -maximum * 10.0 / s;
+        } else {
+            m_scrollSperre = true;
+            bar->setRange(0, 0);
+            bar->setEnabled(false);
+            m_scrollSperre = false;
+            versatz = 0;
+        }
+    };
+    achse(scrH, Anw.dX, W, k->x0);
+    achse(scrV, Anw.dY, H, k->y0);
+    const double z = m_anzeigezoom;
+    const QRect a = picAnsicht->geometry();
+    const int leiste = Leiste(this);
+    scrV->setGeometry(RundenInt(a.x() + k->x2 * z), RundenInt(a.y() + k->y1 * z), leiste, RundenInt(H * z));
+    scrH->setGeometry(RundenInt(a.x() + k->x1 * z), RundenInt(a.y() + k->y2 * z), RundenInt(W * z), leiste);
+    scrH->raise();
+    scrV->raise();
+    scrH->show();
+    scrV->show();
+}
+
+void frmMain::KartenScrollGeaendert(bool horizontal)
+{
+    if (m_scrollSperre)
+        return;
+    clsKarte* k = Anw.ActiveKarte();
+    clsDokument* dok = Anw.ActiveDokument();
+    const double fit = k ? Fit(*k) : 0;
+    if (!k || !dok || fit <= 0)
+        return;
+    if (horizontal)
+        k->x0 = -scrH->value() * 10.0 / k->F / fit;
+    else
+        k->y0 = -scrV->value() * 10.0 / k->F / fit;
+    Zeichnen(false);
+    if (dok->View().Typ() == clsView::kSeitenlayout)
+        RahmenZeichnen(0, 0, 0);
+}
+
+void frmMain::SeitenScrollGeaendert()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (m_layoutLaeuft || !dok || dok->View().Typ() != clsView::kSeitenlayout)
+        return;
+    double links, oben, breite, hoehe, papierB, papierH, faktor;
+    SeitenwerteLesen(links, oben, breite, hoehe, papierB, papierH, faktor);
+    const double z = m_anzeigezoom;
+    picAnsicht->move(RundenInt(20 - scrRH->value() + links * faktor * z),
+                     RundenInt(20 - scrRV->value() + oben * faktor * z));
+    shpPapier->move(20 - scrRH->value(), 20 - scrRV->value());
+    if (clsKarte* k = Anw.ActiveKarte()) {
+        const QRect a = picAnsicht->geometry();
+        scrH->move(RundenInt(a.x() + k->x1 * z), RundenInt(a.y() + k->y2 * z));
+        scrV->move(RundenInt(a.x() + k->x2 * z), RundenInt(a.y() + k->y1 * z));
+        RahmenZeichnen(0, 0, 0);
+    }
+}
+
+// ---------------------------------------------------------------- zoom
+
+void frmMain::ZoomIN(clsKarte* karte)
+{
+    ZoomUm(karte, m_mx, m_my, true);
+}
+
+void frmMain::ZoomOut(clsKarte* karte)
+{
+    ZoomUm(karte, m_mx, m_my, false);
+}
+
+void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!k || !dok)
+        return;
+    const double fit = Fit(*k);
+    if (fit <= 0 || k->F <= 0)
+        return;
+    const double z = m_anzeigezoom;
+    const double W = k->x2 - k->x1;
+    const double H = k->y2 - k->y1;
+    auto kappen = [](double v) { return std::max(std::min(v, 0.0), -64000.0); };
+    bool geaendert = false;
+    if (hinein) {
+        if (Anw.dX * k->F * fit * 1.5 < 320000 && Anw.dY * k->F * fit * 1.5 < 320000) {
+            k->x0 = kappen(k->x0 - (px / z - k->x1) / k->F / fit + (W / 2) / 1.5 / k->F / fit);
+            k->y0 = kappen(k->y0 - (py / z - k->y1) / k->F / fit + (H / 2) / 1.5 / k->F / fit);
+            k->F *= 1.5;
+            geaendert = true;
+        }
+    } else {
+        k->F /= 1.5;
+        k->x0 = kappen(k->x0 - (px / z - k->x1) / k->F / fit + (W / 2) * 1.5 / k->F / fit);
+        k->y0 = kappen(k->y0 - (py / z - k->y1) / k->F / fit + (H / 2) * 1.5 / k->F / fit);
+        geaendert = true;
+    }
+    if (geaendert) {
+        Scroll();
+        Zeichnen(false);
+        dok->Bearbeitet(QStringLiteral("Zoom"));
+    }
+    if (dok->View().Typ() == clsView::kSeitenlayout)
+        RahmenZeichnen(0, 0, 0);
+}
+
+void frmMain::Uebersichtskarte()
+{
+    clsKarte* k = Anw.ActiveKarte();
+    if (!k)
+        return;
+    k->F = 1;
+    k->x0 = 0;
+    k->y0 = 0;
+    Neuzeichnen();
+}
+
+void frmMain::objAusrichten(clsKarte* k, int x2, int y2)
+{
+    if (!k)
+        return;
+    const double z = m_anzeigezoom > 0 ? m_anzeigezoom : 1;
+    const double breite = picAnsicht->width() / z;
+    const double hoehe = picAnsicht->height() / z;
+    if (k->x2 == x2 && k->y2 == y2 && breite >= x2 && hoehe >= y2)
+        return;
+    k->x2 = x2;
+    k->y2 = y2;
+    k->x2 = std::max(std::min(k->x2, static_cast<int32_t>(Ganzzahl(breite))), k->x1 + 100);
+    k->y2 = std::max(std::min(k->y2, static_cast<int32_t>(Ganzzahl(hoehe))), k->y1 + 100);
+    Neuzeichnen();
+}
+
+void frmMain::ZoomComboUebernehmen()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const QString text = cboZoom->currentText();
+    if (text.trimmed().isEmpty())
+        return;
+    dok->View().SetZoom(text);
+    Neuzeichnen();
+}
+
+void frmMain::AnsichtNormal()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    dok->View().SetTyp(clsView::kNormal);
+    Anw.SetActiveText(nullptr);
+    dok->Bearbeitet(QStringLiteral("Ansicht"));
+    Neuzeichnen();
+}
+
+void frmMain::AnsichtSeitenlayout()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    dok->View().SetTyp(clsView::kSeitenlayout);
+    WerkzeugBeenden();
+    if (dok->Karten().Count() >= 2 && !Anw.ActiveKarte())
+        Anw.SetActiveKarte(dok->Karten().Item(2));
+    Anw.SetActiveText(nullptr);
+    dok->Bearbeitet(QStringLiteral("Ansicht"));
+    Neuzeichnen();
+    Tipp(QStringLiteral("Seiten-Layout-Ansicht"));
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (Anw.ActiveDokument())
+        Neuzeichnen();
+}
+
+// ---------------------------------------------------------------- status window
+
+void frmMain::Wait(const QString& message)
+{
+    if (message.isEmpty()) {
+        Status->Schliessen();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    Status->Zeigen(message);
+}
+
+void frmMain::LoadKarte(double progress)
+{
+    if (progress < 100)
+        Status->Zeigen(tr("Karte einlesen...  ") + QString::number(RundenInt(progress)) + QLatin1Char('%'));
+    else
+        Status->Schliessen();
+}
+
+void frmMain::PrintKarte(int seite, int copie)
+{
+    if (seite <= 0)
+        Status->Schliessen();
+    else
+        Status->Zeigen(tr("Drucke Seite ") + QString::number(seite) + tr(" von Kopie ") + QString::number(copie));
+}
+
+void frmMain::GrenzenBilden(const QString& message, double progress)
+{
+    if (progress == 100 && message == QLatin1String("Grenzen schreiben..."))
+        Status->Schliessen();
+    else
+        Status->Zeigen(message + QStringLiteral("  ") + QString::number(RundenInt(progress)) + QLatin1Char('%'));
+}
+
+// ---------------------------------------------------------------- closing
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (dok && dok->Geaendert() && !m_optionen.DateiGesperrt && !AenderungenSichern()) {
+        e->ignore();
+        return;
+    }
+    WerkzeugBeenden();
+    if (m_orte)
+        m_orte->close();
+    if (dok)
+        dok->CClose();
+    if (m_dateiliste)
+        m_dateiliste->DateilisteSpeichern();
+    Anw.Quit();
+    e->accept();
+}

@@ -1,0 +1,282 @@
+#pragma once
+// The main window: shows the active document in the normal or the
+// page-layout view, owns the drawing surface, the scroll bars and the zoom,
+// turns mouse input into tools and drags, and starts every command.
+//
+// Neuzeichnen() lays the window out and redraws the whole document; every
+// dialog calls it after it changed the document. During drags only the
+// overlay of the surface changes; the document is redrawn on release.
+
+#include "core/Meldungen.h"
+#include "render/KartenZeichnen.h"
+#include "ui/Adressen.h"
+#include "ui/Ansichtsflaeche.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class Statusfenster;
+class Werkzeugdialog;
+class clsApp;
+class clsDokument;
+class clsKarte;
+class clsText;
+class frmOrte;
+
+// Flags on the screen: hit test and placement, contributed by the flag drawing.
+struct Fahnendienst
+{
+    // Number of the flag under the surface point (0 none); text gets its box text.
+    std::function<int(clsDokument&, clsKarte&, double zoom, double x, double y, QString& text)> Finden;
+    // Surface position of a flag's anchor.
+    std::function<QPoint(clsDokument&, clsKarte&, int fahne, double zoom)> XY;
+    // Moves a flag so that it stands at the surface point.
+    std::function<void(clsDokument&, clsKarte&, int fahne, double x, double y, double zoom)> Ausrichten;
+};
+
+// Reading and writing document files.
+struct Dateidienst
+{
+    // Writes the document to the file; on success its Filename is the file
+    // and it is no longer changed. False when it could not be written (the
+    // writer has told the user why).
+    std::function<bool(clsDokument&, const QString& datei)> Speichern;
+    // True once documents can be opened from files (Dokumente().Add reads them).
+    bool Oeffnen = false;
+};
+
+// Dialogs other parts of the program contribute; an empty entry means the
+// command that opens it stays disabled.
+struct Fensterdialoge
+{
+    std::function<void(clsText&)> Text;                       // "Text bearbeiten", modal
+    std::function<void(int fahne)> Fahne;                     // flag editor, modal
+    std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
+    std::function<void(int gebiet)> Gebietseditor;            // territory editor; 0 selects nothing
+    // File choice: title, start folder, filter ("Name (*.x)|*.x|..."), save
+    // or open; the empty text when cancelled.
+    std::function<QString(const QString& titel, const QString& ordner, const QString& filter, bool speichern)>
+        Datei;
+    // The list of "Weitere Mailadressen..." / "Weitere URL...": the chosen entry or "".
+    std::function<QString(const QString& titel, const QStringList& eintraege)> Liste;
+    // The context menu; tests replace it to look at the menu without opening it.
+    std::function<void(QMenu&, const QPoint& global)> Kontextmenue;
+    // First-use tips by name; no tips without it.
+    std::function<void(const QString& tipp)> Tipp;
+};
+
+// Start flags of the command line.
+struct Fensteroptionen
+{
+    bool DateiGesperrt = false; // /Y or /Z: no file commands
+    bool NurAnzeige = false;    // /Z: view only
+};
+
+class frmMain : public QMainWindow, private Mausempfaenger
+{
+    Q_OBJECT
+public:
+    using Startoptionen = Fensteroptionen;
+
+    frmMain(clsApp& anw, Startoptionen optionen = Startoptionen(), QWidget* eltern = nullptr);
+    ~frmMain() override;
+
+    clsApp& Anw;
+
+    // ---- the operations other parts call
+    void Neuzeichnen();
+    void Scroll();
+    void ZoomIN(clsKarte* karte);
+    void ZoomOut(clsKarte* karte);
+    void objAusrichten(clsKarte* karte, int x2, int y2);
+    // Without argument the lock stays as it is.
+    void MenuesAktualisieren(std::optional<bool> sperren = std::nullopt);
+    void WerkzeugBeenden();
+    void Uebersichtskarte();
+    void AnsichtNormal();
+    void AnsichtSeitenlayout();
+
+    // ---- tools and edit modes
+    const QString& Werkzeug() const { return m_werkzeug; }
+    // Which tool dialog receives map clicks: "", "Orte", "Daten", "Gebiete", "GebieteAn".
+    QString Edit;
+    void WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog);
+    void WerkzeugdialogAbmelden(Werkzeugdialog* dialog);
+    bool Gesperrt() const { return m_sperren; }
+    double Anzeigezoom() const { return m_anzeigezoom; }
+    QPoint LetztePosition() const { return {m_mx, m_my}; }
+
+    // ---- documents
+    // Yes, No or Cancel to saving the changed document (name in quotes).
+    MeldungAntwort SpeichernAbfragen(const QString& name);
+    // Asks to save a changed document; false when the user cancelled or saving failed.
+    bool AenderungenSichern();
+    // Closes the active document and creates the next: neu with an empty
+    // file gives the standard template. Runs the save prompt first when
+    // frage is set; false when it was cancelled.
+    bool DokumentErsetzen(bool neu, const QString& datei, bool frage = true);
+    bool Speichern();
+    bool SpeichernUnter();
+    // The recent-file list of the File menu (null with file commands disabled).
+    class Dateiliste* Dateien() const { return m_dateiliste; }
+
+    // ---- what other parts contribute
+    ZeichenHaken Haken;
+    Fahnendienst Fahnen;
+    Dateidienst Dateidienste;
+    Fensterdialoge Dialoge;
+    AdressOeffner Oeffner;
+    // A command of a menu or the toolbar by its key; the handler makes it
+    // available (commands without handler stay disabled).
+    QAction* Befehl(const QString& schluessel) const { return m_befehle.value(schluessel); }
+    void BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren);
+    QMenu* Menue(const QString& titel) const { return m_menues.value(titel); }
+
+    // ---- elements (also for tests)
+    QToolBar* Toolbar = nullptr;
+    QComboBox* cboZoom = nullptr;
+    QWidget* picRahmen = nullptr;
+    Ansichtsflaeche* picAnsicht = nullptr;
+    QWidget* shpPapier = nullptr;
+    QScrollBar* scrH = nullptr;
+    QScrollBar* scrV = nullptr;
+    QScrollBar* scrRH = nullptr;
+    QScrollBar* scrRV = nullptr;
+    QLabel* lblFaehnchen = nullptr;
+    Statusfenster* Status = nullptr;
+
+    // The status window's handlers of the application's events.
+    void Wait(const QString& message);
+    void LoadKarte(double progress);
+    void PrintKarte(int seite, int copie);
+    void GrenzenBilden(const QString& message, double progress);
+
+    // The context menu as last built (for its handlers and tests).
+    QMenu* Kontextmenue() const { return m_kontext; }
+    // Opens an address of the context menu: only mailto:, http: and https:.
+    bool AdresseOeffnen(const QUrl& url);
+
+signals:
+    // The active document was replaced (the refresh timers start again).
+    void DokumentGewechselt();
+    // A link was removed: 0 PLZ data, 1 flags, 2 territories (its timer stops).
+    void VerknuepfungGeloescht(int art);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    // Mausempfaenger
+    void MausGedrueckt(int knopf, int umschalt, double x, double y) override;
+    void MausBewegt(int knopf, int umschalt, double x, double y) override;
+    void MausLosgelassen(int knopf, int umschalt, double x, double y) override;
+    void MausDoppelklick() override;
+    void MausRad(int delta, double x, double y) override;
+
+    // building
+    void MenuesAnlegen();
+    void ToolbarAnlegen();
+    QAction* Aktion(QMenu* menue, const QString& schluessel, const QString& text,
+                    const QKeySequence& taste = {});
+    QAction* Knopf(const QString& schluessel, const QString& tooltip, bool umschaltbar = false);
+    void BefehleAnbinden();
+
+    // drawing
+    void Zeichnen(bool alles);
+    void Anzeigen();
+    void SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
+                          double& papierH, double& faktor) const;
+    void KartenScrollGeaendert(bool horizontal);
+    void SeitenScrollGeaendert();
+    void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
+    void ZoomComboUebernehmen();
+    double Fit(const clsKarte& k) const;
+
+    // tools
+    void WerkzeugStarten(const QString& werkzeug);
+    void ZeigerSetzen(int zeiger);
+    void KnoepfeAktualisieren();
+    int RahmenFinden(int x, int y);
+    void RahmenZeichnen(int dx, int dy, int griff);
+    void RahmenVerschieben(int dx, int dy, int griff);
+    void KantenBegrenzen(int x, int y, int& xc, int& yc) const;
+    bool ImAktivenRahmen(double x, double y, bool streng) const;
+    int FlaecheUnter(double x, double y, QString& text) const;
+    int FahneUnter(double x, double y, QString& text) const;
+    void RechteckZeichnen();
+    void LupeLoslassen(int knopf, double x, double y);
+    void FahneVorschau(int x, int y);
+    void BeschriftungVorschau(int dx, int dy);
+    void Hover(double x, double y);
+    void KontextmenueOeffnen(int flaeche, int fahne, double x, double y);
+    void PLZWertAendern(double delta);
+    void FahnenBefehl();
+    void TextPlatzieren(double x, double y);
+    void MesspunktSetzen(double x, double y);
+    void OrtsbezeichnungAendern(int flaeche);
+    void Tipp(const QString& name);
+    QPoint KartenPunkt(double x, double y) const;
+
+    // commands
+    void NeuesDiagramm(bool vorlageWaehlen);
+    void DiagrammOeffnen();
+    void ZuletztGeoeffnet(int nummer);
+    void DateilisteAnzeigen();
+    void KarteEinfuegen();
+    void Reihenfolge(bool vordergrund);
+    void TextBearbeiten();
+    void Staedtenamen();
+    void EntfernungsmarkerBefehl();
+    void AlleFahnenLoeschen();
+    void VerknuepfungLoeschen(int art);
+    void AlleAktualisieren();
+    void StrassenUmschalten();
+    bool Verfuegbar(const QString& schluessel) const;
+    void NeuesDokumentVervollstaendigen(clsDokument& dok);
+    void TasteEsc();
+    void TasteEntf();
+    void AdressenListe(bool mail);
+
+    Startoptionen m_optionen;
+    QWidget* m_innen = nullptr;
+    class Dateiliste* m_dateiliste = nullptr;
+    QHash<QString, QAction*> m_befehle;
+    QHash<QString, std::function<void()>> m_ausfuehren;
+    QHash<QString, QMenu*> m_menues;
+    QList<QAction*> m_dateiEintraege;
+    QAction* m_dateiTrenner = nullptr;
+    QAction* m_zoomAktion = nullptr;
+    QMenu* m_kontext = nullptr;
+    QPointer<frmOrte> m_orte;
+    Werkzeugdialog* m_werkzeugdialog = nullptr;
+
+    bool m_sperren = false;
+    bool m_scrollSperre = false;
+    bool m_layoutLaeuft = false;
+    bool m_zeichnetGerade = false;
+    bool m_fahnenBefehlLaeuft = false;
+    double m_anzeigezoom = 1.0;
+    QString m_werkzeug;
+    int m_zeigerArt = 0;
+
+    // mouse state
+    int m_xd = 0, m_yd = 0, m_xc = 0, m_yc = 0;
+    int m_mx = -1, m_my = -1;
+    int m_fx = 0, m_fy = 0;
+    int m_fahne = 0;
+    int m_flaeche = 0;
+    int m_gebietsLabel = 0;
+    int m_griff = 0;
+    QString m_gemerkterText; // for "Weitere Mailadressen..." / "Weitere URL..."
+    QString m_dateiordner;   // start folder of the document file dialogs
+};

@@ -1,0 +1,998 @@
+// Main window: menus, toolbar, the enabling of commands, the file
+// commands, page objects, links, keys and the context menu.
+
+#include "ui/frmMain.h"
+
+#include "core/Dateiliste.h"
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "territories/clsGebiete.h"
+#include "ui/Symbole.h"
+#include "ui/frmOrte.h"
+
+#include <QAction>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kDiagrammFilter = QStringLiteral(
+    "Diagrammdateien (*.vkr)|*.vkr|Gebietsvorlagen (*.vkg)|*.vkg|Alle Dateien (*.*)|*.*");
+const QString kVorlagenFilter = QStringLiteral(
+    "Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*");
+
+// Commands the window carries out itself; all others wait for the part of
+// the program that brings them (BefehlAnbinden).
+const char* const kMenues[] = {"&Datei", "&Bearbeiten", "&Ansicht", "&Vertrieb", "&Extras", "&Hilfe"};
+
+}
+
+QAction* frmMain::Aktion(QMenu* menue, const QString& schluessel, const QString& text, const QKeySequence& taste)
+{
+    auto* a = new QAction(text, this);
+    if (!taste.isEmpty()) {
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    menue->addAction(a);
+    m_befehle.insert(schluessel, a);
+    connect(a, &QAction::triggered, this, [this, schluessel] {
+        const auto f = m_ausfuehren.value(schluessel);
+        if (f && Verfuegbar(schluessel))
+            f();
+    });
+    return a;
+}
+
+QAction* frmMain::Knopf(const QString& schluessel, const QString& tooltip, bool umschaltbar)
+{
+    auto* a = new QAction(Knopfbild(schluessel), tooltip.isEmpty() ? schluessel : tooltip, this);
+    a->setToolTip(tooltip.isEmpty() ? schluessel : tooltip);
+    a->setCheckable(umschaltbar);
+    Toolbar->addAction(a);
+    const QString k = QStringLiteral("Knopf:") + schluessel;
+    m_befehle.insert(k, a);
+    connect(a, &QAction::triggered, this, [this, k] {
+        const auto f = m_ausfuehren.value(k);
+        if (f && Verfuegbar(k))
+            f();
+        KnoepfeAktualisieren();
+    });
+    return a;
+}
+
+void frmMain::MenuesAnlegen()
+{
+    for (const char* titel : kMenues)
+        m_menues.insert(QString::fromUtf8(titel), menuBar()->addMenu(tr(titel)));
+    QMenu* datei = m_menues.value(QStringLiteral("&Datei"));
+    Aktion(datei, QStringLiteral("Neu"), tr("&Neues Diagramm..."));
+    Aktion(datei, QStringLiteral("Oeffnen"), tr("Ö&ffnen..."));
+    Aktion(datei, QStringLiteral("Speichern"), tr("&Speichern"), QKeySequence(Qt::Key_F2));
+    Aktion(datei, QStringLiteral("SpeichernUnter"), tr("Speichern &unter..."));
+    datei->addSeparator();
+    Aktion(datei, QStringLiteral("AlsBitmap"), tr("&Als Bitmap-Datei speichern..."));
+    Aktion(datei, QStringLiteral("AlsLayer"), tr("Als &Layer-Datei speichern..."));
+    Aktion(datei, QStringLiteral("AlsHTML"), tr("Als &HTML-Dokument speichern..."));
+    datei->addSeparator();
+    Aktion(datei, QStringLiteral("SeiteEinrichten"), tr("Seite &einrichten..."));
+    Aktion(datei, QStringLiteral("Drucken"), tr("&Drucken..."), QKeySequence(Qt::Key_F5));
+    datei->addSeparator();
+    Aktion(datei, QStringLiteral("Beenden"), tr("&Beenden"));
+    m_dateiTrenner = datei->addSeparator();
+    for (int k = 1; k <= Dateiliste::kEintraege; ++k) {
+        QAction* a = Aktion(datei, QStringLiteral("Datei%1").arg(k), QString());
+        a->setVisible(false);
+        m_dateiEintraege << a;
+    }
+
+    QMenu* bearbeiten = m_menues.value(QStringLiteral("&Bearbeiten"));
+    Aktion(bearbeiten, QStringLiteral("Kopieren"), tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    bearbeiten->addSeparator();
+    Aktion(bearbeiten, QStringLiteral("KarteEinfuegen"), tr("Karte &einfügen"));
+    Aktion(bearbeiten, QStringLiteral("TextEinfuegen"), tr("Text &einfügen"))->setCheckable(true);
+    QMenu* reihenfolge = bearbeiten->addMenu(tr("&Reihenfolge"));
+    m_menues.insert(QStringLiteral("&Reihenfolge"), reihenfolge);
+    Aktion(reihenfolge, QStringLiteral("Vordergrund"), tr("In den &Vordergrund"));
+    Aktion(reihenfolge, QStringLiteral("Hintergrund"), tr("In den &Hintergrund"));
+    bearbeiten->addSeparator();
+    Aktion(bearbeiten, QStringLiteral("Karteneinstellungen"), tr("&Karteneinstellungen..."), QKeySequence(Qt::Key_F4));
+    Aktion(bearbeiten, QStringLiteral("TextBearbeiten"), tr("&Text..."));
+    Aktion(bearbeiten, QStringLiteral("Staedtenamen"), tr("&Städtenamen..."));
+    Aktion(bearbeiten, QStringLiteral("Ortsbezeichnungen"), tr("&Ortsbezeichnungen..."))->setCheckable(true);
+    Aktion(bearbeiten, QStringLiteral("Suchen"), tr("&Suchen..."), QKeySequence(Qt::Key_F3))->setCheckable(true);
+    Aktion(bearbeiten, QStringLiteral("Entfernungsmarker"), tr("&Entfernungsmarker setzen"));
+    bearbeiten->addSeparator();
+    Aktion(bearbeiten, QStringLiteral("AlleAktualisieren"), tr("&Alle Verknüpfungen aktualisieren"),
+           QKeySequence(Qt::Key_F9));
+
+    QMenu* ansicht = m_menues.value(QStringLiteral("&Ansicht"));
+    Aktion(ansicht, QStringLiteral("Normal"), tr("&Normal"), QKeySequence(Qt::CTRL | Qt::Key_N))->setCheckable(true);
+    Aktion(ansicht, QStringLiteral("SeitenLayout"), tr("&Seiten-Layout"), QKeySequence(Qt::CTRL | Qt::Key_S))
+        ->setCheckable(true);
+
+    QMenu* vertrieb = m_menues.value(QStringLiteral("&Vertrieb"));
+    Aktion(vertrieb, QStringLiteral("Vertriebsassistent"), tr("&Vertriebsassistent..."));
+    vertrieb->addSeparator();
+    QMenu* gebiete = vertrieb->addMenu(tr("Länder und &PLZ-Bereiche zusammenstellen"));
+    Aktion(gebiete, QStringLiteral("GebieteBerechnen"), tr("Länder und PLZ-Bereiche be&rechnen..."));
+    Aktion(gebiete, QStringLiteral("GebieteBearbeiten"), tr("PLZ-Bereiche &bearbeiten..."), QKeySequence(Qt::Key_F6));
+    Aktion(gebiete, QStringLiteral("GebieteEinlesen"), tr("PLZ-Bereiche aus einer Datei &einlesen..."));
+    Aktion(gebiete, QStringLiteral("GebieteExportieren"), tr("PLZ-Bereiche in eine Datei e&xportieren..."));
+    Aktion(gebiete, QStringLiteral("GebieteAktualisieren"), tr("Verknüpfte PLZ-Bereiche &aktualisieren"));
+    Aktion(gebiete, QStringLiteral("GebieteVerknuepfungLoeschen"), tr("Verknüpfung zu PLZ-Bereichen &löschen"));
+    QMenu* daten = vertrieb->addMenu(tr("PLZ-&Daten abbilden"));
+    Aktion(daten, QStringLiteral("DatenBearbeiten"), tr("PLZ-Daten &bearbeiten..."), QKeySequence(Qt::Key_F7));
+    Aktion(daten, QStringLiteral("DatenEinlesen"), tr("PLZ-Daten aus einer Datei &einlesen..."));
+    Aktion(daten, QStringLiteral("DatenExportieren"), tr("PLZ-Daten in eine Datei e&xportieren..."));
+    Aktion(daten, QStringLiteral("DatenAktualisieren"), tr("Verknüpfte PLZ-Daten &aktualisieren"));
+    Aktion(daten, QStringLiteral("DatenVerknuepfungLoeschen"), tr("Verknüpfung zu PLZ-Daten &löschen"));
+    QMenu* fahnen = vertrieb->addMenu(tr("&Fahnen platzieren"));
+    Aktion(fahnen, QStringLiteral("FahnenBearbeiten"), tr("Fahnen &bearbeiten..."), QKeySequence(Qt::Key_F8))
+        ->setCheckable(true);
+    Aktion(fahnen, QStringLiteral("FahnenLoeschen"), tr("Alle Fahnen &löschen"));
+    Aktion(fahnen, QStringLiteral("FahnenEinlesen"), tr("Fahnen aus einer Datei &einlesen..."));
+    Aktion(fahnen, QStringLiteral("FahnenExportieren"), tr("Fahnen in eine Datei e&xportieren..."));
+    Aktion(fahnen, QStringLiteral("FahnenBenutzerdefiniert"), tr("Benutzerdefinierte Fahnen..."));
+    Aktion(fahnen, QStringLiteral("FahnenAktualisieren"), tr("Verknüpfte Fahnen &aktualisieren"));
+    Aktion(fahnen, QStringLiteral("FahnenVerknuepfungLoeschen"), tr("Verknüpfung zu Fahnen &löschen"));
+    vertrieb->addSeparator();
+    Aktion(vertrieb, QStringLiteral("Einzugsgebiete"), tr("&Einzugsgebiete einzeichnen..."));
+    Aktion(vertrieb, QStringLiteral("Vertriebsgebiete"), tr("&Vertriebsgebiete berechnen..."));
+    Aktion(vertrieb, QStringLiteral("PLZListeExportieren"), tr("Postleitzahlenliste exportieren..."));
+
+    QMenu* extras = m_menues.value(QStringLiteral("&Extras"));
+    Aktion(extras, QStringLiteral("Zweistellig"), tr("Zweistellige PLZ-Daten auswerten..."));
+    Aktion(extras, QStringLiteral("Telefonnummern"), tr("Telefonnummern auswerten..."));
+    Aktion(extras, QStringLiteral("KarteBearbeiten"), tr("&Karte bearbeiten"))
+        ->setVisible(Anw.Options().KartenpflegeFreigeschaltet());
+    extras->addSeparator();
+    Aktion(extras, QStringLiteral("Einstellungen"), tr("&Einstellungen..."));
+
+    QMenu* hilfe = m_menues.value(QStringLiteral("&Hilfe"));
+    Aktion(hilfe, QStringLiteral("Inhalt"), tr("&Inhalt"), QKeySequence(Qt::Key_F1));
+    Aktion(hilfe, QStringLiteral("Direkthilfe"), tr("&Direkthilfe..."));
+    Aktion(hilfe, QStringLiteral("Homepage"), tr("&Homepage anwählen..."));
+    Aktion(hilfe, QStringLiteral("MailSchreiben"), tr("&Mail schreiben..."));
+    hilfe->addSeparator();
+    Aktion(hilfe, QStringLiteral("Info"), tr("In&fo"));
+
+    if (m_optionen.NurAnzeige) {
+        for (const char* titel : {"&Bearbeiten", "&Extras", "&Vertrieb"})
+            m_menues.value(QString::fromUtf8(titel))->menuAction()->setVisible(false);
+    }
+}
+
+void frmMain::ToolbarAnlegen()
+{
+    Toolbar = addToolBar(tr("Symbolleiste"));
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setIconSize(QSize(24, 24));
+    Knopf(QStringLiteral("Neu"), tr("Neues Diagramm"));
+    Knopf(QStringLiteral("Öffnen"), tr("Diagramm öffnen"));
+    Knopf(QStringLiteral("Speichern"), tr("Diagramm speichern"));
+    Knopf(QStringLiteral("Drucken"), tr("Diagramm drucken"));
+    Toolbar->addSeparator();
+    Knopf(QStringLiteral("Mauszeiger"), tr("Mauszeiger"));
+    Knopf(QStringLiteral("Autobahnen"), tr("Autobahnen anzeigen"), true);
+    Knopf(QStringLiteral("Städtenamen"), tr("Städtenamen bearbeiten"));
+    Knopf(QStringLiteral("Ortsbezeichnung"), tr("Ortsbezeichnungen bearbeiten"), true);
+    Knopf(QStringLiteral("Fahne"), tr("Fahne platzieren"), true);
+    Knopf(QStringLiteral("Text"), tr("Text einfügen"), true);
+    Toolbar->addSeparator();
+    Knopf(QStringLiteral("Übersichtskarte"), tr("Übersichtskarte"));
+    Knopf(QStringLiteral("Lupe"), tr("Ansicht zoomen"), true);
+    Knopf(QStringLiteral("Fernglass"), tr("Suchen"), true);
+    Knopf(QStringLiteral("Messpunkt"), tr("Entfernungsmarker setzen"), true);
+    Knopf(QStringLiteral("Vertrieb"), tr("Vertriebsassistent"));
+    Toolbar->addSeparator();
+    cboZoom = new QComboBox(Toolbar);
+    cboZoom->setEditable(true);
+    cboZoom->setToolTip(tr("Seitengrösse"));
+    cboZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("Seite")});
+    cboZoom->setInsertPolicy(QComboBox::NoInsert);
+    cboZoom->setMinimumContentsLength(6);
+    m_zoomAktion = Toolbar->addWidget(cboZoom);
+    m_zoomAktion->setVisible(false);
+    // Only the user's choice counts: programmatic changes are made with signals blocked.
+    connect(cboZoom, &QComboBox::activated, this, [this] {
+        ZoomComboUebernehmen();
+        Tipp(QStringLiteral("Kopieren und Einfügen"));
+    });
+    connect(cboZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ZoomComboUebernehmen(); });
+    cboZoom->lineEdit()->installEventFilter(this);
+}
+
+bool frmMain::Verfuegbar(const QString& k) const
+{
+    const clsDokument* dok = Anw.ActiveDokument();
+    if (k == QLatin1String("Neu") || k == QLatin1String("Oeffnen") || k.startsWith(QLatin1String("Datei"))
+        || k == QLatin1String("Knopf:Öffnen"))
+        return Dateidienste.Oeffnen;
+    if (k == QLatin1String("Speichern") || k == QLatin1String("SpeichernUnter") || k == QLatin1String("Knopf:Speichern"))
+        return static_cast<bool>(Dateidienste.Speichern) && dok;
+    if (k == QLatin1String("FahnenBearbeiten") || k == QLatin1String("Knopf:Fahne"))
+        return static_cast<bool>(Fahnen.Finden);
+    if (k == QLatin1String("Karteneinstellungen"))
+        return static_cast<bool>(Dialoge.Karteneinstellungen);
+    if (k == QLatin1String("TextBearbeiten"))
+        return static_cast<bool>(Dialoge.Text);
+    if (k == QLatin1String("AlleAktualisieren"))
+        return m_ausfuehren.contains(QStringLiteral("DatenAktualisieren"))
+               || m_ausfuehren.contains(QStringLiteral("FahnenAktualisieren"))
+               || m_ausfuehren.contains(QStringLiteral("GebieteAktualisieren"));
+    return m_ausfuehren.contains(k);
+}
+
+void frmMain::BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren)
+{
+    if (ausfuehren)
+        m_ausfuehren.insert(schluessel, std::move(ausfuehren));
+    else
+        m_ausfuehren.remove(schluessel);
+    MenuesAktualisieren();
+}
+
+void frmMain::BefehleAnbinden()
+{
+    auto binden = [this](const QString& k, std::function<void()> f) { m_ausfuehren.insert(k, std::move(f)); };
+    binden(QStringLiteral("Neu"), [this] { NeuesDiagramm(true); });
+    binden(QStringLiteral("Knopf:Neu"), [this] { NeuesDiagramm(false); });
+    binden(QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); });
+    binden(QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); });
+    binden(QStringLiteral("Speichern"), [this] { Speichern(); });
+    binden(QStringLiteral("Knopf:Speichern"), [this] { Speichern(); });
+    binden(QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); });
+    binden(QStringLiteral("Beenden"), [this] { close(); });
+    for (int k = 1; k <= Dateiliste::kEintraege; ++k)
+        binden(QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); });
+    binden(QStringLiteral("KarteEinfuegen"), [this] { KarteEinfuegen(); });
+    binden(QStringLiteral("TextEinfuegen"), [this] { WerkzeugStarten(QStringLiteral("Text")); });
+    binden(QStringLiteral("Knopf:Text"), [this] { WerkzeugStarten(QStringLiteral("Text")); });
+    binden(QStringLiteral("Vordergrund"), [this] { Reihenfolge(true); });
+    binden(QStringLiteral("Hintergrund"), [this] { Reihenfolge(false); });
+    binden(QStringLiteral("Karteneinstellungen"), [this] {
+        if (Anw.ActiveKarte() && Dialoge.Karteneinstellungen)
+            Dialoge.Karteneinstellungen(QString());
+    });
+    binden(QStringLiteral("TextBearbeiten"), [this] { TextBearbeiten(); });
+    binden(QStringLiteral("Staedtenamen"), [this] { Staedtenamen(); });
+    binden(QStringLiteral("Knopf:Städtenamen"), [this] { Staedtenamen(); });
+    binden(QStringLiteral("Ortsbezeichnungen"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); });
+    binden(QStringLiteral("Knopf:Ortsbezeichnung"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); });
+    binden(QStringLiteral("Entfernungsmarker"), [this] { EntfernungsmarkerBefehl(); });
+    binden(QStringLiteral("Knopf:Messpunkt"), [this] { EntfernungsmarkerBefehl(); });
+    binden(QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); });
+    binden(QStringLiteral("Normal"), [this] { AnsichtNormal(); });
+    binden(QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); });
+    binden(QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); });
+    binden(QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); });
+    binden(QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); });
+    binden(QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
+    binden(QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
+    binden(QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); });
+    binden(QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); });
+    binden(QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); });
+    binden(QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); });
+    binden(QStringLiteral("Knopf:Lupe"), [this] { WerkzeugStarten(QStringLiteral("Lupe")); });
+}
+
+void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
+{
+    if (sperren)
+        m_sperren = *sperren;
+    clsDokument* dok = Anw.ActiveDokument();
+    clsKarte* karte = Anw.ActiveKarte();
+    const bool K = karte != nullptr;
+    const bool T = Anw.ActiveText() != nullptr;
+    const bool L = dok && dok->View().Typ() == clsView::kSeitenlayout;
+    const bool S = m_sperren;
+    const bool Z = m_optionen.NurAnzeige;
+    const bool Y = m_optionen.DateiGesperrt;
+    const bool P = Anw.MitDrucker();
+    auto setze = [this](const QString& k, bool regel) {
+        if (QAction* a = m_befehle.value(k))
+            a->setEnabled(regel && Verfuegbar(k));
+    };
+    auto knopf = [&setze](const QString& k, bool regel) { setze(QStringLiteral("Knopf:") + k, regel); };
+
+    if (dok) {
+        const bool suche = !dok->Suchwort.isEmpty();
+        m_befehle.value(QStringLiteral("Knopf:Fernglass"))->setChecked(suche);
+        m_befehle.value(QStringLiteral("Suchen"))->setChecked(suche);
+    }
+    scrH->setVisible(K);
+    scrV->setVisible(K);
+
+    knopf(QStringLiteral("Fahne"), K && !S && !Z);
+    knopf(QStringLiteral("Städtenamen"), K && !S && !Z);
+    knopf(QStringLiteral("Lupe"), K);
+    knopf(QStringLiteral("Übersichtskarte"), K);
+    knopf(QStringLiteral("Fernglass"), K);
+    knopf(QStringLiteral("Messpunkt"), K && !S);
+    knopf(QStringLiteral("Autobahnen"), K && !Z && !(L && karte && karte->AutoEinstellungen));
+    knopf(QStringLiteral("Ortsbezeichnung"), K && !Z);
+    knopf(QStringLiteral("Vertrieb"), K && !Z);
+    knopf(QStringLiteral("Text"), dok ? (L && !S && !Z) : (K && !S && !Z));
+    knopf(QStringLiteral("Neu"), !S && !Y);
+    knopf(QStringLiteral("Öffnen"), !S && !Y);
+    knopf(QStringLiteral("Speichern"), !S && !Y);
+    knopf(QStringLiteral("Drucken"), !S && P);
+    knopf(QStringLiteral("Mauszeiger"), true);
+    if (K) {
+        m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
+        m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
+            ->setChecked((dok && dok->EntfAnzeigen) || m_werkzeug == QLatin1String("Messpunkt"));
+    }
+
+    setze(QStringLiteral("Karteneinstellungen"), K);
+    setze(QStringLiteral("Ortsbezeichnungen"), K && !Z);
+    setze(QStringLiteral("Staedtenamen"), K);
+    setze(QStringLiteral("Suchen"), K);
+    setze(QStringLiteral("TextBearbeiten"), T);
+    setze(QStringLiteral("AlsLayer"), K && !Y);
+    setze(QStringLiteral("KarteEinfuegen"), L);
+    setze(QStringLiteral("TextEinfuegen"), L);
+    m_menues.value(QStringLiteral("&Reihenfolge"))->menuAction()->setEnabled(L && (K || T));
+    setze(QStringLiteral("Vordergrund"), L && (K || T));
+    setze(QStringLiteral("Hintergrund"), L && (K || T));
+    const bool datenLink = dok && !dok->Daten().Dateiname().isEmpty();
+    const bool fahnenLink = dok && !dok->FahnenAktDateiname.isEmpty();
+    const bool gebieteLink = dok && !dok->GebieteAktDateiname.isEmpty();
+    setze(QStringLiteral("DatenAktualisieren"), datenLink);
+    setze(QStringLiteral("DatenVerknuepfungLoeschen"), datenLink);
+    setze(QStringLiteral("FahnenAktualisieren"), fahnenLink);
+    setze(QStringLiteral("FahnenVerknuepfungLoeschen"), fahnenLink);
+    setze(QStringLiteral("GebieteAktualisieren"), gebieteLink);
+    setze(QStringLiteral("GebieteVerknuepfungLoeschen"), gebieteLink);
+    const bool einerAktualisierbar = m_befehle.value(QStringLiteral("DatenAktualisieren"))->isEnabled()
+                                     || m_befehle.value(QStringLiteral("FahnenAktualisieren"))->isEnabled()
+                                     || m_befehle.value(QStringLiteral("GebieteAktualisieren"))->isEnabled();
+    setze(QStringLiteral("AlleAktualisieren"), einerAktualisierbar);
+    setze(QStringLiteral("SeiteEinrichten"), P && !Z);
+    // The page layout needs no printer here: without one the page is the default page.
+    setze(QStringLiteral("SeitenLayout"), dok != nullptr);
+    setze(QStringLiteral("Normal"), dok != nullptr);
+    setze(QStringLiteral("Drucken"), P);
+
+    // Commands of the other menus follow the availability of their handlers.
+    for (const QString& k : {QStringLiteral("Kopieren"), QStringLiteral("Entfernungsmarker"),
+                             QStringLiteral("Vertriebsassistent"), QStringLiteral("GebieteBerechnen"),
+                             QStringLiteral("GebieteBearbeiten"), QStringLiteral("GebieteEinlesen"),
+                             QStringLiteral("GebieteExportieren"), QStringLiteral("DatenBearbeiten"),
+                             QStringLiteral("DatenEinlesen"), QStringLiteral("DatenExportieren"),
+                             QStringLiteral("FahnenEinlesen"), QStringLiteral("FahnenExportieren"),
+                             QStringLiteral("FahnenBenutzerdefiniert"), QStringLiteral("Einzugsgebiete"),
+                             QStringLiteral("Vertriebsgebiete"), QStringLiteral("PLZListeExportieren"),
+                             QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
+                             QStringLiteral("KarteBearbeiten"), QStringLiteral("Einstellungen"),
+                             QStringLiteral("Inhalt"), QStringLiteral("Info"), QStringLiteral("Beenden"),
+                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML")})
+        setze(k, dok != nullptr || k == QLatin1String("Beenden"));
+    setze(QStringLiteral("Entfernungsmarker"), K && !Z);
+    setze(QStringLiteral("FahnenBearbeiten"), K && !Z);
+    setze(QStringLiteral("FahnenLoeschen"), dok != nullptr && !Z);
+    setze(QStringLiteral("Direkthilfe"), !Z);
+    setze(QStringLiteral("Homepage"), !Z);
+    setze(QStringLiteral("MailSchreiben"), !Z);
+    setze(QStringLiteral("AlsHTML"), !Y);
+    // File commands: disabled under /Y and /Z.
+    for (const QString& k : {QStringLiteral("Neu"), QStringLiteral("Oeffnen"), QStringLiteral("Speichern"),
+                             QStringLiteral("SpeichernUnter")})
+        setze(k, !Y);
+    for (int k = 1; k <= Dateiliste::kEintraege; ++k)
+        setze(QStringLiteral("Datei%1").arg(k), !Y);
+
+    m_menues.value(QStringLiteral("&Datei"))->menuAction()->setEnabled(!S);
+    m_menues.value(QStringLiteral("&Ansicht"))->menuAction()->setEnabled(!S);
+    for (const char* titel : {"&Bearbeiten", "&Vertrieb", "&Extras"})
+        m_menues.value(QString::fromUtf8(titel))->menuAction()->setEnabled(!S && !Z);
+
+    m_befehle.value(QStringLiteral("Normal"))->setChecked(!L);
+    m_befehle.value(QStringLiteral("SeitenLayout"))->setChecked(L);
+    KnoepfeAktualisieren();
+
+    if (dok)
+        setWindowTitle(dok->Filename + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
+}
+
+void frmMain::KnoepfeAktualisieren()
+{
+    const QString& w = m_werkzeug;
+    auto pruefen = [this](const QString& k, bool an) {
+        if (QAction* a = m_befehle.value(k))
+            a->setChecked(an);
+    };
+    const bool lupe = w == QLatin1String("Lupe") || w == QLatin1String("LupeAn");
+    pruefen(QStringLiteral("Knopf:Lupe"), lupe);
+    pruefen(QStringLiteral("Knopf:Fahne"), w == QLatin1String("Fahne"));
+    pruefen(QStringLiteral("FahnenBearbeiten"), w == QLatin1String("Fahne"));
+    pruefen(QStringLiteral("Knopf:Text"), w == QLatin1String("Text"));
+    pruefen(QStringLiteral("TextEinfuegen"), w == QLatin1String("Text"));
+    pruefen(QStringLiteral("Knopf:Ortsbezeichnung"), w == QLatin1String("Ortsbezeichnungen"));
+    pruefen(QStringLiteral("Ortsbezeichnungen"), w == QLatin1String("Ortsbezeichnungen"));
+    const clsDokument* dok = Anw.ActiveDokument();
+    pruefen(QStringLiteral("Knopf:Messpunkt"), w == QLatin1String("Messpunkt") || (dok && dok->EntfAnzeigen));
+    if (const clsKarte* k = Anw.ActiveKarte())
+        pruefen(QStringLiteral("Knopf:Autobahnen"), k->StrassenAnzeigen);
+    if (dok)
+        pruefen(QStringLiteral("Knopf:Fernglass"), !dok->Suchwort.isEmpty());
+}
+
+// ---------------------------------------------------------------- documents
+
+MeldungAntwort frmMain::SpeichernAbfragen(const QString& name)
+{
+    return Anw.Meldung().Zeigen(QLatin1Char('"') + name + QLatin1Char('"')
+                                    + tr(" wurde geändert. Möchten Sie die Änderungen speichern?"),
+                                Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNeinAbbrechen,
+                                MeldungSymbol::Frage);
+}
+
+bool frmMain::AenderungenSichern()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || !dok->Geaendert())
+        return true;
+    switch (SpeichernAbfragen(dok->Filename.isEmpty() ? dok->Name : dok->Filename)) {
+    case MeldungAntwort::Ja:
+        Speichern();
+        return Anw.ActiveDokument() && !Anw.ActiveDokument()->Geaendert();
+    case MeldungAntwort::Nein:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::NeuesDokumentVervollstaendigen(clsDokument& dok)
+{
+    // Without a standard template a new document would show an empty map:
+    // it gets the territory of the default country and a page map, as an
+    // opened document has them.
+    if (dok.Gebiete().Count() > 1)
+        return;
+    clsDokument::AenderungenAussetzen bauen(dok);
+    if (dok.StandardGebietAnlegen())
+        dok.ZuordnungNeuBerechnen();
+    if (dok.Karten().Count() == 1) {
+        clsKarte* seite = dok.Karten().Add();
+        seite->Rahmen = true;
+        seite->AutoEinstellungen = true;
+        dok.AutoEinstellungenUebernehmen(*seite);
+    }
+    dok.SetGeaendert(false);
+}
+
+bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
+{
+    if (frage && !AenderungenSichern())
+        return false;
+    WerkzeugBeenden();
+    if (clsDokument* alt = Anw.ActiveDokument())
+        alt->CClose();
+    clsDokument* dok = Anw.Dokumente().Add(neu, datei);
+    if (!dok)
+        return false;
+    dok->Activate();
+    NeuesDokumentVervollstaendigen(*dok);
+    if (!neu && !datei.isEmpty() && m_dateiliste)
+        m_dateiliste->DateilisteAktualisieren(datei);
+    emit DokumentGewechselt();
+    Neuzeichnen();
+    return true;
+}
+
+void frmMain::NeuesDiagramm(bool vorlageWaehlen)
+{
+    if (!vorlageWaehlen) {
+        DokumentErsetzen(true, QString());
+        return;
+    }
+    if (!AenderungenSichern())
+        return;
+    Tipp(QStringLiteral("Dateiablage"));
+    const QString datei = Dialoge.Datei(tr("Gebietsvorlage auswählen..."), Anw.Options().Vorlagenverzeichnis(),
+                                        kVorlagenFilter, false);
+    if (datei.isEmpty())
+        return;
+    DokumentErsetzen(true, datei, false);
+}
+
+void frmMain::DiagrammOeffnen()
+{
+    if (!AenderungenSichern())
+        return;
+    Tipp(QStringLiteral("Dateiablage"));
+    const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
+    const QString datei = Dialoge.Datei(tr("Diagramm öffnen..."), ordner, kDiagrammFilter, false);
+    if (datei.isEmpty())
+        return;
+    m_dateiordner = QFileInfo(datei).absolutePath();
+    DokumentErsetzen(false, datei, false);
+}
+
+void frmMain::ZuletztGeoeffnet(int nummer)
+{
+    if (!m_dateiliste || !m_dateiliste->Sichtbar(nummer))
+        return;
+    DokumentErsetzen(false, m_dateiliste->Pfad(nummer), true);
+}
+
+void frmMain::DateilisteAnzeigen()
+{
+    const bool zeigen = m_dateiliste && !m_optionen.DateiGesperrt;
+    m_dateiTrenner->setVisible(zeigen && m_dateiliste->TrennerSichtbar());
+    for (int k = 1; k <= m_dateiEintraege.size(); ++k) {
+        QAction* a = m_dateiEintraege[k - 1];
+        a->setVisible(zeigen && m_dateiliste->Sichtbar(k));
+        if (zeigen && m_dateiliste->Sichtbar(k))
+            a->setText(m_dateiliste->Beschriftung(k));
+    }
+}
+
+bool frmMain::Speichern()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || !Dateidienste.Speichern)
+        return false;
+    // A document that was never saved has its generated name as file name.
+    if (dok->Filename.isEmpty() || dok->Filename == dok->Name)
+        return SpeichernUnter();
+    const bool ok = Dateidienste.Speichern(*dok, dok->Filename);
+    if (ok && m_dateiliste)
+        m_dateiliste->DateilisteAktualisieren(dok->Filename);
+    MenuesAktualisieren();
+    return ok;
+}
+
+bool frmMain::SpeichernUnter()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || !Dateidienste.Speichern)
+        return false;
+    const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
+    const QString datei = Dialoge.Datei(tr("Diagramm speichern..."), ordner, kDiagrammFilter, true);
+    if (datei.isEmpty())
+        return false;
+    m_dateiordner = QFileInfo(datei).absolutePath();
+    const bool ok = Dateidienste.Speichern(*dok, datei);
+    if (ok && m_dateiliste)
+        m_dateiliste->DateilisteAktualisieren(datei);
+    MenuesAktualisieren();
+    return ok;
+}
+
+// ---------------------------------------------------------------- page objects, links
+
+void frmMain::KarteEinfuegen()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    clsKarte* vorher = Anw.ActiveKarte();
+    clsKarte* k = dok->Karten().Add();
+    const int versatz = 20 * k->Name.right(1).toInt();
+    k->x1 += versatz;
+    k->y1 += versatz;
+    k->x2 += versatz;
+    k->y2 += versatz;
+    if (vorher)
+        k->FahnenAnzeigen = vorher->FahnenAnzeigen;
+    k->Rahmen = true;
+    k->AutoEinstellungen = true;
+    dok->AutoEinstellungenUebernehmen(*k);
+    Anw.SetActiveKarte(k);
+    Anw.SetActiveText(nullptr);
+    Scroll();
+    dok->Bearbeitet(tr("Karte einfügen"));
+    Neuzeichnen();
+}
+
+void frmMain::Reihenfolge(bool vordergrund)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
+        return;
+    if (clsKarte* k = Anw.ActiveKarte())
+        dok->Karten().Replace(k->Name, vordergrund ? dok->Karten().Count() : 2);
+    else if (clsText* t = Anw.ActiveText())
+        dok->Texte().Replace(t->Name(), vordergrund ? dok->Texte().Count() : 1);
+    else
+        return;
+    dok->Bearbeitet(tr("Reihenfolge"));
+    Neuzeichnen();
+}
+
+void frmMain::TextBearbeiten()
+{
+    if (clsText* t = Anw.ActiveText(); t && Dialoge.Text)
+        Dialoge.Text(*t);
+}
+
+void frmMain::Staedtenamen()
+{
+    if (!Anw.ActiveDokument() || !Anw.ActiveKarte())
+        return;
+    WerkzeugBeenden();
+    if (!m_orte) {
+        m_orte = new frmOrte(*this);
+        m_orte->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    MenuesAktualisieren(true);
+    WerkzeugdialogAnmelden(QStringLiteral("Orte"), m_orte);
+    m_orte->show();
+    m_orte->raise();
+}
+
+void frmMain::WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog)
+{
+    m_werkzeugdialog = dialog;
+    Edit = edit;
+}
+
+void frmMain::WerkzeugdialogAbmelden(Werkzeugdialog* dialog)
+{
+    if (m_werkzeugdialog != dialog)
+        return;
+    m_werkzeugdialog = nullptr;
+    Edit.clear();
+}
+
+void frmMain::EntfernungsmarkerBefehl()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    if (dok->EntfAnzeigen) {
+        dok->EntfAnzeigen = false;
+        if (m_werkzeug == QLatin1String("Messpunkt"))
+            WerkzeugBeenden();
+        Neuzeichnen();
+        return;
+    }
+    WerkzeugStarten(QStringLiteral("Messpunkt"));
+}
+
+void frmMain::AlleFahnenLoeschen()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    if (Anw.Meldung().Zeigen(tr("Sind Sie sicher, dass Sie alle Fahnen aus dem aktuellen Dokument löschen möchten?"),
+                             Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
+        != MeldungAntwort::Ja)
+        return;
+    dok->Fahnen().Clear();
+    dok->Bearbeitet(tr("Alle Fahnen löschen"));
+    Neuzeichnen();
+}
+
+void frmMain::VerknuepfungLoeschen(int art)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    if (art == 0) {
+        clsDaten& d = dok->Daten();
+        d.SchreibQuelle(QString(), QStringLiteral(";"), d.IdxTabelle(), d.IdxPLZ(), d.idxWert());
+        d.AutoAktualisieren = false;
+        d.Autostart = false;
+    } else if (art == 1) {
+        dok->FahnenAktDateiname.clear();
+        dok->FahnenAktualisieren = false;
+        dok->FahnenAutostart = false;
+    } else {
+        dok->GebieteAktDateiname.clear();
+        dok->GebieteAktualisieren = false;
+        dok->GebieteAutostart = false;
+    }
+    dok->Bearbeitet(tr("Verknüpfung löschen"));
+    emit VerknuepfungGeloescht(art);
+    MenuesAktualisieren();
+}
+
+void frmMain::AlleAktualisieren()
+{
+    for (const QString& k : {QStringLiteral("GebieteAktualisieren"), QStringLiteral("DatenAktualisieren"),
+                             QStringLiteral("FahnenAktualisieren")}) {
+        QAction* a = m_befehle.value(k);
+        if (a && a->isEnabled() && m_ausfuehren.contains(k))
+            m_ausfuehren.value(k)();
+    }
+    if (clsDokument* dok = Anw.ActiveDokument())
+        dok->Bearbeitet(tr("Alle Verknüpfungen aktualisieren"));
+    Neuzeichnen();
+}
+
+void frmMain::StrassenUmschalten()
+{
+    clsKarte* k = Anw.ActiveKarte();
+    if (!k || !Anw.ActiveDokument())
+        return;
+    k->StrassenAnzeigen = !k->StrassenAnzeigen;
+    Anw.ActiveDokument()->Bearbeitet(tr("Autobahnen"));
+    Neuzeichnen();
+}
+
+void frmMain::Tipp(const QString& name)
+{
+    if (Dialoge.Tipp)
+        Dialoge.Tipp(name);
+}
+
+// ---------------------------------------------------------------- keys
+
+bool frmMain::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == cboZoom->lineEdit() && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+        ZoomComboUebernehmen();
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objekt, e);
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (!w || w->window() != this)
+        return false;
+    auto* taste = static_cast<QKeyEvent*>(e);
+    const QWidget* fokus = QApplication::focusWidget();
+    const bool texteingabe = qobject_cast<const QLineEdit*>(fokus) || qobject_cast<const QAbstractSpinBox*>(fokus)
+                             || qobject_cast<const QTextEdit*>(fokus);
+    switch (taste->key()) {
+    case Qt::Key_Escape:
+        TasteEsc();
+        return true;
+    case Qt::Key_Delete:
+        if (texteingabe)
+            return false;
+        TasteEntf();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (texteingabe)
+            return false;
+        const bool waagrecht = taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right;
+        QScrollBar* bar = waagrecht ? scrH : scrV;
+        if (bar->isEnabled() && bar->isVisible()) {
+            const int schritt = (taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Up) ? -bar->singleStep()
+                                                                                               : bar->singleStep();
+            bar->setValue(std::clamp(bar->value() + schritt, bar->minimum(), bar->maximum()));
+        }
+        return true;
+    }
+    case Qt::Key_Plus:
+    case Qt::Key_Minus: {
+        if (texteingabe)
+            return false;
+        clsKarte* k = Anw.ActiveKarte();
+        if (!k)
+            return true;
+        const double z = m_anzeigezoom;
+        if (taste->key() == Qt::Key_Plus) {
+            const double cx = std::max(std::min(picAnsicht->width() / 2.0, k->x2 * z - 2), k->x1 * z + 1);
+            const double cy = std::max(std::min(picAnsicht->height() / 2.0, k->y2 * z - 2), k->y1 * z + 1);
+            ZoomUm(k, cx, cy, true);
+        } else {
+            ZoomUm(k, picAnsicht->width() / 2.0, picAnsicht->height() / 2.0, false);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void frmMain::TasteEsc()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (dok && dok->View().Typ() == clsView::kSeitenlayout && m_werkzeug.isEmpty())
+        RahmenFinden(-1, -1);
+    WerkzeugBeenden();
+    MenuesAktualisieren();
+    if (!dok)
+        return;
+    if (!dok->Suchwort.isEmpty()) {
+        dok->Suchwort.clear();
+        dok->EntfAnzeigen = false;
+        m_befehle.value(QStringLiteral("Knopf:Fernglass"))->setChecked(false);
+        m_befehle.value(QStringLiteral("Suchen"))->setChecked(false);
+    } else if (dok->EntfAnzeigen) {
+        dok->EntfAnzeigen = false;
+    } else {
+        return;
+    }
+    Neuzeichnen();
+}
+
+void frmMain::TasteEntf()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || dok->View().Typ() != clsView::kSeitenlayout || m_optionen.NurAnzeige)
+        return;
+    clsKarte* k = Anw.ActiveKarte();
+    if (k && k != dok->Karten().Item(1)) {
+        // The normal view's map and at least one page map always stay.
+        if (dok->Karten().Count() > 2)
+            dok->Karten().Remove(k->Name);
+    } else if (clsText* t = Anw.ActiveText()) {
+        dok->Texte().Remove(t->Name());
+    }
+    Anw.SetActiveText(nullptr);
+    Anw.SetActiveKarte(dok->Karten().Item(2));
+    Neuzeichnen();
+}
+
+// ---------------------------------------------------------------- context menu
+
+bool frmMain::AdresseOeffnen(const QUrl& url)
+{
+    const QString schema = url.scheme().toLower();
+    const bool sicher = url.isValid()
+                        && (schema == QLatin1String("mailto") || schema == QLatin1String("http")
+                            || schema == QLatin1String("https"));
+    if (!sicher) {
+        Anw.Meldung().Zeigen(tr("Diese Adresse kann nicht geöffnet werden. Geöffnet werden nur E-Mail-Adressen "
+                                "und Internetadressen (http, https)."),
+                             Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        return false;
+    }
+    return Oeffner && Oeffner(url);
+}
+
+void frmMain::AdressenListe(bool mail)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    // The remembered text is scanned through the scratch flag.
+    clsFahnen& fahnen = dok->Fahnen();
+    Fahne& schmier = fahnen.Item(0);
+    const Fahne alt = schmier;
+    schmier = Fahne{};
+    schmier.Bezeichnung = m_gemerkterText;
+    QStringList adressen;
+    for (int i = 1;; ++i) {
+        const QString a = mail ? fahnen.Mail(0, i) : fahnen.Web(0, i);
+        if (a.isEmpty())
+            break;
+        adressen << a;
+    }
+    schmier = alt;
+    adressen.sort(Qt::CaseInsensitive);
+    const QString titel = mail ? tr("Weitere Mailadressen...") : tr("Weitere URL...");
+    const QString wahl = Dialoge.Liste ? Dialoge.Liste(titel, adressen) : QString();
+    if (wahl.isEmpty())
+        return;
+    AdresseOeffnen(mail ? MailAdresse(wahl) : WebAdresse(wahl));
+}
+
+void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    clsKarte* karte = Anw.ActiveKarte();
+    if (!dok || !karte)
+        return;
+    delete m_kontext;
+    m_kontext = new QMenu(tr("Bearbeiten"), this);
+    QMenu* m = m_kontext;
+    m->addAction(tr("Zoom-&In"), this, [this] { ZoomIN(Anw.ActiveKarte()); });
+    m->addAction(tr("Zoom-&Out"), this, [this] { ZoomOut(Anw.ActiveKarte()); });
+    m->addSeparator();
+    QAction* einstellungen = m->addAction(tr("Karteneinstellungen..."), this, [this] {
+        if (Dialoge.Karteneinstellungen)
+            Dialoge.Karteneinstellungen(QString());
+    });
+    einstellungen->setEnabled(static_cast<bool>(Dialoge.Karteneinstellungen));
+    QAction* daten = m->addAction(tr("PLZ-Daten bearbeiten..."), this, [this] {
+        if (m_ausfuehren.contains(QStringLiteral("DatenBearbeiten")))
+            m_ausfuehren.value(QStringLiteral("DatenBearbeiten"))();
+    });
+    daten->setEnabled(m_ausfuehren.contains(QStringLiteral("DatenBearbeiten")));
+    if (flaeche) {
+        m->addAction(tr("PLZ-Wert +1"), this, [this] { PLZWertAendern(1); });
+        m->addAction(tr("PLZ-Wert -1"), this, [this] { PLZWertAendern(-1); });
+    }
+    m->addSeparator();
+    QAction* fahnenBefehl =
+        m->addAction(fahne ? tr("Fahne bearbeiten...") : tr("Neue Fahne..."), this, [this] { FahnenBefehl(); });
+    fahnenBefehl->setEnabled(static_cast<bool>(Fahnen.Finden) && !m_optionen.NurAnzeige);
+    if (fahne) {
+        m->addAction(tr("Fahnentext kopieren"), this, [this, fahne] {
+            if (clsDokument* d = Anw.ActiveDokument(); d && fahne <= d->Fahnen().Count())
+                QApplication::clipboard()->setText(d->Fahnen().Item(fahne).Bezeichnung);
+        });
+        m->addAction(tr("Fahne löschen"), this, [this, fahne] {
+            if (clsDokument* d = Anw.ActiveDokument(); d && fahne <= d->Fahnen().Count()) {
+                d->Fahnen().Remove(fahne);
+                d->Bearbeitet(tr("Fahne löschen"));
+                m_fahne = 0;
+                Neuzeichnen();
+            }
+        });
+    }
+    m->addAction(tr("Entfernungsmarker setzen"), this, [this] {
+        clsDokument* d = Anw.ActiveDokument();
+        if (!d || !Anw.ActiveKarte())
+            return;
+        const QPoint p = KartenPunkt(m_xc, m_yc);
+        d->EntfPx = static_cast<int16_t>(p.x());
+        d->EntfPy = static_cast<int16_t>(p.y());
+        d->EntfAnzeigen = true;
+        d->Bearbeitet(tr("Entfernungsmarker"));
+        Neuzeichnen();
+    });
+
+    // The address lists: up to nine entries, the rest in a list dialog.
+    QStringList mails;
+    QStringList webs;
+    bool mehrMails = false;
+    bool mehrWebs = false;
+    if (fahne && fahne <= dok->Fahnen().Count()) {
+        const clsFahnen& fahnen = dok->Fahnen();
+        for (int i = 1; i <= 9; ++i) {
+            const QString a = fahnen.Mail(fahne, i);
+            if (!a.isEmpty())
+                mails << a;
+            const QString w = fahnen.Web(fahne, i);
+            if (!w.isEmpty())
+                webs << w;
+        }
+        mehrMails = !fahnen.Mail(fahne, 10).isEmpty();
+        mehrWebs = !fahnen.Web(fahne, 10).isEmpty();
+        const Fahne& f = fahnen.Item(fahne);
+        m_gemerkterText = f.Bezeichnung + QStringLiteral("\r\n") + f.MEMO;
+    } else if (flaeche) {
+        const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
+        const int16_t g = dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex);
+        const clsGebiet* gebiet = dok->Gebiete().ItemNr(g);
+        if (g > 0 && gebiet && !gebiet->URL.isEmpty())
+            webs << gebiet->URL;
+    }
+    if (!mails.isEmpty() || !webs.isEmpty())
+        m->addSeparator();
+    if (!mails.isEmpty()) {
+        QMenu* sub = m->addMenu(tr("Mail schreiben..."));
+        for (const QString& a : mails)
+            sub->addAction(a, this, [this, a] { AdresseOeffnen(MailAdresse(a)); });
+        if (mehrMails) {
+            sub->addSeparator();
+            sub->addAction(tr("Weitere Mailadressen..."), this, [this] { AdressenListe(true); });
+        }
+    }
+    if (!webs.isEmpty()) {
+        QMenu* sub = m->addMenu(tr("URL aufrufen..."));
+        for (const QString& w : webs)
+            sub->addAction(w, this, [this, w] { AdresseOeffnen(WebAdresse(w)); });
+        if (mehrWebs) {
+            sub->addSeparator();
+            sub->addAction(tr("Weitere URL..."), this, [this] { AdressenListe(false); });
+        }
+    }
+    Tipp(QStringLiteral("Kontextmenü"));
+    const QPoint global = picAnsicht->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    if (Dialoge.Kontextmenue)
+        Dialoge.Kontextmenue(*m, global);
+}

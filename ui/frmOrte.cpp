@@ -1,0 +1,356 @@
+#include "ui/frmOrte.h"
+
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "map/clsOrte.h"
+#include "ui/frmMain.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmOrte::frmOrte(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+{
+    setWindowTitle(tr("Städtenamen bearbeiten..."));
+    setModal(false);
+    auto* haupt = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(tr("Städte:"), this));
+    lstStaedte = new QListWidget(this);
+    lstStaedte->setSortingEnabled(true);
+    links->addWidget(lstStaedte);
+    haupt->addLayout(links, 1);
+
+    auto* rechts = new QVBoxLayout;
+    auto* felder = new QFormLayout;
+    txtName = new QLineEdit(this);
+    txtName->setMaxLength(30);
+    txtEinwohner = new QLineEdit(this);
+    txtEinwohner->setMaxLength(7);
+    txtPLZ = new QLineEdit(this);
+    txtPLZ->setMaxLength(5);
+    cboLand = new QComboBox(this);
+    const clsKartenDef& laender = fenster.Anw.KartenDef();
+    for (int k = 1; k <= laender.Count(); ++k)
+        cboLand->addItem(laender.BezeichnungKurz(k));
+    felder->addRow(tr("Bezeichnung:"), txtName);
+    felder->addRow(tr("Einwohner:"), txtEinwohner);
+    felder->addRow(tr("PLZ:"), txtPLZ);
+    felder->addRow(tr("Land:"), cboLand);
+    rechts->addLayout(felder);
+    cmdUebernehmen = new QPushButton(tr("Übernehmen"), this);
+    cmdUebernehmen->setEnabled(false);
+    auto* neu = new QPushButton(tr("Neue Stadt"), this);
+    auto* loeschen = new QPushButton(tr("Löschen"), this);
+    auto* alle = new QPushButton(tr("Alles löschen"), this);
+    auto* zurueck = new QPushButton(tr("Zurücksetzen"), this);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(cmdUebernehmen, 0, 0);
+    knoepfe->addWidget(neu, 0, 1);
+    knoepfe->addWidget(loeschen, 1, 0);
+    knoepfe->addWidget(alle, 1, 1);
+    knoepfe->addWidget(zurueck, 2, 0);
+    rechts->addLayout(knoepfe);
+    auto* anzeige = new QHBoxLayout;
+    chkStaedteAb = new QCheckBox(tr("Städte ab"), this);
+    txtStaedteAb = new QLineEdit(this);
+    txtStaedteAb->setMaximumWidth(90);
+    txtStaedteAb->setValidator(new QIntValidator(1, 99999999, txtStaedteAb));
+    anzeige->addWidget(chkStaedteAb);
+    anzeige->addWidget(txtStaedteAb);
+    rechts->addLayout(anzeige);
+    chkPunkte = new QCheckBox(tr("mit Markierungspunkt"), this);
+    rechts->addWidget(chkPunkte);
+    auto* weitere = new QPushButton(tr("Weitere Karten- einstellungen..."), this);
+    weitere->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
+    rechts->addWidget(weitere);
+    rechts->addStretch();
+    auto* schliessen = new QPushButton(tr("Schließen"), this);
+    rechts->addWidget(schliessen);
+    haupt->addLayout(rechts);
+
+    auto bearbeitet = [this] {
+        if (!m_fuellen)
+            cmdUebernehmen->setEnabled(true);
+    };
+    connect(txtName, &QLineEdit::textEdited, this, bearbeitet);
+    connect(txtEinwohner, &QLineEdit::textEdited, this, bearbeitet);
+    connect(txtPLZ, &QLineEdit::textEdited, this, bearbeitet);
+    connect(cboLand, &QComboBox::activated, this, bearbeitet);
+    connect(lstStaedte, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+        if (!m_fuellen)
+            OrtAnzeigen(name);
+    });
+    connect(cmdUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
+    connect(neu, &QPushButton::clicked, this, [this] { NeueStadt(); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
+    connect(alle, &QPushButton::clicked, this, [this] { AllesLoeschen(); });
+    connect(zurueck, &QPushButton::clicked, this, [this] { Zuruecksetzen(); });
+    connect(chkStaedteAb, &QCheckBox::toggled, this, [this](bool an) {
+        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        if (m_fuellen || !k)
+            return;
+        k->OrteAnzeigen = an;
+        Bearbeitet(true);
+    });
+    connect(txtStaedteAb, &QLineEdit::editingFinished, this, [this] {
+        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        const double n = NumWert(txtStaedteAb->text());
+        if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb)
+            return;
+        k->StaedteAb = RundenInt(n);
+        Bearbeitet(true);
+    });
+    connect(chkPunkte, &QCheckBox::toggled, this, [this](bool an) {
+        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        if (m_fuellen || !k)
+            return;
+        k->StaedtePunkte = an;
+        Bearbeitet(true);
+    });
+    connect(weitere, &QPushButton::clicked, this, [this] {
+        if (!m_fenster.Dialoge.Karteneinstellungen)
+            return;
+        hide();
+        m_fenster.Dialoge.Karteneinstellungen(QString());
+        AnzeigeAktualisieren();
+        show();
+    });
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+
+    ListeFuellen();
+    AnzeigeAktualisieren();
+    if (lstStaedte->count() > 0)
+        lstStaedte->setCurrentRow(0);
+    resize(560, 400);
+}
+
+frmOrte::~frmOrte()
+{
+    m_fenster.WerkzeugdialogAbmelden(this);
+}
+
+void frmOrte::ListeFuellen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    m_fuellen = true;
+    lstStaedte->clear();
+    if (dok) {
+        for (int i = 1; i <= dok->Orte().Count(); ++i)
+            lstStaedte->addItem(dok->Orte().Item(i)->Name);
+    }
+    m_fuellen = false;
+}
+
+void frmOrte::AnzeigeAktualisieren()
+{
+    const clsKarte* k = m_fenster.Anw.ActiveKarte();
+    m_fuellen = true;
+    if (k) {
+        chkStaedteAb->setChecked(k->OrteAnzeigen);
+        txtStaedteAb->setText(QString::number(k->StaedteAb));
+        chkPunkte->setChecked(k->StaedtePunkte);
+    }
+    // A page map that takes its settings from the normal view follows it.
+    const bool frei = k && !k->AutoEinstellungen;
+    chkStaedteAb->setEnabled(frei);
+    txtStaedteAb->setEnabled(frei);
+    chkPunkte->setEnabled(frei);
+    m_fuellen = false;
+}
+
+void frmOrte::OrtAnzeigen(const QString& name)
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    const Ort* ort = dok ? dok->Orte().Item(dok->Orte().Index(name)) : nullptr;
+    m_fuellen = true;
+    if (ort) {
+        txtName->setText(ort->Name);
+        txtEinwohner->setText(QString::number(ort->Einwohner));
+        txtPLZ->setText(ort->PLZ);
+        const int land = m_fenster.Anw.KartenDef().index(ort->Land);
+        cboLand->setCurrentIndex(std::max(land, 1) - 1);
+        m_x = ort->X;
+        m_y = ort->Y;
+    }
+    m_fuellen = false;
+    cmdUebernehmen->setEnabled(false);
+}
+
+void frmOrte::OrtAusKarte(int x, int y, const QString& plz, const QString& land, const QString& name)
+{
+    m_x = x;
+    m_y = y;
+    txtPLZ->setText(plz.trimmed());
+    const int k = cboLand->findText(land);
+    if (k >= 0)
+        cboLand->setCurrentIndex(k);
+    if (txtName->text().trimmed().isEmpty() || txtName->text() == QLatin1String("Neuer Ort"))
+        txtName->setText(name.trimmed().left(30));
+    if (txtEinwohner->text().trimmed().isEmpty())
+        txtEinwohner->setText(QStringLiteral("10"));
+    cmdUebernehmen->setEnabled(true);
+}
+
+void frmOrte::Bearbeitet(bool neuzeichnen)
+{
+    if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+        dok->Bearbeitet(tr("Städtenamen"));
+    if (neuzeichnen)
+        m_fenster.Neuzeichnen();
+}
+
+bool frmOrte::Frage(const QString& text)
+{
+    return m_fenster.Anw.Meldung().Zeigen(text, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein,
+                                          MeldungSymbol::Frage)
+           == MeldungAntwort::Ja;
+}
+
+bool frmOrte::Uebernehmen()
+{
+    clsApp& anw = m_fenster.Anw;
+    clsDokument* dok = anw.ActiveDokument();
+    if (!dok)
+        return false;
+    const double einwohner = NumWert(txtEinwohner->text());
+    if (einwohner < 1 || einwohner > 9999999) {
+        anw.Meldung().Zeigen(tr("Bitte geben Sie im Feld Einwohner eine Zahl zwischen 1 und 9.999.999 ein."));
+        txtEinwohner->setFocus();
+        return false;
+    }
+    const double plz = NumWert(txtPLZ->text());
+    if (plz < 1 || plz > 99999) {
+        anw.Meldung().Zeigen(tr("Bitte geben Sie im Feld PLZ eine gültige Postleitzahl ein."));
+        txtPLZ->setFocus();
+        return false;
+    }
+    const int land = cboLand->currentIndex() + 1;
+    const int16_t flaeche = anw.Grundkarte().PLZIndex(land, static_cast<int32_t>(plz));
+    if (flaeche <= 0) {
+        anw.Meldung().Zeigen(tr("Für das angegebene PLZ-Gebiet gibt es auf der Karte keine Entsprechung.") + u'\n'
+                             + tr("Bitte geben Sie eine gültige Postleitzahl ein."));
+        return false;
+    }
+    const Flaeche& f = anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
+    m_x = f.BezX;
+    m_y = f.BezY - 4;
+    const QString name = txtName->text().trimmed();
+    m_fuellen = true;
+    if (QListWidgetItem* alt = lstStaedte->currentItem()) {
+        dok->Orte().Remove(alt->text());
+        delete alt;
+    }
+    for (QListWidgetItem* gleich : lstStaedte->findItems(name, Qt::MatchExactly))
+        delete gleich;
+    dok->Orte().Add(name, static_cast<int32_t>(einwohner), static_cast<int16_t>(m_x), static_cast<int16_t>(m_y),
+                    cboLand->currentText(), txtPLZ->text().trimmed());
+    auto* eintrag = new QListWidgetItem(name);
+    lstStaedte->addItem(eintrag);
+    lstStaedte->setCurrentItem(eintrag);
+    m_fuellen = false;
+    cmdUebernehmen->setEnabled(false);
+    Bearbeitet(true);
+    return true;
+}
+
+void frmOrte::NeueStadt()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const QString land = cboLand->currentIndex() >= 0 ? cboLand->currentText() : cboLand->itemText(0);
+    dok->Orte().Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
+    ListeFuellen();
+    const auto treffer = lstStaedte->findItems(QStringLiteral("Neuer Ort"), Qt::MatchExactly);
+    if (!treffer.isEmpty())
+        lstStaedte->setCurrentItem(treffer.first());
+    Bearbeitet(false);
+    txtName->setFocus();
+}
+
+void frmOrte::Loeschen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    QListWidgetItem* eintrag = lstStaedte->currentItem();
+    if (!dok || !eintrag)
+        return;
+    if (!Frage(tr("Sind Sie sicher, dass Sie die ausgewählte Stadtbezeichnung löschen möchten?")))
+        return;
+    const int zeile = lstStaedte->row(eintrag);
+    dok->Orte().Remove(eintrag->text());
+    m_fuellen = true;
+    delete eintrag;
+    m_fuellen = false;
+    if (lstStaedte->count() > 0)
+        lstStaedte->setCurrentRow(std::max(zeile - 1, 0));
+    Bearbeitet(true);
+}
+
+void frmOrte::AllesLoeschen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok || !Frage(tr("Sind Sie sicher, dass Sie alle Stadtbezeichnungen löschen möchten?")))
+        return;
+    dok->Orte().Clear();
+    ListeFuellen();
+    m_fuellen = true;
+    txtName->clear();
+    txtEinwohner->clear();
+    txtPLZ->clear();
+    cboLand->setCurrentIndex(m_fenster.Anw.LandDefault() - 1);
+    m_fuellen = false;
+    cmdUebernehmen->setEnabled(false);
+    Bearbeitet(true);
+}
+
+void frmOrte::Zuruecksetzen()
+{
+    clsApp& anw = m_fenster.Anw;
+    clsDokument* dok = anw.ActiveDokument();
+    if (!dok
+        || !Frage(tr("Sind Sie sicher, dass Sie die Städteliste auf ihren ursprünglichen Zustand zurücksetzen")
+                  + tr(" möchten? Evt. Änderungen gehen dadurch verloren.")))
+        return;
+    dok->Orte().Clear();
+    dok->Orte().OrteEinlesen(anw.Programmordner(), QString(), anw.Grundkarte(), anw.KartenDef());
+    ListeFuellen();
+    if (lstStaedte->count() > 0)
+        lstStaedte->setCurrentRow(0);
+    Bearbeitet(true);
+}
+
+void frmOrte::closeEvent(QCloseEvent* e)
+{
+    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.MenuesAktualisieren(false);
+    QDialog::closeEvent(e);
+}
+
+void frmOrte::keyPressEvent(QKeyEvent* e)
+{
+    // Esc closes like "Schließen", so the main window is unlocked again.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,273 @@
+#include "ui/frmText.h"
+
+#include "core/Textcodec.h"
+#include "core/clsApp.h"
+#include "data/Farben.h"
+#include "document/clsDokument.h"
+#include "render/QtZeichenflaeche.h"
+#include "ui/frmMain.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFocusEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString MitCRLF(const QString& text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\n', QLatin1String("\r\n"));
+}
+
+// 16 x 16 cells of 25 x 25 pixels with the characters 0..255 of a font.
+class Tabelle : public QWidget
+{
+public:
+    Tabelle(QWidget* eltern, const clsText& text, std::function<void(int)> gewaehlt)
+        : QWidget(eltern)
+        , m_text(text)
+        , m_gewaehlt(std::move(gewaehlt))
+    {
+        setFixedSize(16 * 25 + 1, 16 * 25 + 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QColor(0xC0, 0xC0, 0xC0));
+        for (int i = 0; i <= 16; ++i) {
+            p.drawLine(i * 25, 0, i * 25, 16 * 25);
+            p.drawLine(0, i * 25, 16 * 25, i * 25);
+        }
+        Schriftangabe s;
+        s.Name = m_text.Font.Name;
+        s.Fett = m_text.Font.Bold;
+        s.Kursiv = m_text.Font.Italic;
+        QFont font = SchriftAusAngabe(s);
+        p.setPen(Qt::black);
+        for (int code = 32; code < 256; ++code) {
+            const QString zeichen = AusWindows1252(QByteArray(1, static_cast<char>(code)));
+            if (zeichen.isEmpty() || !zeichen[0].isPrint())
+                continue;
+            // The larger side of the glyph is 23 pixels.
+            font.setPixelSize(100);
+            const QRectF gross = QFontMetricsF(font).boundingRect(zeichen);
+            const double seite = std::max(gross.width(), gross.height());
+            if (seite <= 0)
+                continue;
+            font.setPixelSize(std::max(1, static_cast<int>(100 * 23 / seite)));
+            p.setFont(font);
+            const QRect zelle((code % 16) * 25, (code / 16) * 25, 25, 25);
+            p.drawText(zelle, Qt::AlignCenter, zeichen);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int spalte = static_cast<int>(e->position().x()) / 25;
+        const int zeile = static_cast<int>(e->position().y()) / 25;
+        if (spalte >= 0 && spalte < 16 && zeile >= 0 && zeile < 16 && m_gewaehlt)
+            m_gewaehlt(zeile * 16 + spalte);
+    }
+
+private:
+    const clsText& m_text;
+    std::function<void(int)> m_gewaehlt;
+};
+
+} // namespace
+
+frmText::frmText(frmMain& fenster, clsText& text)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+    , m_text(text)
+{
+    setWindowTitle(tr("Text bearbeiten"));
+    auto* layout = new QVBoxLayout(this);
+    txtText = new QPlainTextEdit(this);
+    txtText->setPlainText(QString(text.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    txtText->installEventFilter(this);
+    layout->addWidget(txtText);
+
+    auto* zeile = new QHBoxLayout;
+    auto* schrift = new QPushButton(tr("Schrift..."), this);
+    zeile->addWidget(schrift);
+    zeile->addWidget(new QLabel(tr("Farbe:"), this));
+    txtFarbe = new QLineEdit(FarbeZuText(text.Font.Color), this);
+    txtFarbe->setMaxLength(6);
+    txtFarbe->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")),
+                                                           txtFarbe));
+    txtFarbe->setMaximumWidth(80);
+    txtFarbe->installEventFilter(this);
+    zeile->addWidget(txtFarbe);
+    auto* palette = new QPushButton(tr("Palette..."), this);
+    zeile->addWidget(palette);
+    chkTransparent = new QCheckBox(tr("Hintergrund transparent"), this);
+    chkTransparent->setChecked(text.Transparent);
+    zeile->addWidget(chkTransparent);
+    layout->addLayout(zeile);
+
+    Zeichentabelle = new Tabelle(this, text, [this](int code) { ZeichenAnhaengen(code); });
+    Zeichentabelle->hide();
+    layout->addWidget(Zeichentabelle, 0, Qt::AlignHCenter);
+
+    auto* unten = new QHBoxLayout;
+    auto* tabelle = new QPushButton(tr("Zeichentabelle"), this);
+    auto* loeschen = new QPushButton(tr("Text löschen"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setDefault(true);
+    unten->addWidget(tabelle);
+    unten->addWidget(loeschen);
+    unten->addStretch();
+    unten->addWidget(ok);
+    layout->addLayout(unten);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FarbeAnzeigen();
+
+    connect(schrift, &QPushButton::clicked, this, [this] {
+        Schriftangabe s;
+        s.Name = m_text.Font.Name;
+        s.Groesse = m_text.Font.Size;
+        s.Fett = m_text.Font.Bold;
+        s.Kursiv = m_text.Font.Italic;
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, SchriftAusAngabe(s), this, tr("Schrift"));
+        if (!ok)
+            return;
+        m_text.Font.Name = f.family();
+        m_text.Font.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font.Size;
+        m_text.Font.Bold = f.bold();
+        m_text.Font.Italic = f.italic();
+        Zeichentabelle->update();
+        Geaendert(tr("Schrift"));
+    });
+    connect(txtFarbe, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = txtFarbe->cursorPosition();
+        txtFarbe->setText(t.toUpper());
+        txtFarbe->setCursorPosition(pos);
+        m_farbeBearbeitet = true;
+        FarbeAnzeigen();
+    });
+    connect(palette, &QPushButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(QColor::fromRgb(QRgbAusFarbe(m_text.Font.Color)), this);
+        if (!c.isValid())
+            return;
+        m_text.Font.Color = FarbeAusQColor(c.rgb());
+        txtFarbe->setText(FarbeZuText(m_text.Font.Color));
+        m_farbeBearbeitet = false;
+        FarbeAnzeigen();
+        Geaendert(tr("Textfarbe"));
+        if (m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
+    });
+    connect(chkTransparent, &QCheckBox::toggled, this, [this](bool an) {
+        m_text.Transparent = an;
+        Geaendert(tr("Hintergrund transparent"));
+    });
+    connect(tabelle, &QPushButton::clicked, this, [this] { Zeichentabelle->setVisible(!Zeichentabelle->isVisible()); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { TextLoeschen(); });
+    connect(ok, &QPushButton::clicked, this, &frmText::accept);
+
+    // Two thirds across the screen, centred vertically.
+    adjustSize();
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect s = schirm->availableGeometry();
+        const int x = std::min(s.x() + s.width() * 2 / 3 - width() / 2, s.right() - width());
+        move(std::max(x, s.x()), s.y() + (s.height() - height()) / 2);
+    }
+}
+
+void frmText::Geaendert(const QString& was)
+{
+    if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+        dok->Bearbeitet(was);
+    m_fenster.Neuzeichnen();
+}
+
+void frmText::FarbeAnzeigen()
+{
+    QPalette p = txtFarbe->palette();
+    p.setColor(QPalette::Text, QColor::fromRgb(QRgbAusFarbe(TextZuFarbe(txtFarbe->text()))));
+    txtFarbe->setPalette(p);
+}
+
+void frmText::TextUebernehmen()
+{
+    if (m_geloescht)
+        return;
+    const QString neu = MitCRLF(txtText->toPlainText());
+    if (neu == m_text.Text)
+        return;
+    m_text.Text = neu;
+    Geaendert(tr("Text"));
+}
+
+void frmText::FarbeUebernehmen()
+{
+    if (m_geloescht || !m_farbeBearbeitet)
+        return;
+    m_farbeBearbeitet = false;
+    m_text.Font.Color = TextZuFarbe(txtFarbe->text());
+    Geaendert(tr("Textfarbe"));
+}
+
+void frmText::ZeichenAnhaengen(int code)
+{
+    const QString zeichen = AusWindows1252(QByteArray(1, static_cast<char>(code)));
+    txtText->setPlainText(txtText->toPlainText() + zeichen);
+    TextUebernehmen();
+}
+
+void frmText::TextLoeschen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    m_geloescht = true;
+    if (dok) {
+        const QString name = m_text.Name();
+        if (m_fenster.Anw.ActiveText() == &m_text)
+            m_fenster.Anw.SetActiveText(nullptr);
+        dok->Texte().Remove(name);
+    }
+    hide();
+    QDialog::reject();
+    m_fenster.Neuzeichnen();
+}
+
+void frmText::reject()
+{
+    // Closing the window keeps what was typed, as leaving the fields does.
+    TextUebernehmen();
+    FarbeUebernehmen();
+    QDialog::reject();
+}
+
+void frmText::accept()
+{
+    TextUebernehmen();
+    FarbeUebernehmen();
+    QDialog::accept();
+}
+
+bool frmText::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        if (objekt == txtText)
+            TextUebernehmen();
+        else if (objekt == txtFarbe)
+            FarbeUebernehmen();
+    }
+    return QDialog::eventFilter(objekt, e);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "Text bearbeiten": text, font, colour and background of one free text of
+// the page layout, with a character table of the text's font.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+class clsText;
+class frmMain;
+
+class frmText : public QDialog
+{
+    Q_OBJECT
+public:
+    frmText(frmMain& fenster, clsText& text);
+
+    // Takes over a changed text (also done when the text box is left).
+    void TextUebernehmen();
+    // Takes over an edited colour text (also done when the colour box is left).
+    void FarbeUebernehmen();
+    // Appends a character of the table (code 0..255, Windows-1252).
+    void ZeichenAnhaengen(int code);
+    void TextLoeschen();
+
+    QPlainTextEdit* txtText = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QCheckBox* chkTransparent = nullptr;
+    QWidget* Zeichentabelle = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+    void accept() override;
+    void reject() override;
+
+private:
+    void Geaendert(const QString& was);
+    void FarbeAnzeigen();
+
+    frmMain& m_fenster;
+    clsText& m_text;
+    bool m_farbeBearbeitet = false;
+    bool m_geloescht = false;
+};
