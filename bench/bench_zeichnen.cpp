@@ -8,6 +8,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/Bildausgabe.h"
+#include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
 
 #include <QGuiApplication>
@@ -44,28 +45,76 @@ struct Landkarte
             Dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
         }
         Dok->ZuordnungNeuBerechnen();
+        clsKarte& ansicht = *Dok->Karten().Item(1);
+        ansicht.LegendeAnzeigen = true;
+        ansicht.MassstabAnzeigen = true;
+        ansicht.Datenbeschriftung = false;
     }
 };
 
-void BM_VolleKarteZeichnen(benchmark::State& state)
+Landkarte& Karte()
 {
-    Landkarte l;
+    static Landkarte karte;
+    return karte;
+}
+
+const QSize kGroesse(1920, 1080);
+
+// The whole country as the window shows it first, with the labels the
+// default settings allow.
+void BM_NationaleAnsicht(benchmark::State& state)
+{
+    Landkarte& l = Karte();
     clsKarte& karte = *l.Dok->Karten().Item(1);
-    karte.Datenbeschriftung = false;
-    l.Dok->DatenAnzeigen = state.range(0) == 0 ? 0 : 1;
-    const QSize groesse(1600, 1200);
-    bool gespeichert = qEnvironmentVariableIsEmpty("MAPORA_BILD");
+    karte.F = 1;
+    karte.x0 = 0;
+    karte.y0 = 0;
+    l.Dok->DatenAnzeigen = static_cast<int16_t>(state.range(0));
+    bool gespeichert = qEnvironmentVariableIsEmpty("MAPORA_BILD") || state.range(0) == 0;
     for (auto _ : state) {
-        QImage bild = DokumentAlsBild(*l.Dok, groesse);
+        QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
         if (!gespeichert) {
             bild.save(qEnvironmentVariable("MAPORA_BILD"));
             gespeichert = true;
         }
         benchmark::DoNotOptimize(bild.constBits());
     }
-    state.counters["Flaechen"] = l.App.Grundkarte().AnzahlFlaechen();
+    state.SetLabel(state.range(0) == 0 ? "Gebietsfarben" : "Datenklassen");
 }
-BENCHMARK(BM_VolleKarteZeichnen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NationaleAnsicht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A city: magnification 16 around Cologne.
+void BM_Stadtansicht(benchmark::State& state)
+{
+    Landkarte& l = Karte();
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    karte.x1 = 0;
+    karte.y1 = 0;
+    karte.x2 = kGroesse.width();
+    karte.y2 = kGroesse.height();
+    karte.F = 16;
+    karte.GeheZu(QStringLiteral("50667"));
+    l.Dok->DatenAnzeigen = 1;
+    for (auto _ : state) {
+        QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    karte.F = 1;
+    karte.x0 = 0;
+    karte.y0 = 0;
+}
+BENCHMARK(BM_Stadtansicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Loading the base map, building the document and drawing it once.
+void BM_ErstesBildNachDemLaden(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Landkarte l;
+        QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_ErstesBildNachDemLaden)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

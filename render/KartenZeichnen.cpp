@@ -140,6 +140,17 @@ private:
         const clsGebiete& gebiete = m_dok.Gebiete();
         const clsDaten& daten = m_dok.Daten();
         const clsFarbtabelle& farben = m_dok.Farben();
+        // Territories by number, looked up once per drawing instead of per area.
+        std::vector<const clsGebiet*> nachNummer;
+        for (int i = 1; i <= gebiete.Count(); ++i) {
+            const clsGebiet* gebiet = gebiete.Item(i);
+            if (gebiet->Nr >= 0) {
+                if (static_cast<size_t>(gebiet->Nr) >= nachNummer.size())
+                    nachNummer.resize(static_cast<size_t>(gebiet->Nr) + 1, nullptr);
+                nachNummer[static_cast<size_t>(gebiet->Nr)] = gebiet;
+            }
+        }
+        const clsGebiet* keines = gebiete.ItemNr(0);
         std::vector<QPoint> punkte;
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
@@ -147,10 +158,18 @@ private:
             const int16_t g = gebiete.Gebgruppe(plz, fl.Landindex);
             if (g < 1 || !FlaecheSichtbar(fl))
                 continue;
-            punkte.resize(static_cast<size_t>(fl.AnzPunkte));
-            for (size_t k = 0; k < punkte.size(); ++k)
-                punkte[k] = m_s.Punkt(fl.Punkte[k].x, fl.Punkte[k].y);
-            const clsGebiet* gebiet = gebiete.ItemNr(g);
+            // Points that land on the pixel of their predecessor add nothing
+            // to the picture; the stored outline is not touched.
+            punkte.clear();
+            for (int k = 0; k < fl.AnzPunkte; ++k) {
+                const QPoint p = m_s.Punkt(fl.Punkte[static_cast<size_t>(k)].x, fl.Punkte[static_cast<size_t>(k)].y);
+                if (punkte.empty() || p != punkte.back())
+                    punkte.push_back(p);
+            }
+            const clsGebiet* gebiet =
+                static_cast<size_t>(g) < nachNummer.size() && nachNummer[static_cast<size_t>(g)]
+                    ? nachNummer[static_cast<size_t>(g)]
+                    : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
             uint32_t fuellung = gebiet->Color;
             if (m_dok.DatenAnzeigen == 1
@@ -269,14 +288,16 @@ private:
     void Segmente(const std::vector<Grenzsegment>& segmente, size_t ab, uint32_t farbe)
     {
         m_z.SetzeStiftfarbe(farbe);
+        m_linien.clear();
         for (size_t i = ab; i < segmente.size(); ++i) {
             const Grenzsegment& g = segmente[i];
-            if (!m_s.Sichtbar(g.x1, std::min(g.y1, g.y2), g.x2, std::max(g.y1, g.y2), m_clip))
+            // Segments of layer files from elsewhere need not have the smaller x first.
+            if (!m_s.Sichtbar(std::min(g.x1, g.x2), std::min(g.y1, g.y2), std::max(g.x1, g.x2),
+                              std::max(g.y1, g.y2), m_clip))
                 continue;
-            const QPoint p1 = m_s.Punkt(g.x1, g.y1);
-            const QPoint p2 = m_s.Punkt(g.x2, g.y2);
-            m_z.Linie(p1.x(), p1.y(), p2.x(), p2.y());
+            m_linien.emplace_back(m_s.Punkt(g.x1, g.y1), m_s.Punkt(g.x2, g.y2));
         }
+        m_z.Linien(m_linien.data(), static_cast<int>(m_linien.size()));
     }
 
     double BeschriftungsGroesse(double schriftgroesse) const
@@ -449,6 +470,7 @@ private:
     const ZeichenHaken& m_haken;
     Skalierung m_s;
     QRect m_clip;
+    std::vector<QLine> m_linien;
 };
 
 } // namespace

@@ -67,8 +67,12 @@ QtZeichenflaeche::QtZeichenflaeche(QPaintDevice& geraet, bool drucker, double ge
     , m_drucker(drucker)
     , m_geraetefaktor(geraetefaktor)
 {
-    if (geraet.devType() == QInternal::Image)
+    if (geraet.devType() == QInternal::Image) {
         m_bild = static_cast<QImage*>(&geraet);
+        const QImage::Format f = m_bild->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
+            m_raster = std::make_unique<Rasterung>(*m_bild);
+    }
     m_painter.begin(&geraet);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -148,11 +152,20 @@ void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
 void QtZeichenflaeche::SetzeClipping(const QRect& rechteck)
 {
     m_painter.setClipRect(rechteck);
+    if (m_raster)
+        m_raster->SetzeClip(rechteck);
 }
 
 void QtZeichenflaeche::KeinClipping()
 {
     m_painter.setClipping(false);
+    if (m_raster && m_bild)
+        m_raster->SetzeClip(m_bild->rect());
+}
+
+Rasterung* QtZeichenflaeche::Schnell()
+{
+    return m_raster && m_painter.transform().isIdentity() ? m_raster.get() : nullptr;
 }
 
 void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
@@ -195,6 +208,20 @@ void QtZeichenflaeche::Linie(double x1, double y1, double x2, double y2)
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void QtZeichenflaeche::Linien(const QLine* linien, int anzahl)
+{
+    const double breite = std::round(m_stiftbreite);
+    Rasterung* r = Schnell();
+    if (r && std::abs(m_stiftbreite - breite) < 0.01 && breite <= 4) {
+        const QRgb farbe = QRgbAusFarbe(m_stiftfarbe);
+        for (int i = 0; i < anzahl; ++i)
+            r->Linie(linien[i].p1(), linien[i].p2(), static_cast<int>(breite), farbe);
+        return;
+    }
+    if (anzahl > 0)
+        m_painter.drawLines(linien, anzahl);
+}
+
 void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
 {
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
@@ -221,6 +248,10 @@ void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
 {
     if (anzahl < 2)
         return;
+    if (Rasterung* r = Schnell(); r && m_stiftbreite <= 1.0) {
+        r->Polygon(punkte, anzahl, m_gefuellt, QRgbAusFarbe(m_fuellfarbe), true, QRgbAusFarbe(m_stiftfarbe));
+        return;
+    }
     m_painter.drawPolygon(punkte, anzahl, Qt::OddEvenFill);
 }
 

@@ -2,6 +2,7 @@
 // The drawing surface over QPainter: one implementation for QImage,
 // QPrinter and QPdfWriter.
 
+#include "render/Rasterung.h"
 #include "render/Zeichenflaeche.h"
 
 #include <QBrush>
@@ -43,6 +44,7 @@ public:
     double TextHoehe(const QString& text) const override;
 
     void Linie(double x1, double y1, double x2, double y2) override;
+    void Linien(const QLine* linien, int anzahl) override;
     void Rechteck(double x1, double y1, double x2, double y2) override;
     void RechteckFuellen(double x1, double y1, double x2, double y2, uint32_t farbe) override;
     void Kreis(double x, double y, double radius) override;
@@ -56,9 +58,12 @@ public:
 
 private:
     void StiftAnwenden();
+    // The direct rasteriser serves plain pictures without painter transform.
+    Rasterung* Schnell();
 
     QPaintDevice& m_geraet;
     QImage* m_bild = nullptr;
+    std::unique_ptr<Rasterung> m_raster;
     bool m_drucker;
     double m_geraetefaktor;
     QPainter m_painter;

@@ -7,24 +7,9 @@
 
 #include <algorithm>
 
-QPoint Skalierung::Punkt(int32_t px, int32_t py) const
-{
-    return {RundenInt(X(px)), RundenInt(Y(py))};
-}
-
 QPoint Skalierung::Kartenpunkt(double x, double y) const
 {
     return {RundenInt(x / f - ox + dokX1), RundenInt(-y / f + oy + dokY2)};
-}
-
-bool Skalierung::Sichtbar(int32_t gx1, int32_t gy1, int32_t gx2, int32_t gy2, const QRect& clip) const
-{
-    const double X1 = (ox - dokX1 + gx1) * f;
-    const double X2 = (ox - dokX1 + gx2) * f;
-    const double Y1 = (oy + dokY2 - gy2) * f;
-    const double Y2 = (oy + dokY2 - gy1) * f;
-    // The clipping rectangle's right and bottom edges are exclusive limits.
-    return X1 < clip.x() + clip.width() && X2 > clip.x() && Y1 < clip.y() + clip.height() && Y2 > clip.y();
 }
 
 Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, const clsKarte& karte, double zoom,

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 class clsDokument;
@@ -22,14 +24,27 @@ struct Skalierung
     int32_t dokX1 = 0; // document extent: min x and max y
     int32_t dokY2 = 0;
 
-    // Map point to device pixel (rounded, halves to even).
-    QPoint Punkt(int32_t px, int32_t py) const;
+    // Map point to device pixel (rounded, halves to even: lrint in the
+    // default rounding mode). Inline: it runs for every outline point.
+    QPoint Punkt(int32_t px, int32_t py) const
+    {
+        return {static_cast<int>(std::lrint(std::clamp(X(px), -2.0e9, 2.0e9))),
+                static_cast<int>(std::lrint(std::clamp(Y(py), -2.0e9, 2.0e9)))};
+    }
     double X(double px) const { return (ox + px - dokX1) * f; }
     double Y(double py) const { return (oy + dokY2 - py) * f; }
     // Device pixel to map point.
     QPoint Kartenpunkt(double x, double y) const;
     // Whether a box in map units overlaps the clipping rectangle.
-    bool Sichtbar(int32_t gx1, int32_t gy1, int32_t gx2, int32_t gy2, const QRect& clip) const;
+    bool Sichtbar(int32_t gx1, int32_t gy1, int32_t gx2, int32_t gy2, const QRect& clip) const
+    {
+        const double X1 = (ox - dokX1 + gx1) * f;
+        const double X2 = (ox - dokX1 + gx2) * f;
+        const double Y1 = (oy + dokY2 - gy2) * f;
+        const double Y2 = (oy + dokY2 - gy1) * f;
+        // The clipping rectangle's right and bottom edges are exclusive limits.
+        return X1 < clip.x() + clip.width() && X2 > clip.x() && Y1 < clip.y() + clip.height() && Y2 > clip.y();
+    }
 };
 
 // What the target device contributes to the transform.

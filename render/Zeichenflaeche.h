@@ -3,6 +3,7 @@
 // off-screen picture, printer and PDF alike. Coordinates are device pixels
 // (y downwards); colours are red + 256*green + 65536*blue.
 
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -56,6 +57,8 @@ public:
 
     // Shapes. Pen for outlines, fill (when on) for the inside.
     virtual void Linie(double x1, double y1, double x2, double y2) = 0;
+    // Many lines with the current pen in one call.
+    virtual void Linien(const QLine* linien, int anzahl) = 0;
     // Rectangle with both corners included.
     virtual void Rechteck(double x1, double y1, double x2, double y2) = 0;
     // Filled rectangle in one colour with both corners included, no outline.

@@ -1,0 +1,52 @@
+#pragma once
+// Direct rasterisation into 32-bit pictures for the two shapes a map is made
+// of: filled polygons with a one-pixel outline and short straight lines.
+// Thousands of small areas cost far less this way than through the general
+// painter, and the result is the same picture: even-odd fill sampled at
+// pixel centres, outlines and lines pixel by pixel.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <vector>
+
+class Rasterung
+{
+public:
+    // bild must be Format_RGB32 or Format_ARGB32(_Premultiplied).
+    explicit Rasterung(QImage& bild);
+
+    void SetzeClip(const QRect& clip);
+
+    // Fills by the even-odd rule (fuellen) and draws the closed outline in
+    // the pen colour (umrandung), each only when asked for.
+    void Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung, QRgb stiftfarbe);
+
+    // A line of the given width (square pen) between two points.
+    void Linie(QPoint a, QPoint b, int breite, QRgb farbe);
+
+private:
+    struct Kante
+    {
+        double x;   // x at the current scanline centre
+        double dx;  // change of x per scanline
+        int yEnde;  // last scanline (inclusive)
+    };
+
+    void Spanne(int y, int x1, int x2, QRgb farbe);
+    void Punkt(int x, int y, QRgb farbe)
+    {
+        if (x >= m_clip.left() && x <= m_clip.right() && y >= m_clip.top() && y <= m_clip.bottom())
+            reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x] = farbe;
+    }
+    void Stempel(int x, int y, int breite, QRgb farbe);
+
+    QImage& m_bild;
+    uchar* m_zeilen;
+    qsizetype m_bpl;
+    QRect m_clip;
+    std::vector<std::pair<int, Kante>> m_kanten; // by first scanline
+    std::vector<Kante> m_aktiv;
+    std::vector<double> m_schnitte;
+};
