@@ -1,0 +1,88 @@
+#pragma once
+// The real main window on a small grid map: 20 x 10 squares of 100 map
+// units (codes 10000..10199), a new document with the default territory and
+// a page map. Modal dialogs, the context menu, file choice and the system's
+// URL handler are replaced by recorders.
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "render/Skalierung.h"
+#include "support/Testkarte.h"
+#include "ui/frmMain.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+struct Fensterumgebung
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    std::unique_ptr<frmMain> F;
+    QMenu* Menue = nullptr;
+    QList<QUrl> Geoeffnet;
+    int Gespeichert = 0;
+    bool SpeichernGelingt = true;
+    QString DateiAntwort;
+
+    explicit Fensterumgebung(Fensteroptionen optionen = {})
+    {
+        Datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
+        Datei.Schreiben();
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        F = std::make_unique<frmMain>(*App, optionen);
+        F->Dialoge.Text = [](clsText&) {};
+        F->Dialoge.Kontextmenue = [this](QMenu& m, const QPoint&) { Menue = &m; };
+        F->Dialoge.Datei = [this](const QString&, const QString&, const QString&, bool) { return DateiAntwort; };
+        F->Oeffner = [this](const QUrl& u) {
+            Geoeffnet << u;
+            return true;
+        };
+        F->Dateidienste.Speichern = [this](clsDokument& d, const QString& datei) {
+            ++Gespeichert;
+            if (SpeichernGelingt) {
+                d.Filename = datei;
+                d.SetGeaendert(false);
+            }
+            return SpeichernGelingt;
+        };
+        F->resize(900, 700);
+        F->show();
+        F->DokumentErsetzen(true, QString(), false);
+    }
+
+    clsDokument& Dok() { return *App->ActiveDokument(); }
+    clsKarte& Karte() { return *App->ActiveKarte(); }
+    QWidget* Flaeche() { return F->picAnsicht; }
+    double Fit()
+    {
+        const clsKarte& k = Karte();
+        return std::min(double(k.x2 - k.x1) / App->dX, double(k.y2 - k.y1) / App->dY);
+    }
+    // Surface pixel of a map point in the active map view.
+    QPoint Pixel(int mx, int my) { return Skalieren(Zielgeraet{}, Dok(), Karte(), F->Anzeigezoom()).Punkt(mx, my); }
+
+    void Druecken(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mousePress(Flaeche(), b, m, p);
+    }
+    void Ziehen(QPoint p) { QTest::mouseMove(Flaeche(), p); }
+    void Loslassen(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mouseRelease(Flaeche(), b, m, p);
+    }
+    void Drag(QPoint von, QPoint nach, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        Druecken(von, b, m);
+        Ziehen(von + (nach - von) / 2);
+        Ziehen(nach);
+        Loslassen(nach, b, m);
+        // Keep the next press from counting as a double click.
+        QTest::qWait(QApplication::doubleClickInterval() / 4);
+    }
+    void Klick(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) { Drag(p, p, b, m); }
+};
