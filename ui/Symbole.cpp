@@ -58,19 +58,19 @@ QIcon Knopfbild(const QString& k)
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor blau(40, 90, 170);
-    if (k == QLatin1String("Neu")) {
+    if (k == QStringLiteral("Neu")) {
         Blatt(p);
         p.setPen(QPen(QColor(230, 160, 0), 2));
         p.drawLine(QPointF(15, 13), QPointF(15, 19));
         p.drawLine(QPointF(12, 16), QPointF(18, 16));
-    } else if (k == QLatin1String("Öffnen")) {
+    } else if (k == QStringLiteral("Öffnen")) {
         p.setPen(QPen(QColor(120, 90, 20), 1.2));
         p.setBrush(QColor(240, 200, 90));
         p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 19),
                                  QPointF(2, 19)}));
         p.setBrush(QColor(250, 220, 130));
         p.drawPolygon(QPolygonF({QPointF(2, 19), QPointF(6, 11), QPointF(23, 11), QPointF(20, 19)}));
-    } else if (k == QLatin1String("Speichern")) {
+    } else if (k == QStringLiteral("Speichern")) {
         p.setPen(QPen(QColor(30, 50, 100), 1.2));
         p.setBrush(blau);
         p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
@@ -78,7 +78,7 @@ QIcon Knopfbild(const QString& k)
         p.drawRect(QRectF(7, 3, 10, 7));
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(QRectF(6, 14, 12, 7));
-    } else if (k == QLatin1String("Drucken")) {
+    } else if (k == QStringLiteral("Drucken")) {
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7, 2.5, 10, 7));
@@ -86,18 +86,18 @@ QIcon Knopfbild(const QString& k)
         p.drawRoundedRect(QRectF(2.5, 9, 19, 9), 2, 2);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7, 14, 10, 7.5));
-    } else if (k == QLatin1String("Mauszeiger")) {
+    } else if (k == QStringLiteral("Mauszeiger")) {
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF({QPointF(6, 2), QPointF(6, 19), QPointF(10, 15), QPointF(13, 22), QPointF(16, 21),
                                  QPointF(13, 14), QPointF(18, 14)}));
-    } else if (k == QLatin1String("Autobahnen")) {
+    } else if (k == QStringLiteral("Autobahnen")) {
         p.setPen(QPen(QColor(50, 80, 200), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, 20), QPointF(12, 12));
         p.drawLine(QPointF(12, 12), QPointF(21, 4));
         p.setPen(QPen(QColor(255, 190, 60), 1.5));
         p.drawLine(QPointF(3, 20), QPointF(21, 4));
-    } else if (k == QLatin1String("Städtenamen")) {
+    } else if (k == QStringLiteral("Städtenamen")) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(200, 0, 0));
         p.drawEllipse(QPointF(6, 17), 3, 3);
@@ -106,7 +106,7 @@ QIcon Knopfbild(const QString& k)
         f.setBold(true);
         p.setFont(f);
         p.drawText(QRectF(8, 1, 16, 14), Qt::AlignCenter, QStringLiteral("St"));
-    } else if (k == QLatin1String("Ortsbezeichnung")) {
+    } else if (k == QStringLiteral("Ortsbezeichnung")) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(12);
         f.setBold(true);
@@ -115,23 +115,23 @@ QIcon Knopfbild(const QString& k)
         p.drawText(QRectF(0, 2, 24, 20), Qt::AlignCenter, QStringLiteral("Ab"));
         p.setPen(QPen(blau, 1.5));
         p.drawLine(QPointF(3, 20), QPointF(21, 20));
-    } else if (k == QLatin1String("Fahne")) {
+    } else if (k == QStringLiteral("Fahne")) {
         Fahne(p, QColor(220, 30, 30));
-    } else if (k == QLatin1String("Text")) {
+    } else if (k == QStringLiteral("Text")) {
         QFont f(QStringLiteral("Liberation Serif"));
         f.setPixelSize(20);
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::black);
         p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
-    } else if (k == QLatin1String("Übersichtskarte")) {
+    } else if (k == QStringLiteral("Übersichtskarte")) {
         p.setPen(QPen(QColor(40, 100, 40), 1.2));
         p.setBrush(QColor(150, 210, 150));
         p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(15, 3), QPointF(18, 8), QPointF(17, 15), QPointF(20, 21),
                                  QPointF(11, 22), QPointF(5, 18), QPointF(6, 11), QPointF(4, 6)}));
-    } else if (k == QLatin1String("Lupe")) {
+    } else if (k == QStringLiteral("Lupe")) {
         Lupe(p, 24);
-    } else if (k == QLatin1String("Fernglass")) {
+    } else if (k == QStringLiteral("Fernglass")) {
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(QColor(70, 70, 70));
         p.drawRoundedRect(QRectF(3, 9, 8, 12), 3, 3);
@@ -143,13 +143,13 @@ QIcon Knopfbild(const QString& k)
         p.setBrush(QColor(70, 70, 70));
         p.drawRect(QRectF(5, 4, 4, 6));
         p.drawRect(QRectF(15, 4, 4, 6));
-    } else if (k == QLatin1String("Messpunkt")) {
+    } else if (k == QStringLiteral("Messpunkt")) {
         p.setPen(QPen(QColor(208, 0, 0), 1.8));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(12, 12), 8, 8);
         p.drawLine(QPointF(12, 1), QPointF(12, 23));
         p.drawLine(QPointF(1, 12), QPointF(23, 12));
-    } else if (k == QLatin1String("Vertrieb")) {
+    } else if (k == QStringLiteral("Vertrieb")) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 140, 60));
         p.drawRect(QRectF(3, 14, 4, 7));

@@ -227,7 +227,7 @@ bool frmMain::Verfuegbar(const QString& k) const
 {
     const clsDokument* dok = Anw.ActiveDokument();
     if (k == QLatin1String("Neu") || k == QLatin1String("Oeffnen") || k.startsWith(QLatin1String("Datei"))
-        || k == QLatin1String("Knopf:Öffnen"))
+        || k == QStringLiteral("Knopf:Öffnen"))
         return Dateidienste.Oeffnen;
     if (k == QLatin1String("Speichern") || k == QLatin1String("SpeichernUnter") || k == QLatin1String("Knopf:Speichern"))
         return static_cast<bool>(Dateidienste.Speichern) && dok;

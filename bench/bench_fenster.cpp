@@ -1,0 +1,184 @@
+// The main window on the national map at 1600 x 1000: one full Neuzeichnen
+// (layout and redraw of the document into the window's picture), the hit
+// test under the mouse as a mouse move runs it (area and tooltip), and one
+// step of dragging the map by hand (the overlay moves the drawn picture; the
+// step includes painting the surface into a screen-sized picture).
+// With MAPORA_FENSTERBILDER=<folder> the window is also saved as
+// fenster-normal.png and fenster-seite.png there, for a look.
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsText.h"
+#include "territories/clsGebiete.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+struct Fenster
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_DATA_DIR), Meldung};
+    std::unique_ptr<frmMain> F;
+
+    Fenster()
+    {
+        clsDokument* dok = App.Dokumente().Add(true, QString());
+        clsGebiete& g = dok->Gebiete();
+        const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
+        for (int r = 0; r < 100; ++r) {
+            g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 2, 10, QLatin1Char('0')),
+                  farben[r % 8], {});
+            g.AddGebietsGruppe({r * 1000, r * 1000 + 999, static_cast<int16_t>(r + 1), 1});
+        }
+        g.Add(0, 0, 101, QStringLiteral("Österreich"), 0xFFEEDD, {});
+        g.AddGebietsGruppe({0, 99999, 101, 2});
+        g.Add(0, 0, 102, QStringLiteral("Schweiz"), 0xDDEEFF, {});
+        g.AddGebietsGruppe({0, 99999, 102, 3});
+        std::mt19937 zufall(1);
+        const clsGrundkarte& k = App.Grundkarte();
+        for (int i = 0; i < 8000; ++i) {
+            const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+            dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
+        }
+        dok->ZuordnungNeuBerechnen();
+        App.SetActiveDokument(dok);
+        F = std::make_unique<frmMain>(App);
+        F->resize(1700, 1150);
+        F->show();
+        F->Neuzeichnen();
+        // Size the window so that the map picture is exactly 1600 x 1000.
+        const QSize rest = F->size() - F->picAnsicht->size();
+        F->resize(QSize(1600, 1000) + rest);
+        F->Neuzeichnen();
+    }
+};
+
+Fenster& Umgebung()
+{
+    static Fenster f;
+    return f;
+}
+
+void Bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void BM_Neuzeichnen(benchmark::State& state)
+{
+    Fenster& f = Umgebung();
+    for (auto _ : state) {
+        f.F->Neuzeichnen();
+        benchmark::DoNotOptimize(f.F->picAnsicht->Bild().constBits());
+    }
+    state.counters["Breite"] = f.F->picAnsicht->width();
+    state.counters["Hoehe"] = f.F->picAnsicht->height();
+}
+BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TrefferUnterDerMaus(benchmark::State& state)
+{
+    Fenster& f = Umgebung();
+    QWidget* flaeche = f.F->picAnsicht;
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> x(0, flaeche->width() - 1);
+    std::uniform_int_distribution<int> y(0, flaeche->height() - 1);
+    for (auto _ : state) {
+        Bewegen(flaeche, QPoint(x(zufall), y(zufall)));
+        benchmark::DoNotOptimize(flaeche->toolTip());
+    }
+}
+BENCHMARK(BM_TrefferUnterDerMaus)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KarteZiehen(benchmark::State& state)
+{
+    Fenster& f = Umgebung();
+    clsKarte& k = *f.App.ActiveKarte();
+    k.F = 3;
+    f.F->Neuzeichnen();
+    QWidget* flaeche = f.F->picAnsicht;
+    // Press on an empty spot of the zoomed map: the hand drag starts.
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), flaeche->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &druck);
+    // The picture the screen would show: the surface paints itself into it.
+    QImage schirm(flaeche->size(), QImage::Format_ARGB32_Premultiplied);
+    int schritt = 0;
+    for (auto _ : state) {
+        Bewegen(flaeche, QPoint(5 + schritt % 300, 5 + schritt % 200), Qt::LeftButton);
+        flaeche->render(&schirm);
+        ++schritt;
+    }
+    const bool gezogen = f.F->Werkzeug() == QLatin1String("Verschieben2");
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(5, 5), flaeche->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &los);
+    state.SetLabel(gezogen ? "Handziehen" : "kein Ziehen");
+    k.F = 1;
+    k.x0 = 0;
+    k.y0 = 0;
+}
+BENCHMARK(BM_KarteZiehen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The window as a user sees it, in both views.
+void BilderSpeichern(const QString& ordner)
+{
+    Fenster& f = Umgebung();
+    clsDokument& dok = *f.App.ActiveDokument();
+    clsKarte& k1 = *dok.Karten().Item(1);
+    k1.LegendeAnzeigen = true;
+    k1.MassstabAnzeigen = true;
+    k1.Datenbeschriftung = false;
+    // Values of single postal codes in class colours over the territory colours.
+    dok.Gebietsweise = false;
+    dok.DatenNeuBerechnen();
+    f.F->resize(1280, 860);
+    f.F->Neuzeichnen();
+    f.F->grab().save(ordner + QStringLiteral("/fenster-normal.png"));
+
+    clsKarte* seite = dok.Karten().Count() >= 2 ? dok.Karten().Item(2) : dok.Karten().Add();
+    seite->x1 = 30;
+    seite->y1 = 90;
+    seite->x2 = 730;
+    seite->y2 = 1040;
+    seite->Rahmen = true;
+    seite->AutoEinstellungen = true;
+    clsText* titel = dok.Texte().Count() >= 1 ? dok.Texte().Item(1) : dok.Texte().Add();
+    titel->Text = QStringLiteral("Vertriebsregionen 2026");
+    titel->Font.Size = 24;
+    titel->Font.Bold = true;
+    titel->x1 = 30;
+    titel->y1 = 30;
+    dok.View().SetTyp(clsView::kSeitenlayout);
+    f.App.SetActiveKarte(seite);
+    f.F->Neuzeichnen();
+    f.F->grab().save(ordner + QStringLiteral("/fenster-seite.png"));
+    dok.View().SetTyp(clsView::kNormal);
+    f.F->resize(QSize(1600, 1000) + (f.F->size() - f.F->picAnsicht->size()));
+    f.F->Neuzeichnen();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("MAPORA_FENSTERBILDER"))
+        BilderSpeichern(qEnvironmentVariable("MAPORA_FENSTERBILDER"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
