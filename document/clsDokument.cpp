@@ -4,6 +4,7 @@
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsKarte.h"
+#include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
@@ -80,9 +81,9 @@ void clsDokument::Activate()
     m_app.SetActiveDokument(this);
 }
 
-void clsDokument::AddTemplate(const QString&)
+void clsDokument::AddTemplate(const QString& dateiname)
 {
-    // Document files and templates are read by the file layer (files/) once it exists.
+    VorlageAnwenden(*this, dateiname, m_app.Meldung());
 }
 
 void clsDokument::CClose()

@@ -9,10 +9,11 @@
 TEST(Dokument, NeuesDokumentHatDieVorgaben)
 {
     Dokumentumgebung u;
-    const clsDokument& d = *u.Dok;
+    // As created, before a template fills it.
+    const clsDokument d(*u.App);
     ASSERT_EQ(d.Karten().Count(), 1);
     EXPECT_EQ(d.Karten().Item(1)->Name, QStringLiteral("Karte1"));
-    EXPECT_EQ(d.Karten().Item(1)->Dokument(), u.Dok);
+    EXPECT_EQ(d.Karten().Item(1)->Dokument(), &d);
     EXPECT_EQ(d.View().Typ(), 0);
     EXPECT_EQ(d.View().Zoom(), QStringLiteral("Seite"));
     EXPECT_EQ(d.Abstufungen(), 5);
@@ -198,7 +199,7 @@ TEST(Dokument, SkalaBegrenztKlassenUndFarben)
 TEST(Dokument, TabellenPruefenIhreGrenzen)
 {
     Dokumentumgebung u;
-    clsDokument& d = *u.Dok;
+    clsDokument d(*u.App); // not coloured yet: no template applied
     d.SetGebgruppe(3, 99999, 12);
     d.SetGebgruppe(0, 0, 4);
     d.SetGebgruppe(4, 1, 7);       // no such country row

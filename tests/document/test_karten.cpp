@@ -165,7 +165,8 @@ TEST(Karten, LegendeWirdAmMittelpunktAusgerichtet)
 TEST(Karten, KartenWerdenBenanntUndUmgeordnet)
 {
     Dokumentumgebung u;
-    clsKarten& karten = u.Dok->Karten();
+    clsDokument d(*u.App); // only map view 1, as created
+    clsKarten& karten = d.Karten();
     karten.Add();
     karten.Add();
     clsKarte* k4 = karten.Add();
@@ -280,6 +281,9 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
+    d1->Karten().Remove(2); // without the page view of the template
+    d2->Karten().Remove(2);
+    app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveDokument(), d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1)); // normal view: map view 1
 
@@ -324,6 +328,8 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
+    d1->Karten().Remove(2); // without the page view of the template
+    d2->Karten().Remove(2);
     clsKarte* d1k2 = d1->Karten().Add();
     clsKarte* d2k2 = d2->Karten().Add();
     d2->Karten().Add();
@@ -356,7 +362,7 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
 TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
 {
     Dokumentumgebung u;
-    clsDokument& d = *u.Dok;
+    clsDokument d(*u.App); // no template: nothing on the map yet
     // On this document's map: D 41515, D 41516, A 41516; not D 41517, not CH.
     d.SetGebgruppe(1, 41515, 1);
     d.SetGebgruppe(1, 41516, 1);

@@ -1,0 +1,821 @@
+// The document reader: maps the node table of a document file onto a
+// document, element by element, with the older forms of earlier versions.
+// Every value from the file is range-checked before it reaches the model.
+
+#include "files/Dokumentdatei.h"
+
+#include "core/Meldungen.h"
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "files/Dateiformat.h"
+#include "files/Dokumentformat.h"
+#include "files/clsXML.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "map/clsLayern.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+using namespace Dateiformat;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Dokumentdatei", text);
+}
+
+// Element names as the node table holds them (upper case).
+struct Namen
+{
+    static QString G(const char16_t* name) { return clsXML::Gross(QStringView(name)); }
+    const QString FOKUS = G(u"Fokus"), DATENANZEIGEN = G(u"DatenAnzeigen"), WERT = G(u"Wert"),
+                  INDIVIDUELL = G(u"Individuell"), ZOOM = G(u"Zoom"), SEITENAUSRICHTUNG = G(u"Seitenausrichtung"),
+                  SEITENGROESSE = G(u"Seitengroesse"), PRINTER = G(u"Printer"), DRUCKER = G(u"Drucker"),
+                  ORTE = G(u"Orte"), ORT = G(u"Ort"), ORT2 = G(u"Ort2"), FAHNE = G(u"Fahne"), LAYER = G(u"Layer"),
+                  GEBIET = G(u"Gebiet"), EINTRAG = G(u"Eintrag"), ANSICHT = G(u"Ansicht"), VERSION = G(u"Version"),
+                  TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
+                  DATENQUELLE = G(u"Datenquelle"), FAHNENQUELLE = G(u"Fahnenquelle"),
+                  GEBIETEQUELLE = G(u"Gebietequelle");
+    // children
+    const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
+                  PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"),
+                  NULLWERTE = G(u"Nullwerte"), FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"),
+                  BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"), PAPIER = G(u"Papier"),
+                  AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"), FARBE = G(u"Farbe"),
+                  BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"), SYMBOL = G(u"Symbol"),
+                  UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
+                  GROESSE = G(u"Groesse"), FETT = G(u"Fett"), KURSIV = G(u"Kursiv"),
+                  UNTERSTRICHEN = G(u"Unterstrichen"), DURCHGESTRICHEN = G(u"Durchgestrichen"), TEXT = G(u"Text"),
+                  TRANSPARENT = G(u"Transparent"), RAHMEN = G(u"Rahmen"),
+                  AUTOEINSTELLUNGEN = G(u"AutoEinstellungen"), STRASSEN = G(u"Strassen"),
+                  FAHNENFARBE = G(u"Fahnenfarbe"), LEGENDE = G(u"Legende"), FAHNEZEILEN = G(u"FahneZeilen"),
+                  X0 = G(u"X0"), Y0 = G(u"Y0"), X1 = G(u"X1"), Y1 = G(u"Y1"), X2 = G(u"X2"), Y2 = G(u"Y2"),
+                  TEXTINDIVIDUELL = G(u"TextIndividuell"), ANZEIGENINDIVIDUELL = G(u"AnzeigenIndividuell"),
+                  MASSSTAB = G(u"Maßstab"), STAEDTE = G(u"Staedte"), ABEINWOHNER = G(u"AbEinwohner"),
+                  STAEDTEPUNKTE = G(u"Städtepunkte"), GEBIETE = G(u"Gebiete"),
+                  GEBIETSBEZEICHNUNGEN = G(u"Gebietsbezeichnungen"), FAHNEN = G(u"Fahnen"),
+                  POSTLEITZAHLEN = G(u"Postleitzahlen"), MINGROESSE = G(u"MinGröße"),
+                  ORTSBEZEICHNUNGEN = G(u"Ortsbezeichnungen"), DATENBESCHRIFTUNG = G(u"Datenbeschriftung"),
+                  DEZIMALSTELLEN = G(u"Dezimalstellen"), INTERVALL = G(u"Intervall"),
+                  AKTUALISIEREN = G(u"Aktualisieren"), SPALTENUEBERSCHRIFTEN = G(u"Spaltenüberschriften"),
+                  BEREICHSTATTPLZ = G(u"BereichStattPLZ"), AUTOSTART = G(u"Autostart"),
+                  KORREKTURAUS = G(u"KorrekturAus"), TRENNZEICHEN = G(u"Trennzeichen"), TABELLE = G(u"Tabelle"),
+                  PLZFELD = G(u"PLZFeld"), PLZFELD2 = G(u"PLZFeld2"), WERTFELD = G(u"WertFeld"),
+                  BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
+                  AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
+                  STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld");
+};
+
+const Namen& N()
+{
+    static const Namen namen;
+    return namen;
+}
+
+int16_t Int16(int64_t v)
+{
+    return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
+}
+
+bool Gleich(const QString& text, const char* wort)
+{
+    return text.trimmed().compare(QLatin1String(wort), Qt::CaseInsensitive) == 0;
+}
+
+int16_t AusrichtungAusText(const QString& text)
+{
+    if (Gleich(text, "LINKS"))
+        return 0;
+    if (Gleich(text, "RECHTS"))
+        return 2;
+    return 1;
+}
+
+QString TrennzeichenAusText(const QString& text)
+{
+    return Gleich(text, "TAB") ? QStringLiteral("\t") : text;
+}
+
+class Leser
+{
+public:
+    Leser(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Meldungen& meldungen)
+        : d(dok)
+        , x(xml)
+        , app(dok.App())
+        , auswahl(auswahl)
+        , meldungen(meldungen)
+    {
+    }
+
+    void Lesen();
+
+private:
+    bool Alles() const { return auswahl == Dateiabschnitt::Alles; }
+    bool Nimmt(Dateiabschnitt a) const { return Alles() || auswahl == a; }
+
+    // ---- child values
+    bool Hat(int k, const QString& name) const { return x.Kind(k, name) != 0; }
+    const QString& W(int k, const QString& name) const { return x.Wert(k, name); }
+    std::optional<QString> Text(int k, const QString& name) const
+    {
+        const int kind = x.Kind(k, name);
+        return kind ? std::optional<QString>(x.Inhalt(kind)) : std::nullopt;
+    }
+    std::optional<int64_t> Ganz(int k, const QString& name, int64_t min, int64_t max) const
+    {
+        const int kind = x.Kind(k, name);
+        if (!kind)
+            return std::nullopt;
+        const std::optional<double> v = Dezimalwert(x.Inhalt(kind));
+        if (!v)
+            return std::nullopt;
+        return Ganzzahl(x.Inhalt(kind), min, max, 0);
+    }
+    std::optional<double> Dezimal(int k, const QString& name) const
+    {
+        const int kind = x.Kind(k, name);
+        return kind ? Dezimalwert(x.Inhalt(kind)) : std::nullopt;
+    }
+    std::optional<bool> Schalter(int k, const QString& name) const
+    {
+        const int kind = x.Kind(k, name);
+        return kind ? std::optional<bool>(Schalterwert(x.Inhalt(kind))) : std::nullopt;
+    }
+    std::optional<uint32_t> FarbeVon(int k, const QString& name) const
+    {
+        const int kind = x.Kind(k, name);
+        return kind ? Farbwert(x.Inhalt(kind)) : std::nullopt;
+    }
+    template <typename T, typename W>
+    static void Setze(T& ziel, const std::optional<W>& wert)
+    {
+        if (wert)
+            ziel = static_cast<T>(*wert);
+    }
+
+    int LandDefault() const { return app.LandDefault(); }
+    // Country of a text; the default country when it names none.
+    int Land(const QString& text) const
+    {
+        const int land = app.KartenDef().index(text.trimmed());
+        return land > 0 ? land : LandDefault();
+    }
+    // The ";" fields of an element whose texts protect their own ";" as a
+    // reference "&#59;": the ";" that ends a reference separates nothing.
+    static QStringList Felder(const clsXML& x, int k)
+    {
+        const QString& roh = x.RohInhalt(k);
+        QStringList felder;
+        qsizetype anfang = 0;
+        const qsizetype n = roh.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (roh[i] == u'&' && i + 1 < n && roh[i + 1] == u'#') {
+                qsizetype j = i + 2;
+                if (j < n && (roh[j] == u'x' || roh[j] == u'X'))
+                    ++j;
+                const qsizetype ziffern = j;
+                while (j < n && j - ziffern < 8 && roh[j].isLetterOrNumber())
+                    ++j;
+                if (j > ziffern && j < n && roh[j] == u';')
+                    i = j; // the reference's own ";"
+                continue;
+            }
+            if (roh[i] == u';') {
+                felder.append(ReferenzenAufloesen(roh.mid(anfang, i - anfang)));
+                anfang = i + 1;
+            }
+        }
+        felder.append(ReferenzenAufloesen(roh.mid(anfang)));
+        return felder;
+    }
+
+    void Schrift(int k, clsFont& font) const;
+    void Datenanzeige(int k);
+    void Wert(int k);
+    void Individuell(int k);
+    void Ort(int k);
+    void Ort2(int k);
+    void Fahne(int k);
+    void Layer(int k);
+    void Gebiet(int k);
+    void Eintrag(int k);
+    void Textobjekt(int k);
+    void Karte(int k, clsKarte& karte);
+    void Datenquelle(int k);
+    void Fahnenquelle(int k);
+    void Gebietequelle(int k);
+    void Abschluss();
+
+    clsDokument& d;
+    const clsXML& x;
+    clsApp& app;
+    Dateiabschnitt auswahl;
+    Meldungen& meldungen;
+
+    std::optional<QString> fokus;
+    std::optional<QString> bereichVon;
+    std::optional<QString> printer;
+    std::optional<QString> papier;
+    std::optional<int> ausrichtung;
+    std::optional<int> ansicht;
+    bool layerGelesen = false;
+    bool karte0Gelesen = false;
+    QHash<qint64, int> bezugspunkte; // (land, x, y) -> area, for places given by position
+};
+
+void Leser::Schrift(int k, clsFont& font) const
+{
+    if (!k)
+        return;
+    if (const std::optional<QString> name = Text(k, N().NAME); name && !name->trimmed().isEmpty())
+        font.Name = name->trimmed();
+    if (const std::optional<double> g = Dezimal(k, N().GROESSE))
+        font.Size = std::clamp(*g, 1.0, 1000.0);
+    Setze(font.Bold, Schalter(k, N().FETT));
+    Setze(font.Italic, Schalter(k, N().KURSIV));
+    Setze(font.Underline, Schalter(k, N().UNTERSTRICHEN));
+    Setze(font.StrikeThru, Schalter(k, N().DURCHGESTRICHEN));
+    Setze(font.Color, FarbeVon(k, N().FARBE));
+}
+
+void Leser::Datenanzeige(int k)
+{
+    Setze(d.DatenAnzeigen, Ganz(k, N().ANZEIGEN, 0, 2));
+    Setze(d.Gebietsweise, Schalter(k, N().GEBIETSWEISE));
+    Setze(d.NullwerteAnzeigen, Schalter(k, N().NULLWERTE));
+    // Sizes are positive; the upper one may stay 0 (all circles alike).
+    if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSE))
+        d.DatenPunktGroesse = *g > 0 ? std::min(*g, 999.0) : 1.0;
+    if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSEBIS))
+        d.DatenPunktGroesseBis = std::clamp(*g, 0.0, 999.0);
+    const int abstufungen = static_cast<int>(Ganz(k, N().ABSTUFUNGEN, 1, 99).value_or(d.Abstufungen()));
+    d.Skala(std::max(abstufungen, 1), FarbeVon(k, N().FARBE1).value_or(d.prFarbe1()),
+            FarbeVon(k, N().FARBE2).value_or(d.prFarbe2()));
+    if (const std::optional<QString> b = Text(k, N().BEREICHVON))
+        bereichVon = b;
+}
+
+void Leser::Wert(int k)
+{
+    const QString& inhalt = x.Inhalt(k);
+    const qsizetype p1 = inhalt.indexOf(u';');
+    if (p1 < 0)
+        return;
+    const qsizetype p2 = inhalt.indexOf(u';', p1 + 1);
+    if (p2 < 0)
+        return;
+    QString plz;
+    int land = 0;
+    d.Gebiete().BildePLZ(inhalt.left(p1), plz, land);
+    const int32_t nummer = PLZNummerAusText(plz);
+    if (nummer <= 0)
+        return;
+    if (land <= 0 || land > d.Laenderzahl())
+        land = LandDefault();
+    const std::optional<double> wert = Dezimalwert(QStringView(inhalt).mid(p2 + 1));
+    if (!wert)
+        return;
+    const auto anzahl = static_cast<int32_t>(Ganzzahl(QStringView(inhalt).mid(p1 + 1, p2 - p1 - 1), 0, INT32_MAX, 0));
+    d.Daten().SetzeZelle(land, nummer, *wert, anzahl);
+}
+
+void Leser::Individuell(int k)
+{
+    QHash<QString, int> kinder;
+    for (int kind : x.Kinder(k)) {
+        if (!kinder.contains(x.Name(kind)))
+            kinder.insert(x.Name(kind), kind);
+    }
+    auto kind = [&](const char* name, int i) { return kinder.value(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i)); };
+
+    constexpr int kKlassen = 100;
+    clsFarbtabelle& farben = d.Farben();
+    farben.ColortableGroesse(kKlassen - 1);
+    std::vector<QString> farbe(kKlassen, AutoText());
+    std::vector<QString> legende(kKlassen, AutoText());
+    std::vector<QString> wertBis(kKlassen, AutoText());
+    for (int i = 0; i < kKlassen; ++i) {
+        if (const int f = kind("FARBE", i))
+            if (const std::optional<uint32_t> wert = Hexwert(x.Inhalt(f)))
+                farbe[static_cast<size_t>(i)] = QString::number(*wert);
+        if (const int l = kind("LEGENDE", i))
+            legende[static_cast<size_t>(i)] = x.Inhalt(l);
+        if (const int w = kind("WERTBIS", i))
+            wertBis[static_cast<size_t>(i)] = x.Inhalt(w);
+    }
+    farben.ColortableTexteSetzen(farbe, legende, wertBis);
+
+    std::vector<uint32_t> legFarben{0};
+    std::vector<QString> legTexte{QString()};
+    std::vector<QString> legSymbole{QString()};
+    for (int i = 1;; ++i) {
+        const int f = kind("FARBEI", i);
+        if (!f)
+            break;
+        legFarben.push_back(Hexwert(x.Inhalt(f)).value_or(0));
+        legTexte.push_back(x.Inhalt(kind("LEGENDEI", i)));
+        legSymbole.push_back(x.Inhalt(kind("SYMBOLI", i)));
+    }
+    farben.LegTableSet(legFarben, legTexte, legSymbole);
+}
+
+void Leser::Ort(int k)
+{
+    const QStringList f = Felder(x, k);
+    if (f.size() < 4)
+        return;
+    const auto einwohner = static_cast<int32_t>(Ganzzahl(f[0], 1, INT32_MAX, 1));
+    const QString name = f[1];
+    const clsGrundkarte& karte = app.Grundkarte();
+    QString land;
+    QString plz;
+    int16_t ox = 0;
+    int16_t oy = 0;
+    if (f.size() == 4) {
+        // With a postal code: just below the label point of its area.
+        plz = f[2].trimmed();
+        land = f[3].trimmed();
+        const int16_t flaeche =
+            karte.PLZIndex(app.KartenDef().index(land), static_cast<int32_t>(Ganzzahl(plz, -1, 100000, -1)));
+        if (flaeche <= 0)
+            return;
+        const Flaeche& fl = karte.Flaechen[static_cast<size_t>(flaeche)];
+        ox = fl.BezX;
+        oy = Int16(fl.BezY - Dokumentformat::kOrtUnterBezeichnung);
+    } else {
+        ox = Int16(Ganzzahl(f[2], INT16_MIN, INT16_MAX, 0));
+        oy = Int16(Ganzzahl(f[3], INT16_MIN, INT16_MAX, 0));
+        land = f[4].trimmed();
+        if (f.size() >= 6) {
+            plz = f[5].trimmed();
+        } else {
+            // The postal code is that of the area whose label point is (x, y).
+            if (bezugspunkte.isEmpty()) {
+                for (int i = karte.AnzahlFlaechen(); i >= 1; --i) {
+                    const Flaeche& fl = karte.Flaechen[static_cast<size_t>(i)];
+                    bezugspunkte.insert((qint64(fl.Landindex) << 32) | (quint32(quint16(fl.BezX)) << 16)
+                                            | quint16(fl.BezY),
+                                        i);
+                }
+            }
+            const qint64 schluessel =
+                (qint64(app.KartenDef().index(land)) << 32) | (quint32(quint16(ox)) << 16) | quint16(oy);
+            if (const int i = bezugspunkte.value(schluessel))
+                plz = karte.Flaechen[static_cast<size_t>(i)].PLZ.trimmed();
+        }
+    }
+    if (land.isEmpty())
+        land = app.KartenDef().BezeichnungKurz(LandDefault());
+    d.Orte().Add(name, einwohner, ox, oy, land, plz);
+}
+
+void Leser::Ort2(int k)
+{
+    const QStringList f = Felder(x, k);
+    if (f.size() < 2)
+        return;
+    const auto plz = static_cast<int32_t>(Ganzzahl(f[0], 0, 99999, 0));
+    const int land = f.size() == 2 ? 1 : Land(f[2]);
+    d.Orte2().Add(plz, static_cast<int16_t>(land), f[1]);
+}
+
+void Leser::Fahne(int k)
+{
+    const QString plzText = W(k, N().PLZ).trimmed();
+    int land = LandDefault();
+    int32_t plz = 0;
+    if (Dezimalwert(plzText) && !plzText.contains(u'-')) {
+        plz = static_cast<int32_t>(Ganzzahl(plzText, 0, 99999, 0));
+    } else {
+        land = Land(plzText);
+        qsizetype i = 0;
+        while (i < plzText.size() && !plzText[i].isDigit())
+            ++i;
+        plz = static_cast<int32_t>(Ganzzahl(QStringView(plzText).mid(i), 0, 99999, 0));
+    }
+    const int16_t fx = Int16(Ganz(k, N().X, INT16_MIN, INT16_MAX).value_or(0));
+    const int16_t fy = Int16(Ganz(k, N().Y, INT16_MIN, INT16_MAX).value_or(0));
+    const uint32_t farbe = FarbeVon(k, N().FARBE).value_or(16777215);
+    const int16_t ausrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
+    const QString bezeichnung = W(k, N().BEZEICHNUNG);
+    const QString memo = W(k, N().MEMO).left(32000);
+    clsFahnen& fahnen = d.Fahnen();
+    const int pos = fahnen.Add(plz, static_cast<int16_t>(land), fx, fy, bezeichnung, farbe, ausrichtung, false,
+                               W(k, N().URL), W(k, N().SYMBOL), memo);
+    ::Fahne& f = fahnen.Item(pos);
+    // The text as it was: Add would also turn a typed "<BR/>" into a break.
+    // With a control file the text comes from the memo instead.
+    if (fahnen.Steuerdatei().isEmpty())
+        f.Bezeichnung = bezeichnung;
+    f.Umkreis = Int16(Ganz(k, N().UMKREIS, 0, 999).value_or(0));
+}
+
+void Leser::Layer(int k)
+{
+    clsLayern& layern = d.Layern();
+    if (!layerGelesen) {
+        // The file lists the layers in their order, the document's own
+        // territories among them.
+        layern.Clear();
+        layerGelesen = true;
+    }
+    const QString datei = W(k, N().DATEINAME);
+    const int schrift = x.Kind(k, N().SCHRIFT);
+    std::optional<uint32_t> farbe = FarbeVon(schrift, N().FARBE);
+    if (!farbe)
+        farbe = FarbeVon(k, N().FARBE);
+    if (!layern.Add(datei, meldungen, farbe))
+        return;
+    for (int i = 1; i <= layern.Count(); ++i) {
+        if (layern.Item(i)->FName == datei)
+            Schrift(schrift, layern.Item(i)->Font);
+    }
+}
+
+void Leser::Gebiet(int k)
+{
+    const QStringList f = x.Inhalt(k).split(u';');
+    if (f.size() < 3)
+        return;
+    // text;Nr;colour;X;Y, taken from the right: the text may hold ";" itself.
+    QString text;
+    QString nr;
+    QString farbe;
+    QString gx;
+    QString gy;
+    if (f.size() >= 5) {
+        text = f.mid(0, f.size() - 4).join(u';');
+        nr = f[f.size() - 4];
+        farbe = f[f.size() - 3];
+        gx = f[f.size() - 2];
+        gy = f[f.size() - 1];
+    } else {
+        text = f[0];
+        nr = f[1];
+        farbe = f[2];
+        gx = f.value(3);
+    }
+    const int64_t nummer = Ganzzahl(nr, 0, 100000, 0);
+    // 0 is the entry of the areas without territory; it must stay first.
+    if (nummer < 1 || nummer > INT16_MAX)
+        return;
+    clsGebiet* g = d.Gebiete().Add(Int16(Ganzzahl(gx, INT16_MIN, INT16_MAX, 0)),
+                                   Int16(Ganzzahl(gy, INT16_MIN, INT16_MAX, 0)), static_cast<int16_t>(nummer), text,
+                                   Hexwert(farbe).value_or(16777215), W(k, N().URL));
+    if (g)
+        g->Text = text;
+}
+
+void Leser::Eintrag(int k)
+{
+    const QStringList f = x.Inhalt(k).split(u';');
+    if (f.size() < 3)
+        return;
+    const auto gruppe = Ganzzahl(f[2], -1, 100000, -1);
+    if (gruppe < 0 || gruppe > INT16_MAX || d.Gebiete().Position(static_cast<int>(gruppe)) == 0)
+        return;
+    int land = LandDefault();
+    if (f.size() >= 4 && !f[3].trimmed().isEmpty() && !Dezimalwert(f[3]))
+        land = Land(f[3]);
+    clsGebGruppe bereich;
+    bereich.Von = static_cast<int32_t>(Ganzzahl(f[0], 0, 99999, 0));
+    bereich.Bis = static_cast<int32_t>(Ganzzahl(f[1], 0, 99999, 0));
+    bereich.Gruppe = static_cast<int16_t>(gruppe);
+    bereich.karteidx = static_cast<int16_t>(land);
+    d.Gebiete().AddGebietsGruppe(bereich);
+}
+
+void Leser::Textobjekt(int k)
+{
+    clsText* t = d.Texte().Add();
+    Setze(t->Text, Text(k, N().TEXT));
+    const auto grenze = static_cast<int64_t>(Dokumentformat::kMaxPixel);
+    Setze(t->x1, Ganz(k, clsXML::Gross(u"x"), -grenze, grenze));
+    Setze(t->y1, Ganz(k, clsXML::Gross(u"y"), -grenze, grenze));
+    Setze(t->Transparent, Schalter(k, N().TRANSPARENT));
+    Schrift(x.Kind(k, N().SCHRIFT), t->Font);
+}
+
+void Leser::Karte(int k, clsKarte& karte)
+{
+    Setze(karte.Rahmen, Schalter(k, N().RAHMEN));
+    Setze(karte.AutoEinstellungen, Schalter(k, N().AUTOEINSTELLUNGEN));
+    Setze(karte.StrassenAnzeigen, Schalter(k, N().STRASSEN));
+    Setze(karte.FahneTextFeld, Schalter(k, N().FAHNENFARBE));
+    if (const std::optional<double> f = Dezimal(k, N().ZOOM); f && *f > 0)
+        karte.F = std::clamp(*f, 1.0e-6, 1.0e6);
+    Setze(karte.FahneZeilen, Ganz(k, N().FAHNEZEILEN, 0, 9));
+    if (const std::optional<double> x0 = Dezimal(k, N().X0)) {
+        karte.x0 = -std::clamp(*x0, -1.0e7, 1.0e7) + 0.0;
+        if (const std::optional<double> y0 = Dezimal(k, N().Y0))
+            karte.y0 = -std::clamp(*y0, -1.0e7, 1.0e7) + 0.0;
+    }
+    auto pixel = [&](const QString& name) -> std::optional<int32_t> {
+        const std::optional<double> mm = Dezimal(k, name);
+        if (!mm)
+            return std::nullopt;
+        const double px = *mm / Dokumentformat::MillimeterJePixel();
+        return RundenInt(std::clamp(px, -Dokumentformat::kMaxPixel, Dokumentformat::kMaxPixel));
+    };
+    Setze(karte.x1, pixel(N().X1));
+    Setze(karte.y1, pixel(N().Y1));
+    Setze(karte.x2, pixel(N().X2));
+    Setze(karte.y2, pixel(N().Y2));
+    karte.x2 = std::max(karte.x2, karte.x1);
+    karte.y2 = std::max(karte.y2, karte.y1);
+
+    if (const int g = x.Kind(k, N().LEGENDE)) {
+        if (x.Kinder(g).empty()) {
+            // Older files: the legend switch alone.
+            if (x.Inhalt(g).trimmed() == QLatin1String("1"))
+                karte.LegendeAnzeigen = true;
+        } else {
+            Setze(karte.LegendeAnzeigen, Schalter(g, N().ANZEIGEN));
+            Schrift(x.Kind(g, N().SCHRIFT), karte.LegendeFont);
+            Setze(karte.LegendeText, Text(g, N().TEXT));
+            Setze(karte.LegendeTextIndividuell, Text(g, N().TEXTINDIVIDUELL));
+            Setze(karte.LegendeAnzeigenIndividuell, Schalter(g, N().ANZEIGENINDIVIDUELL));
+            if (const auto v = Ganz(g, N().X, 0, 100))
+                karte.SetLegendeX(static_cast<int>(*v));
+            if (const auto v = Ganz(g, N().Y, 0, 100))
+                karte.SetLegendeY(static_cast<int>(*v));
+        }
+    }
+    if (const int g = x.Kind(k, N().MASSSTAB)) {
+        Setze(karte.MassstabAnzeigen, Schalter(g, N().ANZEIGEN));
+        Schrift(x.Kind(g, N().SCHRIFT), karte.MassstabFont);
+        if (const auto v = Ganz(g, N().X, 0, 100))
+            karte.SetMassstabX(static_cast<int>(*v));
+        if (const auto v = Ganz(g, N().Y, 0, 100))
+            karte.SetMassstabY(static_cast<int>(*v));
+    }
+    if (const int g = x.Kind(k, N().STAEDTE)) {
+        Setze(karte.OrteAnzeigen, Schalter(g, N().ANZEIGEN));
+        Schrift(x.Kind(g, N().SCHRIFT), karte.OrteFont);
+        Setze(karte.StaedteAb, Ganz(g, N().ABEINWOHNER, 1, INT32_MAX));
+        Setze(karte.StaedtePunkte, Schalter(g, N().STAEDTEPUNKTE));
+    }
+    if (const int g = x.Kind(k, N().GEBIETE)) {
+        Setze(karte.PLZGebieteAnzeigen, Schalter(g, N().ANZEIGEN));
+        Schrift(x.Kind(g, N().SCHRIFT), karte.PLZFont);
+    }
+    if (const int g = x.Kind(k, N().GEBIETSBEZEICHNUNGEN)) {
+        Setze(karte.GebieteAnzeigen, Schalter(g, N().ANZEIGEN));
+        Schrift(x.Kind(g, N().SCHRIFT), karte.GebieteFont);
+    }
+    if (const int g = x.Kind(k, N().FAHNEN)) {
+        Setze(karte.FahnenAnzeigen, Schalter(g, N().ANZEIGEN));
+        Schrift(x.Kind(g, N().SCHRIFT), karte.FahnenFont);
+    }
+    if (const int g = x.Kind(k, N().POSTLEITZAHLEN)) {
+        Setze(karte.PostleitzahlenAnzeigen, Schalter(g, N().ANZEIGEN));
+        if (const auto v = Ganz(g, N().MINGROESSE, 0, 8))
+            karte.SetPLZFontMin(static_cast<int>(*v));
+    }
+    if (const int g = x.Kind(k, N().ORTSBEZEICHNUNGEN))
+        Setze(karte.OrtsbezeichnungenAnzeigen, Schalter(g, N().ANZEIGEN));
+    if (const int g = x.Kind(k, N().DATENBESCHRIFTUNG)) {
+        if (const auto v = Ganz(g, N().ANZEIGEN, 0, 2))
+            karte.Datenbeschriftung = *v != 0;
+        else
+            Setze(karte.Datenbeschriftung, Schalter(g, N().ANZEIGEN));
+        Setze(karte.Dezimalstellen, Ganz(g, N().DEZIMALSTELLEN, -9, 9));
+    }
+}
+
+void Leser::Datenquelle(int k)
+{
+    clsDaten& daten = d.Daten();
+    QString trennzeichen;
+    int16_t tabelle = 0;
+    int16_t spPLZ = 0;
+    int16_t spWert = 0;
+    QString datei = daten.Quelle(trennzeichen, tabelle, spPLZ, spWert);
+    Setze(datei, Text(k, N().DATEINAME));
+    if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
+        trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+    Setze(tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
+    spPLZ = Int16(Ganz(k, N().PLZFELD, 0, INT16_MAX).value_or(0));
+    if (spPLZ == 0)
+        spPLZ = 1;
+    Setze(spWert, Ganz(k, N().WERTFELD, 0, INT16_MAX));
+    daten.SchreibQuelle(datei, trennzeichen, tabelle, spPLZ, spWert);
+    Setze(daten.AktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(daten.AutoAktualisieren, Schalter(k, N().AKTUALISIEREN));
+    Setze(daten.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    Setze(daten.PLZAusGebiet, Schalter(k, N().BEREICHSTATTPLZ));
+    Setze(daten.Autostart, Schalter(k, N().AUTOSTART));
+    daten.Korrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
+}
+
+void Leser::Fahnenquelle(int k)
+{
+    Setze(d.FahnenAutostart, Schalter(k, N().AUTOSTART));
+    Setze(d.FahnenAktDateiname, Text(k, N().DATEINAME));
+    if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
+        d.FahnenAktTrennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+    Setze(d.FahnenAktUeberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    d.FahnenAktKorrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
+    Setze(d.FahnenAktFarbe, FarbeVon(k, N().FARBE));
+    Setze(d.FahnenAktSymbol, Text(k, N().SYMBOL));
+    if (Hat(k, N().AUSRICHTUNG))
+        d.FahnenAktAusrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
+    Setze(d.FahnenAktTabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
+    Setze(d.FahnenAktPLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktBezeichnungFeld, Ganz(k, N().BEZEICHNUNGFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktFarbeFeld, Ganz(k, N().FARBEFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktAusrichtungFeld, Ganz(k, N().AUSRICHTUNGFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktSymbolFeld, Ganz(k, N().SYMBOLFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(d.FahnenAktualisieren, Schalter(k, N().AKTUALISIEREN));
+    const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();
+    if (!steuerdatei.isEmpty()) {
+        clsFahnen& fahnen = d.Fahnen();
+        fahnen.SetSteuerdatei(steuerdatei);
+        if (!fahnen.Steuerdatei().isEmpty()) {
+            for (int i = 1; i <= fahnen.Count(); ++i)
+                fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
+        }
+    }
+}
+
+void Leser::Gebietequelle(int k)
+{
+    clsGebiete& g = d.Gebiete();
+    Setze(d.GebieteAutostart, Schalter(k, N().AUTOSTART));
+    Setze(d.GebieteAktDateiname, Text(k, N().DATEINAME));
+    Setze(g.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    Setze(d.GebieteAktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(d.GebieteAktualisieren, Schalter(k, N().AKTUALISIEREN));
+    Setze(g.Tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
+    Setze(g.PLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
+    Setze(g.PLZFeld2, Ganz(k, N().PLZFELD2, 0, INT16_MAX));
+    Setze(g.GebietFeld, Ganz(k, N().GEBIETFELD, 0, INT16_MAX));
+    Setze(g.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
+    if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
+        g.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+}
+
+void Leser::Lesen()
+{
+    if (Nimmt(Dateiabschnitt::Gebiete)) {
+        // Territories and ranges start from the entry of the areas without territory.
+        clsGebiete& g = d.Gebiete();
+        g.AlleEntfernen();
+        g.Add(0, 0, 0, QString(), 16777215, QString());
+        g.AddGebietsGruppe(clsGebGruppe{});
+    }
+    const Namen& n = N();
+    const int wurzel = x.Wurzel();
+    for (int k : x.Kinder(wurzel)) {
+        const QString& name = x.Name(k);
+        if (Nimmt(Dateiabschnitt::Daten)) {
+            if (name == n.WERT) {
+                Wert(k);
+                continue;
+            }
+            if (name == n.DATENANZEIGEN) {
+                Datenanzeige(k);
+                continue;
+            }
+            if (name == n.INDIVIDUELL) {
+                Individuell(k);
+                continue;
+            }
+        }
+        if (Nimmt(Dateiabschnitt::Fahnen) && name == n.FAHNE) {
+            Fahne(k);
+            continue;
+        }
+        if (Nimmt(Dateiabschnitt::Gebiete)) {
+            if (name == n.GEBIET) {
+                Gebiet(k);
+                continue;
+            }
+            if (name == n.EINTRAG) {
+                Eintrag(k);
+                continue;
+            }
+        }
+        if (!Alles())
+            continue;
+        if (name == n.FOKUS)
+            fokus = x.Inhalt(k);
+        else if (name == n.ZOOM)
+            d.View().SetZoom(x.Inhalt(k));
+        else if (name == n.SEITENAUSRICHTUNG)
+            ausrichtung = Gleich(x.Inhalt(k), "QUERFORMAT") ? clsPageSetup::kQuerformat : clsPageSetup::kHochformat;
+        else if (name == n.SEITENGROESSE)
+            papier = x.Inhalt(k);
+        else if (name == n.PRINTER)
+            printer = x.Inhalt(k);
+        else if (name == n.DRUCKER) {
+            // Older files: printer, paper and orientation in one element.
+            Setze(printer, Text(k, n.NAME));
+            Setze(papier, Text(k, n.PAPIER));
+            if (Hat(k, n.AUSRICHTUNG))
+                ausrichtung = Gleich(W(k, n.AUSRICHTUNG), "QUERFORMAT") ? clsPageSetup::kQuerformat
+                                                                         : clsPageSetup::kHochformat;
+        } else if (name == n.ORTE) {
+            if (Gleich(x.Inhalt(k), "STANDARD"))
+                d.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
+        } else if (name == n.ORT)
+            Ort(k);
+        else if (name == n.ORT2)
+            Ort2(k);
+        else if (name == n.LAYER)
+            Layer(k);
+        else if (name == n.ANSICHT)
+            ansicht = Gleich(x.Inhalt(k), "LAYOUT") ? clsView::kSeitenlayout : clsView::kNormal;
+        else if (name == n.VERSION)
+            d.Version = x.Inhalt(k);
+        else if (name == n.TEXTOBJEKT)
+            Textobjekt(k);
+        else if (name == n.KARTE0) {
+            clsKarte* karte = d.Karten().Count() > 0 && !karte0Gelesen ? d.Karten().Item(1) : d.Karten().Add();
+            karte0Gelesen = true;
+            Karte(k, *karte);
+        } else if (name == n.KARTE)
+            Karte(k, *d.Karten().Add());
+        else if (name == n.DATENQUELLE)
+            Datenquelle(k);
+        else if (name == n.FAHNENQUELLE)
+            Fahnenquelle(k);
+        else if (name == n.GEBIETEQUELLE)
+            Gebietequelle(k);
+    }
+    Abschluss();
+}
+
+void Leser::Abschluss()
+{
+    if (bereichVon && Dezimalwert(*bereichVon)) {
+        std::vector<uint32_t> farben;
+        std::vector<QString> farbe, legende, wertBis;
+        d.Farben().ColortableGet(farben, farbe, legende, wertBis);
+        if (wertBis.size() > 1) {
+            wertBis[1] = bereichVon->trimmed();
+            d.Farben().ColortableTexteSetzen(farbe, legende, wertBis);
+        }
+    }
+    if (Nimmt(Dateiabschnitt::Gebiete))
+        d.StandardGebietAnlegen();
+    if (Nimmt(Dateiabschnitt::Fahnen)) {
+        // By Y, largest first; flags at the same height keep their order.
+        clsFahnen& fahnen = d.Fahnen();
+        std::vector<::Fahne> liste;
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            liste.push_back(fahnen.Item(i));
+        std::stable_sort(liste.begin(), liste.end(), [](const ::Fahne& a, const ::Fahne& b) { return a.Y > b.Y; });
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            fahnen.Item(i) = liste[static_cast<size_t>(i - 1)];
+    }
+    if (!Alles()) {
+        if (auswahl == Dateiabschnitt::Gebiete)
+            d.KartengroesseGebieteErmitteln();
+        return;
+    }
+    clsPageSetup& seite = d.PageSetup();
+    if (printer && !printer->trimmed().isEmpty())
+        seite.SetPrinterDevice(printer->trimmed());
+    if (papier && !papier->trimmed().isEmpty())
+        seite.SetPaperSize(papier->trimmed());
+    if (ausrichtung)
+        seite.SetOrientation(*ausrichtung);
+    if (ansicht)
+        d.View().SetTyp(*ansicht);
+    d.KartengroesseGebieteErmitteln();
+    if (fokus && !fokus->trimmed().isEmpty()) {
+        d.Suchwort = fokus->trimmed();
+        if (d.View().Typ() == clsView::kNormal && d.Karten().Count() > 0)
+            d.Karten().Item(1)->GeheZu(d.Suchwort);
+    }
+    d.SetGeaendert(false);
+}
+
+}
+
+bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Meldungen& meldungen)
+{
+    clsDokument::AenderungenAussetzen lesen(dok);
+    try {
+        Leser(dok, xml, auswahl, meldungen).Lesen();
+    } catch (const std::exception&) {
+        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        return false;
+    }
+    return true;
+}

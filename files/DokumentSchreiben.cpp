@@ -1,0 +1,500 @@
+// The document writer: every element of a document file in its order.
+
+#include "files/Dokumentdatei.h"
+
+#include "core/Binaerdaten.h"
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "files/Cachedatei.h"
+#include "files/Dateiformat.h"
+#include "files/Dokumentformat.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "map/clsLayern.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Dateiformat;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Dokumentdatei", text);
+}
+
+class Schreiber
+{
+public:
+    QString Text;
+
+    void Zeile(int ebene, QStringView inhalt)
+    {
+        Text.append(QString(2 * ebene, u' '));
+        Text.append(inhalt);
+        Text.append(QLatin1String("\r\n"));
+    }
+    void Leerzeile() { Text.append(QLatin1String("\r\n")); }
+    static QString E(QStringView name, QStringView inhalt)
+    {
+        QString s;
+        s.reserve(name.size() * 2 + inhalt.size() + 5);
+        s.append(u'<').append(name).append(u'>').append(inhalt).append(QLatin1String("</")).append(name).append(u'>');
+        return s;
+    }
+    void Element(int ebene, QStringView name, QStringView inhalt) { Zeile(ebene, E(name, inhalt)); }
+    void Element(int ebene, QStringView name, qint64 zahl) { Element(ebene, name, QString::number(zahl)); }
+    void Anfang(int ebene, QStringView name) { Zeile(ebene, QString(u'<').append(name).append(u'>')); }
+    void Ende(int ebene, QStringView name) { Zeile(ebene, QStringLiteral("</").append(name).append(u'>')); }
+};
+
+QString Ausrichtung(int16_t a)
+{
+    switch (a) {
+    case 0:
+        return QStringLiteral("Links");
+    case 2:
+        return QStringLiteral("Rechts");
+    default:
+        return QStringLiteral("Zentriert");
+    }
+}
+
+// A postal code with country: "D-41516".
+QString PLZMitLand(const clsApp& app, int land, int32_t plz)
+{
+    QString text = app.Grundkarte().PLZText(land, plz).trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("%1").arg(plz, 5, 10, QLatin1Char('0'));
+    return app.KartenDef().Kurzname(land) + QLatin1Char('-') + text;
+}
+
+void Schrift(Schreiber& w, int ebene, const clsFont& f, bool alle = true)
+{
+    w.Anfang(ebene, u"Schrift");
+    w.Element(ebene + 1, u"Name", Text(f.Name, Textart::Einzeilig));
+    w.Element(ebene + 1, u"Groesse", Zahl(f.Size));
+    w.Element(ebene + 1, u"Fett", Schalter(f.Bold));
+    w.Element(ebene + 1, u"Kursiv", Schalter(f.Italic));
+    w.Element(ebene + 1, u"Farbe", Farbe(f.Color));
+    if (alle) {
+        w.Element(ebene + 1, u"Unterstrichen", Schalter(f.Underline));
+        w.Element(ebene + 1, u"Durchgestrichen", Schalter(f.StrikeThru));
+    }
+    w.Ende(ebene, u"Schrift");
+}
+
+void KopfSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    w.Element(1, u"Version", Dokumentformat::kVersion);
+    w.Element(1, u"Ansicht", dok.View().Typ() == clsView::kSeitenlayout ? u"Layout" : u"Normal");
+    w.Element(1, u"Zoom", Text(dok.View().Zoom(), Textart::Einzeilig));
+    const clsPageSetup& seite = dok.PageSetup();
+    w.Element(1, u"Seitenausrichtung",
+              seite.Orientation() == clsPageSetup::kHochformat ? u"Hochformat" : u"Querformat");
+    w.Element(1, u"Printer", Text(seite.PrinterDevice(), Textart::Einzeilig));
+    QString papier;
+    switch (seite.PaperSize()) {
+    case clsPageSetup::kA3:
+        papier = QStringLiteral("A3");
+        break;
+    case clsPageSetup::kA4:
+        papier = QStringLiteral("A4");
+        break;
+    case clsPageSetup::kA5:
+        papier = QStringLiteral("A5");
+        break;
+    default:
+        papier = QString::number(seite.PaperSize());
+    }
+    w.Element(1, u"Seitengroesse", papier);
+}
+
+void OrteSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsApp& app = dok.App();
+    const clsGrundkarte& karte = app.Grundkarte();
+    for (int i = 1; i <= dok.Orte().Count(); ++i) {
+        const Ort& o = *dok.Orte().Item(i);
+        const int land = app.KartenDef().index(o.Land.trimmed());
+        const QString plzText = o.PLZ.trimmed();
+        const std::optional<double> plz = Dezimalwert(plzText);
+        const int16_t f = plz && *plz >= 0 && *plz <= 99999 ? karte.PLZIndex(land, static_cast<int32_t>(*plz)) : 0;
+        const Flaeche* flaeche = f > 0 ? &karte.Flaechen[static_cast<size_t>(f)] : nullptr;
+        const QString kopf = QString::number(o.Einwohner) + QLatin1Char(';') + Text(o.Name, Textart::Feld);
+        // With a postal code the reader puts the place just below the area's
+        // label point; any other position is written as coordinates, so that
+        // a place keeps where it was.
+        if (flaeche && o.X == flaeche->BezX && o.Y == flaeche->BezY - Dokumentformat::kOrtUnterBezeichnung) {
+            w.Element(1, u"Ort", kopf + QLatin1Char(';') + Text(plzText, Textart::Feld) + QLatin1Char(';')
+                                     + Text(o.Land, Textart::Feld));
+            continue;
+        }
+        QString zeile = kopf + QStringLiteral(";%1;%2;").arg(o.X).arg(o.Y) + Text(o.Land, Textart::Feld);
+        // The reader takes the postal code from the area whose label point is
+        // (x, y); one it would not find there is added as a sixth field.
+        const bool amBezugspunkt = flaeche && o.X == flaeche->BezX && o.Y == flaeche->BezY
+                                   && flaeche->PLZ.trimmed() == plzText;
+        if (!plzText.isEmpty() && !amBezugspunkt)
+            zeile += QLatin1Char(';') + Text(plzText, Textart::Feld);
+        w.Element(1, u"Ort", zeile);
+    }
+    for (int i = 1; i <= dok.Orte2().Count(); ++i) {
+        const clsOrt2& o = *dok.Orte2().Item(i);
+        w.Element(1, u"Ort2", QString::number(o.PLZ) + QLatin1Char(';') + Text(o.Bezeichnung, Textart::Feld)
+                                  + QLatin1Char(';') + app.KartenDef().Kurzname(o.Karte));
+    }
+}
+
+void FahnenSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsFahnen& fahnen = dok.Fahnen();
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        const Fahne& f = fahnen.Item(i);
+        w.Anfang(1, u"Fahne");
+        w.Zeile(2, Schreiber::E(u"PLZ", Text(PLZMitLand(dok.App(), f.karteidx, f.PLZ), Textart::Einzeilig))
+                       + Schreiber::E(u"Bezeichnung", Text(f.Bezeichnung, Textart::Einzeilig)));
+        w.Element(2, u"MEMO", Text(f.MEMO, Textart::Roh));
+        w.Zeile(2, Schreiber::E(u"X", QString::number(f.X)) + Schreiber::E(u"Y", QString::number(f.Y)));
+        w.Element(2, u"URL", Text(f.URL, Textart::Roh));
+        w.Element(2, u"SYMBOL", Text(f.SYMBOL, Textart::Roh));
+        w.Zeile(2, Schreiber::E(u"Farbe", Farbe(f.Farbe)) + Schreiber::E(u"Ausrichtung", Ausrichtung(f.Ausrichtung)));
+        w.Element(2, u"Umkreis", f.Umkreis);
+        w.Ende(1, u"Fahne");
+    }
+}
+
+bool IstAuto(const QString& text)
+{
+    return text.compare(AutoText(), Qt::CaseInsensitive) == 0;
+}
+
+void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    w.Anfang(1, u"DatenAnzeigen");
+    w.Element(2, u"Anzeigen", dok.DatenAnzeigen);
+    w.Element(2, u"Gebietsweise", Schalter(dok.Gebietsweise));
+    w.Element(2, u"Abstufungen", dok.Abstufungen());
+    w.Element(2, u"Punktgröße", Zahl(dok.DatenPunktGroesse));
+    w.Element(2, u"PunktgrößeBis", Zahl(dok.DatenPunktGroesseBis));
+    w.Element(2, u"Nullwerte", Schalter(dok.NullwerteAnzeigen));
+    w.Element(2, u"Farbe1", Farbe(dok.prFarbe1()));
+    w.Element(2, u"Farbe2", Farbe(dok.prFarbe2()));
+    w.Ende(1, u"DatenAnzeigen");
+
+    const clsFarbtabelle& farben = dok.Farben();
+    w.Anfang(1, u"Individuell");
+    for (int i = 0; i <= farben.ColortableMax(); ++i) {
+        const Farbstufe& s = farben.Stufe(i);
+        if (!IstAuto(s.Farbe))
+            w.Element(2, QStringLiteral("Farbe%1").arg(i), Hex(farben.StufeFarbe(i)));
+        if (!IstAuto(s.Legende))
+            w.Element(2, QStringLiteral("Legende%1").arg(i), Text(s.Legende, Textart::Einzeilig));
+        if (!IstAuto(s.WertBis))
+            w.Element(2, QStringLiteral("WertBis%1").arg(i), Text(s.WertBis, Textart::Roh));
+    }
+    for (int i = 1; i <= farben.LegTableMax(); ++i) {
+        const Legendeneintrag& e = farben.LegEintrag(i);
+        w.Element(2, QStringLiteral("FarbeI%1").arg(i), Hex(e.Farbe));
+        w.Element(2, QStringLiteral("LegendeI%1").arg(i), Text(e.Text, Textart::Einzeilig));
+        w.Element(2, QStringLiteral("SymbolI%1").arg(i), Text(e.Symbol, Textart::Roh));
+    }
+    w.Ende(1, u"Individuell");
+}
+
+void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
+{
+    const QStringView element = erste ? u"Karte0" : u"Karte";
+    w.Anfang(1, element);
+    w.Element(2, u"Rahmen", Schalter(k.Rahmen));
+    w.Element(2, u"AutoEinstellungen", Schalter(k.AutoEinstellungen));
+    w.Zeile(2, Schreiber::E(u"X0", Zahl(-k.x0)) + Schreiber::E(u"y0", Zahl(-k.y0)));
+    const double mm = Dokumentformat::MillimeterJePixel();
+    w.Zeile(2, Schreiber::E(u"X1", Zahl(k.x1 * mm)) + Schreiber::E(u"y1", Zahl(k.y1 * mm)));
+    w.Zeile(2, Schreiber::E(u"X2", Zahl(k.x2 * mm)) + Schreiber::E(u"y2", Zahl(k.y2 * mm)));
+    // The full value rather than two decimals: a zoomed view must come back
+    // exactly as it was.
+    w.Element(2, u"Zoom", Zahl(k.F));
+    w.Element(2, u"Fahnenfarbe", Schalter(k.FahneTextFeld));
+    w.Element(2, u"FahneZeilen", k.FahneZeilen);
+    w.Element(2, u"Strassen", Schalter(k.StrassenAnzeigen));
+
+    w.Anfang(2, u"Legende");
+    w.Element(3, u"Anzeigen", Schalter(k.LegendeAnzeigen));
+    Schrift(w, 3, k.LegendeFont);
+    w.Element(3, u"Text", Text(k.LegendeText, Textart::Einzeilig));
+    w.Element(3, u"AnzeigenIndividuell", Schalter(k.LegendeAnzeigenIndividuell));
+    w.Element(3, u"TextIndividuell", Text(k.LegendeTextIndividuell, Textart::Einzeilig));
+    w.Element(3, u"X", k.LegendeX());
+    w.Element(3, u"Y", k.LegendeY());
+    w.Ende(2, u"Legende");
+
+    w.Anfang(2, u"Maßstab");
+    w.Element(3, u"Anzeigen", Schalter(k.MassstabAnzeigen));
+    Schrift(w, 3, k.MassstabFont);
+    w.Element(3, u"X", k.MassstabX());
+    w.Element(3, u"Y", k.MassstabY());
+    w.Ende(2, u"Maßstab");
+
+    auto gruppe = [&](QStringView name, bool anzeigen, const clsFont* schrift) {
+        w.Anfang(2, name);
+        w.Element(3, u"Anzeigen", Schalter(anzeigen));
+        if (schrift)
+            Schrift(w, 3, *schrift);
+    };
+    gruppe(u"Fahnen", k.FahnenAnzeigen, &k.FahnenFont);
+    w.Ende(2, u"Fahnen");
+    gruppe(u"Gebiete", k.PLZGebieteAnzeigen, &k.PLZFont);
+    w.Ende(2, u"Gebiete");
+    gruppe(u"Gebietsbezeichnungen", k.GebieteAnzeigen, &k.GebieteFont);
+    w.Ende(2, u"Gebietsbezeichnungen");
+    gruppe(u"Staedte", k.OrteAnzeigen, &k.OrteFont);
+    w.Element(3, u"AbEinwohner", k.StaedteAb);
+    w.Element(3, u"Städtepunkte", Schalter(k.StaedtePunkte));
+    w.Ende(2, u"Staedte");
+    gruppe(u"Postleitzahlen", k.PostleitzahlenAnzeigen, nullptr);
+    w.Element(3, u"MinGröße", k.PLZFontMin());
+    w.Ende(2, u"Postleitzahlen");
+    gruppe(u"Ortsbezeichnungen", k.OrtsbezeichnungenAnzeigen, nullptr);
+    w.Ende(2, u"Ortsbezeichnungen");
+    gruppe(u"Datenbeschriftung", k.Datenbeschriftung, nullptr);
+    w.Element(3, u"Dezimalstellen", k.Dezimalstellen);
+    w.Ende(2, u"Datenbeschriftung");
+    w.Ende(1, element);
+}
+
+// The ranges as the reader replays them must give the assignment table the
+// document has. Areas assigned in the table alone (a click in the territory
+// editor) are not in the range list; then the table itself is written, one
+// range per run of equal territories.
+std::vector<clsGebGruppe> Bereiche(const clsGebiete& gebiete)
+{
+    std::vector<clsGebGruppe> liste;
+    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i)
+        liste.push_back(*gebiete.Gebgruppen(i));
+
+    const int zeilen = gebiete.LaenderZeilen();
+    std::vector<int16_t> nachgespielt(static_cast<size_t>(zeilen) * 100000, 0);
+    for (const clsGebGruppe& b : liste) {
+        if (b.karteidx < 0 || b.karteidx >= zeilen)
+            continue;
+        const int32_t von = std::clamp(b.Von, 0, 99999);
+        const int32_t bis = std::max(std::min(b.Bis, 99999), von);
+        std::fill_n(nachgespielt.begin() + (static_cast<ptrdiff_t>(b.karteidx) * 100000 + von), bis - von + 1,
+                    b.Gruppe);
+    }
+    bool gleich = true;
+    for (int land = 0; land < zeilen && gleich; ++land) {
+        for (int32_t plz = 0; plz <= 99999; ++plz) {
+            if (nachgespielt[static_cast<size_t>(land) * 100000 + static_cast<size_t>(plz)]
+                != gebiete.Gebgruppe(plz, land)) {
+                gleich = false;
+                break;
+            }
+        }
+    }
+    if (gleich)
+        return liste;
+
+    liste.clear();
+    for (int land = 1; land < zeilen; ++land) {
+        int32_t plz = 0;
+        while (plz <= 99999) {
+            const int16_t nr = gebiete.Gebgruppe(plz, land);
+            int32_t ende = plz;
+            while (ende < 99999 && gebiete.Gebgruppe(ende + 1, land) == nr)
+                ++ende;
+            if (nr != 0)
+                liste.push_back(clsGebGruppe{plz, ende, nr, static_cast<int16_t>(land)});
+            plz = ende + 1;
+        }
+    }
+    return liste;
+}
+
+void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsGebiete& gebiete = dok.Gebiete();
+    for (int i = 2; i <= gebiete.Count(); ++i) {
+        const clsGebiet& g = *gebiete.Item(i);
+        w.Zeile(1, QLatin1String("<Gebiet>") + Schreiber::E(u"URL", Text(g.URL, Textart::Roh))
+                       + Text(g.Text, Textart::Einzeilig)
+                       + QStringLiteral(";%1;%2;%3;%4</Gebiet>").arg(g.Nr).arg(Hex(g.Color)).arg(g.X).arg(g.Y));
+    }
+    w.Leerzeile();
+    const clsKartenDef& laender = dok.App().KartenDef();
+    for (const clsGebGruppe& b : Bereiche(gebiete)) {
+        w.Element(1, u"Eintrag",
+                  QStringLiteral("%1;%2;%3;%4")
+                      .arg(b.Von, 5, 10, QLatin1Char('0'))
+                      .arg(b.Bis, 5, 10, QLatin1Char('0'))
+                      .arg(b.Gruppe)
+                      .arg(laender.Kurzname(b.karteidx)));
+    }
+}
+
+QString TrennzeichenText(const QString& trennzeichen)
+{
+    return trennzeichen == QLatin1String("\t") ? QStringLiteral("TAB") : Text(trennzeichen, Textart::Roh);
+}
+
+void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsDaten& d = dok.Daten();
+    w.Anfang(1, u"Datenquelle");
+    w.Element(2, u"Dateiname", Text(d.Dateiname(), Textart::Roh));
+    w.Element(2, u"Trennzeichen", TrennzeichenText(d.Trennzeichen()));
+    w.Element(2, u"Spaltenüberschriften", Schalter(d.Spaltenueberschriften));
+    w.Element(2, u"Tabelle", d.IdxTabelle());
+    w.Element(2, u"PLZFeld", d.IdxPLZ());
+    w.Element(2, u"WertFeld", d.idxWert());
+    w.Element(2, u"Autostart", Schalter(d.Autostart));
+    w.Element(2, u"Intervall", d.AktIntervall);
+    w.Element(2, u"Aktualisieren", Schalter(d.AutoAktualisieren));
+    w.Element(2, u"KorrekturAus", Schalter(!d.Korrektur));
+    w.Element(2, u"BereichStattPLZ", Schalter(d.PLZAusGebiet));
+    w.Ende(1, u"Datenquelle");
+
+    w.Anfang(1, u"Fahnenquelle");
+    w.Element(2, u"Dateiname", Text(dok.FahnenAktDateiname, Textart::Roh));
+    w.Element(2, u"Trennzeichen", TrennzeichenText(dok.FahnenAktTrennzeichen));
+    w.Element(2, u"Spaltenüberschriften", Schalter(dok.FahnenAktUeberschriften));
+    w.Element(2, u"KorrekturAus", Schalter(!dok.FahnenAktKorrektur));
+    w.Element(2, u"Ausrichtung", Ausrichtung(dok.FahnenAktAusrichtung).toLower());
+    w.Element(2, u"Farbe", Farbe(dok.FahnenAktFarbe));
+    w.Element(2, u"Symbol", Text(dok.FahnenAktSymbol, Textart::Roh));
+    w.Element(2, u"Tabelle", dok.FahnenAktTabelle);
+    w.Element(2, u"PLZFeld", dok.FahnenAktPLZFeld);
+    w.Element(2, u"BezeichnungFeld", dok.FahnenAktBezeichnungFeld);
+    w.Element(2, u"FarbeFeld", dok.FahnenAktFarbeFeld);
+    w.Element(2, u"AusrichtungFeld", dok.FahnenAktAusrichtungFeld);
+    w.Element(2, u"SymbolFeld", dok.FahnenAktSymbolFeld);
+    w.Element(2, u"Autostart", Schalter(dok.FahnenAutostart));
+    w.Element(2, u"Intervall", dok.FahnenAktIntervall);
+    w.Element(2, u"Aktualisieren", Schalter(dok.FahnenAktualisieren));
+    w.Element(2, u"Steuerdatei", Text(dok.Fahnen().Steuerdatei(), Textart::Roh));
+    w.Ende(1, u"Fahnenquelle");
+
+    const clsGebiete& g = dok.Gebiete();
+    w.Anfang(1, u"Gebietequelle");
+    w.Element(2, u"Dateiname", Text(dok.GebieteAktDateiname, Textart::Roh));
+    w.Element(2, u"Autostart", Schalter(dok.GebieteAutostart));
+    w.Element(2, u"Intervall", dok.GebieteAktIntervall);
+    w.Element(2, u"Spaltenüberschriften", Schalter(g.Spaltenueberschriften));
+    w.Element(2, u"Aktualisieren", Schalter(dok.GebieteAktualisieren));
+    w.Element(2, u"Tabelle", g.Tabelle);
+    w.Element(2, u"PLZFeld", g.PLZFeld);
+    w.Element(2, u"PLZFeld2", g.PLZFeld2);
+    w.Element(2, u"GebietFeld", g.GebietFeld);
+    w.Element(2, u"LandFeld", g.LandFeld);
+    w.Element(2, u"Trennzeichen", TrennzeichenText(g.Trennzeichen));
+    w.Ende(1, u"Gebietequelle");
+}
+
+void WerteSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsDaten& d = dok.Daten();
+    for (int i = 1; i <= d.Count(); ++i) {
+        const DatenEintrag e = d.Daten(i);
+        if (e.Wert == 0 && e.Anzahl <= 0)
+            continue;
+        w.Element(1, u"Wert",
+                  PLZMitLand(dok.App(), e.karteidx, e.PLZ) + QLatin1Char(';') + QString::number(e.Anzahl)
+                      + QLatin1Char(';') + Zahl(e.Wert));
+    }
+}
+
+}
+
+QByteArray DokumentText(const clsDokument& dok)
+{
+    Schreiber w;
+    w.Text.reserve(64 * 1024 + dok.Daten().Count() * 40 + dok.Fahnen().Count() * 300);
+    w.Zeile(0, u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    w.Anfang(0, u"Dokument");
+    KopfSchreiben(w, dok);
+    w.Leerzeile();
+    OrteSchreiben(w, dok);
+    w.Leerzeile();
+    FahnenSchreiben(w, dok);
+    w.Leerzeile();
+    DatenanzeigeSchreiben(w, dok);
+    w.Leerzeile();
+    for (int i = 1; i <= dok.Karten().Count(); ++i)
+        KarteSchreiben(w, *dok.Karten().Item(i), i == 1);
+    w.Leerzeile();
+    for (int i = 1; i <= dok.Layern().Count(); ++i) {
+        const clsLayer& l = *dok.Layern().Item(i);
+        w.Anfang(1, u"Layer");
+        Schrift(w, 2, l.Font);
+        w.Element(2, u"Dateiname", Text(l.FName, Textart::Roh));
+        w.Ende(1, u"Layer");
+    }
+    w.Leerzeile();
+    for (int i = 1; i <= dok.Texte().Count(); ++i) {
+        const clsText& t = *dok.Texte().Item(i);
+        w.Anfang(1, u"Textobjekt");
+        w.Element(2, u"Text", Text(t.Text, Textart::Roh));
+        w.Element(2, u"x", t.x1);
+        w.Element(2, u"y", t.y1);
+        w.Element(2, u"Transparent", Schalter(t.Transparent));
+        Schrift(w, 2, t.Font);
+        w.Ende(1, u"Textobjekt");
+    }
+    w.Leerzeile();
+    GebieteSchreiben(w, dok);
+    w.Leerzeile();
+    QuellenSchreiben(w, dok);
+    w.Leerzeile();
+    WerteSchreiben(w, dok);
+    w.Ende(0, u"Dokument");
+    return Kodieren(w.Text);
+}
+
+bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    clsApp& app = dok.App();
+    app.EventWait(tr("Datei speichern..."));
+    struct StatusLoeschen
+    {
+        clsApp& app;
+        ~StatusLoeschen() { app.EventWait(QString()); }
+    } status{app};
+
+    const QFileInfo ziel(datei);
+    const QFileInfo ordner(ziel.absolutePath());
+    if (datei.isEmpty() || ziel.isDir() || !ordner.isDir() || !ordner.isWritable()
+        || (ziel.exists() && !ziel.isWritable())) {
+        meldungen.Dateifehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.") + QStringLiteral("\n\n")
+                              + QDir::toNativeSeparators(datei));
+        return false;
+    }
+    QByteArray inhalt;
+    try {
+        inhalt = DokumentText(dok);
+    } catch (const std::exception&) {
+        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
+        return false;
+    }
+    QString fehler;
+    if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
+        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.") + QStringLiteral("\n\n")
+                              + fehler);
+        return false;
+    }
+    dok.Filename = datei;
+    dok.SetGeaendert(false);
+    if (app.Options().TempFileSpeichern && !CacheSchreiben(dok, datei))
+        meldungen.Dateifehler(tr("VKX-Datei konnte nicht erstellt werden."));
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Document files (".vkr") and templates (".vkg"): writing a document, reading
+// one, opening a file as a new document and applying a template. The format
+// is described in docs/dateiformat.md.
+//
+// These are the functions the window calls; their names stay stable.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class Meldungen;
+class clsApp;
+class clsDokument;
+class clsXML;
+
+// ---- writing -----------------------------------------------------------------
+// The complete file content of the document (Windows-1252, CR LF).
+QByteArray DokumentText(const clsDokument& dok);
+
+// Saves the document: the file is written beside the target and then put in
+// its place, so a failure never destroys the previous file. On success the
+// document's Filename becomes datei, it is no longer marked changed, and
+// with the option TempFileSpeichern the cache file (".vkx") is written too.
+// False with a message on failure; the document is left as it was.
+bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// ---- reading -----------------------------------------------------------------
+// Which part of a file the reader takes over.
+enum class Dateiabschnitt {
+    Alles,
+    Daten,   // DatenAnzeigen, Wert, Individuell
+    Fahnen,  // Fahne
+    Gebiete, // Gebiet, Eintrag
+};
+
+// Maps a read node table onto the document (XMLEinlesen). Full reads leave
+// the document unchanged-flagged; section reads leave the flag to the caller.
+// False (with the message "Fehler beim Einlesen der Datei. Vorgang wurde
+// abgebrochen.") when the mapping had to stop; what was read so far stays.
+bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Meldungen& meldungen);
+
+// Opens a document file as a new document of the application and returns
+// it; the documents already open are not touched. The file is checked
+// first: one that cannot be read or is no document file gives a message and
+// null, and nothing is created. A file that ends too early is opened as far
+// as it goes, with a message. The caller activates the new document.
+clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen);
+
+// Reads a document or template file into the document (the steps of
+// opening: the document's map views, territories, flags and places are
+// replaced, outlines come from the cache file when it is current, a second
+// map view for the page layout is added when there is only one). False with
+// a message when the file cannot be read.
+bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// Applies a template (AddTemplate): an empty name means "Standard.vkg" in
+// the template folder; a name that does not exist as given is looked up in
+// the template folder, and created there empty when it is missing (an empty
+// template gives the default territory over the default country). Linked
+// sources with autostart are read again afterwards.
+void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// ---- section reads for linked sources that are themselves document files ----
+// Each empties its part of the document first and reads that part of the
+// file. False with a message when the file cannot be read (the document is
+// then unchanged). The caller recomputes and marks the document changed.
+bool DatenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// Registers the document-file reader of the data set (clsDaten::DokumentLeser)
+// on the document. VorlageAnwenden does this for every document it fills.
+void DateiLeserRegistrieren(clsDokument& dok);
+
+// Functions that prepare every document before a template or file is read
+// into it, for example the import layer's readers of linked text and
+// spreadsheet files (they must be in place before links with autostart are
+// read). Registered once per application, at start.
+using Dokumentvorbereitung = std::function<void(clsDokument&)>;
+void DokumentvorbereitungAnmelden(clsApp& app, Dokumentvorbereitung vorbereitung);

@@ -1,0 +1,334 @@
+// Opening document files and templates, and the section reads for linked
+// sources that are document files.
+
+#include "files/Dokumentdatei.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "files/Cachedatei.h"
+#include "files/clsXML.h"
+#include "flags/clsFahnen.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Dokumentdatei", text);
+}
+
+QString Anzeigename(const QString& datei)
+{
+    return QDir::toNativeSeparators(datei);
+}
+
+// The preparations registered for an application, kept as a child of the
+// application object so that each application has its own.
+class Vorbereitungen : public QObject
+{
+public:
+    explicit Vorbereitungen(QObject* eltern)
+        : QObject(eltern)
+    {
+        setObjectName(QStringLiteral("Dokumentvorbereitungen"));
+    }
+    std::vector<Dokumentvorbereitung> Liste;
+};
+
+Vorbereitungen* VorbereitungenVon(clsApp& app, bool anlegen)
+{
+    for (QObject* kind : app.children()) {
+        if (auto* v = dynamic_cast<Vorbereitungen*>(kind))
+            return v;
+    }
+    return anlegen ? new Vorbereitungen(&app) : nullptr;
+}
+
+// Clears the status text of the application when it goes out of scope.
+struct Status
+{
+    clsApp& App;
+    explicit Status(clsApp& app, const QString& text)
+        : App(app)
+    {
+        App.EventWait(text);
+    }
+    ~Status() { App.EventWait(QString()); }
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+};
+
+// Reads a file into the node table; messages for a file that cannot be read.
+bool DateiLesen(clsXML& xml, const QString& datei, Meldungen& meldungen)
+{
+    if (xml.LiesXML(datei, meldungen))
+        return true;
+    if (xml.Zustand() == clsXML::Status::ZuGross)
+        meldungen.Dateifehler(tr("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+                                  .arg(Anzeigename(datei)));
+    return false;
+}
+
+bool IstDokumentdatei(const QString& datei)
+{
+    const QString endung = QFileInfo(datei).suffix().toUpper();
+    return endung == QLatin1String("VKR") || endung == QLatin1String("VKG");
+}
+
+// The steps of opening on a node table already read: the document's map
+// views, territories, flags and places are replaced by the file's.
+bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldungen& meldungen)
+{
+    clsApp& app = dok.App();
+    clsDokument::AenderungenAussetzen oeffnen(dok);
+
+    // One map view with its defaults; its name stays.
+    clsKarten& karten = dok.Karten();
+    while (karten.Count() > 1)
+        karten.Remove(karten.Count());
+    if (clsKarte* erste = karten.Item(1)) {
+        const QString name = erste->Name;
+        *erste = clsKarte(&dok);
+        erste->Name = name;
+    } else {
+        karten.Add();
+    }
+    dok.Fahnen().Clear();
+    dok.Orte().Clear();
+    if (app.ActiveDokument() == &dok)
+        app.SetActiveKarte(karten.Item(1));
+    dok.View().SetTyp(clsView::kNormal);
+
+    bool ok = true;
+    {
+        Status status(app, tr("Datei verarbeiten..."));
+        ok = XMLEinlesen(dok, xml, Dateiabschnitt::Alles, meldungen);
+    }
+
+    // Derived data. The outlines come from the cache file when it belongs
+    // to this very file and the ranges did not change since.
+    const int bereiche = dok.Gebiete().GebGruppenCount();
+    dok.PLZFahnenErgaenzen();
+    const bool ausCache = dok.Gebiete().GebGruppenCount() == bereiche && CacheLesen(dok, datei);
+    if (!ausCache) {
+        dok.GrenzenBilden();
+        // Silently: a template in a folder the user may not write to must
+        // open without a message every time.
+        if (app.Options().TempFileSpeichern && QFileInfo::exists(datei))
+            CacheSchreiben(dok, datei);
+    }
+    dok.KartengroesseGebieteErmitteln();
+    dok.GebieteNeuBerechnen();
+    if (dok.Version.isEmpty() || dok.Version == QLatin1String("3.5")) {
+        // Earlier versions placed the labels differently.
+        clsGebiete& gebiete = dok.Gebiete();
+        for (int i = 2; i <= gebiete.Count(); ++i) {
+            gebiete.Item(i)->X = 0;
+            gebiete.Item(i)->Y = 0;
+        }
+    }
+    dok.ColorIndexNeu();
+    dok.GebietsbezeichnungenAusrichten();
+    if (karten.Count() == 1)
+        karten.Add(); // the map view of the page layout
+    dok.SetGeaendert(false);
+    return ok;
+}
+
+struct Datensicherung
+{
+    std::vector<DatenEintrag> Zellen;
+};
+
+Datensicherung DatenSichern(const clsDaten& daten)
+{
+    Datensicherung s;
+    s.Zellen.reserve(static_cast<size_t>(daten.Count()));
+    for (int i = 1; i <= daten.Count(); ++i)
+        s.Zellen.push_back(daten.Daten(i));
+    return s;
+}
+
+void DatenZurueck(clsDokument& dok, const Datensicherung& s)
+{
+    dok.Daten().Clear(&dok.Gebiete());
+    for (const DatenEintrag& e : s.Zellen)
+        dok.Daten().SetzeZelle(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
+}
+
+void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
+{
+    meldungen.Dateifehler(
+        tr("Die verknüpfte Datei \"%1\" wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.")
+            .arg(Anzeigename(datei)));
+}
+
+// Links with autostart are read again; a source that cannot be read leaves
+// what the file brought.
+void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
+{
+    bool zuordnung = false;
+    bool daten = false;
+    if (dok.GebieteAutostart && !dok.GebieteAktDateiname.isEmpty()) {
+        const QString quelle = dok.GebieteAktDateiname;
+        if (!QFileInfo::exists(quelle))
+            VerknuepfungFehlt(meldungen, quelle);
+        else if (IstDokumentdatei(quelle))
+            zuordnung = GebieteAusDokumentLesen(dok, quelle, meldungen);
+    }
+    clsDaten& d = dok.Daten();
+    if (d.Autostart && !d.Dateiname().isEmpty()) {
+        if (!QFileInfo::exists(d.Dateiname())) {
+            VerknuepfungFehlt(meldungen, d.Dateiname());
+        } else {
+            const Datensicherung sicherung = DatenSichern(d);
+            d.Clear(&dok.Gebiete());
+            if (!d.Aktualisieren(&dok.Gebiete()))
+                DatenZurueck(dok, sicherung);
+            daten = true;
+        }
+    }
+    if (dok.FahnenAutostart && !dok.FahnenAktDateiname.isEmpty()) {
+        const QString quelle = dok.FahnenAktDateiname;
+        if (!QFileInfo::exists(quelle))
+            VerknuepfungFehlt(meldungen, quelle);
+        else if (IstDokumentdatei(quelle))
+            zuordnung = FahnenAusDokumentLesen(dok, quelle, meldungen) || zuordnung;
+    }
+    if (zuordnung)
+        dok.ZuordnungNeuBerechnen();
+    else if (daten)
+        dok.GebieteNeuBerechnen();
+}
+
+bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt abschnitt, Meldungen& meldungen)
+{
+    clsXML xml;
+    if (!DateiLesen(xml, datei, meldungen))
+        return false;
+    clsDokument::AenderungenAussetzen lesen(dok);
+    if (abschnitt == Dateiabschnitt::Daten)
+        dok.Daten().Clear(&dok.Gebiete());
+    else if (abschnitt == Dateiabschnitt::Fahnen)
+        dok.Fahnen().Clear();
+    return XMLEinlesen(dok, xml, abschnitt, meldungen);
+}
+
+}
+
+void DokumentvorbereitungAnmelden(clsApp& app, Dokumentvorbereitung vorbereitung)
+{
+    if (vorbereitung)
+        VorbereitungenVon(app, true)->Liste.push_back(std::move(vorbereitung));
+}
+
+void DateiLeserRegistrieren(clsDokument& dok)
+{
+    clsDokument* d = &dok;
+    dok.Daten().DokumentLeser = [d](clsDaten&, const QString& datei) {
+        return DatenAusDokumentLesen(*d, datei, d->App().Meldung());
+    };
+}
+
+bool DatenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    return AbschnittLesen(dok, datei, Dateiabschnitt::Daten, meldungen);
+}
+
+bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    return AbschnittLesen(dok, datei, Dateiabschnitt::Fahnen, meldungen);
+}
+
+bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    return AbschnittLesen(dok, datei, Dateiabschnitt::Gebiete, meldungen);
+}
+
+bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    clsXML xml;
+    {
+        Status status(dok.App(), tr("Datei einlesen..."));
+        if (!DateiLesen(xml, datei, meldungen))
+            return false;
+    }
+    return Oeffnen(dok, xml, datei, meldungen);
+}
+
+void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    clsApp& app = dok.App();
+    DateiLeserRegistrieren(dok);
+    if (Vorbereitungen* v = VorbereitungenVon(app, false)) {
+        for (const Dokumentvorbereitung& vorbereitung : v->Liste)
+            vorbereitung(dok);
+    }
+
+    const QDir vorlagen(app.Options().Vorlagenverzeichnis());
+    QString pfad = datei.trimmed().isEmpty() ? vorlagen.filePath(QStringLiteral("Standard.vkg")) : datei;
+    if (!QFileInfo::exists(pfad)) {
+        pfad = vorlagen.filePath(QFileInfo(pfad).fileName());
+        if (!QFileInfo::exists(pfad) && QFileInfo(pfad).suffix().isEmpty()
+            && QFileInfo::exists(pfad + QStringLiteral(".vkg")))
+            pfad += QStringLiteral(".vkg");
+    }
+    if (!QFileInfo::exists(pfad)) {
+        // An empty template of that name, so that the next time finds it.
+        QFile leer(pfad);
+        if (leer.open(QIODevice::WriteOnly))
+            leer.close();
+    }
+
+    Status status(app, tr("Datei öffnen..."));
+    clsXML xml;
+    // A template that is missing or unreadable gives an empty document.
+    if (QFileInfo(pfad).isFile())
+        xml.LiesXML(pfad);
+    {
+        clsDokument::AenderungenAussetzen anwenden(dok);
+        Oeffnen(dok, xml, pfad, meldungen);
+        AutostartLesen(dok, meldungen);
+        dok.ColorIndexNeu();
+    }
+    dok.SetGeaendert(false);
+}
+
+clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen)
+{
+    if (!QFileInfo(datei).isFile()) {
+        meldungen.Dateifehler(tr("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
+        return nullptr;
+    }
+    // The file is checked before a document is made for it: what cannot be a
+    // document file never becomes one.
+    clsXML pruefung;
+    if (!DateiLesen(pruefung, datei, meldungen))
+        return nullptr;
+    if (pruefung.Name(pruefung.Wurzel()) != clsXML::Gross(u"Dokument")) {
+        meldungen.Dateifehler(tr("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
+                                 "geöffnet.")
+                                  .arg(Anzeigename(datei)));
+        return nullptr;
+    }
+    const bool unvollstaendig = pruefung.Zustand() != clsXML::Status::Gelesen;
+    pruefung.Reset();
+
+    clsDokument* dok = app.Dokumente().Add(false, QFileInfo(datei).absoluteFilePath());
+    if (dok && unvollstaendig)
+        meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
+                                 "eingelesen.")
+                                  .arg(Anzeigename(datei)));
+    return dok;
+}

@@ -1,0 +1,237 @@
+#include "files/clsXML.h"
+
+#include "core/Meldungen.h"
+#include "files/Dateiformat.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+bool IstLeerraum(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// An element while it is open: where its content starts and which part of
+// the content came from "<BR/>" (those line breaks are never trimmed).
+struct OffenesElement
+{
+    int Knoten = 0;
+    QString Inhalt;
+    qsizetype ErsterUmbruch = -1;
+    qsizetype UmbruchEnde = -1;
+};
+
+// The trimmed content; references are resolved by the caller.
+QString Getrimmt(const OffenesElement& e)
+{
+    const QString& s = e.Inhalt;
+    qsizetype a = 0;
+    const qsizetype schutzAnfang = e.ErsterUmbruch < 0 ? s.size() : e.ErsterUmbruch;
+    while (a < schutzAnfang && IstLeerraum(s[a]))
+        ++a;
+    qsizetype b = s.size();
+    const qsizetype schutzEnde = std::max(e.UmbruchEnde, a);
+    while (b > schutzEnde && IstLeerraum(s[b - 1]))
+        --b;
+    return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+}
+
+// Length of a line-break tag at pos ("<BR/>", "<BR />" or "<BR>", any case), 0 otherwise.
+qsizetype Umbruchtag(QStringView text, qsizetype pos)
+{
+    static const QLatin1String formen[] = {QLatin1String("<BR/>"), QLatin1String("<BR />"), QLatin1String("<BR>")};
+    for (const QLatin1String& f : formen) {
+        if (text.mid(pos, f.size()).compare(f, Qt::CaseInsensitive) == 0)
+            return f.size();
+    }
+    return 0;
+}
+
+}
+
+QString clsXML::Gross(QStringView name)
+{
+    return name.toString().toUpper();
+}
+
+QString clsXML::NameAusTag(QStringView tag)
+{
+    // Attributes (which the format does not have) must not spoil the name.
+    tag = tag.trimmed();
+    qsizetype ende = 0;
+    while (ende < tag.size() && !IstLeerraum(tag[ende]))
+        ++ende;
+    // Bounded, so that matching a closing tag never costs more than this.
+    const QString name = Gross(tag.left(std::min<qsizetype>(ende, 256)));
+    auto it = m_namen.constFind(name);
+    if (it != m_namen.constEnd())
+        return it.value();
+    if (m_namen.size() < 10000)
+        m_namen.insert(name, name);
+    return name;
+}
+
+void clsXML::Reset()
+{
+    m_knoten.clear();
+    m_knoten.emplace_back();
+    m_namen.clear();
+    m_status = Status::Leer;
+}
+
+int clsXML::Kind(int knoten, const QString& name) const
+{
+    for (int k : Kinder(knoten)) {
+        if (Name(k) == name)
+            return k;
+    }
+    return 0;
+}
+
+bool clsXML::LiesXML(const QString& datei, Meldungen& meldungen)
+{
+    return Lesen(datei, &meldungen);
+}
+
+bool clsXML::LiesXML(const QString& datei)
+{
+    return Lesen(datei, nullptr);
+}
+
+bool clsXML::Lesen(const QString& datei, Meldungen* meldungen)
+{
+    QFile f(datei);
+    if (f.open(QIODevice::ReadOnly) && f.size() > kMaxDateigroesse) {
+        m_status = Status::ZuGross;
+        return false;
+    }
+    QByteArray bytes;
+    bool gelesen = f.isOpen();
+    if (gelesen) {
+        bytes = f.readAll();
+        gelesen = f.error() == QFileDevice::NoError;
+    }
+    if (!gelesen) {
+        if (meldungen)
+            meldungen->Dateifehler(QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der XML-Datei"));
+        m_status = Status::NichtLesbar;
+        return false;
+    }
+    LiesText(Dateiformat::Dekodieren(bytes));
+    return true;
+}
+
+void clsXML::LiesText(const QString& text)
+{
+    Reset();
+    const qsizetype n = text.size();
+    const QStringView t(text);
+    qsizetype pos = 0;
+    std::vector<OffenesElement> offen;
+    bool wurzelGelesen = false;
+    bool abgebrochen = false;
+
+    auto neuerKnoten = [&](QStringView tag) {
+        Knoten k;
+        k.Name = NameAusTag(tag);
+        m_knoten.push_back(std::move(k));
+        return static_cast<int>(m_knoten.size()) - 1;
+    };
+    auto schliessen = [&]() {
+        OffenesElement& e = offen.back();
+        Knoten& k = m_knoten[static_cast<size_t>(e.Knoten)];
+        k.Inhalt = Getrimmt(e);
+        if (k.Inhalt.contains(QLatin1String("&#"))) {
+            k.Roh = k.Inhalt;
+            k.Inhalt = Dateiformat::ReferenzenAufloesen(k.Roh);
+        }
+        offen.pop_back();
+    };
+
+    while (pos < n) {
+        if (offen.empty()) {
+            if (wurzelGelesen)
+                break; // whatever follows the root carries nothing
+            const qsizetype lt = text.indexOf(u'<', pos);
+            if (lt < 0)
+                break;
+            const qsizetype gt = text.indexOf(u'>', lt + 1);
+            if (gt < 0)
+                break;
+            const QStringView tag = t.mid(lt + 1, gt - lt - 1);
+            pos = gt + 1;
+            if (tag.isEmpty() || tag[0] == u'?' || tag[0] == u'!' || tag[0] == u'/')
+                continue;
+            OffenesElement e;
+            e.Knoten = neuerKnoten(tag);
+            wurzelGelesen = true;
+            if (!tag.endsWith(u'/'))
+                offen.push_back(std::move(e));
+            continue;
+        }
+
+        OffenesElement& e = offen.back();
+        const qsizetype lt = text.indexOf(u'<', pos);
+        if (lt < 0) {
+            e.Inhalt += t.mid(pos);
+            pos = n;
+            break;
+        }
+        e.Inhalt += t.mid(pos, lt - pos);
+        if (lt + 1 < n && text[lt + 1] == u'<') {
+            e.Inhalt += u'<';
+            pos = lt + 2;
+            continue;
+        }
+        if (const qsizetype laenge = Umbruchtag(t, lt); laenge > 0) {
+            if (e.ErsterUmbruch < 0)
+                e.ErsterUmbruch = e.Inhalt.size();
+            e.Inhalt += QLatin1String("\r\n");
+            e.UmbruchEnde = e.Inhalt.size();
+            pos = lt + laenge;
+            continue;
+        }
+        const qsizetype gt = text.indexOf(u'>', lt + 1);
+        if (gt < 0) {
+            pos = n; // the text ends inside a tag
+            break;
+        }
+        const QStringView tag = t.mid(lt + 1, gt - lt - 1);
+        pos = gt + 1;
+        if (tag.isEmpty() || tag[0] == u'?' || tag[0] == u'!')
+            continue;
+        if (tag[0] == u'/') {
+            const QString name = NameAusTag(tag.mid(1));
+            // The element itself or one it lies in: everything up to there ends.
+            for (size_t i = offen.size(); i-- > 0;) {
+                if (m_knoten[static_cast<size_t>(offen[i].Knoten)].Name == name) {
+                    while (offen.size() > i)
+                        schliessen();
+                    break;
+                }
+            }
+            continue; // a closing tag of nothing open is skipped
+        }
+        if (static_cast<int>(offen.size()) >= kMaxTiefe || Anzahl() >= kMaxKnoten) {
+            abgebrochen = true;
+            break;
+        }
+        const int kind = neuerKnoten(tag);
+        m_knoten[static_cast<size_t>(e.Knoten)].Kinder.push_back(kind);
+        if (tag.endsWith(u'/'))
+            continue; // <Name/>: an empty element
+        OffenesElement neu;
+        neu.Knoten = kind;
+        offen.push_back(std::move(neu));
+    }
+
+    const bool vollstaendig = wurzelGelesen && offen.empty() && !abgebrochen;
+    while (!offen.empty())
+        schliessen();
+    if (!wurzelGelesen)
+        m_status = Status::Unvollstaendig;
+    else
+        m_status = vollstaendig ? Status::Gelesen : Status::Unvollstaendig;
+}

@@ -1,0 +1,203 @@
+#include "files/Dateiumgebung.h"
+
+#include "core/Textcodec.h"
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsKarte.h"
+#include "files/Dokumentdatei.h"
+#include "flags/clsFahnen.h"
+#include "map/clsLayern.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
+
+#include <gtest/gtest.h>
+
+Dateiumgebung::Dateiumgebung()
+{
+    Karte.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+    Karte.Laender.push_back({QStringLiteral("CH"), QStringLiteral("Schweiz")});
+    Karte.GitterHinzufuegen(6, 5, 40210); // D 40210..40239, squares of 10 from (0, 0)
+    Karte.QuadratHinzufuegen(QStringLiteral("1010"), 2, 100, 0, 10, QStringLiteral("Wien"));
+    Karte.QuadratHinzufuegen(QStringLiteral("8001"), 3, 200, 0, 10, QStringLiteral("Zürich"));
+    Karte.Schreiben();
+    Karte.Ueberschreiben(QStringLiteral("Orte.txt"),
+                         NachWindows1252(QStringLiteral("Düsseldorf;600000;40213;D\r\nWien;1800000;1010;A\r\n")));
+    App = std::make_unique<clsApp>(Karte.Ordner(), Meldung);
+    Dok = App->Dokumente().Add(true, QString());
+}
+
+clsDokument& Dateiumgebung::NeuesDokument()
+{
+    return *App->Dokumente().Add(true, QString());
+}
+
+QString Dateitext(const clsDokument& dok)
+{
+    return AusWindows1252(DokumentText(dok));
+}
+
+void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
+{
+    clsApp& app = d.App();
+    const clsGrundkarte& karte = app.Grundkarte();
+    auto flaeche = [&](int land, int32_t plz) -> const Flaeche& {
+        return karte.Flaechen[static_cast<size_t>(karte.PLZIndex(land, plz))];
+    };
+
+    d.View().SetZoom(QStringLiteral("75"));
+    d.PageSetup().SetOrientation(clsPageSetup::kQuerformat);
+    d.PageSetup().SetPaperSize(clsPageSetup::kA3);
+
+    // Places: one just below its area's label point (written with its code),
+    // one elsewhere with a code of its own and a ";" in its name, one on the
+    // label point of its area.
+    d.Orte().Clear();
+    d.Orte().Add(QStringLiteral("Düsseldorf"), 600000, flaeche(1, 40213).BezX,
+                 static_cast<int16_t>(flaeche(1, 40213).BezY - 4), QStringLiteral("D"), QStringLiteral("40213"));
+    d.Orte().Add(QStringLiteral("Neuss;Süd"), 150000, 33, 17, QStringLiteral("D"), QStringLiteral("40215"));
+    d.Orte().Add(QStringLiteral("Wien"), 1800000, flaeche(2, 1010).BezX, flaeche(2, 1010).BezY, QStringLiteral("A"),
+                 QStringLiteral("1010"));
+    d.Orte2().Add(40220, 1, QStringLiteral("Altstadt <Nord>; West"));
+
+    // Territories with ranges, "#" names, a line break, "<" and ";".
+    clsGebiete& g = d.Gebiete();
+    g.AlleEntfernen();
+    g.Add(0, 0, 0, QString(), 16777215, QString());
+    g.AddGebietsGruppe(clsGebGruppe{});
+    g.Add(0, 0, 1, QStringLiteral("Nord#Team 1"), 255, QStringLiteral("https://example.com/a?b=1&c=<2>"));
+    g.Add(0, 0, 2, QStringLiteral("Süd\r\nA<B"), 0x00FF00, QString());
+    g.Add(25, 35, 12, QStringLiteral("Ost; West"), 0xFF0000, QString());
+    g.AddGebietsGruppe(clsGebGruppe{40210, 40219, 1, 1});
+    g.AddGebietsGruppe(clsGebGruppe{40220, 40229, 2, 1});
+    g.AddGebietsGruppe(clsGebGruppe{40230, 40239, 12, 1});
+    g.AddGebietsGruppe(clsGebGruppe{1010, 1010, 2, 2});
+    g.AddGebietsGruppe(clsGebGruppe{40225, 40226, 12, 1}); // overrides part of territory 2
+
+    // Values, the colour scale with overrides and an individual legend.
+    clsDaten& daten = d.Daten();
+    daten.SetzeZelle(1, 40210, 1234.5, 3);
+    daten.SetzeZelle(1, 40211, -0.125, 1);
+    daten.SetzeZelle(2, 1010, 1e-7, 2);
+    daten.SetzeZelle(1, 40239, 98765432.25, 7);
+    daten.SetzeZelle(1, 40230, 1.0 / 3.0, 1);
+    d.DatenAnzeigen = 2;
+    d.Gebietsweise = false;
+    d.NullwerteAnzeigen = true;
+    d.DatenPunktGroesse = 2.5;
+    d.DatenPunktGroesseBis = 12;
+    d.Skala(4, 0xFFFFFF, 0x0000FF);
+    d.Farben().ColortableGroesse(4);
+    d.Farben().ColortableTexteSetzen({QStringLiteral("255"), AutoText(), AutoText(), AutoText(), AutoText()},
+                                     {AutoText(), AutoText(), QStringLiteral("Mittel <50%>"), AutoText(), AutoText()},
+                                     {AutoText(), AutoText(), AutoText(), QStringLiteral("1000,5"), AutoText()});
+    d.Farben().LegTableSet({0, 255, 0x00FF00}, {QString(), QStringLiteral("Kunden A"), QStringLiteral("Händler & Co")},
+                           {QString(), QStringLiteral("Kreis"), QString()});
+
+    // Flags, ordered by height as the reader orders them.
+    clsFahnen& fahnen = d.Fahnen();
+    int f = fahnen.Add(40213, 1, 0, 0, QStringLiteral("Filiale <1>\r\nDüsseldorf"), 0x00FF00, 2, true,
+                       QStringLiteral("https://example.com/x"), QStringLiteral("Stern"),
+                       QStringLiteral("Memo Zeile 1\r\nZeile 2 mit <Tag> & \"Zitat\"\r\n"));
+    fahnen.Item(f).Umkreis = 25;
+    fahnen.Add(1010, 2, 105, 7, QStringLiteral("Wien"), 255, 0, true, QString(), QStringLiteral("(kein Symbol)"),
+               QString());
+    fahnen.Add(40236, 1, 33, 44, QStringLiteral("  eingerückt  "), 0, 1, true, QString(), QString(),
+               QStringLiteral("€ ✓ 😀"));
+
+    // Map views: map view 1, the page view of the template and one more.
+    clsKarte& k1 = *d.Karten().Item(1);
+    k1.F = 2.345678;
+    k1.x0 = -12.5;
+    k1.y0 = -7.25;
+    k1.LegendeAnzeigen = true;
+    k1.LegendeAnzeigenIndividuell = true;
+    k1.LegendeFont.Bold = true;
+    k1.LegendeText = QStringLiteral("Umsatz 2024");
+    k1.LegendeTextIndividuell = QStringLiteral("Eigene <Einträge>");
+    k1.MassstabAnzeigen = true;
+    k1.SetLegendeX(20);
+    k1.SetMassstabY(80);
+    k1.FahneTextFeld = true;
+    k1.FahneZeilen = 3;
+    k1.StrassenAnzeigen = true;
+    k1.Dezimalstellen = -2;
+    k1.PLZFont.Size = 9.5;
+    k1.PLZFont.Italic = true;
+    k1.GebieteFont.Color = 0x123456;
+    k1.OrteFont.Name = QStringLiteral("Liberation Serif");
+    k1.StaedteAb = 50000;
+    k1.StaedtePunkte = true;
+    k1.SetPLZFontMin(6);
+    k1.OrtsbezeichnungenAnzeigen = false;
+    k1.Datenbeschriftung = false;
+    k1.FahnenAnzeigen = false;
+    k1.PLZGebieteAnzeigen = false;
+    k1.GebieteAnzeigen = false;
+    k1.PostleitzahlenAnzeigen = false;
+    k1.OrteAnzeigen = false;
+    clsKarte& k2 = *d.Karten().Item(2);
+    k2.Rahmen = true;
+    k2.AutoEinstellungen = true;
+    k2.x1 = 50;
+    k2.y1 = 60;
+    k2.x2 = 700;
+    k2.y2 = 900;
+    clsKarte& k3 = *d.Karten().Add();
+    k3.x1 = 10;
+    k3.y1 = 20;
+    k3.x2 = 301;
+    k3.y2 = 403;
+    k3.MassstabFont = clsFont{QStringLiteral("Liberation Serif"), 12.25, false, true, true, true, 0xABCDEF};
+
+    // Layers: the document's own outlines first, then a layer file.
+    d.Layern().Item(1)->Font.Color = 0x0000FF;
+    d.Layern().Item(1)->Font.Size = 7;
+    EXPECT_TRUE(d.Layern().Add(layerdatei, app.Meldung(), 0x00FFFFu));
+
+    clsText* t1 = d.Texte().Add();
+    t1->Text = QStringLiteral("Überschrift <Karte>\r\n2. Zeile");
+    t1->x1 = 100;
+    t1->y1 = 50;
+    t1->Transparent = true;
+    t1->Font = clsFont{QStringLiteral("Arial"), 14, true, false, false, false, 0x123456};
+    clsText* t2 = d.Texte().Add();
+    t2->Text = QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n");
+    t2->x1 = -20;
+    t2->y1 = 700;
+
+    // Links (without autostart, so that opening reads nothing else).
+    daten.SchreibQuelle(QStringLiteral("C:\\Daten\\umsatz.csv"), QStringLiteral("\t"), 2, 3, 4);
+    daten.AutoAktualisieren = true;
+    daten.AktIntervall = 15;
+    daten.Korrektur = false;
+    daten.PLZAusGebiet = true;
+    daten.Spaltenueberschriften = true;
+    d.FahnenAktDateiname = QStringLiteral("/daten/fahnen.xlsx");
+    d.FahnenAktTrennzeichen = QStringLiteral("\t");
+    d.FahnenAktUeberschriften = true;
+    d.FahnenAktKorrektur = false;
+    d.FahnenAktFarbe = 0x00FF00;
+    d.FahnenAktSymbol = QStringLiteral("Kreis");
+    d.FahnenAktAusrichtung = 2;
+    d.FahnenAktTabelle = 2;
+    d.FahnenAktPLZFeld = 3;
+    d.FahnenAktBezeichnungFeld = 4;
+    d.FahnenAktFarbeFeld = 5;
+    d.FahnenAktAusrichtungFeld = 6;
+    d.FahnenAktSymbolFeld = 7;
+    d.FahnenAktualisieren = true;
+    d.FahnenAktIntervall = 30;
+    d.GebieteAktDateiname = QStringLiteral("gebiete.txt");
+    d.GebieteAktualisieren = true;
+    d.GebieteAktIntervall = 45;
+    g.Trennzeichen = QStringLiteral(" ");
+    g.Tabelle = 1;
+    g.PLZFeld = 2;
+    g.PLZFeld2 = 3;
+    g.GebietFeld = 4;
+    g.LandFeld = 5;
+    g.Spaltenueberschriften = true;
+
+    d.View().SetTyp(clsView::kSeitenlayout);
+    d.ZuordnungNeuBerechnen();
+}
