@@ -49,8 +49,9 @@ struct Dateidienst
     // and it is no longer changed. False when it could not be written (the
     // writer has told the user why).
     std::function<bool(clsDokument&, const QString& datei)> Speichern;
-    // True once documents can be opened from files (Dokumente().Add reads them).
-    bool Oeffnen = false;
+    // Opens a document file as a further document of the application, not
+    // yet active; null when it could not be read (the user has been told).
+    std::function<clsDokument*(clsApp&, const QString& datei)> Oeffnen;
 };
 
 // Dialogs other parts of the program contribute; an empty entry means the

@@ -228,7 +228,7 @@ bool frmMain::Verfuegbar(const QString& k) const
     const clsDokument* dok = Anw.ActiveDokument();
     if (k == QLatin1String("Neu") || k == QLatin1String("Oeffnen") || k.startsWith(QLatin1String("Datei"))
         || k == QStringLiteral("Knopf:Öffnen"))
-        return Dateidienste.Oeffnen;
+        return static_cast<bool>(Dateidienste.Oeffnen);
     if (k == QLatin1String("Speichern") || k == QLatin1String("SpeichernUnter") || k == QLatin1String("Knopf:Speichern"))
         return static_cast<bool>(Dateidienste.Speichern) && dok;
     if (k == QLatin1String("FahnenBearbeiten") || k == QLatin1String("Knopf:Fahne"))
@@ -489,9 +489,23 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     if (frage && !AenderungenSichern())
         return false;
     WerkzeugBeenden();
-    if (clsDokument* alt = Anw.ActiveDokument())
-        alt->CClose();
-    clsDokument* dok = Anw.Dokumente().Add(neu, datei);
+    clsDokument* alt = Anw.ActiveDokument();
+    clsDokument* dok = nullptr;
+    if (!neu && !datei.isEmpty() && Dateidienste.Oeffnen) {
+        // The file is read before the current document is closed: a file
+        // that cannot be read leaves the user's document as it was.
+        dok = Dateidienste.Oeffnen(Anw, datei);
+        if (!dok) {
+            Neuzeichnen();
+            return false;
+        }
+        if (alt)
+            alt->CClose();
+    } else {
+        if (alt)
+            alt->CClose();
+        dok = Anw.Dokumente().Add(neu, datei);
+    }
     if (!dok)
         return false;
     dok->Activate();

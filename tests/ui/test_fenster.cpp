@@ -1,5 +1,6 @@
 #include "Fensterumgebung.h"
 
+#include "core/Dateiliste.h"
 #include "core/Zahlen.h"
 #include "data/clsDaten.h"
 #include "document/clsText.h"
@@ -450,6 +451,26 @@ TEST(Speichernabfrage, UnveraendertWirdNichtGefragt)
     EXPECT_FALSE(u.Dok().Geaendert()) << "a new document starts unchanged";
 }
 
+TEST(Dateibefehle, OeffnenLiestErstUndBehaeltBeiFehlerDasDokument)
+{
+    Fensterumgebung u;
+    clsDokument* alt = &u.Dok();
+    u.F->Dateidienste.Oeffnen = [](clsApp&, const QString&) -> clsDokument* { return nullptr; };
+    EXPECT_FALSE(u.F->DokumentErsetzen(false, u.Datei.Pfad(QStringLiteral("kaputt.vkr"))));
+    EXPECT_EQ(u.App->ActiveDokument(), alt) << "a file that cannot be read closes nothing";
+
+    u.F->Dateidienste.Oeffnen = [](clsApp& a, const QString& d) { return a.Dokumente().Add(false, d); };
+    const QString plan = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
+    EXPECT_TRUE(u.F->DokumentErsetzen(false, plan));
+    ASSERT_NE(u.App->ActiveDokument(), nullptr);
+    EXPECT_EQ(u.App->ActiveDokument()->Filename, plan);
+    EXPECT_EQ(u.App->Dokumente().Count(), 1);
+    ASSERT_NE(u.F->Dateien(), nullptr);
+    EXPECT_EQ(u.F->Dateien()->Pfad(1), plan);
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("Datei1"))->isVisible());
+    EXPECT_TRUE(u.F->windowTitle().startsWith(plan + QStringLiteral(" - ")));
+}
+
 TEST(Startschalter, DateiGesperrtUndNurAnzeige)
 {
     struct Fall
@@ -462,7 +483,7 @@ TEST(Startschalter, DateiGesperrtUndNurAnzeige)
         o.DateiGesperrt = f.Y;
         o.NurAnzeige = f.Z;
         Fensterumgebung u(o);
-        u.F->Dateidienste.Oeffnen = true;
+        u.F->Dateidienste.Oeffnen = [](clsApp&, const QString&) -> clsDokument* { return nullptr; };
         u.F->MenuesAktualisieren();
         const bool datei = !f.Y && !f.Z;
         for (const QString& k : {QStringLiteral("Neu"), QStringLiteral("Oeffnen"), QStringLiteral("Speichern"),
