@@ -10,6 +10,7 @@
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "files/Dokumentdatei.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
 #include "ui/Statusfenster.h"
@@ -100,6 +101,12 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         m_optionen.DateiGesperrt = true;
     setWindowTitle(Einstellungen::Anwendungstitel());
     Oeffner = SystemOeffner();
+    Dateidienste.Speichern = [this](clsDokument& dok, const QString& datei) {
+        return DokumentSpeichern(dok, datei, Anw.Meldung());
+    };
+    Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) {
+        return DokumentOeffnen(app, datei, app.Meldung());
+    };
     Haken.Messpunkt = MesspunktZeichnen;
     Dialoge.Text = [this](clsText& text) {
         frmText dialog(*this, text);
@@ -166,6 +173,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
 
     qApp->installEventFilter(this);
     resize(1280, 900);
+    MenuesAktualisieren();
 }
 
 frmMain::~frmMain()

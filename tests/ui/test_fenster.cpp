@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "data/clsDaten.h"
 #include "document/clsText.h"
+#include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "map/clsOrte.h"
@@ -469,6 +470,28 @@ TEST(Dateibefehle, OeffnenLiestErstUndBehaeltBeiFehlerDasDokument)
     EXPECT_EQ(u.F->Dateien()->Pfad(1), plan);
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Datei1"))->isVisible());
     EXPECT_TRUE(u.F->windowTitle().startsWith(plan + QStringLiteral(" - ")));
+}
+
+TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
+{
+    Fensterumgebung u;
+    u.F->Dateidienste.Speichern = [&u](clsDokument& d, const QString& f) { return DokumentSpeichern(d, f, u.Meldung); };
+    u.F->Dateidienste.Oeffnen = [&u](clsApp& a, const QString& f) { return DokumentOeffnen(a, f, u.Meldung); };
+    u.F->Befehl(QStringLiteral("Knopf:Autobahnen"))->trigger();
+    ASSERT_TRUE(u.Dok().Geaendert());
+    const QString plan = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
+    u.DateiAntwort = plan;
+    u.F->Befehl(QStringLiteral("Speichern"))->trigger(); // never saved: asks for a name
+    ASSERT_TRUE(QFile::exists(plan));
+    EXPECT_EQ(u.Dok().Filename, plan);
+    EXPECT_FALSE(u.Dok().Geaendert());
+
+    EXPECT_TRUE(u.F->DokumentErsetzen(true, QString()));
+    EXPECT_FALSE(u.Karte().StrassenAnzeigen);
+    EXPECT_TRUE(u.F->DokumentErsetzen(false, plan));
+    EXPECT_EQ(u.Dok().Filename, plan);
+    EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
 
 TEST(Startschalter, DateiGesperrtUndNurAnzeige)
