@@ -26,7 +26,10 @@ struct Fahne
     int16_t Ausrichtung = 0; // 0 links, 1 zentriert, 2 rechts
     QString SYMBOL;
     int16_t Umkreis = 0; // km, 0 = no circle
-    // Box as last drawn, in drawing-surface units (left, top, right, bottom).
+    // Hit rectangle of the flag as last drawn (pin or symbol picture and
+    // box), in map units: left, top, right, bottom, so BoxY1 >= BoxY2 as map
+    // y grows upwards. Written by the flag drawing, read by the hit test;
+    // all 0 until the flag was drawn once.
     int32_t BoxX1 = 0;
     int32_t BoxY1 = 0;
     int32_t BoxX2 = 0;

@@ -1,0 +1,191 @@
+// Flags on the national map: a full redraw with 1,000 flags (text boxes,
+// symbol pictures, pins) and the flag hit test under the mouse.
+// With MAPORA_BILD=<file.png> a zoomed section of the flag map is saved for
+// a look.
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "flags/FahnenZeichnen.h"
+#include "flags/Symbole.h"
+#include "flags/clsFahnen.h"
+#include "render/Bildausgabe.h"
+#include "render/QtZeichenflaeche.h"
+#include "territories/clsGebiete.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+struct Fahnenkarte
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_DATA_DIR), Meldung};
+    clsDokument* Dok = nullptr;
+    Symbolspeicher Symbole;
+
+    // symbolzahl: how many of the built-in symbols the flags use, in six
+    // colours each: 5 give 30 pairs (all fit the symbol cache), 8 give 48.
+    explicit Fahnenkarte(unsigned symbolzahl = 8)
+    {
+        App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_DATA_DIR "/Symbole"));
+        Dok = App.Dokumente().Add(true, QString());
+        clsGebiete& g = Dok->Gebiete();
+        const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
+        for (int r = 0; r < 10; ++r) {
+            g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r), farben[r % 8], {});
+            g.AddGebietsGruppe({r * 10000, r * 10000 + 9999, static_cast<int16_t>(r + 1), 1});
+        }
+        g.Add(0, 0, 11, QStringLiteral("Österreich"), 0xFFEEDD, {});
+        g.AddGebietsGruppe({0, 99999, 11, 2});
+        g.Add(0, 0, 12, QStringLiteral("Schweiz"), 0xDDEEFF, {});
+        g.AddGebietsGruppe({0, 99999, 12, 3});
+        Dok->ZuordnungNeuBerechnen();
+
+        // 1,000 flags on random areas: a third plain pins, the rest with a
+        // symbol in one of six colours; texts of one to three lines.
+        const uint32_t fahnenfarben[] = {0xFF0000, 0x0000FF, 0x00A000, 0x0080FF, 0x800080, 0x404040};
+        const auto& symbole = StandardSymbole();
+        std::mt19937 zufall(7);
+        const clsGrundkarte& k = App.Grundkarte();
+        clsFahnen& fahnen = Dok->Fahnen();
+        for (int i = 0; i < 1000; ++i) {
+            const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+            QString text = QStringLiteral("Kunde %1").arg(i);
+            if (i % 2 == 0)
+                text += QStringLiteral("<br/>") + f.Name.trimmed();
+            if (i % 5 == 0)
+                text += QStringLiteral("<br/>Umsatz %1 T€").arg(zufall() % 900 + 100);
+            const QString symbol = i % 3 == 0 ? QString() : symbole[zufall() % symbolzahl];
+            fahnen.Add(f.PLZNummer(), f.Landindex, 0, 0, text, fahnenfarben[zufall() % 6],
+                       static_cast<int16_t>(zufall() % 3), true, {}, symbol,
+                       i % 4 == 0 ? QStringLiteral("Notiz: Besuch") : QString());
+        }
+        clsKarte& karte = *Dok->Karten().Item(1);
+        karte.PostleitzahlenAnzeigen = false;
+        karte.OrtsbezeichnungenAnzeigen = false;
+        karte.FahneZeilen = 2;
+    }
+
+    ZeichenHaken Haken() { return FahnenHaken(App.Options(), Symbole); }
+};
+
+// Argument 0: flags hidden (the map alone); 5 or 8: flags shown, with that
+// many symbols.
+void BM_FahnenZeichnen(benchmark::State& state)
+{
+    Fahnenkarte l(state.range(0) == 0 ? 8u : static_cast<unsigned>(state.range(0)));
+    l.Dok->Karten().Item(1)->FahnenAnzeigen = state.range(0) != 0;
+    const ZeichenHaken haken = l.Haken();
+    const QSize groesse(1600, 1200);
+    for (auto _ : state) {
+        QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+}
+BENCHMARK(BM_FahnenZeichnen)
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One hover: FahneFinden at a pixel, cycling through flag points, box
+// pixels and empty map, after the map was drawn once.
+void BM_FahneFinden(benchmark::State& state)
+{
+    Fahnenkarte l;
+    const ZeichenHaken haken = l.Haken();
+    const QSize groesse(1600, 1200);
+    DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    QImage schatten = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    QtZeichenflaeche z(schatten, false);
+    std::vector<QPointF> punkte;
+    std::mt19937 zufall(3);
+    for (int i = 1; i <= 64; ++i) {
+        const QPoint p = FahnenXY(*l.Dok, karte, static_cast<int>(1 + zufall() % 1000), 1.0);
+        punkte.emplace_back(p.x(), p.y() - 3);                        // on the pin
+        punkte.emplace_back(p.x() + 12, p.y() - 20);                  // near the box
+        punkte.emplace_back(zufall() % 1600, zufall() % 1200);        // anywhere
+    }
+    size_t i = 0;
+    int gefunden = 0;
+    QString text;
+    for (auto _ : state) {
+        const QPointF& p = punkte[i++ % punkte.size()];
+        gefunden += FahneFinden(z, *l.Dok, karte, 1.0, p.x(), p.y(), text, l.Symbole) > 0 ? 1 : 0;
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.counters["Trefferquote"] = benchmark::Counter(gefunden, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FahneFinden)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A section around the Rhine and Ruhr with the flags of the benchmark plus
+// a few with radius circles, for a look at the result.
+void BildSpeichern(const QString& datei)
+{
+    Fahnenkarte l;
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    karte.OrteAnzeigen = true;
+    karte.FahneTextFeld = false;
+    clsFahnen& fahnen = l.Dok->Fahnen();
+    const clsGrundkarte& k = l.App.Grundkarte();
+    const struct
+    {
+        int32_t plz;
+        const char* text;
+        const char* symbol;
+        uint32_t farbe;
+        int16_t ausrichtung;
+        int16_t umkreis;
+    } zentralen[] = {
+        {50667, "Niederlassung Köln<br/>Domkloster 4", "Buero", 0x0000D0, 2, 30},
+        {40213, "Vertrieb Düsseldorf", "Fabrik", 0x00A000, 0, 0},
+        {45127, "Lager Essen", "Lager", 0x800080, 1, 20},
+    };
+    for (const auto& z : zentralen) {
+        const int nr = fahnen.Add(z.plz, 1, 0, 0, QString::fromUtf8(z.text), z.farbe, z.ausrichtung, true, {},
+                                  QString::fromLatin1(z.symbol), QStringLiteral("Leitung: Frau Berg"));
+        fahnen.Item(nr).Umkreis = z.umkreis;
+    }
+    // Zoom onto the section around Cologne: the view shows the map eight
+    // times larger with the area of 50667 in the middle.
+    const QSize groesse(900, 650);
+    karte.x1 = 0;
+    karte.y1 = 0;
+    karte.x2 = groesse.width();
+    karte.y2 = groesse.height();
+    karte.F = 8;
+    const int16_t idx = k.PLZIndex(1, 50667);
+    if (idx > 0) {
+        const Flaeche& f = k.Flaechen[static_cast<size_t>(idx)];
+        const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
+        karte.x0 = -(f.BezX - l.Dok->x1) + groesse.width() / 2.0 / s.f;
+        karte.y0 = -(l.Dok->y2 - f.BezY) + groesse.height() / 2.0 / s.f;
+    }
+    l.Dok->EntfPx = static_cast<int16_t>(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezX + 300 : 0);
+    l.Dok->EntfPy = static_cast<int16_t>(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezY - 200 : 0);
+    l.Dok->EntfAnzeigen = true;
+    DokumentAlsBild(*l.Dok, groesse, 1.0, l.Haken()).save(datei);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("MAPORA_BILD"))
+        BildSpeichern(qEnvironmentVariable("MAPORA_BILD"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

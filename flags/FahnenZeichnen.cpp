@@ -1,0 +1,435 @@
+#include "flags/FahnenZeichnen.h"
+
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/Farben.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "flags/Symbole.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "render/QtZeichenflaeche.h"
+#include "render/Zeichenflaeche.h"
+#include "territories/clsGebiete.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSchwarz = 0;
+constexpr uint32_t kWeiss = 16777215;
+constexpr uint32_t kNadelgrau = 8421504;  // 808080
+constexpr uint32_t kMemograu = 10066329;  // 999999
+constexpr double kAbstand = 0.2285714285714286; // gap between pin and box, in "X" heights
+
+bool GleicheSchrift(const Schriftangabe& a, const Schriftangabe& b)
+{
+    return a.Groesse == b.Groesse && a.Fett == b.Fett && a.Kursiv == b.Kursiv && a.Unterstrichen == b.Unterstrichen
+           && a.Durchgestrichen == b.Durchgestrichen && a.Name == b.Name;
+}
+
+void FahnenschriftSetzen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom)
+{
+    const clsFont& font = karte.FahnenFont;
+    Schriftangabe neu;
+    neu.Name = font.Name;
+    neu.Fett = font.Bold;
+    neu.Kursiv = font.Italic;
+    neu.Unterstrichen = font.Underline;
+    neu.Durchgestrichen = font.StrikeThru;
+    const double co = s.co > 0 ? s.co : 1.0;
+    neu.Groesse = std::max(zoom * font.Size * std::min(20 * s.f / co, 1.5), 0.001);
+    // Every flag of a pass has the same font: set it once, not per flag.
+    if (!GleicheSchrift(z.Schrift(), neu))
+        z.SetzeSchrift(neu);
+}
+
+QPoint P(double x, double y)
+{
+    return {RundenInt(x), RundenInt(y)};
+}
+
+// An ellipse half as high as wide, filled and outlined with the current
+// fill and pen, as a polygon: the drawing surface knows circles only.
+void FlacheEllipse(Zeichenflaeche& z, double cx, double cy, double rx)
+{
+    const double ry = rx / 2;
+    const int n = std::clamp(static_cast<int>(std::ceil(rx * 1.5)), 12, 96);
+    std::array<QPoint, 96> punkte;
+    for (int k = 0; k < n; ++k) {
+        const double w = 2 * std::numbers::pi * k / n;
+        punkte[static_cast<size_t>(k)] = P(cx + rx * std::cos(w), cy + ry * std::sin(w));
+    }
+    z.Polygon(punkte.data(), n);
+}
+
+bool HatSymbol(const Fahne& fa)
+{
+    const QString s = fa.SYMBOL.trimmed();
+    return !s.isEmpty() && s != QLatin1String(clsFahnen::kKeinSymbol);
+}
+
+int32_t Begrenzt(double wert)
+{
+    return RundenInt(std::clamp(wert, -2.0e9, 2.0e9));
+}
+
+// The hit rectangle in map units: the pin (or symbol picture) and the box.
+void TrefferrechteckSetzen(Fahne& fa, const FahnenLage& l, double f, double symbolVerhaeltnis)
+{
+    const double h = l.h;
+    double links = fa.X - 1.25 * h / f;
+    double rechts = fa.X + 1.25 * h / f;
+    double oben = fa.Y + (l.H + 1.46 * h) / f;
+    if (!l.Text.isEmpty()) {
+        links = std::min(links, fa.X - l.off / f);
+        rechts = std::max(rechts, fa.X + (l.W - l.off) / f);
+    }
+    // A symbol picture stands 2.5 "X" high and may be wider than the pin; a
+    // click on any part of it has to reach the pixel test.
+    if (symbolVerhaeltnis > 0) {
+        const double halb = 1.25 * symbolVerhaeltnis * h / f;
+        links = std::min(links, fa.X - halb);
+        rechts = std::max(rechts, fa.X + halb);
+        oben = std::max(oben, fa.Y + 2.5 * h / f);
+    }
+    fa.BoxX1 = Begrenzt(links);
+    fa.BoxY1 = Begrenzt(oben);
+    fa.BoxX2 = Begrenzt(rechts);
+    fa.BoxY2 = fa.Y;
+}
+
+bool NieGezeichnet(const Fahne& fa)
+{
+    return fa.BoxX1 == 0 && fa.BoxY1 == 0 && fa.BoxX2 == 0 && fa.BoxY2 == 0;
+}
+
+// The point lies in the hit rectangle on the surface, with a margin for the
+// rounding to whole map units and for outlines; the pixel test decides.
+bool ImTrefferrechteck(const Skalierung& s, const Fahne& fa, double x, double y)
+{
+    const double rand = 2 + s.f;
+    return x >= s.X(fa.BoxX1) - rand && x <= s.X(fa.BoxX2) + rand && y >= s.Y(fa.BoxY1) - rand
+           && y <= s.Y(fa.BoxY2) + rand;
+}
+
+// Whether drawing changes the pixel: it starts white, then black, so that a
+// part painted in either colour still shows.
+bool Bemalt(Zeichenflaeche& z, int x, int y, const std::function<void()>& malen)
+{
+    for (const uint32_t grund : {kWeiss, kSchwarz}) {
+        z.SetzeClipping(QRect(x, y, 1, 1));
+        z.RechteckFuellen(x, y, x, y, grund);
+        const uint32_t vorher = z.Pixel(x, y);
+        malen();
+        if (z.Pixel(x, y) != vorher)
+            return true;
+    }
+    return false;
+}
+
+void SymbolordnerSetzen(Symbolspeicher& symbole, const clsDokument& dok)
+{
+    symbole.SetOrdner(dok.App().Options().Symbolverzeichnis());
+}
+
+} // namespace
+
+QString FahnenText(const QString& bezeichnung, int zeilen)
+{
+    if (zeilen <= 0)
+        return {};
+    QString text = QString(bezeichnung).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.isEmpty())
+        return {};
+    const QStringList alle = text.split(u'\n');
+    QStringList genommen = alle.mid(0, zeilen);
+    if (alle.size() > genommen.size())
+        genommen.last() += QStringLiteral("...");
+    return genommen.join(QStringLiteral("\r\n"));
+}
+
+QRectF FahnenLage::Kasten() const
+{
+    if (Text.isEmpty())
+        return {};
+    return QRectF(QPointF(px - off, py - 1.1 * h - H), QPointF(px - off + W, py - 1.1 * h));
+}
+
+FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                          const Fahne& fahne)
+{
+    FahnenschriftSetzen(z, s, karte, zoom);
+    FahnenLage l;
+    l.px = Runden(s.X(fahne.X));
+    l.py = Runden(s.Y(fahne.Y));
+    l.h = z.TextHoehe(QStringLiteral("X"));
+    l.Text = FahnenText(fahne.Bezeichnung, karte.FahneZeilen);
+    l.W = z.TextBreite(QStringLiteral("  ")) + (l.Text.isEmpty() ? 0.0 : z.TextBreite(l.Text));
+    l.H = z.TextHoehe(l.Text);
+    switch (fahne.Ausrichtung) {
+    case 0: // box left of the flag
+        l.off = l.W + kAbstand * l.h;
+        break;
+    case 1:
+        l.off = l.W / 2;
+        break;
+    default: // box right of the flag
+        l.off = -kAbstand * l.h;
+        break;
+    }
+    return l;
+}
+
+bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
+                   Fahne& fa, Symbolspeicher& symbole)
+{
+    // Everything a flag paints lies above its point: a flag whose point is
+    // above the visible part is skipped before any text is measured.
+    if (Runden(s.Y(fa.Y)) + 1 < clip.top())
+        return false;
+
+    int slot = -1;
+    if (HatSymbol(fa))
+        slot = symbole.SymbolIndex(fa.SYMBOL.trimmed(), FarbeZuText(fa.Farbe));
+    const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa);
+    TrefferrechteckSetzen(fa, l, s.f, slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
+    if (!s.Sichtbar(fa.BoxX1, fa.BoxY2, fa.BoxX2, fa.BoxY1, clip))
+        return false;
+    if (l.py - 0.5 * l.H > z.ScaleHeight())
+        return false;
+
+    QImage bild;
+    if (slot >= 0)
+        bild = symbole.Bild(slot, std::max(RundenInt(2.5 * l.h), 1), fa.Ausrichtung == 0);
+    const bool nadel = bild.isNull();
+
+    const double px = l.px;
+    const double py = l.py;
+    const double h = l.h;
+    const double H = l.H;
+    const uint32_t farbe = fa.Farbe & 0xFFFFFFu;
+    z.SetzeStiftbreite(1);
+    z.SetzeFuellung(true);
+
+    if (!nadel) {
+        // In place of the pin and below the box, so that the box text stays
+        // readable where the two overlap. Bottom edge on the flag point,
+        // centred on it; mirrored (already in the picture) for a box on the left.
+        const double links = Runden(px - bild.width() / 2.0);
+        z.Bild(bild, QRectF(links, py - bild.height(), bild.width(), bild.height()));
+    } else {
+        z.SetzeStiftfarbe(kNadelgrau);
+        z.SetzeFuellfarbe(kNadelgrau);
+        const QPoint stiel[] = {P(px, py), P(px - 0.08 * h, py - 0.5 * h), P(px - 0.08 * h, py - h),
+                                P(px + 0.08 * h, py - h), P(px + 0.08 * h, py - 0.5 * h)};
+        z.Polygon(stiel, 5);
+        z.SetzeStiftfarbe(kSchwarz);
+        z.SetzeFuellfarbe(farbe);
+        FlacheEllipse(z, px, py - h, 0.4 * h);
+        FlacheEllipse(z, px, py - 1.1 * h, 0.26666666666666666 * h);
+    }
+
+    if (!l.Text.isEmpty()) {
+        const QRectF k = l.Kasten();
+        z.SetzeStiftfarbe(kSchwarz);
+        z.SetzeFuellfarbe(karte.FahneTextFeld ? farbe : kWeiss);
+        z.Rechteck(k.left(), k.top(), k.right(), k.bottom());
+        if (!fa.MEMO.isEmpty()) {
+            // A grey corner tells that the flag has more to say.
+            const double r = k.right();
+            const double t = k.top();
+            const double e = z.TextHoehe(QStringLiteral("XX")) / 3;
+            z.SetzeStiftfarbe(kMemograu);
+            z.SetzeFuellfarbe(kMemograu);
+            const QPoint ecke[] = {P(r - 1, t + 1), P(r - 1, t + 1 + e), P(r - 1 - e, t + 1)};
+            z.Polygon(ecke, 3);
+        }
+    }
+
+    // A centred box stands on the pin itself: no cloth then.
+    if (nadel && !(fa.Ausrichtung == 1 && !l.Text.isEmpty())) {
+        z.SetzeStiftfarbe(farbe);
+        z.SetzeFuellfarbe(farbe);
+        const QPoint tuch[] = {P(px - 0.2 * h, py - 1.1 * h), P(px + 0.2 * h, py - 1.1 * h),
+                               P(px + 0.4 * h, py - 1.2 * h - H), P(px - 0.4 * h, py - 1.2 * h - H)};
+        z.Polygon(tuch, 4);
+        z.SetzeStiftfarbe(kSchwarz);
+        z.Linie(tuch[0].x(), tuch[0].y(), tuch[3].x(), tuch[3].y());
+        z.Linie(tuch[1].x(), tuch[1].y(), tuch[2].x(), tuch[2].y());
+    }
+
+    if (!l.Text.isEmpty()) {
+        const uint32_t textfarbe = karte.FahnenFont.Color;
+        z.CurrentY = py - 1.1 * h - H;
+        const QStringList zeilen = l.Text.split(QStringLiteral("\r\n"));
+        for (const QString& zeile : zeilen) {
+            z.CurrentX = fa.Ausrichtung == 1 ? px - z.TextBreite(zeile + QStringLiteral("  ")) / 2 : px - l.off;
+            z.TextAusgeben(QLatin1Char(' ') + zeile, textfarbe);
+        }
+    }
+
+    if (nadel) {
+        z.SetzeStiftfarbe(kSchwarz);
+        z.SetzeFuellfarbe(farbe);
+        FlacheEllipse(z, px, py - 1.2 * h - H, 0.5333333333333333 * h);
+        FlacheEllipse(z, px, py - 1.3 * h - H, 0.32 * h);
+    }
+    return true;
+}
+
+void FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
+                   int fahne, Symbolspeicher& symbole, int paperx, int papery, double t)
+{
+    clsFahnen& fahnen = dok.Fahnen();
+    if (fahne < 0 || fahne > fahnen.Count())
+        return;
+    SymbolordnerSetzen(symbole, dok);
+    const Skalierung s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
+    FahneZeichnen(z, s, Clipbereich(s, geraet), karte, zoom, fahnen.Item(fahne), symbole);
+}
+
+int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y,
+                QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet)
+{
+    const Skalierung s = Skalieren(geraet, dok, karte, zoom);
+    if (!(x >= s.fx1 && x < s.fx2 && y >= s.fy1 && y < s.fy2))
+        return 0;
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    if (px < 0 || py < 0 || px >= schatten.ScaleWidth() || py >= schatten.ScaleHeight())
+        return 0;
+    SymbolordnerSetzen(symbole, dok);
+    const QRect clip = Clipbereich(s, geraet);
+    clsFahnen& fahnen = dok.Fahnen();
+    const clsGrundkarte& grund = dok.App().Grundkarte();
+    std::vector<QPoint> punkte;
+
+    int treffer = 0;
+    // The last flag is painted on top: it is asked first.
+    for (int i = fahnen.Count(); i >= 1 && treffer == 0; --i) {
+        Fahne& fa = fahnen.Item(i);
+        std::function<void()> malen;
+        if (karte.FahnenAnzeigen) {
+            if (NieGezeichnet(fa)) {
+                int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL.trimmed(), FarbeZuText(fa.Farbe)) : -1;
+                TrefferrechteckSetzen(fa, FahneVermessen(schatten, s, karte, zoom, fa), s.f,
+                                      slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
+            }
+            if (!ImTrefferrechteck(s, fa, x, y))
+                continue;
+            malen = [&] { FahneZeichnen(schatten, s, clip, karte, zoom, fa, symbole); };
+        } else {
+            // Hidden flags are found by their postal-code area.
+            const int16_t idx = grund.PLZIndex(fa.karteidx, fa.PLZ);
+            if (idx <= 0 || dok.Gebiete().Gebgruppe(fa.PLZ, fa.karteidx) <= 0)
+                continue;
+            const Flaeche& fl = grund.Flaechen[static_cast<size_t>(idx)];
+            if (!(x >= s.X(fl.Gx1) && x <= s.X(fl.Gx2) && y >= s.Y(fl.Gy2) && y <= s.Y(fl.Gy1)))
+                continue;
+            const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(fl.AnzPunkte, 0)), fl.Punkte.size());
+            punkte.resize(n);
+            for (size_t k = 0; k < n; ++k)
+                punkte[k] = s.Punkt(fl.Punkte[k].x, fl.Punkte[k].y);
+            malen = [&] {
+                schatten.SetzeFuellung(true);
+                schatten.SetzeFuellfarbe(kSchwarz);
+                schatten.SetzeStiftfarbe(kSchwarz);
+                schatten.SetzeStiftbreite(1);
+                schatten.Polygon(punkte.data(), static_cast<int>(punkte.size()));
+            };
+        }
+        if (Bemalt(schatten, px, py, malen))
+            treffer = i;
+    }
+    schatten.KeinClipping();
+    if (treffer > 0)
+        text = fahnen.Item(treffer).Bezeichnung;
+    return treffer;
+}
+
+int FahneFinden(QImage& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text,
+                Symbolspeicher& symbole)
+{
+    if (schatten.isNull())
+        return 0;
+    QtZeichenflaeche z(schatten, false);
+    return FahneFinden(z, dok, karte, zoom, x, y, text, symbole);
+}
+
+QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double zoom, const Zielgeraet& geraet)
+{
+    const Fahne& fa = dok.Fahnen().Item(fahne);
+    return Skalieren(geraet, dok, karte, zoom).Punkt(fa.X, fa.Y);
+}
+
+void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, double x, double y, double zoom,
+                     const Zielgeraet& geraet)
+{
+    clsFahnen& fahnen = dok.Fahnen();
+    if (fahneNr < 1 || fahneNr > fahnen.Count())
+        return;
+    const QPoint p = Skalieren(geraet, dok, karte, zoom).Kartenpunkt(x, y);
+    Fahne& fa = fahnen.Item(fahneNr);
+    fa.X = static_cast<int16_t>(std::clamp(p.x(), -32768, 32767));
+    fa.Y = static_cast<int16_t>(std::clamp(p.y(), -32768, 32767));
+    dok.Bearbeitet(QStringLiteral("Fahnen"));
+}
+
+ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
+{
+    ZeichenHaken haken;
+    const clsOptions* o = &optionen;
+    Symbolspeicher* sp = &symbole;
+    haken.Fahnen = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
+                           clsKarte& karte, double zoom) {
+        sp->SetOrdner(o->Symbolverzeichnis());
+        clsFahnen& fahnen = dok.Fahnen();
+        for (int i = 1; i <= fahnen.Count(); ++i) {
+            FahneZeichnen(z, s, clip, karte, zoom, fahnen.Item(i), *sp);
+            if (i % 1000 == 0)
+                z.Auffrischen();
+        }
+    };
+    haken.Messpunkt = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
+                              clsKarte& karte, double zoom) {
+        sp->SetOrdner(o->Symbolverzeichnis());
+        // The scratch record carries the marker, as the search marks do.
+        Fahne& fa = dok.Fahnen().Item(0);
+        fa.X = dok.EntfPx;
+        fa.Y = dok.EntfPy;
+        fa.SYMBOL = QLatin1String(kMesspunktSymbol);
+        fa.Farbe = kMesspunktFarbe;
+        fa.Bezeichnung.clear();
+        fa.MEMO.clear();
+        fa.Ausrichtung = 2;
+        fa.Umkreis = 0;
+        FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
+    };
+    haken.Symbol = [o, sp](Zeichenflaeche& z, const QString& symbol, uint32_t farbe, double x, double oben,
+                           double hoehe) {
+        sp->SetOrdner(o->Symbolverzeichnis());
+        const int slot = sp->SymbolIndex(symbol, FarbeZuText(farbe));
+        const QImage bild = slot >= 0 ? sp->Bild(slot, std::max(RundenInt(hoehe), 1)) : QImage();
+        if (bild.isNull()) {
+            // Without its picture the entry still shows its colour.
+            const double a = hoehe / 4;
+            z.SetzeFuellung(true);
+            z.SetzeStiftfarbe(kSchwarz);
+            z.SetzeFuellfarbe(farbe & 0xFFFFFFu);
+            z.Rechteck(x - a, oben + hoehe / 2 - a, x + a, oben + hoehe / 2 + a);
+            return;
+        }
+        z.Bild(bild, QRectF(Runden(x - bild.width() / 2.0), Runden(oben), bild.width(), bild.height()));
+    };
+    return haken;
+}

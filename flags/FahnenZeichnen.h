@@ -1,0 +1,90 @@
+#pragma once
+// Drawing flags onto a drawing surface (window picture, off-screen picture,
+// printer): the pin or symbol picture, the box with its text and memo
+// corner. Also the hit test exact to the painted pixels, the conversion
+// between flag positions and surface positions, and the drawing steps that
+// the map drawing takes from here (flags, distance marker, legend symbols).
+
+#include "render/KartenZeichnen.h"
+#include "render/Skalierung.h"
+
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+class QImage;
+class Symbolspeicher;
+class Zeichenflaeche;
+class clsDokument;
+class clsKarte;
+class clsOptions;
+struct Fahne;
+
+// Symbol and colour of the distance marker.
+inline constexpr const char* kMesspunktSymbol = "Messpunkt";
+inline constexpr uint32_t kMesspunktFarbe = 208;
+
+// The box text of a flag: its lines (CR LF) up to `zeilen` of them, "..."
+// after the last one shown when lines are left over. Line breaks at the end
+// of the text count as no further line. Empty for `zeilen` 0.
+QString FahnenText(const QString& bezeichnung, int zeilen);
+
+// Where a flag lands on a surface, in surface pixels.
+struct FahnenLage
+{
+    double px = 0; // flag point, whole pixels
+    double py = 0;
+    double h = 0;   // height of "X" in the flag font
+    double W = 0;   // box width (two blanks more than the text)
+    double H = 0;   // box height (all text lines)
+    double off = 0; // the box starts at px - off
+    QString Text;   // box text; empty: no box
+
+    // The box, left/top to right/bottom (both edges drawn); empty without text.
+    QRectF Kasten() const;
+};
+
+// Sets the flag font of the map view (sized for the transform and zoom) on
+// the surface and measures the flag.
+FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                          const Fahne& fahne);
+
+// Draws one flag within a drawing pass with the pass's transform and
+// clipping rectangle, and records the flag's hit rectangle (map units) in
+// the record. Flags whose hit rectangle lies outside the clipping rectangle
+// are skipped; the result says whether the flag was drawn. The symbol cache
+// must already look into the symbol folder.
+bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
+                   Fahne& fahne, Symbolspeicher& symbole);
+
+// Draws flag `fahne` (0: the scratch record) of the document in a map view
+// on its own, with the transform of that view; paperx, papery and t select a
+// poster sheet on the printer.
+void FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
+                   int fahne, Symbolspeicher& symbole, int paperx = 1, int papery = 1, double t = 1);
+
+// The flag under the surface point (x, y) of a map view: the topmost flag
+// that paints that very pixel, 0 when none (also outside the view's frame).
+// When the view hides its flags, the last flag whose postal-code area (on
+// the document's map) covers the point. `text` receives the flag's text.
+// `schatten` is an off-screen surface the size of the map picture; its
+// content is not kept.
+int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y,
+                QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet = {});
+int FahneFinden(QImage& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text,
+                Symbolspeicher& symbole);
+
+// Surface position of a flag in a map view, whole pixels.
+QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double zoom,
+                const Zielgeraet& geraet = {});
+
+// Moves a flag so that it stands at the surface point (x, y) of the map
+// view and reports the edit. Flag 0 (the scratch record) and positions
+// outside the list are left alone.
+void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, double x, double y, double zoom,
+                     const Zielgeraet& geraet = {});
+
+// The drawing steps for KartenZeichnen: the flags, the distance marker and
+// the legend's symbol pictures. Symbol pictures come from the symbol folder
+// of the options and are kept in `symbole`; both must outlive the result.
+ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole);
