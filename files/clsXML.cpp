@@ -135,7 +135,7 @@ void clsXML::LiesText(const QString& text)
 
     auto neuerKnoten = [&](QStringView tag) {
         Knoten k;
-        k.Name = NameAusTag(tag);
+        k.Name = NameAusTag(tag.endsWith(u'/') ? tag.chopped(1) : tag);
         m_knoten.push_back(std::move(k));
         return static_cast<int>(m_knoten.size()) - 1;
     };

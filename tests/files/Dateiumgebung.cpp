@@ -152,7 +152,9 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     // Layers: the document's own outlines first, then a layer file.
     d.Layern().Item(1)->Font.Color = 0x0000FF;
     d.Layern().Item(1)->Font.Size = 7;
-    EXPECT_TRUE(d.Layern().Add(layerdatei, app.Meldung(), 0x00FFFFu));
+    if (!layerdatei.isEmpty()) {
+        EXPECT_TRUE(d.Layern().Add(layerdatei, app.Meldung(), 0x00FFFFu));
+    }
 
     clsText* t1 = d.Texte().Add();
     t1->Text = QStringLiteral("Überschrift <Karte>\r\n2. Zeile");

@@ -28,7 +28,8 @@ struct Dateiumgebung
 // Fills the document with territories and ranges, values, colour overrides
 // and an individual legend, flags, places, place-name labels, layers, map
 // views with fonts, free texts, links and the page setup; then the derived
-// data are computed as after any edit.
+// data are computed as after any edit. Without a layer file the layer list
+// keeps the document's own outlines only.
 void VollesDokumentAnlegen(clsDokument& dok, const QString& layerdatei);
 
 // The document's file text, decoded.

@@ -1,0 +1,268 @@
+#include "files/Dateiumgebung.h"
+
+#include "core/Binaerdaten.h"
+#include "core/clsOptions.h"
+#include "data/clsDaten.h"
+#include "document/clsKarte.h"
+#include "files/Cachedatei.h"
+#include "files/Dokumentdatei.h"
+#include "flags/clsFahnen.h"
+#include "territories/clsGebiete.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Datei(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+void Beruehren(const QString& pfad, int sekunden)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QFileInfo(pfad).lastModified().addSecs(sekunden), QFileDevice::FileModificationTime));
+}
+
+// A cache file for the document file with the given outlines.
+QByteArray Cache(const QString& dokument, const std::vector<Grenzsegment>& segmente, int gebiete)
+{
+    BinaerSchreiber s;
+    s.Double(*Zeitstempel(dokument));
+    s.Int32(static_cast<int32_t>(segmente.size()));
+    for (const Grenzsegment& g : segmente) {
+        s.Int16(g.x1);
+        s.Int16(g.y1);
+        s.Int16(g.x2);
+        s.Int16(g.y2);
+    }
+    s.Int32(gebiete);
+    return s.Daten();
+}
+
+struct Vorlagenordner : Dateiumgebung
+{
+    QString Ordner;
+    Vorlagenordner()
+    {
+        QDir(Karte.Ordner()).mkdir(QStringLiteral("Vorlagen"));
+        Ordner = Pfad(QStringLiteral("Vorlagen"));
+        EXPECT_TRUE(App->Options().SetVorlagenverzeichnis(Ordner));
+    }
+    QString Vorlage(const QString& name) const { return QDir(Ordner).filePath(name); }
+};
+
+}
+
+TEST(Cachedatei, NameNebenDemDokument)
+{
+    const struct
+    {
+        const char* dokument;
+        const char* cache;
+    } faelle[] = {
+        {"/daten/karte.vkr", "/daten/karte.vkx"},
+        {"C:\\Daten\\Karte.VKG", "C:\\Daten\\Karte.vkx"},
+        {"/daten/karte", "/daten/karte.vkx"},
+        {"/da.ten/karte", "/da.ten/karte.vkx"},
+        {"/daten/karte.sicher", "/daten/karte.sicher.vkx"},
+        {"/daten/a.b", "/daten/a.vkx"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(CachePfad(QString::fromLatin1(f.dokument)), QString::fromLatin1(f.cache)) << f.dokument;
+}
+
+TEST(Cachedatei, NurDerCacheZurUnveraendertenDateiWirdGenommen)
+{
+    Dateiumgebung u;
+    u.App->Options().TempFileSpeichern = true;
+    clsDokument& d = *u.Dok;
+    VollesDokumentAnlegen(d, QString());
+    const QString pfad = u.Pfad(QStringLiteral("mit cache.vkr"));
+    const QString cache = u.Pfad(QStringLiteral("mit cache.vkx"));
+    ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
+    ASSERT_TRUE(QFileInfo::exists(cache));
+    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen;
+    ASSERT_GT(berechnet.size(), 10u);
+    // Time stamp, outlines, number of territories, then the territories.
+    const QByteArray anfang = Cache(pfad, {berechnet.begin() + 1, berechnet.end()}, 3);
+    EXPECT_TRUE(Datei(cache).startsWith(anfang));
+    EXPECT_TRUE(Datei(cache).endsWith(QByteArray("\x0C\x00\x00\x00\x00\x00\xFF\x00Ost; West", 17)));
+
+    // A current cache is taken as it is: here one with a single segment.
+    const Grenzsegment einzeln{1, 2, 3, 4};
+    Schreiben(cache, Cache(pfad, {einzeln}, 3));
+    clsDokument* mitCache = DokumentOeffnen(*u.App, pfad, u.Meldung);
+    ASSERT_NE(mitCache, nullptr);
+    ASSERT_EQ(mitCache->Gebiete().GebietsgrenzenCount(), 1);
+    EXPECT_EQ(mitCache->Gebiete().Gebietsgrenzen[1], einzeln);
+
+    // Once the document file changed, the outlines are computed and the
+    // cache is written anew.
+    Beruehren(pfad, 10);
+    clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet);
+    EXPECT_EQ(Datei(cache).left(8), Cache(pfad, {}, 0).left(8));
+
+    // A cache for another set of territories is not taken either.
+    Schreiben(cache, Cache(pfad, {einzeln}, 7));
+    clsDokument* andere = DokumentOeffnen(*u.App, pfad, u.Meldung);
+    ASSERT_NE(andere, nullptr);
+    EXPECT_EQ(andere->Gebiete().Gebietsgrenzen, berechnet);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+}
+
+TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
+{
+    Dateiumgebung u;
+    u.App->Options().TempFileSpeichern = true;
+    clsDokument& d = *u.Dok;
+    VollesDokumentAnlegen(d, QString());
+    const QString pfad = u.Pfad(QStringLiteral("karte.vkr"));
+    const QString cache = u.Pfad(QStringLiteral("karte.vkx"));
+    ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
+    const QByteArray gut = Datei(cache);
+    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen;
+
+    QByteArray riesig = gut.left(8);
+    riesig.append("\xFF\xFF\xFF\x7F", 4); // 2^31 - 1 segments announced
+    QByteArray negativ = gut.left(8);
+    negativ.append("\xFF\xFF\xFF\xFF", 4);
+    const QByteArray faelle[] = {gut.left(3), gut.left(10), gut.left(gut.size() / 2), riesig, negativ,
+                                 QByteArray(4096, '\x7F'), QByteArray()};
+    for (const QByteArray& kaputt : faelle) {
+        Schreiben(cache, kaputt);
+        clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet) << kaputt.size();
+        EXPECT_EQ(Datei(cache), gut) << kaputt.size(); // rebuilt
+        u.App->Dokumente().Remove(neu->Name);
+    }
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+}
+
+TEST(Cachedatei, OhneEinstellungKeinCache)
+{
+    Dateiumgebung u;
+    ASSERT_FALSE(u.App->Options().TempFileSpeichern);
+    const QString pfad = u.Pfad(QStringLiteral("ohne.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(*u.Dok, pfad, u.Meldung));
+    ASSERT_NE(DokumentOeffnen(*u.App, pfad, u.Meldung), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(u.Pfad(QStringLiteral("ohne.vkx"))));
+}
+
+TEST(Speichern, FehlerLassenDokumentUndDateiStehen)
+{
+    Dateiumgebung u;
+    clsDokument& d = *u.Dok;
+    d.Daten().SetzeZelle(1, 40210, 5, 1);
+    d.Bearbeitet();
+    const QString name = d.Filename;
+    EXPECT_FALSE(DokumentSpeichern(d, u.Pfad(QStringLiteral("fehlt/karte.vkr")), u.Meldung));
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte.first().startsWith(
+        QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")));
+    EXPECT_TRUE(d.Geaendert());
+    EXPECT_EQ(d.Filename, name);
+
+    // Saving over a file replaces it completely.
+    const QString pfad = u.Pfad(QStringLiteral("karte.vkr"));
+    Schreiben(pfad, QByteArray(100000, 'x'));
+    ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
+    EXPECT_EQ(Datei(pfad), DokumentText(d));
+    EXPECT_FALSE(d.Geaendert());
+    EXPECT_EQ(d.Filename, pfad);
+}
+
+TEST(Vorlagen, FehlendeStandardvorlageWirdLeerAngelegt)
+{
+    Vorlagenordner u;
+    const QString standard = u.Vorlage(QStringLiteral("Standard.vkg"));
+    ASSERT_FALSE(QFileInfo::exists(standard));
+    clsDokument& d = u.NeuesDokument();
+    EXPECT_TRUE(QFileInfo::exists(standard));
+    EXPECT_EQ(QFileInfo(standard).size(), 0);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+    // An empty template: the default country as the one territory, and the
+    // page view beside map view 1.
+    EXPECT_EQ(d.Gebiete().Count(), 2);
+    EXPECT_EQ(d.Gebgruppe(1, 40210), 1);
+    EXPECT_EQ(d.Karten().Count(), 2);
+    EXPECT_FALSE(d.Geaendert());
+    EXPECT_EQ(d.Filename, d.Name);
+
+    // A name found neither as given nor in the template folder is made there.
+    clsDokument& e = *u.App->Dokumente().Add(true, QStringLiteral("/nirgends/Vertrieb.vkg"));
+    EXPECT_TRUE(QFileInfo::exists(u.Vorlage(QStringLiteral("Vertrieb.vkg"))));
+    EXPECT_EQ(e.Gebiete().Count(), 2);
+}
+
+TEST(Vorlagen, VorlageFuelltNeueDokumente)
+{
+    Vorlagenordner u;
+    VollesDokumentAnlegen(*u.Dok, QString());
+    ASSERT_TRUE(DokumentSpeichern(*u.Dok, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
+    ASSERT_TRUE(DokumentSpeichern(*u.Dok, u.Vorlage(QStringLiteral("Vertrieb.vkg")), u.Meldung));
+    const QString erwartet = Dateitext(*u.Dok);
+
+    EXPECT_EQ(Dateitext(u.NeuesDokument()), erwartet);
+    // By its bare name, with or without the extension.
+    EXPECT_EQ(Dateitext(*u.App->Dokumente().Add(true, QStringLiteral("Vertrieb.vkg"))), erwartet);
+    EXPECT_EQ(Dateitext(*u.App->Dokumente().Add(true, QStringLiteral("Vertrieb"))), erwartet);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+}
+
+TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
+{
+    Vorlagenordner u;
+    // The sources: values, flags and territories in a document file.
+    clsDokument& quelle = *u.Dok;
+    VollesDokumentAnlegen(quelle, QString());
+    const QString quellpfad = u.Pfad(QStringLiteral("quelle.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(quelle, quellpfad, u.Meldung));
+
+    // The template holds other values and links to the source with autostart.
+    clsDokument& vorlage = u.NeuesDokument();
+    vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
+    vorlage.Daten().SchreibQuelle(quellpfad, QStringLiteral(";"), 1, 1, 0);
+    vorlage.Daten().Autostart = true;
+    vorlage.FahnenAktDateiname = quellpfad;
+    vorlage.FahnenAutostart = true;
+    vorlage.GebieteAktDateiname = quellpfad;
+    vorlage.GebieteAutostart = true;
+    ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
+
+    clsDokument& neu = u.NeuesDokument();
+    EXPECT_EQ(neu.Daten().Count(), 5);
+    EXPECT_EQ(neu.Daten().Zelle(1, 40212).Anzahl, 0);
+    EXPECT_EQ(neu.Daten().Zelle(1, 40230).Wert, 1.0 / 3.0);
+    EXPECT_EQ(neu.Fahnen().Count(), 3);
+    EXPECT_EQ(neu.Gebiete().Count(), 4);
+    EXPECT_EQ(neu.Gebgruppe(1, 40225), 12);
+    EXPECT_EQ(neu.Gebiete().ItemNr(12)->Wert, 1.0 / 3.0 + 98765432.25); // sums over the new territories
+    EXPECT_FALSE(neu.Geaendert());
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+
+    // Without the source the template's own values stay, and the user is told.
+    ASSERT_TRUE(QFile::remove(quellpfad));
+    clsDokument& ohne = u.NeuesDokument();
+    EXPECT_EQ(ohne.Daten().Count(), 1);
+    EXPECT_EQ(ohne.Daten().Zelle(1, 40212).Wert, 99);
+    EXPECT_EQ(ohne.Fahnen().Count(), 0);
+    EXPECT_EQ(u.Meldung.Texte.size(), 3);
+    EXPECT_TRUE(u.Meldung.Texte.first().contains(QLatin1String("wurde nicht gefunden")));
+}
