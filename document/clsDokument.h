@@ -193,6 +193,12 @@ public:
     bool GebieteAktualisieren = false;
     int32_t GebieteAktIntervall = 60; // minutes
 
+    // Re-reading the flag link and the territory link, registered by the
+    // import layer (ImportLeserRegistrieren). Each replaces the flags or the
+    // territories only when the source could be read and says whether it did.
+    std::function<bool(clsDokument&)> FahnenLeser;
+    std::function<bool(clsDokument&)> GebieteLeser;
+
     // Search state (kept in memory only).
     QString Suchwort;
     QString SuchenFahne;

@@ -1,0 +1,232 @@
+// Flags from text files and spreadsheets, by the document's flag link.
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "data/Farben.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "import/Feldregeln.h"
+#include "import/Import.h"
+#include "import/Importquelle.h"
+#include "import/Importtexte.h"
+#include "map/Grundkarte.h"
+#include "territories/clsGebiete.h"
+
+namespace {
+
+constexpr int kSpaltennamen = 500;
+
+class FahnenSammler
+{
+public:
+    FahnenSammler(clsDokument& dok, bool ausTabelle)
+        : m_dok(dok)
+        , m_karte(dok.App().Grundkarte())
+        , m_ausTabelle(ausTabelle)
+        , m_mitSteuerdatei(!dok.Fahnen().Steuerdatei().isEmpty())
+    {
+        for (int n = 1; n <= kSpaltennamen; ++n)
+            m_spaltennamen << QStringLiteral("Spalte%1").arg(n);
+    }
+
+    // The fields of a heading line name the columns from the first on.
+    void Ueberschriften(const QStringList& felder)
+    {
+        for (int n = 0; n < felder.size() && n < kSpaltennamen; ++n)
+            m_spaltennamen[n] = ImportOhneAnfuehrungszeichen(felder[n]);
+    }
+
+    void Zeile(const QStringList& felder)
+    {
+        ++Ergebnis.Zeilen;
+        const clsDokument& d = m_dok;
+        Neu f;
+        f.farbe = d.FahnenAktFarbe;
+        f.ausrichtung = d.FahnenAktAusrichtung;
+        f.symbol = d.FahnenAktSymbol;
+
+        // With a control file every field becomes a memo line "name: value".
+        if (m_mitSteuerdatei && !m_ausTabelle) {
+            for (int n = 1; n <= felder.size(); ++n) {
+                const QString name = n <= kSpaltennamen ? m_spaltennamen[n - 1] : QStringLiteral("Spalte%1").arg(n);
+                f.memo += name + QStringLiteral(": ") + felder[n - 1] + QStringLiteral("\r\n");
+            }
+        }
+        const QString eingabe = ImportFeld(felder, d.FahnenAktPLZFeld);
+        QString text = d.FahnenAktBezeichnungFeld > 0 ? ImportFeld(felder, d.FahnenAktBezeichnungFeld) : QString();
+        if (d.FahnenAktFarbeFeld > 0) {
+            const QString farbe = ImportFeld(felder, d.FahnenAktFarbeFeld).trimmed();
+            if (!farbe.isEmpty())
+                f.farbe = TextZuFarbe(farbe);
+        }
+        if (d.FahnenAktAusrichtungFeld > 0)
+            f.ausrichtung = ImportAusrichtung(ImportFeld(felder, d.FahnenAktAusrichtungFeld), f.ausrichtung);
+        if (d.FahnenAktSymbolFeld > 0) {
+            const QString symbol = ImportFeld(felder, d.FahnenAktSymbolFeld).trimmed();
+            if (!symbol.isEmpty())
+                f.symbol = symbol;
+        }
+
+        QString plz;
+        int land = 0;
+        m_dok.Gebiete().BildePLZ(eingabe, plz, land);
+        int32_t nr = PLZNummerAusText(plz);
+        if (nr < 1 || land < 1 || land > m_dok.Laenderzahl()) {
+            ++Ergebnis.Uebersprungen;
+            return;
+        }
+        ++m_gueltig;
+        if (d.FahnenAktKorrektur && m_karte.PLZIndex(land, nr) == 0) {
+            m_dok.Fahnen().FindePLZ(land, plz);
+            const int32_t neu = PLZNummerAusText(plz);
+            if (neu >= 1 && neu != nr) {
+                nr = neu;
+                ++Ergebnis.Korrigiert;
+            }
+        }
+
+        if (m_ausTabelle)
+            text = ImportOhneAnfuehrungszeichen(text.trimmed());
+        const ImportFahnentext teile = ImportMemoTrennen(ImportZeilenumbrueche(text));
+        f.text = teile.Text;
+        // The remark after the marker goes to the memo: from a spreadsheet
+        // always, from a text file when a control file reads the memo.
+        if (teile.HatMemo && (m_ausTabelle || m_mitSteuerdatei))
+            f.memo += teile.Memo;
+
+        // Only codes on the document's map whose area has a label point get a flag.
+        const int16_t flaeche = m_karte.PLZIndex(land, nr);
+        const bool mitBezugspunkt = flaeche > 0 && (m_karte.Flaechen[static_cast<size_t>(flaeche)].BezX != 0 ||
+                                                    m_karte.Flaechen[static_cast<size_t>(flaeche)].BezY != 0);
+        if (m_dok.Gebiete().Gebgruppe(nr, land) <= 0 || !mitBezugspunkt) {
+            ++Ergebnis.Uebersprungen;
+            return;
+        }
+        f.plz = nr;
+        f.land = static_cast<int16_t>(land);
+        m_neu.push_back(std::move(f));
+        ++Ergebnis.Uebernommen;
+    }
+
+    int Gueltig() const { return m_gueltig; }
+
+    void Uebernehmen(bool ersetzen, Importstatus& status)
+    {
+        clsFahnen& fahnen = m_dok.Fahnen();
+        if (ersetzen)
+            fahnen.Clear();
+        for (const Neu& f : m_neu)
+            fahnen.Add(f.plz, f.land, 0, 0, f.text, f.farbe, f.ausrichtung, false, QString(), f.symbol, f.memo);
+        status.Text(ImportTr("Sortieren..."));
+        fahnen.Sortieren();
+    }
+
+    ImportErgebnis Ergebnis;
+
+private:
+    struct Neu
+    {
+        int32_t plz = 0;
+        int16_t land = 0;
+        QString text;
+        uint32_t farbe = 0;
+        int16_t ausrichtung = 0;
+        QString symbol;
+        QString memo;
+    };
+
+    clsDokument& m_dok;
+    const clsGrundkarte& m_karte;
+    bool m_ausTabelle;
+    bool m_mitSteuerdatei;
+    QStringList m_spaltennamen;
+    std::vector<Neu> m_neu;
+    int m_gueltig = 0;
+};
+
+QString FolgeText()
+{
+    return ImportTr("Die Fahnen konnten nicht eingelesen werden.");
+}
+
+bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler)
+{
+    if (sammler.Ergebnis.Zeilen == 0) {
+        fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
+        return false;
+    }
+    if (sammler.Gueltig() == 0) {
+        fehler = ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei)) +
+                 QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
+        return false;
+    }
+    return true;
+}
+
+ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, Importstatus& status, bool ersetzen,
+                        Meldungen& meldungen)
+{
+    FahnenSammler sammler(dok, quelle.AusTabelle());
+    QStringList felder;
+    if (dok.FahnenAktUeberschriften && quelle.Zeile(felder))
+        sammler.Ueberschriften(felder);
+    while (quelle.Zeile(felder)) {
+        sammler.Zeile(felder);
+        status.Zeile(sammler.Ergebnis.Zeilen);
+    }
+    QString fehler;
+    if (!Pruefen(sammler, dok.FahnenAktDateiname, fehler)) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return sammler.Ergebnis;
+    }
+    sammler.Uebernehmen(ersetzen, status);
+    dok.Bearbeitet(ImportTr("Fahnen einlesen"));
+    sammler.Ergebnis.Erfolg = true;
+    return sammler.Ergebnis;
+}
+
+} // namespace
+
+ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+{
+    const QString datei = dok.FahnenAktDateiname;
+    Textleser leser;
+    QString fehler;
+    if (!TextquelleOeffnen(leser, datei, fehler)) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return {};
+    }
+    if (dok.FahnenAktPLZFeld < 1) {
+        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+        return {};
+    }
+    Importstatus status(dok.App(), ImportTr("Fahnen einlesen..."), 500, true);
+    TextImportquelle quelle(leser, TrennzeichenAus(dok.FahnenAktTrennzeichen));
+    return Einlesen(dok, quelle, status, ersetzen, meldungen);
+}
+
+ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+{
+    const QString datei = dok.FahnenAktDateiname;
+    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 500);
+    if (dok.FahnenAktPLZFeld < 1) {
+        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+        return {};
+    }
+    std::vector<int> spalten{dok.FahnenAktPLZFeld};
+    for (const int s : {dok.FahnenAktBezeichnungFeld, dok.FahnenAktFarbeFeld, dok.FahnenAktAusrichtungFeld,
+                        dok.FahnenAktSymbolFeld}) {
+        if (s >= 1)
+            spalten.push_back(s);
+    }
+    QString fehler;
+    int blatt = dok.FahnenAktTabelle;
+    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(datei, blatt, spalten, status, fehler);
+    if (!mappe) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return {};
+    }
+    TabellenImportquelle quelle(*mappe, blatt, spalten);
+    return Einlesen(dok, quelle, status, ersetzen, meldungen);
+}

@@ -1,0 +1,263 @@
+// Territories from text files and spreadsheets, by the document's territory
+// link: one range per row (from, to, territory name, country), plus rows that
+// give a territory name its display text and colour.
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "data/Farben.h"
+#include "document/clsDokument.h"
+#include "import/Feldregeln.h"
+#include "import/Import.h"
+#include "import/Importquelle.h"
+#include "import/Importtexte.h"
+#include "map/clsKartenDef.h"
+#include "territories/clsGebiete.h"
+
+#include <QHash>
+#include <set>
+
+namespace {
+
+// Territory numbers stay within 1..9999; territory 1 is "Karte".
+constexpr int kHoechstensNamen = 9998;
+
+// The country a country field names: its short name, ISO code or long name
+// (any case); 0 for any other word.
+int LandAusText(const clsKartenDef& laender, const QString& text)
+{
+    const QString t = text.trimmed();
+    for (int i = 1; i <= laender.Count(); ++i) {
+        if (t.compare(laender.Kurzname(i), Qt::CaseInsensitive) == 0 ||
+            t.compare(laender.ISO(i), Qt::CaseInsensitive) == 0 ||
+            t.compare(laender.BezeichnungLang(i), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+class GebieteSammler
+{
+public:
+    GebieteSammler(clsDokument& dok, bool ausTabelle)
+        : m_dok(dok)
+        , m_laender(dok.App().KartenDef())
+        , m_ausTabelle(ausTabelle)
+    {
+    }
+
+    void Zeile(const QStringList& felder)
+    {
+        ++Ergebnis.Zeilen;
+        const clsGebiete& gebiete = m_dok.Gebiete();
+        QString von = ImportFeld(felder, gebiete.PLZFeld);
+        QString bis = gebiete.PLZFeld2 > 0 ? ImportFeld(felder, gebiete.PLZFeld2) : von;
+        QString name = ImportFeld(felder, gebiete.GebietFeld);
+        if (m_ausTabelle) {
+            von = von.trimmed();
+            bis = bis.trimmed();
+            name = ImportOhneAnfuehrungszeichen(name.trimmed());
+        }
+        name = ImportZeilenumbrueche(name);
+        // A row without a from code (an empty line, a short row) is no range.
+        if (von.trimmed().isEmpty()) {
+            ++Ergebnis.Uebersprungen;
+            return;
+        }
+
+        if (gebiete.LandFeld > 0) {
+            const QString landText = ImportFeld(felder, gebiete.LandFeld).trimmed();
+            // An empty country field names no country; the codes keep the default.
+            if (!landText.isEmpty()) {
+                const int land = LandAusText(m_laender, landText);
+                if (land == 0) {
+                    // Any other word makes the row a definition: display text
+                    // and colour (RRGGBB in the to column) of the name in the from column.
+                    if (!m_ausTabelle || (!von.isEmpty() && !name.isEmpty() && !bis.isEmpty())) {
+                        if (!m_definitionen.contains(Schluessel(von)))
+                            m_definitionen.insert(Schluessel(von), {name, bis});
+                        ++Ergebnis.Uebernommen;
+                        return;
+                    }
+                } else {
+                    const QString kurz = m_laender.Kurzname(land);
+                    von = kurz + QLatin1Char('-') + von;
+                    bis = kurz + QLatin1Char('-') + bis;
+                }
+            }
+        }
+
+        QString plz;
+        int land = 0;
+        int unbenutzt = 0;
+        gebiete.BildePLZ(von, plz, land);
+        const double vonNr = NumWertPLZ(plz);
+        gebiete.BildePLZ(bis, plz, unbenutzt);
+        const double bisNr = NumWertPLZ(plz);
+        if (vonNr < 0 || bisNr < 0 || land < 1 || land > m_dok.Laenderzahl()) {
+            ++Ergebnis.Uebersprungen;
+            return;
+        }
+        int nummer = m_namen.value(Schluessel(name), 0);
+        if (nummer == 0) {
+            if (m_reihenfolge.size() >= kHoechstensNamen) {
+                ++m_zuVieleNamen;
+                ++Ergebnis.Uebersprungen;
+                return;
+            }
+            m_reihenfolge << name;
+            nummer = static_cast<int>(m_reihenfolge.size()) + 1;
+            m_namen.insert(Schluessel(name), nummer);
+        }
+        m_bereiche.push_back({static_cast<int32_t>(vonNr), static_cast<int32_t>(bisNr), static_cast<int16_t>(land),
+                              static_cast<int16_t>(nummer)});
+        m_laenderBenutzt.insert(land);
+        ++Ergebnis.Uebernommen;
+    }
+
+    bool HatBereiche() const { return !m_bereiche.empty(); }
+    int ZuVieleNamen() const { return m_zuVieleNamen; }
+
+    void Uebernehmen(Importstatus& status)
+    {
+        clsGebiete& gebiete = m_dok.Gebiete();
+        const clsOptions& optionen = m_dok.App().Options();
+        gebiete.AddGebietsGruppe(clsGebGruppe{});
+        gebiete.EchteEntfernen();
+
+        gebiete.Add(0, 0, 1, ImportTr("Karte"), optionen.Farben(0), QString());
+        if (m_definitionen.isEmpty()) {
+            for (const int land : m_laenderBenutzt) {
+                clsGebGruppe ganz;
+                ganz.Von = 0;
+                ganz.Bis = 99999;
+                ganz.Gruppe = 1;
+                ganz.karteidx = static_cast<int16_t>(land);
+                gebiete.AddGebietsGruppe(ganz);
+            }
+        }
+        for (qsizetype k = 1; k <= m_reihenfolge.size(); ++k) {
+            const QString& name = m_reihenfolge[k - 1];
+            QString text = name;
+            uint32_t farbe = optionen.Farben(static_cast<int>((k + 1) % 10));
+            const auto def = m_definitionen.constFind(Schluessel(name));
+            if (def != m_definitionen.constEnd()) {
+                text = def->text;
+                farbe = TextZuFarbe(def->farbe.trimmed());
+            }
+            gebiete.Add(0, 0, static_cast<int16_t>(k + 1), text, farbe, QString());
+        }
+        for (const clsGebGruppe& b : m_bereiche)
+            gebiete.AddGebietsGruppe(b);
+
+        // The range list then says exactly what the table holds, without overlaps.
+        status.Text(ImportTr("Bereiche berechnen..."));
+        QString bereiche = gebiete.PLZGebieteNeuBerechnen();
+        bool meldungen = false;
+        gebiete.EintraegeUebernehmen(bereiche, QString(), meldungen);
+        m_dok.GrenzenBilden();
+        m_dok.KartengroesseGebieteErmitteln();
+        m_dok.GebieteNeuBerechnen();
+        m_dok.ColorIndexNeu();
+        m_dok.GebietsbezeichnungenAusrichten();
+    }
+
+    ImportErgebnis Ergebnis;
+
+private:
+    struct Definition
+    {
+        QString text;
+        QString farbe;
+    };
+
+    static QString Schluessel(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+    // The number of a normalised code; -1 when it is no code 0..99999.
+    static double NumWertPLZ(const QString& plz)
+    {
+        bool ok = false;
+        const int v = plz.toInt(&ok);
+        return ok && v >= 0 && v <= 99999 ? v : -1;
+    }
+
+    clsDokument& m_dok;
+    const clsKartenDef& m_laender;
+    bool m_ausTabelle;
+    QHash<QString, Definition> m_definitionen;
+    QHash<QString, int> m_namen; // name -> territory number
+    QStringList m_reihenfolge;   // names in order of first appearance
+    std::vector<clsGebGruppe> m_bereiche;
+    std::set<int> m_laenderBenutzt;
+    int m_zuVieleNamen = 0;
+};
+
+ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, bool ueberschriften, Importstatus& status,
+                        Meldungen& meldungen)
+{
+    GebieteSammler sammler(dok, quelle.AusTabelle());
+    QStringList felder;
+    if (ueberschriften)
+        quelle.Zeile(felder);
+    while (quelle.Zeile(felder)) {
+        sammler.Zeile(felder);
+        status.Zeile(sammler.Ergebnis.Zeilen);
+    }
+    if (!sammler.HatBereiche()) {
+        meldungen.Zeigen(ImportTr("Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie ihre Datenquelle."),
+                         ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        return sammler.Ergebnis;
+    }
+    sammler.Uebernehmen(status);
+    dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
+    sammler.Ergebnis.Erfolg = true;
+    if (sammler.ZuVieleNamen() > 0) {
+        meldungen.Zeigen(ImportTr("Die Datei nennt mehr als %1 Gebiete; %2 Zeilen mit weiteren Gebietsnamen wurden "
+                                  "nicht übernommen.")
+                             .arg(kHoechstensNamen)
+                             .arg(sammler.ZuVieleNamen()),
+                         ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+    }
+    return sammler.Ergebnis;
+}
+
+QString FolgeText()
+{
+    return ImportTr("Die PLZ-Bereiche konnten nicht eingelesen werden.");
+}
+
+} // namespace
+
+ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen)
+{
+    Importstatus status(dok.App(), ImportTr("PLZ-Bereiche einlesen..."), 1000);
+    const QString datei = dok.GebieteAktDateiname;
+    Textleser leser;
+    QString fehler;
+    if (!TextquelleOeffnen(leser, datei, fehler)) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return {};
+    }
+    TextImportquelle quelle(leser, TrennzeichenAus(dok.Gebiete().Trennzeichen));
+    return Einlesen(dok, quelle, dok.Gebiete().Spaltenueberschriften, status, meldungen);
+}
+
+ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen)
+{
+    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 1000);
+    const QString datei = dok.GebieteAktDateiname;
+    const clsGebiete& gebiete = dok.Gebiete();
+    std::vector<int> spalten;
+    for (const int s : {int(gebiete.PLZFeld), int(gebiete.GebietFeld), int(gebiete.PLZFeld2), int(gebiete.LandFeld)}) {
+        if (s >= 1)
+            spalten.push_back(s);
+    }
+    QString fehler;
+    int blatt = gebiete.Tabelle;
+    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(datei, blatt, spalten, status, fehler);
+    if (!mappe) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return {};
+    }
+    TabellenImportquelle quelle(*mappe, blatt, spalten);
+    return Einlesen(dok, quelle, gebiete.Spaltenueberschriften, status, meldungen);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Importing values, flags and territories from delimited text files and
+// spreadsheets, and re-reading the linked sources of a document.
+//
+// Every reader reads the whole source first and changes the document only
+// when the source could be read: a missing, unreadable or unsuitable file
+// gives a German message through Meldungen and leaves the document as it
+// was. Rows that cannot be used (no valid postal code, a code off the map)
+// are skipped without a message; the result counts them.
+//
+// Progress goes to the application object's Wait event: the status texts
+// while reading, the row count every few hundred rows, an empty text at the
+// end.
+
+#include <QString>
+#include <cstdint>
+
+class Meldungen;
+class clsDokument;
+
+struct ImportErgebnis
+{
+    bool Erfolg = false;
+    int Zeilen = 0;        // data rows read (without the heading)
+    int Uebernommen = 0;   // rows that became values, flags or ranges
+    int Uebersprungen = 0; // rows without a usable postal code or off the map
+    int Korrigiert = 0;    // postal codes moved to a neighbour by the autocorrection
+};
+
+// ---- values (the document's data set)
+// Adds the values of a text file to the data set: column spPLZ holds the
+// postal code (or, with the data set's PLZAusGebiet, a territory name),
+// column spWert the value (0 = none, every row counts 1). With ersetzen the
+// previous values are dropped, but only when the file could be read. The
+// data set's file name and separator take the given values.
+ImportErgebnis DatenEinlesenText(clsDokument& dok, const QString& datei, const QString& trennzeichen, int spPLZ,
+                                 int spWert, Meldungen& meldungen, bool ersetzen = false);
+// The same from sheet `tabelle` (1-based) of a workbook; the data set's file
+// name, sheet and columns take the given values.
+ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int tabelle, int spPLZ, int spWert,
+                                  Meldungen& meldungen, bool ersetzen = false);
+
+// ---- flags (the document's flag link: FahnenAkt...)
+// Adds the flags of the flag link's text file; with ersetzen the previous
+// flags are dropped, but only when the file could be read.
+ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen = false);
+ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen = false);
+
+// ---- territories (the document's territory link: GebieteAktDateiname and
+// the settings of clsGebiete)
+// Replaces every territory but the no-territory entry by those of the file,
+// then rebuilds ranges, outlines, extent, sums, colours and label positions.
+ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen);
+ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen);
+
+// ---- re-reading the links (refresh commands and timers)
+// Each picks the reader by the source's extension (spreadsheets: ".xls",
+// ".xlsx", ".xlsm", ".ods"; anything else is text) and replaces the linked
+// content only when the source could be read. Document files (".vkr",
+// ".vkg") as sources belong to the file layer: these return false for them
+// without reading.
+ImportErgebnis DatenQuelleLesen(clsDokument& dok, Meldungen& meldungen);
+ImportErgebnis FahnenQuelleLesen(clsDokument& dok, Meldungen& meldungen);
+ImportErgebnis GebieteQuelleLesen(clsDokument& dok, Meldungen& meldungen);
+
+// Whether a link's file is a document or template file (".vkr", ".vkg").
+bool IstDokumentquelle(const QString& datei);
+
+// Registers the readers of this layer with a new document: the text and
+// spreadsheet readers of its data set (used by clsDaten::Aktualisieren) and
+// the document's flag and territory readers (FahnenLeser, GebieteLeser).
+// Whoever creates a document calls it once.
+void ImportLeserRegistrieren(clsDokument& dok);

@@ -1,0 +1,104 @@
+#include "import/Importquelle.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "import/Importtexte.h"
+
+#include <algorithm>
+
+TabellenImportquelle::TabellenImportquelle(const Tabellenmappe& mappe, int blatt, std::vector<int> spalten)
+    : m_mappe(mappe)
+    , m_blatt(blatt)
+    , m_spalten(std::move(spalten))
+{
+    for (const int s : m_spalten)
+        m_breite = std::max(m_breite, s);
+}
+
+bool TabellenImportquelle::Zeile(QStringList& felder)
+{
+    if (m_zeile >= m_mappe.Zeilenanzahl(m_blatt))
+        return false;
+    ++m_zeile;
+    felder.clear();
+    felder.reserve(m_breite);
+    for (int s = 1; s <= m_breite; ++s)
+        felder << QString();
+    for (const int s : m_spalten) {
+        if (s >= 1)
+            felder[s - 1] = m_mappe.Zelle(m_blatt, m_zeile, s);
+    }
+    return true;
+}
+
+Importstatus::Importstatus(clsApp& app, const QString& text, int intervall, bool zahlVorn)
+    : m_app(app)
+    , m_text(text)
+    , m_intervall(std::max(intervall, 1))
+    , m_zahlVorn(zahlVorn)
+{
+    m_app.EventWait(m_text);
+}
+
+Importstatus::~Importstatus()
+{
+    m_app.EventWait(QString());
+}
+
+void Importstatus::Zeile(int n)
+{
+    if (n <= 0 || n % m_intervall != 0)
+        return;
+    m_app.EventWait(m_zahlVorn ? QString::number(n) + QLatin1Char(' ') + m_text
+                               : m_text + QLatin1Char(' ') + QString::number(n));
+}
+
+void Importstatus::Text(const QString& text)
+{
+    m_app.EventWait(text);
+}
+
+bool TextquelleOeffnen(Textleser& leser, const QString& datei, QString& fehler)
+{
+    if (!leser.Oeffnen(datei, fehler))
+        return false;
+    if (leser.Leer()) {
+        fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& blatt, const std::vector<int>& spalten,
+                                                     Importstatus& status, QString& fehler)
+{
+    blatt = std::max(blatt, 1);
+    TabellenAuswahl auswahl;
+    auswahl.Blatt = blatt;
+    for (const int s : spalten) {
+        if (s >= 1)
+            auswahl.Spalten.push_back(s);
+    }
+    std::unique_ptr<Tabellenmappe> mappe =
+        Tabellenmappe::Oeffnen(datei, fehler, auswahl, [&status](int zeilen) { status.Zeile(zeilen); });
+    if (!mappe)
+        return nullptr;
+    if (blatt > mappe->Blattanzahl()) {
+        fehler = ImportTr("Die Arbeitsmappe \"%1\" hat keine Tabelle Nr. %2 (nur %3).")
+                     .arg(ImportPfad(datei))
+                     .arg(blatt)
+                     .arg(mappe->Blattanzahl());
+        return nullptr;
+    }
+    if (mappe->Zeilenanzahl(blatt) == 0) {
+        fehler = ImportTr("Die Tabelle \"%1\" der Arbeitsmappe \"%2\" enthält in den gewählten Spalten keine Daten.")
+                     .arg(mappe->Blattname(blatt), ImportPfad(datei));
+        return nullptr;
+    }
+    return mappe;
+}
+
+void ImportFehlerMelden(Meldungen& meldungen, const QString& fehler, const QString& folge)
+{
+    meldungen.Dateifehler(ImportTr("Fehler: ") + fehler + QStringLiteral("\r\n\r\n") + folge);
+}

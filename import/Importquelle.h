@@ -1,0 +1,97 @@
+#pragma once
+// The rows of an import source, the same for text files and spreadsheets,
+// so that each kind of import has one set of row rules for both.
+
+#include "import/Tabellenmappe.h"
+#include "import/Textquelle.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class clsApp;
+
+// Rows as fields by column number: field n of a row is felder[n - 1].
+class Importquelle
+{
+public:
+    virtual ~Importquelle() = default;
+    // The next row; false at the end.
+    virtual bool Zeile(QStringList& felder) = 0;
+    // Whether a row that is shorter than a column number lacks that field
+    // (text lines) or has it empty (spreadsheet columns).
+    virtual bool AusTabelle() const = 0;
+};
+
+// The records of a text file.
+class TextImportquelle : public Importquelle
+{
+public:
+    TextImportquelle(Textleser& leser, QChar trennzeichen) : m_leser(leser), m_trennzeichen(trennzeichen) {}
+    bool Zeile(QStringList& felder) override { return m_leser.Datensatz(m_trennzeichen, felder); }
+    bool AusTabelle() const override { return false; }
+
+private:
+    Textleser& m_leser;
+    QChar m_trennzeichen;
+};
+
+// Rows 1..last of some columns of a sheet; columns that were not asked for
+// are empty.
+class TabellenImportquelle : public Importquelle
+{
+public:
+    TabellenImportquelle(const Tabellenmappe& mappe, int blatt, std::vector<int> spalten);
+    bool Zeile(QStringList& felder) override;
+    bool AusTabelle() const override { return true; }
+
+private:
+    const Tabellenmappe& m_mappe;
+    int m_blatt;
+    std::vector<int> m_spalten;
+    int m_breite = 0;
+    int m_zeile = 0;
+};
+
+// Field n (1-based) of a row; empty outside.
+inline QString ImportFeld(const QStringList& felder, int n)
+{
+    return n >= 1 && n <= felder.size() ? felder[n - 1] : QString();
+}
+
+// Status texts of a reader through the application's Wait event: the text
+// when it starts, the count every `intervall` rows, an empty text when done.
+class Importstatus
+{
+public:
+    // zahlVorn: the count stands before the text ("500 Fahnen einlesen...").
+    Importstatus(clsApp& app, const QString& text, int intervall, bool zahlVorn = false);
+    ~Importstatus();
+    Importstatus(const Importstatus&) = delete;
+    Importstatus& operator=(const Importstatus&) = delete;
+
+    void Zeile(int n);
+    void Text(const QString& text);
+
+private:
+    clsApp& m_app;
+    QString m_text;
+    int m_intervall;
+    bool m_zahlVorn;
+};
+
+// Opens a text source and checks that it holds anything; false with the
+// reason in fehler.
+bool TextquelleOeffnen(Textleser& leser, const QString& datei, QString& fehler);
+
+// Reads the given columns of sheet `blatt` (1-based; 0 counts as 1) of a
+// workbook, reporting progress through the status; null with the reason in
+// fehler when the workbook cannot be read or has no such sheet.
+std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& blatt, const std::vector<int>& spalten,
+                                                     Importstatus& status, QString& fehler);
+
+// "Fehler: " + the reason, an empty line and what could not be done, as a
+// file error message.
+class Meldungen;
+void ImportFehlerMelden(Meldungen& meldungen, const QString& fehler, const QString& folge);

@@ -1,0 +1,16 @@
+#pragma once
+// Translatable texts of the import and the description of file errors.
+
+#include <QCoreApplication>
+#include <QString>
+
+inline QString ImportTr(const char* text)
+{
+    return QCoreApplication::translate("Import", text);
+}
+
+// The path as the user knows it, for messages.
+QString ImportPfad(const QString& datei);
+
+// Why a file cannot be read: missing, a folder, no permission, unreadable.
+QString ImportDateifehler(const QString& datei);

@@ -1,0 +1,237 @@
+// Values per postal code from delimited text files.
+
+#include "Importumgebung.h"
+
+#include "data/clsDaten.h"
+
+#include <QStringEncoder>
+
+namespace {
+
+// Sets the data link as the import wizard does, then reads it.
+ImportErgebnis Lesen(Importumgebung& u, const QString& datei, int spPLZ, int spWert, const QString& trenn = ";",
+                     bool ersetzen = false)
+{
+    return DatenEinlesenText(*u.Dok, datei, trenn, spPLZ, spWert, u.Meldung, ersetzen);
+}
+
+} // namespace
+
+TEST(DatenImport, FeldregelnFuerPostleitzahlUndWert)
+{
+    Importumgebung u;
+    u.Dok->Daten().Spaltenueberschriften = true;
+    const QString datei = u.Textdatei(QStringLiteral("werte.csv"), {
+                                                                       "PLZ;Umsatz;Name",
+                                                                       "41516;10;a",
+                                                                       "41516;2,5;b",
+                                                                       "41517;12%;c",
+                                                                       "42000;abc;d",
+                                                                       "D-1067;3",
+                                                                       "A-41516;7",
+                                                                       "41515",
+                                                                       "123456;9",
+                                                                       "XX-41516;9",
+                                                                       ";5",
+                                                                       "CH-08001;4",
+                                                                   });
+    const ImportErgebnis e = Lesen(u, datei, 1, 2);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+    EXPECT_EQ(e.Zeilen, 11);
+    EXPECT_EQ(e.Uebernommen, 8);
+    EXPECT_EQ(e.Uebersprungen, 3);
+
+    struct Zelle
+    {
+        int land;
+        int32_t plz;
+        double wert;
+        int32_t anzahl;
+    };
+    const Zelle erwartet[] = {
+        {1, 41516, 12.5, 2}, // two lines summed, decimal comma
+        {1, 41517, 12, 1},   // trailing "%"
+        {1, 42000, 0, 1},    // letters count 0 but the record counts
+        {1, 1067, 3, 1},     // country prefix, four digits
+        {2, 41516, 7, 1},    // other country, same number
+        {1, 41515, 1, 1},    // no value field: counts 1
+        {3, 8001, 4, 1},     // off the document's map, kept
+    };
+    for (const Zelle& z : erwartet) {
+        EXPECT_DOUBLE_EQ(u.Wert(z.land, z.plz), z.wert) << z.land << "-" << z.plz;
+        EXPECT_EQ(u.Anzahl(z.land, z.plz), z.anzahl) << z.land << "-" << z.plz;
+    }
+    EXPECT_EQ(u.Dok->Daten().Count(), 7);
+
+    // Territory sums: codes off the map go to the no-territory entry.
+    const clsGebiete& g = u.Dok->Gebiete();
+    EXPECT_DOUBLE_EQ(g.ItemNr(1)->Wert, 4);
+    EXPECT_EQ(g.ItemNr(1)->Anzahl, 2);
+    EXPECT_DOUBLE_EQ(g.ItemNr(2)->Wert, 31.5);
+    EXPECT_EQ(g.ItemNr(2)->Anzahl, 5);
+    EXPECT_DOUBLE_EQ(g.ItemNr(0)->Wert, 4);
+
+    EXPECT_DOUBLE_EQ(u.Dok->Daten().DMax, 31.5); // colours recomputed per territory
+    EXPECT_TRUE(u.Dok->Geaendert());
+    EXPECT_EQ(u.Dok->Daten().Dateiname(), datei);
+    EXPECT_EQ(u.Status.value(0), QStringLiteral("Daten übertragen..."));
+    EXPECT_EQ(u.Status.last(), QString());
+}
+
+TEST(DatenImport, OhneWertespalteZaehltJedeZeileUndHinzufuegenSummiert)
+{
+    Importumgebung u;
+    const QString datei = u.Textdatei(QStringLiteral("kunden.txt"), {"41516;Meier", "41516;Schulz", "41517;Wolf"});
+    ASSERT_TRUE(Lesen(u, datei, 1, 0).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 2);
+    EXPECT_EQ(u.Anzahl(1, 41516), 2);
+
+    // A second import adds to the cells; replacing drops the old values first.
+    ASSERT_TRUE(Lesen(u, datei, 1, 0).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 4);
+    EXPECT_EQ(u.Anzahl(1, 41517), 2);
+    ASSERT_TRUE(Lesen(u, datei, 1, 0, ";", true).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 2);
+    EXPECT_EQ(u.Dok->Daten().Count(), 2);
+    EXPECT_DOUBLE_EQ(u.Dok->Gebiete().ItemNr(2)->Wert, 3);
+}
+
+TEST(DatenImport, TabulatorAnfuehrungszeichenUndByteOrderMark)
+{
+    Importumgebung u;
+    const QString datei = u.Datei(QStringLiteral("tab.txt"),
+                                  QByteArray("\xEF\xBB\xBF") +
+                                      QStringLiteral("\"41516\"\t\"1.234,5\"\t\"Meier; Söhne\"\n"
+                                                     "\"41517\"\t\"Müller\"\t\"x\"\n")
+                                          .toUtf8());
+    ASSERT_TRUE(Lesen(u, datei, 1, 2, QStringLiteral("\t")).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 1234.5);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 0);
+    EXPECT_EQ(u.Anzahl(1, 41517), 1);
+    EXPECT_EQ(u.Dok->Daten().Trennzeichen(), QStringLiteral("\t"));
+}
+
+TEST(DatenImport, GebietsnamenInJederKodierung)
+{
+    Importumgebung u;
+    u.Dok->Gebiete().ItemNr(1)->Text = QStringLiteral("Nord#Mühle");
+    u.Dok->Daten().PLZAusGebiet = true;
+    const QString text = QStringLiteral("Süd;5\nmühle;2\nUnbekannt;9\nNord;1");
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray varianten[] = {
+        NachWindows1252(QString(text).replace(u'\n', QStringLiteral("\r\n"))),
+        QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
+        text.toUtf8(),
+        utf16(text),
+    };
+    int n = 0;
+    for (const QByteArray& bytes : varianten) {
+        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        const ImportErgebnis e = Lesen(u, u.Datei(QStringLiteral("g%1.csv").arg(n), bytes), 1, 2);
+        ASSERT_TRUE(e.Erfolg) << "Variante " << n;
+        // A territory's name stands for its first postal code on the map.
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 5) << "Variante " << n;
+        EXPECT_DOUBLE_EQ(u.Wert(1, 1067), 3) << "Variante " << n;
+        EXPECT_EQ(e.Uebersprungen, 1) << "Variante " << n;
+        ++n;
+    }
+}
+
+TEST(DatenImport, AutokorrekturUnbekannterPostleitzahlen)
+{
+    Importumgebung u;
+    const QString datei = u.Textdatei(QStringLiteral("k.csv"), {"41519;1", "41999;2", "42005;4", "41516;8"});
+    ASSERT_TRUE(u.Dok->Daten().Korrektur);
+    ImportErgebnis e = Lesen(u, datei, 1, 2);
+    ASSERT_TRUE(e.Erfolg);
+    // 41519 and 41999 lie between 41517 and 42000 of region 41: the smaller
+    // neighbour; 42005 lies above the last code of its country.
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 3);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 42000), 4);
+    EXPECT_EQ(u.Anzahl(1, 41519), 0);
+    EXPECT_EQ(e.Korrigiert, 3);
+
+    u.Dok->Daten().Clear(&u.Dok->Gebiete());
+    u.Dok->Daten().Korrektur = false;
+    e = Lesen(u, datei, 1, 2);
+    ASSERT_TRUE(e.Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41519), 1);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 42005), 4);
+    EXPECT_EQ(e.Korrigiert, 0);
+}
+
+TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
+{
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt; // empty name: no file at all
+        int spPLZ;
+        QString trenn;
+        bool ueberschriften;
+        const char* meldung;
+    };
+    QByteArray muell;
+    for (int i = 0; i < 3000; ++i)
+        muell += static_cast<char>((i * 7919) % 256);
+    const Fall faelle[] = {
+        {"", {}, 1, ";", false, "nicht gefunden"},
+        {"leer.csv", {}, 1, ";", false, "enthält keine Daten"},
+        {"kopf.csv", "PLZ;Wert\r\n", 1, ";", true, "enthält keine Daten"},
+        {"muell.csv", muell, 1, ";", false, "keine Textdatei"},
+        {"spalte.csv", "41516;12\r\n41517;3\r\n", 5, ";", false, "keine gültige Postleitzahl"},
+        {"tab.csv", "41516\t12\r\n41517\t3\r\n", 1, ";", false, "keine gültige Postleitzahl"},
+        {"keine.csv", "41516;12\r\n", 0, ";", false, "keine Spalte"},
+    };
+    for (const Fall& f : faelle) {
+        Importumgebung u;
+        u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+        u.Dok->Daten().Spaltenueberschriften = f.ueberschriften;
+        const QString datei =
+            *f.name ? u.Datei(QString::fromLatin1(f.name), f.inhalt) : u.Pfad(QStringLiteral("fehlt.csv"));
+        const ImportErgebnis e = Lesen(u, datei, f.spPLZ, 2, f.trenn, true);
+        EXPECT_FALSE(e.Erfolg) << f.name;
+        ASSERT_EQ(u.Meldung.Texte.size(), 1) << f.name;
+        const QString text = u.Meldung.Texte[0];
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Fehler: "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.meldung))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Die Daten konnten nicht eingelesen werden."))) << text.toStdString();
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 99) << f.name;
+        EXPECT_EQ(u.Dok->Daten().Count(), 1) << f.name;
+        EXPECT_FALSE(u.Dok->Geaendert()) << f.name;
+        EXPECT_EQ(u.Dok->Daten().Dateiname(), QString()) << f.name;
+    }
+}
+
+TEST(DatenImport, FortschrittAlleTausendZeilen)
+{
+    Importumgebung u;
+    QStringList zeilen;
+    for (int i = 0; i < 2500; ++i)
+        zeilen << QStringLiteral("%1;1").arg(i % 2 ? 41516 : 41517);
+    ASSERT_TRUE(Lesen(u, u.Textdatei(QStringLiteral("viele.csv"), zeilen), 1, 2).Erfolg);
+    EXPECT_EQ(u.Status, QStringList({"Daten übertragen...", "Daten übertragen... 1000", "Daten übertragen... 2000", ""}));
+    EXPECT_EQ(u.Anzahl(1, 41516), 1250);
+}
+
+TEST(DatenImport, VerknuepfungNeuLesen)
+{
+    Importumgebung u;
+    const QString datei = u.Textdatei(QStringLiteral("quelle.csv"), {"41516;5", "41517;6"});
+    u.Dok->Daten().SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
+
+    // The data set's own refresh goes through the registered text reader.
+    ASSERT_TRUE(u.Dok->Daten().Aktualisieren(&u.Dok->Gebiete()));
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 5);
+
+    // Re-reading replaces the values; a source that vanished keeps them.
+    u.Textdatei(QStringLiteral("quelle.csv"), {"41516;7"});
+    ASSERT_TRUE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 7);
+    EXPECT_EQ(u.Anzahl(1, 41517), 0);
+    ASSERT_TRUE(QFile::remove(datei));
+    EXPECT_FALSE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 7);
+    EXPECT_EQ(u.Meldung.Texte.size(), 1);
+}
