@@ -5,7 +5,6 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
-#include "output/Befehlszeilenausgabe.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Start.h"
 #include "ui/frmMain.h"
@@ -32,16 +31,13 @@ QString Befehlszeile(int argc, char* argv[])
     return teile.join(u' ');
 }
 
-int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
+int OhneFenster(int argc, char* argv[], const Startauftrag&)
 {
-    // Printing and bitmaps need no display: without a chosen platform the
-    // offscreen one serves, so this works on a machine without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     KonsolenMeldungen meldungen;
-    return BefehlszeilenAusgabe(QCoreApplication::applicationDirPath(), auftrag.Modus == QLatin1String("/P"),
-                                auftrag.Datei, meldungen);
+    meldungen.Zeigen(QStringLiteral("Drucken und Bitmap-Ausgabe über die Befehlszeile sind in dieser Version noch "
+                                    "nicht verfügbar."));
+    return 3;
 }
 
 }
