@@ -1,6 +1,12 @@
 #include "files/Dateiumgebung.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Textcodec.h"
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "data/clsFarbtabelle.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsKarte.h"
@@ -13,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,4 +272,89 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
     EXPECT_EQ(ohne.Fahnen().Count(), 0);
     EXPECT_EQ(u.Meldung.Texte.size(), 3);
     EXPECT_TRUE(u.Meldung.Texte.first().contains(QLatin1String("wurde nicht gefunden")));
+}
+
+namespace {
+// The shipped map and templates, read as the program reads them.
+struct MitgelieferteKarte
+{
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    MitgelieferteKarte()
+    {
+        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_DATA_DIR), Meldung);
+        App->KarteLadenWennNoetig();
+    }
+    QString Vorlage(const char* name) const
+    {
+        return QDir(QStringLiteral(MAPORA_DATA_DIR "/Vorlagen")).filePath(QLatin1String(name));
+    }
+};
+}
+
+TEST(Vorlagen, MitgelieferteVorlagenLesenSichUnveraendert)
+{
+    MitgelieferteKarte m;
+    ASSERT_TRUE(m.App->KarteGeladen());
+    for (const char* name : {"Standard.vkg", "Vorwahlgebiete.vkg"}) {
+        clsDokument dok(*m.App);
+        ASSERT_TRUE(DokumentLaden(dok, m.Vorlage(name), m.Meldung)) << name;
+        // The template names no printer; the document keeps the machine's.
+        const QRegularExpression drucker(QStringLiteral("<Printer>[^<]*</Printer>"));
+        EXPECT_EQ(AusWindows1252(DokumentText(dok)).replace(drucker, QString()),
+                  AusWindows1252(Datei(m.Vorlage(name))).replace(drucker, QString()))
+            << name;
+        EXPECT_EQ(dok.Karten().Count(), 2) << name;
+        EXPECT_GT(dok.Gebiete().GebietsgrenzenCount(), 0) << name;
+    }
+    EXPECT_TRUE(m.Meldung.Texte.isEmpty()) << m.Meldung.Texte.join(u'|').toStdString();
+}
+
+TEST(Vorlagen, StandardvorlageZeigtDeutschlandInPostleitregionen)
+{
+    MitgelieferteKarte m;
+    clsDokument dok(*m.App);
+    ASSERT_TRUE(DokumentLaden(dok, m.Vorlage("Standard.vkg"), m.Meldung));
+    const clsGrundkarte& karte = m.App->Grundkarte();
+    const int d = m.App->KartenDef().index(QStringLiteral("D"));
+    int deutsche = 0;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int16_t gebiet = dok.Gebgruppe(f.Landindex, f.PLZNummer());
+        if (f.Landindex != d) {
+            EXPECT_EQ(gebiet, 0) << f.PLZ.toStdString(); // only Germany is on the map
+            continue;
+        }
+        ++deutsche;
+        ASSERT_EQ(gebiet, f.PLZNummer() / 1000) << f.PLZ.toStdString();
+        EXPECT_EQ(dok.Gebiete().ItemNr(gebiet)->Color, m.App->Options().Farben(gebiet / 10));
+    }
+    EXPECT_GT(deutsche, 8000);
+    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);
+    EXPECT_TRUE(dok.Karten().Item(1)->MassstabAnzeigen);
+    EXPECT_EQ(dok.Farben().LegTableMax(), 10);
+    EXPECT_TRUE(dok.Karten().Item(2)->AutoEinstellungen);
+    EXPECT_TRUE(dok.PageSetup().PrinterDevice().isEmpty() || dok.PageSetup().AufDrucker());
+}
+
+TEST(Vorlagen, VorwahlvorlageFolgtDerZuordnungDerGrundkarte)
+{
+    MitgelieferteKarte m;
+    clsDokument dok(*m.App);
+    ASSERT_TRUE(DokumentLaden(dok, m.Vorlage("Vorwahlgebiete.vkg"), m.Meldung));
+    QFile csv(QStringLiteral(MAPORA_DATA_DIR "/../tools/basemap/vorwahlbereiche.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const int d = m.App->KartenDef().index(QStringLiteral("D"));
+    int zeilen = 0;
+    for (const QByteArray& zeile : csv.readAll().split('\n')) {
+        const QList<QByteArray> f = zeile.trimmed().split(';');
+        bool ok = false;
+        const int plz = f.value(0).toInt(&ok);
+        if (!ok || f.size() < 2)
+            continue;
+        ++zeilen;
+        ASSERT_EQ(dok.Gebgruppe(d, plz), f[1].toInt()) << plz;
+    }
+    EXPECT_GT(zeilen, 8000);
+    EXPECT_EQ(dok.Gebiete().ItemNr(21)->Bezeichnung(), QStringLiteral("021"));
 }
