@@ -108,8 +108,12 @@ public:
             nummer = static_cast<int>(m_reihenfolge.size()) + 1;
             m_namen.insert(Schluessel(name), nummer);
         }
-        m_bereiche.push_back({static_cast<int32_t>(vonNr), static_cast<int32_t>(bisNr), static_cast<int16_t>(land),
-                              static_cast<int16_t>(nummer)});
+        clsGebGruppe bereich;
+        bereich.Von = static_cast<int32_t>(vonNr);
+        bereich.Bis = static_cast<int32_t>(bisNr);
+        bereich.Gruppe = static_cast<int16_t>(nummer);
+        bereich.karteidx = static_cast<int16_t>(land);
+        m_bereiche.push_back(bereich);
         m_laenderBenutzt.insert(land);
         ++Ergebnis.Uebernommen;
     }

@@ -1,0 +1,168 @@
+// Flags from delimited text files, by the document's flag link.
+
+#include "Importumgebung.h"
+
+#include "flags/clsFahnen.h"
+
+namespace {
+
+void LinkSetzen(clsDokument& dok, const QString& datei)
+{
+    dok.FahnenAktDateiname = datei;
+    dok.FahnenAktUeberschriften = true;
+    dok.FahnenAktPLZFeld = 1;
+    dok.FahnenAktBezeichnungFeld = 2;
+    dok.FahnenAktFarbeFeld = 3;
+    dok.FahnenAktSymbolFeld = 4;
+    dok.FahnenAktAusrichtungFeld = 5;
+    dok.FahnenAktFarbe = 16711680;
+    dok.FahnenAktSymbol = QStringLiteral("Kreis");
+    dok.FahnenAktAusrichtung = 1;
+}
+
+const Fahne* FahneBei(const clsFahnen& f, int land, int32_t plz)
+{
+    for (int i = 1; i <= f.Count(); ++i) {
+        if (f.Item(i).karteidx == land && f.Item(i).PLZ == plz)
+            return &f.Item(i);
+    }
+    return nullptr;
+}
+
+const QStringList kFahnen = {
+    "PLZ;Name;Farbe;Symbol;Ausrichtung;Kunde",
+    "41516;Müller GmbH<BR/>Neuss<MEMO/>Status: aktiv;FFFF00;Stern;rechts;A",
+    "41517;Schmidt;;;;B",
+    "D-1067;Dresden;FF0000;;links;C",
+    "CH-08001;Zürich;;;;D",
+    "99999999;Unsinn;;;;E",
+};
+
+} // namespace
+
+TEST(FahnenImport, FelderAusDerTextdatei)
+{
+    Importumgebung u;
+    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
+    const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    const clsFahnen& f = u.Dok->Fahnen();
+    ASSERT_EQ(f.Count(), 3);
+    EXPECT_EQ(e.Zeilen, 5);
+    EXPECT_EQ(e.Uebersprungen, 2); // off the document's map, no valid code
+
+    const Fahne* m = FahneBei(f, 1, 41516);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Bezeichnung, QStringLiteral("Müller GmbH\r\nNeuss"));
+    EXPECT_EQ(m->MEMO, QString()); // without a control file the remark is dropped
+    EXPECT_EQ(m->Farbe, 0x00FFFFu); // RRGGBB FFFF00: red and green
+    EXPECT_EQ(m->SYMBOL, QStringLiteral("Stern"));
+    EXPECT_EQ(m->Ausrichtung, 2);
+    EXPECT_EQ(m->Kennung, QStringLiteral("D-41516-01"));
+    EXPECT_EQ(m->X, 45); // placed on the area's label point
+    EXPECT_EQ(m->Y, 5);
+
+    const Fahne* s = FahneBei(f, 1, 41517);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Farbe, 16711680u); // empty fields keep the link's defaults
+    EXPECT_EQ(s->SYMBOL, QStringLiteral("Kreis"));
+    EXPECT_EQ(s->Ausrichtung, 1);
+
+    const Fahne* d = FahneBei(f, 1, 1067);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Farbe, 255u);
+    EXPECT_EQ(d->Ausrichtung, 0);
+    EXPECT_TRUE(u.Dok->Geaendert());
+    EXPECT_EQ(u.Status.value(0), QStringLiteral("Fahnen einlesen..."));
+    EXPECT_TRUE(u.Status.contains(QStringLiteral("Sortieren...")));
+    EXPECT_EQ(u.Status.last(), QString());
+}
+
+TEST(FahnenImport, MitSteuerdateiWirdJedeSpalteEineMemozeile)
+{
+    Importumgebung u;
+    const QString steuer = u.Textdatei(QStringLiteral("kunden.vks"), {
+                                                                        "Überschrift=Kunden",
+                                                                        "Textfelder=Kunde <Kunde>",
+                                                                        "Text1=Kunde",
+                                                                        "Farben=Status",
+                                                                        "Farbe01=aktiv;00FF00",
+                                                                        "Farbe02=ruhend;808080",
+                                                                    });
+    u.Dok->Fahnen().SetSteuerdatei(steuer);
+    ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), steuer);
+    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
+    ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung).Erfolg);
+
+    // The column named in the heading fills the box template; the remark
+    // after the memo marker reaches the control file's colour choice.
+    const Fahne* m = FahneBei(u.Dok->Fahnen(), 1, 41516);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Bezeichnung, QStringLiteral("Kunde A"));
+    EXPECT_EQ(m->Farbe, 0x00FF00u); // "aktiv" of the control file, not the colour column
+    EXPECT_TRUE(m->MEMO.contains(QStringLiteral("Status: aktiv"))) << m->MEMO.toStdString();
+    const Fahne* s = FahneBei(u.Dok->Fahnen(), 1, 41517);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Bezeichnung, QStringLiteral("Kunde B"));
+}
+
+TEST(FahnenImport, KorrekturNachDerGemeinsamenZiffernfolge)
+{
+    Importumgebung u;
+    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("k.csv"), {"PLZ;Name", "41519;a", "40000;b", "41516;c"}));
+    ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung);
+    ASSERT_TRUE(e.Erfolg);
+    // 41519 shares "4151" with 41517; 40000 shares "4" with 41515 and
+    // nothing with 01067 (the values would go to 01067 instead).
+    EXPECT_TRUE(FahneBei(u.Dok->Fahnen(), 1, 41517));
+    EXPECT_TRUE(FahneBei(u.Dok->Fahnen(), 1, 41515));
+    EXPECT_EQ(e.Korrigiert, 2);
+    EXPECT_EQ(u.Dok->Fahnen().Count(), 3);
+
+    // Without correction codes without an area get no flag; replacing
+    // drops the flags read before.
+    u.Dok->FahnenAktKorrektur = false;
+    e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
+    ASSERT_TRUE(e.Erfolg);
+    EXPECT_EQ(u.Dok->Fahnen().Count(), 1);
+    EXPECT_EQ(e.Uebersprungen, 2);
+}
+
+TEST(FahnenImport, FehlerLassenDieFahnenStehen)
+{
+    Importumgebung u;
+    u.Dok->Fahnen().Add(41515, 1, 0, 0, QStringLiteral("alt"), 0, 0, false, QString(), QString(), QString());
+    LinkSetzen(*u.Dok, u.Pfad(QStringLiteral("fehlt.csv")));
+    EXPECT_FALSE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg);
+    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("falsch.csv"), {"PLZ;Name", "Meier;41516"}));
+    EXPECT_FALSE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg);
+    ASSERT_EQ(u.Meldung.Texte.size(), 2);
+    for (const QString& t : u.Meldung.Texte) {
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Fehler: "))) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n\r\nDie Fahnen konnten nicht eingelesen werden."))) << t.toStdString();
+    }
+    ASSERT_EQ(u.Dok->Fahnen().Count(), 1);
+    EXPECT_EQ(u.Dok->Fahnen().Item(1).Bezeichnung, QStringLiteral("alt"));
+    EXPECT_FALSE(u.Dok->Geaendert());
+}
+
+TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
+{
+    Importumgebung u;
+    const QString datei = u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen);
+    LinkSetzen(*u.Dok, datei);
+    ASSERT_TRUE(u.Dok->FahnenLeser);
+    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
+    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
+    EXPECT_EQ(u.Dok->Fahnen().Count(), 3); // re-reading replaces, it does not add
+
+    QStringList viele = {"PLZ;Name"};
+    for (int i = 0; i < 1200; ++i)
+        viele << QStringLiteral("41516;Kunde %1").arg(i);
+    u.Textdatei(QStringLiteral("fahnen.csv"), viele);
+    u.Status.clear();
+    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
+    EXPECT_EQ(u.Dok->Fahnen().Count(), 1200);
+    EXPECT_EQ(u.Status, QStringList({"Fahnen einlesen...", "500 Fahnen einlesen...", "1000 Fahnen einlesen...",
+                                     "Sortieren...", ""}));
+}

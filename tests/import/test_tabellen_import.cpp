@@ -1,0 +1,237 @@
+// Spreadsheet import from real workbook files (tests/fixtures, written by
+// tabellen_erzeugen.py): the same workbook as .xlsx, .xlsm, .ods and .xls.
+
+#include "Importumgebung.h"
+
+#include "flags/clsFahnen.h"
+#include "import/Tabellenmappe.h"
+
+#include <QDir>
+
+namespace {
+
+QString Vorlage(const QString& name)
+{
+    return QDir(QStringLiteral(MAPORA_TEST_FIXTURES)).filePath(name);
+}
+
+QByteArray Inhalt(const QString& datei)
+{
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+    return f.readAll();
+}
+
+// Every format under test, copied into the test's folder (".xlsm" is the
+// workbook of today's format with macros allowed; its cells are read alike).
+QStringList AlleFormate(const Importumgebung& u)
+{
+    return {u.Datei(QStringLiteral("mappe.xlsx"), Inhalt(Vorlage(QStringLiteral("import_beispiel.xlsx")))),
+            u.Datei(QStringLiteral("mappe.xlsm"), Inhalt(Vorlage(QStringLiteral("import_beispiel.xlsx")))),
+            u.Datei(QStringLiteral("mappe.ods"), Inhalt(Vorlage(QStringLiteral("import_beispiel.ods")))),
+            u.Datei(QStringLiteral("mappe.xls"), Inhalt(Vorlage(QStringLiteral("import_beispiel.xls"))))};
+}
+
+} // namespace
+
+TEST(Tabellenmappe, ZellenWieDieTabelleSieZeigt)
+{
+    Importumgebung u;
+    for (const QString& datei : AlleFormate(u)) {
+        SCOPED_TRACE(datei.toStdString());
+        QString fehler;
+        const auto m = Tabellenmappe::Oeffnen(datei, fehler);
+        ASSERT_TRUE(m) << fehler.toStdString();
+        EXPECT_EQ(m->Blattnamen(), QStringList({"Werte", "Fahnen", "Gebiete"}));
+        EXPECT_EQ(m->Zeilenanzahl(1), 8);
+        EXPECT_EQ(m->Zelle(1, 1, 1), QStringLiteral("PLZ"));
+        EXPECT_EQ(m->Zelle(1, 2, 2), QStringLiteral("100"));          // an amount in euros
+        EXPECT_EQ(m->Zelle(1, 2, 3), QStringLiteral("31.01.2024"));   // a date
+        EXPECT_EQ(m->Zelle(1, 3, 2), QStringLiteral("12,5"));         // text that looks like a number
+        EXPECT_EQ(m->Zelle(1, 4, 2), QStringLiteral("7,5"));          // a formula's result
+        EXPECT_EQ(m->Zelle(1, 5, 1), QString());                      // an empty row
+        EXPECT_EQ(m->Zelle(1, 8, 1), QStringLiteral("99999999"));     // no thousands separators
+        EXPECT_EQ(m->Zelle(2, 3, 2), QStringLiteral("Zeile 1\nZeile 2"));
+        EXPECT_EQ(m->Zelle(2, 2, 2), QStringLiteral("Müller GmbH<MEMO/>Stammkunde"));
+        EXPECT_EQ(m->Zelle(3, 4, 4), QStringLiteral("A"));
+        EXPECT_EQ(m->Zelle(9, 1, 1), QString());
+        if (!datei.endsWith(QLatin1String(".xls"))) {
+            // The legacy reader knows no number formats: these show as plain numbers there.
+            EXPECT_EQ(m->Zelle(1, 6, 1), QStringLiteral("01067"));
+            EXPECT_EQ(m->Zelle(1, 6, 3), QStringLiteral("25%"));
+        }
+    }
+}
+
+TEST(Tabellenmappe, AuswahlBehaeltNurDieGewaehltenSpalten)
+{
+    TabellenAuswahl auswahl;
+    auswahl.Blatt = 2;
+    auswahl.Spalten = {2};
+    auswahl.Zeilen = 2;
+    QString fehler;
+    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("import_beispiel.xlsx")), fehler, auswahl);
+    ASSERT_TRUE(m) << fehler.toStdString();
+    EXPECT_EQ(m->Blattanzahl(), 3);
+    EXPECT_EQ(m->Zeilenanzahl(1), 0);
+    EXPECT_EQ(m->Zeilenanzahl(2), 2);
+    EXPECT_EQ(m->Spalte(2, 2), QStringList({"Bezeichnung", "Müller GmbH<MEMO/>Stammkunde"}));
+    EXPECT_EQ(m->Zelle(2, 2, 1), QString());
+}
+
+TEST(Tabellenmappe, VorschauFuerDenAssistenten)
+{
+    QString fehler;
+    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("import_beispiel.ods")), fehler);
+    ASSERT_TRUE(m) << fehler.toStdString();
+    // Four rows wanted: the three first non-empty rows of the chosen columns.
+    EXPECT_EQ(VorschauExcel(*m, 4, 1, 1, 3, 0, 0, 0),
+              QStringLiteral("PLZ       |Stand     |          |          |          |\r\n"
+                             "41515     |31.01.2024|          |          |          |\r\n"
+                             "41516     |          |          |          |          |"));
+    // The empty row is left out; a cell with a line break stays on its line.
+    const QStringList zeilen = VorschauExcel(*m, 30, 2, 2, 0, 0, 0, 0).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[2], QStringLiteral("Zeile 1 Ze|          |          |          |          |"));
+    EXPECT_EQ(VorschauExcel(*m, 30, 1, 1, 0, 0, 0, 0).split(QStringLiteral("\r\n")).size(), 7);
+}
+
+TEST(TabellenImport, WerteAusJedemFormat)
+{
+    Importumgebung u;
+    u.Dok->Daten().Spaltenueberschriften = true;
+    for (const QString& datei : AlleFormate(u)) {
+        SCOPED_TRACE(datei.toStdString());
+        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 2, u.Meldung);
+        ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        EXPECT_EQ(e.Zeilen, 7);
+        EXPECT_EQ(e.Uebernommen, 5);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 100);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20); // "12,5" as text plus the formula's 7.5
+        EXPECT_EQ(u.Anzahl(1, 41516), 2);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 1067), 0); // text in the value cell: counted, no value
+        EXPECT_EQ(u.Anzahl(1, 1067), 1);
+        EXPECT_DOUBLE_EQ(u.Wert(2, 41516), 3);
+        QString trenn;
+        int16_t tabelle = 0, spPLZ = 0, spWert = 0;
+        EXPECT_EQ(u.Dok->Daten().Quelle(trenn, tabelle, spPLZ, spWert), datei);
+        EXPECT_EQ(tabelle, 1);
+        EXPECT_EQ(spWert, 2);
+    }
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+}
+
+TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
+{
+    Importumgebung u;
+    for (const QString& datei : AlleFormate(u)) {
+        SCOPED_TRACE(datei.toStdString());
+        clsDokument& d = *u.Dok;
+        d.FahnenAktDateiname = datei;
+        d.FahnenAktTabelle = 2;
+        d.FahnenAktUeberschriften = true;
+        d.FahnenAktPLZFeld = 1;
+        d.FahnenAktBezeichnungFeld = 2;
+        d.FahnenAktFarbeFeld = 3;
+        d.FahnenAktSymbolFeld = 4;
+        d.FahnenAktAusrichtungFeld = 5;
+        d.FahnenAktKorrektur = false;
+        ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        const clsFahnen& f = d.Fahnen();
+        ASSERT_EQ(f.Count(), 2); // 99999 has no area
+        for (int i = 1; i <= 2; ++i) {
+            const Fahne& x = f.Item(i);
+            if (x.PLZ == 41515) {
+                // From a spreadsheet the remark becomes the memo even without a control file.
+                EXPECT_EQ(x.Bezeichnung, QStringLiteral("Müller GmbH"));
+                EXPECT_EQ(x.MEMO, QStringLiteral("Stammkunde"));
+                EXPECT_EQ(x.Farbe, 0x00FF00u);
+                EXPECT_EQ(x.SYMBOL, QStringLiteral("Stern"));
+                EXPECT_EQ(x.Ausrichtung, 2);
+            } else {
+                EXPECT_EQ(x.Bezeichnung, QStringLiteral("Zeile 1\r\nZeile 2"));
+                EXPECT_EQ(x.Ausrichtung, 1);
+            }
+        }
+
+        clsGebiete& g = d.Gebiete();
+        d.GebieteAktDateiname = datei;
+        g.Tabelle = 3;
+        g.Spaltenueberschriften = true;
+        g.GebietFeld = 1;
+        g.PLZFeld = 2;
+        g.PLZFeld2 = 3;
+        g.LandFeld = 4;
+        ASSERT_TRUE(GebieteEinlesenExcel(d, u.Meldung).Erfolg);
+        ASSERT_EQ(g.Count(), 4);
+        EXPECT_EQ(g.ItemNr(2)->Text, QStringLiteral("Nord"));
+        EXPECT_EQ(g.ItemNr(3)->Text, QStringLiteral("Süd"));
+        EXPECT_EQ(g.Gebgruppe(41516, 2), 2);
+        EXPECT_EQ(g.Gebgruppe(41517, 1), 3);
+        EXPECT_EQ(g.Gebgruppe(1067, 1), 1);
+    }
+}
+
+TEST(TabellenImport, DefekteUndFremdeDateien)
+{
+    Importumgebung u;
+    const QByteArray xlsx = Inhalt(Vorlage(QStringLiteral("import_beispiel.xlsx")));
+    QByteArray ohneTypen = xlsx;
+    ohneTypen.replace("[Content_Types].xml", "[Content_Typex].xml");
+    QByteArray verdorben = xlsx;
+    for (qsizetype i = 300; i < 1500; i += 7)
+        verdorben[i] = static_cast<char>(verdorben[i] ^ 0x5A);
+
+    struct Fall
+    {
+        QString datei;
+        int tabelle;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {Vorlage(QStringLiteral("verschluesselt.xlsx")), 1, "Kennwort"},
+        {Vorlage(QStringLiteral("geschuetzt.xls")), 1, "Kennwort"},
+        {u.Datei(QStringLiteral("halb.xlsx"), xlsx.left(xlsx.size() / 2)), 1, "beschädigt oder unvollständig"},
+        {u.Datei(QStringLiteral("verdorben.xlsx"), verdorben), 1, "beschädigt oder unvollständig"},
+        {u.Datei(QStringLiteral("typen.xlsx"), ohneTypen), 1, "keine Tabellendatei"},
+        {u.Datei(QStringLiteral("text.xlsx"), QByteArray("41516;12\r\n")), 1, "keine Tabellendatei"},
+        {u.Datei(QStringLiteral("text.xls"), QByteArray("<html><table></table></html>")), 1, "keine Tabellendatei"},
+        {u.Datei(QStringLiteral("leer.ods"), QByteArray()), 1, "leer"},
+        {u.Pfad(QStringLiteral("fehlt.xlsx")), 1, "nicht gefunden"},
+        {Vorlage(QStringLiteral("import_beispiel.xlsx")), 7, "keine Tabelle Nr. 7"},
+        {Vorlage(QStringLiteral("import_beispiel.xls")), 4, "keine Tabelle Nr. 4"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        u.Meldung.Texte.clear();
+        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+        const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, f.datei, f.tabelle, 1, 2, u.Meldung, true);
+        EXPECT_FALSE(e.Erfolg);
+        ASSERT_EQ(u.Meldung.Texte.size(), 1);
+        EXPECT_TRUE(u.Meldung.Texte[0].contains(QString::fromUtf8(f.meldung))) << u.Meldung.Texte[0].toStdString();
+        EXPECT_TRUE(u.Meldung.Texte[0].endsWith(QStringLiteral("Die Daten konnten nicht eingelesen werden.")));
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 99);
+        EXPECT_EQ(u.Dok->Daten().Count(), 1);
+    }
+    EXPECT_FALSE(u.Dok->Geaendert());
+}
+
+TEST(TabellenImport, AktualisierenDesDatensatzesNachDerEndung)
+{
+    Importumgebung u;
+    const QStringList dateien = AlleFormate(u);
+    for (const QString& datei : dateien) {
+        SCOPED_TRACE(datei.toStdString());
+        clsDaten& d = u.Dok->Daten();
+        d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
+        d.Spaltenueberschriften = true;
+        d.Clear(&u.Dok->Gebiete());
+        // ".ods" reaches the text reader of the data set, which hands it on.
+        ASSERT_TRUE(d.Aktualisieren(&u.Dok->Gebiete())) << u.Meldung.Texte.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20);
+        ASSERT_TRUE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20); // replaced, not added
+    }
+}
