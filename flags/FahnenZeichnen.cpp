@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -383,6 +384,20 @@ void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, doubl
     fa.X = static_cast<int16_t>(std::clamp(p.x(), -32768, 32767));
     fa.Y = static_cast<int16_t>(std::clamp(p.y(), -32768, 32767));
     dok.Bearbeitet(QStringLiteral("Fahnen"));
+}
+
+ZeichenHaken FahnenHaken(const clsOptions& optionen)
+{
+    auto eigener = std::make_shared<Symbolspeicher>();
+    ZeichenHaken haken = FahnenHaken(optionen, *eigener);
+    // Each step holds the cache, so it lives as long as any copy of them.
+    auto halten = [eigener](auto schritt) {
+        return [eigener, schritt](auto&&... argumente) { schritt(std::forward<decltype(argumente)>(argumente)...); };
+    };
+    haken.Fahnen = halten(haken.Fahnen);
+    haken.Messpunkt = halten(haken.Messpunkt);
+    haken.Symbol = halten(haken.Symbol);
+    return haken;
 }
 
 ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)

@@ -88,3 +88,6 @@ void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, doubl
 // the legend's symbol pictures. Symbol pictures come from the symbol folder
 // of the options and are kept in `symbole`; both must outlive the result.
 ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole);
+// The same with a symbol cache of its own, kept by the returned steps: for a
+// single printout or picture.
+ZeichenHaken FahnenHaken(const clsOptions& optionen);

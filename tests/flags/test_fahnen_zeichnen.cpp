@@ -355,8 +355,9 @@ TEST(FahnenZeichnen, UmkreiseAuchBeiAusgeblendetenFahnen)
     EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kFlaeche);
     EXPECT_EQ(Farbe(bild, l.px, l.py - 0.6 * l.h), kFlaeche);
 
+    // A printout takes steps with a symbol cache of their own.
     u.Karte().FahnenAnzeigen = true;
-    bild = u.Zeichnen();
+    bild = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, FahnenHaken(u.App->Options()));
     EXPECT_EQ(Farbe(bild, l.px + r, l.py), kBlau);
     EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kWeiss);
     EXPECT_TRUE(FarbeNahe(bild, l.px, l.py - 0.6 * l.h, kNadel));
