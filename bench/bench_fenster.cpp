@@ -12,6 +12,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
+#include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/frmMain.h"
 
@@ -142,6 +143,17 @@ void BilderSpeichern(const QString& ordner)
     // Values of single postal codes in class colours over the territory colours.
     dok.Gebietsweise = false;
     dok.DatenNeuBerechnen();
+    // Three customers as flags.
+    const struct
+    {
+        int plz;
+        const char* text;
+        uint32_t farbe;
+    } kunden[] = {{10115, "Zentrale Berlin", 0x0000FF}, {80331, "Niederlassung München", 0x00A000},
+                  {50667, "Kunde Köln", 0xFF0000}};
+    for (const auto& kunde : kunden)
+        dok.Fahnen().Add(kunde.plz, 1, 0, 0, QString::fromUtf8(kunde.text), kunde.farbe, 2, true, QString(),
+                         QString(), QString());
     f.F->resize(1280, 860);
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-normal.png"));

@@ -11,6 +11,8 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
+#include "flags/FahnenZeichnen.h"
+#include "flags/Symbole.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
 #include "ui/Statusfenster.h"
@@ -68,23 +70,6 @@ QString Dateifilter(const QString& filter)
     return ergebnis.join(QLatin1String(";;"));
 }
 
-// The distance marker until the flag drawing brings its own: a red ring
-// with a cross at the marker.
-void MesspunktZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte&,
-                       double)
-{
-    const QPoint p = s.Punkt(dok.EntfPx, dok.EntfPy);
-    if (!clip.adjusted(-10, -10, 10, 10).contains(p))
-        return;
-    const double r = 5 * s.co;
-    z.SetzeFuellung(false);
-    z.SetzeStiftfarbe(208);
-    z.SetzeStiftbreite(std::max(1.5 * s.co, 1.0));
-    z.Kreis(p.x(), p.y(), r);
-    z.Linie(p.x() - 2 * r, p.y(), p.x() + 2 * r, p.y());
-    z.Linie(p.x(), p.y() - 2 * r, p.x(), p.y() + 2 * r);
-}
-
 int Leiste(const QWidget* w)
 {
     return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -101,13 +86,26 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         m_optionen.DateiGesperrt = true;
     setWindowTitle(Einstellungen::Anwendungstitel());
     Oeffner = SystemOeffner();
+    m_symbole = std::make_unique<Symbolspeicher>(Anw.Options().Symbolverzeichnis());
+    Haken = FahnenHaken(Anw.Options(), *m_symbole);
+    Fahnen.Finden = [this](clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text) {
+        const QSize groesse(std::max(picAnsicht->width(), 1), std::max(picAnsicht->height(), 1));
+        if (m_schatten.size() != groesse)
+            m_schatten = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+        return FahneFinden(m_schatten, dok, karte, zoom, x, y, text, *m_symbole);
+    };
+    Fahnen.XY = [](clsDokument& dok, clsKarte& karte, int fahne, double zoom) {
+        return FahnenXY(dok, karte, fahne, zoom);
+    };
+    Fahnen.Ausrichten = [](clsDokument& dok, clsKarte& karte, int fahne, double x, double y, double zoom) {
+        FahneAusrichten(dok, karte, fahne, x, y, zoom);
+    };
     Dateidienste.Speichern = [this](clsDokument& dok, const QString& datei) {
         return DokumentSpeichern(dok, datei, Anw.Meldung());
     };
     Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) {
         return DokumentOeffnen(app, datei, app.Meldung());
     };
-    Haken.Messpunkt = MesspunktZeichnen;
     Dialoge.Text = [this](clsText& text) {
         frmText dialog(*this, text);
         dialog.exec();

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -24,6 +25,7 @@ class QMenu;
 class QScrollBar;
 class QToolBar;
 class Statusfenster;
+class Symbolspeicher;
 class Werkzeugdialog;
 class clsApp;
 class clsDokument;
@@ -259,6 +261,8 @@ private:
     QAction* m_zoomAktion = nullptr;
     QMenu* m_kontext = nullptr;
     QPointer<frmOrte> m_orte;
+    std::unique_ptr<Symbolspeicher> m_symbole; // recoloured flag symbols of the screen
+    QImage m_schatten;                         // scratch picture of the flag hit test
     Werkzeugdialog* m_werkzeugdialog = nullptr;
 
     bool m_sperren = false;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -409,6 +410,71 @@ TEST(Werkzeug, EscBeendetDasWerkzeugUndVerbirgtDenMesspunkt)
     QTest::keyClick(u.Flaeche(), Qt::Key_Escape);
     EXPECT_EQ(u.F->Werkzeug(), QString());
     EXPECT_FALSE(u.Dok().EntfAnzeigen);
+}
+
+TEST(Fahnenwerkzeug, NeueFahneImGebietUndEditorOeffnen)
+{
+    Fensterumgebung u;
+    QList<int> editor;
+    u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
+    u.Karte().FahnenAnzeigen = false;
+    u.F->Befehl(QStringLiteral("Knopf:Fahne"))->trigger();
+    ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Fahne"));
+    EXPECT_TRUE(u.Karte().FahnenAnzeigen) << "the flag tool shows the flags";
+    u.Klick(u.Pixel(150, 150));
+    ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
+    const Fahne& f = u.Dok().Fahnen().Item(1);
+    EXPECT_EQ(f.PLZ, 10021);
+    EXPECT_EQ(f.karteidx, 1);
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("Ort 10021"));
+    EXPECT_EQ(f.Ausrichtung, 2);
+    EXPECT_EQ(editor, QList<int>{1});
+    EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Fahne")) << "the tool stays on";
+
+    // A click on the flag itself edits it instead of adding another.
+    const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
+    u.Klick(fahne + QPoint(0, -6));
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 1);
+    EXPECT_EQ(editor, (QList<int>{1, 1}));
+}
+
+TEST(Fahnenwerkzeug, FahneBleibtBeimZiehenInIhremGebiet)
+{
+    Fensterumgebung u;
+    QList<int> editor;
+    u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
+    clsFahnen& fahnen = u.Dok().Fahnen();
+    fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, QString(), QString(),
+               QStringLiteral("Notiz"));
+    u.F->Neuzeichnen();
+    const QPoint anker = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
+    const QPoint griff = anker + QPoint(0, -6);
+
+    // Hovering shows the flag's text and the hint to the memo.
+    u.Ziehen(griff + QPoint(0, 1));
+    u.Ziehen(griff);
+    EXPECT_TRUE(u.F->lblFaehnchen->isVisible());
+    EXPECT_TRUE(u.F->lblFaehnchen->text().contains(QStringLiteral("(Mausklick für weitere Infos)")));
+
+    // Into the square's corner: allowed; far across the border: the flag stays inside.
+    const QPoint ecke = u.Pixel(190, 110) - anker;
+    u.Druecken(griff);
+    ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("FahneVerschieben"));
+    EXPECT_FALSE(u.F->lblFaehnchen->isVisible());
+    u.Ziehen(griff + ecke);
+    u.Ziehen(griff + ecke + QPoint(200, 0));
+    EXPECT_EQ(u.F->picAnsicht->AktuellesOverlay().FahnePunkt, anker + ecke) << "the preview stops at the border";
+    u.Loslassen(griff + ecke + QPoint(200, 0));
+    QTest::qWait(QApplication::doubleClickInterval() / 4);
+    const Fahne& f = fahnen.Item(1);
+    EXPECT_NEAR(f.X, 190, 2);
+    EXPECT_NEAR(f.Y, 110, 2);
+    EXPECT_TRUE(editor.isEmpty());
+
+    // Released where it was pressed: the flag editor opens instead.
+    const QPoint neu = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom()) + QPoint(0, -6);
+    u.Klick(neu);
+    EXPECT_EQ(editor, QList<int>{1});
 }
 
 // ---------------------------------------------------------------- documents and commands
