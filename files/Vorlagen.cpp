@@ -10,6 +10,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Cachedatei.h"
+#include "files/Dateiformat.h"
 #include "files/clsXML.h"
 #include "flags/clsFahnen.h"
 #include "map/clsOrte.h"
@@ -307,26 +308,39 @@ void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
 
 clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen)
 {
-    if (!QFileInfo(datei).isFile()) {
+    const QFileInfo info(datei);
+    if (!info.isFile()) {
         meldungen.Dateifehler(tr("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
         return nullptr;
     }
-    // The file is checked before a document is made for it: what cannot be a
-    // document file never becomes one.
-    clsXML pruefung;
-    if (!DateiLesen(pruefung, datei, meldungen))
+    if (info.size() > clsXML::kMaxDateigroesse) {
+        meldungen.Dateifehler(tr("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+                                  .arg(Anzeigename(datei)));
         return nullptr;
-    if (pruefung.Name(pruefung.Wurzel()) != clsXML::Gross(u"Dokument")) {
+    }
+    // The file is checked before a document is made for it: what cannot be a
+    // document file never becomes one. Its start and end tell enough; the
+    // whole file is read once, into the new document.
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        meldungen.Dateifehler(tr("Fehler beim Einlesen der XML-Datei") + QStringLiteral("\n\n") + Anzeigename(datei));
+        return nullptr;
+    }
+    constexpr qint64 kPruefbereich = 64 * 1024;
+    const QByteArray anfang = f.read(kPruefbereich);
+    if (clsXML::ErstesElement(Dateiformat::Dekodieren(anfang)) != clsXML::Gross(u"Dokument")) {
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
                                  "geöffnet.")
                                   .arg(Anzeigename(datei)));
         return nullptr;
     }
-    const bool unvollstaendig = pruefung.Zustand() != clsXML::Status::Gelesen;
-    pruefung.Reset();
+    f.seek(std::max<qint64>(f.size() - 256, 0));
+    const QByteArray ende = f.read(256).trimmed();
+    const bool vollstaendig = ende.toLower().endsWith("</dokument>");
+    f.close();
 
-    clsDokument* dok = app.Dokumente().Add(false, QFileInfo(datei).absoluteFilePath());
-    if (dok && unvollstaendig)
+    clsDokument* dok = app.Dokumente().Add(false, info.absoluteFilePath());
+    if (dok && !vollstaendig)
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
                                  "eingelesen.")
                                   .arg(Anzeigename(datei)));

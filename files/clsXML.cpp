@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +19,7 @@ bool IstLeerraum(QChar c)
 struct OffenesElement
 {
     int Knoten = 0;
+    QStringView Tag; // the name as written, for the usual exact closing tag
     QString Inhalt;
     qsizetype ErsterUmbruch = -1;
     qsizetype UmbruchEnde = -1;
@@ -64,7 +66,18 @@ QString clsXML::NameAusTag(QStringView tag)
     while (ende < tag.size() && !IstLeerraum(tag[ende]))
         ++ende;
     // Bounded, so that matching a closing tag never costs more than this.
-    const QString name = Gross(tag.left(std::min<qsizetype>(ende, 256)));
+    tag = tag.left(std::min<qsizetype>(ende, 256));
+    QString name;
+    if (std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        // The usual case, and far quicker than the full case mapping.
+        name.resize(tag.size());
+        for (qsizetype i = 0; i < tag.size(); ++i) {
+            const char16_t c = tag[i].unicode();
+            name[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+        }
+    } else {
+        name = Gross(tag);
+    }
     auto it = m_namen.constFind(name);
     if (it != m_namen.constEnd())
         return it.value();
@@ -79,6 +92,27 @@ void clsXML::Reset()
     m_knoten.emplace_back();
     m_namen.clear();
     m_status = Status::Leer;
+}
+
+QString clsXML::ErstesElement(QStringView text)
+{
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype lt = text.indexOf(u'<', pos);
+        if (lt < 0)
+            return {};
+        const qsizetype gt = text.indexOf(u'>', lt + 1);
+        if (gt < 0)
+            return {};
+        QStringView tag = text.mid(lt + 1, gt - lt - 1);
+        pos = gt + 1;
+        if (tag.isEmpty() || tag[0] == u'?' || tag[0] == u'!' || tag[0] == u'/')
+            continue;
+        if (tag.endsWith(u'/'))
+            tag.chop(1);
+        clsXML x;
+        return x.NameAusTag(tag);
+    }
 }
 
 int clsXML::Kind(int knoten, const QString& name) const
@@ -166,6 +200,7 @@ void clsXML::LiesText(const QString& text)
                 continue;
             OffenesElement e;
             e.Knoten = neuerKnoten(tag);
+            e.Tag = tag;
             wurzelGelesen = true;
             if (!tag.endsWith(u'/'))
                 offen.push_back(std::move(e));
@@ -203,6 +238,10 @@ void clsXML::LiesText(const QString& text)
         if (tag.isEmpty() || tag[0] == u'?' || tag[0] == u'!')
             continue;
         if (tag[0] == u'/') {
+            if (tag.mid(1) == e.Tag) {
+                schliessen();
+                continue;
+            }
             const QString name = NameAusTag(tag.mid(1));
             // The element itself or one it lies in: everything up to there ends.
             for (size_t i = offen.size(); i-- > 0;) {
@@ -224,6 +263,7 @@ void clsXML::LiesText(const QString& text)
             continue; // <Name/>: an empty element
         OffenesElement neu;
         neu.Knoten = kind;
+        neu.Tag = tag;
         offen.push_back(std::move(neu));
     }
 

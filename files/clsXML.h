@@ -65,6 +65,9 @@ public:
 
     // How element names are compared: upper case.
     static QString Gross(QStringView name);
+    // Name (upper case) of the first element of a text, without reading the
+    // rest: the declaration and comments are skipped. Empty when there is none.
+    static QString ErstesElement(QStringView text);
 
 private:
     struct Knoten
