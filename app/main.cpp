@@ -5,6 +5,7 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
+#include "output/Befehlszeilenausgabe.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Start.h"
 #include "ui/frmMain.h"
@@ -31,13 +32,16 @@ QString Befehlszeile(int argc, char* argv[])
     return teile.join(u' ');
 }
 
-int OhneFenster(int argc, char* argv[], const Startauftrag&)
+int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
 {
+    // Printing and bitmaps need no display: without a chosen platform the
+    // offscreen one serves, so this works on a machine without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     KonsolenMeldungen meldungen;
-    meldungen.Zeigen(QStringLiteral("Drucken und Bitmap-Ausgabe über die Befehlszeile sind in dieser Version noch "
-                                    "nicht verfügbar."));
-    return 3;
+    return BefehlszeilenAusgabe(QCoreApplication::applicationDirPath(), auftrag.Modus == QLatin1String("/P"),
+                                auftrag.Datei, meldungen);
 }
 
 }

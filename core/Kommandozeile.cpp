@@ -16,7 +16,18 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
     while (rest.startsWith(u'/')) {
         const qsizetype naechster = rest.indexOf(u'/', 1);
         const qsizetype laenge = (naechster < 0 || naechster > 3) ? 3 : naechster;
-        const QString schalter = rest.left(laenge).trimmed().toUpper();
+        // Absolute paths start with "/" here: a switch is a slash with one or
+        // two letters or digits, followed by a blank, another slash or the end.
+        // Anything else ("/home/anna/Nord.vkr") is the file name.
+        const QString roh = rest.left(laenge);
+        const QString kern = roh.trimmed().mid(1);
+        const QChar danach = laenge < rest.size() ? rest[laenge] : QChar(u' ');
+        bool istSchalter = !kern.isEmpty() && (danach.isSpace() || danach == u'/' || roh.endsWith(u' '));
+        for (QChar c : kern)
+            istSchalter = istSchalter && c.isLetterOrNumber() && c.unicode() < 128;
+        if (!istSchalter)
+            break;
+        const QString schalter = roh.trimmed().toUpper();
         rest = rest.mid(laenge).trimmed();
         if (schalter == QLatin1String("/D") || schalter == QLatin1String("/N") || schalter == QLatin1String("/P")
             || schalter == QLatin1String("/B"))

@@ -17,13 +17,16 @@ TEST(Kommandozeile, TeileWerdenErkannt)
         {"\"C:\\Karten\\Nord.vkr\"", "/D", "C:\\Karten\\Nord.vkr", "", "", ""},
         {"/N Nord.vkr", "/N", "Nord.vkr", "", "", ""},
         {"/d/f4 Nord.vkr", "/D", "Nord.vkr", "/F4", "", ""},
-        {"/D/F4Nord.vkr", "/D", "Nord.vkr", "/F4", "", ""},
+        {"/D/F4 /home/anna/Nord.vkr", "/D", "/home/anna/Nord.vkr", "/F4", "", ""},
+        {"/home/anna/Nord.vkr", "/D", "/home/anna/Nord.vkr", "", "", ""},
+        {"/B /tmp/x.vkr /tmp/x.png", "/B", "/tmp/x.vkr /tmp/x.png", "", "", ""},
+        {"/P /nicht/da.vkr", "/P", "/nicht/da.vkr", "", "", ""},
         {"/P /B datei.vkr", "/B", "datei.vkr", "", "", ""},
         {"/Z /Y x.vkr", "/D", "x.vkr", "", "/Y", "/Z"},
         {"/F3 /F7", "", "", "/F7", "", ""},
         {"/P \"/home/anna/Meine Karten/Nord.vkr\"", "/P", "/home/anna/Meine Karten/Nord.vkr", "", "", ""},
         {"/X", "", "", "/X", "", ""},
-        {"/", "", "", "/", "", ""},
+        {"/", "/D", "/", "", "", ""},
     };
     for (const auto& f : faelle) {
         const QString z = QString::fromUtf8(f.zeile);

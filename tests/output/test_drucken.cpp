@@ -47,6 +47,11 @@ struct Seitenumgebung
         const clsPageSetup& s = Dok->PageSetup();
         const int breite = static_cast<int>(s.DruckbreiteBildschirm());
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
+        // Exactly the two page maps of this test, whatever the template brought.
+        while (Dok->Karten().Count() > 1)
+            Dok->Karten().Remove(2);
+        while (Dok->Texte().Count() > 0)
+            Dok->Texte().Remove(1);
         for (int i = 0; i < 2; ++i) {
             clsKarte* k = Dok->Karten().Add();
             k->x1 = 20 + i * breite / 2;

@@ -227,6 +227,8 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
 {
     Zeichenumgebung u;
     u.Dok->View().SetTyp(1);
+    while (u.Dok->Karten().Count() > 1)
+        u.Dok->Karten().Remove(2);
     for (int i = 0; i < 3; ++i) {
         clsKarte* k = u.Dok->Karten().Add();
         k->x1 = i * 100;

@@ -1,0 +1,100 @@
+#include "output/Befehlszeilenausgabe.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
+#include "output/Bitmap.h"
+#include "output/Druckausgabe.h"
+#include "output/clsPageSetup.h"
+#include "render/Bildausgabe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Befehlszeile", text);
+}
+
+bool EndetMit(const QString& text, const char* endung)
+{
+    return text.endsWith(QLatin1String(endung), Qt::CaseInsensitive);
+}
+}
+
+void BitmapAuftragTrennen(const QString& datei, QString& dokument, QString& ziel)
+{
+    dokument = datei.trimmed();
+    ziel.clear();
+    if (!EndetMit(dokument, ".bmp") && !EndetMit(dokument, ".png"))
+        return;
+    // The document name ends with its extension followed by a blank.
+    for (const char* endung : {".vkr ", ".vkg "}) {
+        const qsizetype pos = dokument.lastIndexOf(QLatin1String(endung), -1, Qt::CaseInsensitive);
+        if (pos > 0) {
+            ziel = dokument.mid(pos + 5).trimmed();
+            dokument = dokument.left(pos + 4);
+            return;
+        }
+    }
+}
+
+QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
+{
+    if (dok.View().Typ() != 1)
+        return normal;
+    const clsPageSetup& seite = dok.PageSetup();
+    return QSize(std::max(1, static_cast<int>(std::lround(seite.DruckbreiteBildschirm()))),
+                 std::max(1, static_cast<int>(std::lround(seite.DruckhoeheBildschirm()))));
+}
+
+int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QString& datei, Meldungen& meldungen)
+{
+    QString dokumentDatei;
+    QString ziel;
+    if (drucken)
+        dokumentDatei = datei.trimmed();
+    else
+        BitmapAuftragTrennen(datei, dokumentDatei, ziel);
+    if (dokumentDatei.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        return 1;
+    }
+    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+
+    clsApp app(programmordner, meldungen);
+    app.Dokumente();
+    if (!app.KarteGeladen())
+        return 2;
+    clsDokument* dok = DokumentOeffnen(app, pfad, meldungen);
+    if (!dok)
+        return 1;
+    dok->Activate();
+    int ergebnis = 0;
+    if (drucken) {
+        Druckauftrag auftrag;
+        auftrag.Titel = QFileInfo(pfad).fileName();
+        if (!dok->PageSetup().AufDrucker()) {
+            meldungen.Zeigen(tr("Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt."),
+                             tr("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+            ergebnis = 1;
+        } else {
+            ergebnis = PrintOut(*dok, auftrag) ? 0 : 1;
+        }
+    } else {
+        const QImage bild = DokumentAlsBild(*dok, BildgroesseOhneFenster(*dok));
+        QString fehler;
+        const QString zielDatei = ziel.isEmpty() ? QString() : QFileInfo(ziel).absoluteFilePath();
+        if (!AlsBitmapSpeichern(bild, *dok, zielDatei, &fehler)) {
+            meldungen.Dateifehler(fehler);
+            ergebnis = 1;
+        }
+    }
+    dok->SetGeaendert(false);
+    app.Quit();
+    return ergebnis;
+}
