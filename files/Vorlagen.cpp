@@ -176,7 +176,10 @@ void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
 }
 
 // Links with autostart are read again; a source that cannot be read leaves
-// what the file brought.
+// what the file brought. Document files are read here; text files and
+// spreadsheets by the readers the import layer registered with the document
+// (clsDaten::TextLeser and TabellenLeser, FahnenLeser, GebieteLeser), which
+// replace the content only when the source could be read.
 void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
 {
     bool zuordnung = false;
@@ -187,6 +190,8 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             VerknuepfungFehlt(meldungen, quelle);
         else if (IstDokumentdatei(quelle))
             zuordnung = GebieteAusDokumentLesen(dok, quelle, meldungen);
+        else if (dok.GebieteLeser)
+            zuordnung = dok.GebieteLeser(dok); // text and spreadsheets: the import layer's reader
     }
     clsDaten& d = dok.Daten();
     if (d.Autostart && !d.Dateiname().isEmpty()) {
@@ -206,6 +211,8 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             VerknuepfungFehlt(meldungen, quelle);
         else if (IstDokumentdatei(quelle))
             zuordnung = FahnenAusDokumentLesen(dok, quelle, meldungen) || zuordnung;
+        else if (dok.FahnenLeser)
+            zuordnung = dok.FahnenLeser(dok) || zuordnung;
     }
     if (zuordnung)
         dok.ZuordnungNeuBerechnen();

@@ -12,6 +12,7 @@
 #include "document/clsKarte.h"
 #include "files/Cachedatei.h"
 #include "files/Dokumentdatei.h"
+#include "import/Import.h"
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 
@@ -272,6 +273,43 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
     EXPECT_EQ(ohne.Fahnen().Count(), 0);
     EXPECT_EQ(u.Meldung.Texte.size(), 3);
     EXPECT_TRUE(u.Meldung.Texte.first().contains(QLatin1String("wurde nicht gefunden")));
+}
+
+TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
+{
+    Vorlagenordner u;
+    // At program start: the import layer's readers for every new document,
+    // and here a flag reader that counts its calls and reads nothing.
+    int fahnenGelesen = 0;
+    DokumentvorbereitungAnmelden(*u.App, ImportLeserRegistrieren);
+    DokumentvorbereitungAnmelden(*u.App, [&fahnenGelesen](clsDokument& d) {
+        d.FahnenLeser = [&fahnenGelesen](clsDokument&) {
+            ++fahnenGelesen;
+            return false;
+        };
+    });
+    const QString csv = u.Pfad(QStringLiteral("werte.csv"));
+    Schreiben(csv, "40210;5\r\n40211;7\r\n");
+    Schreiben(u.Pfad(QStringLiteral("fahnen.csv")), "40213;Filiale\r\n");
+
+    clsDokument& vorlage = u.NeuesDokument();
+    vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
+    vorlage.Daten().SchreibQuelle(csv, QStringLiteral(";"), 1, 1, 2);
+    vorlage.Daten().Autostart = true;
+    vorlage.Fahnen().Add(40215, 1, 0, 0, QStringLiteral("eigene"), 0, 0, true, QString(), QString(), QString());
+    vorlage.FahnenAktDateiname = u.Pfad(QStringLiteral("fahnen.csv"));
+    vorlage.FahnenAutostart = true;
+    ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
+
+    clsDokument& neu = u.NeuesDokument();
+    EXPECT_EQ(neu.Daten().Count(), 2);
+    EXPECT_EQ(neu.Daten().Zelle(1, 40210).Wert, 5);
+    EXPECT_EQ(neu.Daten().Zelle(1, 40211).Wert, 7);
+    EXPECT_EQ(neu.Daten().Zelle(1, 40212).Anzahl, 0);
+    EXPECT_EQ(fahnenGelesen, 1);
+    ASSERT_EQ(neu.Fahnen().Count(), 1); // the reader failed: the template's flag stays
+    EXPECT_EQ(neu.Fahnen().Item(1).Bezeichnung, QStringLiteral("eigene"));
+    EXPECT_FALSE(neu.Geaendert());
 }
 
 namespace {
