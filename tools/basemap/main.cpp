@@ -3,10 +3,15 @@
 //
 //   mapora_basemap --geodata <folder> --out <program data folder>
 //                  [--vorwahlbereiche <csv>] [--bild <png>]
+//   mapora_basemap --geodata <folder> --bundeslaender <layer file>
+//
+// With --bundeslaender the layer of the German federal states is written
+// (alone, or beside the base map when --out is given too).
 
 #include "Ausgaben.h"
 #include "Bild.h"
 #include "Deutschland.h"
+#include "Laenderlayer.h"
 #include "Nachbarlaender.h"
 #include "Orte.h"
 #include "Projektion.h"
@@ -22,6 +27,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <map>
@@ -29,6 +35,10 @@
 using namespace basemap;
 
 namespace {
+
+// Simplification of the state borders: 0.2 km keeps their course at any
+// zoom of the national map and the file well under 200 KB.
+constexpr double kLaenderToleranz = 0.2 * kEinheitenProKm;
 
 int Fehler(const QString& text)
 {
@@ -75,6 +85,7 @@ int main(int argc, char* argv[])
     QString ausgabe;
     QString vorwahlbereiche;
     QString bild;
+    QString laenderlayer;
     std::vector<std::pair<QString, std::vector<int>>> ausschnitte;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -95,18 +106,43 @@ int main(int argc, char* argv[])
             if (t.size() == 5)
                 ausschnitte.push_back({t[4], {t[0].toInt(), t[1].toInt(), t[2].toInt(), t[3].toInt()}});
             ++i;
+        } else if (a == QLatin1String("--bundeslaender")) {
+            laenderlayer = wert;
+            ++i;
         } else if (a == QLatin1String("--bild")) {
             bild = wert;
             ++i;
         } else {
             return Fehler(QStringLiteral("unbekanntes Argument \"%1\". Aufruf: mapora_basemap --geodata <Ordner> "
-                                         "--out <Ordner> [--vorwahlbereiche <csv>] [--bild <png>]")
+                                         "--out <Ordner> [--vorwahlbereiche <csv>] [--bild <png>] [--bundeslaender <vkl>]")
                               .arg(a));
         }
     }
-    if (geodaten.isEmpty() || ausgabe.isEmpty())
-        return Fehler(QStringLiteral("--geodata und --out sind nötig."));
+    if (geodaten.isEmpty() || (ausgabe.isEmpty() && laenderlayer.isEmpty()))
+        return Fehler(QStringLiteral("--geodata und --out (oder --bundeslaender) sind nötig."));
     const QDir quelle(geodaten);
+
+    if (!laenderlayer.isEmpty()) {
+        Projektion projektion;
+        if (!projektion.Gueltig())
+            return Fehler(QStringLiteral("Die Projektion lässt sich nicht anlegen."));
+        const QFileInfo info(laenderlayer);
+        if (!QDir().mkpath(info.absolutePath()))
+            return Fehler(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(info.absolutePath()));
+        LaenderlayerStatistik st;
+        QString fehler;
+        if (!LaenderlayerSchreiben(quelle.filePath(QStringLiteral("de-admin/Ebene_Laender.geojson")), projektion,
+                                   laenderlayer, kLaenderToleranz, st, fehler))
+            return Fehler(fehler);
+        Protokoll(QStringLiteral("%1: %2 Länder, %3 Grenzsegmente (aus %4 Punkten), %5 Bytes")
+                      .arg(laenderlayer)
+                      .arg(st.Laender)
+                      .arg(st.Segmente)
+                      .arg(st.PunkteVorher)
+                      .arg(QFileInfo(laenderlayer).size()));
+        if (ausgabe.isEmpty())
+            return 0;
+    }
     QDir ziel(ausgabe);
     if (!ziel.exists() && !QDir().mkpath(ausgabe))
         return Fehler(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ausgabe));
