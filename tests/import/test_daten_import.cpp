@@ -4,6 +4,8 @@
 
 #include "data/clsDaten.h"
 
+#include "import/Textquelle.h"
+
 #include <QStringEncoder>
 
 namespace {
@@ -202,6 +204,43 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
         EXPECT_FALSE(u.Dok->Geaendert()) << f.name;
         EXPECT_EQ(u.Dok->Daten().Dateiname(), QString()) << f.name;
     }
+}
+
+TEST(DatenImport, GrosseDateien)
+{
+    Importumgebung u;
+    u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+
+    // 50 MB of binary data given as text: refused from its first bytes.
+    QByteArray block(1024 * 1024, '\0');
+    for (qsizetype i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>((i * 2654435761u) >> 24);
+    QFile muell(u.Pfad(QStringLiteral("muell.csv")));
+    ASSERT_TRUE(muell.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50; ++i)
+        muell.write(block);
+    muell.close();
+    EXPECT_FALSE(Lesen(u, muell.fileName(), 1, 2, ";", true).Erfolg);
+    EXPECT_TRUE(u.Meldung.Texte.value(0).contains(QStringLiteral("keine Textdatei")));
+
+    // Beyond the limit of what is read at all (a sparse file, nothing written).
+    QFile riesig(u.Pfad(QStringLiteral("riesig.csv")));
+    ASSERT_TRUE(riesig.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(riesig.resize(Textleser::kHoechstgroesse + 1));
+    riesig.close();
+    EXPECT_FALSE(Lesen(u, riesig.fileName(), 1, 2, ";", true).Erfolg);
+    EXPECT_TRUE(u.Meldung.Texte.value(1).contains(QStringLiteral("zu groß"))) << u.Meldung.Texte.value(1).toStdString();
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 99);
+
+    // A file of several megabytes reads whole.
+    QByteArray viele;
+    for (int i = 0; i < 200000; ++i)
+        viele += i % 2 ? "41516;1,5;Kunde mit einem längeren Namen\r\n" : "41517;2;Kunde\r\n";
+    const ImportErgebnis e = Lesen(u, u.Datei(QStringLiteral("viele.csv"), viele), 1, 2, ";", true);
+    ASSERT_TRUE(e.Erfolg);
+    EXPECT_EQ(e.Zeilen, 200000);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 150000);
+    EXPECT_EQ(u.Anzahl(1, 41517), 100000);
 }
 
 TEST(DatenImport, FortschrittAlleTausendZeilen)

@@ -48,6 +48,7 @@ TEST(Tabellenmappe, ZellenWieDieTabelleSieZeigt)
         EXPECT_EQ(m->Zelle(1, 2, 2), QStringLiteral("100"));          // an amount in euros
         EXPECT_EQ(m->Zelle(1, 2, 3), QStringLiteral("31.01.2024"));   // a date
         EXPECT_EQ(m->Zelle(1, 3, 2), QStringLiteral("12,5"));         // text that looks like a number
+        EXPECT_EQ(m->Zelle(1, 3, 3), QStringLiteral("01.02.2024"));   // a formula giving a date
         EXPECT_EQ(m->Zelle(1, 4, 2), QStringLiteral("7,5"));          // a formula's result
         EXPECT_EQ(m->Zelle(1, 5, 1), QString());                      // an empty row
         EXPECT_EQ(m->Zelle(1, 8, 1), QStringLiteral("99999999"));     // no thousands separators
@@ -88,7 +89,7 @@ TEST(Tabellenmappe, VorschauFuerDenAssistenten)
     EXPECT_EQ(VorschauExcel(*m, 4, 1, 1, 3, 0, 0, 0),
               QStringLiteral("PLZ       |Stand     |          |          |          |\r\n"
                              "41515     |31.01.2024|          |          |          |\r\n"
-                             "41516     |          |          |          |          |"));
+                             "41516     |01.02.2024|          |          |          |"));
     // The empty row is left out; a cell with a line break stays on its line.
     const QStringList zeilen = VorschauExcel(*m, 30, 2, 2, 0, 0, 0, 0).split(QStringLiteral("\r\n"));
     ASSERT_EQ(zeilen.size(), 4);

@@ -1,0 +1,329 @@
+// Importing values: a text file of 100,000 rows over about 8,000 postal
+// codes of the shipped map, and a workbook (.xlsx) of 20,000 rows. Each run
+// replaces the document's values with those of the file, including the
+// colour classes, as the refresh of a data link does.
+
+#include "core/Meldungen.h"
+#include "core/Textcodec.h"
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "import/Import.h"
+#include "import/Tabellenmappe.h"
+#include "map/KartenDateien.h"
+#include "map/clsKartenDef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTemporaryDir>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+// ---- a zip archive with stored (uncompressed) parts, enough for a workbook
+
+uint32_t Crc32(const QByteArray& daten)
+{
+    static const std::array<uint32_t, 256> tabelle = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char b : daten)
+        crc = tabelle[(crc ^ static_cast<uint8_t>(b)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void Le16(QByteArray& z, uint16_t v)
+{
+    z.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+}
+
+void Le32(QByteArray& z, uint32_t v)
+{
+    Le16(z, static_cast<uint16_t>(v & 0xFFFF));
+    Le16(z, static_cast<uint16_t>(v >> 16));
+}
+
+QByteArray ZipGespeichert(const std::vector<std::pair<QByteArray, QByteArray>>& teile)
+{
+    QByteArray zip;
+    QByteArray verzeichnis;
+    for (const auto& [name, inhalt] : teile) {
+        const uint32_t lage = static_cast<uint32_t>(zip.size());
+        const uint32_t crc = Crc32(inhalt);
+        const auto groesse = static_cast<uint32_t>(inhalt.size());
+        Le32(zip, 0x04034b50);
+        Le16(zip, 20);
+        Le16(zip, 0);
+        Le16(zip, 0); // stored
+        Le16(zip, 0);
+        Le16(zip, 0x21);
+        Le32(zip, crc);
+        Le32(zip, groesse);
+        Le32(zip, groesse);
+        Le16(zip, static_cast<uint16_t>(name.size()));
+        Le16(zip, 0);
+        zip += name;
+        zip += inhalt;
+
+        Le32(verzeichnis, 0x02014b50);
+        Le16(verzeichnis, 20);
+        Le16(verzeichnis, 20);
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0x21);
+        Le32(verzeichnis, crc);
+        Le32(verzeichnis, groesse);
+        Le32(verzeichnis, groesse);
+        Le16(verzeichnis, static_cast<uint16_t>(name.size()));
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0);
+        Le16(verzeichnis, 0);
+        Le32(verzeichnis, 0);
+        Le32(verzeichnis, lage);
+        verzeichnis += name;
+    }
+    const auto verzeichnisLage = static_cast<uint32_t>(zip.size());
+    zip += verzeichnis;
+    Le32(zip, 0x06054b50);
+    Le16(zip, 0);
+    Le16(zip, 0);
+    Le16(zip, static_cast<uint16_t>(teile.size()));
+    Le16(zip, static_cast<uint16_t>(teile.size()));
+    Le32(zip, static_cast<uint32_t>(verzeichnis.size()));
+    Le32(zip, verzeichnisLage);
+    Le16(zip, 0);
+    return zip;
+}
+
+// A workbook with one sheet as a spreadsheet program writes it: postal
+// codes ("D-01067") as shared strings, values as numbers.
+QByteArray Arbeitsmappe(const std::vector<std::pair<QString, double>>& zeilen)
+{
+    QHash<QString, int> nummern;
+    QByteArray texte;
+    auto textNr = [&](const QString& t) {
+        const auto it = nummern.constFind(t);
+        if (it != nummern.constEnd())
+            return *it;
+        texte += "<si><t>" + t.toUtf8() + "</t></si>";
+        return *nummern.insert(t, static_cast<int>(nummern.size()));
+    };
+    QByteArray blatt = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    blatt += QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>%1</v></c><c r=\"B1\" t=\"s\"><v>%2</v></c></row>")
+                 .arg(textNr(QStringLiteral("PLZ")))
+                 .arg(textNr(QStringLiteral("Umsatz")))
+                 .toUtf8();
+    int r = 2;
+    for (const auto& [plz, wert] : zeilen) {
+        blatt += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>%2</v></c><c r=\"B%1\"><v>%3</v></c></row>")
+                     .arg(r++)
+                     .arg(textNr(plz))
+                     .arg(wert)
+                     .toUtf8();
+    }
+    blatt += "</sheetData></worksheet>";
+    const QByteArray sst = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                           "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+                           texte + "</sst>";
+    const QByteArray typen =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+        "<Override PartName=\"/xl/sharedStrings.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></Types>";
+    const QByteArray rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+        "Target=\"xl/workbook.xml\"/></Relationships>";
+    const QByteArray mappe =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets><sheet name=\"Umsatz\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray mappeRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+        "Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+        "Target=\"sharedStrings.xml\"/></Relationships>";
+    return ZipGespeichert({{"[Content_Types].xml", typen},
+                           {"_rels/.rels", rels},
+                           {"xl/workbook.xml", mappe},
+                           {"xl/_rels/workbook.xml.rels", mappeRels},
+                           {"xl/sharedStrings.xml", sst},
+                           {"xl/worksheets/sheet1.xml", blatt}});
+}
+
+// ---- the environment, built once
+
+QString GenerierteKarte(QTemporaryDir& dir)
+{
+    std::vector<Flaeche> flaechen(1);
+    for (int i = 0; i < 10000; ++i) {
+        Flaeche f;
+        const auto x = static_cast<int16_t>((i % 100) * 100 - 5000);
+        const auto y = static_cast<int16_t>((i / 100) * 100 - 5000);
+        f.Punkte = {{x, y}, {static_cast<int16_t>(x + 90), y}, {static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 90)},
+                    {x, static_cast<int16_t>(y + 90)}};
+        f.AnzPunkte = 4;
+        f.BezX = static_cast<int16_t>(x + 45);
+        f.BezY = static_cast<int16_t>(y + 45);
+        f.Name = QStringLiteral("Ort %1").arg(i);
+        f.PLZ = QStringLiteral("%1").arg(10000 + i * 8, 5, 10, QLatin1Char('0'));
+        f.Landindex = 1;
+        flaechen.push_back(std::move(f));
+    }
+    clsKartenDef def;
+    def.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
+    KarteSchreiben(dir.filePath(QLatin1String(kKartenDatei)), flaechen, def);
+    QFile praefix(dir.filePath(QLatin1String(kPraefixDatei)));
+    if (praefix.open(QIODevice::WriteOnly))
+        praefix.close();
+    return dir.path();
+}
+
+struct Umgebung
+{
+    QTemporaryDir Dir;
+    KonsolenMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+    QString Text;
+    QString Mappe;
+    bool Mitgeliefert = false;
+    int Postleitzahlen = 0;
+};
+
+Umgebung& Vorbereiten()
+{
+    static std::unique_ptr<Umgebung> u;
+    if (u)
+        return *u;
+    u = std::make_unique<Umgebung>();
+    const QString daten = QStringLiteral(MAPORA_DATA_DIR);
+    u->Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)));
+    u->App = std::make_unique<clsApp>(u->Mitgeliefert ? daten : GenerierteKarte(u->Dir), u->Meldung);
+    u->Dok = u->App->Dokumente().Add(true, QString());
+    ImportLeserRegistrieren(*u->Dok);
+    u->Dok->StandardGebietAnlegen();
+
+    // About 8,000 postal codes of the map, as they are written in files.
+    const clsGrundkarte& karte = u->App->Grundkarte();
+    const clsKartenDef& laender = u->App->KartenDef();
+    std::vector<QString> codes;
+    const int n = karte.AnzahlFlaechen();
+    const int anzahl = std::min(n, 8000);
+    for (int k = 0; k < anzahl; ++k) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(1 + static_cast<int64_t>(k) * n / anzahl)];
+        codes.push_back(laender.Kurzname(f.Landindex) + QLatin1Char('-') + f.PLZ.trimmed());
+    }
+    u->Postleitzahlen = static_cast<int>(codes.size());
+
+    std::mt19937 zufall(41516);
+    std::uniform_int_distribution<size_t> welche(0, codes.size() - 1);
+    std::uniform_int_distribution<int> cent(0, 99999);
+    QString text = QStringLiteral("PLZ;Umsatz;Kunde\r\n");
+    for (int i = 0; i < 100000; ++i) {
+        const int c = cent(zufall);
+        text += QStringLiteral("%1;%2,%3;Kunde %4\r\n")
+                    .arg(codes[welche(zufall)])
+                    .arg(c / 100)
+                    .arg(c % 100, 2, 10, QLatin1Char('0'))
+                    .arg(i);
+    }
+    QFile t(u->Dir.filePath(QStringLiteral("umsatz.csv")));
+    if (t.open(QIODevice::WriteOnly))
+        t.write(NachWindows1252(text));
+    u->Text = t.fileName();
+
+    std::vector<std::pair<QString, double>> zeilen;
+    for (int i = 0; i < 20000; ++i)
+        zeilen.emplace_back(codes[welche(zufall)], cent(zufall) / 100.0);
+    QFile m(u->Dir.filePath(QStringLiteral("umsatz.xlsx")));
+    if (m.open(QIODevice::WriteOnly))
+        m.write(Arbeitsmappe(zeilen));
+    u->Mappe = m.fileName();
+    u->Dok->Daten().Spaltenueberschriften = true;
+    return *u;
+}
+
+void BM_TextImport100000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    for (auto _ : state) {
+        const ImportErgebnis e = DatenEinlesenText(*u.Dok, u.Text, QStringLiteral(";"), 1, 2, u.Meldung, true);
+        if (!e.Erfolg || e.Uebernommen != 100000)
+            state.SkipWithError("Import fehlgeschlagen");
+    }
+    state.counters["PLZ"] = u.Dok->Daten().Count();
+    state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
+}
+BENCHMARK(BM_TextImport100000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_XlsxImport20000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    for (auto _ : state) {
+        const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, u.Mappe, 1, 1, 2, u.Meldung, true);
+        if (!e.Erfolg || e.Uebernommen != 20000)
+            state.SkipWithError("Import fehlgeschlagen");
+    }
+    state.counters["PLZ"] = u.Dok->Daten().Count();
+    state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
+}
+BENCHMARK(BM_XlsxImport20000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Reading the workbook alone, without the row rules.
+void BM_XlsxLesen20000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    TabellenAuswahl auswahl;
+    auswahl.Blatt = 1;
+    auswahl.Spalten = {1, 2};
+    for (auto _ : state) {
+        QString fehler;
+        const auto mappe = Tabellenmappe::Oeffnen(u.Mappe, fehler, auswahl);
+        benchmark::DoNotOptimize(mappe.get());
+    }
+}
+BENCHMARK(BM_XlsxLesen20000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The document's page setup asks the printing system, which needs the GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
