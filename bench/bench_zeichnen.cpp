@@ -69,7 +69,10 @@ void BM_NationaleAnsicht(benchmark::State& state)
     karte.F = 1;
     karte.x0 = 0;
     karte.y0 = 0;
+    // 1: values per postal code in their classes, territory borders on top.
     l.Dok->DatenAnzeigen = static_cast<int16_t>(state.range(0));
+    l.Dok->Gebietsweise = state.range(0) == 0;
+    l.Dok->ColorIndexNeu();
     bool gespeichert = qEnvironmentVariableIsEmpty("MAPORA_BILD") || state.range(0) == 0;
     for (auto _ : state) {
         QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
