@@ -12,6 +12,7 @@
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
 #include "flags/FahnenZeichnen.h"
+#include "import/Import.h"
 #include "flags/Symbole.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -148,6 +150,14 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     lblFaehnchen->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblFaehnchen->hide();
     Status = new Statusfenster(this);
+    timDaten = new QTimer(this);
+    timFahnen = new QTimer(this);
+    timGebiete = new QTimer(this);
+    connect(timDaten, &QTimer::timeout, this, [this] { AktualisierungsTick(0); });
+    connect(timFahnen, &QTimer::timeout, this, [this] { AktualisierungsTick(1); });
+    connect(timGebiete, &QTimer::timeout, this, [this] { AktualisierungsTick(2); });
+    // Every new document gets the readers of linked text files and spreadsheets.
+    DokumentvorbereitungAnmelden(Anw, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
 
     connect(scrH, &QScrollBar::valueChanged, this, [this] { KartenScrollGeaendert(true); });
     connect(scrV, &QScrollBar::valueChanged, this, [this] { KartenScrollGeaendert(false); });

@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QScrollBar;
+class QTimer;
 class QToolBar;
 class Statusfenster;
 class Symbolspeicher;
@@ -128,6 +129,19 @@ public:
     bool DokumentErsetzen(bool neu, const QString& datei, bool frage = true);
     bool Speichern();
     bool SpeichernUnter();
+    // ---- linked sources (values 0, flags 1, territories 2)
+    // Reads the linked source again; false when there is none or it could
+    // not be read (the document then keeps its content).
+    bool VerknuepfungLesen(int art);
+    // Sets the three refresh timers from the document's links: a linked
+    // source with automatic refresh is read again every period minutes.
+    void AktualisierungenSetzen();
+    // One tick of a refresh timer (ticks come every 10 s after the first).
+    void AktualisierungsTick(int art);
+    QTimer* timDaten = nullptr;
+    QTimer* timFahnen = nullptr;
+    QTimer* timGebiete = nullptr;
+
     // The recent-file list of the File menu (null with file commands disabled).
     class Dateiliste* Dateien() const { return m_dateiliste; }
 
@@ -284,4 +298,6 @@ private:
     int m_griff = 0;
     QString m_gemerkterText; // for "Weitere Mailadressen..." / "Weitere URL..."
     QString m_dateiordner;   // start folder of the document file dialogs
+    int m_countdown[3] = {0, 0, 0};
+    int m_countdownStart[3] = {0, 0, 0};
 };

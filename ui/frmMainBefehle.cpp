@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -291,6 +292,19 @@ void frmMain::BefehleAnbinden()
     binden(QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
     binden(QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
     binden(QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); });
+    const struct
+    {
+        const char* Schluessel;
+        int Art;
+    } aktualisieren[] = {{"DatenAktualisieren", 0}, {"FahnenAktualisieren", 1}, {"GebieteAktualisieren", 2}};
+    for (const auto& a : aktualisieren) {
+        const int art = a.Art;
+        binden(QString::fromLatin1(a.Schluessel), [this, art] {
+            if (VerknuepfungLesen(art))
+                Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
+            Neuzeichnen();
+        });
+    }
     binden(QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); });
     binden(QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); });
     binden(QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); });
@@ -512,6 +526,7 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     NeuesDokumentVervollstaendigen(*dok);
     if (!neu && !datei.isEmpty() && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(datei);
+    AktualisierungenSetzen();
     emit DokumentGewechselt();
     Neuzeichnen();
     return true;
@@ -722,19 +737,26 @@ void frmMain::VerknuepfungLoeschen(int art)
         dok->GebieteAutostart = false;
     }
     dok->Bearbeitet(tr("Verknüpfung löschen"));
+    QTimer* timer[3] = {timDaten, timFahnen, timGebiete};
+    timer[art]->stop();
     emit VerknuepfungGeloescht(art);
     MenuesAktualisieren();
 }
 
 void frmMain::AlleAktualisieren()
 {
-    for (const QString& k : {QStringLiteral("GebieteAktualisieren"), QStringLiteral("DatenAktualisieren"),
-                             QStringLiteral("FahnenAktualisieren")}) {
-        QAction* a = m_befehle.value(k);
-        if (a && a->isEnabled() && m_ausfuehren.contains(k))
-            m_ausfuehren.value(k)();
-    }
-    if (clsDokument* dok = Anw.ActiveDokument())
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
+    // Territories first: values and flags are summed and placed on them.
+    bool gelesen = false;
+    if (!dok->GebieteAktDateiname.isEmpty())
+        gelesen |= VerknuepfungLesen(2);
+    if (!dok->Daten().Dateiname().isEmpty())
+        gelesen |= VerknuepfungLesen(0);
+    if (!dok->FahnenAktDateiname.isEmpty())
+        gelesen |= VerknuepfungLesen(1);
+    if (gelesen)
         dok->Bearbeitet(tr("Alle Verknüpfungen aktualisieren"));
     Neuzeichnen();
 }

@@ -15,6 +15,7 @@
 #include "ui/frmOrte.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -558,6 +559,49 @@ TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
     EXPECT_EQ(u.Dok().Filename, plan);
     EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+}
+
+TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)
+{
+    Fensterumgebung u;
+    const QString quelle = u.Datei.Pfad(QStringLiteral("werte.txt"));
+    auto schreiben = [&quelle](const char* inhalt) {
+        QFile f(quelle);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    };
+    schreiben("10021;5\r\n");
+    clsDaten& daten = u.Dok().Daten();
+    daten.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
+    daten.Spaltenueberschriften = false;
+    u.F->MenuesAktualisieren();
+    QAction* befehl = u.F->Befehl(QStringLiteral("DatenAktualisieren"));
+    ASSERT_TRUE(befehl->isEnabled());
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("AlleAktualisieren"))->isEnabled());
+    befehl->trigger();
+    EXPECT_EQ(daten.Zelle(1, 10021).Wert, 5);
+
+    // Refresh every minute: the first tick starts a countdown of six ticks of 10 s.
+    schreiben("10021;7\r\n");
+    daten.AutoAktualisieren = true;
+    daten.AktIntervall = 1;
+    u.F->AktualisierungenSetzen();
+    ASSERT_TRUE(u.F->timDaten->isActive());
+    EXPECT_EQ(u.F->timDaten->interval(), 1);
+    EXPECT_FALSE(u.F->timFahnen->isActive());
+    u.F->AktualisierungsTick(0);
+    EXPECT_EQ(u.F->timDaten->interval(), 10000);
+    for (int i = 0; i < 5; ++i)
+        u.F->AktualisierungsTick(0);
+    EXPECT_EQ(daten.Zelle(1, 10021).Wert, 5) << "not yet a minute";
+    u.F->AktualisierungsTick(0);
+    EXPECT_EQ(daten.Zelle(1, 10021).Wert, 7);
+
+    // Unlinking stops the timer and disables the command.
+    u.F->Befehl(QStringLiteral("DatenVerknuepfungLoeschen"))->trigger();
+    EXPECT_FALSE(u.F->timDaten->isActive());
+    EXPECT_TRUE(daten.Dateiname().isEmpty());
+    EXPECT_FALSE(befehl->isEnabled());
 }
 
 TEST(Startschalter, DateiGesperrtUndNurAnzeige)
