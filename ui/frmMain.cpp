@@ -519,8 +519,24 @@ void frmMain::AnsichtSeitenlayout()
 void frmMain::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (Anw.ActiveDokument())
+    // The status window lets the event loop run once while a long operation
+    // works on the document: redraw when it is done, not in between.
+    if (Status->isVisible())
+        m_spaeterZeichnen = true;
+    else if (Anw.ActiveDokument())
         Neuzeichnen();
+}
+
+void frmMain::StatusSchliessen()
+{
+    Status->Schliessen();
+    if (m_spaeterZeichnen) {
+        m_spaeterZeichnen = false;
+        QTimer::singleShot(0, this, [this] {
+            if (Anw.ActiveDokument())
+                Neuzeichnen();
+        });
+    }
 }
 
 // ---------------------------------------------------------------- status window
@@ -528,7 +544,7 @@ void frmMain::resizeEvent(QResizeEvent* e)
 void frmMain::Wait(const QString& message)
 {
     if (message.isEmpty()) {
-        Status->Schliessen();
+        StatusSchliessen();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         return;
@@ -543,13 +559,13 @@ void frmMain::LoadKarte(double progress)
     if (progress < 100)
         Status->Zeigen(tr("Karte einlesen...  ") + QString::number(RundenInt(progress)) + QLatin1Char('%'));
     else
-        Status->Schliessen();
+        StatusSchliessen();
 }
 
 void frmMain::PrintKarte(int seite, int copie)
 {
     if (seite <= 0)
-        Status->Schliessen();
+        StatusSchliessen();
     else
         Status->Zeigen(tr("Drucke Seite ") + QString::number(seite) + tr(" von Kopie ") + QString::number(copie));
 }
@@ -557,7 +573,7 @@ void frmMain::PrintKarte(int seite, int copie)
 void frmMain::GrenzenBilden(const QString& message, double progress)
 {
     if (progress == 100 && message == QLatin1String("Grenzen schreiben..."))
-        Status->Schliessen();
+        StatusSchliessen();
     else
         Status->Zeigen(message + QStringLiteral("  ") + QString::number(RundenInt(progress)) + QLatin1Char('%'));
 }

@@ -217,6 +217,7 @@ private:
     void SeitenScrollGeaendert();
     void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
     void ZoomComboUebernehmen();
+    void StatusSchliessen();
     double Fit(const clsKarte& k) const;
 
     // tools
@@ -298,6 +299,7 @@ private:
     int m_griff = 0;
     QString m_gemerkterText; // for "Weitere Mailadressen..." / "Weitere URL..."
     QString m_dateiordner;   // start folder of the document file dialogs
+    bool m_spaeterZeichnen = false; // a resize came while a long operation showed its status
     int m_countdown[3] = {0, 0, 0};
     int m_countdownStart[3] = {0, 0, 0};
 };

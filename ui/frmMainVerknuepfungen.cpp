@@ -8,6 +8,7 @@
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "import/Import.h"
+#include "ui/Statusfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,8 +102,9 @@ void frmMain::AktualisierungsTick(int art)
         --m_countdown[art];
         return;
     }
-    // Not in the middle of a dialog or a drag: the reading waits for the next tick.
-    if (QApplication::activeModalWidget() || QApplication::mouseButtons() != Qt::NoButton)
+    // Not in the middle of a dialog, a drag or a long operation: the reading
+    // waits for the next tick.
+    if (QApplication::activeModalWidget() || QApplication::mouseButtons() != Qt::NoButton || Status->isVisible())
         return;
     if (VerknuepfungLesen(art)) {
         Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
