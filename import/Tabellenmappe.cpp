@@ -150,11 +150,66 @@ Dateiart ArtErkennen(const QByteArray& kopf)
     return Dateiart::Unbekannt;
 }
 
-// A zip archive ends with its directory; a copy that broke off lacks it.
-bool ZipVollstaendig(const QByteArray& daten)
+uint32_t Le(const QByteArray& d, qsizetype pos, int bytes)
 {
-    const qsizetype von = std::max<qsizetype>(0, daten.size() - 65557);
-    return daten.lastIndexOf(QByteArray("PK\x05\x06", 4)) >= von;
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(d[pos + i]);
+    return v;
+}
+
+// A zip package that can be handed to the library: its directory at the end
+// (a copy that broke off lacks it), every entry inside the file, local and
+// central sizes in agreement, and no entry that would unpack to more than
+// the limit or more than deflate can give. Damaged size fields would
+// otherwise make the reader reserve and fill gigabytes.
+bool ZipPlausibel(const QByteArray& d)
+{
+    constexpr uint32_t kSignaturEnde = 0x06054b50;
+    constexpr uint32_t kSignaturZentral = 0x02014b50;
+    constexpr uint32_t kSignaturLokal = 0x04034b50;
+    constexpr qint64 kEntpacktMax = qint64(1024) * 1024 * 1024;
+    const qsizetype n = d.size();
+    qsizetype ende = -1;
+    for (qsizetype p = n - 22; p >= 0 && p >= n - 65557; --p) {
+        if (Le(d, p, 4) == kSignaturEnde) {
+            ende = p;
+            break;
+        }
+    }
+    if (ende < 0)
+        return false;
+    const uint32_t eintraege = Le(d, ende + 10, 2);
+    const qint64 groesse = Le(d, ende + 12, 4);
+    qint64 pos = Le(d, ende + 16, 4);
+    if (pos + groesse > ende)
+        return false;
+    qint64 summe = 0;
+    for (uint32_t i = 0; i < eintraege; ++i) {
+        if (pos + 46 > ende || Le(d, pos, 4) != kSignaturZentral)
+            return false;
+        const uint32_t flags = Le(d, pos + 8, 2);
+        const qint64 gepackt = Le(d, pos + 20, 4);
+        const qint64 entpackt = Le(d, pos + 24, 4);
+        const qint64 name = Le(d, pos + 28, 2);
+        const qint64 extra = Le(d, pos + 30, 2);
+        const qint64 kommentar = Le(d, pos + 32, 2);
+        const qint64 lokal = Le(d, pos + 42, 4);
+        if (lokal + 30 > n || Le(d, lokal, 4) != kSignaturLokal)
+            return false;
+        const qint64 lokalName = Le(d, lokal + 26, 2);
+        const qint64 lokalExtra = Le(d, lokal + 28, 2);
+        if (lokal + 30 + lokalName + lokalExtra + gepackt > n)
+            return false;
+        // Without a trailing descriptor the local header repeats the sizes.
+        if (!(flags & 0x08) && (Le(d, lokal + 18, 4) != gepackt || Le(d, lokal + 22, 4) != entpackt))
+            return false;
+        summe += entpackt;
+        if (entpackt > std::max<qint64>(gepackt * 1100, 1024 * 1024) || summe > kEntpacktMax)
+            return false;
+        pos += 46 + name + extra + kommentar;
+    }
+    return true;
 }
 
 // An encrypted workbook of today's formats is a compound file holding the
@@ -213,7 +268,7 @@ std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QStr
     Mappenfehler ergebnis = Mappenfehler::Keiner;
     switch (ArtErkennen(daten)) {
     case Dateiart::Zip:
-        if (!ZipVollstaendig(daten)) {
+        if (!ZipPlausibel(daten)) {
             ergebnis = Mappenfehler::Beschaedigt;
             break;
         }

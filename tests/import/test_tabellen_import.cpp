@@ -7,6 +7,8 @@
 #include "import/Tabellenmappe.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+#include <random>
 
 namespace {
 
@@ -183,6 +185,11 @@ TEST(TabellenImport, DefekteUndFremdeDateien)
     QByteArray verdorben = xlsx;
     for (qsizetype i = 300; i < 1500; i += 7)
         verdorben[i] = static_cast<char>(verdorben[i] ^ 0x5A);
+    // A sheet that claims to unpack to 2 GB, in its local and its central header alike.
+    QByteArray aufgeblaeht = xlsx;
+    const QByteArray blatt("xl/worksheets/sheet1.xml");
+    for (const qsizetype feld : {aufgeblaeht.indexOf(blatt) - 30 + 22, aufgeblaeht.lastIndexOf(blatt) - 46 + 24})
+        aufgeblaeht.replace(feld, 4, QByteArray::fromHex("FFFFFF7F"));
 
     struct Fall
     {
@@ -195,6 +202,7 @@ TEST(TabellenImport, DefekteUndFremdeDateien)
         {Vorlage(QStringLiteral("geschuetzt.xls")), 1, "Kennwort"},
         {u.Datei(QStringLiteral("halb.xlsx"), xlsx.left(xlsx.size() / 2)), 1, "beschädigt oder unvollständig"},
         {u.Datei(QStringLiteral("verdorben.xlsx"), verdorben), 1, "beschädigt oder unvollständig"},
+        {u.Datei(QStringLiteral("aufgeblaeht.xlsx"), aufgeblaeht), 1, "beschädigt oder unvollständig"},
         {u.Datei(QStringLiteral("typen.xlsx"), ohneTypen), 1, "keine Tabellendatei"},
         {u.Datei(QStringLiteral("text.xlsx"), QByteArray("41516;12\r\n")), 1, "keine Tabellendatei"},
         {u.Datei(QStringLiteral("text.xls"), QByteArray("<html><table></table></html>")), 1, "keine Tabellendatei"},
@@ -234,5 +242,33 @@ TEST(TabellenImport, AktualisierenDesDatensatzesNachDerEndung)
         EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20);
         ASSERT_TRUE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
         EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20); // replaced, not added
+    }
+}
+
+TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
+{
+    // Bytes of each workbook changed at random places, many times over: every
+    // read either succeeds or gives a reason, and never reads out of bounds.
+    std::mt19937 zufall(41516);
+    QTemporaryDir dir;
+    for (const char* name : {"import_beispiel.xlsx", "import_beispiel.ods", "import_beispiel.xls"}) {
+        const QByteArray original = Inhalt(Vorlage(QString::fromLatin1(name)));
+        const QString datei = dir.filePath(QString::fromLatin1(name));
+        for (int runde = 0; runde < 150; ++runde) {
+            QByteArray b = original;
+            std::uniform_int_distribution<qsizetype> stelle(0, b.size() - 1);
+            const int aenderungen = 1 + runde % 8;
+            for (int k = 0; k < aenderungen; ++k)
+                b[stelle(zufall)] = static_cast<char>(zufall());
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(b);
+            f.close();
+            QString fehler;
+            const auto m = Tabellenmappe::Oeffnen(datei, fehler);
+            EXPECT_TRUE(m || !fehler.isEmpty()) << name << " Runde " << runde;
+            if (m)
+                VorschauExcel(*m, 10, 1, 1, 2, 3, 4, 5);
+        }
     }
 }
