@@ -174,6 +174,17 @@ TEST(Fensteransicht, SeitenlayoutZoomAusDemKombifeld)
     EXPECT_EQ(u.F->picAnsicht->width(),
               RundenInt((seite.RightMargin() - seite.LeftMargin()) * seite.Bildschirmfaktor() * 0.8));
 
+    // "Seite" on a tiny window: 5 %; on a huge one: at most 200 %.
+    u.Dok().View().SetZoom(QStringLiteral("Seite"));
+    u.F->resize(220, 160);
+    u.F->Neuzeichnen();
+    EXPECT_DOUBLE_EQ(u.F->Anzeigezoom(), 0.05);
+    u.F->resize(5000, 6000);
+    u.F->Neuzeichnen();
+    EXPECT_LE(u.F->Anzeigezoom(), 2.0);
+    EXPECT_GT(u.F->Anzeigezoom(), 1.0);
+    u.F->resize(900, 700);
+
     u.F->Befehl(QStringLiteral("Normal"))->trigger();
     EXPECT_EQ(u.Dok().View().Typ(), clsView::kNormal);
     EXPECT_DOUBLE_EQ(u.F->Anzeigezoom(), 1.0);
@@ -200,6 +211,12 @@ TEST(Werkzeug, LupenrechteckZoomtInDasRechteck)
     EXPECT_DOUBLE_EQ(k.F, std::min(W / 200, H / 100));
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Lupe")) << "the magnifier stays armed";
     EXPECT_TRUE(u.F->picAnsicht->AktuellesOverlay().Leer());
+
+    // A rectangle that would make the whole map 320000 pixels wide changes nothing.
+    k.F = 300000 / (u.App->dX * u.Fit());
+    const double F = k.F;
+    u.Drag(QPoint(100, 100), QPoint(140, 130));
+    EXPECT_EQ(k.F, F);
 }
 
 TEST(Werkzeug, LupenklickZoomtUmEinenSchritt)
