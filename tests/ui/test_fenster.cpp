@@ -420,6 +420,22 @@ TEST(Werkzeug, MesspunktUndEntfernungImTooltip)
     EXPECT_TRUE(u.Flaeche()->toolTip().endsWith(QStringLiteral(" (10 km)"))) << u.Flaeche()->toolTip().toStdString();
 }
 
+TEST(Werkzeug, OrtsbezeichnungErsetztDenNamenDerFlaeche)
+{
+    Fensterumgebung u;
+    u.F->Befehl(QStringLiteral("Knopf:Ortsbezeichnung"))->trigger();
+    ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Ortsbezeichnungen"));
+    u.Meldung.Eingaben = {QStringLiteral("Neustadt-Nord")};
+    u.Klick(u.Pixel(150, 150));
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Neue Bezeichnung für D-10021 Ort:"));
+    const clsOrt2* ort = u.Dok().Orte2().Item(QStringLiteral("10021"), 1);
+    ASSERT_NE(ort, nullptr);
+    EXPECT_EQ(ort->Bezeichnung, QStringLiteral("Neustadt-Nord"));
+    EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Ortsbezeichnungen")) << "the tool stays on";
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
 TEST(Werkzeug, EscBeendetDasWerkzeugUndVerbirgtDenMesspunkt)
 {
     Fensterumgebung u;
