@@ -213,11 +213,6 @@ void frmMain::Zeichnen(bool alles)
     picAnsicht->BildAnzeigen();
 }
 
-void frmMain::Anzeigen()
-{
-    picAnsicht->BildAnzeigen();
-}
-
 void frmMain::SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
                                double& papierH, double& faktor) const
 {

@@ -210,7 +210,6 @@ private:
 
     // drawing
     void Zeichnen(bool alles);
-    void Anzeigen();
     void SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
                           double& papierH, double& faktor) const;
     void KartenScrollGeaendert(bool horizontal);
@@ -287,7 +286,6 @@ private:
     bool m_fahnenBefehlLaeuft = false;
     double m_anzeigezoom = 1.0;
     QString m_werkzeug;
-    int m_zeigerArt = 0;
 
     // mouse state
     int m_xd = 0, m_yd = 0, m_xc = 0, m_yc = 0;

@@ -56,7 +56,6 @@ enum ZeigerArt { kPfeil = 0, kPfeilHoch = 1, kZeigerLupe = 2, kZeigerHand = 3 };
 
 void frmMain::ZeigerSetzen(int zeiger)
 {
-    m_zeigerArt = zeiger;
     const QString ordner = Anw.Programmordner();
     switch (zeiger) {
     case kPfeilHoch:
