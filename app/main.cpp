@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <cstdio>
@@ -25,7 +26,8 @@ QString Befehlszeile(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         QString t = QString::fromLocal8Bit(argv[i]);
         // A file name with blanks arrives as one argument: keep it one.
-        if (t.contains(u' ') && !t.startsWith(u'/'))
+        static const QRegularExpression schalter(QStringLiteral("^(/[A-Za-z0-9]{1,2})+$"));
+        if (t.contains(u' ') && !schalter.match(t).hasMatch())
             t = QLatin1Char('"') + t + QLatin1Char('"');
         teile << t;
     }
