@@ -61,13 +61,30 @@ QPoint P(double x, double y)
 // fill and pen, as a polygon: the drawing surface knows circles only.
 void FlacheEllipse(Zeichenflaeche& z, double cx, double cy, double rx)
 {
+    // Four discs per pin and thousands of pins: the unit circles of every
+    // point count are worked out once instead of per disc.
+    struct Einheitskreis
+    {
+        std::array<double, 96> c{};
+        std::array<double, 96> s{};
+    };
+    static const std::array<Einheitskreis, 97> kreise = [] {
+        std::array<Einheitskreis, 97> k{};
+        for (int n = 12; n <= 96; ++n) {
+            for (int i = 0; i < n; ++i) {
+                const double w = 2 * std::numbers::pi * i / n;
+                k[static_cast<size_t>(n)].c[static_cast<size_t>(i)] = std::cos(w);
+                k[static_cast<size_t>(n)].s[static_cast<size_t>(i)] = std::sin(w);
+            }
+        }
+        return k;
+    }();
     const double ry = rx / 2;
     const int n = std::clamp(static_cast<int>(std::ceil(rx * 1.5)), 12, 96);
+    const Einheitskreis& e = kreise[static_cast<size_t>(n)];
     std::array<QPoint, 96> punkte;
-    for (int k = 0; k < n; ++k) {
-        const double w = 2 * std::numbers::pi * k / n;
-        punkte[static_cast<size_t>(k)] = P(cx + rx * std::cos(w), cy + ry * std::sin(w));
-    }
+    for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+        punkte[k] = P(cx + rx * e.c[k], cy + ry * e.s[k]);
     z.Polygon(punkte.data(), n);
 }
 
@@ -147,6 +164,9 @@ QString FahnenText(const QString& bezeichnung, int zeilen)
 {
     if (zeilen <= 0)
         return {};
+    // Most flags carry one line: no splitting then.
+    if (!bezeichnung.contains(u'\r') && !bezeichnung.contains(u'\n'))
+        return bezeichnung;
     QString text = QString(bezeichnung).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     while (text.endsWith(u'\n'))
         text.chop(1);

@@ -143,6 +143,12 @@ void QtZeichenflaeche::SetzeStiftbreite(double pixel)
 
 void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
 {
+    // The same font again (every place, every layer label) keeps its metrics.
+    if (m_metrik && schrift.Groesse == m_schrift.Groesse && schrift.Fett == m_schrift.Fett
+        && schrift.Kursiv == m_schrift.Kursiv && schrift.Unterstrichen == m_schrift.Unterstrichen
+        && schrift.Durchgestrichen == m_schrift.Durchgestrichen && schrift.Name == m_schrift.Name)
+        return;
+    m_breiten.clear();
     m_schrift = schrift;
     m_font = SchriftAusAngabe(schrift);
     m_painter.setFont(m_font);
@@ -171,14 +177,18 @@ Rasterung* QtZeichenflaeche::Schnell()
 void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 {
     const QFontMetricsF& fm = *m_metrik;
-    const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList zeilen = einheitlich.split(u'\n');
     const QPen alt = m_painter.pen();
     m_painter.setPen(Farbe(farbe));
     double y = CurrentY;
-    for (const QString& zeile : zeilen) {
-        m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
+    if (!text.contains(u'\n')) {
+        m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), text);
         y += fm.height();
+    } else {
+        const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        for (const QString& zeile : einheitlich.split(u'\n')) {
+            m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
+            y += fm.height();
+        }
     }
     m_painter.setPen(alt);
     CurrentY = y;
@@ -187,8 +197,18 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 double QtZeichenflaeche::TextBreite(const QString& text) const
 {
     const QFontMetricsF& fm = *m_metrik;
-    if (!text.contains(u'\n'))
-        return fm.horizontalAdvance(text);
+    if (!text.contains(u'\n')) {
+        // Short texts come again and again within one font (the blanks of a
+        // flag box, "X", "00000"): their widths are kept until the font changes.
+        if (text.size() > 4)
+            return fm.horizontalAdvance(text);
+        if (const auto it = m_breiten.constFind(text); it != m_breiten.cend())
+            return *it;
+        const double breite = fm.horizontalAdvance(text);
+        if (m_breiten.size() < 256)
+            m_breiten.insert(text, breite);
+        return breite;
+    }
     double breite = 0;
     const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QString& zeile : einheitlich.split(u'\n'))
@@ -199,7 +219,8 @@ double QtZeichenflaeche::TextBreite(const QString& text) const
 double QtZeichenflaeche::TextHoehe(const QString& text) const
 {
     const QFontMetricsF& fm = *m_metrik;
-    const qsizetype zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(u'\n') + 1;
+    // "\r\n" holds one "\n": counting needs no copy of the text.
+    const qsizetype zeilen = text.count(u'\n') + 1;
     return fm.height() * static_cast<double>(zeilen);
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QFontMetricsF>
+#include <QHash>
 #include <memory>
 
 class QPaintDevice;
@@ -70,6 +71,7 @@ private:
     Schriftangabe m_schrift;
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrik; // for m_font on this device
+    mutable QHash<QString, double> m_breiten; // widths of short texts in m_font
     uint32_t m_stiftfarbe = 0;
     double m_stiftbreite = 1;
     uint32_t m_fuellfarbe = 0;
