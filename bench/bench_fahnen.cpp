@@ -1,7 +1,9 @@
 // Flags on the national map: a full redraw with 1,000 flags (text boxes,
-// symbol pictures, pins) and the flag hit test under the mouse.
+// symbol pictures, pins), 5,000 flags on a full-HD picture, and the flag hit
+// test under the mouse.
 // With MAPORA_BILD=<file.png> a zoomed section of the flag map is saved for
-// a look.
+// a look; with MAPORA_BILD_NATIONAL=<file.png> the national map with 300
+// flags, the layer of the federal states and the large cities.
 
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
@@ -10,6 +12,8 @@
 #include "flags/FahnenZeichnen.h"
 #include "flags/Symbole.h"
 #include "flags/clsFahnen.h"
+#include "map/clsLayern.h"
+#include "map/clsOrte.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "territories/clsGebiete.h"
@@ -29,7 +33,7 @@ struct Fahnenkarte
 
     // symbolzahl: how many of the built-in symbols the flags use, in six
     // colours each: 5 give 30 pairs (all fit the symbol cache), 8 give 48.
-    explicit Fahnenkarte(unsigned symbolzahl = 8)
+    explicit Fahnenkarte(unsigned symbolzahl = 8, int anzahl = 1000)
     {
         App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_DATA_DIR "/Symbole"));
         Dok = App.Dokumente().Add(true, QString());
@@ -45,14 +49,14 @@ struct Fahnenkarte
         g.AddGebietsGruppe({0, 99999, 12, 3});
         Dok->ZuordnungNeuBerechnen();
 
-        // 1,000 flags on random areas: a third plain pins, the rest with a
+        // Flags on random areas: a third plain pins, the rest with a
         // symbol in one of six colours; texts of one to three lines.
         const uint32_t fahnenfarben[] = {0xFF0000, 0x0000FF, 0x00A000, 0x0080FF, 0x800080, 0x404040};
         const auto& symbole = StandardSymbole();
         std::mt19937 zufall(7);
         const clsGrundkarte& k = App.Grundkarte();
         clsFahnen& fahnen = Dok->Fahnen();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < anzahl; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
             QString text = QStringLiteral("Kunde %1").arg(i);
             if (i % 2 == 0)
@@ -91,6 +95,28 @@ BENCHMARK(BM_FahnenZeichnen)
     ->Arg(0)
     ->Arg(5)
     ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 5,000 flags with text boxes on a full-HD picture of the national map.
+// Argument 0: flags hidden (the map alone), 1: flags shown. The difference
+// of the two is the flag drawing.
+void BM_FahnenZeichnen5000(benchmark::State& state)
+{
+    Fahnenkarte l(5, 5000);
+    l.Dok->Karten().Item(1)->FahnenAnzeigen = state.range(0) != 0;
+    const ZeichenHaken haken = l.Haken();
+    const QSize groesse(1920, 1080);
+    for (auto _ : state) {
+        QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+}
+BENCHMARK(BM_FahnenZeichnen5000)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -175,6 +201,53 @@ void BildSpeichern(const QString& datei)
     DokumentAlsBild(*l.Dok, groesse, 1.0, l.Haken()).save(datei);
 }
 
+// The national map with 300 flags in all built-in symbols, boxes left,
+// centred and right, a few radius circles, the layer of the federal states
+// and the cities from 100,000 inhabitants.
+void NationalbildSpeichern(const QString& datei)
+{
+    Fahnenkarte l(8, 0);
+    clsDokument& dok = *l.Dok;
+    clsKarte& karte = *dok.Karten().Item(1);
+    karte.FahnenAnzeigen = true;
+    karte.FahneZeilen = 2;
+    karte.OrteAnzeigen = true;
+    karte.StaedteAb = 100000;
+    // The names of the states take the place of the territory names.
+    karte.GebieteAnzeigen = false;
+    karte.LegendeAnzeigen = false;
+    karte.LegendeAnzeigenIndividuell = false;
+    dok.Orte().OrteEinlesen(QStringLiteral(MAPORA_DATA_DIR), QString(), l.App.Grundkarte(), l.App.KartenDef());
+    if (!dok.Layern().Add(QStringLiteral(MAPORA_DATA_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
+        qWarning("Layer der Bundesländer fehlt");
+
+    const uint32_t farben[] = {0x0000D0, 0x00A000, 0xC00000, 0x800080, 0x0080FF, 0x404040};
+    const auto& symbole = StandardSymbole();
+    std::mt19937 zufall(11);
+    const clsGrundkarte& k = l.App.Grundkarte();
+    clsFahnen& fahnen = dok.Fahnen();
+    for (int i = 0; i < 300; ++i) {
+        // German areas only: the small Swiss cells would crowd the south-west.
+        const Flaeche* fp = nullptr;
+        do
+            fp = &k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+        while (fp->Landindex != 1);
+        const Flaeche& f = *fp;
+        QString text = QStringLiteral("Kunde %1").arg(i + 1);
+        if (i % 4 == 0)
+            text += QStringLiteral("<br/>") + f.Name.trimmed();
+        // Every symbol in one colour of its own: 32 pairs, the cache holds them.
+        const int s = i % 33;
+        const QString symbol = s == 32 ? QString() : symbole[static_cast<size_t>(s)];
+        const int nr = fahnen.Add(f.PLZNummer(), f.Landindex, 0, 0, text, farben[s % 6],
+                                  static_cast<int16_t>(i % 3), true, {}, symbol,
+                                  i % 7 == 0 ? QStringLiteral("Notiz") : QString());
+        if (i % 60 == 0)
+            fahnen.Item(nr).Umkreis = static_cast<int16_t>(40 + i / 6);
+    }
+    DokumentAlsBild(dok, QSize(1100, 1300), 1.0, l.Haken()).save(datei);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +257,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("MAPORA_BILD"))
         BildSpeichern(qEnvironmentVariable("MAPORA_BILD"));
+    if (!qEnvironmentVariableIsEmpty("MAPORA_BILD_NATIONAL"))
+        NationalbildSpeichern(qEnvironmentVariable("MAPORA_BILD_NATIONAL"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
