@@ -6,6 +6,7 @@
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
+#include "ui/Ausgabebefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Start.h"
 #include "ui/frmMain.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     optionen.DateiGesperrt = auftrag.DateiGesperrt;
     optionen.NurAnzeige = auftrag.NurAnzeige;
     auto fenster = std::make_unique<frmMain>(anw, optionen);
+    AusgabebefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

@@ -351,7 +351,8 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     knopf(QStringLiteral("Neu"), !S && !Y);
     knopf(QStringLiteral("Öffnen"), !S && !Y);
     knopf(QStringLiteral("Speichern"), !S && !Y);
-    knopf(QStringLiteral("Drucken"), !S && P);
+    // Printing into a PDF file needs no printer.
+    knopf(QStringLiteral("Drucken"), !S && dok != nullptr);
     knopf(QStringLiteral("Mauszeiger"), true);
     if (K) {
         m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
@@ -387,7 +388,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     // The page layout needs no printer here: without one the page is the default page.
     setze(QStringLiteral("SeitenLayout"), dok != nullptr);
     setze(QStringLiteral("Normal"), dok != nullptr);
-    setze(QStringLiteral("Drucken"), P);
+    setze(QStringLiteral("Drucken"), dok != nullptr);
 
     // Commands of the other menus follow the availability of their handlers.
     for (const QString& k : {QStringLiteral("Kopieren"), QStringLiteral("Entfernungsmarker"),

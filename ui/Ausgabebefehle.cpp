@@ -1,0 +1,99 @@
+#include "ui/Ausgabebefehle.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsView.h"
+#include "output/Bitmap.h"
+#include "output/Druckausgabe.h"
+#include "ui/Ansichtsflaeche.h"
+#include "ui/frmDrucken.h"
+#include "ui/frmMain.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// With exactly one page map, a new page size fits that map again.
+std::function<void()> NachSeitenwechsel(frmMain& f, clsDokument& dok)
+{
+    clsKarte* einzige = dok.Karten().Count() == 2 ? dok.Karten().Item(2) : nullptr;
+    const int x2 = einzige ? einzige->x2 : 0;
+    const int y2 = einzige ? einzige->y2 : 0;
+    return [&f, einzige, x2, y2] {
+        f.Neuzeichnen();
+        if (einzige)
+            f.objAusrichten(einzige, x2, y2);
+    };
+}
+
+void AlsBitmap(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    QString filter;
+    QString datei = QFileDialog::getSaveFileName(&f, QObject::tr("Diagramm als Bitmap speichern..."), QString(),
+                                                 QObject::tr("Bitmapdateien (*.bmp);;PNG-Bilder (*.png);;Alle Dateien (*.*)"),
+                                                 &filter);
+    if (datei.isEmpty())
+        return;
+    if (QFileInfo(datei).suffix().isEmpty())
+        datei += filter.contains(QLatin1String("png")) ? QStringLiteral(".png") : QStringLiteral(".bmp");
+    QString fehler;
+    if (!AlsBitmapSpeichern(f.picAnsicht->Bild(), *dok, datei, &fehler))
+        f.Anw.Meldung().Dateifehler(fehler);
+    f.MenuesAktualisieren();
+}
+
+void Kopieren(frmMain& f)
+{
+    if (!BildKopieren(f.picAnsicht->Bild()))
+        f.Anw.Meldung().Zeigen(KopierFehlerText());
+}
+
+void SeiteEinrichten(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    f.AnsichtSeitenlayout();
+    frmSeiteEinrichten dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
+    dialog.exec();
+    dok->Bearbeitet(QObject::tr("Seite einrichten"));
+    f.Neuzeichnen();
+}
+
+void Drucken(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    // The normal view's map is never printed: printing shows the page layout.
+    f.AnsichtSeitenlayout();
+    frmDrucken dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
+    dialog.exec();
+    dok->Bearbeitet(QObject::tr("Drucken"));
+    if (dialog.Kopien() > 0) {
+        Druckauftrag auftrag;
+        auftrag.PaperNum = dialog.PaperNum();
+        auftrag.Copies = dialog.Kopien();
+        auftrag.PdfDatei = dialog.PdfDatei();
+        auftrag.Titel = QFileInfo(dok->Filename).fileName();
+        PrintOut(*dok, auftrag, f.Haken);
+    }
+    f.Neuzeichnen();
+}
+
+} // namespace
+
+void AusgabebefehleAnbinden(frmMain& f)
+{
+    f.BefehlAnbinden(QStringLiteral("AlsBitmap"), [&f] { AlsBitmap(f); });
+    f.BefehlAnbinden(QStringLiteral("Kopieren"), [&f] { Kopieren(f); });
+    f.BefehlAnbinden(QStringLiteral("SeiteEinrichten"), [&f] { SeiteEinrichten(f); });
+    f.BefehlAnbinden(QStringLiteral("Drucken"), [&f] { Drucken(f); });
+    f.BefehlAnbinden(QStringLiteral("Knopf:Drucken"), [&f] { Drucken(f); });
+}
