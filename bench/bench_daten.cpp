@@ -2,6 +2,7 @@
 // it is there, else on a generated map of 10,000 areas in three countries.
 // 8,000 postal codes carry values; 100 territories share the areas.
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -36,15 +37,7 @@ QString GenerierteKarte(QTemporaryDir& dir)
         f.Landindex = static_cast<int16_t>(1 + i % 3);
         flaechen.push_back(std::move(f));
     }
-    clsKartenDef def;
-    def.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
-    def.Add(QStringLiteral("A"), QStringLiteral("Österreich"));
-    def.Add(QStringLiteral("CH"), QStringLiteral("Schweiz"));
-    KarteSchreiben(dir.filePath(QLatin1String(kKartenDatei)), flaechen, def);
-    QFile praefix(dir.filePath(QLatin1String(kPraefixDatei)));
-    if (praefix.open(QIODevice::WriteOnly))
-        praefix.close();
-    return dir.path();
+    return BenchkarteSchreiben(dir, flaechen, {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("CH")});
 }
 
 struct Umgebung

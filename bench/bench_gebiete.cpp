@@ -3,6 +3,7 @@
 // generated grid of 10,000 squares whose sides carry 15 shared points each
 // (60 points per area, like a detailed national map).
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
@@ -54,13 +55,7 @@ QString GenerierteKarte(QTemporaryDir& dir)
             flaechen.push_back(std::move(f));
         }
     }
-    clsKartenDef def;
-    def.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
-    KarteSchreiben(dir.filePath(QLatin1String(kKartenDatei)), flaechen, def);
-    QFile praefix(dir.filePath(QLatin1String(kPraefixDatei)));
-    if (praefix.open(QIODevice::WriteOnly))
-        praefix.close();
-    return dir.path();
+    return BenchkarteSchreiben(dir, flaechen);
 }
 
 struct Aufbau

@@ -3,6 +3,7 @@
 // replaces the document's values with those of the file, including the
 // colour classes, as the refresh of a data link does.
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "core/clsApp.h"
@@ -199,13 +200,7 @@ QString GenerierteKarte(QTemporaryDir& dir)
         f.Landindex = 1;
         flaechen.push_back(std::move(f));
     }
-    clsKartenDef def;
-    def.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
-    KarteSchreiben(dir.filePath(QLatin1String(kKartenDatei)), flaechen, def);
-    QFile praefix(dir.filePath(QLatin1String(kPraefixDatei)));
-    if (praefix.open(QIODevice::WriteOnly))
-        praefix.close();
-    return dir.path();
+    return BenchkarteSchreiben(dir, flaechen);
 }
 
 struct Umgebung

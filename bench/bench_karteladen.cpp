@@ -1,6 +1,7 @@
 // Loading the base map: on the shipped map when it is there, else on a
 // generated map of 10,000 areas with 60 points each.
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
@@ -35,15 +36,7 @@ QString GenerierteKarte(QTemporaryDir& dir)
         f.Landindex = static_cast<int16_t>(1 + i % 3);
         flaechen.push_back(std::move(f));
     }
-    clsKartenDef def;
-    def.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
-    def.Add(QStringLiteral("A"), QStringLiteral("Österreich"));
-    def.Add(QStringLiteral("CH"), QStringLiteral("Schweiz"));
-    KarteSchreiben(dir.filePath(QLatin1String(kKartenDatei)), flaechen, def);
-    QFile praefix(dir.filePath(QLatin1String(kPraefixDatei)));
-    if (praefix.open(QIODevice::WriteOnly))
-        praefix.close();
-    return dir.path();
+    return BenchkarteSchreiben(dir, flaechen, {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("CH")});
 }
 
 QString Kartenordner(QTemporaryDir& dir)
