@@ -69,8 +69,12 @@ bool DatenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& me
 bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 
-// Registers the document-file reader of the data set (clsDaten::DokumentLeser)
-// on the document. VorlageAnwenden does this for every document it fills.
+// Registers the readers of linked sources that are document files: the data
+// set's (clsDaten::DokumentLeser) and, in front of whatever readers the
+// document has already, its flag and territory readers (clsDokument::
+// FahnenLeser, GebieteLeser: a ".vkr"/".vkg" source is read here, any other
+// goes on to the reader registered before). VorlageAnwenden does this for
+// every document it fills, after the preparations below.
 void DateiLeserRegistrieren(clsDokument& dok);
 
 // Functions that prepare every document before a template or file is read

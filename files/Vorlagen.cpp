@@ -176,22 +176,19 @@ void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
 }
 
 // Links with autostart are read again; a source that cannot be read leaves
-// what the file brought. Document files are read here; text files and
-// spreadsheets by the readers the import layer registered with the document
-// (clsDaten::TextLeser and TabellenLeser, FahnenLeser, GebieteLeser), which
-// replace the content only when the source could be read.
+// what the file brought. Every reader goes through the hooks of the document:
+// document files through the section reads of this layer, text files and
+// spreadsheets through the readers the import layer registered (they
+// replace the content only when the source could be read).
 void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
 {
-    bool zuordnung = false;
+    bool fahnen = false;
     bool daten = false;
     if (dok.GebieteAutostart && !dok.GebieteAktDateiname.isEmpty()) {
-        const QString quelle = dok.GebieteAktDateiname;
-        if (!QFileInfo::exists(quelle))
-            VerknuepfungFehlt(meldungen, quelle);
-        else if (IstDokumentdatei(quelle))
-            zuordnung = GebieteAusDokumentLesen(dok, quelle, meldungen);
+        if (!QFileInfo::exists(dok.GebieteAktDateiname))
+            VerknuepfungFehlt(meldungen, dok.GebieteAktDateiname);
         else if (dok.GebieteLeser)
-            zuordnung = dok.GebieteLeser(dok); // text and spreadsheets: the import layer's reader
+            dok.GebieteLeser(dok); // rebuilds outlines, sums and colours itself
     }
     clsDaten& d = dok.Daten();
     if (d.Autostart && !d.Dateiname().isEmpty()) {
@@ -206,16 +203,13 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
         }
     }
     if (dok.FahnenAutostart && !dok.FahnenAktDateiname.isEmpty()) {
-        const QString quelle = dok.FahnenAktDateiname;
-        if (!QFileInfo::exists(quelle))
-            VerknuepfungFehlt(meldungen, quelle);
-        else if (IstDokumentdatei(quelle))
-            zuordnung = FahnenAusDokumentLesen(dok, quelle, meldungen) || zuordnung;
+        if (!QFileInfo::exists(dok.FahnenAktDateiname))
+            VerknuepfungFehlt(meldungen, dok.FahnenAktDateiname);
         else if (dok.FahnenLeser)
-            zuordnung = dok.FahnenLeser(dok) || zuordnung;
+            fahnen = dok.FahnenLeser(dok);
     }
-    if (zuordnung)
-        dok.ZuordnungNeuBerechnen();
+    if (fahnen)
+        dok.ZuordnungNeuBerechnen(); // flagged codes may need a territory
     else if (daten)
         dok.GebieteNeuBerechnen();
 }
@@ -246,6 +240,25 @@ void DateiLeserRegistrieren(clsDokument& dok)
     clsDokument* d = &dok;
     dok.Daten().DokumentLeser = [d](clsDaten&, const QString& datei) {
         return DatenAusDokumentLesen(*d, datei, d->App().Meldung());
+    };
+    // Flag and territory links that are document files are read here; any
+    // other source goes on to the reader registered before (the import layer's).
+    dok.FahnenLeser = [weiter = dok.FahnenLeser](clsDokument& x) {
+        if (!IstDokumentdatei(x.FahnenAktDateiname))
+            return weiter ? weiter(x) : false;
+        if (!FahnenAusDokumentLesen(x, x.FahnenAktDateiname, x.App().Meldung()))
+            return false;
+        x.Bearbeitet(tr("Fahnen einlesen"));
+        return true;
+    };
+    dok.GebieteLeser = [weiter = dok.GebieteLeser](clsDokument& x) {
+        if (!IstDokumentdatei(x.GebieteAktDateiname))
+            return weiter ? weiter(x) : false;
+        if (!GebieteAusDokumentLesen(x, x.GebieteAktDateiname, x.App().Meldung()))
+            return false;
+        x.ZuordnungNeuBerechnen();
+        x.Bearbeitet(tr("PLZ-Bereiche einlesen"));
+        return true;
     };
 }
 
@@ -278,11 +291,13 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     clsApp& app = dok.App();
-    DateiLeserRegistrieren(dok);
     if (Vorbereitungen* v = VorbereitungenVon(app, false)) {
         for (const Dokumentvorbereitung& vorbereitung : v->Liste)
             vorbereitung(dok);
     }
+    // After the preparations, so that the readers of document files come
+    // before theirs.
+    DateiLeserRegistrieren(dok);
 
     const QDir vorlagen(app.Options().Vorlagenverzeichnis());
     QString pfad = datei.trimmed().isEmpty() ? vorlagen.filePath(QStringLiteral("Standard.vkg")) : datei;

@@ -193,6 +193,31 @@ TEST(Dokumentleser, AbschnitteLesenNurIhrenTeil)
     EXPECT_EQ(u.Meldung.Texte.last(), QStringLiteral("Fehler beim Einlesen der XML-Datei"));
 }
 
+TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
+{
+    Dateiumgebung u;
+    VollesDokumentAnlegen(*u.Dok, QString());
+    const QString pfad = u.Pfad(QStringLiteral("quelle.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(*u.Dok, pfad, u.Meldung));
+
+    // As the refresh of the links calls them.
+    clsDokument& ziel = u.NeuesDokument();
+    ziel.FahnenAktDateiname = pfad;
+    ziel.GebieteAktDateiname = pfad;
+    ASSERT_TRUE(ziel.FahnenLeser && ziel.GebieteLeser);
+    EXPECT_TRUE(ziel.FahnenLeser(ziel));
+    EXPECT_EQ(ziel.Fahnen().Count(), 3);
+    EXPECT_TRUE(ziel.Geaendert());
+    EXPECT_TRUE(ziel.GebieteLeser(ziel));
+    EXPECT_EQ(ziel.Gebiete().Count(), 4);
+    EXPECT_EQ(ziel.Gebiete().Gebietsgrenzen, u.Dok->Gebiete().Gebietsgrenzen); // outlines rebuilt
+
+    // Other sources belong to the import layer's readers; none are registered here.
+    ziel.FahnenAktDateiname = u.Pfad(QStringLiteral("fahnen.csv"));
+    EXPECT_FALSE(ziel.FahnenLeser(ziel));
+    EXPECT_EQ(ziel.Fahnen().Count(), 3);
+}
+
 TEST(Dokumentleser, DatenverknuepfungAufEineDokumentdatei)
 {
     Dateiumgebung u;
