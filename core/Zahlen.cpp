@@ -1,6 +1,7 @@
 #include "core/Zahlen.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -120,7 +121,13 @@ double NumWert(const QString& text)
         if (expZiffern)
             zahl += exp;
     }
-    const double wert = std::strtod(zahl.c_str(), nullptr);
+    // from_chars ignores the process locale (strtod would read "1.5" as 1
+    // under a German locale).
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    (void)ende;
+    if (fehler == std::errc::result_out_of_range)
+        return 0.0;
     return std::isfinite(wert) ? wert : 0.0;
 }
 

@@ -4,6 +4,7 @@
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
+#include "import/Import.h"
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
 #include "output/clsPageSetup.h"
@@ -67,6 +68,9 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
 
     clsApp app(programmordner, meldungen);
+    // Linked text and spreadsheet sources with autostart are read while the
+    // document opens, as in the window.
+    DokumentvorbereitungAnmelden(app, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
     app.Dokumente();
     if (!app.KarteGeladen())
         return 2;

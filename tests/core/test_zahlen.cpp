@@ -1,7 +1,9 @@
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 TEST(Zahlen, RundenHalbeZurGeradenZahl)
 {
@@ -44,4 +46,18 @@ TEST(Textcodec, Windows1252HinUndZurueck)
     for (int b = 0; b < 256; ++b)
         alle.append(static_cast<char>(b));
     EXPECT_EQ(NachWindows1252(AusWindows1252(alle)), alle);
+}
+
+TEST(Zahlen, NumWertUnabhaengigVomGebietsschema)
+{
+    const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string gemerkt = vorher ? vorher : "C";
+    bool deutsch = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        deutsch = deutsch || std::setlocale(LC_NUMERIC, name) != nullptr;
+    if (!deutsch)
+        GTEST_SKIP() << "kein deutsches Gebietsschema installiert";
+    EXPECT_DOUBLE_EQ(NumWert(QStringLiteral("1234.5")), 1234.5);
+    EXPECT_DOUBLE_EQ(NumWert(QStringLiteral("2E3")), 2000);
+    std::setlocale(LC_NUMERIC, gemerkt.c_str());
 }
