@@ -5,6 +5,18 @@
 #include <cmath>
 #include <limits>
 
+int HexZiffer(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return 10 + (u - u'a');
+    if (u >= u'A' && u <= u'F')
+        return 10 + (u - u'A');
+    return -1;
+}
+
 double Runden(double x)
 {
     // std::nearbyint honours the current rounding mode, which is
@@ -35,17 +47,6 @@ bool IstLeer(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-int ZiffernWert(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return 10 + (u - u'a');
-    if (u >= u'A' && u <= u'F')
-        return 10 + (u - u'A');
-    return -1;
-}
 }
 
 double NumWert(const QString& text)
@@ -69,7 +70,7 @@ double NumWert(const QString& text)
             qint64 wert = 0;
             bool eine = false;
             for (; i < n && wert <= 0xFFFFFFFFLL; ++i) {
-                const int ziffer = ZiffernWert(text[i]);
+                const int ziffer = HexZiffer(text[i]);
                 if (ziffer < 0 || ziffer >= basis)
                     break;
                 wert = wert * basis + ziffer;

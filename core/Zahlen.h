@@ -19,5 +19,8 @@ double Ganzzahl(double x);
 // " 1 0 1" gives 101, "&H1F" gives 31.
 double NumWert(const QString& text);
 
+// Value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other character.
+int HexZiffer(QChar c);
+
 // Numeric value clamped into the int32 range and rounded (halves to even).
 int32_t NumWertInt(const QString& text);

@@ -26,17 +26,6 @@ void Referenz(QString& ziel, char32_t zeichen)
     ziel += QStringLiteral("&#%1;").arg(static_cast<uint32_t>(zeichen));
 }
 
-int HexZiffer(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return 10 + (u - u'a');
-    if (u >= u'A' && u <= u'F')
-        return 10 + (u - u'A');
-    return -1;
-}
 
 // Byte of each UTF-16 unit in Windows-1252, plus one; 0 where the code page
 // has no byte for it. Built from the program's own decoder, so that writing
