@@ -131,6 +131,29 @@ bool Pruefen(const DatenSammler& sammler, const clsDaten& daten, const QString& 
     return true;
 }
 
+// Reads every row of a text file or worksheet into the collector; false
+// (with the message shown) when nothing usable came of it.
+bool ZeilenLesen(clsDokument& dok, Importquelle& quelle, DatenSammler& sammler, Importstatus& status,
+                 const QString& datei, Meldungen& meldungen)
+{
+    const clsDaten& daten = dok.Daten();
+    if (daten.PLZAusGebiet)
+        dok.Gebiete().GebieteIndexErstellen();
+    QStringList felder;
+    if (daten.Spaltenueberschriften)
+        quelle.Zeile(felder);
+    while (quelle.Zeile(felder)) {
+        sammler.Zeile(felder);
+        status.Zeile(sammler.Ergebnis.Zeilen);
+    }
+    QString fehler;
+    if (!Pruefen(sammler, daten, datei, fehler)) {
+        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        return false;
+    }
+    return true;
+}
+
 void Abschliessen(clsDokument& dok, DatenSammler& sammler, bool ersetzen)
 {
     sammler.Uebernehmen(ersetzen);
@@ -156,22 +179,10 @@ ImportErgebnis DatenEinlesenText(clsDokument& dok, const QString& datei, const Q
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    if (daten.PLZAusGebiet)
-        dok.Gebiete().GebieteIndexErstellen();
-
     TextImportquelle quelle(leser, TrennzeichenAus(trennzeichen));
-    QStringList felder;
-    if (daten.Spaltenueberschriften)
-        quelle.Zeile(felder);
     DatenSammler sammler(dok, spPLZ, spWert);
-    while (quelle.Zeile(felder)) {
-        sammler.Zeile(felder);
-        status.Zeile(sammler.Ergebnis.Zeilen);
-    }
-    if (!Pruefen(sammler, daten, datei, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+    if (!ZeilenLesen(dok, quelle, sammler, status, datei, meldungen))
         return sammler.Ergebnis;
-    }
     daten.SchreibQuelle(datei, trennzeichen, daten.IdxTabelle(), daten.IdxPLZ(), daten.idxWert());
     Abschliessen(dok, sammler, ersetzen);
     return sammler.Ergebnis;
@@ -196,22 +207,10 @@ ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int ta
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    if (daten.PLZAusGebiet)
-        dok.Gebiete().GebieteIndexErstellen();
-
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    QStringList felder;
-    if (daten.Spaltenueberschriften)
-        quelle.Zeile(felder);
     DatenSammler sammler(dok, spPLZ, spWert);
-    while (quelle.Zeile(felder)) {
-        sammler.Zeile(felder);
-        status.Zeile(sammler.Ergebnis.Zeilen);
-    }
-    if (!Pruefen(sammler, daten, datei, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+    if (!ZeilenLesen(dok, quelle, sammler, status, datei, meldungen))
         return sammler.Ergebnis;
-    }
     const auto kurz = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); };
     daten.SchreibQuelle(datei, daten.Trennzeichen(), kurz(blatt), kurz(spPLZ), kurz(spWert));
     Abschliessen(dok, sammler, ersetzen);
