@@ -6,6 +6,7 @@
 // With MAPORA_FENSTERBILDER=<folder> the window is also saved as
 // fenster-normal.png and fenster-seite.png there, for a look.
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "data/clsDaten.h"
@@ -33,24 +34,7 @@ struct Fenster
     Fenster()
     {
         clsDokument* dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = dok->Gebiete();
-        const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
-        for (int r = 0; r < 100; ++r) {
-            g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 2, 10, QLatin1Char('0')),
-                  farben[r % 8], {});
-            g.AddGebietsGruppe({r * 1000, r * 1000 + 999, static_cast<int16_t>(r + 1), 1});
-        }
-        g.Add(0, 0, 101, QStringLiteral("Österreich"), 0xFFEEDD, {});
-        g.AddGebietsGruppe({0, 99999, 101, 2});
-        g.Add(0, 0, 102, QStringLiteral("Schweiz"), 0xDDEEFF, {});
-        g.AddGebietsGruppe({0, 99999, 102, 3});
-        std::mt19937 zufall(1);
-        const clsGrundkarte& k = App.Grundkarte();
-        for (int i = 0; i < 8000; ++i) {
-            const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
-        }
-        dok->ZuordnungNeuBerechnen();
+        NationaleTestkarte(*dok);
         App.SetActiveDokument(dok);
         F = std::make_unique<frmMain>(App);
         F->resize(1700, 1150);

@@ -2,6 +2,7 @@
 // territory colours with borders, postal-code labels and territory borders.
 // With MAPORA_BILD=<file.png> the first picture is also saved for a look.
 
+#include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "data/clsDaten.h"
@@ -26,25 +27,7 @@ struct Landkarte
     Landkarte()
     {
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
-        // 100 territories from two-digit regions of Germany, one each for Austria and Switzerland.
-        const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
-        for (int r = 0; r < 100; ++r) {
-            g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 2, 10, QLatin1Char('0')),
-                  farben[r % 8], {});
-            g.AddGebietsGruppe({r * 1000, r * 1000 + 999, static_cast<int16_t>(r + 1), 1});
-        }
-        g.Add(0, 0, 101, QStringLiteral("Österreich"), 0xFFEEDD, {});
-        g.AddGebietsGruppe({0, 99999, 101, 2});
-        g.Add(0, 0, 102, QStringLiteral("Schweiz"), 0xDDEEFF, {});
-        g.AddGebietsGruppe({0, 99999, 102, 3});
-        std::mt19937 zufall(1);
-        const clsGrundkarte& k = App.Grundkarte();
-        for (int i = 0; i < 8000; ++i) {
-            const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
-        }
-        Dok->ZuordnungNeuBerechnen();
+        NationaleTestkarte(*Dok);
         clsKarte& ansicht = *Dok->Karten().Item(1);
         ansicht.LegendeAnzeigen = true;
         ansicht.MassstabAnzeigen = true;
