@@ -16,6 +16,7 @@
 #include "map/clsOrte.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Skalierung.h"
 #include "territories/clsGebiete.h"
 
 #include <QGuiApplication>
@@ -120,6 +121,40 @@ BENCHMARK(BM_FahnenZeichnen5000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The flag step alone: 5,000 flags with text boxes drawn over a finished
+// full-HD national map, as the window redraws them on top of the map after
+// it has shown them once.
+[[gnu::noinline]] void FahnenSchritt(const ZeichenHaken& haken, QImage& bild, const Skalierung& s, const QRect& clip,
+                                     clsDokument& dok, clsKarte& karte)
+{
+    QtZeichenflaeche z(bild, false);
+    haken.Fahnen(z, s, clip, dok, karte, 1.0);
+}
+
+void BM_FahnenAufKarte5000(benchmark::State& state)
+{
+    Fahnenkarte l(5, 5000);
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    karte.FahnenAnzeigen = false;
+    const ZeichenHaken haken = l.Haken();
+    const QImage karteBild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
+    karte.FahnenAnzeigen = true;
+    QImage bild = karteBild;
+    const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
+    const QRect clip = Clipbereich(s, Zielgeraet{});
+    {
+        QImage erstes = karteBild;
+        QtZeichenflaeche z(erstes, false);
+        haken.Fahnen(z, s, clip, *l.Dok, karte, 1.0);
+    }
+    for (auto _ : state) {
+        FahnenSchritt(haken, bild, s, clip, *l.Dok, karte);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+}
+BENCHMARK(BM_FahnenAufKarte5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One hover: FahneFinden at a pixel, cycling through flag points, box
 // pixels and empty map, after the map was drawn once.

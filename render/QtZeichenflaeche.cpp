@@ -1,4 +1,5 @@
 #include "render/QtZeichenflaeche.h"
+#include "core/Zahlen.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -148,7 +149,7 @@ void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
         && schrift.Kursiv == m_schrift.Kursiv && schrift.Unterstrichen == m_schrift.Unterstrichen
         && schrift.Durchgestrichen == m_schrift.Durchgestrichen && schrift.Name == m_schrift.Name)
         return;
-    m_breiten.clear();
+    m_satz = nullptr;
     m_schrift = schrift;
     m_font = SchriftAusAngabe(schrift);
     m_painter.setFont(m_font);
@@ -174,45 +175,68 @@ Rasterung* QtZeichenflaeche::Schnell()
     return m_raster && m_painter.transform().isIdentity() ? m_raster.get() : nullptr;
 }
 
+Textsatz::Schrift& QtZeichenflaeche::Satz() const
+{
+    Textsatz& satz = Textsatz::Hier();
+    if (!m_satz || m_satzGeneration != satz.Generation()) {
+        m_satz = satz.SchriftFuer(m_font, m_geraet);
+        m_satzGeneration = satz.Generation();
+    }
+    return *m_satz;
+}
+
 void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 {
     const QFontMetricsF& fm = *m_metrik;
+    // Into a plain picture the kept glyph masks are copied directly; lines
+    // under or through the text and every other device take the painter.
+    Rasterung* r = m_bild && m_bild->format() == QImage::Format_RGB32 && !m_font.underline() && !m_font.strikeOut()
+                       ? Schnell()
+                       : nullptr;
+    const QRgb rgb = QRgbAusFarbe(farbe);
     const QPen alt = m_painter.pen();
-    m_painter.setPen(Farbe(farbe));
+    if (!r)
+        m_painter.setPen(Farbe(farbe));
     double y = CurrentY;
-    if (!text.contains(u'\n')) {
-        m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), text);
+    const auto zeileAusgeben = [&](const QString& zeile) {
+        if (r) {
+            Textsatz& satz = Textsatz::Hier();
+            const Textsatz::Zeile& gesetzt = satz.ZeileFuer(Satz(), zeile, true);
+            const double grundlinie = y + fm.ascent();
+            for (const Textsatz::Glyphe& g : gesetzt.Glyphen) {
+                const Textsatz::Maske& m = *g.maske;
+                const int gx = static_cast<int>(std::floor(CurrentX + g.x));
+                const int gy = static_cast<int>(std::floor(grundlinie + g.y + 0.5));
+                r->Deckung(gx + m.dx, gy + m.dy, m.deckung.data(), m.breite, m.hoehe, rgb);
+            }
+        } else {
+            m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
+        }
         y += fm.height();
+    };
+    if (!text.contains(u'\n')) {
+        zeileAusgeben(text);
     } else {
         const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        for (const QString& zeile : einheitlich.split(u'\n')) {
-            m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
-            y += fm.height();
-        }
+        for (const QString& zeile : einheitlich.split(u'\n'))
+            zeileAusgeben(zeile);
     }
-    m_painter.setPen(alt);
+    if (!r)
+        m_painter.setPen(alt);
     CurrentY = y;
 }
 
 double QtZeichenflaeche::TextBreite(const QString& text) const
 {
-    const QFontMetricsF& fm = *m_metrik;
-    if (!text.contains(u'\n')) {
-        // Short texts come again and again within one font (the blanks of a
-        // flag box, "X", "00000"): their widths are kept until the font changes.
-        if (text.size() > 4)
-            return fm.horizontalAdvance(text);
-        if (const auto it = m_breiten.constFind(text); it != m_breiten.cend())
-            return *it;
-        const double breite = fm.horizontalAdvance(text);
-        if (m_breiten.size() < 256)
-            m_breiten.insert(text, breite);
-        return breite;
-    }
+    // Texts come again and again within one font (the blanks of a flag box,
+    // "X", every label of every redraw): their widths are kept.
+    Textsatz& satz = Textsatz::Hier();
+    if (!text.contains(u'\n'))
+        return satz.ZeileFuer(Satz(), text, false).Breite;
     double breite = 0;
     const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QString& zeile : einheitlich.split(u'\n'))
-        breite = std::max(breite, fm.horizontalAdvance(zeile));
+        breite = std::max(breite, satz.ZeileFuer(Satz(), zeile, false).Breite);
     return breite;
 }
 
@@ -245,6 +269,14 @@ void QtZeichenflaeche::Linien(const QLine* linien, int anzahl)
 
 void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
 {
+    if (Rasterung* r = Schnell(); r && m_stiftbreite <= 1.0) {
+        const int l = RundenInt(std::min(x1, x2));
+        const int o = RundenInt(std::min(y1, y2));
+        const int re = RundenInt(std::max(x1, x2));
+        const int u = RundenInt(std::max(y1, y2));
+        r->Rechteck(l, o, re, u, m_gefuellt, QRgbAusFarbe(m_fuellfarbe), true, QRgbAusFarbe(m_stiftfarbe));
+        return;
+    }
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     if (m_gefuellt)
         m_painter.fillRect(r.adjusted(0, 0, 1, 1), m_painter.brush());

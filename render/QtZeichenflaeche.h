@@ -3,6 +3,7 @@
 // QPrinter and QPdfWriter.
 
 #include "render/Rasterung.h"
+#include "render/Textsatz.h"
 #include "render/Zeichenflaeche.h"
 
 #include <QBrush>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QFontMetricsF>
-#include <QHash>
 #include <memory>
 
 class QPaintDevice;
@@ -71,7 +71,10 @@ private:
     Schriftangabe m_schrift;
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrik; // for m_font on this device
-    mutable QHash<QString, double> m_breiten; // widths of short texts in m_font
+    // The kept widths and glyphs of m_font on this device.
+    Textsatz::Schrift& Satz() const;
+    mutable Textsatz::Schrift* m_satz = nullptr;
+    mutable uint64_t m_satzGeneration = 0;
     uint32_t m_stiftfarbe = 0;
     double m_stiftbreite = 1;
     uint32_t m_fuellfarbe = 0;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Rasterung::Rasterung(QImage& bild)
     : m_bild(bild)
@@ -23,8 +27,71 @@ void Rasterung::Spanne(int y, int x1, int x2, QRgb farbe)
     x2 = std::min(x2, m_clip.right());
     if (x1 > x2)
         return;
-    QRgb* zeile = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl);
-    std::fill(zeile + x1, zeile + x2 + 1, farbe);
+    QRgb* p = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl) + x1;
+    QRgb* const ende = p + (x2 - x1 + 1);
+#if defined(__SSE2__)
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(farbe));
+    for (; ende - p >= 4; p += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), vier);
+#endif
+    for (; p < ende; ++p)
+        *p = farbe;
+}
+
+bool Rasterung::EineSpanneJeZeile(const QPoint* punkte, int anzahl, QRgb farbe)
+{
+    // Pins, boxes, markers: small shapes that cross each scanline twice
+    // (every convex one). Their spans come from the edges directly, with
+    // the same crossings as the general fill below.
+    const int yStart = m_clip.top();
+    const int yStop = m_clip.bottom();
+    int yMin = INT32_MAX;
+    int yMax = INT32_MIN;
+    for (int i = 0; i < anzahl; ++i) {
+        yMin = std::min(yMin, punkte[i].y());
+        yMax = std::max(yMax, punkte[i].y() - 1);
+    }
+    yMin = std::max(yMin, yStart);
+    yMax = std::min(yMax, yStop);
+    if (yMin > yMax)
+        return true;
+    const size_t zeilen = static_cast<size_t>(yMax - yMin + 1);
+    m_spannen.assign(zeilen, Spannenrand{});
+    for (int i = 0; i < anzahl; ++i) {
+        QPoint a = punkte[i];
+        QPoint b = punkte[(i + 1) % anzahl];
+        if (a.y() == b.y())
+            continue;
+        if (a.y() > b.y())
+            std::swap(a, b);
+        const double dx = static_cast<double>(b.x() - a.x()) / (b.y() - a.y());
+        double x = a.x() + dx * 0.5;
+        int y = a.y();
+        if (y < yMin) {
+            x += (yMin - y) * dx;
+            y = yMin;
+        }
+        const int letzte = std::min(b.y() - 1, yMax);
+        for (; y <= letzte; ++y, x += dx) {
+            Spannenrand& r = m_spannen[static_cast<size_t>(y - yMin)];
+            if (++r.anzahl > 2)
+                return false;
+            r.links = std::min(r.links, x);
+            r.rechts = std::max(r.rechts, x);
+        }
+    }
+    for (size_t i = 0; i < zeilen; ++i) {
+        const Spannenrand& r = m_spannen[i];
+        if (r.anzahl == 1)
+            return false;
+    }
+    for (size_t i = 0; i < zeilen; ++i) {
+        const Spannenrand& r = m_spannen[i];
+        if (r.anzahl == 2)
+            Spanne(yMin + static_cast<int>(i), static_cast<int>(std::ceil(r.links - 0.5)),
+                   static_cast<int>(std::ceil(r.rechts - 0.5)) - 1, farbe);
+    }
+    return true;
 }
 
 void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung,
@@ -32,6 +99,8 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
 {
     if (anzahl < 1 || m_clip.isEmpty())
         return;
+    if (fuellen && anzahl >= 3 && anzahl <= 128 && EineSpanneJeZeile(punkte, anzahl, fuellfarbe))
+        fuellen = false;
     if (fuellen && anzahl >= 3) {
         // Edge table: every non-horizontal edge covers the scanlines whose
         // centre y + 0.5 lies in [min y, max y).
@@ -158,8 +227,16 @@ void Rasterung::Linie(QPoint a, QPoint b, int breite, QRgb farbe)
     const int sx = x < b.x() ? 1 : -1;
     const int sy = y < b.y() ? 1 : -1;
     int fehler = dx + dy;
+    if (breite <= 1 && dy == 0) {
+        if (y >= m_clip.top() && y <= m_clip.bottom())
+            Spanne(y, std::min(x, b.x()), std::max(x, b.x()), farbe);
+        return;
+    }
     for (;;) {
-        Stempel(x, y, breite, farbe);
+        if (breite <= 1)
+            Punkt(x, y, farbe);
+        else
+            Stempel(x, y, breite, farbe);
         if (x == b.x() && y == b.y())
             break;
         const int e2 = 2 * fehler;
@@ -170,6 +247,96 @@ void Rasterung::Linie(QPoint a, QPoint b, int breite, QRgb farbe)
         if (e2 <= dx) {
             fehler += dx;
             y += sy;
+        }
+    }
+}
+
+void Rasterung::Rechteck(int links, int oben, int rechts, int unten, bool fuellen, QRgb fuellfarbe, bool umrandung,
+                         QRgb stiftfarbe)
+{
+    if (links > rechts)
+        std::swap(links, rechts);
+    if (oben > unten)
+        std::swap(oben, unten);
+    const int y1 = std::max(oben, m_clip.top());
+    const int y2 = std::min(unten, m_clip.bottom());
+    for (int y = y1; y <= y2; ++y) {
+        if (umrandung && (y == oben || y == unten)) {
+            Spanne(y, links, rechts, stiftfarbe);
+            continue;
+        }
+        if (fuellen)
+            Spanne(y, links, rechts, fuellfarbe);
+        if (umrandung) {
+            Punkt(links, y, stiftfarbe);
+            Punkt(rechts, y, stiftfarbe);
+        }
+    }
+}
+
+namespace {
+// Per channel (x * a + y * b) / 255 with a + b = 255, two channels per step.
+inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
+{
+    uint32_t t = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
+    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    x = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
+    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return x | t;
+}
+} // namespace
+
+void Rasterung::Deckung(int x, int y, const uint8_t* deckung, int breite, int hoehe, QRgb farbe)
+{
+    const int x1 = std::max(x, m_clip.left());
+    const int x2 = std::min(x + breite - 1, m_clip.right());
+    const int y1 = std::max(y, m_clip.top());
+    const int y2 = std::min(y + hoehe - 1, m_clip.bottom());
+    if (x1 > x2 || y1 > y2)
+        return;
+    // Opaque pictures: every channel blends by coverage.
+    const uint32_t f = farbe | 0xFF000000u;
+#if defined(__SSE2__)
+    const __m128i null = _mm_setzero_si128();
+    const __m128i voll = _mm_set1_epi16(255);
+    const __m128i halb = _mm_set1_epi16(128);
+    const __m128i f16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(f)), null);
+#endif
+    for (int zy = y1; zy <= y2; ++zy) {
+        QRgb* ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(zy) * m_bpl);
+        const uint8_t* d = deckung + static_cast<ptrdiff_t>(zy - y) * breite - x;
+        int zx = x1;
+#if defined(__SSE2__)
+        // Four pixels at a time: per channel (f * a + alt * (255 - a)) / 255.
+        for (; zx + 3 <= x2; zx += 4) {
+            uint32_t vier;
+            std::memcpy(&vier, d + zx, 4);
+            if (vier == 0)
+                continue;
+            if (vier == 0xFFFFFFFFu) {
+                std::fill(ziel + zx, ziel + zx + 4, f);
+                continue;
+            }
+            __m128i a = _mm_cvtsi32_si128(static_cast<int>(vier));
+            a = _mm_unpacklo_epi8(a, a);
+            a = _mm_unpacklo_epi16(a, a); // each coverage for the four channels of its pixel
+            const __m128i aLo = _mm_unpacklo_epi8(a, null);
+            const __m128i aHi = _mm_unpackhi_epi8(a, null);
+            const __m128i alt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ziel + zx));
+            const auto mischen = [&](__m128i alt16, __m128i a16) {
+                __m128i t = _mm_add_epi16(_mm_mullo_epi16(f16, a16), _mm_mullo_epi16(alt16, _mm_sub_epi16(voll, a16)));
+                t = _mm_add_epi16(t, halb);
+                return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            };
+            const __m128i lo = mischen(_mm_unpacklo_epi8(alt, null), aLo);
+            const __m128i hi = mischen(_mm_unpackhi_epi8(alt, null), aHi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + zx), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; zx <= x2; ++zx) {
+            const uint32_t a = d[zx];
+            if (a != 0)
+                ziel[zx] = a == 255 ? f : Mischen(f, a, ziel[zx], 255 - a);
         }
     }
 }

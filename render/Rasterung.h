@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <cstdint>
 #include <vector>
 
 class Rasterung
@@ -23,8 +24,17 @@ public:
     // the pen colour (umrandung), each only when asked for.
     void Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung, QRgb stiftfarbe);
 
+    // An axis-parallel rectangle with both corners included: filled and/or
+    // with a one-pixel outline, as Polygon draws it.
+    void Rechteck(int links, int oben, int rechts, int unten, bool fuellen, QRgb fuellfarbe, bool umrandung,
+                  QRgb stiftfarbe);
+
     // A line of the given width (square pen) between two points.
     void Linie(QPoint a, QPoint b, int breite, QRgb farbe);
+
+    // Blends the colour by a coverage mask (0..255 per pixel, rows of
+    // breite bytes) whose top left lands on (x, y): glyphs of text.
+    void Deckung(int x, int y, const uint8_t* deckung, int breite, int hoehe, QRgb farbe);
 
 private:
     struct Kante
@@ -35,6 +45,9 @@ private:
     };
 
     void Spanne(int y, int x1, int x2, QRgb farbe);
+    // Fills a polygon that crosses every scanline at most twice; false (and
+    // nothing drawn) for any other.
+    bool EineSpanneJeZeile(const QPoint* punkte, int anzahl, QRgb farbe);
     void Punkt(int x, int y, QRgb farbe)
     {
         if (x >= m_clip.left() && x <= m_clip.right() && y >= m_clip.top() && y <= m_clip.bottom())
@@ -49,4 +62,11 @@ private:
     std::vector<std::pair<int, Kante>> m_kanten; // by first scanline
     std::vector<Kante> m_aktiv;
     std::vector<double> m_schnitte;
+    struct Spannenrand
+    {
+        double links = 1e300;
+        double rechts = -1e300;
+        int anzahl = 0;
+    };
+    std::vector<Spannenrand> m_spannen;
 };

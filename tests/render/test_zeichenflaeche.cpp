@@ -1,8 +1,11 @@
 #include "render/QtZeichenflaeche.h"
+#include "render/Rasterung.h"
 
 #include <QFontInfo>
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 constexpr uint32_t kWeiss = 0xFFFFFF;
@@ -67,4 +70,125 @@ TEST(Zeichenflaeche, ArialWirdAlsMetrischerZwillingAufgeloest)
         for (int y = 5; y < 35 && !schwarz; ++y)
             schwarz = z.Pixel(x, y) == 0;
     EXPECT_TRUE(schwarz);
+}
+
+namespace {
+// The box around every pixel that is not white.
+QRect Tinte(const QImage& bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if ((bild.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
+// Text into a plain picture is copied from kept glyph masks; it has to land
+// where the painter itself puts it (a picture with alpha channel takes the
+// painter), in every size, colour and at fractional positions, and stay the
+// same when drawn again from the kept glyphs.
+TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
+{
+    struct Fall
+    {
+        double groesse;
+        bool fett;
+        double x;
+        double y;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {8, false, 3, 4, "Kunde 414"},
+        {11.3, false, 2.4, 7.6, "Mülheim an der Ruhr..."},
+        {20, true, 5.75, 3.3, "Umsatz 286 T€\r\nZeile zwei"},
+        {6.2, false, 0.5, 0.5, "Wg"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Schriftangabe s;
+        s.Groesse = f.groesse;
+        s.Fett = f.fett;
+        const QString text = QString::fromUtf8(f.text);
+        const auto zeichnen = [&](QImage::Format format) {
+            QImage bild(320, 90, format);
+            bild.setDotsPerMeterX(QtZeichenflaeche::NeuesBild(1, 1).dotsPerMeterX());
+            bild.setDotsPerMeterY(QtZeichenflaeche::NeuesBild(1, 1).dotsPerMeterY());
+            bild.fill(Qt::white);
+            QtZeichenflaeche z(bild, false);
+            z.SetzeSchrift(s);
+            z.CurrentX = f.x;
+            z.CurrentY = f.y;
+            z.TextAusgeben(text, 0x800000);
+            return bild.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage direkt = zeichnen(QImage::Format_RGB32);
+        const QImage painter = zeichnen(QImage::Format_ARGB32_Premultiplied);
+        const QRect a = Tinte(direkt);
+        const QRect b = Tinte(painter);
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_LE(std::abs(a.left() - b.left()), 1);
+        EXPECT_LE(std::abs(a.right() - b.right()), 1);
+        EXPECT_EQ(a.top(), b.top());
+        EXPECT_EQ(a.bottom(), b.bottom());
+        // Both are drawn in the same colour with the same coverage: the
+        // darkest pixel of each is alike.
+        const auto dunkelster = [](const QImage& bild, const QRect& r) {
+            int wert = 3 * 255;
+            QRgb farbe = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (const QRgb p = bild.pixel(x, y); qRed(p) + qGreen(p) + qBlue(p) < wert) {
+                        wert = qRed(p) + qGreen(p) + qBlue(p);
+                        farbe = p;
+                    }
+            return farbe;
+        };
+        const QRgb d = dunkelster(direkt, a);
+        const QRgb p = dunkelster(painter, b);
+        EXPECT_NEAR(qRed(d), qRed(p), 12) << std::hex << d << " " << p;
+        EXPECT_NEAR(qGreen(d), qGreen(p), 12) << std::hex << d << " " << p;
+        EXPECT_NEAR(qBlue(d), qBlue(p), 12) << std::hex << d << " " << p;
+        EXPECT_EQ(zeichnen(QImage::Format_RGB32), direkt);
+    }
+}
+
+// Small shapes that cross each scanline at most twice are filled span by
+// span from their edges; the result must be the very pixels of the general
+// even-odd fill. Padding a polygon with repeats of its last point (edges
+// of no length) beyond 128 points sends it down the general path.
+TEST(Zeichenflaeche, SpannenfuellungGleichtDerAllgemeinenFuellung)
+{
+    std::mt19937 zufall(5);
+    for (int fall = 0; fall < 300; ++fall) {
+        SCOPED_TRACE(fall);
+        std::vector<QPoint> punkte;
+        const int n = 3 + static_cast<int>(zufall() % 10);
+        if (fall % 2 == 0) {
+            // Convex: points on an ellipse, some of them outside the picture.
+            const double cx = static_cast<double>(zufall() % 80) - 10;
+            const double cy = static_cast<double>(zufall() % 60) - 10;
+            const double rx = 1 + zufall() % 40;
+            const double ry = 1 + zufall() % 30;
+            for (int i = 0; i < n; ++i) {
+                const double w = 2 * 3.14159265358979 * i / n;
+                punkte.emplace_back(static_cast<int>(std::lround(cx + rx * std::cos(w))),
+                                    static_cast<int>(std::lround(cy + ry * std::sin(w))));
+            }
+        } else {
+            for (int i = 0; i < n; ++i)
+                punkte.emplace_back(static_cast<int>(zufall() % 90) - 5, static_cast<int>(zufall() % 70) - 5);
+        }
+        const auto fuellen = [](const std::vector<QPoint>& p) {
+            QImage bild = QtZeichenflaeche::NeuesBild(80, 60);
+            Rasterung r(bild);
+            r.SetzeClip(QRect(2, 3, 74, 54));
+            r.Polygon(p.data(), static_cast<int>(p.size()), true, 0xFF112233u, false, 0);
+            return bild;
+        };
+        std::vector<QPoint> allgemein = punkte;
+        allgemein.insert(allgemein.end(), 130, punkte.back());
+        EXPECT_EQ(fuellen(punkte), fuellen(allgemein));
+    }
 }

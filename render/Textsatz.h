@@ -1,0 +1,77 @@
+#pragma once
+// Text set once and kept: the width and the glyphs of every line in every
+// font, and the coverage mask of every glyph. A map redrawn with thousands
+// of labels and flag boxes then shapes and rasterises each text only the
+// first time; later drawings copy the masks straight into the picture.
+// One store per thread; it empties itself when it grows too large.
+
+#include <QFont>
+#include <QHash>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QPaintDevice;
+
+class Textsatz
+{
+public:
+    // The coverage of one glyph at one quarter-pixel offset: 0 = untouched,
+    // 255 = fully covered; (dx, dy) is the top left relative to the glyph's
+    // whole-pixel origin on the baseline.
+    struct Maske
+    {
+        int dx = 0;
+        int dy = 0;
+        int breite = 0;
+        int hoehe = 0;
+        std::vector<uint8_t> deckung;
+    };
+
+    struct Glyphe
+    {
+        const Maske* maske = nullptr;
+        double x = 0; // origin relative to the start of the line
+        double y = 0; // relative to the baseline
+    };
+
+    struct Zeile
+    {
+        double Breite = 0;
+        bool Gesetzt = false; // glyphs worked out
+        std::vector<Glyphe> Glyphen;
+    };
+
+    class Schrift;
+
+    static Textsatz& Hier();
+
+    // The store of a font on a device resolution. The pointer stays valid as
+    // long as Generation() does not change.
+    Schrift* SchriftFuer(const QFont& font, const QPaintDevice& geraet);
+    uint64_t Generation() const { return m_generation; }
+
+    // A line without line breaks: its width, and with glyphen its glyphs.
+    const Zeile& ZeileFuer(Schrift& schrift, const QString& text, bool glyphen);
+
+    Textsatz();
+    ~Textsatz();
+    Textsatz(const Textsatz&) = delete;
+    Textsatz& operator=(const Textsatz&) = delete;
+
+private:
+    struct Glyphensatz; // the masks of one rasterised font
+    void Leeren();
+    Glyphensatz& GlyphensatzFuer(const QString& schluessel);
+
+    std::unordered_map<QString, std::unique_ptr<Schrift>> m_schriften;
+    std::unordered_map<QString, std::unique_ptr<Glyphensatz>> m_glyphensaetze;
+    size_t m_zeilen = 0;
+    size_t m_masken = 0;
+    uint64_t m_generation = 1;
+
+    friend class Schrift;
+};
