@@ -3,7 +3,6 @@
 #include "core/Zahlen.h"
 #include "core/clsApp.h"
 #include "core/clsOptions.h"
-#include "data/Farben.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/Symbole.h"
@@ -186,17 +185,61 @@ QRectF FahnenLage::Kasten() const
     return QRectF(QPointF(px - off, py - 1.1 * h - H), QPointF(px - off + W, py - 1.1 * h));
 }
 
+namespace {
+
+bool GleicheQuelle(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// The box text measured in the surface's current font: kept with the flag,
+// so that a redraw in the same font measures nothing again.
+std::shared_ptr<const FahnenSatz> Setzen(Zeichenflaeche& z, const Fahne& fahne, int zeilen)
+{
+    const uint64_t nummer = z.SchriftNummer();
+    if (const auto& alt = fahne.Satz; alt && nummer != 0 && alt->Schrift == nummer && alt->Zeilen == zeilen
+                                      && GleicheQuelle(alt->Quelle, fahne.Bezeichnung))
+        return alt;
+    auto neu = std::make_shared<FahnenSatz>();
+    neu->Quelle = fahne.Bezeichnung;
+    neu->Zeilen = zeilen;
+    neu->Schrift = nummer;
+    neu->h = z.TextHoehe(QStringLiteral("X"));
+    neu->Text = FahnenText(fahne.Bezeichnung, zeilen);
+    neu->W = z.TextBreite(QStringLiteral("  ")) + (neu->Text.isEmpty() ? 0.0 : z.TextBreite(neu->Text));
+    neu->H = z.TextHoehe(neu->Text);
+    if (!neu->Text.isEmpty()) {
+        for (const QString& zeile : neu->Text.split(QStringLiteral("\r\n"))) {
+            neu->Ausgabe.append(QLatin1Char(' ') + zeile);
+            neu->Mitte.push_back(z.TextBreite(zeile + QStringLiteral("  ")));
+            neu->Vorlagen.push_back(nummer != 0 ? z.TextVorbereiten(neu->Ausgabe.last()) : nullptr);
+        }
+    }
+    if (nummer != 0)
+        fahne.Satz = neu;
+    return neu;
+}
+
+} // namespace
+
 FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
                           const Fahne& fahne)
 {
+    return FahneVermessen(z, s, karte, zoom, fahne, nullptr);
+}
+
+FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                          const Fahne& fahne, std::shared_ptr<const FahnenSatz>* satz)
+{
     FahnenschriftSetzen(z, s, karte, zoom);
+    const std::shared_ptr<const FahnenSatz> gesetzt = Setzen(z, fahne, karte.FahneZeilen);
     FahnenLage l;
     l.px = Runden(s.X(fahne.X));
     l.py = Runden(s.Y(fahne.Y));
-    l.h = z.TextHoehe(QStringLiteral("X"));
-    l.Text = FahnenText(fahne.Bezeichnung, karte.FahneZeilen);
-    l.W = z.TextBreite(QStringLiteral("  ")) + (l.Text.isEmpty() ? 0.0 : z.TextBreite(l.Text));
-    l.H = z.TextHoehe(l.Text);
+    l.h = gesetzt->h;
+    l.Text = gesetzt->Text;
+    l.W = gesetzt->W;
+    l.H = gesetzt->H;
     switch (fahne.Ausrichtung) {
     case 0: // box left of the flag
         l.off = l.W + kAbstand * l.h;
@@ -208,6 +251,8 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
         l.off = -kAbstand * l.h;
         break;
     }
+    if (satz)
+        *satz = gesetzt;
     return l;
 }
 
@@ -221,8 +266,9 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
 
     int slot = -1;
     if (HatSymbol(fa))
-        slot = symbole.SymbolIndex(fa.SYMBOL.trimmed(), FarbeZuText(fa.Farbe));
-    const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa);
+        slot = symbole.SymbolIndex(fa.SYMBOL, fa.Farbe);
+    std::shared_ptr<const FahnenSatz> satz;
+    const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa, &satz);
     TrefferrechteckSetzen(fa, l, s.f, slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
     if (!s.Sichtbar(fa.BoxX1, fa.BoxY2, fa.BoxX2, fa.BoxY1, clip))
         return false;
@@ -292,10 +338,9 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
     if (!l.Text.isEmpty()) {
         const uint32_t textfarbe = karte.FahnenFont.Color;
         z.CurrentY = py - 1.1 * h - H;
-        const QStringList zeilen = l.Text.split(QStringLiteral("\r\n"));
-        for (const QString& zeile : zeilen) {
-            z.CurrentX = fa.Ausrichtung == 1 ? px - z.TextBreite(zeile + QStringLiteral("  ")) / 2 : px - l.off;
-            z.TextAusgeben(QLatin1Char(' ') + zeile, textfarbe);
+        for (qsizetype i = 0; i < satz->Ausgabe.size(); ++i) {
+            z.CurrentX = fa.Ausrichtung == 1 ? px - satz->Mitte[static_cast<size_t>(i)] / 2 : px - l.off;
+            z.VorlageAusgeben(satz->Ausgabe[i], satz->Vorlagen[static_cast<size_t>(i)].get(), textfarbe);
         }
     }
 
@@ -342,7 +387,7 @@ int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, dou
         std::function<void()> malen;
         if (karte.FahnenAnzeigen) {
             if (NieGezeichnet(fa)) {
-                int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL.trimmed(), FarbeZuText(fa.Farbe)) : -1;
+                int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
                 TrefferrechteckSetzen(fa, FahneVermessen(schatten, s, karte, zoom, fa), s.f,
                                       slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
             }
@@ -453,7 +498,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
     haken.Symbol = [o, sp](Zeichenflaeche& z, const QString& symbol, uint32_t farbe, double x, double oben,
                            double hoehe) {
         sp->SetOrdner(o->Symbolverzeichnis());
-        const int slot = sp->SymbolIndex(symbol, FarbeZuText(farbe));
+        const int slot = sp->SymbolIndex(symbol, farbe);
         const QImage bild = slot >= 0 ? sp->Bild(slot, std::max(RundenInt(hoehe), 1)) : QImage();
         if (bild.isNull()) {
             // Without its picture the entry still shows its colour.

@@ -7,14 +7,18 @@
 
 #include "render/KartenZeichnen.h"
 #include "render/Skalierung.h"
+#include "render/Zeichenflaeche.h"
 
 #include <QPoint>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class QImage;
 class Symbolspeicher;
-class Zeichenflaeche;
 class clsDokument;
 class clsKarte;
 class clsOptions;
@@ -28,6 +32,21 @@ inline constexpr uint32_t kMesspunktFarbe = 208;
 // after the last one shown when lines are left over. Line breaks at the end
 // of the text count as no further line. Empty for `zeilen` 0.
 QString FahnenText(const QString& bezeichnung, int zeilen);
+
+// The box text of a flag measured in one font on one device.
+struct FahnenSatz
+{
+    QString Quelle;     // the flag text it was made from
+    int Zeilen = 0;     // lines allowed
+    uint64_t Schrift = 0;
+    QString Text;       // FahnenText
+    double h = 0;       // height of "X"
+    double W = 0;       // box width
+    double H = 0;       // box height
+    QStringList Ausgabe;        // the lines as drawn, each after a blank
+    std::vector<double> Mitte;  // width of each line with two blanks, for centring
+    std::vector<std::shared_ptr<const Zeichenflaeche::Textvorlage>> Vorlagen; // of Ausgabe, where the surface keeps any
+};
 
 // Where a flag lands on a surface, in surface pixels.
 struct FahnenLage
@@ -48,6 +67,9 @@ struct FahnenLage
 // the surface and measures the flag.
 FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
                           const Fahne& fahne);
+// The same, handing out the measured box text for drawing it.
+FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                          const Fahne& fahne, std::shared_ptr<const FahnenSatz>* satz);
 
 // Draws one flag within a drawing pass with the pass's transform and
 // clipping rectangle, and records the flag's hit rectangle (map units) in

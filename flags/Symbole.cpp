@@ -139,15 +139,22 @@ void Symbolspeicher::SetOrdner(const QString& ordner)
 
 int Symbolspeicher::SymbolIndex(const QString& symbol, const QString& farbtext)
 {
-    const QString schluessel = symbol.trimmed().toLower() + farbtext.trimmed().toUpper();
+    return SymbolIndex(symbol, TextZuFarbe(farbtext.trimmed()));
+}
+
+int Symbolspeicher::SymbolIndex(const QString& symbol, uint32_t farbe)
+{
+    farbe &= 0xFFFFFFu;
+    // Asked once per flag and drawing: compared in place, nothing built.
+    const QStringView name = QStringView(symbol).trimmed();
     for (int i = 0; i < kPlaetze; ++i) {
-        if (m_plaetze[static_cast<size_t>(i)].Svg && m_plaetze[static_cast<size_t>(i)].Schluessel == schluessel)
+        const Platz& p = m_plaetze[static_cast<size_t>(i)];
+        if (p.Svg && p.Farbe == farbe && name.compare(p.Name, Qt::CaseInsensitive) == 0)
             return i;
     }
     const QString datei = SymbolDatei(m_ordner, symbol);
     if (datei.isEmpty())
         return -1;
-    const uint32_t farbe = TextZuFarbe(farbtext.trimmed());
     QByteArray svg;
     if (!SvgEinfaerben(datei, static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
                        static_cast<int>((farbe >> 16) & 0xFF), svg))
@@ -166,7 +173,9 @@ int Symbolspeicher::SymbolIndex(const QString& symbol, const QString& farbtext)
     m_naechster = (m_naechster + 1) % kPlaetze;
     Platz& p = m_plaetze[static_cast<size_t>(slot)];
     p = Platz{};
-    p.Schluessel = schluessel;
+    p.Name = name.toString().toLower();
+    p.Farbe = farbe;
+    p.Schluessel = p.Name + FarbeZuText(farbe);
     p.Svg = std::move(renderer);
     p.Verhaeltnis = box.width() / box.height();
     return slot;

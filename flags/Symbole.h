@@ -58,6 +58,8 @@ public:
     // slot of the oldest entry). -1 when the picture cannot be loaded; a
     // failure is not cached, so a file added later is found.
     int SymbolIndex(const QString& symbol, const QString& farbtext);
+    // The same with the colour as a number (red in the lowest byte).
+    int SymbolIndex(const QString& symbol, uint32_t farbe);
 
     // The picture of a slot rendered hoehe pixels high with its own aspect
     // ratio, mirrored left to right when asked. The rendering is kept, so the
@@ -83,6 +85,8 @@ private:
     struct Platz
     {
         QString Schluessel;
+        QString Name; // lower case, trimmed
+        uint32_t Farbe = 0;
         std::unique_ptr<QSvgRenderer> Svg;
         double Verhaeltnis = 1;
         std::vector<Gerendert> Bilder; // a few sizes, the oldest dropped first

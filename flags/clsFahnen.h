@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class clsGrundkarte;
 class clsKartenDef;
+
+struct FahnenSatz;
 
 struct Fahne
 {
@@ -34,6 +37,9 @@ struct Fahne
     int32_t BoxY1 = 0;
     int32_t BoxX2 = 0;
     int32_t BoxY2 = 0;
+    // The box text as last measured by the flag drawing, kept for the next
+    // drawing in the same font; checked against the text, never saved.
+    mutable std::shared_ptr<const FahnenSatz> Satz;
 };
 
 class clsFahnen

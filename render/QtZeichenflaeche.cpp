@@ -185,33 +185,39 @@ Textsatz::Schrift& QtZeichenflaeche::Satz() const
     return *m_satz;
 }
 
+Rasterung* QtZeichenflaeche::SchnellerText()
+{
+    // Into a plain picture the kept glyph masks are copied directly; lines
+    // under or through the text and every other device take the painter.
+    return m_bild && m_bild->format() == QImage::Format_RGB32 && !m_font.underline() && !m_font.strikeOut()
+               ? Schnell()
+               : nullptr;
+}
+
+void QtZeichenflaeche::MaskeAusgeben(Rasterung& r, Textsatz::Zeile& zeile, double y, QRgb farbe)
+{
+    const double links = std::floor(CurrentX);
+    const int viertel = static_cast<int>(std::floor((CurrentX - links) * 4));
+    const Textsatz::Maske& m = Textsatz::Hier().Zeilenmaske(zeile, viertel);
+    const int gy = static_cast<int>(std::floor(y + m_metrik->ascent() + 0.5));
+    if (!m.deckung.empty())
+        r.Deckung(static_cast<int>(links) + m.dx, gy + m.dy, m.deckung.data(), m.breite, m.hoehe, farbe);
+}
+
 void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
 {
     const QFontMetricsF& fm = *m_metrik;
-    // Into a plain picture the kept glyph masks are copied directly; lines
-    // under or through the text and every other device take the painter.
-    Rasterung* r = m_bild && m_bild->format() == QImage::Format_RGB32 && !m_font.underline() && !m_font.strikeOut()
-                       ? Schnell()
-                       : nullptr;
+    Rasterung* r = SchnellerText();
     const QRgb rgb = QRgbAusFarbe(farbe);
     const QPen alt = m_painter.pen();
     if (!r)
         m_painter.setPen(Farbe(farbe));
     double y = CurrentY;
     const auto zeileAusgeben = [&](const QString& zeile) {
-        if (r) {
-            Textsatz& satz = Textsatz::Hier();
-            const Textsatz::Zeile& gesetzt = satz.ZeileFuer(Satz(), zeile, true);
-            const double grundlinie = y + fm.ascent();
-            for (const Textsatz::Glyphe& g : gesetzt.Glyphen) {
-                const Textsatz::Maske& m = *g.maske;
-                const int gx = static_cast<int>(std::floor(CurrentX + g.x));
-                const int gy = static_cast<int>(std::floor(grundlinie + g.y + 0.5));
-                r->Deckung(gx + m.dx, gy + m.dy, m.deckung.data(), m.breite, m.hoehe, rgb);
-            }
-        } else {
+        if (r)
+            MaskeAusgeben(*r, *Textsatz::Hier().ZeileHalten(Satz(), zeile), y, rgb);
+        else
             m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
-        }
         y += fm.height();
     };
     if (!text.contains(u'\n')) {
@@ -224,6 +230,36 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     if (!r)
         m_painter.setPen(alt);
     CurrentY = y;
+}
+
+namespace {
+struct QtTextvorlage : Zeichenflaeche::Textvorlage
+{
+    uint64_t Schrift = 0;
+    std::shared_ptr<Textsatz::Zeile> Zeile;
+};
+} // namespace
+
+std::shared_ptr<const Zeichenflaeche::Textvorlage> QtZeichenflaeche::TextVorbereiten(const QString& zeile) const
+{
+    if (zeile.contains(u'\n'))
+        return {};
+    auto v = std::make_shared<QtTextvorlage>();
+    v->Schrift = SchriftNummer();
+    v->Zeile = Textsatz::Hier().ZeileHalten(Satz(), zeile);
+    return v;
+}
+
+void QtZeichenflaeche::VorlageAusgeben(const QString& zeile, const Textvorlage* vorlage, uint32_t farbe)
+{
+    const auto* v = dynamic_cast<const QtTextvorlage*>(vorlage);
+    Rasterung* r = SchnellerText();
+    if (!v || !r || v->Schrift != SchriftNummer()) {
+        TextAusgeben(zeile, farbe);
+        return;
+    }
+    MaskeAusgeben(*r, *v->Zeile, CurrentY, QRgbAusFarbe(farbe));
+    CurrentY += m_metrik->height();
 }
 
 double QtZeichenflaeche::TextBreite(const QString& text) const

@@ -43,6 +43,9 @@ public:
     void TextAusgeben(const QString& text, uint32_t farbe) override;
     double TextBreite(const QString& text) const override;
     double TextHoehe(const QString& text) const override;
+    uint64_t SchriftNummer() const override { return Textsatz::Nummer(Satz()); }
+    std::shared_ptr<const Textvorlage> TextVorbereiten(const QString& zeile) const override;
+    void VorlageAusgeben(const QString& zeile, const Textvorlage* vorlage, uint32_t farbe) override;
 
     void Linie(double x1, double y1, double x2, double y2) override;
     void Linien(const QLine* linien, int anzahl) override;
@@ -61,6 +64,9 @@ private:
     void StiftAnwenden();
     // The direct rasteriser serves plain pictures without painter transform.
     Rasterung* Schnell();
+    // The same for text: also not for fonts with lines under or through.
+    Rasterung* SchnellerText();
+    void MaskeAusgeben(Rasterung& r, Textsatz::Zeile& zeile, double y, QRgb farbe);
 
     QPaintDevice& m_geraet;
     QImage* m_bild = nullptr;

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -16,10 +17,19 @@ namespace {
 // Upper bounds before the store starts afresh: enough for every label and
 // flag box of a national map in a few fonts, a few megabytes at most.
 constexpr size_t kMaxZeilen = 60000;
-constexpr size_t kMaxMasken = 30000;
+constexpr size_t kMaxBytes = 48u << 20;
 constexpr size_t kMaxSchriften = 96;
 // Glyph origins are kept to a quarter pixel.
 constexpr int kViertel = 4;
+} // namespace
+
+namespace {
+// Kept with every entry (a hasher that may throw makes the table keep the
+// hash), so that a lookup compares texts only on equal hashes.
+struct Texthash
+{
+    size_t operator()(const QString& text) const { return qHash(text); }
+};
 } // namespace
 
 class Textsatz::Schrift
@@ -29,14 +39,27 @@ public:
         : Font(font, &geraet)
         , Metrik(font, &geraet)
         , Geraet(&geraet)
+        , Nummer(naechsteNummer())
     {
+    }
+
+    static uint64_t naechsteNummer()
+    {
+        static std::atomic<uint64_t> zaehler{0};
+        return ++zaehler;
     }
 
     QFont Font;
     QFontMetricsF Metrik;
     const QPaintDevice* Geraet; // only for the layout of new lines
-    QHash<QString, Zeile> Zeilen;
+    std::unordered_map<QString, std::shared_ptr<Zeile>, Texthash> Zeilen;
+    const uint64_t Nummer;
 };
+
+uint64_t Textsatz::Nummer(const Schrift& schrift)
+{
+    return schrift.Nummer;
+}
 
 struct Textsatz::Glyphensatz
 {
@@ -55,11 +78,12 @@ Textsatz::~Textsatz() = default;
 
 void Textsatz::Leeren()
 {
+    // Lines held elsewhere keep their glyphs and masks alive.
     for (auto& [schluessel, schrift] : m_schriften)
         schrift->Zeilen.clear();
     m_glyphensaetze.clear();
     m_zeilen = 0;
-    m_masken = 0;
+    m_bytes = 0;
 }
 
 Textsatz::Schrift* Textsatz::SchriftFuer(const QFont& font, const QPaintDevice& geraet)
@@ -82,12 +106,12 @@ Textsatz::Schrift* Textsatz::SchriftFuer(const QFont& font, const QPaintDevice& 
     return zeiger;
 }
 
-Textsatz::Glyphensatz& Textsatz::GlyphensatzFuer(const QString& schluessel)
+const std::shared_ptr<Textsatz::Glyphensatz>& Textsatz::GlyphensatzFuer(const QString& schluessel)
 {
     auto& eintrag = m_glyphensaetze[schluessel];
     if (!eintrag)
-        eintrag = std::make_unique<Glyphensatz>();
-    return *eintrag;
+        eintrag = std::make_shared<Glyphensatz>();
+    return eintrag;
 }
 
 namespace {
@@ -160,64 +184,134 @@ QString RohschriftSchluessel(const QRawFont& f)
 
 } // namespace
 
+const Textsatz::Maske& Textsatz::Glyphenmaske(Glyphensatz& satz, uint32_t index, int viertel)
+{
+    const uint64_t schluessel = static_cast<uint64_t>(index) * kViertel + static_cast<uint64_t>(viertel);
+    auto m = satz.Masken.find(schluessel);
+    if (m == satz.Masken.end()) {
+        m = satz.Masken.emplace(schluessel, MaskeZeichnen(satz.Font, index, viertel)).first;
+        m_bytes += m->second.deckung.size() + sizeof(Maske) + 32;
+    }
+    return m->second;
+}
+
 const Textsatz::Zeile& Textsatz::ZeileFuer(Schrift& schrift, const QString& text, bool glyphen)
+{
+    return *ZeileSetzen(schrift, text, glyphen);
+}
+
+std::shared_ptr<Textsatz::Zeile> Textsatz::ZeileHalten(Schrift& schrift, const QString& text)
+{
+    return ZeileSetzen(schrift, text, true);
+}
+
+const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen)
 {
     auto it = schrift.Zeilen.find(text);
     if (it == schrift.Zeilen.end()) {
-        if (m_zeilen >= kMaxZeilen || m_masken >= kMaxMasken)
+        if (m_zeilen >= kMaxZeilen || m_bytes >= kMaxBytes)
             Leeren();
-        Zeile neu;
-        neu.Breite = schrift.Metrik.horizontalAdvance(text);
-        it = schrift.Zeilen.insert(text, std::move(neu));
+        auto neu = std::make_shared<Zeile>();
+        neu->Breite = schrift.Metrik.horizontalAdvance(text);
+        it = schrift.Zeilen.emplace(text, std::move(neu)).first;
         ++m_zeilen;
-    }
-    Zeile& z = *it;
-    if (!glyphen || z.Gesetzt)
-        return z;
-    if (m_masken >= kMaxMasken) {
+    } else if (glyphen && !it->second->Gesetzt && m_bytes >= kMaxBytes) {
         // Keep this line's width; the masks start afresh.
-        const double breite = z.Breite;
+        auto behalten = it->second;
         Leeren();
-        Zeile neu;
-        neu.Breite = breite;
-        it = schrift.Zeilen.insert(text, std::move(neu));
+        it = schrift.Zeilen.emplace(text, std::move(behalten)).first;
         ++m_zeilen;
     }
-    Zeile& zeile = *it;
-    QTextLayout satz(text, schrift.Font, const_cast<QPaintDevice*>(schrift.Geraet));
+    Zeile& zeile = *it->second;
+    if (!glyphen || zeile.Gesetzt)
+        return it->second;
+    QTextLayout satz(text, schrift.Font, schrift.Geraet);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     satz.setTextOption(option);
     satz.beginLayout();
     QTextLine l = satz.createLine();
-    double grundlinie = 0;
     if (l.isValid()) {
         l.setLineWidth(1.0e7);
         l.setPosition(QPointF(0, 0));
     }
     satz.endLayout();
-    if (l.isValid())
-        grundlinie = l.ascent();
+    const double grundlinie = l.isValid() ? l.ascent() : 0.0;
     for (const QGlyphRun& lauf : satz.glyphRuns()) {
         const QRawFont font = lauf.rawFont();
-        Glyphensatz& gs = GlyphensatzFuer(RohschriftSchluessel(font));
-        if (!gs.Font.isValid())
-            gs.Font = font;
+        const std::shared_ptr<Glyphensatz>& gs = GlyphensatzFuer(RohschriftSchluessel(font));
+        if (!gs->Font.isValid())
+            gs->Font = font;
+        if (std::find(zeile.Saetze.begin(), zeile.Saetze.end(), gs) == zeile.Saetze.end())
+            zeile.Saetze.push_back(gs);
         const QList<quint32> indizes = lauf.glyphIndexes();
         const QList<QPointF> lagen = lauf.positions();
-        for (qsizetype i = 0; i < indizes.size() && i < lagen.size(); ++i) {
-            const double x = lagen[i].x();
-            const int viertel = std::clamp(static_cast<int>(std::floor((x - std::floor(x)) * kViertel)), 0, kViertel - 1);
-            const uint64_t schluessel = static_cast<uint64_t>(indizes[i]) * kViertel + static_cast<uint64_t>(viertel);
-            auto m = gs.Masken.find(schluessel);
-            if (m == gs.Masken.end()) {
-                m = gs.Masken.emplace(schluessel, MaskeZeichnen(gs.Font, indizes[i], viertel)).first;
-                ++m_masken;
-            }
-            if (!m->second.deckung.empty())
-                zeile.Glyphen.push_back({&m->second, x, lagen[i].y() - grundlinie});
-        }
+        for (qsizetype i = 0; i < indizes.size() && i < lagen.size(); ++i)
+            zeile.Glyphen.push_back({gs.get(), indizes[i], lagen[i].x(), lagen[i].y() - grundlinie});
     }
     zeile.Gesetzt = true;
-    return zeile;
+    return it->second;
+}
+
+const Textsatz::Maske& Textsatz::Zeilenmaske(Schrift& schrift, const QString& text, int viertel)
+{
+    return Zeilenmaske(*ZeileSetzen(schrift, text, true), viertel);
+}
+
+const Textsatz::Maske& Textsatz::Zeilenmaske(Zeile& zeile, int viertel)
+{
+    viertel = std::clamp(viertel, 0, kViertel - 1);
+    std::unique_ptr<Maske>& platz = zeile.Masken[static_cast<size_t>(viertel)];
+    if (platz)
+        return *platz;
+    // The glyphs where they fall for this start, then one mask around all.
+    struct Teil
+    {
+        const Maske* maske;
+        int x;
+        int y;
+    };
+    std::vector<Teil> teile;
+    int x1 = INT32_MAX;
+    int y1 = INT32_MAX;
+    int x2 = INT32_MIN;
+    int y2 = INT32_MIN;
+    for (const Glyphe& g : zeile.Glyphen) {
+        const double x = static_cast<double>(viertel) / kViertel + g.x;
+        const double ganz = std::floor(x);
+        const int q = std::clamp(static_cast<int>(std::floor((x - ganz) * kViertel)), 0, kViertel - 1);
+        const Maske& m = Glyphenmaske(*g.satz, g.index, q);
+        if (m.deckung.empty())
+            continue;
+        const int gx = static_cast<int>(ganz) + m.dx;
+        const int gy = static_cast<int>(std::floor(g.y + 0.5)) + m.dy;
+        teile.push_back({&m, gx, gy});
+        x1 = std::min(x1, gx);
+        y1 = std::min(y1, gy);
+        x2 = std::max(x2, gx + m.breite - 1);
+        y2 = std::max(y2, gy + m.hoehe - 1);
+    }
+    auto neu = std::make_unique<Maske>();
+    if (!teile.empty()) {
+        neu->dx = x1;
+        neu->dy = y1;
+        neu->breite = x2 - x1 + 1;
+        neu->hoehe = y2 - y1 + 1;
+        neu->deckung.assign(static_cast<size_t>(neu->breite) * static_cast<size_t>(neu->hoehe), 0);
+        for (const Teil& t : teile) {
+            for (int y = 0; y < t.maske->hoehe; ++y) {
+                const uint8_t* von = t.maske->deckung.data() + static_cast<ptrdiff_t>(y) * t.maske->breite;
+                uint8_t* nach = neu->deckung.data() + static_cast<ptrdiff_t>(t.y - y1 + y) * neu->breite + (t.x - x1);
+                for (int x = 0; x < t.maske->breite; ++x) {
+                    // Overlapping glyphs cover as if painted one after the other.
+                    const int a = nach[x];
+                    const int b = von[x];
+                    nach[x] = static_cast<uint8_t>(a + b - (a * b + 127) / 255);
+                }
+            }
+        }
+    }
+    m_bytes += neu->deckung.size() + sizeof(Maske);
+    platz = std::move(neu);
+    return *platz;
 }

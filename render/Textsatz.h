@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -31,9 +32,12 @@ public:
         std::vector<uint8_t> deckung;
     };
 
+    struct Glyphensatz; // the masks of one rasterised font
+
     struct Glyphe
     {
-        const Maske* maske = nullptr;
+        Glyphensatz* satz = nullptr; // kept alive by the line
+        uint32_t index = 0;
         double x = 0; // origin relative to the start of the line
         double y = 0; // relative to the baseline
     };
@@ -43,6 +47,9 @@ public:
         double Breite = 0;
         bool Gesetzt = false; // glyphs worked out
         std::vector<Glyphe> Glyphen;
+        std::vector<std::shared_ptr<Glyphensatz>> Saetze;
+        // The whole line's coverage by the quarter pixel it starts at.
+        std::array<std::unique_ptr<Maske>, 4> Masken;
     };
 
     class Schrift;
@@ -52,10 +59,19 @@ public:
     // The store of a font on a device resolution. The pointer stays valid as
     // long as Generation() does not change.
     Schrift* SchriftFuer(const QFont& font, const QPaintDevice& geraet);
+    // Never the same for two stores, in any thread.
+    static uint64_t Nummer(const Schrift& schrift);
     uint64_t Generation() const { return m_generation; }
 
     // A line without line breaks: its width, and with glyphen its glyphs.
     const Zeile& ZeileFuer(Schrift& schrift, const QString& text, bool glyphen);
+    // The same line with its glyphs, to be held by the caller: it stays
+    // usable when the store starts afresh.
+    std::shared_ptr<Zeile> ZeileHalten(Schrift& schrift, const QString& text);
+    // The coverage of a line that starts viertel/4 pixels right of a whole
+    // pixel, relative to that pixel on the baseline.
+    const Maske& Zeilenmaske(Schrift& schrift, const QString& text, int viertel);
+    const Maske& Zeilenmaske(Zeile& zeile, int viertel);
 
     Textsatz();
     ~Textsatz();
@@ -63,14 +79,15 @@ public:
     Textsatz& operator=(const Textsatz&) = delete;
 
 private:
-    struct Glyphensatz; // the masks of one rasterised font
     void Leeren();
-    Glyphensatz& GlyphensatzFuer(const QString& schluessel);
+    const std::shared_ptr<Zeile>& ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen);
+    const Maske& Glyphenmaske(Glyphensatz& satz, uint32_t index, int viertel);
+    const std::shared_ptr<Glyphensatz>& GlyphensatzFuer(const QString& schluessel);
 
     std::unordered_map<QString, std::unique_ptr<Schrift>> m_schriften;
-    std::unordered_map<QString, std::unique_ptr<Glyphensatz>> m_glyphensaetze;
+    std::unordered_map<QString, std::shared_ptr<Glyphensatz>> m_glyphensaetze;
     size_t m_zeilen = 0;
-    size_t m_masken = 0;
+    size_t m_bytes = 0; // of all masks
     uint64_t m_generation = 1;
 
     friend class Schrift;

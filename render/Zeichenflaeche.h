@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QImage;
 class QSvgRenderer;
@@ -54,6 +55,30 @@ public:
     virtual void TextAusgeben(const QString& text, uint32_t farbe) = 0;
     virtual double TextBreite(const QString& text) const = 0;
     virtual double TextHoehe(const QString& text) const = 0;
+    // A number that stands for the current font on this device for as long
+    // as the program runs: measurements taken under the same number hold
+    // again. 0 when the surface cannot tell (nothing may be kept then).
+    virtual uint64_t SchriftNummer() const { return 0; }
+
+    // A line of text (no line breaks) prepared for being drawn again and
+    // again in the current font: the surface keeps in it what makes the next
+    // output cheap. Empty when the surface has nothing to keep.
+    struct Textvorlage
+    {
+        virtual ~Textvorlage() = default;
+    };
+    virtual std::shared_ptr<const Textvorlage> TextVorbereiten(const QString& zeile) const
+    {
+        (void)zeile;
+        return {};
+    }
+    // Draws the line as TextAusgeben does, through its preparation when that
+    // was made for the current font on this kind of surface.
+    virtual void VorlageAusgeben(const QString& zeile, const Textvorlage* vorlage, uint32_t farbe)
+    {
+        (void)vorlage;
+        TextAusgeben(zeile, farbe);
+    }
 
     // Shapes. Pen for outlines, fill (when on) for the inside.
     virtual void Linie(double x1, double y1, double x2, double y2) = 0;

@@ -430,3 +430,51 @@ TEST(FahnenZeichnen, FahneAusrichtenUndFahnenXYSindUmkehrungen)
     EXPECT_FALSE(u.Dok->Geaendert());
     EXPECT_EQ(u.Fahnen().Item(0).X, 0);
 }
+
+// A flag keeps its measured box text between drawings; after its text or
+// the flag font changed, the picture must be the one a fresh document with
+// the final state gives.
+TEST(FahnenZeichnen, GemerkterKastenFolgtTextUndSchrift)
+{
+    const auto fahnenSetzen = [](Fahnenumgebung& u) {
+        u.Fahne(60, 60, QStringLiteral("Kunde 1"), 2);
+        u.Fahne(250, 150, QStringLiteral("Mitte\r\nzweite Zeile"), 1);
+        u.Fahne(330, 60, QStringLiteral("Unverändert"), 0);
+    };
+    Fahnenumgebung u;
+    fahnenSetzen(u);
+    u.Zeichnen();
+    u.Zeichnen();
+
+    // The text of flag 2 keeps its length: only its content tells.
+    const auto aendern = [](Fahnenumgebung& u, int schritt) {
+        u.Fahnen().Item(1).Bezeichnung = QStringLiteral("Kunde 1 mit längerem Namen");
+        u.Fahnen().Item(2).Bezeichnung = QStringLiteral("Mitte\r\nandere Zeile");
+        if (schritt == 2)
+            u.Karte().FahnenFont.Size += 3;
+    };
+    for (int schritt = 1; schritt <= 2; ++schritt) {
+        SCOPED_TRACE(schritt);
+        aendern(u, schritt);
+        const QImage nachher = u.Zeichnen();
+        Fahnenumgebung frisch;
+        fahnenSetzen(frisch);
+        for (int s = 1; s <= schritt; ++s)
+            aendern(frisch, s);
+        EXPECT_EQ(nachher, frisch.Zeichnen());
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(u.Lage(i).W, frisch.Lage(i).W) << i;
+            EXPECT_EQ(u.Lage(i).H, frisch.Lage(i).H) << i;
+        }
+    }
+
+    // A copied flag carries what was kept; editing the copy leaves the
+    // original's box alone.
+    const double breite = u.Lage(1).W;
+    Fahne kopie = u.Fahnen().Item(1);
+    kopie.Bezeichnung = QStringLiteral("K");
+    QImage bild = QtZeichenflaeche::NeuesBild(u.Groesse.width(), u.Groesse.height());
+    QtZeichenflaeche z(bild, false);
+    EXPECT_LT(FahneVermessen(z, u.Transform(), u.Karte(), 1.0, kopie).W, breite);
+    EXPECT_EQ(u.Lage(1).W, breite);
+}

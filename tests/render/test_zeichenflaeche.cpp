@@ -192,3 +192,37 @@ TEST(Zeichenflaeche, SpannenfuellungGleichtDerAllgemeinenFuellung)
         EXPECT_EQ(fuellen(punkte), fuellen(allgemein));
     }
 }
+
+// A prepared line draws what TextAusgeben draws, at any position; made in
+// another font it is not used, and on a painter-only surface it falls back.
+TEST(Zeichenflaeche, VorbereiteteZeileWieTextAusgeben)
+{
+    Schriftangabe klein;
+    klein.Groesse = 9;
+    Schriftangabe gross = klein;
+    gross.Groesse = 14;
+    const QString text = QStringLiteral(" Kunde 17 – Wörth");
+    const auto zeichnen = [&](QImage::Format format, const Schriftangabe& schrift, bool vorbereitet,
+                              const Schriftangabe& vorlagenschrift) {
+        QImage bild(160, 40, format);
+        bild.fill(Qt::white);
+        QtZeichenflaeche z(bild, false);
+        z.SetzeSchrift(vorlagenschrift);
+        const auto vorlage = z.TextVorbereiten(text);
+        z.SetzeSchrift(schrift);
+        for (const double x : {3.0, 40.25, 80.6}) {
+            z.CurrentX = x;
+            z.CurrentY = x / 10;
+            if (vorbereitet)
+                z.VorlageAusgeben(text, vorlage.get(), 0x402000);
+            else
+                z.TextAusgeben(text, 0x402000);
+        }
+        EXPECT_NEAR(z.CurrentY, 8.06 + z.TextHoehe(text), 1e-9);
+        return bild.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        EXPECT_EQ(zeichnen(f, klein, true, klein), zeichnen(f, klein, false, klein));
+        EXPECT_EQ(zeichnen(f, gross, true, klein), zeichnen(f, gross, false, gross));
+    }
+}
