@@ -88,17 +88,20 @@ void clsDokument::AddTemplate(const QString& dateiname)
 
 void clsDokument::CClose()
 {
-    AenderungenAussetzen schliessen(*this);
-    while (m_karten.Count() > 0)
-        m_karten.Remove(1);
-    m_orte->Clear();
-    while (m_texte.Count() > 0)
-        m_texte.Remove(1);
-    // The base-map names replaced by place-name labels are shared with every
-    // other document: they must come back.
-    m_orte2->Clear();
-    m_gebiete->AlleEntfernen();
-    m_daten->Clear(nullptr);
+    {
+        // Ends before the document goes: it must not outlive it.
+        AenderungenAussetzen schliessen(*this);
+        while (m_karten.Count() > 0)
+            m_karten.Remove(1);
+        m_orte->Clear();
+        while (m_texte.Count() > 0)
+            m_texte.Remove(1);
+        // The base-map names replaced by place-name labels are shared with
+        // every other document: they must come back.
+        m_orte2->Clear();
+        m_gebiete->AlleEntfernen();
+        m_daten->Clear(nullptr);
+    }
     if (m_app.ActiveDokument() == this)
         m_app.SetActiveDokument(nullptr);
     m_app.Dokumente().Remove(Name); // destroys this object; nothing may follow
