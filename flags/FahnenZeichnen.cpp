@@ -89,7 +89,7 @@ void FlacheEllipse(Zeichenflaeche& z, double cx, double cy, double rx)
 
 bool HatSymbol(const Fahne& fa)
 {
-    const QString s = fa.SYMBOL.trimmed();
+    const QStringView s = QStringView(fa.SYMBOL).trimmed();
     return !s.isEmpty() && s != QLatin1String(clsFahnen::kKeinSymbol);
 }
 

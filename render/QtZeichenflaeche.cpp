@@ -79,8 +79,8 @@ QtZeichenflaeche::QtZeichenflaeche(QPaintDevice& geraet, bool drucker, double ge
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     SetzeSchrift(m_schrift);
-    StiftAnwenden();
     SetzeFuellung(true);
+    PainterAbgleichen();
 }
 
 QtZeichenflaeche::~QtZeichenflaeche()
@@ -99,8 +99,13 @@ int QtZeichenflaeche::ScaleHeight() const
     return m_geraet.height();
 }
 
-void QtZeichenflaeche::StiftAnwenden()
+void QtZeichenflaeche::PainterAbgleichen()
 {
+    // Pen and brush reach the painter only when it draws: the direct paths
+    // set colours thousands of times without it.
+    if (!m_painterVeraltet)
+        return;
+    m_painterVeraltet = false;
     QPen stift(Farbe(m_stiftfarbe));
     // Width 1 is a hairline of exactly one device pixel.
     stift.setWidthF(m_stiftbreite <= 1.0 ? 0.0 : m_stiftbreite);
@@ -110,36 +115,32 @@ void QtZeichenflaeche::StiftAnwenden()
     stift.setCapStyle(Qt::SquareCap);
     stift.setJoinStyle(Qt::BevelJoin);
     m_painter.setPen(stift);
+    m_painter.setBrush(m_gefuellt ? QBrush(Farbe(m_fuellfarbe)) : QBrush(Qt::NoBrush));
 }
 
 void QtZeichenflaeche::SetzeFuellung(bool gefuellt)
 {
     m_gefuellt = gefuellt;
-    m_painter.setBrush(gefuellt ? QBrush(Farbe(m_fuellfarbe)) : QBrush(Qt::NoBrush));
+    m_painterVeraltet = true;
 }
 
 void QtZeichenflaeche::SetzeFuellfarbe(uint32_t farbe)
 {
     m_fuellfarbe = farbe;
-    if (m_gefuellt)
-        m_painter.setBrush(QBrush(Farbe(farbe)));
+    m_painterVeraltet = true;
 }
 
 void QtZeichenflaeche::SetzeStiftfarbe(uint32_t farbe)
 {
-    if (farbe == m_stiftfarbe)
-        return;
     m_stiftfarbe = farbe;
-    StiftAnwenden();
+    m_painterVeraltet = true;
 }
 
 void QtZeichenflaeche::SetzeStiftbreite(double pixel)
 {
     const double breite = std::max(pixel, 1.0);
-    if (breite == m_stiftbreite)
-        return;
     m_stiftbreite = breite;
-    StiftAnwenden();
+    m_painterVeraltet = true;
 }
 
 void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
@@ -209,9 +210,10 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     const QFontMetricsF& fm = *m_metrik;
     Rasterung* r = SchnellerText();
     const QRgb rgb = QRgbAusFarbe(farbe);
-    const QPen alt = m_painter.pen();
-    if (!r)
+    if (!r) {
+        PainterAbgleichen();
         m_painter.setPen(Farbe(farbe));
+    }
     double y = CurrentY;
     const auto zeileAusgeben = [&](const QString& zeile) {
         if (r)
@@ -228,7 +230,7 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
             zeileAusgeben(zeile);
     }
     if (!r)
-        m_painter.setPen(alt);
+        m_painterVeraltet = true; // the pen was the text's
     CurrentY = y;
 }
 
@@ -286,6 +288,7 @@ double QtZeichenflaeche::TextHoehe(const QString& text) const
 
 void QtZeichenflaeche::Linie(double x1, double y1, double x2, double y2)
 {
+    PainterAbgleichen();
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -299,8 +302,10 @@ void QtZeichenflaeche::Linien(const QLine* linien, int anzahl)
             r->Linie(linien[i].p1(), linien[i].p2(), static_cast<int>(breite), farbe);
         return;
     }
-    if (anzahl > 0)
+    if (anzahl > 0) {
+        PainterAbgleichen();
         m_painter.drawLines(linien, anzahl);
+    }
 }
 
 void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
@@ -314,6 +319,7 @@ void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
         return;
     }
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    PainterAbgleichen();
     if (m_gefuellt)
         m_painter.fillRect(r.adjusted(0, 0, 1, 1), m_painter.brush());
     const QBrush alt = m_painter.brush();
@@ -330,6 +336,7 @@ void QtZeichenflaeche::RechteckFuellen(double x1, double y1, double x2, double y
 
 void QtZeichenflaeche::Kreis(double x, double y, double radius)
 {
+    PainterAbgleichen();
     m_painter.drawEllipse(QPointF(x, y), radius, radius);
 }
 
@@ -341,24 +348,26 @@ void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
         r->Polygon(punkte, anzahl, m_gefuellt, QRgbAusFarbe(m_fuellfarbe), true, QRgbAusFarbe(m_stiftfarbe));
         return;
     }
+    PainterAbgleichen();
     m_painter.drawPolygon(punkte, anzahl, Qt::OddEvenFill);
 }
 
 void QtZeichenflaeche::Punkt(double x, double y, uint32_t farbe)
 {
-    const QPen alt = m_painter.pen();
     m_painter.setPen(QPen(Farbe(farbe), 0));
     m_painter.drawPoint(QPointF(x, y));
-    m_painter.setPen(alt);
+    m_painterVeraltet = true; // the pen was the point's
 }
 
 void QtZeichenflaeche::Bild(const QImage& bild, const QRectF& ziel)
 {
+    PainterAbgleichen();
     m_painter.drawImage(ziel, bild);
 }
 
 void QtZeichenflaeche::Svg(QSvgRenderer& svg, const QRectF& ziel)
 {
+    PainterAbgleichen();
     svg.render(&m_painter, ziel);
 }
 

@@ -58,10 +58,15 @@ public:
     void Svg(QSvgRenderer& svg, const QRectF& ziel) override;
     uint32_t Pixel(int x, int y) const override;
 
-    QPainter& Painter() { return m_painter; }
+    // The painter with the surface's current pen and brush.
+    QPainter& Painter()
+    {
+        PainterAbgleichen();
+        return m_painter;
+    }
 
 private:
-    void StiftAnwenden();
+    void PainterAbgleichen();
     // The direct rasteriser serves plain pictures without painter transform.
     Rasterung* Schnell();
     // The same for text: also not for fonts with lines under or through.
@@ -85,6 +90,7 @@ private:
     double m_stiftbreite = 1;
     uint32_t m_fuellfarbe = 0;
     bool m_gefuellt = true;
+    bool m_painterVeraltet = true; // pen or brush not yet given to the painter
 };
 
 // Resolves the document font names to fonts that exist here ("Arial" is
