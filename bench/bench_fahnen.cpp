@@ -17,6 +17,7 @@
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
+#include "render/Textsatz.h"
 #include "territories/clsGebiete.h"
 
 #include <QGuiApplication>
@@ -155,6 +156,33 @@ void BM_FahnenAufKarte5000(benchmark::State& state)
     state.counters["Fahnen"] = l.Dok->Fahnen().Count();
 }
 BENCHMARK(BM_FahnenAufKarte5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first drawing of the 5,000 flags: after loading or zooming every box
+// text is measured, shaped and rasterised once. Before each run the kept
+// texts and glyphs are forgotten.
+void BM_FahnenErstesZeichnen5000(benchmark::State& state)
+{
+    Fahnenkarte l(5, 5000);
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    karte.FahnenAnzeigen = false;
+    const ZeichenHaken haken = l.Haken();
+    const QImage karteBild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
+    karte.FahnenAnzeigen = true;
+    QImage bild = karteBild;
+    const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
+    const QRect clip = Clipbereich(s, Zielgeraet{});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Textsatz::Hier().Leeren();
+        for (int i = 1; i <= l.Dok->Fahnen().Count(); ++i)
+            l.Dok->Fahnen().Item(i).Satz.reset();
+        state.ResumeTiming();
+        FahnenSchritt(haken, bild, s, clip, *l.Dok, karte);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+}
+BENCHMARK(BM_FahnenErstesZeichnen5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One hover: FahneFinden at a pixel, cycling through flag points, box
 // pixels and empty map, after the map was drawn once.

@@ -206,15 +206,21 @@ std::shared_ptr<const FahnenSatz> Setzen(Zeichenflaeche& z, const Fahne& fahne, 
     neu->Schrift = nummer;
     neu->h = z.TextHoehe(QStringLiteral("X"));
     neu->Text = FahnenText(fahne.Bezeichnung, zeilen);
-    neu->W = z.TextBreite(QStringLiteral("  ")) + (neu->Text.isEmpty() ? 0.0 : z.TextBreite(neu->Text));
     neu->H = z.TextHoehe(neu->Text);
+    // Each line is set once, as drawn after a blank; the widths without
+    // and with a second blank follow from it.
+    const double blank = z.TextBreite(QStringLiteral(" "));
+    double breiteste = 0;
     if (!neu->Text.isEmpty()) {
         for (const QString& zeile : neu->Text.split(QStringLiteral("\r\n"))) {
             neu->Ausgabe.append(QLatin1Char(' ') + zeile);
-            neu->Mitte.push_back(z.TextBreite(zeile + QStringLiteral("  ")));
             neu->Vorlagen.push_back(nummer != 0 ? z.TextVorbereiten(neu->Ausgabe.last()) : nullptr);
+            const double breite = z.TextBreite(neu->Ausgabe.last());
+            neu->Mitte.push_back(breite + blank);
+            breiteste = std::max(breiteste, breite - blank);
         }
     }
+    neu->W = z.TextBreite(QStringLiteral("  ")) + breiteste;
     if (nummer != 0)
         fahne.Satz = neu;
     return neu;

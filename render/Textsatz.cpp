@@ -54,6 +54,10 @@ public:
     const QPaintDevice* Geraet; // only for the layout of new lines
     std::unordered_map<QString, std::shared_ptr<Zeile>, Texthash> Zeilen;
     const uint64_t Nummer;
+    // The font's own glyphs, for lines of plain European text.
+    bool RohGeprueft = false;
+    QRawFont Roh;
+    std::shared_ptr<Glyphensatz> RohGlyphen;
 };
 
 uint64_t Textsatz::Nummer(const Schrift& schrift)
@@ -79,8 +83,10 @@ Textsatz::~Textsatz() = default;
 void Textsatz::Leeren()
 {
     // Lines held elsewhere keep their glyphs and masks alive.
-    for (auto& [schluessel, schrift] : m_schriften)
+    for (auto& [schluessel, schrift] : m_schriften) {
         schrift->Zeilen.clear();
+        schrift->RohGlyphen.reset();
+    }
     m_glyphensaetze.clear();
     m_zeilen = 0;
     m_bytes = 0;
@@ -205,6 +211,62 @@ std::shared_ptr<Textsatz::Zeile> Textsatz::ZeileHalten(Schrift& schrift, const Q
     return ZeileSetzen(schrift, text, true);
 }
 
+namespace {
+
+// Letters, digits and signs of the European scripts written left to right,
+// whose glyphs stand one after the other: no shaping needed.
+bool EinfacheSchrift(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0300 && !(u >= 0x2000 && u < 0x20D0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Textsatz::RohSetzen(Schrift& schrift, const QString& text, Zeile& zeile, bool glyphen)
+{
+    if (!EinfacheSchrift(text))
+        return false;
+    if (!schrift.RohGeprueft) {
+        schrift.RohGeprueft = true;
+        schrift.Roh = QRawFont::fromFont(schrift.Font);
+    }
+    if (!schrift.Roh.isValid())
+        return false;
+    const QList<quint32> indizes = schrift.Roh.glyphIndexesForString(text);
+    if (indizes.size() != text.size())
+        return false;
+    // A sign the font lacks comes from another font: the full layout finds it.
+    if (std::find(indizes.begin(), indizes.end(), 0u) != indizes.end())
+        return false;
+    const QList<QPointF> vorschuebe = schrift.Roh.advancesForGlyphIndexes(indizes, QRawFont::KernedAdvances);
+    if (vorschuebe.size() != indizes.size())
+        return false;
+    if (glyphen) {
+        if (!schrift.RohGlyphen) {
+            schrift.RohGlyphen = GlyphensatzFuer(RohschriftSchluessel(schrift.Roh));
+            if (!schrift.RohGlyphen->Font.isValid())
+                schrift.RohGlyphen->Font = schrift.Roh;
+        }
+        zeile.Saetze.assign(1, schrift.RohGlyphen);
+        zeile.Glyphen.clear();
+        zeile.Glyphen.reserve(static_cast<size_t>(indizes.size()));
+    }
+    double x = 0;
+    for (qsizetype i = 0; i < indizes.size(); ++i) {
+        if (glyphen)
+            zeile.Glyphen.push_back({schrift.RohGlyphen.get(), indizes[i], x, 0.0});
+        x += vorschuebe[i].x();
+    }
+    zeile.Breite = x;
+    zeile.Gesetzt = glyphen;
+    return true;
+}
+
 const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen)
 {
     auto it = schrift.Zeilen.find(text);
@@ -212,7 +274,8 @@ const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, 
         if (m_zeilen >= kMaxZeilen || m_bytes >= kMaxBytes)
             Leeren();
         auto neu = std::make_shared<Zeile>();
-        neu->Breite = schrift.Metrik.horizontalAdvance(text);
+        if (!RohSetzen(schrift, text, *neu, glyphen))
+            neu->Breite = schrift.Metrik.horizontalAdvance(text);
         it = schrift.Zeilen.emplace(text, std::move(neu)).first;
         ++m_zeilen;
     } else if (glyphen && !it->second->Gesetzt && m_bytes >= kMaxBytes) {
@@ -225,6 +288,11 @@ const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, 
     Zeile& zeile = *it->second;
     if (!glyphen || zeile.Gesetzt)
         return it->second;
+    const double breite = zeile.Breite;
+    if (RohSetzen(schrift, text, zeile, true)) {
+        zeile.Breite = breite; // measured once, kept
+        return it->second;
+    }
     QTextLayout satz(text, schrift.Font, schrift.Geraet);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

@@ -73,14 +73,19 @@ public:
     const Maske& Zeilenmaske(Schrift& schrift, const QString& text, int viertel);
     const Maske& Zeilenmaske(Zeile& zeile, int viertel);
 
+    // Forgets every kept line and glyph (fonts stay known).
+    void Leeren();
+
     Textsatz();
     ~Textsatz();
     Textsatz(const Textsatz&) = delete;
     Textsatz& operator=(const Textsatz&) = delete;
 
 private:
-    void Leeren();
     const std::shared_ptr<Zeile>& ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen);
+    // Width (and glyphs) of a line straight from the font's glyphs; false
+    // when the line needs the full layout.
+    bool RohSetzen(Schrift& schrift, const QString& text, Zeile& zeile, bool glyphen);
     const Maske& Glyphenmaske(Glyphensatz& satz, uint32_t index, int viertel);
     const std::shared_ptr<Glyphensatz>& GlyphensatzFuer(const QString& schluessel);
 
