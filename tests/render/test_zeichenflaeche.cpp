@@ -2,6 +2,7 @@
 #include "render/Rasterung.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -104,6 +105,8 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
         {11.3, false, 2.4, 7.6, "Mülheim an der Ruhr..."},
         {20, true, 5.75, 3.3, "Umsatz 286 T€\r\nZeile zwei"},
         {6.2, false, 0.5, 0.5, "Wg"},
+        // Not plain European script: set by the full text layout.
+        {10, false, 4.5, 6, "Αθήνα Ωμέγα"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -151,6 +154,14 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
         EXPECT_NEAR(qGreen(d), qGreen(p), 12) << std::hex << d << " " << p;
         EXPECT_NEAR(qBlue(d), qBlue(p), 12) << std::hex << d << " " << p;
         EXPECT_EQ(zeichnen(QImage::Format_RGB32), direkt);
+
+        // Widths are the font's own: within a pixel of the painter's measure.
+        QImage bild = QtZeichenflaeche::NeuesBild(10, 10);
+        QtZeichenflaeche z(bild, false);
+        z.SetzeSchrift(s);
+        const QFontMetricsF metrik(SchriftAusAngabe(s), &bild);
+        for (const QString& zeile : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
+            EXPECT_NEAR(z.TextBreite(zeile), metrik.horizontalAdvance(zeile), 1.0) << zeile.toStdString();
     }
 }
 
