@@ -5,25 +5,23 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointF>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 
 namespace {
 // Upper bounds before the store starts afresh: enough for every label and
-// flag box of a national map in a few fonts, a few megabytes at most.
+// flag box of a national map in a few fonts.
 constexpr size_t kMaxZeilen = 60000;
 constexpr size_t kMaxBytes = 48u << 20;
 constexpr size_t kMaxSchriften = 96;
 // Glyph origins are kept to a quarter pixel.
 constexpr int kViertel = 4;
-} // namespace
 
-namespace {
 // Kept with every entry (a hasher that may throw makes the table keep the
 // hash), so that a lookup compares texts only on equal hashes.
 struct Texthash
@@ -38,7 +36,6 @@ public:
     Schrift(const QFont& font, const QPaintDevice& geraet)
         : Font(font, &geraet)
         , Metrik(font, &geraet)
-        , Geraet(&geraet)
         , Nummer(naechsteNummer())
     {
     }
@@ -49,9 +46,8 @@ public:
         return ++zaehler;
     }
 
-    QFont Font;
+    QFont Font; // carries the device's resolution
     QFontMetricsF Metrik;
-    const QPaintDevice* Geraet; // only for the layout of new lines
     std::unordered_map<QString, std::shared_ptr<Zeile>, Texthash> Zeilen;
     const uint64_t Nummer;
     // The font's own glyphs, for lines of plain European text.
@@ -96,10 +92,8 @@ Textsatz::Schrift* Textsatz::SchriftFuer(const QFont& font, const QPaintDevice& 
 {
     const QString schluessel = font.key() + QLatin1Char('@') + QString::number(geraet.logicalDpiX())
                                + QLatin1Char('x') + QString::number(geraet.logicalDpiY());
-    if (const auto it = m_schriften.find(schluessel); it != m_schriften.end()) {
-        it->second->Geraet = &geraet;
+    if (const auto it = m_schriften.find(schluessel); it != m_schriften.end())
         return it->second.get();
-    }
     if (m_schriften.size() >= kMaxSchriften) {
         // Fonts are dropped only here, where every holder asks again.
         Leeren();
@@ -293,7 +287,7 @@ const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, 
         zeile.Breite = breite; // measured once, kept
         return it->second;
     }
-    QTextLayout satz(text, schrift.Font, schrift.Geraet);
+    QTextLayout satz(text, schrift.Font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     satz.setTextOption(option);
@@ -319,11 +313,6 @@ const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, 
     }
     zeile.Gesetzt = true;
     return it->second;
-}
-
-const Textsatz::Maske& Textsatz::Zeilenmaske(Schrift& schrift, const QString& text, int viertel)
-{
-    return Zeilenmaske(*ZeileSetzen(schrift, text, true), viertel);
 }
 
 const Textsatz::Maske& Textsatz::Zeilenmaske(Zeile& zeile, int viertel)

@@ -6,8 +6,6 @@
 // One store per thread; it empties itself when it grows too large.
 
 #include <QFont>
-#include <QHash>
-#include <QPointF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -70,7 +68,6 @@ public:
     std::shared_ptr<Zeile> ZeileHalten(Schrift& schrift, const QString& text);
     // The coverage of a line that starts viertel/4 pixels right of a whole
     // pixel, relative to that pixel on the baseline.
-    const Maske& Zeilenmaske(Schrift& schrift, const QString& text, int viertel);
     const Maske& Zeilenmaske(Zeile& zeile, int viertel);
 
     // Forgets every kept line and glyph (fonts stay known).
@@ -94,6 +91,4 @@ private:
     size_t m_zeilen = 0;
     size_t m_bytes = 0; // of all masks
     uint64_t m_generation = 1;
-
-    friend class Schrift;
 };
