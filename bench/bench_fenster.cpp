@@ -47,10 +47,18 @@ struct Fenster
     }
 };
 
+// Made on first use and closed before the application ends.
+std::unique_ptr<Fenster>& Halter()
+{
+    static std::unique_ptr<Fenster> f;
+    return f;
+}
+
 Fenster& Umgebung()
 {
-    static Fenster f;
-    return f;
+    if (!Halter())
+        Halter() = std::make_unique<Fenster>();
+    return *Halter();
 }
 
 void Bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton)
@@ -176,5 +184,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Halter().reset();
     return 0;
 }

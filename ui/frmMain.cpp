@@ -186,7 +186,8 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
 
 frmMain::~frmMain()
 {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication* anwendung = QCoreApplication::instance())
+        anwendung->removeEventFilter(this);
     if (m_orte)
         delete m_orte.data();
 }
