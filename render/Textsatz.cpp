@@ -363,7 +363,10 @@ const Textsatz::Maske& Textsatz::Zeilenmaske(Zeile& zeile, int viertel)
                     // Overlapping glyphs cover as if painted one after the other.
                     const int a = nach[x];
                     const int b = von[x];
-                    nach[x] = static_cast<uint8_t>(a + b - (a * b + 127) / 255);
+                    if (a == 0)
+                        nach[x] = static_cast<uint8_t>(b);
+                    else if (b != 0)
+                        nach[x] = static_cast<uint8_t>(a + b - (a * b + 127) / 255);
                 }
             }
         }
