@@ -38,42 +38,23 @@ void Rasterung::Spanne(int y, int x1, int x2, QRgb farbe)
         *p = farbe;
 }
 
-bool Rasterung::EineSpanneJeZeile(const QPoint* punkte, int anzahl, QRgb farbe)
+bool Rasterung::EineSpanneJeZeile(int yStart, int yStop, QRgb farbe)
 {
     // Pins, boxes, markers: small shapes that cross each scanline twice
     // (every convex one). Their spans come from the edges directly, with
-    // the same crossings as the general fill below.
-    const int yStart = m_clip.top();
-    const int yStop = m_clip.bottom();
-    int yMin = INT32_MAX;
-    int yMax = INT32_MIN;
-    for (int i = 0; i < anzahl; ++i) {
-        yMin = std::min(yMin, punkte[i].y());
-        yMax = std::max(yMax, punkte[i].y() - 1);
-    }
-    yMin = std::max(yMin, yStart);
-    yMax = std::min(yMax, yStop);
-    if (yMin > yMax)
-        return true;
-    const size_t zeilen = static_cast<size_t>(yMax - yMin + 1);
+    // the crossings of the general fill.
+    const size_t zeilen = static_cast<size_t>(yStop - yStart + 1);
     m_spannen.assign(zeilen, Spannenrand{});
-    for (int i = 0; i < anzahl; ++i) {
-        QPoint a = punkte[i];
-        QPoint b = punkte[(i + 1) % anzahl];
-        if (a.y() == b.y())
-            continue;
-        if (a.y() > b.y())
-            std::swap(a, b);
-        const double dx = static_cast<double>(b.x() - a.x()) / (b.y() - a.y());
-        double x = a.x() + dx * 0.5;
-        int y = a.y();
-        if (y < yMin) {
-            x += (yMin - y) * dx;
-            y = yMin;
+    for (const auto& [erste, kante] : m_kanten) {
+        double x = kante.x;
+        int y = erste;
+        if (y < yStart) {
+            x += (yStart - y) * kante.dx;
+            y = yStart;
         }
-        const int letzte = std::min(b.y() - 1, yMax);
-        for (; y <= letzte; ++y, x += dx) {
-            Spannenrand& r = m_spannen[static_cast<size_t>(y - yMin)];
+        const int letzte = std::min(kante.yEnde, yStop);
+        for (; y <= letzte; ++y, x += kante.dx) {
+            Spannenrand& r = m_spannen[static_cast<size_t>(y - yStart)];
             if (++r.anzahl > 2)
                 return false;
             r.links = std::min(r.links, x);
@@ -81,14 +62,13 @@ bool Rasterung::EineSpanneJeZeile(const QPoint* punkte, int anzahl, QRgb farbe)
         }
     }
     for (size_t i = 0; i < zeilen; ++i) {
-        const Spannenrand& r = m_spannen[i];
-        if (r.anzahl == 1)
+        if (m_spannen[i].anzahl == 1)
             return false;
     }
     for (size_t i = 0; i < zeilen; ++i) {
         const Spannenrand& r = m_spannen[i];
         if (r.anzahl == 2)
-            Spanne(yMin + static_cast<int>(i), static_cast<int>(std::ceil(r.links - 0.5)),
+            Spanne(yStart + static_cast<int>(i), static_cast<int>(std::ceil(r.links - 0.5)),
                    static_cast<int>(std::ceil(r.rechts - 0.5)) - 1, farbe);
     }
     return true;
@@ -99,8 +79,6 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
 {
     if (anzahl < 1 || m_clip.isEmpty())
         return;
-    if (fuellen && anzahl >= 3 && anzahl <= 128 && EineSpanneJeZeile(punkte, anzahl, fuellfarbe))
-        fuellen = false;
     if (fuellen && anzahl >= 3) {
         // Edge table: every non-horizontal edge covers the scanlines whose
         // centre y + 0.5 lies in [min y, max y).
@@ -121,11 +99,11 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
             yMin = std::min(yMin, erste);
             yMax = std::max(yMax, letzte);
         }
-        if (!m_kanten.empty()) {
+        const int yStart = std::max(yMin, m_clip.top());
+        const int yStop = std::min(yMax, m_clip.bottom());
+        if (!m_kanten.empty() && yStart <= yStop && (anzahl > 128 || !EineSpanneJeZeile(yStart, yStop, fuellfarbe))) {
             std::sort(m_kanten.begin(), m_kanten.end(),
                       [](const auto& l, const auto& r) { return l.first < r.first; });
-            const int yStart = std::max(yMin, m_clip.top());
-            const int yStop = std::min(yMax, m_clip.bottom());
             m_aktiv.clear();
             size_t naechste = 0;
             // Edges that began above the clip join with x moved on to yStart.

@@ -45,9 +45,9 @@ private:
     };
 
     void Spanne(int y, int x1, int x2, QRgb farbe);
-    // Fills a polygon that crosses every scanline at most twice; false (and
-    // nothing drawn) for any other.
-    bool EineSpanneJeZeile(const QPoint* punkte, int anzahl, QRgb farbe);
+    // Fills the polygon of the edge table between two scanlines when it
+    // crosses each at most twice; false (and nothing drawn) otherwise.
+    bool EineSpanneJeZeile(int yStart, int yStop, QRgb farbe);
     void Punkt(int x, int y, QRgb farbe)
     {
         if (x >= m_clip.left() && x <= m_clip.right() && y >= m_clip.top() && y <= m_clip.bottom())
