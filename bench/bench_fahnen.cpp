@@ -79,19 +79,24 @@ struct Fahnenkarte
     ZeichenHaken Haken() { return FahnenHaken(App.Options(), Symbole); }
 };
 
-// Argument 0: flags hidden (the map alone); 5 or 8: flags shown, with that
-// many symbols.
-void BM_FahnenZeichnen(benchmark::State& state)
+// The whole picture of the document again and again.
+void BildMessen(benchmark::State& state, Fahnenkarte& l, QSize groesse, bool fahnen)
 {
-    Fahnenkarte l(state.range(0) == 0 ? 8u : static_cast<unsigned>(state.range(0)));
-    l.Dok->Karten().Item(1)->FahnenAnzeigen = state.range(0) != 0;
+    l.Dok->Karten().Item(1)->FahnenAnzeigen = fahnen;
     const ZeichenHaken haken = l.Haken();
-    const QSize groesse(1600, 1200);
     for (auto _ : state) {
         QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
         benchmark::DoNotOptimize(bild.constBits());
     }
     state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+}
+
+// Argument 0: flags hidden (the map alone); 5 or 8: flags shown, with that
+// many symbols.
+void BM_FahnenZeichnen(benchmark::State& state)
+{
+    Fahnenkarte l(state.range(0) == 0 ? 8u : static_cast<unsigned>(state.range(0)));
+    BildMessen(state, l, QSize(1600, 1200), state.range(0) != 0);
 }
 BENCHMARK(BM_FahnenZeichnen)
     ->Arg(0)
@@ -107,14 +112,7 @@ BENCHMARK(BM_FahnenZeichnen)
 void BM_FahnenZeichnen5000(benchmark::State& state)
 {
     Fahnenkarte l(5, 5000);
-    l.Dok->Karten().Item(1)->FahnenAnzeigen = state.range(0) != 0;
-    const ZeichenHaken haken = l.Haken();
-    const QSize groesse(1920, 1080);
-    for (auto _ : state) {
-        QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+    BildMessen(state, l, QSize(1920, 1080), state.range(0) != 0);
 }
 BENCHMARK(BM_FahnenZeichnen5000)
     ->Arg(0)
@@ -123,37 +121,43 @@ BENCHMARK(BM_FahnenZeichnen5000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The flag step alone: 5,000 flags with text boxes drawn over a finished
-// full-HD national map, as the window redraws them on top of the map after
-// it has shown them once.
-[[gnu::noinline]] void FahnenSchritt(const ZeichenHaken& haken, QImage& bild, const Skalierung& s, const QRect& clip,
-                                     clsDokument& dok, clsKarte& karte)
+// 5,000 flags with text boxes over a finished full-HD national map: the
+// flag step of the drawing alone.
+struct FahnenUeberKarte
 {
-    QtZeichenflaeche z(bild, false);
-    haken.Fahnen(z, s, clip, dok, karte, 1.0);
-}
-
-void BM_FahnenAufKarte5000(benchmark::State& state)
-{
-    Fahnenkarte l(5, 5000);
+    Fahnenkarte l{5, 5000};
     clsKarte& karte = *l.Dok->Karten().Item(1);
-    karte.FahnenAnzeigen = false;
-    const ZeichenHaken haken = l.Haken();
-    const QImage karteBild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
-    karte.FahnenAnzeigen = true;
-    QImage bild = karteBild;
-    const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
-    const QRect clip = Clipbereich(s, Zielgeraet{});
+    ZeichenHaken haken = l.Haken();
+    QImage bild;
+    Skalierung s;
+    QRect clip;
+
+    FahnenUeberKarte()
     {
-        QImage erstes = karteBild;
-        QtZeichenflaeche z(erstes, false);
-        haken.Fahnen(z, s, clip, *l.Dok, karte, 1.0);
+        karte.FahnenAnzeigen = false;
+        bild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
+        karte.FahnenAnzeigen = true;
+        s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
+        clip = Clipbereich(s, Zielgeraet{});
     }
-    for (auto _ : state) {
-        FahnenSchritt(haken, bild, s, clip, *l.Dok, karte);
+
+    [[gnu::noinline]] void Zeichnen()
+    {
+        QtZeichenflaeche z(bild, false);
+        haken.Fahnen(z, s, clip, *l.Dok, karte, 1.0);
         benchmark::DoNotOptimize(bild.constBits());
     }
-    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+};
+
+// As the window redraws the flags on top of the map after it has shown
+// them once.
+void BM_FahnenAufKarte5000(benchmark::State& state)
+{
+    FahnenUeberKarte u;
+    u.Zeichnen();
+    for (auto _ : state)
+        u.Zeichnen();
+    state.counters["Fahnen"] = u.l.Dok->Fahnen().Count();
 }
 BENCHMARK(BM_FahnenAufKarte5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -162,25 +166,17 @@ BENCHMARK(BM_FahnenAufKarte5000)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 // texts and glyphs are forgotten.
 void BM_FahnenErstesZeichnen5000(benchmark::State& state)
 {
-    Fahnenkarte l(5, 5000);
-    clsKarte& karte = *l.Dok->Karten().Item(1);
-    karte.FahnenAnzeigen = false;
-    const ZeichenHaken haken = l.Haken();
-    const QImage karteBild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
-    karte.FahnenAnzeigen = true;
-    QImage bild = karteBild;
-    const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
-    const QRect clip = Clipbereich(s, Zielgeraet{});
+    FahnenUeberKarte u;
+    clsFahnen& fahnen = u.l.Dok->Fahnen();
     for (auto _ : state) {
         state.PauseTiming();
         Textsatz::Hier().Leeren();
-        for (int i = 1; i <= l.Dok->Fahnen().Count(); ++i)
-            l.Dok->Fahnen().Item(i).Satz.reset();
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            fahnen.Item(i).Satz.reset();
         state.ResumeTiming();
-        FahnenSchritt(haken, bild, s, clip, *l.Dok, karte);
-        benchmark::DoNotOptimize(bild.constBits());
+        u.Zeichnen();
     }
-    state.counters["Fahnen"] = l.Dok->Fahnen().Count();
+    state.counters["Fahnen"] = fahnen.Count();
 }
 BENCHMARK(BM_FahnenErstesZeichnen5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
