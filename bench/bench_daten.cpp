@@ -9,6 +9,7 @@
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
+#include "Benchmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,9 +133,5 @@ BENCHMARK(BM_GebieteNeuBerechnen)->Unit(benchmark::kMicrosecond)->Repetitions(10
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
 }

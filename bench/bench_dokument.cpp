@@ -5,6 +5,7 @@
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "output/clsPageSetup.h"
+#include "Benchmain.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -48,11 +49,5 @@ BENCHMARK(BM_SeiteEinrichten)->Unit(benchmark::kMicrosecond)->Repetitions(10)->R
 int main(int argc, char** argv)
 {
     // The page setup asks the printing system, which needs the GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QGuiApplication>(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "render/Skalierung.h"
 #include "render/Textsatz.h"
 #include "territories/clsGebiete.h"
+#include "Benchmain.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -311,15 +312,10 @@ void NationalbildSpeichern(const QString& datei)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (!qEnvironmentVariableIsEmpty("MAPORA_BILD"))
-        BildSpeichern(qEnvironmentVariable("MAPORA_BILD"));
-    if (!qEnvironmentVariableIsEmpty("MAPORA_BILD_NATIONAL"))
-        NationalbildSpeichern(qEnvironmentVariable("MAPORA_BILD_NATIONAL"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QGuiApplication>(argc, argv, [] {
+        if (!qEnvironmentVariableIsEmpty("MAPORA_BILD"))
+            BildSpeichern(qEnvironmentVariable("MAPORA_BILD"));
+        if (!qEnvironmentVariableIsEmpty("MAPORA_BILD_NATIONAL"))
+            NationalbildSpeichern(qEnvironmentVariable("MAPORA_BILD_NATIONAL"));
+    });
 }

@@ -16,6 +16,7 @@
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/frmMain.h"
+#include "Benchmain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -176,14 +177,11 @@ void BilderSpeichern(const QString& ordner)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsEmpty("MAPORA_FENSTERBILDER"))
-        BilderSpeichern(qEnvironmentVariable("MAPORA_FENSTERBILDER"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Halter().reset();
-    return 0;
+    return BenchmarksAusfuehren<QApplication>(
+        argc, argv,
+        [] {
+            if (!qEnvironmentVariableIsEmpty("MAPORA_FENSTERBILDER"))
+                BilderSpeichern(qEnvironmentVariable("MAPORA_FENSTERBILDER"));
+        },
+        [] { Halter().reset(); });
 }

@@ -8,6 +8,7 @@
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
+#include "Benchmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,9 +160,5 @@ BENCHMARK(BM_GebietFinden)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repet
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
 }

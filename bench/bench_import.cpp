@@ -13,6 +13,7 @@
 #include "import/Tabellenmappe.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
+#include "Benchmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,11 +315,5 @@ BENCHMARK(BM_XlsxLesen20000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5
 int main(int argc, char** argv)
 {
     // The document's page setup asks the printing system, which needs the GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QGuiApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "core/Meldungen.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
+#include "Benchmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,9 +76,5 @@ BENCHMARK(BM_KarteLaden)->Unit(benchmark::kMillisecond)->Repetitions(10)->Report
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "render/Bildausgabe.h"
 #include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
+#include "Benchmain.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -106,11 +107,5 @@ BENCHMARK(BM_ErstesBildNachDemLaden)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren<QGuiApplication>(argc, argv);
 }
