@@ -420,25 +420,23 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
     }
     if (knopf != 1 || umschalt != 0 || !karte)
         return;
-    int32_t lx = m_xd, ly = m_yd;
-    if ((karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell) && karte->LegendeFinden(lx, ly)) {
+    // A press on the legend or the scale bar picks it up at its handle.
+    const auto aufnehmen = [&](bool gezeigt, bool (clsKarte::*finden)(int32_t&, int32_t&) const, auto werkzeug) {
+        int32_t lx = m_xd;
+        int32_t ly = m_yd;
+        if (!gezeigt || !(karte->*finden)(lx, ly))
+            return false;
         m_xd = m_xc = lx;
         m_yd = m_yc = ly;
         QCursor::setPos(picAnsicht->mapToGlobal(QPoint(lx, ly)));
-        m_werkzeug = kVerschiebenLegende;
+        m_werkzeug = werkzeug;
         RahmenZeichnen(m_xd, m_yd, 0);
+        return true;
+    };
+    if (aufnehmen(karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell, &clsKarte::LegendeFinden,
+                  kVerschiebenLegende)
+        || aufnehmen(karte->MassstabAnzeigen, &clsKarte::MassstabFinden, kVerschiebenMassstab))
         return;
-    }
-    lx = m_xd;
-    ly = m_yd;
-    if (karte->MassstabAnzeigen && karte->MassstabFinden(lx, ly)) {
-        m_xd = m_xc = lx;
-        m_yd = m_yc = ly;
-        QCursor::setPos(picAnsicht->mapToGlobal(QPoint(lx, ly)));
-        m_werkzeug = kVerschiebenMassstab;
-        RahmenZeichnen(m_xd, m_yd, 0);
-        return;
-    }
     if (Edit.isEmpty()) {
         QString text;
         const int fahne = FahneUnter(x, y, text);
