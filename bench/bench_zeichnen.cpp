@@ -9,6 +9,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/Bildausgabe.h"
+#include "render/Textsatz.h"
 #include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
 #include "Benchmain.h"
@@ -73,16 +74,24 @@ BENCHMARK(BM_NationaleAnsicht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->R
 // A city: magnification 16 around Cologne.
 void BM_Stadtansicht(benchmark::State& state)
 {
+    // Argument 2: the same with every kept text forgotten before each
+    // picture, as the first picture after zooming.
+    const bool vergessen = state.range(1) != 0;
     Landkarte& l = Karte();
     clsKarte& karte = *l.Dok->Karten().Item(1);
     karte.x1 = 0;
     karte.y1 = 0;
     karte.x2 = kGroesse.width();
     karte.y2 = kGroesse.height();
-    karte.F = 16;
+    karte.F = static_cast<double>(state.range(0));
     karte.GeheZu(QStringLiteral("50667"));
     l.Dok->DatenAnzeigen = 1;
     for (auto _ : state) {
+        if (vergessen) {
+            state.PauseTiming();
+            Textsatz::Hier().Leeren();
+            state.ResumeTiming();
+        }
         QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -90,7 +99,9 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.x0 = 0;
     karte.y0 = 0;
 }
-BENCHMARK(BM_Stadtansicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Argument 1: the map zoom factor, 16 for the city, 4 for the region with
+// code labels in many sizes.
+BENCHMARK(BM_Stadtansicht)->Args({16, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Loading the base map, building the document and drawing it once.
 void BM_ErstesBildNachDemLaden(benchmark::State& state)

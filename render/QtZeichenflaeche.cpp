@@ -210,16 +210,21 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     const QFontMetricsF& fm = *m_metrik;
     Rasterung* r = SchnellerText();
     const QRgb rgb = QRgbAusFarbe(farbe);
-    if (!r) {
-        PainterAbgleichen();
-        m_painter.setPen(Farbe(farbe));
-    }
+    bool painter = false;
     double y = CurrentY;
     const auto zeileAusgeben = [&](const QString& zeile) {
-        if (r)
-            MaskeAusgeben(*r, *Textsatz::Hier().ZeileHalten(Satz(), zeile), y, rgb);
-        else
+        const std::shared_ptr<Textsatz::Zeile> gesetzt =
+            r ? Textsatz::Hier().ZeileWiederholt(Satz(), zeile) : nullptr;
+        if (gesetzt) {
+            MaskeAusgeben(*r, *gesetzt, y, rgb);
+        } else {
+            if (!painter) {
+                painter = true;
+                PainterAbgleichen();
+                m_painter.setPen(Farbe(farbe));
+            }
             m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
+        }
         y += fm.height();
     };
     if (!text.contains(u'\n')) {
@@ -229,7 +234,7 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
         for (const QString& zeile : einheitlich.split(u'\n'))
             zeileAusgeben(zeile);
     }
-    if (!r)
+    if (painter)
         m_painterVeraltet = true; // the pen was the text's
     CurrentY = y;
 }

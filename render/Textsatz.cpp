@@ -18,7 +18,7 @@ namespace {
 // flag box of a national map in a few fonts.
 constexpr size_t kMaxZeilen = 60000;
 constexpr size_t kMaxBytes = 48u << 20;
-constexpr size_t kMaxSchriften = 96;
+constexpr size_t kMaxSchriften = 1024; // labels sized by their area come in hundreds of sizes
 // Glyph origins are kept to a quarter pixel.
 constexpr int kViertel = 4;
 
@@ -259,6 +259,16 @@ bool Textsatz::RohSetzen(Schrift& schrift, const QString& text, Zeile& zeile, bo
     zeile.Breite = x;
     zeile.Gesetzt = glyphen;
     return true;
+}
+
+std::shared_ptr<Textsatz::Zeile> Textsatz::ZeileWiederholt(Schrift& schrift, const QString& text)
+{
+    const std::shared_ptr<Zeile>& zeile = ZeileSetzen(schrift, text, false);
+    if (!zeile->Gesetzt && !zeile->Gefragt) {
+        zeile->Gefragt = true;
+        return {};
+    }
+    return ZeileSetzen(schrift, text, true);
 }
 
 const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen)

@@ -44,6 +44,7 @@ public:
     {
         double Breite = 0;
         bool Gesetzt = false; // glyphs worked out
+        bool Gefragt = false; // asked for drawing before
         std::vector<Glyphe> Glyphen;
         std::vector<std::shared_ptr<Glyphensatz>> Saetze;
         // The whole line's coverage by the quarter pixel it starts at.
@@ -66,6 +67,10 @@ public:
     // The same line with its glyphs, to be held by the caller: it stays
     // usable when the store starts afresh.
     std::shared_ptr<Zeile> ZeileHalten(Schrift& schrift, const QString& text);
+    // The line for drawing from its second request on; empty the first time.
+    // Setting glyph masks pays only for text drawn again: a label in a size
+    // of its own is better left to the painter.
+    std::shared_ptr<Zeile> ZeileWiederholt(Schrift& schrift, const QString& text);
     // The coverage of a line that starts viertel/4 pixels right of a whole
     // pixel, relative to that pixel on the baseline.
     const Maske& Zeilenmaske(Zeile& zeile, int viertel);

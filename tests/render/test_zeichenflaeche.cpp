@@ -86,7 +86,7 @@ QRect Tinte(const QImage& bild)
 }
 } // namespace
 
-// Text into a plain picture is copied from kept glyph masks; it has to land
+// Text drawn again into a plain picture is copied from kept glyph masks; it has to land
 // where the painter itself puts it (a picture with alpha channel takes the
 // painter), in every size, colour and at fractional positions, and stay the
 // same when drawn again from the kept glyphs.
@@ -126,6 +126,9 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
             z.TextAusgeben(text, 0x800000);
             return bild.convertToFormat(QImage::Format_RGB32);
         };
+        // A line's first drawing is the painter's; masks serve it from the
+        // second on.
+        zeichnen(QImage::Format_RGB32);
         const QImage direkt = zeichnen(QImage::Format_RGB32);
         const QImage painter = zeichnen(QImage::Format_ARGB32_Premultiplied);
         const QRect a = Tinte(direkt);
