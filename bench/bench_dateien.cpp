@@ -34,7 +34,7 @@ struct Umgebung
 
     Umgebung()
     {
-        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_DATA_DIR), Meldung);
+        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_SHARE_DIR), Meldung);
         App->KarteLadenWennNoetig();
         Dok = std::make_unique<clsDokument>(*App);
         clsDokument& d = *Dok;

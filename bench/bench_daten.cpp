@@ -59,7 +59,7 @@ Umgebung& Vorbereiten()
     if (u)
         return *u;
     u = std::make_unique<Umgebung>();
-    const QString daten = QStringLiteral(MAPORA_DATA_DIR);
+    const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
     u->Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)));
     const QString ordner = u->Mitgeliefert ? daten : GenerierteKarte(u->Dir);
     KonsolenMeldungen meldungen;

@@ -30,7 +30,7 @@ namespace {
 struct Fahnenkarte
 {
     KonsolenMeldungen Meldung;
-    clsApp App{QStringLiteral(MAPORA_DATA_DIR), Meldung};
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
     clsDokument* Dok = nullptr;
     Symbolspeicher Symbole;
 
@@ -38,7 +38,7 @@ struct Fahnenkarte
     // colours each: 5 give 30 pairs (all fit the symbol cache), 8 give 48.
     explicit Fahnenkarte(unsigned symbolzahl = 8, int anzahl = 1000)
     {
-        App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_DATA_DIR "/Symbole"));
+        App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
         Dok = App.Dokumente().Add(true, QString());
         clsGebiete& g = Dok->Gebiete();
         const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
@@ -277,8 +277,8 @@ void NationalbildSpeichern(const QString& datei)
     karte.GebieteAnzeigen = false;
     karte.LegendeAnzeigen = false;
     karte.LegendeAnzeigenIndividuell = false;
-    dok.Orte().OrteEinlesen(QStringLiteral(MAPORA_DATA_DIR), QString(), l.App.Grundkarte(), l.App.KartenDef());
-    if (!dok.Layern().Add(QStringLiteral(MAPORA_DATA_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
+    dok.Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(), l.App.KartenDef());
+    if (!dok.Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
         qWarning("Layer der Bundesländer fehlt");
 
     const uint32_t farben[] = {0x0000D0, 0x00A000, 0xC00000, 0x800080, 0x0080FF, 0x404040};

@@ -29,7 +29,7 @@ namespace {
 struct Fenster
 {
     KonsolenMeldungen Meldung;
-    clsApp App{QStringLiteral(MAPORA_DATA_DIR), Meldung};
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
     std::unique_ptr<frmMain> F;
 
     Fenster()

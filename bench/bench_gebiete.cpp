@@ -71,7 +71,7 @@ struct Aufbau
 
     Aufbau()
     {
-        const QString daten = QStringLiteral(MAPORA_DATA_DIR);
+        const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
         Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei))) &&
                        KarteLaden(daten, Karte, Laender, Meldung) && Karte.AnzahlFlaechen() > 0;
         if (!Mitgeliefert)

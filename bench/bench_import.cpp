@@ -222,7 +222,7 @@ Umgebung& Vorbereiten()
     if (u)
         return *u;
     u = std::make_unique<Umgebung>();
-    const QString daten = QStringLiteral(MAPORA_DATA_DIR);
+    const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
     u->Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)));
     u->App = std::make_unique<clsApp>(u->Mitgeliefert ? daten : GenerierteKarte(u->Dir), u->Meldung);
     u->Dok = u->App->Dokumente().Add(true, QString());

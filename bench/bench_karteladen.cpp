@@ -42,7 +42,7 @@ QString GenerierteKarte(QTemporaryDir& dir)
 
 QString Kartenordner(QTemporaryDir& dir)
 {
-    const QString daten = QStringLiteral(MAPORA_DATA_DIR);
+    const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
     if (QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei))))
         return daten;
     return GenerierteKarte(dir);
@@ -68,7 +68,7 @@ void BM_KarteLaden(benchmark::State& state)
     state.counters["Flaechen"] = flaechen;
     state.counters["Speicher_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["PeakRSS_MB"] = static_cast<double>(nutzung.ru_maxrss) / 1024.0;
-    state.SetLabel(ordner == QStringLiteral(MAPORA_DATA_DIR) ? "mitgelieferte Karte" : "generierte Karte");
+    state.SetLabel(ordner == QStringLiteral(MAPORA_SHARE_DIR) ? "mitgelieferte Karte" : "generierte Karte");
 }
 BENCHMARK(BM_KarteLaden)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 

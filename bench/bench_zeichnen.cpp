@@ -23,7 +23,7 @@ namespace {
 struct Landkarte
 {
     KonsolenMeldungen Meldung;
-    clsApp App{QStringLiteral(MAPORA_DATA_DIR), Meldung};
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
     clsDokument* Dok = nullptr;
 
     Landkarte()

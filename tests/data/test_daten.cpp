@@ -382,7 +382,7 @@ TEST(Daten, FindePLZWieNachbarsucheAufZufaelligerKarte)
 
 TEST(Daten, FindePLZWieNachbarsucheAufDerMitgeliefertenKarte)
 {
-    const QString ordner = QStringLiteral(MAPORA_DATA_DIR);
+    const QString ordner = QStringLiteral(MAPORA_SHARE_DIR);
     if (!QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei))))
         GTEST_SKIP() << "keine mitgelieferte Karte";
     clsGrundkarte karte;

@@ -320,12 +320,12 @@ struct MitgelieferteKarte
     std::unique_ptr<clsApp> App;
     MitgelieferteKarte()
     {
-        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_DATA_DIR), Meldung);
+        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_SHARE_DIR), Meldung);
         App->KarteLadenWennNoetig();
     }
     QString Vorlage(const char* name) const
     {
-        return QDir(QStringLiteral(MAPORA_DATA_DIR "/Vorlagen")).filePath(QLatin1String(name));
+        return QDir(QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen")).filePath(QLatin1String(name));
     }
 };
 }
@@ -380,7 +380,7 @@ TEST(Vorlagen, VorwahlvorlageFolgtDerZuordnungDerGrundkarte)
     MitgelieferteKarte m;
     clsDokument dok(*m.App);
     ASSERT_TRUE(DokumentLaden(dok, m.Vorlage("Vorwahlgebiete.vkg"), m.Meldung));
-    QFile csv(QStringLiteral(MAPORA_DATA_DIR "/../tools/basemap/vorwahlbereiche.csv"));
+    QFile csv(QStringLiteral(MAPORA_SHARE_DIR "/../tools/basemap/vorwahlbereiche.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const int d = m.App->KartenDef().index(QStringLiteral("D"));
     int zeilen = 0;

@@ -62,7 +62,7 @@ struct Fahnenumgebung
         Datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
-        EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_DATA_DIR "/Symbole")));
+        EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
         Dok = App->Dokumente().Add(true, QString());
         clsGebiete& g = Dok->Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Alle"), kFlaeche, {});

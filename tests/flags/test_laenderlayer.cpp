@@ -34,7 +34,7 @@ bool InFlaeche(const Flaeche& f, double x, double y)
 
 TEST(Laenderlayer, MitgelieferteDateiHatAlleLaenderInDeutschland)
 {
-    const QString ordner = QStringLiteral(MAPORA_DATA_DIR);
+    const QString ordner = QStringLiteral(MAPORA_SHARE_DIR);
     const QString datei = QDir(ordner).filePath(QStringLiteral("Layer/Bundeslaender.vkl"));
     ASSERT_TRUE(QFile::exists(datei));
     EXPECT_LT(QFile(datei).size(), 200 * 1024);

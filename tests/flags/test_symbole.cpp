@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kSymbolordner = QStringLiteral(MAPORA_DATA_DIR "/Symbole");
+const QString kSymbolordner = QStringLiteral(MAPORA_SHARE_DIR "/Symbole");
 
 // Left half in the main key colour, right half in the shade, written in
 // lower case; a green picture without key colours beside it.

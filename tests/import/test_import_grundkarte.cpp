@@ -28,7 +28,7 @@ class ImportGrundkarte : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString ordner = QStringLiteral(MAPORA_DATA_DIR);
+        const QString ordner = QStringLiteral(MAPORA_SHARE_DIR);
         if (!QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei))))
             GTEST_SKIP() << "keine mitgelieferte Karte";
         m_app = std::make_unique<clsApp>(ordner, m_meldung);

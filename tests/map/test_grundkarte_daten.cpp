@@ -34,7 +34,7 @@ protected:
         s_karte = new clsGrundkarte;
         s_laender = new clsKartenDef;
         GeskriptetMeldungen meldungen;
-        s_geladen = KarteLaden(QStringLiteral(MAPORA_DATA_DIR), *s_karte, *s_laender, meldungen);
+        s_geladen = KarteLaden(QStringLiteral(MAPORA_SHARE_DIR), *s_karte, *s_laender, meldungen);
         s_meldungen = meldungen.Texte;
     }
     static void TearDownTestSuite()
@@ -60,7 +60,7 @@ protected:
 
     static QByteArray DateiInhalt(const QString& name)
     {
-        QFile f(QDir(QStringLiteral(MAPORA_DATA_DIR)).filePath(name));
+        QFile f(QDir(QStringLiteral(MAPORA_SHARE_DIR)).filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return f.readAll();
@@ -179,7 +179,7 @@ TEST_F(GrundkarteDaten, LaenderUndFlaechenanzahlen)
     // No roads yet; the prefix file exists (empty).
     EXPECT_EQ(Karte().AnzahlStrassenabschnitte(), 0);
     EXPECT_EQ(Karte().AnzahlStrassenLabels(), 0);
-    EXPECT_TRUE(QFile::exists(QDir(QStringLiteral(MAPORA_DATA_DIR)).filePath(QLatin1String(kPraefixDatei))));
+    EXPECT_TRUE(QFile::exists(QDir(QStringLiteral(MAPORA_SHARE_DIR)).filePath(QLatin1String(kPraefixDatei))));
 }
 
 TEST_F(GrundkarteDaten, BekanntePostleitzahlen)

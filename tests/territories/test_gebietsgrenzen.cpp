@@ -186,7 +186,7 @@ TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
 
 TEST(Gebietsgrenzen, EinGebietUeberDieEchteKarte)
 {
-    const QDir daten(QStringLiteral(MAPORA_DATA_DIR));
+    const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
     if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
         GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
     clsGrundkarte karte;

@@ -2,7 +2,7 @@
 // through the document model and writes them with the program's own writer
 // (see docs/dateiformat.md). Two runs give identical files.
 //
-//   mapora_vorlagen --programmordner <data> --aus <data/Vorlagen>
+//   mapora_vorlagen --programmordner <share> --aus <share/Vorlagen>
 //                   [--vorwahlbereiche <csv>] [--bild <folder>]
 //
 // Standard.vkg      Germany in its two-digit postal regions, coloured by
@@ -351,7 +351,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.process(anwendung);
     if (!parser.isSet(ordner) || !parser.isSet(aus)) {
-        Ausgabe(QStringLiteral("Aufruf: mapora_vorlagen --programmordner <data> --aus <data/Vorlagen> "
+        Ausgabe(QStringLiteral("Aufruf: mapora_vorlagen --programmordner <share> --aus <share/Vorlagen> "
                                "[--vorwahlbereiche <csv>] [--bild <ordner>]"));
         return 2;
     }
