@@ -9,6 +9,7 @@
 #include "ui/Ausgabebefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Start.h"
+#include "ui/Uebersetzung.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
         return OhneFenster(argc, argv, auftrag);
 
     QApplication app(argc, argv);
+    QtTexteDeutschLaden(app);
     FensterMeldungen meldungen;
     if (CachedateiAbgelehnt(auftrag, meldungen))
         return 1;
