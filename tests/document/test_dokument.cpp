@@ -1,4 +1,5 @@
 #include "document/Dokumentumgebung.h"
+#include "files/Dokumentdatei.h"
 #include "data/clsDaten.h"
 #include "document/clsKarte.h"
 #include "map/clsLayern.h"
@@ -241,16 +242,16 @@ TEST(Dokument, SchliessenEntferntDasDokument)
     EXPECT_EQ(u.App->ActiveText(), nullptr);
 }
 
-TEST(Dokument, HintergrundbildMitPlatzierung)
+TEST(Dokument, HintergrundbildGehoertNichtZumDokument)
 {
+    // The background picture is a tool of the map maintenance: setting it
+    // neither marks the document changed nor goes into its file.
     Dokumentumgebung u;
+    const QByteArray vorher = DokumentText(*u.Dok);
     QImage bild(4, 3, QImage::Format_RGB32);
     bild.fill(Qt::green);
     u.Dok->SetHintergrundbild(bild, 12.5, -3, 2, true);
-    EXPECT_EQ(u.Dok->Hintergrundbild().size(), QSize(4, 3));
-    EXPECT_EQ(u.Dok->HintergrundX(), 12.5);
-    EXPECT_EQ(u.Dok->HintergrundY(), -3.0);
-    EXPECT_EQ(u.Dok->HintergrundF(), 2.0);
-    EXPECT_TRUE(u.Dok->HintergrundTransparent());
-    EXPECT_FALSE(u.Dok->Geaendert()); // a tool picture, not part of the document
+    EXPECT_FALSE(u.Dok->Geaendert());
+    EXPECT_EQ(DokumentText(*u.Dok), vorher);
+    EXPECT_EQ(u.Dok->Hintergrundbild().pixel(3, 2), bild.pixel(3, 2));
 }

@@ -158,8 +158,129 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     EXPECT_LT(m.x1, 50);
     EXPECT_GT(m.y2, 450);
     EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
-    // The automatic class texts are filled in by the legend.
-    EXPECT_FALSE(u.Dok->Farben().StufeText(1).isEmpty());
+}
+
+namespace {
+
+// Width and height of "X" in the font of the legend or scale bar, as the
+// drawing measures them.
+QSizeF XGroesse(Zeichenflaeche& z, const clsFont& font)
+{
+    Schriftangabe s;
+    s.Name = font.Name;
+    s.Groesse = font.Size;
+    s.Fett = font.Bold;
+    s.Kursiv = font.Italic;
+    z.SetzeSchrift(s);
+    return {std::round(z.TextBreite(QStringLiteral("X"))), std::round(z.TextHoehe(QStringLiteral("X")))};
+}
+
+} // namespace
+
+TEST(Massstab, BalkenlaengeUndLageImRahmen)
+{
+    // f = 0.28 in a 700-pixel frame: 100 km would be 498 pixels, more than
+    // half the frame; 50 km are 249 pixels. Twice the scale halves again
+    // (20 km after 50 km).
+    const struct
+    {
+        double f;
+        int32_t breite;
+        double km;
+    } faelle[] = {{0.28, 700, 50}, {0.56, 700, 20}, {0.28, 1400, 100}, {0.0028, 700, 5000}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        Zeichenumgebung u;
+        clsKarte& k = *u.Dok->Karten().Item(1);
+        k.SetMassstabX(0);
+        k.SetMassstabY(100);
+        QImage bild(fall.breite, 500, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QtZeichenflaeche z(bild, false);
+        const QSizeF x = XGroesse(z, k.MassstabFont);
+        MassstabZeichnen(z, Zielgeraet{}, k, 0, 0, fall.breite, 500, 1.0, fall.f, 1.0);
+        const Pixelrechteck& m = k.Massstabrechteck();
+        const double len = 17.8 * fall.km * fall.f;
+        EXPECT_NEAR(m.x2 - m.x1 - 6 * x.width(), len, 1.0);
+        // Lower left corner: one "X" from the left, half an "X" above the bottom.
+        EXPECT_EQ(m.x1, x.width());
+        EXPECT_EQ(m.y2, 500 - std::lround(0.5 * x.height()));
+        EXPECT_EQ(m.y2 - m.y1, std::lround(2 * x.height()));
+        // The bar itself ends where its length says.
+        const int balkenY = static_cast<int>(m.y1 + 1.5 * x.height());
+        const int ende = static_cast<int>(m.x1 + x.width() + len);
+        EXPECT_EQ(Farbe(bild, QPoint(ende - 2, balkenY)), 0u);
+        EXPECT_EQ(Farbe(bild, QPoint(ende + 3, balkenY)), kWeiss);
+    }
+}
+
+TEST(Legende, KlassentexteNachDezimalstellen)
+{
+    const struct
+    {
+        double maximum;
+        int16_t dezimalstellen;
+        std::vector<QString> texte; // classes 1, 2, ...
+    } faelle[] = {
+        {1000, 0, {QStringLiteral("1 - 200"), QStringLiteral("201 - 400"), QStringLiteral("401 - 600")}},
+        {100000, -3, {QStringLiteral("0 - 20"), QStringLiteral("20 - 40")}},
+        {10000, 0, {QStringLiteral("1 - 2.000"), QStringLiteral("2.001 - 4.000")}},
+        {1, 1, {QStringLiteral("0,0 - 0,2"), QStringLiteral("0,2 - 0,4")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.maximum);
+        Zeichenumgebung u;
+        clsKarte& k = *u.Dok->Karten().Item(1);
+        k.LegendeAnzeigen = true;
+        k.Dezimalstellen = fall.dezimalstellen;
+        u.Dok->Daten().SetzeZelle(1, 10000, fall.maximum, 1);
+        u.Dok->DatenNeuBerechnen();
+        ASSERT_EQ(u.Dok->Farben().Abstufungen(), 5);
+        QImage bild(700, 500, QImage::Format_RGB32);
+        QtZeichenflaeche z(bild, false);
+        LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 0, 0, 700, 500, 1.0);
+        for (size_t i = 0; i < fall.texte.size(); ++i)
+            EXPECT_EQ(u.Dok->Farben().StufeText(static_cast<int>(i) + 1), fall.texte[i]) << "Klasse " << i + 1;
+    }
+}
+
+TEST(Legende, LageNachLegendeXUndLegendeY)
+{
+    // 0 % puts the box one "X" from the left and half an "X" from the top,
+    // 100 % as far to the right and bottom, 50 % in the middle.
+    const struct
+    {
+        int lx, ly;
+    } faelle[] = {{0, 0}, {100, 100}, {50, 50}, {0, 100}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(fall.lx).arg(fall.ly).toStdString());
+        Zeichenumgebung u;
+        clsKarte& k = *u.Dok->Karten().Item(1);
+        k.LegendeAnzeigen = true;
+        k.SetLegendeX(fall.lx);
+        k.SetLegendeY(fall.ly);
+        k.LegendeText.clear();
+        u.Dok->NullwerteAnzeigen = false;
+        u.Dok->Daten().SetzeZelle(1, 10000, 1000, 1);
+        u.Dok->DatenNeuBerechnen();
+        QImage bild(700, 500, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QtZeichenflaeche z(bild, false);
+        const QSizeF x = XGroesse(z, k.LegendeFont);
+        LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 100, 50, 700, 500, 1.0);
+        const Pixelrechteck& l = k.Legendenrechteck();
+        // Five classes: 5.75 lines high.
+        EXPECT_EQ(l.y2 - l.y1, std::lround(5.75 * x.height()));
+        const double links = 100 + x.width(), rechts = 700 - x.width();
+        const double oben = 50 + 0.5 * x.height(), unten = 500 - 0.5 * x.height();
+        const double erwartetX = links + (rechts - links - (l.x2 - l.x1)) * fall.lx / 100.0;
+        const double erwartetY = oben + (unten - oben - (l.y2 - l.y1)) * fall.ly / 100.0;
+        EXPECT_NEAR(l.x1, erwartetX, fall.lx == 50 ? 1.0 * x.width() : 0.5);
+        EXPECT_NEAR(l.y1, erwartetY, fall.ly == 50 ? 1.0 * x.height() : 0.5);
+        // The black outline is where the rectangle says.
+        EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+        EXPECT_EQ(Farbe(bild, QPoint(l.x1 - 2, (l.y1 + l.y2) / 2)), kWeiss);
+    }
 }
 
 namespace {

@@ -914,17 +914,40 @@ TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)
 {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("Plan mit Leerzeichen.vkr"));
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    {
+        // A saved plan with a territory and a value: both must arrive.
+        const Startauftrag leer = StartauftragLesen(QString());
+        Startumgebung vorher(leer);
+        DokumentStarten(*vorher.F, leer);
+        clsDokument& dok = *vorher.App->ActiveDokument();
+        dok.Gebiete().Add(0, 0, 7, QStringLiteral("Nordwest"), 0x00FF00, {});
+        dok.Gebiete().AddGebietsGruppe({10000, 10005, 7, 1});
+        dok.ZuordnungNeuBerechnen();
+        dok.Daten().SetzeZelle(1, 10003, 4711, 1);
+        ASSERT_TRUE(DokumentSpeichern(dok, datei, vorher.Meldung));
+    }
+    const QByteArray gespeichert = [&] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     const Startauftrag a = StartauftragLesen(QStringLiteral("/N \"%1\"").arg(datei));
     EXPECT_EQ(a.Modus, QStringLiteral("/N"));
     EXPECT_EQ(a.Datei, datei);
     Startumgebung u(a);
     DokumentStarten(*u.F, a);
-    ASSERT_NE(u.App->ActiveDokument(), nullptr);
-    EXPECT_EQ(u.App->ActiveDokument()->Filename, u.App->ActiveDokument()->Name) << "saving asks for a name";
-    EXPECT_TRUE(u.App->ActiveDokument()->Name.startsWith(QStringLiteral("Dokument")));
+    clsDokument* dok = u.App->ActiveDokument();
+    ASSERT_NE(dok, nullptr);
+    EXPECT_EQ(dok->Filename, dok->Name) << "saving asks for a name";
+    EXPECT_TRUE(dok->Name.startsWith(QStringLiteral("Dokument")));
+    bool gebietDa = false;
+    for (int i = 1; i <= dok->Gebiete().Count(); ++i)
+        gebietDa = gebietDa || dok->Gebiete().Item(i)->Text == QStringLiteral("Nordwest");
+    EXPECT_TRUE(gebietDa);
+    EXPECT_EQ(dok->Daten().Zelle(1, 10003).Wert, 4711.0);
+    // The file itself stays as it was.
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), gespeichert);
 }
 
 TEST(Start, CachedateienWerdenAbgelehnt)
