@@ -8,6 +8,7 @@
 #include "output/clsPageSetup.h"
 #include "render/QtZeichenflaeche.h"
 #include "support/Testkarte.h"
+#include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 
 #include <QDateTime>
@@ -182,6 +183,38 @@ TEST(Drucken, PdfEinzelblattUndPosterEnthaltenDieGanzeSeite)
     // Areas, frames and texts scale with the poster; label sizes keep their
     // upper limit and hairlines stay hairlines, so a few samples differ.
     EXPECT_GT(anteil, 0.9);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+}
+
+TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)
+{
+    if (Werkzeug("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) fehlt";
+    Seitenumgebung u;
+    ASSERT_TRUE(u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
+    // Orange: far from both territory colours, the white page and the frames.
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    const uint32_t wert = qRed(kFahne) + 256u * qGreen(kFahne) + 65536u * qBlue(kFahne);
+    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert, 0, false, QString(), QStringLiteral("Quadrat"), QString());
+
+    QTemporaryDir dir;
+    Druckauftrag auftrag;
+    auftrag.PdfDatei = dir.filePath(QStringLiteral("fahne.pdf"));
+    ASSERT_TRUE(PrintOut(*u.Dok, auftrag));
+    const std::vector<QImage> seiten = Seitenbilder(auftrag.PdfDatei, 100);
+    ASSERT_EQ(seiten.size(), 1u);
+    // The flag's symbol on each of the two page maps.
+    int links = 0;
+    int rechts = 0;
+    const QImage& seite = seiten[0];
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            if (Aehnlich(seite.pixel(x, y), kFahne))
+                ++(x < seite.width() / 2 ? links : rechts);
+        }
+    }
+    EXPECT_GT(links, 10);
+    EXPECT_GT(rechts, 10);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
 }
 
