@@ -9,6 +9,7 @@
 #include "render/QtZeichenflaeche.h"
 #include "support/Testkarte.h"
 #include "flags/clsFahnen.h"
+#include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
 
 #include <QDateTime>
@@ -248,6 +249,39 @@ TEST(Drucken, UeberDieDruckerwarteschlange)
         EXPECT_EQ(Seitenzahl(pdf), n * n);
         QFile::remove(pdf);
     }
+}
+
+TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
+{
+    // The picture the command-line bitmap is made of.
+    Seitenumgebung u;
+    ASSERT_TRUE(u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
+    auto wert = [](QRgb c) { return qRed(c) + 256u * qGreen(c) + 65536u * qBlue(c); };
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
+    // The shaded half of the symbol, 64 darker per channel: only the picture has it.
+    constexpr QRgb kLegendeSchatten = qRgb(0x60, 0x10, 0xA0);
+    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert(kFahne), 0, false, QString(), QStringLiteral("Quadrat"),
+                        QString());
+    u.Dok->Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
+                                {QString(), QStringLiteral("Quadrat")});
+    for (int k = 2; k <= u.Dok->Karten().Count(); ++k)
+        u.Dok->Karten().Item(k)->LegendeAnzeigenIndividuell = true;
+
+    const clsPageSetup& s = u.Dok->PageSetup();
+    const QImage bild = DokumentBild(*u.Dok, QSize(static_cast<int>(s.DruckbreiteBildschirm()),
+                                                   static_cast<int>(s.DruckhoeheBildschirm())));
+    int fahne = 0;
+    int schatten = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y) | 0xFF000000u;
+            fahne += p == kFahne;
+            schatten += p == kLegendeSchatten;
+        }
+    }
+    EXPECT_GT(fahne, 20);    // the flag on both page maps
+    EXPECT_GT(schatten, 10); // the legend entry as its symbol picture
 }
 
 TEST(Bitmap, DateinameUndFormat)
