@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <cstdio>
@@ -22,18 +21,14 @@
 
 namespace {
 
-QString Befehlszeile(int argc, char* argv[])
+// The arguments as the shell passed them, each one piece: a file name
+// keeps its blanks and its leading "/".
+QStringList Argumente(int argc, char* argv[])
 {
-    QStringList teile;
-    for (int i = 1; i < argc; ++i) {
-        QString t = QString::fromLocal8Bit(argv[i]);
-        // A file name with blanks arrives as one argument: keep it one.
-        static const QRegularExpression schalter(QStringLiteral("^(/[A-Za-z0-9]{1,2})+$"));
-        if (t.contains(u' ') && !schalter.match(t).hasMatch())
-            t = QLatin1Char('"') + t + QLatin1Char('"');
-        teile << t;
-    }
-    return teile.join(u' ');
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    return argumente;
 }
 
 int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
@@ -44,8 +39,10 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     KonsolenMeldungen meldungen;
+    // The same settings as the window (symbol folder, default country, ...),
+    // so that the output matches what the user sees there.
     return BefehlszeilenAusgabe(QCoreApplication::applicationDirPath(), auftrag.Modus == QLatin1String("/P"),
-                                auftrag.Datei, meldungen);
+                                auftrag.Dateien, meldungen, Einstellungen::Benutzer());
 }
 
 }
@@ -54,9 +51,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Mapora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MAPORA_VERSION));
-    const QString befehlszeile = Befehlszeile(argc, argv);
     KonsolenMeldungen konsole;
-    const Startauftrag auftrag = StartauftragLesen(befehlszeile, &konsole);
+    const Startauftrag auftrag = StartauftragLesen(Argumente(argc, argv), &konsole);
     if (auftrag.OhneFenster())
         return OhneFenster(argc, argv, auftrag);
 

@@ -3,6 +3,7 @@
 #include "core/Meldungen.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil, Meldungen*)
 {
@@ -54,4 +55,31 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
         return z;
     }
     return {};
+}
+
+bool IstSchalterArgument(const QString& argument)
+{
+    static const QRegularExpression schalter(QStringLiteral("^(/[A-Za-z0-9]{1,2})+$"));
+    return schalter.match(argument).hasMatch();
+}
+
+Befehlsargumente Befehlsargumente::Teilen(const QStringList& argumente)
+{
+    Befehlsargumente a;
+    for (const QString& argument : argumente) {
+        // Switches come first; whatever follows a file argument belongs to the file part.
+        if (a.Dateien.isEmpty() && IstSchalterArgument(argument))
+            a.Schalter << argument;
+        else
+            a.Dateien << argument;
+    }
+    return a;
+}
+
+QString Befehlsargumente::Befehlszeile() const
+{
+    QStringList teile = Schalter;
+    for (const QString& datei : Dateien)
+        teile << QLatin1Char('"') + QString(datei).remove(u'"') + QLatin1Char('"');
+    return teile.join(u' ');
 }

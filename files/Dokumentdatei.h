@@ -47,6 +47,17 @@ bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Me
 // as it goes, with a message. The caller activates the new document.
 clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen);
 
+// Checks a file before anything is made for it: it must exist, be readable
+// and be a document file (with leerErlaubt an empty file passes too: an
+// empty template). False with the German message otherwise. vollstaendig
+// (when given) tells whether the file ends as a document file ends.
+bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerErlaubt = false,
+                          bool* vollstaendig = nullptr);
+
+// The file a template name stands for (see VorlageAnwenden); nothing is
+// created. An empty name is "Standard.vkg" in the template folder.
+QString VorlagenPfad(const clsApp& app, const QString& datei);
+
 // Reads a document or template file into the document (the steps of
 // opening: the document's map views, territories, flags and places are
 // replaced, outlines come from the cache file when it is current, a second

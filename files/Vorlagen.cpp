@@ -299,14 +299,7 @@ void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
     // before theirs.
     DateiLeserRegistrieren(dok);
 
-    const QDir vorlagen(app.Options().Vorlagenverzeichnis());
-    QString pfad = datei.trimmed().isEmpty() ? vorlagen.filePath(QStringLiteral("Standard.vkg")) : datei;
-    if (!QFileInfo::exists(pfad)) {
-        pfad = vorlagen.filePath(QFileInfo(pfad).fileName());
-        if (!QFileInfo::exists(pfad) && QFileInfo(pfad).suffix().isEmpty()
-            && QFileInfo::exists(pfad + QStringLiteral(".vkg")))
-            pfad += QStringLiteral(".vkg");
-    }
+    const QString pfad = VorlagenPfad(app, datei);
     if (!QFileInfo::exists(pfad)) {
         // An empty template of that name, so that the next time finds it.
         QFile leer(pfad);
@@ -328,25 +321,28 @@ void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
     dok.SetGeaendert(false);
 }
 
-clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen)
+bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerErlaubt, bool* vollstaendig)
 {
     const QFileInfo info(datei);
     if (!info.isFile()) {
         meldungen.Dateifehler(tr("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
-        return nullptr;
+        return false;
     }
     if (info.size() > clsXML::kMaxDateigroesse) {
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
                                   .arg(Anzeigename(datei)));
-        return nullptr;
+        return false;
     }
-    // The file is checked before a document is made for it: what cannot be a
-    // document file never becomes one. Its start and end tell enough; the
-    // whole file is read once, into the new document.
+    // Its start and end tell enough; the whole file is read once, later.
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         meldungen.Dateifehler(tr("Fehler beim Einlesen der XML-Datei") + QStringLiteral("\n\n") + Anzeigename(datei));
-        return nullptr;
+        return false;
+    }
+    if (leerErlaubt && f.size() == 0) {
+        if (vollstaendig)
+            *vollstaendig = true;
+        return true;
     }
     constexpr qint64 kPruefbereich = 64 * 1024;
     const QByteArray anfang = f.read(kPruefbereich);
@@ -354,13 +350,36 @@ clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldu
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
                                  "geöffnet.")
                                   .arg(Anzeigename(datei)));
-        return nullptr;
+        return false;
     }
     f.seek(std::max<qint64>(f.size() - 256, 0));
     const QByteArray ende = f.read(256).trimmed();
-    const bool vollstaendig = ende.toLower().endsWith("</dokument>");
-    f.close();
+    if (vollstaendig)
+        *vollstaendig = ende.toLower().endsWith("</dokument>");
+    return true;
+}
 
+QString VorlagenPfad(const clsApp& app, const QString& datei)
+{
+    const QDir vorlagen(app.Options().Vorlagenverzeichnis());
+    QString pfad = datei.trimmed().isEmpty() ? vorlagen.filePath(QStringLiteral("Standard.vkg")) : datei;
+    if (!QFileInfo::exists(pfad)) {
+        pfad = vorlagen.filePath(QFileInfo(pfad).fileName());
+        if (!QFileInfo::exists(pfad) && QFileInfo(pfad).suffix().isEmpty()
+            && QFileInfo::exists(pfad + QStringLiteral(".vkg")))
+            pfad += QStringLiteral(".vkg");
+    }
+    return pfad;
+}
+
+clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen)
+{
+    // The file is checked before a document is made for it: what cannot be a
+    // document file never becomes one.
+    bool vollstaendig = true;
+    if (!DokumentdateiPruefen(datei, meldungen, false, &vollstaendig))
+        return nullptr;
+    const QFileInfo info(datei);
     clsDokument* dok = app.Dokumente().Add(false, info.absoluteFilePath());
     if (dok && !vollstaendig)
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "

@@ -471,6 +471,32 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen)
     return haken;
 }
 
+namespace {
+// The steps and symbol cache of one application, kept as its child object so
+// that they go with it.
+class Anwendungshaken : public QObject
+{
+public:
+    explicit Anwendungshaken(clsApp& app)
+        : QObject(&app)
+        , Haken(FahnenHaken(app.Options(), Symbole))
+    {
+        setObjectName(QStringLiteral("Zeichenhaken"));
+    }
+    Symbolspeicher Symbole;
+    ZeichenHaken Haken;
+};
+} // namespace
+
+ZeichenHaken& FahnenHaken(clsApp& app)
+{
+    for (QObject* kind : app.children()) {
+        if (auto* h = dynamic_cast<Anwendungshaken*>(kind))
+            return h->Haken;
+    }
+    return (new Anwendungshaken(app))->Haken;
+}
+
 ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
 {
     ZeichenHaken haken;

@@ -19,6 +19,7 @@
 
 class QImage;
 class Symbolspeicher;
+class clsApp;
 class clsDokument;
 class clsKarte;
 class clsOptions;
@@ -113,3 +114,10 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole);
 // The same with a symbol cache of its own, kept by the returned steps: for a
 // single printout or picture.
 ZeichenHaken FahnenHaken(const clsOptions& optionen);
+// The drawing steps of the application, made on the first request and kept
+// as long as the application object, with the symbol folder of its options.
+// Every picture of a document is drawn with these: the window, the bitmap
+// and clipboard copies, printing and the command-line modes, so they all
+// show the same flags, distance marker and legend symbols. A step set
+// here later (the search marks) reaches every output.
+ZeichenHaken& FahnenHaken(clsApp& app);

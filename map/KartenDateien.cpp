@@ -168,13 +168,18 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
 
     QByteArray kartenInhalt;
     const QString kartenPfad = ordner.filePath(QLatin1String(kKartenDatei));
-    DateiLesen(kartenPfad, kartenInhalt);
+    if (!DateiLesen(kartenPfad, kartenInhalt) || kartenInhalt.isEmpty()) {
+        // Without areas there is no map to show, print or export.
+        meldungen.Dateifehler(tr("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden. "
+                                 "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
+                                  .arg(QDir::toNativeSeparators(kartenPfad)));
+        return false;
+    }
     BinaerLeser leser(kartenInhalt);
     int16_t n = 0;
     int16_t c = 0;
     int16_t ausdehnung[4] = {};
-    bool kopfHeil = kartenInhalt.isEmpty()
-                    || (leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1])
+    bool kopfHeil = (leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1])
                         && leser.Int16(ausdehnung[2]) && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0
                         && c >= 0 && static_cast<size_t>(c) * 60 <= leser.Rest());
     if (!kopfHeil) {

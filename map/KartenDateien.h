@@ -21,8 +21,9 @@ using KarteLadenFortschritt = std::function<void(double prozent)>;
 // Reads the three base-map files from the program folder into the store and
 // the country list (both are emptied first). Reports progress 0, then in
 // steps of 10 while reading areas, and 100. Damaged binary files are read up
-// to the damage; the user is told through the messages. Returns false only
-// when nplz.txt is missing or unreadable, which ends the start.
+// to the damage; the user is told through the messages. Returns false, with
+// a message naming the file, when nplz.txt or nkarte.dat is missing or
+// unreadable or nkarte.dat is empty: the program cannot start without them.
 bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender,
                 Meldungen& meldungen, const KarteLadenFortschritt& fortschritt = {});
 

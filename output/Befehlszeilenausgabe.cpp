@@ -1,5 +1,6 @@
 #include "output/Befehlszeilenausgabe.h"
 
+#include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
@@ -8,7 +9,6 @@
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
 #include "output/clsPageSetup.h"
-#include "render/Bildausgabe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,21 +27,13 @@ bool EndetMit(const QString& text, const char* endung)
 }
 }
 
-void BitmapAuftragTrennen(const QString& datei, QString& dokument, QString& ziel)
+void BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel)
 {
-    dokument = datei.trimmed();
+    QStringList teile = dateien;
     ziel.clear();
-    if (!EndetMit(dokument, ".bmp") && !EndetMit(dokument, ".png"))
-        return;
-    // The document name ends with its extension followed by a blank.
-    for (const char* endung : {".vkr ", ".vkg "}) {
-        const qsizetype pos = dokument.lastIndexOf(QLatin1String(endung), -1, Qt::CaseInsensitive);
-        if (pos > 0) {
-            ziel = dokument.mid(pos + 5).trimmed();
-            dokument = dokument.left(pos + 4);
-            return;
-        }
-    }
+    if (teile.size() > 1 && (EndetMit(teile.last(), ".bmp") || EndetMit(teile.last(), ".png")))
+        ziel = teile.takeLast().trimmed();
+    dokument = teile.join(u' ').trimmed();
 }
 
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
@@ -53,21 +45,22 @@ QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
                  std::max(1, static_cast<int>(std::lround(seite.DruckhoeheBildschirm()))));
 }
 
-int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QString& datei, Meldungen& meldungen)
+int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien,
+                         Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen)
 {
     QString dokumentDatei;
     QString ziel;
     if (drucken)
-        dokumentDatei = datei.trimmed();
+        dokumentDatei = dateien.join(u' ').trimmed();
     else
-        BitmapAuftragTrennen(datei, dokumentDatei, ziel);
+        BitmapAuftragTrennen(dateien, dokumentDatei, ziel);
     if (dokumentDatei.isEmpty()) {
         meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
         return 1;
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
 
-    clsApp app(programmordner, meldungen);
+    clsApp app(programmordner, meldungen, std::move(einstellungen));
     // Linked text and spreadsheet sources with autostart are read while the
     // document opens, as in the window.
     DokumentvorbereitungAnmelden(app, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
@@ -90,7 +83,7 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
             ergebnis = PrintOut(*dok, auftrag) ? 0 : 1;
         }
     } else {
-        const QImage bild = DokumentAlsBild(*dok, BildgroesseOhneFenster(*dok));
+        const QImage bild = DokumentBild(*dok, BildgroesseOhneFenster(*dok));
         QString fehler;
         const QString zielDatei = ziel.isEmpty() ? QString() : QFileInfo(ziel).absoluteFilePath();
         if (!AlsBitmapSpeichern(bild, *dok, zielDatei, &fehler)) {

@@ -4,19 +4,28 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
+class Einstellungen;
 class Meldungen;
 class clsDokument;
 
-// Splits the file part of "/B" into the document and an optional target
-// picture ("Nord.vkr Nord-Karte.png"); the target is empty when none is given.
-void BitmapAuftragTrennen(const QString& datei, QString& dokument, QString& ziel);
+// Splits the file arguments of "/B" (as the shell passed them) into the
+// document and an optional target picture: with more than one argument the
+// last one is the target when it ends in ".bmp" or ".png"; the other
+// arguments, joined by blanks, name the document (a name with blanks the
+// user did not quote). The target is empty when none is given.
+void BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel);
 
 // The picture size of a document without a window: the printable area of the
 // page at 100 % in the page layout, else the given size for the normal view.
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal = QSize(1600, 1200));
 
 // Loads the base map and the document, then prints it (drucken) or writes
-// its bitmap; returns the process exit status (0 success). Messages go to
-// meldungen (standard error in the program).
-int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QString& datei, Meldungen& meldungen);
+// its bitmap, drawn as the window draws it; returns the process exit status
+// (0 success). dateien are the file arguments; the settings come from
+// einstellungen (the user's store in the program, as in the window).
+// Messages go to meldungen (standard error in the program).
+int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien,
+                         Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen);

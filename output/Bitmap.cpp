@@ -1,6 +1,8 @@
 #include "output/Bitmap.h"
 
 #include "document/clsDokument.h"
+#include "flags/FahnenZeichnen.h"
+#include "render/Bildausgabe.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,6 +11,11 @@
 #include <QImageWriter>
 #include <QMimeData>
 #include <QSaveFile>
+
+QImage DokumentBild(clsDokument& dok, QSize groesse, double zoom)
+{
+    return DokumentAlsBild(dok, groesse, zoom, FahnenHaken(dok.App()));
+}
 
 QString BitmapStandardname(const clsDokument& dok)
 {

@@ -2,9 +2,16 @@
 // The drawn map as a bitmap file or on the clipboard.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class clsDokument;
+
+// The document drawn into a picture of that size as the window draws it,
+// with the drawing steps of the application (flags, distance marker, legend
+// symbols; FahnenHaken): in the normal view map view 1 fills the picture, in
+// the page layout it shows the printable area at the given display zoom.
+QImage DokumentBild(clsDokument& dok, QSize groesse, double zoom = 1.0);
 
 // The file a bitmap goes to when no name is given: the document's file name
 // with ".bmp" instead of its extension, or "karte.bmp".

@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
+#include "flags/FahnenZeichnen.h"
 #include "output/clsPageSetup.h"
 #include "render/QtZeichenflaeche.h"
 
@@ -32,16 +33,17 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
     seite.AufDruckerAnwenden(drucker);
 }
 
-bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag, const ZeichenHaken& haken)
+bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag)
 {
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(dok, drucker, auftrag);
-    return PrintOut(dok, drucker, auftrag, haken);
+    return PrintOut(dok, drucker, auftrag);
 }
 
-bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag, const ZeichenHaken& haken)
+bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
 {
     clsApp& app = dok.App();
+    const ZeichenHaken& haken = FahnenHaken(app);
     const clsPageSetup& seite = dok.PageSetup();
     const int n = std::clamp(auftrag.PaperNum, 1, 4);
     const int kopien = std::max(auftrag.Copies, 0);

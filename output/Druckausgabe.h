@@ -24,10 +24,12 @@ struct Druckauftrag
 // Sets the printer or PDF writer up from the document's page setup.
 void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);
 
-// Prints the page maps (map views 2..) and free texts. Reports each sheet
-// through the application's PrintKarte event and ends with PrintKarte(0, 0).
-// On failure the user is told ("Druckerfehler:") and false is returned.
-bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag, const ZeichenHaken& haken = {});
+// Prints the page maps (map views 2..) and free texts, with the drawing
+// steps of the application (FahnenHaken), as the window shows them. Reports
+// each sheet through the application's PrintKarte event and ends with
+// PrintKarte(0, 0). On failure the user is told ("Druckerfehler:") and
+// false is returned.
+bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag);
 
 // The same on a printer the caller has set up (tests, dialogs).
-bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag, const ZeichenHaken& haken = {});
+bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);

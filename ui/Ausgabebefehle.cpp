@@ -82,7 +82,7 @@ void Drucken(frmMain& f)
         auftrag.Copies = dialog.Kopien();
         auftrag.PdfDatei = dialog.PdfDatei();
         auftrag.Titel = QFileInfo(dok->Filename).fileName();
-        PrintOut(*dok, auftrag, f.Haken);
+        PrintOut(*dok, auftrag);
     }
     f.Neuzeichnen();
 }

@@ -4,10 +4,12 @@
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
 #include "map/clsLayern.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen)
 {
@@ -17,6 +19,16 @@ Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen
     a.Schalter = KommandozeileLesen(befehlszeile, KommandozeilenTeil::AndererSchalter, meldungen);
     a.NurAnzeige = !KommandozeileLesen(befehlszeile, KommandozeilenTeil::SchalterZ, meldungen).isEmpty();
     a.DateiGesperrt = a.NurAnzeige || !KommandozeileLesen(befehlszeile, KommandozeilenTeil::SchalterY, meldungen).isEmpty();
+    if (!a.Datei.isEmpty())
+        a.Dateien = QStringList{a.Datei};
+    return a;
+}
+
+Startauftrag StartauftragLesen(const QStringList& argumente, Meldungen* meldungen)
+{
+    const Befehlsargumente teile = Befehlsargumente::Teilen(argumente);
+    Startauftrag a = StartauftragLesen(teile.Befehlszeile(), meldungen);
+    a.Dateien = teile.Dateien;
     return a;
 }
 
@@ -48,8 +60,15 @@ void DokumentStarten(frmMain& fenster, const Startauftrag& a)
         }
         return;
     } else {
-        // "/N" shows the file's content as a new, unnamed document.
-        fenster.DokumentErsetzen(a.Modus == QLatin1String("/N"), a.Datei, false);
+        // "/N" shows the file's content as a new, unnamed document. A file
+        // that cannot be opened is reported (and nothing is created for it);
+        // the window then starts with a new document from the standard template.
+        const bool neu = a.Modus == QLatin1String("/N");
+        const QString vorlage = VorlagenPfad(anw, a.Datei);
+        const bool lesbar =
+            !neu || DokumentdateiPruefen(QFileInfo::exists(vorlage) ? vorlage : a.Datei, anw.Meldung(), true);
+        if (!lesbar || !fenster.DokumentErsetzen(neu, a.Datei, false))
+            fenster.DokumentErsetzen(true, QString(), false);
     }
     const QString befehl = a.Schalter == QLatin1String("/F3")   ? QStringLiteral("Suchen")
                            : a.Schalter == QLatin1String("/F4") ? QStringLiteral("Karteneinstellungen")

@@ -3,6 +3,7 @@
 // window shows first and which dialog opens after it.
 
 #include <QString>
+#include <QStringList>
 
 class Meldungen;
 class frmMain;
@@ -11,6 +12,7 @@ struct Startauftrag
 {
     QString Modus;    // "", "/D", "/N", "/P", "/B"
     QString Datei;    // without quotes
+    QStringList Dateien; // the file arguments one by one, as the shell passed them
     QString Schalter; // another switch such as "/F4"
     bool DateiGesperrt = false; // /Y or /Z
     bool NurAnzeige = false;    // /Z
@@ -19,6 +21,9 @@ struct Startauftrag
 };
 
 Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen = nullptr);
+// The same from the program's arguments (without the program name) as the
+// shell passed them.
+Startauftrag StartauftragLesen(const QStringList& argumente, Meldungen* meldungen = nullptr);
 
 // Cache files (".vkx") are never opened: the message says which file to open instead.
 bool CachedateiAbgelehnt(const Startauftrag& auftrag, Meldungen& meldungen);

@@ -82,6 +82,7 @@ int Leiste(const QWidget* w)
 frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     : QMainWindow(eltern)
     , Anw(anw)
+    , Haken(FahnenHaken(anw))
     , m_optionen(optionen)
 {
     if (m_optionen.NurAnzeige)
@@ -89,7 +90,6 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     setWindowTitle(Einstellungen::Anwendungstitel());
     Oeffner = SystemOeffner();
     m_symbole = std::make_unique<Symbolspeicher>(Anw.Options().Symbolverzeichnis());
-    Haken = FahnenHaken(Anw.Options(), *m_symbole);
     Fahnen.Finden = [this](clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text) {
         const QSize groesse(std::max(picAnsicht->width(), 1), std::max(picAnsicht->height(), 1));
         if (m_schatten.size() != groesse)

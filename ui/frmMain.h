@@ -146,7 +146,9 @@ public:
     class Dateiliste* Dateien() const { return m_dateiliste; }
 
     // ---- what other parts contribute
-    ZeichenHaken Haken;
+    // The application's drawing steps (FahnenHaken): bitmaps, the clipboard
+    // and printing use the same ones, so they show what the window shows.
+    ZeichenHaken& Haken;
     Fahnendienst Fahnen;
     Dateidienst Dateidienste;
     Fensterdialoge Dialoge;

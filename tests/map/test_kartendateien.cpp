@@ -3,6 +3,7 @@
 #include "map/clsKartenDef.h"
 #include "support/Testkarte.h"
 
+#include <QDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <random>
@@ -194,25 +195,32 @@ TEST(KartenDateien, FehlendeDateien)
         ASSERT_EQ(g->Meldung.Texte.size(), 1);
         EXPECT_TRUE(g->Meldung.Texte[0].contains(QStringLiteral("nplz.txt")));
     }
-    {
-        Testkarte t; // only the prefix file: an empty map, quietly
+    // Without the map file, or with an empty one, there is no map: the
+    // message names the file and the load fails.
+    for (const bool leer : {false, true}) {
+        SCOPED_TRACE(leer ? "leere Kartendatei" : "keine Kartendatei");
+        Testkarte t;
         t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
+        if (leer)
+            t.Ueberschreiben(QLatin1String(kKartenDatei), QByteArray());
         auto g = Laden(t);
-        EXPECT_TRUE(g->Ok);
+        EXPECT_FALSE(g->Ok);
         EXPECT_EQ(g->Laender.Count(), 0);
-        EXPECT_EQ(g->Karte.AnzahlFlaechen(), 0);
-        EXPECT_TRUE(g->Meldung.Texte.isEmpty());
-        EXPECT_EQ(g->Fortschritt, (std::vector<double>{0, 100}));
+        ASSERT_EQ(g->Meldung.Texte.size(), 1);
+        EXPECT_TRUE(g->Meldung.Texte[0].contains(QDir::toNativeSeparators(t.Pfad(QLatin1String(kKartenDatei)))))
+            << g->Meldung.Texte[0].toStdString();
     }
     {
-        Testkarte t; // empty map and road files read as zero records
-        t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
-        t.Ueberschreiben(QLatin1String(kKartenDatei), QByteArray());
+        Testkarte t; // a map without areas, an empty road file: zero records, quietly
+        t.Schreiben();
         t.Ueberschreiben(QLatin1String(kStrassenDatei), QByteArray());
         auto g = Laden(t);
         EXPECT_TRUE(g->Ok);
+        EXPECT_EQ(g->Laender.Count(), 1);
+        EXPECT_EQ(g->Karte.AnzahlFlaechen(), 0);
         EXPECT_EQ(g->Karte.AnzahlStrassenabschnitte(), 0);
         EXPECT_TRUE(g->Meldung.Texte.isEmpty());
+        EXPECT_EQ(g->Fortschritt, (std::vector<double>{0, 100}));
     }
 }
 
@@ -311,7 +319,7 @@ TEST(KartenDateien, BeschaedigteStrassendatei)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         Testkarte t;
-        t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
+        t.Schreiben(); // a map without areas
         t.Ueberschreiben(QLatin1String(kStrassenDatei), f.inhalt);
         auto g = Laden(t);
         EXPECT_EQ(g->Karte.AnzahlStrassenabschnitte(), f.abschnitte);

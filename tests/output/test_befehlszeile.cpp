@@ -1,10 +1,18 @@
 #include "output/Befehlszeilenausgabe.h"
 
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "map/KartenDateien.h"
+#include "support/Testkarte.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,14 +23,21 @@ struct Lauf
     QString Fehlerausgabe;
 };
 
-Lauf Starten(const QStringList& argumente)
+// Runs the program without a display. Its settings come from `konfig`, a
+// folder that stands in for the user's configuration folder (an empty one
+// when none is given), never from the user's own.
+Lauf Starten(const QStringList& argumente, const QString& konfig = QString(), const QString& arbeitsordner = QString())
 {
+    QTemporaryDir leer;
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program must manage without a display by itself
     umgebung.remove(QStringLiteral("DISPLAY"));
     umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), konfig.isEmpty() ? leer.path() : konfig);
     p.setProcessEnvironment(umgebung);
+    if (!arbeitsordner.isEmpty())
+        p.setWorkingDirectory(arbeitsordner);
     p.start(QStringLiteral(MAPORA_PROGRAMM), argumente);
     if (!p.waitForFinished(60000))
         return {};
@@ -46,23 +61,123 @@ int BunteFlaechen(const QImage& bild)
     return n;
 }
 
+QByteArray Lesen(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& datei, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+// The standard template with one flag on Berlin, drawn as the symbol in the colour.
+void FahnendokumentSchreiben(const QString& datei, const char* symbol, QRgb farbe)
+{
+    QByteArray inhalt = Lesen(Standardvorlage());
+    ASSERT_FALSE(inhalt.isEmpty());
+    // Document files keep colours as red + 256 green + 65536 blue.
+    const uint32_t wert = qRed(farbe) + 256u * qGreen(farbe) + 65536u * qBlue(farbe);
+    const QByteArray fahne = QByteArray("  <Fahne>\r\n    <PLZ>D-10115</PLZ><Bezeichnung></Bezeichnung>\r\n"
+                                        "    <MEMO></MEMO>\r\n    <X>2302</X><Y>4030</Y>\r\n    <URL></URL>\r\n"
+                                        "    <SYMBOL>")
+                             + symbol + "</SYMBOL>\r\n    <Farbe>#" + QByteArray::number(wert, 16).toUpper()
+                             + "</Farbe><Ausrichtung>Links</Ausrichtung>\r\n    <Umkreis>0</Umkreis>\r\n  </Fahne>\r\n";
+    const qsizetype ende = inhalt.lastIndexOf("</Dokument>");
+    ASSERT_GT(ende, 0);
+    inhalt.insert(ende, fahne);
+    Schreiben(datei, inhalt);
+}
+
+// Pixels of exactly this colour, and the box around them.
+int Pixel(const QImage& bild, QRgb farbe, QRect* rahmen = nullptr)
+{
+    int n = 0;
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF)) {
+                ++n;
+                r |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (rahmen)
+        *rahmen = r;
+    return n;
+}
+
 } // namespace
 
 TEST(Befehlszeile, BitmapZielWirdVomDokumentGetrennt)
 {
-    const struct { const char* rest; const char* dokument; const char* ziel; } faelle[] = {
-        {"Nord.vkr", "Nord.vkr", ""},
-        {"/home/anna/Meine Karten/Nord.vkr /tmp/Nord Karte.png", "/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
-        {"Vorlage.VKG ziel.BMP", "Vorlage.VKG", "ziel.BMP"},
-        {"Nord.vkr.png", "Nord.vkr.png", ""},
+    const struct { QStringList dateien; const char* dokument; const char* ziel; } faelle[] = {
+        {{"Nord.vkr"}, "Nord.vkr", ""},
+        {{"/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"}, "/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
+        {{"Vorlage.VKG", "ziel.BMP"}, "Vorlage.VKG", "ziel.BMP"},
+        // A document saved without extension.
+        {{"plan", "out.png"}, "plan", "out.png"},
+        // A name with blanks the user did not quote.
+        {{"Karten/Nord", "Ost.vkr", "nord.png"}, "Karten/Nord Ost.vkr", "nord.png"},
+        {{"Nord.vkr.png"}, "Nord.vkr.png", ""},
+        {{"plan", "notiz.txt"}, "plan notiz.txt", ""},
+        {{}, "", ""},
     };
     for (const auto& f : faelle) {
         QString dokument;
         QString ziel;
-        BitmapAuftragTrennen(QString::fromUtf8(f.rest), dokument, ziel);
-        EXPECT_EQ(dokument, QString::fromUtf8(f.dokument)) << f.rest;
-        EXPECT_EQ(ziel, QString::fromUtf8(f.ziel)) << f.rest;
+        BitmapAuftragTrennen(f.dateien, dokument, ziel);
+        EXPECT_EQ(dokument, QString::fromUtf8(f.dokument)) << f.dateien.join(u'|').toStdString();
+        EXPECT_EQ(ziel, QString::fromUtf8(f.ziel)) << f.dateien.join(u'|').toStdString();
     }
+}
+
+TEST(Befehlszeile, BitmapZeigtDieFahnen)
+{
+    QTemporaryDir dir;
+    constexpr QRgb kFahne = qRgb(0x3D, 0xA5, 0xF1);
+    // A document saved without extension: the target is still found.
+    const QString plan = dir.filePath(QStringLiteral("plan"));
+    FahnendokumentSchreiben(plan, "Quadrat", kFahne);
+    const Lauf lauf = Starten({QStringLiteral("/B"), QStringLiteral("plan"), QStringLiteral("out.png")}, QString(),
+                              dir.path());
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    const QImage bild(dir.filePath(QStringLiteral("out.png")));
+    ASSERT_FALSE(bild.isNull());
+    // The symbol in the flag's colour, one small square where Berlin is.
+    QRect rahmen;
+    EXPECT_GT(Pixel(bild, kFahne, &rahmen), 30);
+    EXPECT_LT(rahmen.width(), 60);
+    EXPECT_LT(rahmen.height(), 60);
+}
+
+TEST(Befehlszeile, BitmapLiestDieEinstellungenDesBenutzers)
+{
+    // The user's symbol folder holds a picture of its own; only the settings
+    // lead the program there.
+    QTemporaryDir dir;
+    constexpr QRgb kEigen = qRgb(0x13, 0x57, 0x9B);
+    const QString symbole = dir.filePath(QStringLiteral("Meine Symbole"));
+    Schreiben(QDir(symbole).filePath(QStringLiteral("Eigen.svg")),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\" width=\"64\" height=\"64\">"
+              "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"#13579B\"/></svg>");
+    const QString konfig = dir.filePath(QStringLiteral("konfig"));
+    {
+        ASSERT_TRUE(QDir().mkpath(QDir(konfig).filePath(QStringLiteral("Mapora"))));
+        Einstellungen e(QDir(konfig).filePath(QStringLiteral("Mapora/%1.ini").arg(Einstellungen::Anwendungstitel())));
+        e.Schreiben(QStringLiteral("Benutzer"), QStringLiteral("Symbolverzeichnis"), symbole);
+        ASSERT_TRUE(e.Sichern());
+    }
+    const QString dokument = dir.filePath(QStringLiteral("Eigen.vkr"));
+    FahnendokumentSchreiben(dokument, "Eigen", qRgb(0xF0, 0x90, 0x10));
+    const QString png = dir.filePath(QStringLiteral("eigen.png"));
+    const Lauf lauf = Starten({QStringLiteral("/B"), dokument, png}, konfig);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    EXPECT_GT(Pixel(QImage(png), kEigen), 100);
 }
 
 TEST(Befehlszeile, BitmapDerStandardvorlageZeigtDieGebiete)
@@ -89,16 +204,96 @@ TEST(Befehlszeile, UnlesbareDateiEndetMitFehler)
 {
     QTemporaryDir dir;
     const QString kaputt = dir.filePath(QStringLiteral("kaputt.vkr"));
-    QFile f(kaputt);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x00\x01\x02 kein Dokument", 16));
-    f.close();
-    for (const QString& datei : {dir.filePath(QStringLiteral("fehlt.vkr")), kaputt}) {
+    Schreiben(kaputt, QByteArray("\x00\x01\x02 kein Dokument", 16));
+    const QDir vorlagen = QFileInfo(Standardvorlage()).dir();
+    const QStringList vorher = vorlagen.entryList(QDir::Files);
+    const struct { QString datei; const char* meldung; } faelle[] = {
+        {dir.filePath(QStringLiteral("fehlt.vkr")), "wurde nicht gefunden"},
+        {QStringLiteral("fehlt.vkr"), "wurde nicht gefunden"},
+        {kaputt, "keine Kartendatei"},
+    };
+    for (const auto& f : faelle) {
         for (const char* modus : {"/B", "/P"}) {
-            const Lauf lauf = Starten({QString::fromLatin1(modus), datei});
-            EXPECT_NE(lauf.Status, 0) << modus << " " << datei.toStdString();
-            EXPECT_FALSE(lauf.Fehlerausgabe.trimmed().isEmpty());
+            SCOPED_TRACE(std::string(modus) + " " + f.datei.toStdString());
+            const Lauf lauf = Starten({QString::fromLatin1(modus), f.datei}, QString(), dir.path());
+            EXPECT_NE(lauf.Status, 0);
+            EXPECT_TRUE(lauf.Fehlerausgabe.contains(QString::fromUtf8(f.meldung))) << lauf.Fehlerausgabe.toStdString();
+            EXPECT_TRUE(lauf.Fehlerausgabe.contains(QFileInfo(f.datei).fileName()));
         }
     }
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("fehlt.bmp"))));
+    // Nothing is made for a file that is not there: no bitmap, no template.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kaputt.vkr")});
+    EXPECT_EQ(vorlagen.entryList(QDir::Files), vorher);
+}
+
+TEST(Befehlszeile, OhneKartendateiEndetMitFehler)
+{
+    // The same run as "/B" and "/P" of the program, on a program folder whose
+    // map file is missing or empty.
+    for (const bool leer : {false, true}) {
+        SCOPED_TRACE(leer ? "leer" : "fehlt");
+        Testkarte t;
+        t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
+        if (leer)
+            t.Ueberschreiben(QLatin1String(kKartenDatei), QByteArray());
+        for (const bool drucken : {false, true}) {
+            GeskriptetMeldungen m;
+            EXPECT_NE(BefehlszeilenAusgabe(t.Ordner(), drucken, {t.Pfad(QStringLiteral("plan.vkr"))}, m,
+                                           Einstellungen::ImSpeicher()),
+                      0);
+            ASSERT_EQ(m.Texte.size(), 1);
+            EXPECT_TRUE(m.Texte[0].contains(QDir::toNativeSeparators(t.Pfad(QLatin1String(kKartenDatei)))))
+                << m.Texte[0].toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(t.Pfad(QStringLiteral("plan.bmp"))));
+    }
+}
+
+TEST(Befehlszeile, DruckUeberDieWarteschlangeZeigtDieFahnen)
+{
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (lpstat.isEmpty() || QProcess::execute(lpstat, {QStringLiteral("-p"), QStringLiteral("MaporaPDF")}) != 0)
+        GTEST_SKIP() << "Kein Drucker \"MaporaPDF\" (scripts/cups-pdf-drucker.sh richtet ihn ein)";
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm fehlt";
+    QTemporaryDir dir;
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    const QString titel = QStringLiteral("MaporaFahnen%1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString dokument = dir.filePath(titel + QStringLiteral(".vkr"));
+    FahnendokumentSchreiben(dokument, "Quadrat", kFahne);
+    QByteArray inhalt = Lesen(dokument);
+    inhalt.replace("<Printer></Printer>", "<Printer>MaporaPDF</Printer>");
+    Schreiben(dokument, inhalt);
+
+    const Lauf lauf = Starten({QStringLiteral("/P"), dokument});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    const QDir ausgabe(QDir::homePath() + QStringLiteral("/PDF"));
+    QString pdf;
+    for (int versuch = 0; versuch < 300 && pdf.isEmpty(); ++versuch) {
+        const QStringList treffer = ausgabe.entryList({titel + QStringLiteral("*.pdf")}, QDir::Files);
+        if (!treffer.isEmpty() && QFileInfo(ausgabe.filePath(treffer.first())).size() > 0) {
+            QThread::msleep(300); // let the backend finish writing
+            pdf = ausgabe.filePath(treffer.first());
+        } else {
+            QThread::msleep(100);
+        }
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << "kein PDF von der Warteschlange erhalten: " << titel.toStdString();
+    QProcess p;
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                       pdf, dir.filePath(QStringLiteral("seite"))});
+    p.waitForFinished(60000);
+    QFile::remove(pdf);
+    const QImage seite = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(seite.isNull());
+    int fahne = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            const QRgb c = seite.pixel(x, y);
+            fahne += std::abs(qRed(c) - qRed(kFahne)) < 40 && std::abs(qGreen(c) - qGreen(kFahne)) < 40
+                     && std::abs(qBlue(c) - qBlue(kFahne)) < 40;
+        }
+    }
+    EXPECT_GT(fahne, 10);
 }

@@ -8,6 +8,8 @@
 #include "output/clsPageSetup.h"
 #include "render/QtZeichenflaeche.h"
 #include "support/Testkarte.h"
+#include "flags/clsFahnen.h"
+#include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
 
 #include <QDateTime>
@@ -185,6 +187,38 @@ TEST(Drucken, PdfEinzelblattUndPosterEnthaltenDieGanzeSeite)
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
 }
 
+TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)
+{
+    if (Werkzeug("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) fehlt";
+    Seitenumgebung u;
+    ASSERT_TRUE(u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
+    // Orange: far from both territory colours, the white page and the frames.
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    const uint32_t wert = qRed(kFahne) + 256u * qGreen(kFahne) + 65536u * qBlue(kFahne);
+    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert, 0, false, QString(), QStringLiteral("Quadrat"), QString());
+
+    QTemporaryDir dir;
+    Druckauftrag auftrag;
+    auftrag.PdfDatei = dir.filePath(QStringLiteral("fahne.pdf"));
+    ASSERT_TRUE(PrintOut(*u.Dok, auftrag));
+    const std::vector<QImage> seiten = Seitenbilder(auftrag.PdfDatei, 100);
+    ASSERT_EQ(seiten.size(), 1u);
+    // The flag's symbol on each of the two page maps.
+    int links = 0;
+    int rechts = 0;
+    const QImage& seite = seiten[0];
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            if (Aehnlich(seite.pixel(x, y), kFahne))
+                ++(x < seite.width() / 2 ? links : rechts);
+        }
+    }
+    EXPECT_GT(links, 10);
+    EXPECT_GT(rechts, 10);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+}
+
 TEST(Drucken, UeberDieDruckerwarteschlange)
 {
     if (Werkzeug("lpstat").isEmpty() || QProcess::execute(Werkzeug("lpstat"), {QStringLiteral("-p"), QStringLiteral("MaporaPDF")}) != 0)
@@ -215,6 +249,39 @@ TEST(Drucken, UeberDieDruckerwarteschlange)
         EXPECT_EQ(Seitenzahl(pdf), n * n);
         QFile::remove(pdf);
     }
+}
+
+TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
+{
+    // The picture the command-line bitmap is made of.
+    Seitenumgebung u;
+    ASSERT_TRUE(u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
+    auto wert = [](QRgb c) { return qRed(c) + 256u * qGreen(c) + 65536u * qBlue(c); };
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
+    // The shaded half of the symbol, 64 darker per channel: only the picture has it.
+    constexpr QRgb kLegendeSchatten = qRgb(0x60, 0x10, 0xA0);
+    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert(kFahne), 0, false, QString(), QStringLiteral("Quadrat"),
+                        QString());
+    u.Dok->Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
+                                {QString(), QStringLiteral("Quadrat")});
+    for (int k = 2; k <= u.Dok->Karten().Count(); ++k)
+        u.Dok->Karten().Item(k)->LegendeAnzeigenIndividuell = true;
+
+    const clsPageSetup& s = u.Dok->PageSetup();
+    const QImage bild = DokumentBild(*u.Dok, QSize(static_cast<int>(s.DruckbreiteBildschirm()),
+                                                   static_cast<int>(s.DruckhoeheBildschirm())));
+    int fahne = 0;
+    int schatten = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y) | 0xFF000000u;
+            fahne += p == kFahne;
+            schatten += p == kLegendeSchatten;
+        }
+    }
+    EXPECT_GT(fahne, 20);    // the flag on both page maps
+    EXPECT_GT(schatten, 10); // the legend entry as its symbol picture
 }
 
 TEST(Bitmap, DateinameUndFormat)
