@@ -8,7 +8,12 @@
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/FensterMeldungen.h"
+#include "ui/Hilfe.h"
 #include "ui/Start.h"
+#include "ui/Tipps.h"
+#include "ui/frmInfo.h"
+#include "ui/frmSuchen.h"
+#include "ui/frmVertrieb.h"
 #include "ui/Uebersetzung.h"
 #include "ui/frmMain.h"
 
@@ -68,6 +73,11 @@ int main(int argc, char* argv[])
     optionen.NurAnzeige = auftrag.NurAnzeige;
     auto fenster = std::make_unique<frmMain>(anw, optionen);
     AusgabebefehleAnbinden(*fenster);
+    SuchbefehlAnbinden(*fenster);
+    HilfeAnbinden(*fenster);
+    InfoAnbinden(*fenster);
+    VertriebsassistentAnbinden(*fenster);
+    Tippfenster* tipps = TippsAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress
@@ -80,6 +90,8 @@ int main(int argc, char* argv[])
         fenster->setGeometry(schirm->availableGeometry());
     fenster->showMaximized();
     DokumentStarten(*fenster, auftrag);
+    StartbildZeigen(*fenster);
+    tipps->StartTippsZeigen();
     const int ergebnis = app.exec();
     fenster.reset();
     return ergebnis;

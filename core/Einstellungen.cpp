@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <iterator>
 
 namespace {
 
@@ -111,6 +112,19 @@ void Einstellungen::Schreiben(const QString& abschnitt, const QString& schluesse
 void Einstellungen::SchreibenSchalter(const QString& abschnitt, const QString& schluessel, bool an)
 {
     Schreiben(abschnitt, schluessel, an ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Einstellungen::AbschnittLoeschen(const QString& abschnitt)
+{
+    if (!m_settings) {
+        const QString vorne = abschnitt + QLatin1Char('/');
+        for (auto it = m_speicher.begin(); it != m_speicher.end();)
+            it = it.key().startsWith(vorne) ? m_speicher.erase(it) : std::next(it);
+        return;
+    }
+    if (m_zustand == Zustand::NichtLesbar)
+        return;
+    m_settings->remove(abschnitt);
 }
 
 bool Einstellungen::Sichern()

@@ -45,6 +45,9 @@ public:
     // Booleans are kept as "1" and "0".
     void SchreibenSchalter(const QString& abschnitt, const QString& schluessel, bool an);
 
+    // Removes every key of a section.
+    void AbschnittLoeschen(const QString& abschnitt);
+
     // Writes pending changes to the file; false when that failed.
     bool Sichern();
 

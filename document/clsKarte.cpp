@@ -1,4 +1,5 @@
 #include "document/clsKarte.h"
+#include "document/Suche.h"
 
 #include "core/Zahlen.h"
 #include "core/clsApp.h"
@@ -144,50 +145,13 @@ bool clsKarte::GeheZu(const QString& text)
     if (!m_dokument || text.isEmpty())
         return false;
     clsDokument& dok = *m_dokument;
-    clsApp& app = dok.App();
-    double fx = 0;
-    double fy = 0;
-
-    if (dok.SuchenFaehnchenText) {
-        // The flag search goes here once the flag set (flags/) exists: the
-        // first flag whose trimmed text equals the text (whole words) or
-        // contains it, ignoring case, gives (fx, fy).
+    Suchanfrage anfrage = AktiveSuche(dok);
+    anfrage.Wort = text;
+    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, anfrage, 1);
+    if (treffer.empty())
         return false;
-    }
-
-    QString such = text;
-    int land = 0;
-    const qsizetype strich = text.indexOf(QLatin1Char('-'));
-    if (strich >= 0 && strich < 4) {
-        land = app.KartenDef().index(text.left(strich));
-        such = text.mid(strich + 1);
-    }
-    if (land == 0)
-        land = app.LandDefault();
-    if (such.isEmpty())
-        return false;
-
-    const clsGrundkarte& karte = app.Grundkarte();
-    bool gefunden = false;
-    for (int i = 1; i <= karte.AnzahlFlaechen() && !gefunden; ++i) {
-        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-        const int32_t nummer = f.PLZNummer();
-        if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
-            continue; // not on this document's map
-        const QString name = f.Name.trimmed();
-        const QString plz = karte.PLZText(f.Landindex, nummer);
-        const bool nameEnthaelt = name.contains(such, Qt::CaseInsensitive);
-        const bool imLand = nameEnthaelt || f.Landindex == land;
-        const bool passt = name.compare(such, Qt::CaseInsensitive) == 0 || plz == such
-                           || (!dok.SuchenGanzesWort && (nameEnthaelt || plz.startsWith(such)));
-        if (imLand && passt) {
-            fx = f.BezX;
-            fy = f.BezY;
-            gefunden = true;
-        }
-    }
-    if (!gefunden)
-        return false;
+    const double fx = treffer.front().X;
+    const double fy = treffer.front().Y;
 
     const double k = Massstab();
     if (k > 0) {

@@ -1,4 +1,5 @@
 #include "flags/FahnenZeichnen.h"
+#include "document/Suche.h"
 
 #include "core/Zahlen.h"
 #include "core/clsApp.h"
@@ -467,6 +468,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen)
     };
     haken.Fahnen = halten(haken.Fahnen);
     haken.Messpunkt = halten(haken.Messpunkt);
+    haken.Suche = halten(haken.Suche);
     haken.Symbol = halten(haken.Symbol);
     return haken;
 }
@@ -526,6 +528,30 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         fa.Ausrichtung = 2;
         fa.Umkreis = 0;
         FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
+    };
+    haken.Suche = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
+                          clsKarte& karte, double zoom) {
+        sp->SetOrdner(o->Symbolverzeichnis());
+        // Each hit is drawn as a red flag through the scratch record, from
+        // north to south; a hit on the shown distance marker stays hidden
+        // under the marker.
+        const bool textanzeige = dok.SuchenTextanzeige && !dok.SuchenFaehnchenText;
+        for (const Suchtreffer& t : SuchtrefferZumMarkieren(dok, AktiveSuche(dok))) {
+            if (dok.EntfAnzeigen && t.X == dok.EntfPx && t.Y == dok.EntfPy)
+                continue;
+            Fahne& fa = dok.Fahnen().Item(0);
+            fa.PLZ = t.PLZ;
+            fa.karteidx = static_cast<int16_t>(t.Landindex);
+            fa.X = t.X;
+            fa.Y = t.Y;
+            fa.Ausrichtung = 2;
+            fa.SYMBOL = dok.SuchenFahne;
+            fa.Farbe = kSuchfarbe;
+            fa.Bezeichnung = textanzeige && t.Typ != Suchtreffer::Art::Fahne ? t.Text : QString();
+            fa.MEMO.clear();
+            fa.Umkreis = 0;
+            FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
+        }
     };
     haken.Symbol = [o, sp](Zeichenflaeche& z, const QString& symbol, uint32_t farbe, double x, double oben,
                            double hoehe) {

@@ -28,6 +28,8 @@ struct Fahne;
 // Symbol and colour of the distance marker.
 inline constexpr const char* kMesspunktSymbol = "Messpunkt";
 inline constexpr uint32_t kMesspunktFarbe = 208;
+// Colour of the marks of a search (red).
+inline constexpr uint32_t kSuchfarbe = 255;
 
 // The box text of a flag: its lines (CR LF) up to `zeilen` of them, "..."
 // after the last one shown when lines are left over. Line breaks at the end

@@ -1,0 +1,183 @@
+#include "document/Suche.h"
+
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "territories/clsGebiete.h"
+
+#include <algorithm>
+
+namespace {
+
+// Appends the folded form of one character.
+void FaltenAnhaengen(QString& aus, QChar c, bool umlauteMitE)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        aus.append(u >= 'A' && u <= 'Z' ? QChar(u + 32) : c);
+        return;
+    }
+    auto umlaut = [&](char16_t basis) {
+        aus.append(QChar(basis));
+        if (umlauteMitE)
+            aus.append(QLatin1Char('e'));
+    };
+    switch (u) {
+    case u'ä': case u'Ä': umlaut(u'a'); return;
+    case u'ö': case u'Ö': umlaut(u'o'); return;
+    case u'ü': case u'Ü': umlaut(u'u'); return;
+    case u'ß': case u'ẞ': aus.append(QLatin1String("ss")); return;
+    default: aus.append(c.toLower()); return;
+    }
+}
+
+void Falten(const QString& text, bool umlauteMitE, QString& aus)
+{
+    aus.clear();
+    for (const QChar c : text)
+        FaltenAnhaengen(aus, c, umlauteMitE);
+}
+
+// The query folded both ways; a text matches when either form matches.
+struct GefaltetesWort
+{
+    QString MitE;
+    QString OhneE;
+
+    explicit GefaltetesWort(const QString& wort)
+    {
+        Falten(wort, true, MitE);
+        Falten(wort, false, OhneE);
+    }
+};
+
+// Compares texts with reusable buffers, so that a search over every area
+// does not allocate per area.
+class Vergleich
+{
+public:
+    explicit Vergleich(const QString& wort) : m_wort(wort) {}
+
+    // Folds the text once for the two questions below.
+    void Setzen(const QString& text)
+    {
+        Falten(text, true, m_mitE);
+        Falten(text, false, m_ohneE);
+    }
+    bool Enthaelt() const { return m_mitE.contains(m_wort.MitE) || m_ohneE.contains(m_wort.OhneE); }
+    bool Gleich() const { return m_mitE == m_wort.MitE || m_ohneE == m_wort.OhneE; }
+
+private:
+    GefaltetesWort m_wort;
+    QString m_mitE;
+    QString m_ohneE;
+};
+
+QString ErsteZeile(const QString& text)
+{
+    const qsizetype ende = text.indexOf(QLatin1Char('\r'));
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    qsizetype n = ende < 0 ? lf : (lf < 0 ? ende : std::min(ende, lf));
+    return (n < 0 ? text : text.left(n)).trimmed();
+}
+
+} // namespace
+
+QString SuchFaltung(const QString& text, bool umlauteMitE)
+{
+    QString aus;
+    Falten(text, umlauteMitE, aus);
+    return aus;
+}
+
+Suchanfrage AktiveSuche(const clsDokument& dok)
+{
+    Suchanfrage a;
+    a.Wort = dok.Suchwort;
+    a.GanzesWort = dok.SuchenGanzesWort;
+    a.FahnenText = dok.SuchenFaehnchenText;
+    return a;
+}
+
+std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanfrage& anfrage, int hoechstens)
+{
+    std::vector<Suchtreffer> treffer;
+    if (anfrage.Wort.trimmed().isEmpty())
+        return treffer;
+    auto voll = [&] { return hoechstens > 0 && static_cast<int>(treffer.size()) >= hoechstens; };
+
+    if (anfrage.FahnenText) {
+        // A flag matches with its trimmed text (whole word) or anywhere in its text.
+        const clsFahnen& fahnen = dok.Fahnen();
+        Vergleich v(anfrage.GanzesWort ? anfrage.Wort.trimmed() : anfrage.Wort);
+        for (int i = 1; i <= fahnen.Count() && !voll(); ++i) {
+            const Fahne& f = fahnen.Item(i);
+            v.Setzen(anfrage.GanzesWort ? f.Bezeichnung.trimmed() : f.Bezeichnung);
+            if (anfrage.GanzesWort ? v.Gleich() : v.Enthaelt())
+                treffer.push_back({Suchtreffer::Art::Fahne, i, f.karteidx, f.PLZ, f.X, f.Y, ErsteZeile(f.Bezeichnung)});
+        }
+        return treffer;
+    }
+
+    // "D-41516": the part before a "-" among the first four characters names
+    // the country; without a country the default country counts.
+    const clsApp& app = dok.App();
+    QString wort = anfrage.Wort;
+    int land = 0;
+    const qsizetype strich = wort.indexOf(QLatin1Char('-'));
+    if (strich >= 0 && strich < 4) {
+        land = app.KartenDef().index(wort.left(strich));
+        wort = wort.mid(strich + 1);
+    }
+    if (land == 0)
+        land = app.LandDefault();
+    if (wort.isEmpty())
+        return treffer;
+
+    const clsGrundkarte& karte = app.Grundkarte();
+    Vergleich v(wort);
+    for (int i = 1; i <= karte.AnzahlFlaechen() && !voll(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int32_t nummer = f.PLZNummer();
+        if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
+            continue; // not on this document's map
+        const QString plz = karte.PLZText(f.Landindex, nummer);
+        const QString name = f.Name.trimmed();
+        v.Setzen(name);
+        // A name matches in every country, a postal code in the chosen one.
+        const bool nameEnthaelt = v.Enthaelt();
+        const bool imLand = nameEnthaelt || f.Landindex == land;
+        const bool passt = v.Gleich() || plz == wort || (!anfrage.GanzesWort && (nameEnthaelt || plz.startsWith(wort)));
+        if (imLand && passt)
+            treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
+                               name.isEmpty() ? plz : plz + QLatin1Char(' ') + name});
+    }
+
+    // Territories by their name as shown on the map.
+    const clsGebiete& gebiete = dok.Gebiete();
+    Vergleich g(anfrage.GanzesWort ? anfrage.Wort.trimmed() : anfrage.Wort);
+    for (int i = 1; i <= gebiete.Count() && !voll(); ++i) {
+        const clsGebiet* gebiet = gebiete.Item(i);
+        if (!gebiet || gebiet->Nr == 0)
+            continue;
+        const QString name = ErsteZeile(gebiet->Bezeichnung());
+        g.Setzen(name);
+        if (anfrage.GanzesWort ? g.Gleich() : g.Enthaelt())
+            treffer.push_back({Suchtreffer::Art::Gebiet, i, 0, 0, gebiet->X, gebiet->Y, name});
+    }
+    return treffer;
+}
+
+std::vector<Suchtreffer> SuchtrefferZumMarkieren(const clsDokument& dok, const Suchanfrage& anfrage)
+{
+    std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, anfrage);
+    // North first: map y grows northwards, so the larger y is drawn first.
+    std::stable_sort(treffer.begin(), treffer.end(), [](const Suchtreffer& a, const Suchtreffer& b) {
+        if (a.Y != b.Y)
+            return a.Y > b.Y;
+        return a.Nummer > b.Nummer;
+    });
+    return treffer;
+}

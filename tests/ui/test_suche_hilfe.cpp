@@ -1,0 +1,358 @@
+#include "Fensterumgebung.h"
+
+#include "core/Einstellungen.h"
+#include "core/clsOptions.h"
+#include "flags/FahnenZeichnen.h"
+#include "render/Bildausgabe.h"
+#include "ui/Hilfe.h"
+#include "ui/Tipps.h"
+#include "ui/frmDrucken.h"
+#include "ui/frmInfo.h"
+#include "ui/frmOrte.h"
+#include "ui/frmSuchen.h"
+#include "ui/frmText.h"
+#include "ui/frmVertrieb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSymbole = QStringLiteral(MAPORA_SHARE_DIR "/Symbole");
+
+// Answers the next modal dialog of type T while the command runs.
+template <typename T>
+void Antworten(std::function<void(T&)> antwort)
+{
+    QTimer::singleShot(0, [antwort] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            antwort(*d);
+    });
+}
+
+int RotePixel(const QImage& bild, QPoint mitte, int radius)
+{
+    int n = 0;
+    for (int y = mitte.y() - radius; y <= mitte.y() + radius; ++y)
+        for (int x = mitte.x() - radius; x <= mitte.x() + radius; ++x) {
+            if (!bild.rect().contains(x, y))
+                continue;
+            const QColor c = bild.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(Suchdialog, ZeigtTrefferBeimTippenUndFreigabenFolgenDerAuswahl)
+{
+    Fensterumgebung u;
+    frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
+    // Defaults without settings: PLZ/Ort, the question-mark symbol, focus and marker on.
+    EXPECT_TRUE(d.optPLZOrt->isChecked());
+    EXPECT_EQ(d.cboSymbol->currentText(), QStringLiteral("Fragezeichen"));
+    EXPECT_EQ(d.cboSymbol->itemText(0), QStringLiteral("(kein Symbol)"));
+    EXPECT_TRUE(d.chkFokus->isChecked());
+    EXPECT_TRUE(d.chkEntfernung->isChecked());
+    EXPECT_FALSE(d.chkGanzesWort->isChecked());
+
+    QTest::keyClicks(d.txtSuchen, QStringLiteral("1001"));
+    d.TrefferZeigen();
+    EXPECT_EQ(d.lstTreffer->count(), 10) << "10010..10019";
+    EXPECT_EQ(d.lblTreffer->text(), QStringLiteral("10 Treffer"));
+    d.chkGanzesWort->setChecked(true);
+    EXPECT_EQ(d.lstTreffer->count(), 0);
+    EXPECT_EQ(d.lblTreffer->text(), QStringLiteral("Keine Treffer"));
+
+    // "mit Angabe von PLZ/Ort" only with a symbol and PLZ/Ort; zoom and marker only with focus.
+    EXPECT_TRUE(d.chkTextanzeige->isEnabled());
+    d.optFaehnchentext->setChecked(true);
+    EXPECT_FALSE(d.chkTextanzeige->isEnabled());
+    d.optPLZOrt->setChecked(true);
+    d.cboSymbol->setCurrentIndex(0);
+    EXPECT_FALSE(d.chkTextanzeige->isEnabled());
+    d.chkFokus->setChecked(false);
+    EXPECT_FALSE(d.cboZoom->isEnabled());
+    EXPECT_FALSE(d.chkEntfernung->isEnabled());
+}
+
+TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
+{
+    Fensterumgebung u;
+    {
+        frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
+        d.txtSuchen->setText(QStringLiteral("Ort"));
+        d.optFaehnchentext->setChecked(true);
+        d.chkGanzesWort->setChecked(true);
+        d.cboSymbol->setCurrentText(QStringLiteral("Stern"));
+        d.cboZoom->setCurrentIndex(2);
+        d.chkEntfernung->setChecked(false);
+        d.reject();
+        d.InsDokument(false);
+    }
+    EXPECT_TRUE(u.Dok().Suchwort.isEmpty()) << "cancelled: no search active";
+    const Einstellungen& e = u.App->Einstellungsspeicher();
+    EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung")), QStringLiteral("2"));
+    EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Fahnen")), QStringLiteral("Stern"));
+    EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Fähnchentext")), QStringLiteral("1"));
+    EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Entfernung")), QStringLiteral("0"));
+    EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("GanzesWort")), QStringLiteral("1"));
+
+    frmSuchen wieder(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
+    EXPECT_TRUE(wieder.optFaehnchentext->isChecked());
+    EXPECT_TRUE(wieder.chkGanzesWort->isChecked());
+    EXPECT_EQ(wieder.cboSymbol->currentText(), QStringLiteral("Stern"));
+    EXPECT_EQ(wieder.Vergroesserung(), 16);
+    EXPECT_FALSE(wieder.chkEntfernung->isChecked());
+
+    // Values that make no sense fall back to the defaults.
+    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung"), QStringLiteral("9"));
+    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Fahnen"), QStringLiteral("Gibtsnicht"));
+    frmSuchen unsinn(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
+    EXPECT_EQ(unsinn.Vergroesserung(), 0);
+    EXPECT_EQ(unsinn.cboSymbol->currentIndex(), 0);
+}
+
+TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
+{
+    Fensterumgebung u;
+    u.App->Options().SetSymbolverzeichnis(kSymbole);
+    SuchbefehlAnbinden(*u.F);
+    QAction* suchen = u.F->Befehl(QStringLiteral("Suchen"));
+    ASSERT_TRUE(suchen->isEnabled());
+
+    Antworten<frmSuchen>([](frmSuchen& d) {
+        d.txtSuchen->setText(QStringLiteral("10155"));
+        d.chkGanzesWort->setChecked(true);
+        d.cboZoom->setCurrentIndex(1); // 8x
+        d.chkEntfernung->setChecked(false);
+        d.accept();
+    });
+    suchen->trigger();
+    clsDokument& dok = u.Dok();
+    EXPECT_EQ(dok.Suchwort, QStringLiteral("10155"));
+    EXPECT_EQ(dok.SuchenFahne, QStringLiteral("Fragezeichen"));
+    EXPECT_TRUE(suchen->isChecked());
+    EXPECT_EQ(u.Karte().F, 8.0);
+    EXPECT_FALSE(dok.EntfAnzeigen);
+
+    // The hit is in the middle of the view now, marked in red.
+    const Flaeche& f = u.App->Grundkarte().Flaechen[156];
+    ASSERT_EQ(f.PLZNummer(), 10155);
+    const QPoint p = u.Pixel(f.BezX, f.BezY);
+    const QSize sicht = u.F->picAnsicht->size();
+    EXPECT_NEAR(p.x(), sicht.width() / 2, sicht.width() / 4);
+    EXPECT_GT(RotePixel(u.F->picAnsicht->Bild(), p + QPoint(0, -8), 8), 10);
+
+    // The same command ends the search; the marks are gone.
+    suchen->trigger();
+    EXPECT_TRUE(dok.Suchwort.isEmpty());
+    EXPECT_FALSE(suchen->isChecked());
+    EXPECT_EQ(RotePixel(u.F->picAnsicht->Bild(), p + QPoint(0, -8), 8), 0);
+}
+
+TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
+{
+    Fensterumgebung u;
+    SuchbefehlAnbinden(*u.F);
+    const double vorher = u.Karte().F;
+    Antworten<frmSuchen>([](frmSuchen& d) {
+        d.txtSuchen->setText(QStringLiteral("Nirgendwo"));
+        d.cboZoom->setCurrentIndex(3);
+        d.accept();
+    });
+    u.F->Befehl(QStringLiteral("Suchen"))->trigger();
+    EXPECT_EQ(u.Karte().F, vorher);
+    EXPECT_FALSE(u.Dok().EntfAnzeigen);
+}
+
+TEST(Suchmarken, InAllenBildernMitDemGleichenWeg)
+{
+    Fensterumgebung u;
+    u.App->Options().SetSymbolverzeichnis(kSymbole);
+    clsDokument& dok = u.Dok();
+    dok.Suchwort = QStringLiteral("10044");
+    dok.SuchenGanzesWort = true;
+    dok.SuchenFahne = QStringLiteral("Fragezeichen");
+    const Flaeche& f = u.App->Grundkarte().Flaechen[45];
+    ASSERT_EQ(f.PLZNummer(), 10044);
+    const ZeichenHaken haken = FahnenHaken(u.App->Options());
+    const QImage mit = DokumentAlsBild(dok, QSize(800, 400), 1.0, haken);
+    clsKarte& k = *dok.Karten().Item(1);
+    const QPoint p = Skalieren(Zielgeraet{}, dok, k, 1.0).Punkt(f.BezX, f.BezY);
+    EXPECT_GT(RotePixel(mit, p + QPoint(0, -6), 6), 5);
+    dok.SuchenFahne = QStringLiteral("(kein Symbol)");
+    const QImage ohne = DokumentAlsBild(dok, QSize(800, 400), 1.0, haken);
+    EXPECT_EQ(RotePixel(ohne, p + QPoint(0, -6), 6), 0);
+}
+
+TEST(Tipps, AbgewaehltBleibtVerstecktBisDirekthilfeAllesZurueckholt)
+{
+    Fensterumgebung u;
+    Tippfenster* t = TippsAnbinden(*u.F);
+    Einstellungen& e = u.App->Einstellungsspeicher();
+
+    u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_EQ(t->Titel(), QStringLiteral("Lupe verwenden"));
+    EXPECT_TRUE(t->txtTippMessage->toPlainText().startsWith(QStringLiteral("Mit der Lupe")));
+    EXPECT_EQ(t->chkTippNichtMehr->text(), QStringLiteral("Diesen Hinweis nicht mehr anzeigen."));
+    t->chkTippNichtMehr->setChecked(true);
+    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")), QStringLiteral("1"));
+    // The sales assistant's tip follows.
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->Titel(), QStringLiteral("Vertriebsassistent"));
+    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(t->isVisible()) << "after the assistant's own tip nothing follows";
+
+    u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
+    EXPECT_FALSE(t->isVisible());
+
+    // "Direkthilfe..." without the tick changes nothing ...
+    u.F->Befehl(QStringLiteral("Direkthilfe"))->trigger();
+    EXPECT_EQ(t->Titel(), QStringLiteral("Anzeigen der Direkthilfe"));
+    EXPECT_EQ(t->chkTippNichtMehr->text(), QStringLiteral("Alle Hinweise erneut anzeigen."));
+    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")), QStringLiteral("1"));
+    // ... with it, every tip shows again.
+    u.F->Befehl(QStringLiteral("Direkthilfe"))->trigger();
+    t->chkTippNichtMehr->setChecked(true);
+    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")).isEmpty());
+    t->hide();
+    u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
+    EXPECT_TRUE(t->isVisible());
+
+    EXPECT_EQ(Tipptext(QStringLiteral("Gibt es nicht")),
+              QStringLiteral("Für das angegebene Thema ist leider keine Direkthilfe vorhanden."));
+}
+
+TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
+{
+    Fensterumgebung u;
+    HilfeAnbinden(*u.F);
+    // The help pages of the program folder.
+    const QString ordner = u.Datei.Pfad(QStringLiteral("Hilfe"));
+    QDir().mkpath(ordner);
+    for (const QFileInfo& datei : QDir(QStringLiteral(MAPORA_SHARE_DIR "/Hilfe")).entryInfoList(QDir::Files))
+        QFile::copy(datei.filePath(), QDir(ordner).filePath(datei.fileName()));
+
+    // Every page of the contents exists, and every topic a dialog names has its page.
+    frmHilfe hilfe(ordner);
+    ASSERT_GT(hilfe.lstInhalt->count(), 10);
+    for (int i = 0; i < hilfe.lstInhalt->count(); ++i) {
+        const QString datei = hilfe.lstInhalt->item(i)->data(Qt::UserRole).toString();
+        EXPECT_TRUE(QFileInfo::exists(QDir(ordner).filePath(datei))) << datei.toStdString();
+    }
+
+    {
+        frmSuchen suchen(u.Dok(), u.App->Einstellungsspeicher(), kSymbole, u.F.get());
+        frmVertrieb vertrieb(kSymbole, u.F.get());
+        frmOrte orte(*u.F);
+        clsText* text = u.Dok().Texte().Add();
+        frmText textdialog(*u.F, *text);
+        frmInfo info(u.F.get());
+        const struct
+        {
+            QWidget* dialog;
+            const char* thema;
+        } faelle[] = {
+            {&suchen, "suchen"}, {&vertrieb, "vertriebsassistent"}, {&orte, "orte"}, {&textdialog, "texte"},
+            {&info, "index"},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.thema);
+            f.dialog->show();
+            QApplication::setActiveWindow(f.dialog);
+            QWidget* ziel = f.dialog->focusWidget() ? f.dialog->focusWidget() : f.dialog;
+            QTest::keyClick(ziel, Qt::Key_F1);
+            auto* fenster = u.F->findChild<frmHilfe*>();
+            ASSERT_NE(fenster, nullptr);
+            EXPECT_EQ(fenster->Thema(), QString::fromLatin1(f.thema));
+            EXPECT_TRUE(QFileInfo::exists(QDir(ordner).filePath(QString::fromLatin1(f.thema) + QStringLiteral(".html"))));
+            f.dialog->hide();
+        }
+        // A dialog that names no topic itself is known by its class; a widget of the main window leads to the start page.
+        frmDrucken drucken(u.Dok(), u.Meldung, [] {}, u.F.get());
+        EXPECT_EQ(Hilfethema(&drucken), QStringLiteral("drucken"));
+        EXPECT_EQ(Hilfethema(u.F->picAnsicht), QStringLiteral("index"));
+    }
+
+    // F1 in the main window opens the start page; the search lists pages by their words.
+    u.F->Befehl(QStringLiteral("Inhalt"))->trigger();
+    frmHilfe* fenster = u.F->findChild<frmHilfe*>();
+    EXPECT_EQ(fenster->Thema(), QStringLiteral("index"));
+    fenster->Suchen(QStringLiteral("Strasse muenchen"));
+    ASSERT_EQ(fenster->lstInhalt->count(), 1);
+    EXPECT_EQ(fenster->lstInhalt->item(0)->text(), QStringLiteral("Auf der Karte suchen"));
+    fenster->Suchen(QString());
+    EXPECT_EQ(fenster->lstInhalt->count(), hilfe.lstInhalt->count());
+    // Closing the main window closes the help.
+    QPointer<frmHilfe> offen(fenster);
+    u.F.reset();
+    EXPECT_TRUE(offen.isNull());
+}
+
+TEST(Info, ZeigtVersionUndOeffnetNurDieAdressenDesProgramms)
+{
+    Fensterumgebung u;
+    InfoAnbinden(*u.F);
+    Antworten<frmInfo>([](frmInfo& d) {
+        EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Info über Mapora")));
+        EXPECT_TRUE(d.lblVersion->text().startsWith(QStringLiteral("Version ")));
+        emit d.lblWeb->linkActivated(Homepage());
+        d.accept();
+    });
+    u.F->Befehl(QStringLiteral("Info"))->trigger();
+    u.F->Befehl(QStringLiteral("MailSchreiben"))->trigger();
+    u.F->Befehl(QStringLiteral("Homepage"))->trigger();
+    ASSERT_EQ(u.Geoeffnet.size(), 3);
+    EXPECT_EQ(u.Geoeffnet[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(u.Geoeffnet[1].toString(), QStringLiteral("mailto:") + Supportadresse());
+    EXPECT_EQ(u.Geoeffnet[2], u.Geoeffnet[0]);
+
+    // The start screen closes itself.
+    StartbildZeigen(*u.F);
+    QPointer<frmInfo> start = u.F->findChild<frmInfo*>();
+    ASSERT_FALSE(start.isNull());
+    EXPECT_TRUE(start->isVisible());
+    QTest::qWait(2300);
+    EXPECT_TRUE(start.isNull() || !start->isVisible());
+}
+
+TEST(Vertriebsassistent, VorschauUndAuswahlStartenDenBefehl)
+{
+    Fensterumgebung u;
+    VertriebsassistentAnbinden(*u.F);
+    {
+        frmVertrieb d(kSymbole, u.F.get());
+        ASSERT_EQ(d.optWahl.size(), 7u);
+        EXPECT_EQ(d.cmdDatei[2] != nullptr && d.cmdDatei[3] != nullptr && d.cmdDatei[4] != nullptr, true);
+        EXPECT_EQ(d.cmdDatei[0], nullptr);
+        d.Vorschau(4);
+        EXPECT_TRUE(d.txtErklaerung->toPlainText().startsWith(QStringLiteral("Stecken Sie")));
+        EXPECT_FALSE(d.picVorschau->pixmap().isNull());
+        QTest::mouseClick(d.cmdDatei[3], Qt::LeftButton);
+        EXPECT_EQ(d.Auswahl(), 3);
+        EXPECT_TRUE(d.AusDatei());
+    }
+    // Choice 4 takes up the flag tool.
+    Antworten<frmVertrieb>([](frmVertrieb& d) { d.optWahl[4]->click(); });
+    u.F->Befehl(QStringLiteral("Vertriebsassistent"))->trigger();
+    EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Fahne"));
+}

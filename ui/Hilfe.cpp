@@ -1,0 +1,244 @@
+#include "ui/Hilfe.h"
+
+#include "core/clsApp.h"
+#include "document/Suche.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kThema = "hilfethema";
+const QString kStartseite = QStringLiteral("index");
+
+// Dialogs found by their class when they name no topic themselves.
+struct Klassenthema
+{
+    const char* Klasse;
+    const char* Thema;
+};
+const Klassenthema kKlassenthemen[] = {
+    {"frmSuchen", "suchen"},
+    {"frmVertrieb", "vertriebsassistent"},
+    {"frmDaten", "importieren"},
+    {"frmDatenBearbeiten", "dateneditor"},
+    {"frmGebieteBearbeiten", "gebiete"},
+    {"frmAuswahl", "gebiete"},
+    {"frmGebieteBerechnen", "gebiete-berechnen"},
+    {"frmFahne", "fahnen"},
+    {"frmEinzugsbereich", "einzugsgebiete"},
+    {"frmVertriebsgebiete", "einzugsgebiete"},
+    {"frmZweistellig", "zweistellig"},
+    {"frmVorwahlen", "zweistellig"},
+    {"frmDetails", "karteneinstellungen"},
+    {"frmOptionen", "optionen"},
+    {"frmEinstellungen", "optionen"},
+    {"frmDrucken", "drucken"},
+    {"frmSeiteEinrichten", "drucken"},
+    {"frmOrte", "orte"},
+    {"frmText", "texte"},
+    {"frmPLZExport", "exportieren"},
+    {"frmKarteBearbeiten", "karte-bearbeiten"},
+    {"frmInfo", "index"},
+};
+
+QString KlassenThema(const QMetaObject* meta)
+{
+    for (; meta; meta = meta->superClass()) {
+        const QLatin1String name(meta->className());
+        for (const Klassenthema& k : kKlassenthemen) {
+            if (name == QLatin1String(k.Klasse))
+                return QString::fromLatin1(k.Thema);
+        }
+    }
+    return QString();
+}
+
+QString Lesen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// F1 in a dialog opens the help on the dialog's topic. The main window's
+// own F1 is its "Inhalt" command.
+class F1Filter : public QObject
+{
+public:
+    explicit F1Filter(frmMain& fenster) : QObject(&fenster), m_fenster(fenster) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(objekt);
+        if (!widget || widget->window() == &m_fenster || qobject_cast<frmHilfe*>(widget->window()))
+            return false;
+        HilfeOeffnen(m_fenster, Hilfethema(widget));
+        return true;
+    }
+
+private:
+    frmMain& m_fenster;
+};
+
+} // namespace
+
+void HilfethemaSetzen(QWidget* fenster, const QString& thema)
+{
+    if (fenster)
+        fenster->setProperty(kThema, thema);
+}
+
+QString Hilfethema(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString eigenes = w->property(kThema).toString();
+        if (!eigenes.isEmpty())
+            return eigenes;
+        if (w->isWindow()) {
+            const QString ausKlasse = KlassenThema(w->metaObject());
+            if (!ausKlasse.isEmpty())
+                return ausKlasse;
+        }
+    }
+    return kStartseite;
+}
+
+frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt::Window), m_ordner(ordner)
+{
+    setObjectName(QStringLiteral("frmHilfe"));
+    setWindowTitle(tr("Mapora-Hilfe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    txtSuchen = new QLineEdit(this);
+    txtSuchen->setPlaceholderText(tr("Suchbegriff"));
+    txtSuchen->setClearButtonEnabled(true);
+    lstInhalt = new QListWidget(this);
+    Browser = new QTextBrowser(this);
+    Browser->setSearchPaths({ordner});
+    Browser->setOpenLinks(true);
+    Browser->setOpenExternalLinks(false);
+
+    auto* links = new QWidget(this);
+    auto* linksL = new QVBoxLayout(links);
+    linksL->setContentsMargins(0, 0, 0, 0);
+    linksL->addWidget(new QLabel(tr("Suchen:"), links));
+    linksL->addWidget(txtSuchen);
+    linksL->addWidget(new QLabel(tr("Inhalt:"), links));
+    linksL->addWidget(lstInhalt, 1);
+    auto* teiler = new QSplitter(this);
+    teiler->addWidget(links);
+    teiler->addWidget(Browser);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({230, 620});
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(teiler);
+
+    // The contents: "file|title" per line, in reading order.
+    const QStringList zeilen = Lesen(QDir(ordner).filePath(QStringLiteral("inhalt.txt"))).split(QLatin1Char('\n'));
+    for (const QString& zeile : zeilen) {
+        const qsizetype strich = zeile.indexOf(QLatin1Char('|'));
+        if (strich <= 0)
+            continue;
+        Seite s;
+        s.Datei = zeile.left(strich).trimmed();
+        s.Titel = zeile.mid(strich + 1).trimmed();
+        QTextDocument dok;
+        dok.setHtml(Lesen(QDir(ordner).filePath(s.Datei)));
+        s.Text = SuchFaltung(s.Titel + QLatin1Char(' ') + dok.toPlainText(), true);
+        m_seiten.push_back(s);
+    }
+    InhaltZeigen(m_seiten);
+
+    connect(txtSuchen, &QLineEdit::textChanged, this, &frmHilfe::Suchen);
+    connect(lstInhalt, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* eintrag) {
+        if (eintrag)
+            Browser->setSource(QUrl(eintrag->data(Qt::UserRole).toString()));
+    });
+    resize(900, 640);
+}
+
+void frmHilfe::InhaltZeigen(const std::vector<Seite>& seiten)
+{
+    const QSignalBlocker sperre(lstInhalt);
+    lstInhalt->clear();
+    for (const Seite& s : seiten) {
+        auto* eintrag = new QListWidgetItem(s.Titel, lstInhalt);
+        eintrag->setData(Qt::UserRole, s.Datei);
+    }
+}
+
+void frmHilfe::Suchen(const QString& text)
+{
+    const QStringList woerter = SuchFaltung(text, true).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<Seite> treffer;
+    for (const Seite& s : m_seiten) {
+        bool alle = true;
+        for (const QString& w : woerter)
+            alle = alle && s.Text.contains(w);
+        if (alle)
+            treffer.push_back(s);
+    }
+    InhaltZeigen(treffer);
+}
+
+void frmHilfe::ThemaZeigen(const QString& thema)
+{
+    QString datei = thema + QStringLiteral(".html");
+    if (thema.isEmpty() || !QFileInfo::exists(QDir(m_ordner).filePath(datei)))
+        datei = kStartseite + QStringLiteral(".html");
+    Browser->setSource(QUrl(datei));
+    for (int i = 0; i < lstInhalt->count(); ++i) {
+        if (lstInhalt->item(i)->data(Qt::UserRole).toString() == datei) {
+            const QSignalBlocker sperre(lstInhalt);
+            lstInhalt->setCurrentRow(i);
+        }
+    }
+}
+
+QString frmHilfe::Thema() const
+{
+    const QString datei = Browser->source().fileName();
+    return datei.endsWith(QLatin1String(".html")) ? datei.chopped(5) : datei;
+}
+
+frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema)
+{
+    // A modal dialog blocks every other window: the help then belongs to
+    // the dialog in front, so that it can be read and scrolled beside it.
+    QWidget* eltern = QApplication::activeModalWidget();
+    if (!eltern)
+        eltern = &fenster;
+    frmHilfe* hilfe = eltern->findChild<frmHilfe*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!hilfe)
+        hilfe = new frmHilfe(QDir(fenster.Anw.Programmordner()).filePath(QStringLiteral("Hilfe")), eltern);
+    hilfe->ThemaZeigen(thema);
+    hilfe->show();
+    hilfe->raise();
+    hilfe->activateWindow();
+    return hilfe;
+}
+
+void HilfeAnbinden(frmMain& fenster)
+{
+    qApp->installEventFilter(new F1Filter(fenster));
+    fenster.BefehlAnbinden(QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); });
+}

@@ -1,0 +1,48 @@
+#pragma once
+// First-use tips: a yellow panel in the main window that explains a
+// function the first time it is used, until the user ticks it away. Ticked
+// tips are kept in the settings section "Tipps" under their title.
+
+#include <QFrame>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class Einstellungen;
+class frmMain;
+
+// The text of a tip; keys without one get the text that says so.
+QString Tipptext(const QString& titel);
+
+class Tippfenster : public QFrame
+{
+    Q_OBJECT
+public:
+    Tippfenster(Einstellungen& einstellungen, QWidget* fenster);
+
+    // Shows the tip unless it was ticked away; `erzwingen` shows it anyway
+    // and offers to show every tip again.
+    void TippZeigen(const QString& titel, bool erzwingen = false);
+    // "OK": keeps the box's choice and shows the next tip.
+    void TippBestaetigen();
+    QString Titel() const;
+    // At the start: "Direkthilfe", or the sales assistant's tip when that one is ticked away.
+    void StartTippsZeigen();
+
+    QLabel* lblTippMessage = nullptr;
+    QPlainTextEdit* txtTippMessage = nullptr;
+    QCheckBox* chkTippNichtMehr = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+private:
+    void Platzieren();
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+    Einstellungen& m_einstellungen;
+};
+
+// Puts the tip panel into the main window: every tip the window asks for,
+// "Direkthilfe..." and the tips at the start.
+Tippfenster* TippsAnbinden(frmMain& fenster);

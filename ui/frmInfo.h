@@ -1,0 +1,33 @@
+#pragma once
+// "Info über ...": title, version, legal and company lines, and the links
+// to the web site and the support address. At the start it serves as the
+// start screen and closes itself after two seconds.
+
+#include <QDialog>
+
+class QLabel;
+class frmMain;
+
+// The program's web site and support address.
+QString Homepage();
+QString Supportadresse();
+
+class frmInfo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmInfo(QWidget* eltern = nullptr);
+
+    // Closes the window after ms milliseconds (the start screen).
+    void SchliessenNach(int ms);
+
+    QLabel* lblVersion = nullptr;
+    QLabel* lblMail = nullptr;
+    QLabel* lblWeb = nullptr;
+};
+
+// Binds "In&fo", "&Homepage anwählen..." and "&Mail schreiben..."; the
+// addresses open through the main window's safe opener.
+void InfoAnbinden(frmMain& fenster);
+// The start screen over the main window; it does not hold up the start.
+void StartbildZeigen(frmMain& fenster);

@@ -1,0 +1,275 @@
+#include "ui/frmSuchen.h"
+
+#include "core/Einstellungen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "document/Suche.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "flags/Symbole.h"
+#include "flags/clsFahnen.h"
+#include "ui/Hilfe.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAbschnitt = QStringLiteral("Suchen");
+// Entries of the zoom list and their magnification (0: unchanged).
+const int kVergroesserung[] = {0, 8, 16, 24, 1};
+// The list shows this many hits; the marks on the map show all.
+constexpr int kListeHoechstens = 200;
+
+bool Schalter(const Einstellungen& e, const char* schluessel, bool vorgabe)
+{
+    const QString wert = e.Lesen(kAbschnitt, QString::fromUtf8(schluessel));
+    return vorgabe ? wert != QLatin1String("0") : wert == QLatin1String("1");
+}
+
+} // namespace
+
+frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QString& symbolordner, QWidget* eltern)
+    : QDialog(eltern), m_dok(dok), m_einstellungen(einstellungen)
+{
+    setWindowTitle(tr("Suchen..."));
+    HilfethemaSetzen(this, QStringLiteral("suchen"));
+
+    txtSuchen = new QLineEdit(this);
+    auto* zeile = new QFormLayout;
+    zeile->addRow(tr("Suchen nach:"), txtSuchen);
+
+    auto* fraSuchenIn = new QGroupBox(tr("Suchen in"), this);
+    optPLZOrt = new QRadioButton(tr("PLZ/Ort"), fraSuchenIn);
+    optFaehnchentext = new QRadioButton(tr("Fähnchentext"), fraSuchenIn);
+    chkGanzesWort = new QCheckBox(tr("Nur ganzes Wort suchen"), fraSuchenIn);
+    auto* inL = new QVBoxLayout(fraSuchenIn);
+    auto* artL = new QHBoxLayout;
+    artL->addWidget(optPLZOrt);
+    artL->addWidget(optFaehnchentext);
+    artL->addStretch();
+    inL->addLayout(artL);
+    inL->addWidget(chkGanzesWort);
+
+    auto* fraTreffer = new QGroupBox(tr("Treffer anzeigen"), this);
+    cboSymbol = new QComboBox(fraTreffer);
+    cboSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
+    for (const QString& name : SymbolNamen(symbolordner)) {
+        if (!name.startsWith(QLatin1Char('.')))
+            cboSymbol->addItem(name);
+    }
+    chkTextanzeige = new QCheckBox(tr("mit Angabe von PLZ/Ort"), fraTreffer);
+    auto* trefferL = new QFormLayout(fraTreffer);
+    trefferL->addRow(tr("Symbol:"), cboSymbol);
+    trefferL->addRow(QString(), chkTextanzeige);
+
+    auto* fraFinden = new QGroupBox(tr("Treffer auf der Karte finden"), this);
+    chkFokus = new QCheckBox(tr("Fokus auf 1. Treffer setzen"), fraFinden);
+    cboZoom = new QComboBox(fraFinden);
+    cboZoom->addItems({tr("unverändert"), tr("8x (klein)"), tr("16x (mittel)"), tr("24x (groß)"), tr("1x (Übersicht)")});
+    chkEntfernung = new QCheckBox(tr("Position markieren      (für Entfernungsanzeige)"), fraFinden);
+    auto* findenL = new QFormLayout(fraFinden);
+    findenL->addRow(chkFokus);
+    findenL->addRow(tr("Zoom:"), cboZoom);
+    findenL->addRow(chkEntfernung);
+
+    lblTreffer = new QLabel(this);
+    lstTreffer = new QListWidget(this);
+    lstTreffer->setMinimumHeight(140);
+
+    auto* knoepfe = new QDialogButtonBox(this);
+    knoepfe->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    knoepfe->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(zeile);
+    links->addWidget(fraSuchenIn);
+    links->addWidget(fraTreffer);
+    links->addWidget(fraFinden);
+    links->addWidget(lblTreffer);
+    links->addWidget(lstTreffer, 1);
+    links->addWidget(knoepfe);
+    setLayout(links);
+
+    // The list follows the typing with a short pause, so that fast typing
+    // does not search after every key.
+    m_tippen = new QTimer(this);
+    m_tippen->setSingleShot(true);
+    m_tippen->setInterval(120);
+    connect(m_tippen, &QTimer::timeout, this, &frmSuchen::TrefferZeigen);
+    connect(txtSuchen, &QLineEdit::textChanged, m_tippen, qOverload<>(&QTimer::start));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(optPLZOrt), static_cast<QAbstractButton*>(optFaehnchentext),
+                               static_cast<QAbstractButton*>(chkGanzesWort)})
+        connect(b, &QAbstractButton::toggled, this, [this] {
+            Freigeben();
+            TrefferZeigen();
+        });
+    connect(cboSymbol, &QComboBox::currentIndexChanged, this, &frmSuchen::Freigeben);
+    connect(chkFokus, &QCheckBox::toggled, this, &frmSuchen::Freigeben);
+    // A hit chosen from the list becomes the search word.
+    connect(lstTreffer, &QListWidget::itemActivated, this, [this](QListWidgetItem* eintrag) {
+        txtSuchen->setText(eintrag->data(Qt::UserRole).toString());
+        chkGanzesWort->setChecked(true);
+        accept();
+    });
+
+    EinstellungenLesen();
+    Freigeben();
+    TrefferZeigen();
+    resize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+frmSuchen::~frmSuchen() = default;
+
+void frmSuchen::EinstellungenLesen()
+{
+    const Einstellungen& e = m_einstellungen;
+    bool zahl = false;
+    const int zoom = e.Lesen(kAbschnitt, QStringLiteral("Vergrößerung")).toInt(&zahl);
+    cboZoom->setCurrentIndex(zahl && zoom >= 0 && zoom <= 4 ? zoom : 0);
+    const QString fahne = e.Lesen(kAbschnitt, QStringLiteral("Fahnen"));
+    const int symbol = cboSymbol->findText(fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne, Qt::MatchFixedString);
+    cboSymbol->setCurrentIndex(std::max(symbol, 0));
+    chkFokus->setChecked(Schalter(e, "Finden", true));
+    chkEntfernung->setChecked(Schalter(e, "Entfernung", true));
+    chkGanzesWort->setChecked(Schalter(e, "GanzesWort", false));
+    (Schalter(e, "Fähnchentext", false) ? optFaehnchentext : optPLZOrt)->setChecked(true);
+    chkTextanzeige->setChecked(Schalter(e, "Textanzeige", true));
+}
+
+void frmSuchen::EinstellungenSchreiben() const
+{
+    Einstellungen& e = m_einstellungen;
+    e.Schreiben(kAbschnitt, QStringLiteral("Vergrößerung"), QString::number(cboZoom->currentIndex()));
+    e.Schreiben(kAbschnitt, QStringLiteral("Fahnen"), cboSymbol->currentText());
+    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Finden"), chkFokus->isChecked());
+    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Entfernung"), chkEntfernung->isChecked());
+    e.SchreibenSchalter(kAbschnitt, QStringLiteral("GanzesWort"), chkGanzesWort->isChecked());
+    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Fähnchentext"), optFaehnchentext->isChecked());
+    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Textanzeige"), chkTextanzeige->isChecked());
+    e.Sichern();
+}
+
+void frmSuchen::Freigeben()
+{
+    cboZoom->setEnabled(chkFokus->isChecked());
+    chkEntfernung->setEnabled(chkFokus->isChecked());
+    chkTextanzeige->setEnabled(cboSymbol->currentIndex() > 0 && optPLZOrt->isChecked());
+}
+
+void frmSuchen::TrefferZeigen()
+{
+    m_tippen->stop();
+    Suchanfrage anfrage;
+    anfrage.Wort = txtSuchen->text();
+    anfrage.GanzesWort = chkGanzesWort->isChecked();
+    anfrage.FahnenText = optFaehnchentext->isChecked();
+    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(m_dok, anfrage, kListeHoechstens + 1);
+    lstTreffer->clear();
+    for (size_t i = 0; i < treffer.size() && i < static_cast<size_t>(kListeHoechstens); ++i) {
+        const Suchtreffer& t = treffer[i];
+        QString art;
+        QString wort = t.Text;
+        switch (t.Typ) {
+        case Suchtreffer::Art::Flaeche:
+            art = tr("PLZ");
+            // The postal code (with its country outside the default country) finds the area again.
+            wort = m_dok.App().Grundkarte().PLZText(t.Landindex, t.PLZ);
+            if (t.Landindex != m_dok.App().LandDefault())
+                wort = m_dok.App().KartenDef().BezeichnungKurz(t.Landindex) + QLatin1Char('-') + wort;
+            break;
+        case Suchtreffer::Art::Gebiet:
+            art = tr("Gebiet");
+            break;
+        case Suchtreffer::Art::Fahne:
+            art = tr("Fahne");
+            break;
+        }
+        auto* eintrag = new QListWidgetItem(art + QStringLiteral(":  ") + t.Text, lstTreffer);
+        eintrag->setData(Qt::UserRole, wort);
+    }
+    if (txtSuchen->text().trimmed().isEmpty())
+        lblTreffer->setText(tr("Treffer:"));
+    else if (treffer.empty())
+        lblTreffer->setText(tr("Keine Treffer"));
+    else if (treffer.size() > static_cast<size_t>(kListeHoechstens))
+        lblTreffer->setText(tr("Mehr als %1 Treffer; die ersten:").arg(kListeHoechstens));
+    else
+        lblTreffer->setText(treffer.size() == 1 ? tr("1 Treffer") : tr("%1 Treffer").arg(treffer.size()));
+}
+
+int frmSuchen::Vergroesserung() const
+{
+    const int i = cboZoom->currentIndex();
+    return i >= 0 && i < 5 ? kVergroesserung[i] : 0;
+}
+
+void frmSuchen::InsDokument(bool ok) const
+{
+    m_dok.Suchwort = ok ? txtSuchen->text() : QString();
+    m_dok.SuchenFahne = cboSymbol->currentText();
+    m_dok.SuchenGanzesWort = chkGanzesWort->isChecked();
+    m_dok.SuchenEntfernung = chkEntfernung->isChecked();
+    m_dok.SuchenFaehnchenText = optFaehnchentext->isChecked();
+    m_dok.SuchenTextanzeige = chkTextanzeige->isChecked();
+}
+
+void frmSuchen::done(int ergebnis)
+{
+    EinstellungenSchreiben();
+    QDialog::done(ergebnis);
+}
+
+void SuchbefehlAnbinden(frmMain& f)
+{
+    auto suchen = [&f] {
+        clsDokument* dok = f.Anw.ActiveDokument();
+        if (!dok)
+            return;
+        if (!dok->Suchwort.isEmpty()) {
+            dok->Suchwort.clear();
+            f.MenuesAktualisieren();
+            f.Neuzeichnen();
+            return;
+        }
+        if (f.Dialoge.Tipp)
+            f.Dialoge.Tipp(QStringLiteral("Auf der Karte suchen"));
+        frmSuchen d(*dok, f.Anw.Einstellungsspeicher(), f.Anw.Options().Symbolverzeichnis(), &f);
+        const bool ok = d.exec() == QDialog::Accepted;
+        d.InsDokument(ok);
+        clsKarte* karte = f.Anw.ActiveKarte();
+        if (!dok->Suchwort.isEmpty() && d.chkFokus->isChecked() && karte) {
+            const double vorher = karte->F;
+            if (d.Vergroesserung() > 0)
+                karte->F = d.Vergroesserung();
+            if (!karte->GeheZu(dok->Suchwort))
+                karte->F = vorher;
+            else if (dok->SuchenEntfernung)
+                dok->EntfAnzeigen = true;
+            f.MenuesAktualisieren();
+            f.Neuzeichnen();
+            return;
+        }
+        f.MenuesAktualisieren();
+        // Without going to a hit, the marks appear with the next drawing.
+        if (!dok->Suchwort.isEmpty())
+            f.Neuzeichnen();
+    };
+    f.BefehlAnbinden(QStringLiteral("Suchen"), suchen);
+    f.BefehlAnbinden(QStringLiteral("Knopf:Fernglass"), suchen);
+}
