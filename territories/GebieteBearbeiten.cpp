@@ -55,28 +55,24 @@ Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand
     dok.Bearbeitet(was);
 
     const Zuordnungsstand nachher = ZuordnungsstandNehmen(dok);
+    // A new legend means new colours anywhere.
     a.Alles = nachher.Stufen != vorher.Stufen || nachher.Farben.size() != vorher.Farben.size();
-    std::vector<bool> geaendert(static_cast<size_t>(INT16_MAX) + 1, false);
-    for (int nr : a.Gebiete)
-        geaendert[static_cast<size_t>(nr)] = true;
+    // What changed is where an area changed its territory (its outline moved
+    // with it) or its colour (a territory's sum moved to another class).
     const clsGrundkarte& karte = dok.App().Grundkarte();
     int x1 = 32767, y1 = 32767, x2 = -32768, y2 = -32768;
     for (int i = 1; i <= karte.AnzahlFlaechen() && !a.Alles; ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const int32_t plz = f.PLZNummer();
-        const int16_t alt = f.Landindex >= 0 && plz >= 0 && plz <= 99999
-                                ? vorher.Tabelle[static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz)]
-                                : 0;
-        const int16_t neu = g.Gebgruppe(plz, f.Landindex);
-        if ((alt > 0 && geaendert[static_cast<size_t>(alt)]) || (neu > 0 && geaendert[static_cast<size_t>(neu)])
-            || alt != neu) {
-            x1 = std::min<int>(x1, f.Gx1);
-            y1 = std::min<int>(y1, f.Gy1);
-            x2 = std::max<int>(x2, f.Gx2);
-            y2 = std::max<int>(y2, f.Gy2);
-        } else if (nachher.Farben[static_cast<size_t>(i)] != vorher.Farben[static_cast<size_t>(i)]) {
-            a.Alles = true; // an area of an untouched territory changed its colour
-        }
+        const bool inTabelle = f.Landindex >= 0 && f.Landindex < g.LaenderZeilen() && plz >= 0 && plz <= 99999;
+        const int16_t alt =
+            inTabelle ? vorher.Tabelle[static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz)] : 0;
+        if (alt == g.Gebgruppe(plz, f.Landindex) && nachher.Farben[static_cast<size_t>(i)] == vorher.Farben[static_cast<size_t>(i)])
+            continue;
+        x1 = std::min<int>(x1, f.Gx1);
+        y1 = std::min<int>(y1, f.Gy1);
+        x2 = std::max<int>(x2, f.Gx2);
+        y2 = std::max<int>(y2, f.Gy2);
     }
     if (x1 <= x2)
         a.Karte = QRect(QPoint(x1, y1), QPoint(x2, y2));

@@ -31,11 +31,11 @@ Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok);
 struct Zuordnungsaenderung
 {
     std::vector<int> Gebiete; // territories whose areas changed; empty: nothing changed
-    // Box in map units (left, bottom, right, top as x1, y1, x2, y2 of a QRect's
-    // corners) of every area that is or was in one of them.
+    // Box in map units (x1, y1, x2, y2 as the corners of a QRect) of every
+    // area that changed its territory or its colour.
     QRect Karte;
-    // Other areas or the legend changed too (colour classes moved): the whole
-    // picture has to be drawn again.
+    // The colour classes changed (the legend with them): the whole picture
+    // has to be drawn again.
     bool Alles = false;
 };
 
