@@ -8,6 +8,7 @@
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/FensterMeldungen.h"
+#include "ui/Gebietsbefehle.h"
 #include "ui/Hilfe.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     InfoAnbinden(*fenster);
     VertriebsassistentAnbinden(*fenster);
     Tippfenster* tipps = TippsAnbinden(*fenster);
+    GebietsbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

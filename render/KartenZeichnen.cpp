@@ -75,6 +75,13 @@ public:
     {
         m_s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
         m_clip = Clipbereich(m_s, geraet);
+        m_malbereich = m_clip;
+        if (!geraet.Teilbereich.isEmpty()) {
+            // Painting stays inside the part; objects are chosen with a margin
+            // so that lines and labels reaching into it from outside are drawn too.
+            m_malbereich = m_clip.intersected(geraet.Teilbereich);
+            m_clip = m_clip.intersected(geraet.Teilbereich.adjusted(-kTeilRand, -kTeilRand, kTeilRand, kTeilRand));
+        }
     }
 
     void Zeichnen()
@@ -82,7 +89,7 @@ public:
         const double f = m_s.f;
         const double co = m_s.co;
         const double w0 = std::min(std::max(1.5 * f * co, 1.0), std::max(co, 1.0));
-        m_z.SetzeClipping(m_clip);
+        m_z.SetzeClipping(m_malbereich);
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(w0);
 
@@ -469,7 +476,9 @@ private:
     double m_t;
     const ZeichenHaken& m_haken;
     Skalierung m_s;
+    static constexpr int kTeilRand = 8;
     QRect m_clip;
+    QRect m_malbereich;
     std::vector<QLine> m_linien;
 };
 

@@ -54,6 +54,8 @@ struct Zielgeraet
     double Druckerfaktor = 1; // printer pixels per screen pixel
     int32_t Seitenbreite = 0; // printable width and height in printer pixels
     int32_t Seitenhoehe = 0;
+    // Only this part of the picture is drawn again (pixels); empty: all of it.
+    QRect Teilbereich;
 };
 
 // Computes the transform for a view; paperx, papery and t select a sheet of

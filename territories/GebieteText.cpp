@@ -172,6 +172,12 @@ void clsGebiete::GebietezuText(QString& gebietsliste, QString& bereichsliste) co
 
 QString clsGebiete::PLZGebieteNeuBerechnen() const
 {
+    return PLZGebieteNeuBerechnen([this](int land, int32_t plz) { return int{Gebgruppe(plz, land)}; }, 5);
+}
+
+QString clsGebiete::PLZGebieteNeuBerechnen(const std::function<int(int land, int32_t plz)>& gebietVon,
+                                           int stellen) const
+{
     const clsGrundkarte* karte = m_umgebung.Karte;
     if (!karte || karte->AnzahlFlaechen() == 0)
         return {};
@@ -188,7 +194,7 @@ QString clsGebiete::PLZGebieteNeuBerechnen() const
     for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
         const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
         const int32_t plz = f.PLZNummer();
-        s.push_back({f.Landindex, plz, Gebgruppe(plz, f.Landindex)});
+        s.push_back({f.Landindex, plz, gebietVon(f.Landindex, plz)});
     }
     std::sort(s.begin(), s.end());
     // The first run starts at 00000.
@@ -197,7 +203,7 @@ QString clsGebiete::PLZGebieteNeuBerechnen() const
     QString ergebnis;
     auto zeile = [&](int gebiet, int32_t von, int32_t bis, int land) {
         const QString kurz = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungKurz(land) : QString();
-        ergebnis += Fuenfstellig(gebiet) + QLatin1Char(';') + Fuenfstellig(von) + QLatin1Char(';') + Fuenfstellig(bis) +
+        ergebnis += QStringLiteral("%1").arg(gebiet, stellen, 10, QLatin1Char('0')) + QLatin1Char(';') + Fuenfstellig(von) + QLatin1Char(';') + Fuenfstellig(bis) +
                     QLatin1Char(';') + kurz + kZeilenende;
     };
 

@@ -58,7 +58,9 @@ Grenzsegment Segment(const Kante& k)
 
 void clsGebiete::GrenzenBilden()
 {
-    GrenzenBerechnen(-1, Gebietsgrenzen, true);
+    GrenzenBerechnen({}, Gebietsgrenzen, &m_grenzenGebiet, true);
+    m_grenzenDaten = Gebietsgrenzen.data();
+    m_grenzenAnzahl = Gebietsgrenzen.size();
 }
 
 void clsGebiete::GrenzenBildenGebiet(int position)
@@ -70,10 +72,77 @@ void clsGebiete::GrenzenBildenGebiet(int position)
         Gebietsumriss.assign(1, Grenzsegment{});
         return;
     }
-    GrenzenBerechnen(nr, Gebietsumriss, false);
+    GrenzenBerechnen([nr](int g) { return g == nr; }, Gebietsumriss, nullptr, false);
 }
 
-void clsGebiete::GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool fortschritt) const
+void clsGebiete::GrenzenBildenGebiete(const std::vector<int>& nummern)
+{
+    if (nummern.empty())
+        return;
+    const bool vonHier = m_grenzenDaten == Gebietsgrenzen.data() && m_grenzenAnzahl == Gebietsgrenzen.size()
+                         && m_grenzenGebiet.size() == Gebietsgrenzen.size();
+    if (!vonHier) {
+        GrenzenBilden();
+        return;
+    }
+    std::vector<bool> gewaehlt(static_cast<size_t>(INT16_MAX) + 1, false);
+    for (int nr : nummern) {
+        if (nr > 0 && nr <= INT16_MAX)
+            gewaehlt[static_cast<size_t>(nr)] = true;
+    }
+    // Edges cancel only within one territory, so the outline of a territory
+    // depends on its own areas alone: drop its old segments, add its new ones.
+    size_t ziel = 1;
+    for (size_t i = 1; i < Gebietsgrenzen.size(); ++i) {
+        const int16_t g = m_grenzenGebiet[i];
+        if (g > 0 && gewaehlt[static_cast<size_t>(g)])
+            continue;
+        Gebietsgrenzen[ziel] = Gebietsgrenzen[i];
+        m_grenzenGebiet[ziel] = g;
+        ++ziel;
+    }
+    Gebietsgrenzen.resize(ziel);
+    m_grenzenGebiet.resize(ziel);
+    std::vector<Grenzsegment> neu;
+    std::vector<int16_t> neuGebiete;
+    GrenzenBerechnen([&gewaehlt](int g) { return g > 0 && g <= INT16_MAX && gewaehlt[static_cast<size_t>(g)]; }, neu,
+                     &neuGebiete, false);
+    Gebietsgrenzen.insert(Gebietsgrenzen.end(), neu.begin() + 1, neu.end());
+    m_grenzenGebiet.insert(m_grenzenGebiet.end(), neuGebiete.begin() + 1, neuGebiete.end());
+    m_grenzenDaten = Gebietsgrenzen.data();
+    m_grenzenAnzahl = Gebietsgrenzen.size();
+}
+
+std::vector<int> clsGebiete::GeaenderteGebiete(const std::vector<int16_t>& vorher) const
+{
+    std::vector<int> ergebnis;
+    const clsGrundkarte* karte = m_umgebung.Karte;
+    if (!karte || vorher.size() != m_tabelle.size())
+        return ergebnis;
+    std::vector<bool> gesehen(static_cast<size_t>(INT16_MAX) + 1, false);
+    auto merken = [&](int16_t g) {
+        if (g > 0 && !gesehen[static_cast<size_t>(g)]) {
+            gesehen[static_cast<size_t>(g)] = true;
+            ergebnis.push_back(g);
+        }
+    };
+    for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
+        const int32_t plz = f.PLZNummer();
+        if (f.Landindex < 0 || f.Landindex >= m_laenderZeilen || plz < 0 || plz > 99999)
+            continue;
+        const size_t k = static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz);
+        if (vorher[k] != m_tabelle[k]) {
+            merken(vorher[k]);
+            merken(m_tabelle[k]);
+        }
+    }
+    std::sort(ergebnis.begin(), ergebnis.end());
+    return ergebnis;
+}
+
+void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::vector<Grenzsegment>& ziel,
+                                  std::vector<int16_t>* gebiete, bool fortschritt) const
 {
     auto melden = [&](const QString& text, double prozent) {
         if (fortschritt && m_umgebung.GrenzenFortschritt)
@@ -86,18 +155,18 @@ void clsGebiete::GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool 
     std::vector<Kante> kanten;
     const clsGrundkarte* karte = m_umgebung.Karte;
     const int anzahl = karte ? karte->AnzahlFlaechen() : 0;
-    if (anzahl > 0)
+    if (anzahl > 0 && !auswahl)
         kanten.reserve(static_cast<size_t>(anzahl) * 16);
     for (int i = 1; i <= anzahl; ++i) {
         const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
         const int gebiet = Gebgruppe(f.PLZNummer(), f.Landindex);
-        if (gebiet > 0 && (nr < 0 || gebiet == nr)) {
+        if (gebiet > 0 && (!auswahl || auswahl(gebiet))) {
             // The outline is closed implicitly: the last point joins the first.
             const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
             for (size_t k = 0; k < n; ++k)
                 kanten.push_back(KanteBilden(f.Punkte[k], f.Punkte[k + 1 < n ? k + 1 : 0], gebiet));
         }
-        if (static_cast<double>(i) / anzahl * 100 > prozent) {
+        if (fortschritt && static_cast<double>(i) / anzahl * 100 > prozent) {
             prozent += 5;
             melden(tr("Grenzen einlesen..."), prozent);
         }
@@ -108,6 +177,8 @@ void clsGebiete::GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool 
 
     melden(tr("Grenzen schreiben..."), 0);
     ziel.assign(1, Grenzsegment{});
+    if (gebiete)
+        gebiete->assign(1, 0);
     prozent = 0;
     const size_t n = kanten.size();
     size_t i = 0;
@@ -118,8 +189,10 @@ void clsGebiete::GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool 
             continue;
         }
         ziel.push_back(Segment(kanten[i]));
+        if (gebiete)
+            gebiete->push_back(static_cast<int16_t>(kanten[i].gebiet));
         ++i;
-        if (static_cast<double>(i) / n * 100 > prozent) {
+        if (fortschritt && static_cast<double>(i) / n * 100 > prozent) {
             prozent += 5;
             melden(tr("Grenzen schreiben..."), prozent);
         }

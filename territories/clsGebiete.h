@@ -146,6 +146,16 @@ public:
     // A gap-free range list derived from the assignment table, one run of
     // equal territory per line, borders at round numbers.
     QString PLZGebieteNeuBerechnen() const;
+    // The same for another assignment (territory of a country's PLZ), with
+    // the territory numbers written with `stellen` digits.
+    QString PLZGebieteNeuBerechnen(const std::function<int(int land, int32_t plz)>& gebietVon, int stellen) const;
+    // Subdivides the territories of set 1 (text forms) by those of set 2:
+    // one territory per pair of old and new territory that share an area,
+    // named "old-new" (the old name alone outside every new territory) in
+    // the old colour; areas outside every old territory end up unassigned.
+    // gebiete1 and bereiche1 receive the result.
+    void GebieteVerbinden(QString& gebiete1, QString& bereiche1, const QString& gebiete2,
+                          const QString& bereiche2) const;
     // Rebuilds the lookup from territory text (and the second name after "#")
     // to one PLZ of the territory.
     void GebieteIndexErstellen();
@@ -179,6 +189,14 @@ public:
     void GrenzenBilden();
     // Rebuilds Gebietsumriss for the territory at this position.
     void GrenzenBildenGebiet(int position);
+    // Rebuilds the outlines of these territories only, after their areas
+    // changed; the segments of all others stay. When Gebietsgrenzen was not
+    // built here (read from a cache file) everything is rebuilt.
+    void GrenzenBildenGebiete(const std::vector<int>& nummern);
+    // A copy of the assignment table, and the territories (old and new
+    // numbers, 0 excluded) of every area whose entry differs from it.
+    std::vector<int16_t> Zuordnungsstand() const { return m_tabelle; }
+    std::vector<int> GeaenderteGebiete(const std::vector<int16_t>& vorher) const;
 
     // ---- labels and hit tests (pixels of the view's transform)
     // Places every label that has no position yet in the centre of its areas.
@@ -216,8 +234,10 @@ public:
 
 private:
     void NullEintragSicherstellen();
-    // Outline of all territories (nr < 0) or of one; fills ziel.
-    void GrenzenBerechnen(int nr, std::vector<Grenzsegment>& ziel, bool fortschritt) const;
+    // Outline of the territories auswahl lets through (all when null);
+    // fills ziel and, when given, the territory of every segment.
+    void GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::vector<Grenzsegment>& ziel,
+                          std::vector<int16_t>* gebiete, bool fortschritt) const;
     // The label as drawn: text up to "#", with the value when shown.
     QString Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const;
 
@@ -226,6 +246,11 @@ private:
     int m_laenderZeilen = 0;
     std::vector<int16_t> m_tabelle;
     std::vector<clsGebGruppe> m_gruppen;
+    // Territory of every segment of Gebietsgrenzen, and which list that was
+    // (its storage and size), so that a list replaced from outside is noticed.
+    std::vector<int16_t> m_grenzenGebiet;
+    const Grenzsegment* m_grenzenDaten = nullptr;
+    size_t m_grenzenAnzahl = 0;
     QHash<QString, QString> m_gebieteIndex; // case-folded text -> "PLZ;Landindex"
     clsGebiet m_ersatz; // handed out when even the no-territory entry is missing
 };

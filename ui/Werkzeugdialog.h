@@ -26,10 +26,12 @@ public:
     // "Daten": a click on an area: its country short name and postal code as shown.
     virtual void PLZAusKarte(const QString& land, const QString& plz) { (void)land, (void)plz; }
     // "Gebiete": a rectangle (or a click, press equal to release) on the
-    // map view, in surface pixels at the display zoom.
-    virtual void GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd)
+    // map view, in surface pixels at the display zoom. True when the dialog
+    // has brought the picture up to date itself.
+    virtual bool GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd)
     {
         (void)karte, (void)zoom, (void)x, (void)y, (void)xd, (void)yd;
+        return false;
     }
     // "Gebiete": a click on a territory label selects its territory.
     virtual void GebietAuswaehlen(int position) { (void)position; }

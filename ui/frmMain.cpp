@@ -214,6 +214,24 @@ void frmMain::Zeichnen(bool alles)
     picAnsicht->BildAnzeigen();
 }
 
+void frmMain::TeilNeuzeichnen(const QRect& bereich)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    const QRect teil = bereich.intersected(picAnsicht->Bild().rect());
+    if (!dok || dok->View().Typ() != clsView::kNormal || m_zeichnetGerade
+        || picAnsicht->Bild().size() != picAnsicht->size()) {
+        Neuzeichnen();
+        return;
+    }
+    if (teil.isEmpty())
+        return;
+    Zielgeraet geraet;
+    geraet.Teilbereich = teil;
+    QtZeichenflaeche z(picAnsicht->Bild(), false);
+    KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken);
+    picAnsicht->BildAnzeigen();
+}
+
 void frmMain::SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
                                double& papierH, double& faktor) const
 {

@@ -97,6 +97,10 @@ public:
 
     // ---- the operations other parts call
     void Neuzeichnen();
+    // Draws only this part of the picture again (surface pixels), for edits
+    // that change a small part of the normal view's map; anything else
+    // draws everything.
+    void TeilNeuzeichnen(const QRect& bereich);
     void Scroll();
     void ZoomIN(clsKarte* karte);
     void ZoomOut(clsKarte* karte);

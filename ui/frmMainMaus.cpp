@@ -639,9 +639,8 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
     if (Edit == QLatin1String("GebieteAn")) {
         Edit = QStringLiteral("Gebiete");
         picAnsicht->OverlayLoeschen();
-        if (m_werkzeugdialog && karte)
-            m_werkzeugdialog->GebieteAusKarte(*karte, z, m_xc, m_yc, m_xd, m_yd);
-        Neuzeichnen();
+        if (!m_werkzeugdialog || !karte || !m_werkzeugdialog->GebieteAusKarte(*karte, z, m_xc, m_yc, m_xd, m_yd))
+            Neuzeichnen();
         return;
     }
     if (Edit == QLatin1String("Orte") || Edit == QLatin1String("Daten")) {

@@ -1,0 +1,144 @@
+#include "territories/GebieteBearbeiten.h"
+
+#include "core/clsApp.h"
+#include "data/clsFarbtabelle.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsView.h"
+#include "render/KartenZeichnen.h"
+#include "render/Skalierung.h"
+#include "map/Grundkarte.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GebieteBearbeiten", text);
+}
+
+} // namespace
+
+Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok)
+{
+    Zuordnungsstand s;
+    s.Tabelle = dok.Gebiete().Zuordnungsstand();
+    const clsGrundkarte& karte = dok.App().Grundkarte();
+    s.Farben.resize(static_cast<size_t>(karte.AnzahlFlaechen()) + 1);
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        s.Farben[static_cast<size_t>(i)] = dok.ColorIndex(1, f.Landindex, f.PLZNummer());
+    }
+    const clsFarbtabelle& farben = dok.Farben();
+    for (int i = 0; i <= farben.ColortableMax(); ++i)
+        s.Stufen << farben.StufeText(i) + QLatin1Char(';') + farben.StufeBisText(i);
+    return s;
+}
+
+Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was)
+{
+    clsGebiete& g = dok.Gebiete();
+    dok.PLZFahnenErgaenzen();
+    Zuordnungsaenderung a;
+    a.Gebiete = g.GeaenderteGebiete(vorher.Tabelle);
+    // The extent stays until the editor closes, so the picture keeps its scale.
+    g.GrenzenBildenGebiete(a.Gebiete);
+    dok.GebieteNeuBerechnen();
+    dok.ColorIndexNeu();
+    dok.GebietsbezeichnungenAusrichten();
+    dok.Bearbeitet(was);
+
+    const Zuordnungsstand nachher = ZuordnungsstandNehmen(dok);
+    // A new legend means new colours anywhere.
+    a.Alles = nachher.Stufen != vorher.Stufen || nachher.Farben.size() != vorher.Farben.size();
+    // What changed is where an area changed its territory (its outline moved
+    // with it) or its colour (a territory's sum moved to another class).
+    const clsGrundkarte& karte = dok.App().Grundkarte();
+    int x1 = 32767, y1 = 32767, x2 = -32768, y2 = -32768;
+    for (int i = 1; i <= karte.AnzahlFlaechen() && !a.Alles; ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int32_t plz = f.PLZNummer();
+        const bool inTabelle = f.Landindex >= 0 && f.Landindex < g.LaenderZeilen() && plz >= 0 && plz <= 99999;
+        const int16_t alt =
+            inTabelle ? vorher.Tabelle[static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz)] : 0;
+        if (alt == g.Gebgruppe(plz, f.Landindex) && nachher.Farben[static_cast<size_t>(i)] == vorher.Farben[static_cast<size_t>(i)])
+            continue;
+        x1 = std::min<int>(x1, f.Gx1);
+        y1 = std::min<int>(y1, f.Gy1);
+        x2 = std::max<int>(x2, f.Gx2);
+        y2 = std::max<int>(y2, f.Gy2);
+    }
+    if (x1 <= x2)
+        a.Karte = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    return a;
+}
+
+Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste)
+{
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    bool keineMeldungen = false;
+    dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
+    return ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereiche zuordnen"));
+}
+
+Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,
+                                     double yy, int nr, QString& bereichsliste)
+{
+    clsGebiete& g = dok.Gebiete();
+    if (nr < 1 || nr > INT16_MAX)
+        return {};
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    if (g.Gebietfinden2(ansicht, x, y, xx, yy, static_cast<int16_t>(nr)) == 0
+        || g.GeaenderteGebiete(vorher.Tabelle).empty())
+        return {};
+    // The range list follows the map; applied, it leaves the table as it is
+    // for every area and keeps list and table together.
+    bereichsliste = g.PLZGebieteNeuBerechnen();
+    bool keineMeldungen = false;
+    g.EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
+    return ZuordnungNachfuehren(dok, vorher, tr("PLZ-Gebiete zuordnen"));
+}
+
+std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& karte, double zoom,
+                                    const Zuordnungsaenderung& aenderung)
+{
+    if (aenderung.Alles || dok.View().Typ() != clsView::kNormal)
+        return std::nullopt;
+    if (aenderung.Gebiete.empty() || aenderung.Karte.isEmpty())
+        return QRect();
+    const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, zoom);
+    const QRect& k = aenderung.Karte;
+    QRect bereich = QRect(s.Punkt(k.left(), k.bottom()), s.Punkt(k.right(), k.top())).normalized();
+    // The labels of the changed territories, wherever they stand, with room
+    // for a text that was longer before.
+    if (karte.GebieteAnzeigen) {
+        QFont font(karte.GebieteFont.Name);
+        font.setBold(karte.GebieteFont.Bold);
+        font.setItalic(karte.GebieteFont.Italic);
+        font.setPointSizeF(std::max(zoom * std::min(karte.GebieteFont.Size * 20 * s.f / zoom, 36.0), 0.001));
+        static const QImage messbild(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const QFontMetricsF fm(font, &messbild);
+        const clsGebiete& g = dok.Gebiete();
+        for (int nr : aenderung.Gebiete) {
+            const int position = g.Position(nr);
+            const clsGebiet* gebiet = g.Item(position);
+            if (position < 1 || gebiet->X == 0 || gebiet->Y == 0)
+                continue;
+            QString text = GebietsbezeichnungText(dok, karte, position);
+            const QStringList zeilen = text.replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+            double w = 0;
+            for (const QString& z : zeilen)
+                w = std::max(w, fm.horizontalAdvance(z.trimmed()));
+            const double h = fm.height() * static_cast<double>(zeilen.size());
+            const QPoint c = s.Punkt(gebiet->X, gebiet->Y);
+            bereich |= QRectF(c.x() - w * 0.75 - 6, c.y() - h / 2 - 6, w * 1.5 + 12, h + 12).toAlignedRect();
+        }
+    }
+    return bereich.adjusted(-3, -3, 3, 3);
+}

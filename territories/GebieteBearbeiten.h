@@ -1,0 +1,62 @@
+#pragma once
+// The edits of the territory editor as document operations: applying a
+// range list, and giving areas clicked or framed on the map to a
+// territory. Each brings the derived data up to date, rebuilding only the
+// outlines of the territories whose areas changed, reports one edit, and
+// says which part of the map has to be drawn again.
+
+#include "territories/GebietsAnsicht.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class clsDokument;
+class clsKarte;
+
+// The assignment and the colours of a document before an edit.
+struct Zuordnungsstand
+{
+    std::vector<int16_t> Tabelle;
+    std::vector<int32_t> Farben;  // fill colour of every area (1-based)
+    QStringList Stufen;           // texts of the colour classes
+};
+
+Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok);
+
+// What an edit of the assignment changed on the map.
+struct Zuordnungsaenderung
+{
+    std::vector<int> Gebiete; // territories whose areas changed; empty: nothing changed
+    // Box in map units (x1, y1, x2, y2 as the corners of a QRect) of every
+    // area that changed its territory or its colour.
+    QRect Karte;
+    // The colour classes changed (the legend with them): the whole picture
+    // has to be drawn again.
+    bool Alles = false;
+};
+
+// After the assignment table changed from `vorher`: flags' codes, the
+// outlines of the territories whose areas changed, sums, colours and
+// labels; one edit reported as `was`.
+Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was);
+
+// Replaces the document's ranges by the list (no overlap questions); the
+// list becomes the canonical one.
+Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste);
+
+// Gives the area under (x, y), or every area wholly inside the rectangle up
+// to (xx, yy), to territory nr; the list becomes the range list derived
+// from the map. Nothing changes (and no edit is reported) when no area
+// changes its territory.
+Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,
+                                     double yy, int nr, QString& bereichsliste);
+
+// The part of the normal view's picture (surface pixels at the display zoom)
+// that shows what an edit changed: the areas and the labels of the changed
+// territories. None when the whole picture has to be drawn again.
+std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& karte, double zoom,
+                                    const Zuordnungsaenderung& aenderung);

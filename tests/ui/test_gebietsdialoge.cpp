@@ -1,0 +1,406 @@
+#include "Fensterumgebung.h"
+
+#include "territories/clsGebiete.h"
+#include "ui/Gebietsbefehle.h"
+#include "ui/Start.h"
+#include "ui/frmAuswahl.h"
+#include "ui/frmGebieteBearbeiten.h"
+#include "ui/frmGebieteBerechnen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The grid of the window tests: row r, column c is code 10000 + 20 r + c,
+// a square of 100 map units with its lower left corner at (100 c, 100 r).
+QPoint Mitte(Fensterumgebung& u, int plz)
+{
+    const int i = plz - 10000;
+    return u.Pixel(100 * (i % 20) + 50, 100 * (i / 20) + 50);
+}
+
+struct Editor
+{
+    Fensterumgebung U;
+    frmGebieteBearbeiten* D = nullptr;
+    QStringList Edits;
+
+    Editor()
+    {
+        GebietsbefehleAnbinden(*U.F);
+        U.Dok().BeiAenderung([this](const QString& was) { Edits << was; });
+        QAction* f6 = U.F->Befehl(QStringLiteral("GebieteBearbeiten"));
+        EXPECT_TRUE(f6->isEnabled());
+        EXPECT_EQ(f6->shortcut(), QKeySequence(Qt::Key_F6));
+        f6->trigger();
+        D = U.F->findChild<frmGebieteBearbeiten*>();
+        if (D) {
+            D->activateWindow();
+            QApplication::setActiveWindow(D);
+        }
+    }
+
+    clsGebiete& G() { return U.Dok().Gebiete(); }
+    int Gebiet(int plz) { return G().Gebgruppe(plz, 1); }
+
+    // Types a line into the range box (replacing what is there) and presses Enter.
+    void BereicheTippen(const QString& text)
+    {
+        D->txtGebiete->setFocus();
+        D->txtGebiete->selectAll();
+        QTest::keyClicks(D->txtGebiete, text);
+        QTest::keyClick(D->txtGebiete, Qt::Key_Return);
+    }
+    // Several lines at once (Enter would take the first line on its own).
+    void BereicheEinfuegen(const QString& zeilen)
+    {
+        D->txtGebiete->setFocus();
+        D->txtGebiete->setPlainText(zeilen);
+        QTest::keyClick(D->txtGebiete, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
+{
+    Editor e;
+    ASSERT_NE(e.D, nullptr);
+    EXPECT_TRUE(e.D->isVisible());
+    EXPECT_EQ(e.U.F->Edit, QStringLiteral("Gebiete"));
+    EXPECT_FALSE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled()) << "file commands locked";
+    ASSERT_EQ(e.D->lstGebiete->count(), 1);
+    EXPECT_EQ(e.D->lstGebiete->item(0)->text(), e.G().Item(2)->Text + QStringLiteral(" (00001)"));
+    EXPECT_EQ(e.D->txtGebiete->toPlainText(), QStringLiteral("00000;99999;D"));
+    EXPECT_EQ(e.D->txtFarbe->text().size(), 6);
+
+    e.D->cmdOK->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(e.U.F->Edit.isEmpty());
+    EXPECT_TRUE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+    EXPECT_TRUE(e.Edits.isEmpty()) << "closing without a change is no edit";
+
+    // The command line's /F6 opens it after start.
+    Startauftrag a;
+    a.Schalter = QStringLiteral("/F6");
+    DokumentStarten(*e.U.F, a);
+    auto* zweiter = e.U.F->findChild<frmGebieteBearbeiten*>();
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_TRUE(zweiter->isVisible());
+    zweiter->close();
+}
+
+TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
+{
+    Editor e;
+    e.D->cmdHinzufuegen->click();
+    ASSERT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(e.D->AktuelleNummer(), 2);
+    EXPECT_EQ(e.D->lstGebiete->currentItem()->text(), QStringLiteral("Neuer PLZ-Bereich (00002)"));
+    EXPECT_EQ(e.G().ItemNr(2)->Color, e.U.App->Options().Farben(2));
+
+    e.D->txtText->setFocus();
+    e.D->txtText->selectAll();
+    QTest::keyClicks(e.D->txtText, QStringLiteral("Nord"));
+    e.D->txtURL->setFocus(); // leaving the text takes it
+    EXPECT_EQ(e.G().ItemNr(2)->Text, QStringLiteral("Nord"));
+    EXPECT_EQ(e.D->lstGebiete->currentItem()->text(), QStringLiteral("Nord (00002)"));
+
+    // The label stays where it was: only the colour changes, the territory moves to the end.
+    e.G().ItemNr(2)->X = 77;
+    e.G().Add(0, 0, 3, QStringLiteral("Drei"), 1, {});
+    e.D->NummerAuswaehlen(2);
+    e.D->txtFarbe->setFocus();
+    e.D->txtFarbe->selectAll();
+    QTest::keyClicks(e.D->txtFarbe, QStringLiteral("ff0000"));
+    EXPECT_EQ(e.D->txtFarbe->text(), QStringLiteral("FF0000"));
+    QTest::keyClick(e.D->txtFarbe, Qt::Key_Return);
+    EXPECT_EQ(e.G().ItemNr(2)->Color, 255u);
+    EXPECT_EQ(e.G().Item(e.G().Count())->Nr, 2);
+    EXPECT_EQ(e.G().ItemNr(2)->X, 77);
+
+    // "Palette..." with a chosen colour, and cancelled.
+    e.D->Farbdialog = [](uint32_t& f) {
+        f = 0x00FF00;
+        return true;
+    };
+    e.D->cmdFarbe->click();
+    EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
+    e.D->Farbdialog = [](uint32_t&) { return false; };
+    e.D->cmdFarbe->click();
+    EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
+    EXPECT_TRUE(e.Edits.contains(QStringLiteral("PLZ-Bereich ändern")));
+    e.D->close();
+}
+
+TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
+{
+    Editor e;
+    e.D->cmdHinzufuegen->click();
+    const size_t segmenteVorher = e.G().Gebietsgrenzen.size();
+    e.U.Klick(Mitte(e.U, 10005));
+    EXPECT_EQ(e.Gebiet(10005), 2);
+    EXPECT_EQ(e.Gebiet(10004), 1);
+    EXPECT_NE(e.G().Gebietsgrenzen.size(), segmenteVorher) << "the outlines follow at once";
+    EXPECT_TRUE(e.D->txtGebiete->toPlainText().contains(QStringLiteral("10005;D"))) << e.D->txtGebiete->toPlainText().toStdString();
+
+    // A rectangle round row 1, columns 10..12: exactly those three areas.
+    e.U.Drag(e.U.Pixel(990, 210), e.U.Pixel(1310, 90));
+    for (int plz : {10030, 10031, 10032})
+        EXPECT_EQ(e.Gebiet(plz), 2) << plz;
+    for (int plz : {10029, 10033, 10010, 10050})
+        EXPECT_EQ(e.Gebiet(plz), 1) << plz;
+    EXPECT_TRUE(e.Edits.contains(QStringLiteral("PLZ-Gebiete zuordnen")));
+
+    // The outlines are those a full rebuild gives.
+    std::vector<Grenzsegment> teilweise = e.G().Gebietsgrenzen;
+    e.G().GrenzenBilden();
+    EXPECT_EQ(teilweise.size(), e.G().Gebietsgrenzen.size());
+    e.D->close();
+}
+
+TEST(Gebietseditor, GetippteBereicheUndFehleingaben)
+{
+    Editor e;
+    e.D->cmdHinzufuegen->click();
+    e.BereicheTippen(QStringLiteral("10100;10119"));
+    for (int plz : {10100, 10110, 10119})
+        EXPECT_EQ(e.Gebiet(plz), 2) << plz;
+    EXPECT_EQ(e.Gebiet(10120), 1);
+
+    const struct
+    {
+        QString eingabe;
+        QString meldung;
+    } faelle[] = {
+        {"10150;10140", "umgekehrt"},
+        {"10150;100000", "außerhalb von 0 bis 99999"},
+        {"10150;10160;XY", "Das Land \"XY\" gibt es nicht."},
+        {"10100;10119\n10110;10130", "überschneidet sich"},
+    };
+    for (const auto& f : faelle) {
+        e.U.Meldung.Texte.clear();
+        e.U.Meldung.Antworten = {MeldungAntwort::Nein};
+        e.BereicheEinfuegen(f.eingabe);
+        ASSERT_EQ(e.U.Meldung.Texte.size(), 1) << f.eingabe.toStdString();
+        EXPECT_TRUE(e.U.Meldung.Texte[0].contains(f.meldung)) << e.U.Meldung.Texte[0].toStdString();
+        EXPECT_EQ(e.Gebiet(10150), 1) << "nothing changes until confirmed";
+        EXPECT_EQ(e.Gebiet(10130), 1);
+        EXPECT_EQ(e.Gebiet(10100), 2);
+    }
+    // Confirmed, the overlapping input is taken.
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.BereicheEinfuegen(QStringLiteral("10100;10119\n10110;10130"));
+    EXPECT_EQ(e.Gebiet(10130), 2);
+
+    // A line naming another territory gives that territory the range.
+    e.D->cmdHinzufuegen->click();
+    ASSERT_TRUE(e.D->NummerAuswaehlen(2));
+    e.BereicheEinfuegen(QStringLiteral("10100;10119\n3;10125;10130;D"));
+    EXPECT_EQ(e.Gebiet(10126), 3);
+    EXPECT_EQ(e.Gebiet(10119), 2);
+    EXPECT_EQ(e.D->txtGebiete->toPlainText().trimmed(), QStringLiteral("10100;10119;D"));
+    e.D->close();
+}
+
+TEST(Gebietseditor, LoeschenUndZusammenfuehren)
+{
+    Editor e;
+    e.U.Meldung.Texte.clear();
+    e.D->cmdLoeschen->click();
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 1);
+    EXPECT_EQ(e.U.Meldung.Texte[0], QStringLiteral("Das letzte bestehende Gebiet kann nicht gelöscht werden."));
+    EXPECT_EQ(e.D->lstGebiete->count(), 1);
+
+    e.D->cmdHinzufuegen->click();
+    e.BereicheTippen(QStringLiteral("10100;10119"));
+    e.D->cmdHinzufuegen->click();
+    e.BereicheTippen(QStringLiteral("10150;10159"));
+    ASSERT_EQ(e.D->lstGebiete->count(), 3);
+
+    // Territory 2 goes into territory 3.
+    e.D->NummerAuswaehlen(2);
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.U.Meldung.Eingaben = {QStringLiteral("3")};
+    e.D->cmdLoeschen->click();
+    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(e.G().Position(2), 0);
+    for (int plz : {10100, 10119, 10150, 10159})
+        EXPECT_EQ(e.Gebiet(plz), 3) << plz;
+    EXPECT_EQ(e.D->AktuelleNummer(), 3);
+    EXPECT_FALSE(e.D->txtGebiete->toPlainText().isEmpty());
+
+    // Cancel: nothing is deleted.
+    e.U.Meldung.Antworten = {MeldungAntwort::Abbrechen};
+    e.D->cmdLoeschen->click();
+    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(e.Gebiet(10150), 3);
+    e.D->close();
+}
+
+TEST(Gebietseditor, AuswahlBehaeltNurDieAngehakten)
+{
+    Editor e;
+    for (int k = 0; k < 4; ++k) {
+        e.D->cmdHinzufuegen->click();
+        e.BereicheTippen(QStringLiteral("%1;%2").arg(10100 + 10 * k).arg(10109 + 10 * k));
+    }
+    ASSERT_EQ(e.D->lstGebiete->count(), 5);
+    e.D->NummerAuswaehlen(3);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* a = qobject_cast<frmAuswahl*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        gesehen = true;
+        EXPECT_TRUE(a->cmdOK->isEnabled());
+        for (int i = 0; i < a->lstGebiete->count(); ++i)
+            a->lstGebiete->item(i)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(a->cmdOK->isEnabled()) << "nothing ticked, nothing to keep";
+        for (int i = 0; i < a->lstGebiete->count(); ++i) {
+            const QString t = a->lstGebiete->item(i)->text();
+            if (t.endsWith(QLatin1String("(00003)")) || t.endsWith(QLatin1String("(00005)")))
+                a->lstGebiete->item(i)->setCheckState(Qt::Checked);
+        }
+        a->cmdOK->click();
+    });
+    e.D->cmdAuswahl->click();
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(e.G().Count(), 3);
+    EXPECT_EQ(e.Gebiet(10110), 3);
+    EXPECT_EQ(e.Gebiet(10130), 5);
+    EXPECT_EQ(e.Gebiet(10100), 0) << "the others' areas leave the map";
+    EXPECT_EQ(e.Gebiet(10000), 0);
+    e.D->close();
+}
+
+TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
+{
+    Editor e;
+    QString gebiete, bereiche;
+    e.G().GebietezuText(gebiete, bereiche);
+    e.D->cmdHinzufuegen->click();
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.BereicheTippen(QStringLiteral("10100;10119"));
+    // Territory 1 covers everything, so 2's range overlaps it.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja, MeldungAntwort::Ja};
+    e.D->cmdUeberschneidungen->click();
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 2);
+    EXPECT_TRUE(e.U.Meldung.Texte[1].startsWith(QStringLiteral("Es wurden insgesamt 1 Überschneidungen")));
+    EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00001;00000;99999;D"))) << e.D->Bereiche().toStdString();
+    EXPECT_EQ(e.Gebiet(10110), 2);
+    EXPECT_EQ(e.Gebiet(10000), 1);
+
+    e.G().ItemNr(1)->X = 5;
+    e.D->cmdZentrieren->click();
+    EXPECT_NE(e.G().ItemNr(1)->X, 5);
+    EXPECT_NE(e.G().ItemNr(2)->X, 0);
+
+    e.D->cmdRueckgaengig->click();
+    QString gebiete2, bereiche2;
+    e.G().GebietezuText(gebiete2, bereiche2);
+    EXPECT_EQ(bereiche2, bereiche);
+    EXPECT_EQ(e.G().Count(), 2);
+    EXPECT_EQ(e.Gebiet(10110), 1);
+    EXPECT_EQ(e.D->lstGebiete->count(), 1);
+    e.D->close();
+}
+
+TEST(Gebietsberechnung, DialogErstelltGebiete)
+{
+    Fensterumgebung u;
+    GebietsbefehleAnbinden(*u.F);
+    QAction* befehl = u.F->Befehl(QStringLiteral("GebieteBerechnen"));
+    ASSERT_TRUE(befehl->isEnabled());
+    befehl->trigger();
+    auto* d = u.F->findChild<frmGebieteBerechnen*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+    ASSERT_EQ(d->lstLaender->count(), 1);
+    EXPECT_EQ(d->lstLaender->item(0)->text(), QStringLiteral("D-Deutschland"));
+    EXPECT_EQ(d->lstLaender->item(0)->checkState(), Qt::Checked);
+
+    // Three digits, several colours: the grid's codes 100xx and 101xx.
+    d->optDetails[3]->click();
+    d->optFarbig[1]->click();
+    EXPECT_EQ(u.Dok().Gebiete().Details, 3);
+    EXPECT_TRUE(u.Dok().Gebiete().Farbig);
+    u.Dok().SetGeaendert(false);
+    d->cmdBerechnen->click();
+    clsGebiete& g = u.Dok().Gebiete();
+    ASSERT_EQ(g.Count(), 3);
+    EXPECT_EQ(g.Item(2)->Text, QStringLiteral("100"));
+    EXPECT_EQ(g.Item(3)->Text, QStringLiteral("101"));
+    EXPECT_EQ(g.Gebgruppe(10050, 1), 100);
+    EXPECT_EQ(g.Gebgruppe(10150, 1), 101);
+    // Entry (1 + 100) mod 10 = 1 is palette colour 0.
+    EXPECT_EQ(g.Item(2)->Color, u.App->Options().Farben(0));
+    EXPECT_EQ(g.Item(3)->Color, u.App->Options().Farben(1));
+    EXPECT_GT(g.GebietsgrenzenCount(), 0);
+    EXPECT_TRUE(u.Dok().Geaendert());
+
+    // No country ticked: nothing happens.
+    d->lstLaender->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(g.LaenderAuswahl[1], 0);
+    d->optDetails[0]->click();
+    d->cmdBerechnen->click();
+    EXPECT_EQ(g.Count(), 3);
+
+    u.Meldung.Texte.clear();
+    d->cmdAnmerkung->click();
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Für Ahnenforscher")));
+
+    d->cmdSchliessen->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+}
+
+// Pictures of both dialogs on the shipped map, for the documentation: run
+// with MAPORA_BILDER=<folder> (under xvfb-run for real window decorations).
+TEST(Gebietsdialoge, Bildschirmfotos)
+{
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "MAPORA_BILDER nicht gesetzt";
+    GeskriptetMeldungen meldung;
+    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
+    frmMain fenster(app);
+    GebietsbefehleAnbinden(fenster);
+    fenster.resize(1400, 900);
+    fenster.show();
+    fenster.DokumentErsetzen(true, QString(), false);
+
+    fenster.Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+    auto* berechnen = fenster.findChild<frmGebieteBerechnen*>();
+    ASSERT_NE(berechnen, nullptr);
+    for (int i = 0; i < berechnen->lstLaender->count(); ++i)
+        berechnen->lstLaender->item(i)->setCheckState(i < 3 ? Qt::Checked : Qt::Unchecked);
+    berechnen->optDetails[3]->click();
+    berechnen->optFarbig[1]->click();
+    berechnen->cmdBerechnen->click();
+    QTest::qWait(200);
+    berechnen->grab().save(ordner + QStringLiteral("/gebiete-berechnen.png"));
+    fenster.grab().save(ordner + QStringLiteral("/gebiete-dreistellig.png"));
+    berechnen->close();
+    QTest::qWait(100);
+
+    fenster.Befehl(QStringLiteral("GebieteBearbeiten"))->trigger();
+    auto* editor = fenster.findChild<frmGebieteBearbeiten*>();
+    ASSERT_NE(editor, nullptr);
+    editor->NummerAuswaehlen(406);
+    QTest::qWait(200);
+    editor->grab().save(ordner + QStringLiteral("/gebiete-bearbeiten.png"));
+    editor->close();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The territory commands of the main window: "Länder und PLZ-Bereiche
+// berechnen..." and "PLZ-Bereiche bearbeiten..." (F6), and the territory
+// editor opened from a territory label.
+
+class frmMain;
+
+void GebietsbefehleAnbinden(frmMain& fenster);

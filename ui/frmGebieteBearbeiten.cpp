@@ -1,0 +1,710 @@
+#include "ui/frmGebieteBearbeiten.h"
+
+#include "core/Meldungen.h"
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/Farben.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsView.h"
+#include "territories/Bereichseingabe.h"
+#include "territories/GebieteBearbeiten.h"
+#include "territories/GebietsAnsichtKarte.h"
+#include "territories/clsGebiete.h"
+#include "ui/frmAuswahl.h"
+#include "ui/frmMain.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFocusEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Fuenf(int nr)
+{
+    return QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
+}
+
+void Hintergrund(QLineEdit* feld, uint32_t farbe)
+{
+    const QColor c(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                   static_cast<int>((farbe >> 16) & 0xFF));
+    const QColor schrift = c.lightness() < 110 ? Qt::white : Qt::black;
+    feld->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }").arg(c.name(), schrift.name()));
+}
+
+} // namespace
+
+frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+{
+    setWindowTitle(tr("PLZ-Bereiche bearbeiten"));
+    setModal(false);
+    Farbdialog = [this](uint32_t& farbe) {
+        const QColor c = QColorDialog::getColor(
+            QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF), static_cast<int>((farbe >> 16) & 0xFF)),
+            this, tr("Farbe"));
+        if (!c.isValid())
+            return false;
+        farbe = static_cast<uint32_t>(c.red() + 256 * c.green() + 65536 * c.blue());
+        return true;
+    };
+
+    auto* haupt = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(tr("PLZ-Bereiche:"), this));
+    lstGebiete = new QListWidget(this);
+    lstGebiete->setSortingEnabled(true);
+    lstGebiete->setMinimumWidth(230);
+    links->addWidget(lstGebiete, 1);
+    auto* listenKnoepfe = new QHBoxLayout;
+    cmdHinzufuegen = new QPushButton(tr("Hinzufügen"), this);
+    cmdLoeschen = new QPushButton(tr("Löschen"), this);
+    cmdAuswahl = new QPushButton(tr("Auswahl..."), this);
+    listenKnoepfe->addWidget(cmdHinzufuegen);
+    listenKnoepfe->addWidget(cmdLoeschen);
+    listenKnoepfe->addWidget(cmdAuswahl);
+    links->addLayout(listenKnoepfe);
+    cmdUeberschneidungen = new QPushButton(tr("Zuordnungen überprüfen..."), this);
+    links->addWidget(cmdUeberschneidungen);
+    haupt->addLayout(links);
+
+    auto* mitte = new QVBoxLayout;
+    auto* farbzeile = new QHBoxLayout;
+    farbzeile->addWidget(new QLabel(tr("Farbe:"), this));
+    txtFarbe = new QLineEdit(this);
+    txtFarbe->setMaxLength(6);
+    txtFarbe->setMaximumWidth(90);
+    txtFarbe->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
+    farbzeile->addWidget(txtFarbe);
+    cmdFarbe = new QPushButton(tr("Palette..."), this);
+    farbzeile->addWidget(cmdFarbe);
+    farbzeile->addStretch();
+    txtNr = new QLineEdit(this);
+    txtNr->setReadOnly(true);
+    txtNr->hide();
+    mitte->addLayout(farbzeile);
+    mitte->addWidget(new QLabel(tr("Bezeichnung:"), this));
+    txtText = new QPlainTextEdit(this);
+    txtText->setMaximumHeight(60);
+    txtText->setTabChangesFocus(true);
+    mitte->addWidget(txtText);
+    mitte->addWidget(new QLabel(tr("URL (für Verknüpfung ins Internet):"), this));
+    txtURL = new QLineEdit(this);
+    mitte->addWidget(txtURL);
+    mitte->addWidget(new QLabel(tr("Zuordnung der PLZ-Gebiete:"), this));
+    auto* bereichszeile = new QHBoxLayout;
+    txtGebiete = new QPlainTextEdit(this);
+    txtGebiete->setMinimumHeight(170);
+    txtGebiete->setTabChangesFocus(true);
+    bereichszeile->addWidget(txtGebiete, 1);
+    auto* hinweis = new QLabel(QStringList{tr("Eingabeformat:"), QString(), tr("VON;BIS;LAND"), tr("..."),
+                                           tr("(oder direkt durch"), tr("Anklicken der ein-"), tr("zelnen PLZ-Gebie-"),
+                                           tr("te auf der Karte)")}
+                                   .join(u'\n'),
+                               this);
+    hinweis->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    bereichszeile->addWidget(hinweis);
+    mitte->addLayout(bereichszeile);
+    haupt->addLayout(mitte, 1);
+
+    auto* rechts = new QVBoxLayout;
+    cmdZentrieren = new QPushButton(tr("Bezeichnungen der PLZ-Bereiche zentrieren"), this);
+    rechts->addWidget(cmdZentrieren);
+    chkPLZGebiete = new QCheckBox(tr("Grenzen der PLZ-Gebiete"), this);
+    chkGebieteAnzeigen = new QCheckBox(tr("Bezeichnungen der PLZ-Bereiche"), this);
+    rechts->addWidget(chkPLZGebiete);
+    rechts->addWidget(chkGebieteAnzeigen);
+    cmdGebieteschrift = new QPushButton(tr("Schrift..."), this);
+    rechts->addWidget(cmdGebieteschrift);
+    cmdKarte = new QPushButton(tr("Weitere Karten- einstellungen..."), this);
+    cmdKarte->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
+    rechts->addWidget(cmdKarte);
+    rechts->addStretch();
+    cmdRueckgaengig = new QPushButton(tr("Änderungen zurücknehmen"), this);
+    rechts->addWidget(cmdRueckgaengig);
+    cmdOK = new QPushButton(tr("Schließen"), this);
+    rechts->addWidget(cmdOK);
+    haupt->addLayout(rechts);
+
+    connect(lstGebiete, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (m_laden || zeile < 0)
+            return;
+        const int nr = NummerDerZeile(lstGebiete->item(zeile)->text());
+        if (nr == m_nr)
+            return;
+        if (m_boxGeaendert && !Anwenden()) {
+            // Faulty ranges not confirmed: the current territory stays selected.
+            m_laden = true;
+            for (int i = 0; i < lstGebiete->count(); ++i) {
+                if (NummerDerZeile(lstGebiete->item(i)->text()) == m_nr)
+                    lstGebiete->setCurrentRow(i);
+            }
+            m_laden = false;
+            return;
+        }
+        FelderZeigen(nr);
+    });
+    connect(txtGebiete, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_laden)
+            m_boxGeaendert = true;
+    });
+    connect(txtFarbe, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != text.toUpper()) {
+            const int pos = txtFarbe->cursorPosition();
+            txtFarbe->setText(text.toUpper());
+            txtFarbe->setCursorPosition(pos);
+        }
+        Hintergrund(txtFarbe, TextZuFarbe(txtFarbe->text()));
+        m_farbeGeaendert = true;
+        if (m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
+    });
+    connect(txtFarbe, &QLineEdit::editingFinished, this, [this] {
+        if (m_farbeGeaendert)
+            EigenschaftenUebernehmen();
+    });
+    connect(txtURL, &QLineEdit::textEdited, this, [this] { m_eigenschaftGeaendert = true; });
+    connect(txtURL, &QLineEdit::editingFinished, this, [this] {
+        if (m_eigenschaftGeaendert)
+            EigenschaftenUebernehmen();
+    });
+    connect(txtText, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_laden)
+            m_eigenschaftGeaendert = true;
+    });
+    connect(cmdFarbe, &QPushButton::clicked, this, [this] {
+        uint32_t farbe = TextZuFarbe(txtFarbe->text());
+        if (!Farbdialog || !Farbdialog(farbe))
+            return;
+        txtFarbe->setText(FarbeZuText(farbe));
+        Hintergrund(txtFarbe, farbe);
+        m_farbeGeaendert = true;
+        EigenschaftenUebernehmen();
+    });
+    connect(cmdHinzufuegen, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
+    connect(cmdLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
+    connect(cmdAuswahl, &QPushButton::clicked, this, [this] { Auswahl(); });
+    connect(cmdUeberschneidungen, &QPushButton::clicked, this, [this] { Ueberschneidungen(); });
+    connect(cmdZentrieren, &QPushButton::clicked, this, [this] { Zentrieren(); });
+    connect(cmdRueckgaengig, &QPushButton::clicked, this, [this] { Rueckgaengig(); });
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    auto schalter = [this](QCheckBox* box, bool clsKarte::*feld) {
+        connect(box, &QCheckBox::toggled, this, [this, feld](bool an) {
+            clsKarte* karte = m_fenster.Anw.ActiveKarte();
+            if (m_laden || !isVisible() || !karte)
+                return;
+            karte->*feld = an;
+            Neuzeichnen();
+        });
+    };
+    schalter(chkPLZGebiete, &clsKarte::PLZGebieteAnzeigen);
+    schalter(chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen);
+    connect(cmdGebieteschrift, &QPushButton::clicked, this, [this] {
+        clsKarte* karte = m_fenster.Anw.ActiveKarte();
+        clsDokument* dok = Dok();
+        if (!karte || !dok)
+            return;
+        QFont f(karte->GebieteFont.Name);
+        f.setPointSizeF(std::max(karte->GebieteFont.Size, 1.0));
+        f.setBold(karte->GebieteFont.Bold);
+        f.setItalic(karte->GebieteFont.Italic);
+        bool ok = false;
+        const QFont neu = QFontDialog::getFont(&ok, f, this, tr("Schrift"));
+        if (!ok)
+            return;
+        karte->GebieteFont.Name = neu.family();
+        karte->GebieteFont.Size = neu.pointSizeF();
+        karte->GebieteFont.Bold = neu.bold();
+        karte->GebieteFont.Italic = neu.italic();
+        dok->Bearbeitet(tr("Schrift der PLZ-Bereiche"));
+        Neuzeichnen();
+    });
+    connect(cmdKarte, &QPushButton::clicked, this, [this] {
+        if (!m_fenster.Dialoge.Karteneinstellungen)
+            return;
+        m_fenster.Dialoge.Karteneinstellungen(QString());
+        SchalterLaden();
+    });
+    // Enter in a field takes that field; it never presses a button.
+    for (QPushButton* knopf : findChildren<QPushButton*>())
+        knopf->setAutoDefault(false);
+    txtGebiete->installEventFilter(this);
+    txtText->installEventFilter(this);
+
+    Fuellen();
+}
+
+frmGebieteBearbeiten::~frmGebieteBearbeiten()
+{
+    m_fenster.WerkzeugdialogAbmelden(this);
+}
+
+clsDokument* frmGebieteBearbeiten::Dok() const
+{
+    return m_fenster.Anw.ActiveDokument();
+}
+
+QString frmGebieteBearbeiten::Zeile(int nr) const
+{
+    const clsDokument* dok = Dok();
+    QString text = dok ? dok->Gebiete().ItemNr(nr)->Text : QString();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return text + QStringLiteral(" (") + Fuenf(nr) + QLatin1Char(')');
+}
+
+int frmGebieteBearbeiten::NummerDerZeile(const QString& zeile)
+{
+    return zeile.size() < 7 ? 0 : zeile.mid(zeile.size() - 6, 5).toInt();
+}
+
+void frmGebieteBearbeiten::Fuellen()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return;
+    m_nr = -99;
+    m_bereicheGeaendert = false;
+    m_boxGeaendert = false;
+    dok->Gebiete().GebietezuText(m_alteGebiete, m_alteBereiche);
+    m_bereiche = m_alteBereiche;
+    ListeFuellen(-1);
+    SchalterLaden();
+}
+
+void frmGebieteBearbeiten::SchalterLaden()
+{
+    const clsKarte* karte = m_fenster.Anw.ActiveKarte();
+    const clsDokument* dok = Dok();
+    m_laden = true;
+    chkPLZGebiete->setChecked(karte && karte->PLZGebieteAnzeigen);
+    chkGebieteAnzeigen->setChecked(karte && karte->GebieteAnzeigen);
+    // A page map that takes its settings from the normal view has none of its own.
+    const bool eigene = karte && dok
+                        && !(dok->View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen);
+    chkPLZGebiete->setEnabled(eigene);
+    chkGebieteAnzeigen->setEnabled(eigene);
+    cmdGebieteschrift->setEnabled(eigene);
+    m_laden = false;
+}
+
+void frmGebieteBearbeiten::ListeFuellen(int nr)
+{
+    const clsDokument* dok = Dok();
+    m_laden = true;
+    lstGebiete->clear();
+    if (dok) {
+        const clsGebiete& g = dok->Gebiete();
+        for (int i = 2; i <= g.Count(); ++i)
+            lstGebiete->addItem(Zeile(g.Item(i)->Nr));
+    }
+    int zeile = lstGebiete->count() > 0 ? 0 : -1;
+    for (int i = 0; i < lstGebiete->count(); ++i) {
+        if (NummerDerZeile(lstGebiete->item(i)->text()) == nr)
+            zeile = i;
+    }
+    lstGebiete->setCurrentRow(zeile);
+    m_laden = false;
+    cmdLoeschen->setEnabled(lstGebiete->count() > 0);
+    FelderZeigen(zeile < 0 ? -99 : NummerDerZeile(lstGebiete->item(zeile)->text()));
+}
+
+void frmGebieteBearbeiten::FelderZeigen(int nr)
+{
+    const clsDokument* dok = Dok();
+    m_laden = true;
+    if (!dok || nr < 1) {
+        txtNr->clear();
+        txtFarbe->clear();
+        txtFarbe->setStyleSheet(QString());
+        txtText->clear();
+        txtURL->clear();
+        txtGebiete->clear();
+    } else {
+        const clsGebiet& g = *dok->Gebiete().ItemNr(nr);
+        txtNr->setText(Fuenf(nr));
+        txtFarbe->setText(FarbeZuText(g.Color));
+        Hintergrund(txtFarbe, g.Color);
+        txtText->setPlainText(QString(g.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        txtURL->setText(g.URL);
+        txtGebiete->setPlainText(BereicheAnzeigen(dok->Gebiete(), nr, m_bereiche));
+    }
+    m_nr = nr;
+    m_boxGeaendert = false;
+    m_farbeGeaendert = false;
+    m_eigenschaftGeaendert = false;
+    m_laden = false;
+}
+
+bool frmGebieteBearbeiten::NummerAuswaehlen(int nr)
+{
+    for (int i = 0; i < lstGebiete->count(); ++i) {
+        if (NummerDerZeile(lstGebiete->item(i)->text()) == nr) {
+            lstGebiete->setCurrentRow(i);
+            return m_nr == nr;
+        }
+    }
+    return false;
+}
+
+bool frmGebieteBearbeiten::BoxUebernehmen()
+{
+    clsDokument* dok = Dok();
+    if (!m_boxGeaendert || !dok || m_nr < 1)
+        return true;
+    const QString eingabe = txtGebiete->toPlainText();
+    const QStringList fehler = BereicheEingabePruefen(dok->Gebiete(), m_nr, m_bereiche, eingabe);
+    if (!fehler.isEmpty()) {
+        const QString text = tr("Die eingegebenen PLZ-Bereiche sind nicht in Ordnung:") + QStringLiteral("\r\n\r\n") +
+                             fehler.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
+                             tr("Möchten Sie die Eingabe trotzdem übernehmen?");
+        if (m_fenster.Anw.Meldung().Zeigen(text, tr("Achtung:"), MeldungKnoepfe::JaNein, MeldungSymbol::Warnung)
+            != MeldungAntwort::Ja)
+            return false;
+    }
+    m_bereiche = BereicheErsetzen(dok->Gebiete(), m_nr, m_bereiche, eingabe);
+    m_boxGeaendert = false;
+    m_bereicheGeaendert = true;
+    return true;
+}
+
+bool frmGebieteBearbeiten::Anwenden()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return true;
+    if (!BoxUebernehmen())
+        return false;
+    const Zuordnungsaenderung aenderung = BereicheAnwenden(*dok, m_bereiche);
+    // The box shows the ranges as they were taken.
+    m_laden = true;
+    if (m_nr >= 1)
+        txtGebiete->setPlainText(BereicheAnzeigen(dok->Gebiete(), m_nr, m_bereiche));
+    m_laden = false;
+    Zeichnen(aenderung);
+    return true;
+}
+
+void frmGebieteBearbeiten::EigenschaftenUebernehmen()
+{
+    clsDokument* dok = Dok();
+    if (!dok || m_nr < 1 || m_nr > INT16_MAX || dok->Gebiete().Position(m_nr) == 0)
+        return;
+    clsGebiete& g = dok->Gebiete();
+    const clsGebiet alt = *g.ItemNr(m_nr);
+    const QString text = txtText->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    const uint32_t farbe = TextZuFarbe(txtFarbe->text());
+    if (alt.Text == text && alt.Color == farbe && alt.URL == txtURL->text())
+        return;
+    g.Add(alt.X, alt.Y, static_cast<int16_t>(m_nr), text, farbe, txtURL->text());
+    m_farbeGeaendert = false;
+    m_eigenschaftGeaendert = false;
+    // A re-created territory has no sums yet; the colours follow the territory's.
+    dok->GebieteNeuBerechnen();
+    dok->ColorIndexNeu();
+    dok->Bearbeitet(tr("PLZ-Bereich ändern"));
+    const int nr = m_nr;
+    const QString box = txtGebiete->toPlainText();
+    const bool boxGeaendert = m_boxGeaendert;
+    ListeFuellen(nr);
+    if (boxGeaendert) {
+        // Ranges typed but not yet taken stay in the box.
+        m_laden = true;
+        txtGebiete->setPlainText(box);
+        m_laden = false;
+        m_boxGeaendert = true;
+    }
+    Neuzeichnen();
+}
+
+void frmGebieteBearbeiten::Hinzufuegen()
+{
+    clsDokument* dok = Dok();
+    if (!dok || !BoxUebernehmen())
+        return;
+    clsGebiete& g = dok->Gebiete();
+    int nr = 1;
+    while (g.Position(nr) != 0 && nr < INT16_MAX)
+        ++nr;
+    if (g.Position(nr) != 0)
+        return;
+    g.Add(0, 0, static_cast<int16_t>(nr), tr("Neuer PLZ-Bereich"), m_fenster.Anw.Options().Farben(nr % 10), QString());
+    dok->Bearbeitet(tr("PLZ-Bereich hinzufügen"));
+    ListeFuellen(nr);
+}
+
+void frmGebieteBearbeiten::Loeschen()
+{
+    clsDokument* dok = Dok();
+    if (!dok || m_nr < 1)
+        return;
+    Meldungen& meldung = m_fenster.Anw.Meldung();
+    if (lstGebiete->count() <= 1) {
+        meldung.Zeigen(tr("Das letzte bestehende Gebiet kann nicht gelöscht werden."));
+        return;
+    }
+    if (!BoxUebernehmen())
+        return;
+    const int nr = m_nr;
+    const QString gespeichert = txtGebiete->toPlainText();
+    // The territory's codes become unassigned first.
+    m_laden = true;
+    txtGebiete->clear();
+    m_laden = false;
+    m_boxGeaendert = true;
+    Anwenden();
+
+    int ziel = 0;
+    const MeldungAntwort antwort =
+        meldung.Zeigen(tr("Möchten Sie das gelöschte Gebiet zu einem bereits bestehenden Gebiet hinzufügen?"), QString(),
+                       MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
+    bool abbrechen = antwort == MeldungAntwort::Abbrechen;
+    if (antwort == MeldungAntwort::Ja) {
+        const QString vorgabe = Fuenf(NummerDerZeile(lstGebiete->item(0)->text()));
+        const QString eingabe =
+            meldung.Eingabe(tr("PLZ-Bereich Nr.:"), tr("Gelöschte PLZ-Bereiche hinzufügen..."), vorgabe).trimmed();
+        if (eingabe.isEmpty())
+            abbrechen = true;
+        else
+            ziel = RundenInt(NumWert(eingabe));
+    }
+    if (abbrechen) {
+        m_laden = true;
+        txtGebiete->setPlainText(gespeichert);
+        m_laden = false;
+        m_boxGeaendert = true;
+        Anwenden();
+        return;
+    }
+
+    dok->Gebiete().Remove(dok->Gebiete().Position(nr));
+    m_bereicheGeaendert = true;
+    m_nr = -99;
+    ListeFuellen(-1);
+    m_boxGeaendert = true; // the list is applied again without the territory
+    Anwenden();
+    if (ziel == 0 || gespeichert.trimmed().isEmpty())
+        return;
+    if (ziel == nr || !NummerAuswaehlen(ziel)) {
+        meldung.Zeigen(tr("Das Gebiet Nr. %1 gibt es nicht.").arg(ziel));
+        return;
+    }
+    m_laden = true;
+    QString box = txtGebiete->toPlainText();
+    if (!box.isEmpty() && !box.endsWith(u'\n'))
+        box += u'\n';
+    txtGebiete->setPlainText(box + gespeichert);
+    m_laden = false;
+    m_boxGeaendert = true;
+    if (!Anwenden())
+        return;
+    // The ranges of the target are merged where they meet.
+    m_bereiche = dok->Gebiete().PLZGebieteNeuBerechnen();
+    BereicheAnwenden(*dok, m_bereiche);
+    FelderZeigen(ziel);
+    Neuzeichnen();
+}
+
+void frmGebieteBearbeiten::Auswahl()
+{
+    clsDokument* dok = Dok();
+    if (!dok || !BoxUebernehmen())
+        return;
+    QStringList zeilen;
+    for (int i = 0; i < lstGebiete->count(); ++i)
+        zeilen << lstGebiete->item(i)->text();
+    frmAuswahl auswahl(zeilen, lstGebiete->currentRow(), this);
+    if (auswahl.exec() != QDialog::Accepted)
+        return;
+    QList<int> bleiben;
+    for (const QString& z : auswahl.Gewaehlt())
+        bleiben << NummerDerZeile(z);
+    clsGebiete& g = dok->Gebiete();
+    for (const QString& z : zeilen) {
+        const int nr = NummerDerZeile(z);
+        if (!bleiben.contains(nr))
+            g.Remove(g.Position(nr));
+    }
+    QString neu;
+    for (const QString& z : m_bereiche.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (bleiben.contains(NumWertInt(z.section(u';', 0, 0))))
+            neu += z + QStringLiteral("\r\n");
+    }
+    m_bereiche = neu;
+    m_bereicheGeaendert = true;
+    ListeFuellen(-1);
+    Anwenden();
+}
+
+void frmGebieteBearbeiten::Ueberschneidungen()
+{
+    clsDokument* dok = Dok();
+    if (!dok || !BoxUebernehmen())
+        return;
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(*dok);
+    UeberschneidungenPruefen(dok->Gebiete(), m_bereiche);
+    const Zuordnungsaenderung aenderung = ZuordnungNachfuehren(*dok, vorher, tr("Zuordnungen überprüfen"));
+    m_bereicheGeaendert = true;
+    FelderZeigen(m_nr);
+    Zeichnen(aenderung);
+}
+
+void frmGebieteBearbeiten::Zentrieren()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return;
+    clsGebiete& g = dok->Gebiete();
+    for (int i = 1; i <= g.Count(); ++i) {
+        g.Item(i)->X = 0;
+        g.Item(i)->Y = 0;
+    }
+    dok->GebietsbezeichnungenAusrichten();
+    dok->Bearbeitet(tr("Bezeichnungen zentrieren"));
+    Neuzeichnen();
+}
+
+void frmGebieteBearbeiten::Rueckgaengig()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return;
+    QString bereiche = m_alteBereiche;
+    bool keineMeldungen = false;
+    dok->Gebiete().EintraegeUebernehmen(bereiche, m_alteGebiete, keineMeldungen);
+    dok->ZuordnungNeuBerechnen();
+    dok->Bearbeitet(tr("Änderungen zurücknehmen"));
+    Neuzeichnen();
+    Fuellen();
+}
+
+bool frmGebieteBearbeiten::GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd)
+{
+    clsDokument* dok = Dok();
+    // Nothing to give the areas to: the picture stays as it is.
+    if (!dok || m_nr < 1)
+        return true;
+    // Typed ranges are taken before the map changes the list.
+    if (m_boxGeaendert && !Anwenden())
+        return true;
+    const Zuordnungsaenderung aenderung =
+        FlaechenZuweisen(*dok, GebietsAnsichtAus(karte, *dok, zoom), x, y, xd, yd, m_nr, m_bereiche);
+    if (aenderung.Gebiete.empty())
+        return true;
+    m_bereicheGeaendert = true;
+    m_laden = true;
+    txtGebiete->setPlainText(BereicheAnzeigen(dok->Gebiete(), m_nr, m_bereiche));
+    m_laden = false;
+    Zeichnen(aenderung);
+    return true;
+}
+
+void frmGebieteBearbeiten::Zeichnen(const Zuordnungsaenderung& aenderung)
+{
+    clsDokument* dok = Dok();
+    clsKarte* karte = m_fenster.Anw.ActiveKarte();
+    if (aenderung.Gebiete.empty())
+        return;
+    const std::optional<QRect> bereich =
+        dok && karte ? Zeichenbereich(*dok, *karte, m_fenster.Anzeigezoom(), aenderung) : std::nullopt;
+    if (bereich)
+        m_fenster.TeilNeuzeichnen(*bereich);
+    else
+        Neuzeichnen();
+}
+
+void frmGebieteBearbeiten::GebietAuswaehlen(int position)
+{
+    const clsDokument* dok = Dok();
+    if (dok && position >= 2 && position <= dok->Gebiete().Count())
+        NummerAuswaehlen(dok->Gebiete().Item(position)->Nr);
+}
+
+void frmGebieteBearbeiten::Neuzeichnen()
+{
+    m_fenster.Neuzeichnen();
+}
+
+bool frmGebieteBearbeiten::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == txtGebiete && e->type() == QEvent::FocusOut && m_boxGeaendert)
+        Anwenden();
+    if (objekt == txtText && e->type() == QEvent::FocusOut && m_eigenschaftGeaendert)
+        EigenschaftenUebernehmen();
+    if (objekt == txtGebiete && e->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && m_nr >= 1) {
+            // Enter takes the ranges; the label finds its place among them again.
+            if (clsDokument* dok = Dok(); dok && m_boxGeaendert) {
+                clsGebiet* g = dok->Gebiete().ItemNr(m_nr);
+                if (g->Nr == m_nr) {
+                    g->X = 0;
+                    g->Y = 0;
+                }
+            }
+            if (Anwenden()) {
+                // Ready for the next range on a line of its own.
+                m_laden = true;
+                if (!txtGebiete->toPlainText().isEmpty())
+                    txtGebiete->appendPlainText(QString());
+                txtGebiete->moveCursor(QTextCursor::End);
+                m_laden = false;
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+void frmGebieteBearbeiten::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* schirm = screen()) {
+        const QRect r = schirm->availableGeometry();
+        const int x = std::min(r.width() * 2 / 3 - width() / 2, r.width() - width());
+        move(r.x() + std::max(x, 0), r.y() + std::max((r.height() - height()) / 2, 0));
+    }
+}
+
+void frmGebieteBearbeiten::closeEvent(QCloseEvent* e)
+{
+    if (m_geschlossen) {
+        QDialog::closeEvent(e);
+        return;
+    }
+    clsDokument* dok = Dok();
+    if (dok) {
+        if (m_eigenschaftGeaendert || m_farbeGeaendert)
+            EigenschaftenUebernehmen();
+        if (m_boxGeaendert && !Anwenden()) {
+            e->ignore();
+            return;
+        }
+        if (m_bereicheGeaendert) {
+            dok->KartengroesseGebieteErmitteln();
+            dok->Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
+        }
+    }
+    m_geschlossen = true;
+    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.MenuesAktualisieren(false);
+    m_fenster.Neuzeichnen();
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// "PLZ-Bereiche bearbeiten...": the territories of the document by hand,
+// modeless. Names, colours, links and ranges are edited here; while the
+// dialog is open, clicks and dragged rectangles on the map give areas to
+// the territory selected in the list. Every completed edit is applied to
+// the document at once, so the map always shows the current state.
+
+#include "ui/Werkzeugdialog.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class clsDokument;
+class frmMain;
+struct Zuordnungsaenderung;
+
+class frmGebieteBearbeiten : public QDialog, public Werkzeugdialog
+{
+    Q_OBJECT
+public:
+    explicit frmGebieteBearbeiten(frmMain& fenster);
+    ~frmGebieteBearbeiten() override;
+
+    // Werkzeugdialog
+    bool GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd) override;
+    void GebietAuswaehlen(int position) override;
+
+    // Takes a new snapshot and fills the dialog as when it opens.
+    void Fuellen();
+    // Selects the list line of territory nr; false when there is none.
+    bool NummerAuswaehlen(int nr);
+    int AktuelleNummer() const { return m_nr; }
+    // The working range list (all territories).
+    const QString& Bereiche() const { return m_bereiche; }
+
+    // The buttons' actions.
+    void Hinzufuegen();
+    void Loeschen();
+    void Auswahl();
+    void Ueberschneidungen();
+    void Zentrieren();
+    void Rueckgaengig();
+    // Commits the typed ranges and applies the list; false when the user
+    // did not confirm faulty input (nothing changed then).
+    bool Anwenden();
+
+    // Colour choice; replaced in tests. False when cancelled.
+    std::function<bool(uint32_t& farbe)> Farbdialog;
+
+    QListWidget* lstGebiete = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPlainTextEdit* txtText = nullptr;
+    QLineEdit* txtURL = nullptr;
+    QLineEdit* txtNr = nullptr;
+    QPlainTextEdit* txtGebiete = nullptr;
+    QPushButton* cmdHinzufuegen = nullptr;
+    QPushButton* cmdLoeschen = nullptr;
+    QPushButton* cmdAuswahl = nullptr;
+    QPushButton* cmdUeberschneidungen = nullptr;
+    QPushButton* cmdZentrieren = nullptr;
+    QCheckBox* chkPLZGebiete = nullptr;
+    QCheckBox* chkGebieteAnzeigen = nullptr;
+    QPushButton* cmdGebieteschrift = nullptr;
+    QPushButton* cmdKarte = nullptr;
+    QPushButton* cmdRueckgaengig = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    clsDokument* Dok() const;
+    void ListeFuellen(int nr);
+    void FelderZeigen(int nr);
+    // Takes the typed ranges into the working list; false when the user
+    // declined faulty input.
+    bool BoxUebernehmen();
+    void EigenschaftenUebernehmen();
+    void Neuzeichnen();
+    // Draws the part of the map an edit of the assignment changed.
+    void Zeichnen(const Zuordnungsaenderung& aenderung);
+    void SchalterLaden();
+    static int NummerDerZeile(const QString& zeile);
+    QString Zeile(int nr) const;
+
+    frmMain& m_fenster;
+    QString m_bereiche;
+    QString m_alteGebiete;
+    QString m_alteBereiche;
+    int m_nr = -99;
+    bool m_bereicheGeaendert = false;
+    bool m_boxGeaendert = false;
+    bool m_farbeGeaendert = false;
+    bool m_eigenschaftGeaendert = false;
+    bool m_laden = false;
+    bool m_geschlossen = false;
+};

@@ -1,0 +1,224 @@
+#include "ui/frmGebieteBerechnen.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "document/clsDokument.h"
+#include "map/clsKartenDef.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/clsGebiete.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QColor Farbe(uint32_t f)
+{
+    return QColor(static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF));
+}
+
+} // namespace
+
+frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+{
+    setWindowTitle(tr("Länder und PLZ-Bereiche berechnen"));
+    setModal(false);
+    clsDokument* dok = fenster.Anw.ActiveDokument();
+    const clsKartenDef& laender = fenster.Anw.KartenDef();
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    auto* laenderBox = new QGroupBox(tr("Länder"), this);
+    auto* laenderLayout = new QVBoxLayout(laenderBox);
+    lstLaender = new QListWidget(laenderBox);
+    for (int k = 1; k <= laender.Count(); ++k) {
+        auto* eintrag = new QListWidgetItem(laender.BezeichnungKurz(k) + QLatin1Char('-') + laender.BezeichnungLang(k),
+                                            lstLaender);
+        eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
+        const std::vector<int16_t>& wahl = dok ? dok->Gebiete().LaenderAuswahl : std::vector<int16_t>{};
+        const bool an = k < static_cast<int>(wahl.size()) && wahl[static_cast<size_t>(k)] != 0;
+        eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+    }
+    lstLaender->setMinimumWidth(220);
+    laenderLayout->addWidget(lstLaender);
+    cmdAnmerkung = new QPushButton(tr("Anmerkung"), laenderBox);
+    laenderLayout->addWidget(cmdAnmerkung);
+    oben->addWidget(laenderBox, 1);
+
+    auto* rechts = new QVBoxLayout;
+    auto* detailBox = new QGroupBox(tr("Unterteilung"), this);
+    auto* detailLayout = new QVBoxLayout(detailBox);
+    const char* details[] = {"nicht unterteilen", "Postleit-Zonen (1xxxx)", "Postleit-Regionen (12xxx)",
+                             "Postleit-Gebiete (123xx)"};
+    auto* detailGruppe = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        optDetails[i] = new QRadioButton(tr(details[i]), detailBox);
+        detailGruppe->addButton(optDetails[i], i);
+        detailLayout->addWidget(optDetails[i]);
+    }
+    chkVerknuepfen = new QCheckBox(tr("bereits vorhandene PLZ- Bereiche untergliedern"), detailBox);
+    detailLayout->addWidget(chkVerknuepfen);
+    rechts->addWidget(detailBox);
+
+    auto* farbBox = new QGroupBox(tr("Farben"), this);
+    auto* farbLayout = new QHBoxLayout(farbBox);
+    auto* farbGruppe = new QButtonGroup(this);
+    optFarbig[0] = new QRadioButton(tr("einfarbig"), farbBox);
+    optFarbig[1] = new QRadioButton(tr("mehrfarbig"), farbBox);
+    farbGruppe->addButton(optFarbig[0], 0);
+    farbGruppe->addButton(optFarbig[1], 1);
+    shpFarbe = new QFrame(farbBox);
+    shpFarbe->setFrameShape(QFrame::Box);
+    shpFarbe->setFixedSize(40, 20);
+    shpFarbe->setAutoFillBackground(true);
+    cmdFarbe = new QPushButton(tr("Palette..."), farbBox);
+    farbLayout->addWidget(optFarbig[0]);
+    farbLayout->addWidget(shpFarbe);
+    farbLayout->addWidget(optFarbig[1]);
+    farbLayout->addStretch();
+    farbLayout->addWidget(cmdFarbe);
+    rechts->addWidget(farbBox);
+    oben->addLayout(rechts);
+    haupt->addLayout(oben);
+
+    auto* unten = new QHBoxLayout;
+    cmdBerechnen = new QPushButton(tr("Jetzt neu berechnen..."), this);
+    unten->addWidget(cmdBerechnen);
+    txtKommentar = new QPlainTextEdit(this);
+    txtKommentar->setReadOnly(true);
+    txtKommentar->setPlainText(tr("Klicken Sie links auf die Schaltfläche \"Jetzt neu berechnen...\", ") +
+                               tr("nachdem Sie im oberen Bereich ihre Auswahl getroffen haben.") +
+                               QStringLiteral("\r\n"));
+    txtKommentar->setMaximumHeight(60);
+    unten->addWidget(txtKommentar, 1);
+    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    unten->addWidget(cmdSchliessen);
+    haupt->addLayout(unten);
+
+    m_laden = true;
+    const int detail = dok ? std::clamp<int>(dok->Gebiete().Details, 0, 3) : 0;
+    optDetails[detail]->setChecked(true);
+    optFarbig[dok && dok->Gebiete().Farbig ? 1 : 0]->setChecked(true);
+    m_laden = false;
+    FarbeZeigen();
+
+    // Enter in a field takes that field; it never presses a button.
+    for (QPushButton* knopf : findChildren<QPushButton*>())
+        knopf->setAutoDefault(false);
+    connect(lstLaender, &QListWidget::itemChanged, this, [this](QListWidgetItem* eintrag) {
+        clsDokument* d = m_fenster.Anw.ActiveDokument();
+        const int land = lstLaender->row(eintrag) + 1;
+        if (m_laden || !d || land >= static_cast<int>(d->Gebiete().LaenderAuswahl.size()))
+            return;
+        d->Gebiete().LaenderAuswahl[static_cast<size_t>(land)] = eintrag->checkState() == Qt::Checked ? -1 : 0;
+        d->Bearbeitet(tr("Länderauswahl"));
+    });
+    connect(detailGruppe, &QButtonGroup::idClicked, this, [this](int i) {
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
+            d->Gebiete().Details = static_cast<int16_t>(i);
+            d->Bearbeitet(tr("Unterteilung"));
+        }
+    });
+    connect(farbGruppe, &QButtonGroup::idClicked, this, [this](int i) {
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
+            d->Gebiete().Farbig = i == 1;
+            d->Bearbeitet(tr("Farben der PLZ-Bereiche"));
+        }
+    });
+    connect(cmdFarbe, &QPushButton::clicked, this, [this] {
+        // The palette's first colour is the one colour of "einfarbig".
+        const QColor c = QColorDialog::getColor(Farbe(m_fenster.Anw.Options().Farben(0)), this, tr("Farben"));
+        if (c.isValid())
+            m_fenster.Anw.Options().SetFarben(0, static_cast<uint32_t>(c.red() + 256 * c.green() + 65536 * c.blue()));
+        FarbeZeigen();
+    });
+    connect(cmdBerechnen, &QPushButton::clicked, this, [this] {
+        int n = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (optDetails[i]->isChecked())
+                n = i;
+        }
+        GebieteErstellen(n);
+    });
+    connect(cmdAnmerkung, &QPushButton::clicked, this, [this] {
+        m_fenster.Anw.Meldung().Zeigen(
+            tr("Für Ahnenforscher sind hier unter den 'Ländern' die sogenannten w-Nummern aufgeführt. Sie ermöglichen im "
+               "Kontext der genealogischen Forschung die Lokalisierung von Ortsbezügen in den ehemaligen deutschen "
+               "Ostgebieten."),
+            tr("Anmerkung:"));
+    });
+    connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmGebieteBerechnen::FarbeZeigen()
+{
+    QPalette p = shpFarbe->palette();
+    p.setColor(QPalette::Window, Farbe(m_fenster.Anw.Options().Farben(0)));
+    shpFarbe->setPalette(p);
+}
+
+void frmGebieteBerechnen::GebieteErstellen(int n)
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const clsOptions& o = m_fenster.Anw.Options();
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = n;
+    wahl.Farbig = optFarbig[1]->isChecked();
+    wahl.Einzelfarbe = o.Farben(0);
+    for (int k = 0; k < 10; ++k)
+        wahl.Palette[static_cast<size_t>(k)] = o.Farben(k);
+    wahl.Untergliedern = chkVerknuepfen->isChecked();
+    wahl.Laender.assign(static_cast<size_t>(lstLaender->count()) + 1, 0);
+    for (int i = 0; i < lstLaender->count(); ++i)
+        wahl.Laender[static_cast<size_t>(i) + 1] = lstLaender->item(i)->checkState() == Qt::Checked ? -1 : 0;
+    wahl.LandDefault = m_fenster.Anw.LandDefault();
+    if (::GebieteErstellen(*dok, wahl))
+        m_fenster.Neuzeichnen();
+}
+
+void frmGebieteBerechnen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
+            hilfe->trigger();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmGebieteBerechnen::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* schirm = screen()) {
+        const QRect r = schirm->availableGeometry();
+        const int x = std::min(r.width() * 2 / 3 - width() / 2, r.width() - width());
+        move(r.x() + std::max(x, 0), r.y() + std::max((r.height() - height()) / 2, 0));
+    }
+}
+
+void frmGebieteBerechnen::closeEvent(QCloseEvent* e)
+{
+    m_fenster.MenuesAktualisieren(false);
+    QDialog::closeEvent(e);
+}

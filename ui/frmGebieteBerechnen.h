@@ -1,0 +1,48 @@
+#pragma once
+// "Länder und PLZ-Bereiche berechnen...": replaces the territories of the
+// document by one per chosen country or per leading digits of the postal
+// codes, coloured from the palette or in one colour, or subdivides the
+// territories there are. Modeless; the file and editing commands of the
+// main window stay locked while it is open.
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class frmMain;
+
+class frmGebieteBerechnen : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmGebieteBerechnen(frmMain& fenster);
+
+    // "Jetzt neu berechnen...": n leading digits (0..3).
+    void GebieteErstellen(int n);
+
+    QListWidget* lstLaender = nullptr;
+    QRadioButton* optDetails[4] = {};
+    QCheckBox* chkVerknuepfen = nullptr;
+    QRadioButton* optFarbig[2] = {};
+    QFrame* shpFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdAnmerkung = nullptr;
+    QPlainTextEdit* txtKommentar = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FarbeZeigen();
+
+    frmMain& m_fenster;
+    bool m_laden = false;
+};
