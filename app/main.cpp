@@ -91,9 +91,11 @@ int main(int argc, char* argv[])
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         fenster->setGeometry(schirm->availableGeometry());
     fenster->showMaximized();
-    DokumentStarten(*fenster, auftrag);
+    // The start screen and the first tips come before a dialog that a
+    // switch such as /F3 opens, so that its own tip stays in front.
     StartbildZeigen(*fenster);
     tipps->StartTippsZeigen();
+    DokumentStarten(*fenster, auftrag);
     const int ergebnis = app.exec();
     fenster.reset();
     return ergebnis;

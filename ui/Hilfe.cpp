@@ -148,7 +148,6 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt:
     teiler->addWidget(links);
     teiler->addWidget(Browser);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({230, 620});
     auto* l = new QHBoxLayout(this);
     l->addWidget(teiler);
 
@@ -167,13 +166,15 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt:
         m_seiten.push_back(s);
     }
     InhaltZeigen(m_seiten);
+    // The contents show every title in full.
+    lstInhalt->setMinimumWidth(lstInhalt->sizeHintForColumn(0) + 2 * lstInhalt->frameWidth() + 24);
 
     connect(txtSuchen, &QLineEdit::textChanged, this, &frmHilfe::Suchen);
     connect(lstInhalt, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* eintrag) {
         if (eintrag)
             Browser->setSource(QUrl(eintrag->data(Qt::UserRole).toString()));
     });
-    resize(900, 640);
+    resize(1000, 680);
 }
 
 void frmHilfe::InhaltZeigen(const std::vector<Seite>& seiten)
