@@ -854,12 +854,14 @@ void frmMain::FahnenBefehl()
             fl.Name.trimmed() + QLatin1Char(' ') + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
         m_fahne = fahnen.Add(fl.PLZNummer(), fl.Landindex, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()),
                              text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
+        m_neueFahne = m_fahne;
         dok->Bearbeitet(tr("Neue Fahne"));
         Neuzeichnen();
     }
     lblFaehnchen->hide();
     if (Dialoge.Fahne)
         Dialoge.Fahne(m_fahne);
+    m_neueFahne = 0;
     dok->Bearbeitet(tr("Fahne bearbeiten"));
     m_fahnenBefehlLaeuft = false;
 }
