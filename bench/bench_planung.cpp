@@ -105,6 +105,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
     karte.FahneZeilen = 1;
     karte.PostleitzahlenAnzeigen = false;
     karte.OrtsbezeichnungenAnzeigen = false;
+    karte.LegendeAnzeigenIndividuell = false;
     const struct
     {
         int32_t plz;
@@ -128,6 +129,8 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         dok.EZone2 = 30;
         dok.EMitUeberschneidung = true;
         dok.Skala(5, 0xE0F0FF, 0xC00000);
+        // Zones show per postal code, not summed per territory.
+        dok.Gebietsweise = false;
         EinzugsbereicheBerechnen(dok);
         karte.LegendeAnzeigen = true;
         karte.GebieteAnzeigen = false;
