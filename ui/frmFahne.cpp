@@ -21,7 +21,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -326,8 +325,12 @@ void frmFahne::Aufbauen()
         if (m_laden || !GueltigeFarbe(t))
             return;
         F().Farbe = TextZuFarbe(t);
-        if (Register->currentWidget() != tabUmkreis && optNeu->isChecked())
+        if (Register->currentWidget() != tabUmkreis) {
+            const bool laden = m_laden;
+            m_laden = true;
             txtGebietFarbe->setText(t);
+            m_laden = laden;
+        }
         SymbolVorschau(picSymbol, Symbolname(lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString()));
         Neuzeichnen();
     });
@@ -717,10 +720,11 @@ void frmFahne::PLZExportieren()
         UmkreisGebietAnwenden();
     const Fahne& f = F();
     const int gebiet = m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx);
-    QString filter;
-    const QString datei = QFileDialog::getSaveFileName(
-        this, tr("PLZ-Liste exportieren..."), m_fenster.Anw.Options().Datenverzeichnis(),
-        tr("Textdateien (*.txt);;CSV-Dateien (*.csv);;Alle Dateien (*.*)"), &filter);
+    if (!m_fenster.Dialoge.Datei)
+        return;
+    const QString datei = m_fenster.Dialoge.Datei(
+        tr("PLZ-Liste exportieren..."), m_fenster.Anw.Options().Datenverzeichnis(),
+        tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return;
     QString fehler;

@@ -215,6 +215,28 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     EXPECT_TRUE(gefunden);
 }
 
+TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    d.Register->setCurrentWidget(d.tabUmkreis);
+    Tippen(d.txtGebietKm, QStringLiteral("6"));
+    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    u.DateiAntwort = u.Datei.Pfad(QStringLiteral("umkreis.txt"));
+    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    EXPECT_EQ(u.Datei.Lesen(QStringLiteral("umkreis.txt")),
+              QByteArray("PLZ;Ort\r\n10001;Ort\r\n10020;Ort\r\n10021;Ort\r\n10022;Ort\r\n10041;Ort\r\n"));
+
+    // A folder that cannot be written: a message, no crash.
+    u.DateiAntwort = u.Datei.Pfad(QStringLiteral("fehlt/umkreis.txt"));
+    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+}
+
 TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsText)
 {
     Planungsfenster u;
