@@ -736,6 +736,11 @@ void frmFahne::PLZExportieren()
 
 void frmFahne::accept()
 {
+    // Viewing changes nothing.
+    if (m_nurAnzeige) {
+        QDialog::accept();
+        return;
+    }
     if (chkGebiet->isChecked()) {
         UmkreisGebietAnwenden();
         if (m_fenster.Dialoge.Tipp)

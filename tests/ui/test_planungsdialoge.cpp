@@ -308,6 +308,9 @@ TEST(Fahneneditor, ViewOnlyShowsTheMemoAlone)
     EXPECT_FALSE(d.cmdAbbrechen->isVisible());
     EXPECT_FALSE(d.cmdLoeschen->isVisible());
     EXPECT_TRUE(d.cmdOK->isVisible());
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(u.Dok().Geaendert()) << "viewing is no edit";
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 1);
 }
 
 // A control file with a template, four text fields (one with values), two
