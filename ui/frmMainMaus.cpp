@@ -855,14 +855,16 @@ void frmMain::FahnenBefehl()
         m_fahne = fahnen.Add(fl.PLZNummer(), fl.Landindex, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()),
                              text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
         m_neueFahne = m_fahne;
-        dok->Bearbeitet(tr("Neue Fahne"));
+        // With an editor the flag counts only once the user confirms it there.
+        if (!Dialoge.Fahne)
+            dok->Bearbeitet(tr("Neue Fahne"));
         Neuzeichnen();
     }
     lblFaehnchen->hide();
+    // The editor reports its own edit on "OK"; cancelling leaves the document as it was.
     if (Dialoge.Fahne)
         Dialoge.Fahne(m_fahne);
     m_neueFahne = 0;
-    dok->Bearbeitet(tr("Fahne bearbeiten"));
     m_fahnenBefehlLaeuft = false;
 }
 

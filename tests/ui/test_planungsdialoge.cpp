@@ -131,6 +131,19 @@ TEST(Fahneneditor, CancellingANewFlagRemovesIt)
     u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton); });
     u.FahneSetzen();
     EXPECT_EQ(u.Dok().Fahnen().Count(), 0);
+    EXPECT_FALSE(u.Dok().Geaendert()) << "only the editor's OK is an edit";
+
+    // Cancelling the editor of an existing flag is no edit either.
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    u.F->Neuzeichnen();
+    u.ImEditor([](frmFahne& d) {
+        Tippen(d.txtText, QStringLiteral("Anders"));
+        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    });
+    const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
+    u.Klick(fahne + QPoint(0, -6));
+    EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, QStringLiteral("Kunde"));
+    EXPECT_FALSE(u.Dok().Geaendert());
 }
 
 TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
