@@ -7,6 +7,7 @@
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Planungsbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Hilfe.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
     VertriebsassistentAnbinden(*fenster);
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
+    PlanungsbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

@@ -119,6 +119,9 @@ public:
     void WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog);
     void WerkzeugdialogAbmelden(Werkzeugdialog* dialog);
     bool Gesperrt() const { return m_sperren; }
+    bool NurAnzeige() const { return m_optionen.NurAnzeige; }
+    // The flag the flag tool has just added while its editor is open, else 0.
+    int NeueFahne() const { return m_neueFahne; }
     double Anzeigezoom() const { return m_anzeigezoom; }
     QPoint LetztePosition() const { return {m_mx, m_my}; }
 
@@ -298,6 +301,7 @@ private:
     int m_mx = -1, m_my = -1;
     int m_fx = 0, m_fy = 0;
     int m_fahne = 0;
+    int m_neueFahne = 0;
     int m_flaeche = 0;
     int m_gebietsLabel = 0;
     int m_griff = 0;

@@ -853,13 +853,17 @@ void frmMain::FahnenBefehl()
             fl.Name.trimmed() + QLatin1Char(' ') + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
         m_fahne = fahnen.Add(fl.PLZNummer(), fl.Landindex, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()),
                              text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
-        dok->Bearbeitet(tr("Neue Fahne"));
+        m_neueFahne = m_fahne;
+        // With an editor the flag counts only once the user confirms it there.
+        if (!Dialoge.Fahne)
+            dok->Bearbeitet(tr("Neue Fahne"));
         Neuzeichnen();
     }
     lblFaehnchen->hide();
+    // The editor reports its own edit on "OK"; cancelling leaves the document as it was.
     if (Dialoge.Fahne)
         Dialoge.Fahne(m_fahne);
-    dok->Bearbeitet(tr("Fahne bearbeiten"));
+    m_neueFahne = 0;
     m_fahnenBefehlLaeuft = false;
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+// Planning by air-line distance from flags: the radius territory around one
+// flag, catchment zones of all flags as data values, and sales territories
+// cut around every flag. Distances are planar between the flag position and
+// an area's label anchor, 17.8 map units to the kilometre.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class clsDokument;
+class clsGrundkarte;
+class Flaechenraster;
+
+constexpr double kKartenEinheitenProKm = 17.8;
+
+// The label anchors of all areas of a base map in a coarse grid, so that the
+// areas near a flag are found without visiting the whole map. Built once
+// and kept while the map store is unchanged.
+class Flaechenraster
+{
+public:
+    explicit Flaechenraster(const clsGrundkarte& karte);
+    ~Flaechenraster();
+    Flaechenraster(const Flaechenraster&) = delete;
+    Flaechenraster& operator=(const Flaechenraster&) = delete;
+
+    // Calls besuch(area index) for every area whose anchor may lie within the
+    // square x - r .. x + r, y - r .. y + r (a superset; the caller measures).
+    void Umgebung(double x, double y, double r, const std::function<void(int)>& besuch) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> m_d;
+};
+
+// Puts every assigned area whose anchor lies within km of the flag into one
+// territory: a new one (the smallest free number, named bezeichnung, in
+// farbe, with url) or, with neuesGebiet false, the territory of the flag's
+// own postal code, which takes farbe. km counts from 1 to 9999. With abstand,
+// an area goes to the flag only when no other flag within twice the radius
+// is nearer to it (ties go to this flag). Unassigned areas stay unassigned.
+// Changes the assignment table and the territories only: the caller rebuilds
+// the range list and the derived data. Returns the territory number used,
+// 0 when the flag has no territory to extend (nothing is changed then).
+int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeichnung, uint32_t farbe,
+                     const QString& url, bool neuesGebiet, bool abstand, const Flaechenraster* raster = nullptr);
+
+// After a radius computation: the range list from the assignment table, then
+// sums, outlines, map extent, colours and label positions.
+void UmkreisUebernehmen(clsDokument& dok);
+
+// Replaces territories and ranges by a state saved with GebietezuText and
+// recomputes the derived data. A saved state without territories removes
+// the territories made since.
+void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste);
+
+// Replaces the data set by zone values of the flags: the number of colour
+// classes within EZone1 km, falling values over the next EZone2 km, summed
+// (capped) or the larger one where flags overlap. Marks the document changed.
+void EinzugsbereicheBerechnen(clsDokument& dok);
+
+struct Vertriebsgebietsvorgaben
+{
+    int Km = 50;                 // maximum radius, 1..30000 (the radius computation stops at 9999)
+    bool Zusammenfassen = true;  // flags with one text form one territory
+    bool Einfarbig = true;       // all new territories in Farbe, else in their flag's colour
+    uint32_t Farbe = 0xFFFFFF;
+};
+
+// Cuts a territory around every flag (in flag order, each keeping distance
+// to the others), named after the flag's text; flags of one text join one
+// territory with Zusammenfassen, and a flag whose postal code already lies
+// in a territory of its text extends it. Then the range list and the
+// derived data; the settings are kept in the document (EZone,
+// FahnenZusammenfassen, FahnenEinfarbig). fortschritt hears each flag's
+// number before it is computed. Marks the document changed.
+void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
+                               const std::function<void(int fahne)>& fortschritt = {});
+
+// Writes the postal codes of territory `gebiet` (each once, in map order) with
+// their place names as a text file "PLZ;Ort". False with a German reason in
+// fehler when the file cannot be written.
+bool PLZListeSchreiben(const clsDokument& dok, int gebiet, const QString& datei, QString* fehler = nullptr);

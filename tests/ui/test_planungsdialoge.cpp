@@ -1,0 +1,560 @@
+// The flag editor, "Einzugsgebiete einzeichnen" and "Vertriebsgebiete
+// berechnen", driven on the real main window.
+
+#include "ui/Fensterumgebung.h"
+
+#include "core/Textcodec.h"
+#include "core/clsOptions.h"
+#include "data/Farben.h"
+#include "data/clsDaten.h"
+#include "flags/clsFahnen.h"
+#include "territories/clsGebiete.h"
+#include "ui/Planungsbefehle.h"
+#include "ui/frmEinzugsbereich.h"
+#include "ui/frmFahne.h"
+#include "ui/frmVertriebsgebiete.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window with the planning commands and the shipped symbols.
+struct Planungsfenster : Fensterumgebung
+{
+    Planungsfenster()
+    {
+        App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
+        PlanungsbefehleAnbinden(*F);
+        Dok().SetGeaendert(false);
+    }
+
+    // Runs `tun` on the flag editor once it is open (modal).
+    void ImEditor(std::function<void(frmFahne&)> tun)
+    {
+        QTimer::singleShot(0, [tun] {
+            auto* d = qobject_cast<frmFahne*>(QApplication::activeModalWidget());
+            if (!d) {
+                ADD_FAILURE() << "the flag editor is not open";
+                if (QWidget* w = QApplication::activeModalWidget())
+                    w->close();
+                return;
+            }
+            tun(*d);
+        });
+    }
+
+    // A new flag on area 10021 (anchor 150, 150) with the flag tool.
+    void FahneSetzen()
+    {
+        F->Befehl(QStringLiteral("Knopf:Fahne"))->trigger();
+        Klick(Pixel(150, 150));
+    }
+
+    QString Bereiche()
+    {
+        QString g, b;
+        Dok().Gebiete().GebietezuText(g, b);
+        return g + QLatin1Char('|') + b;
+    }
+};
+
+void Tippen(QWidget* feld, const QString& text)
+{
+    feld->setFocus();
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+        zeile->selectAll();
+    if (auto* block = qobject_cast<QPlainTextEdit*>(feld))
+        block->selectAll();
+    const QStringList zeilen = text.split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(feld, Qt::Key_Return);
+        for (const QChar c : zeilen[i]) {
+            // Letters beyond ASCII have no key code of their own: sent as text.
+            if (c.unicode() < 128)
+                QTest::keyClick(feld, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- flag editor
+
+TEST(Fahneneditor, NewFlagByTheToolTakesTheEditsOnOk)
+{
+    Planungsfenster u;
+    u.ImEditor([](frmFahne& d) {
+        EXPECT_EQ(d.Register->currentWidget(), d.tabText);
+        EXPECT_EQ(d.txtText->toPlainText(), QStringLiteral("Ort 10021"));
+        EXPECT_TRUE(d.optAusrichtung[2]->isChecked());
+        Tippen(d.txtText, QStringLiteral("Filiale\nNord"));
+        Tippen(d.txtFarbe, QStringLiteral("00aa00"));
+        EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("00AA00"));
+        d.lstSymbol->setCurrentRow(d.lstSymbol->row(d.lstSymbol->findItems(QStringLiteral("Haus"), Qt::MatchExactly).value(0)));
+        QTest::mouseClick(d.optAusrichtung[0], Qt::LeftButton);
+        Tippen(d.txtURL, QStringLiteral("https://example.org"));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    u.FahneSetzen();
+    ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
+    const Fahne& f = u.Dok().Fahnen().Item(1);
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("Filiale\r\nNord"));
+    EXPECT_EQ(f.Farbe, TextZuFarbe(QStringLiteral("00AA00")));
+    EXPECT_EQ(f.SYMBOL, QStringLiteral("Haus"));
+    EXPECT_EQ(f.Ausrichtung, 0);
+    EXPECT_EQ(f.URL, QStringLiteral("https://example.org"));
+    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_EQ(u.Dok().Fahnen().FarbeDefault, f.Farbe) << "the next flag starts in this colour";
+    EXPECT_EQ(u.Dok().Fahnen().SymbolDefault, QStringLiteral("Haus"));
+}
+
+TEST(Fahneneditor, CancellingANewFlagRemovesIt)
+{
+    Planungsfenster u;
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton); });
+    u.FahneSetzen();
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 0);
+    EXPECT_FALSE(u.Dok().Geaendert()) << "only the editor's OK is an edit";
+
+    // Cancelling the editor of an existing flag is no edit either.
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    u.F->Neuzeichnen();
+    u.ImEditor([](frmFahne& d) {
+        Tippen(d.txtText, QStringLiteral("Anders"));
+        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    });
+    const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
+    u.Klick(fahne + QPoint(0, -6));
+    EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, QStringLiteral("Kunde"));
+    EXPECT_FALSE(u.Dok().Geaendert());
+}
+
+TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
+{
+    Planungsfenster u;
+    clsFahnen& fahnen = u.Dok().Fahnen();
+    fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Stern"),
+               QStringLiteral("Notiz"));
+    const QString vorher = u.Bereiche();
+    const int gebiete = u.Dok().Gebiete().Count();
+
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    EXPECT_EQ(d.Register->currentWidget(), d.tabInfos) << "a flag with a memo opens on its memo";
+    EXPECT_EQ(d.lstSymbol->currentItem()->text(), QStringLiteral("Stern"));
+    EXPECT_FALSE(d.picSymbol->pixmap().isNull()) << "symbol preview";
+    Tippen(d.txtFarbe, QStringLiteral("00FF00"));
+    d.lstSymbol->setCurrentRow(0);
+    Tippen(d.txtText, QStringLiteral("Anders"));
+    Tippen(d.txtMemo, QStringLiteral("Neue Notiz"));
+    QTest::mouseClick(d.optAusrichtung[1], Qt::LeftButton);
+    d.chkUmkreis->setChecked(true);
+    EXPECT_EQ(fahnen.Item(1).Farbe, 0x00FF00u) << "edits are live";
+    EXPECT_EQ(fahnen.Item(1).SYMBOL, QString());
+    EXPECT_EQ(fahnen.Item(1).Ausrichtung, 1);
+    EXPECT_EQ(fahnen.Item(1).Umkreis, 50);
+
+    // A new territory of the areas within 6 km: the flag's and its four neighbours.
+    d.Register->setCurrentWidget(d.tabUmkreis);
+    Tippen(d.txtGebietKm, QStringLiteral("6"));
+    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    ASSERT_TRUE(d.UmkreisAngewendet());
+    const int nr = u.Dok().Gebgruppe(1, 10021);
+    EXPECT_GT(nr, 1);
+    for (int plz : {10001, 10020, 10022, 10041})
+        EXPECT_EQ(u.Dok().Gebgruppe(1, plz), nr) << plz;
+    EXPECT_EQ(u.Dok().Gebgruppe(1, 10042), 1);
+
+    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    const Fahne& f = fahnen.Item(1);
+    EXPECT_EQ(f.Farbe, 255u);
+    EXPECT_EQ(f.SYMBOL, QStringLiteral("Stern"));
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("Kunde"));
+    EXPECT_EQ(f.MEMO, QStringLiteral("Notiz"));
+    EXPECT_EQ(f.Ausrichtung, 2);
+    EXPECT_EQ(f.Umkreis, 0);
+    EXPECT_EQ(u.Bereiche(), vorher);
+    EXPECT_EQ(u.Dok().Gebiete().Count(), gebiete);
+    EXPECT_FALSE(u.Dok().Geaendert()) << "nothing was kept";
+}
+
+TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    int meldungen = 0;
+    u.Dok().BeiAenderung([&meldungen](const QString&) { ++meldungen; });
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    d.Register->setCurrentWidget(d.tabUmkreis);
+    QTest::mouseClick(d.chkUmkreis, Qt::LeftButton);
+    Tippen(d.txtUmkreis, QStringLiteral("0"));
+    EXPECT_EQ(u.Dok().Fahnen().Item(1).Umkreis, 1) << "0 km draws 1 km";
+    Tippen(d.txtGebietKm, QStringLiteral("6"));
+    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    EXPECT_EQ(meldungen, 0) << "nothing is reported while the editor is open";
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(meldungen, 1);
+    const int nr = u.Dok().Gebgruppe(1, 10021);
+    EXPECT_GT(nr, 1);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(nr)->Text, QStringLiteral("Kunde"));
+    EXPECT_EQ(u.Dok().Gebgruppe(1, 10022), nr);
+    // The range list follows the table.
+    const clsGebiete& gebiete = u.Dok().Gebiete();
+    bool gefunden = false;
+    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
+        const clsGebGruppe* r = gebiete.Gebgruppen(i);
+        EXPECT_EQ(gebiete.Gebgruppe(r->Von, r->karteidx), r->Gruppe) << r->Von;
+        EXPECT_EQ(gebiete.Gebgruppe(r->Bis, r->karteidx), r->Gruppe) << r->Bis;
+        gefunden = gefunden || (r->Gruppe == nr && r->Von <= 10022 && 10022 <= r->Bis);
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    d.Register->setCurrentWidget(d.tabUmkreis);
+    Tippen(d.txtGebietKm, QStringLiteral("6"));
+    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    u.DateiAntwort = u.Datei.Pfad(QStringLiteral("umkreis.txt"));
+    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    EXPECT_EQ(u.Datei.Lesen(QStringLiteral("umkreis.txt")),
+              QByteArray("PLZ;Ort\r\n10001;Ort\r\n10020;Ort\r\n10021;Ort\r\n10022;Ort\r\n10041;Ort\r\n"));
+
+    // A folder that cannot be written: a message, no crash.
+    u.DateiAntwort = u.Datei.Pfad(QStringLiteral("fehlt/umkreis.txt"));
+    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+}
+
+TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsText)
+{
+    Planungsfenster u;
+    u.Dok().Gebiete().Add(0, 0, 2, QStringLiteral("Kunde"), 0x445566, {});
+    u.Dok().Gebiete().AddGebietsGruppe({10021, 10021, 2, 1});
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    EXPECT_TRUE(d.optErweitern->isChecked());
+    EXPECT_FALSE(d.cmdExportieren->isEnabled());
+    Tippen(d.txtGebietKm, QStringLiteral("6"));
+    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    EXPECT_EQ(u.Dok().Gebgruppe(1, 10022), 2);
+    EXPECT_EQ(u.Dok().Gebiete().Count(), 3) << "no territory was added";
+    // Switching to a new territory starts again from the saved state.
+    QTest::mouseClick(d.optNeu, Qt::LeftButton);
+    EXPECT_EQ(d.txtBezeichnung->text(), QStringLiteral("Kunde"));
+    EXPECT_EQ(d.txtGebietFarbe->text(), FarbeZuText(255));
+    EXPECT_TRUE(d.cmdExportieren->isEnabled());
+    EXPECT_EQ(u.Dok().Gebiete().Count(), 4);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(2)->Color, 0x445566u);
+}
+
+TEST(Fahneneditor, DeleteRemovesTheFlag)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    // "Fahne bearbeiten..." from the context menu of the flag.
+    const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
+    u.Klick(fahne + QPoint(0, -6), Qt::RightButton);
+    ASSERT_NE(u.Menue, nullptr);
+    QAction* bearbeiten = nullptr;
+    for (QAction* a : u.Menue->actions()) {
+        if (a->text() == QStringLiteral("Fahne bearbeiten..."))
+            bearbeiten = a;
+    }
+    ASSERT_NE(bearbeiten, nullptr);
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdLoeschen, Qt::LeftButton); });
+    bearbeiten->trigger();
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 0);
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+TEST(Fahneneditor, DisplaySettingsOfTheMapView)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    EXPECT_EQ(d.chkFahnenAnzeigen->isChecked(), u.Karte().FahnenAnzeigen);
+    QTest::mouseClick(d.chkTextfeld, Qt::LeftButton);
+    EXPECT_EQ(u.Karte().FahneTextFeld, d.chkTextfeld->isChecked());
+    d.txtZeilen->setValue(2);
+    EXPECT_EQ(u.Karte().FahneZeilen, 2);
+    QTest::mouseClick(d.chkFahnenAnzeigen, Qt::LeftButton);
+    EXPECT_EQ(u.Karte().FahnenAnzeigen, d.chkFahnenAnzeigen->isChecked());
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+TEST(Fahneneditor, ViewOnlyShowsTheMemoAlone)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, QStringLiteral("Notiz"));
+    frmFahne d(*u.F, 1, false, true);
+    d.show();
+    EXPECT_EQ(d.Register->count(), 1);
+    EXPECT_EQ(d.Register->currentWidget(), d.tabInfos);
+    EXPECT_TRUE(d.txtMemo->isReadOnly());
+    EXPECT_FALSE(d.cmdAbbrechen->isVisible());
+    EXPECT_FALSE(d.cmdLoeschen->isVisible());
+    EXPECT_TRUE(d.cmdOK->isVisible());
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(u.Dok().Geaendert()) << "viewing is no edit";
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 1);
+}
+
+// A control file with a template, four text fields (one with values), two
+// colours and two symbols.
+QString Steuerdatei(const QString& ordner)
+{
+    const QString pfad = ordner + QStringLiteral("/kunden.vks");
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(NachWindows1252(QStringLiteral("Überschrift=Kunden\r\n"
+                                           "Textfelder=<Kunde><br/><PLZ> <Ort>\r\n"
+                                           "Text1=Kunde\r\nText2=PLZ\r\nText3=Ort\r\nText4=Typ\r\n"
+                                           "Auswahl401=A\r\nAuswahl402=B\r\n"
+                                           "Farben=Status\r\nFarbe01=aktiv;00FF00\r\nFarbe02=inaktiv;FF0000\r\n"
+                                           "Symbole=Art\r\nSymbol01=Laden;Laden\r\nSymbol02=Lager;Lager\r\n")));
+    return pfad;
+}
+
+TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
+    ASSERT_FALSE(u.Dok().Fahnen().Steuerdatei().isEmpty());
+    u.ImEditor([](frmFahne& d) {
+        EXPECT_EQ(d.Register->currentWidget(), d.tabSteuerdatei);
+        EXPECT_EQ(d.Register->tabText(d.Register->currentIndex()), QStringLiteral("Kunden"));
+        EXPECT_EQ(d.lblBeFarbe->text(), QStringLiteral("Status (Farbe)"));
+        ASSERT_EQ(d.txtBeText.size(), 4);
+        EXPECT_NE(qobject_cast<QComboBox*>(d.txtBeText[3]), nullptr) << "a field with values is a drop-down";
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[1])->text(), QStringLiteral("10021"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[2])->text(), QStringLiteral("Ort"));
+        EXPECT_FALSE(d.fraText->isEnabled());
+        EXPECT_TRUE(d.txtMemo->isReadOnly());
+        Tippen(d.txtBeText[0], QStringLiteral("Müller"));
+        d.cboBeFarbe->setCurrentIndex(1);
+        EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("FF0000"));
+        d.cboBeSymbol->setCurrentIndex(1);
+        qobject_cast<QComboBox*>(d.txtBeText[3])->setCurrentIndex(1);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    u.FahneSetzen();
+    ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
+    const Fahne& f = u.Dok().Fahnen().Item(1);
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("Müller\r\n10021 Ort"));
+    EXPECT_EQ(f.Farbe, TextZuFarbe(QStringLiteral("FF0000")));
+    EXPECT_EQ(f.SYMBOL, QStringLiteral("Lager"));
+    EXPECT_EQ(f.MEMO, QStringLiteral("Status: inaktiv\r\nArt: Lager\r\nKunde: Müller\r\nPLZ: 10021\r\nOrt: Ort\r\n"
+                                     "Typ: B\r\n"));
+}
+
+TEST(Fahneneditor, WithAControlFileANewFlagStartsWithTheFirstEntries)
+{
+    Planungsfenster u;
+    u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdOK, Qt::LeftButton); });
+    u.FahneSetzen();
+    ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
+    const Fahne& f = u.Dok().Fahnen().Item(1);
+    EXPECT_EQ(f.Farbe, TextZuFarbe(QStringLiteral("00FF00")));
+    EXPECT_EQ(f.SYMBOL, QStringLiteral("Laden"));
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("\r\n10021 Ort"));
+    EXPECT_TRUE(f.MEMO.startsWith(QStringLiteral("Status: aktiv\r\nArt: Laden\r\n")));
+
+    // Opened again, the memo preselects the fields.
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    EXPECT_EQ(d.cboBeFarbe->currentText(), QStringLiteral("aktiv"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[1])->text(), QStringLiteral("10021"));
+    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, QStringLiteral("\r\n10021 Ort"));
+}
+
+// ---------------------------------------------------------------- catchment dialog
+
+TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
+{
+    Planungsfenster u;
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("Einzugsgebiete"))->isEnabled());
+    frmEinzugsbereich d(*u.F);
+    d.show();
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Einzugsbereiche berechnen können")));
+
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    u.Dok().Daten().SetzeZelle(1, 10199, 42, 1);
+    Tippen(d.txtZone1, QStringLiteral("5,6"));
+    Tippen(d.txtZone2, QStringLiteral("10"));
+    EXPECT_EQ(d.txtGesamt->text(), QStringLiteral("15,6"));
+    u.Meldung.Antworten.push_back(MeldungAntwort::Nein);
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_EQ(u.Dok().Daten().Zelle(1, 10199).Wert, 42) << "declined: the data stay";
+    EXPECT_EQ(u.Meldung.Texte.size(), 2);
+
+    QTest::mouseClick(d.chkUeberschneidung, Qt::LeftButton);
+    u.Meldung.Antworten.push_back(MeldungAntwort::Ja);
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_EQ(u.Dok().EZone1, 6);
+    EXPECT_EQ(u.Dok().EZone2, 10);
+    EXPECT_EQ(d.txtZone1->text(), QStringLiteral("6"));
+    EXPECT_EQ(u.Dok().EMitUeberschneidung, d.chkUeberschneidung->isChecked());
+    EXPECT_EQ(u.Dok().Daten().Zelle(1, 10199).Anzahl, 0);
+    EXPECT_EQ(u.Dok().Daten().Zelle(1, 10021).Wert, u.Dok().Abstufungen());
+    EXPECT_GT(u.Dok().Daten().Zelle(1, 10023).Wert, 0) << "11.2 km away, in zone 2";
+    EXPECT_TRUE(u.Dok().Geaendert());
+
+    // The second computation does not ask again.
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_EQ(u.Meldung.Texte.size(), 3);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+}
+
+// ---------------------------------------------------------------- sales territory dialog
+
+// Two flags: "West" on 10021 and "Ost" on 10028, 700 units apart.
+struct Vertriebsfenster : Planungsfenster
+{
+    Vertriebsfenster()
+    {
+        Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
+        Dok().Fahnen().Add(10028, 1, 850, 150, QStringLiteral("Ost"), 0x00FF00, 2, true, {}, {}, {});
+    }
+};
+
+TEST(Vertriebsgebietedialog, ComputingTwiceEqualsOnceAndUndoRestores)
+{
+    Vertriebsfenster u;
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("Vertriebsgebiete"))->isEnabled());
+    const QString vorher = u.Bereiche();
+    frmVertriebsgebiete d(*u.F);
+    d.show();
+    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
+    Tippen(d.txtZone, QStringLiteral("15"));
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_TRUE(d.cmdRueckgaengig->isEnabled());
+    EXPECT_EQ(u.Dok().EZone, 15);
+    Tippen(d.txtZone, QStringLiteral("25"));
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    const QString zweimal = u.Bereiche();
+
+    Vertriebsfenster einmal;
+    frmVertriebsgebiete e(*einmal.F);
+    e.show();
+    Tippen(e.txtZone, QStringLiteral("25"));
+    QTest::mouseClick(e.cmdBerechnen, Qt::LeftButton);
+    EXPECT_EQ(zweimal, einmal.Bereiche());
+    EXPECT_NE(zweimal, vorher);
+
+    QTest::mouseClick(d.cmdRueckgaengig, Qt::LeftButton);
+    EXPECT_EQ(u.Bereiche(), vorher);
+    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
+}
+
+TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
+{
+    Vertriebsfenster u;
+    frmVertriebsgebiete d(*u.F);
+    d.show();
+    EXPECT_EQ(d.txtFarbe->text(), FarbeZuText(u.App->Options().Farben(0)));
+    Tippen(d.txtZone, QStringLiteral("50000"));
+    Tippen(d.txtFarbe, QStringLiteral("ab12cd"));
+    EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("AB12CD"));
+    QTest::mouseClick(d.optFarben[0], Qt::LeftButton);
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_EQ(u.Dok().EZone, 30000);
+    EXPECT_EQ(d.txtZone->text(), QStringLiteral("30000"));
+    EXPECT_TRUE(u.Dok().FahnenEinfarbig);
+    const int west = u.Dok().Gebgruppe(1, 10021);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(west)->Color, TextZuFarbe(QStringLiteral("AB12CD")));
+
+    QTest::mouseClick(d.optFarben[1], Qt::LeftButton);
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_FALSE(u.Dok().FahnenEinfarbig);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color, 0x0000FFu);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color, 0x00FF00u);
+}
+
+TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
+{
+    Planungsfenster u;
+    const QString vorher = u.Bereiche();
+    frmVertriebsgebiete d(*u.F);
+    d.show();
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Vertriebsgebiete berechnen können")));
+    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
+    EXPECT_EQ(u.Bereiche(), vorher);
+}
+
+// Pictures of the three dialogs for the documentation: with
+// MAPORA_BILDER=<folder> (run under a real display server for real widgets).
+TEST(Planungsdialoge, Bildschirmfotos)
+{
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "MAPORA_BILDER not set";
+    Vertriebsfenster u;
+    u.Dok().Fahnen().Item(1).MEMO = QStringLiteral("Ansprechpartner: Frau Berg\r\nTelefon: 02131 12345");
+    u.Dok().Fahnen().Item(1).SYMBOL = QStringLiteral("Laden");
+    auto speichern = [&ordner](QWidget& w, const char* name) {
+        w.show();
+        QTest::qWait(200);
+        EXPECT_TRUE(w.grab().save(ordner + QLatin1Char('/') + QLatin1String(name)));
+    };
+    {
+        frmFahne d(*u.F, 1, false);
+        d.Register->setCurrentWidget(d.tabText);
+        speichern(d, "fahne-text.png");
+        d.Register->setCurrentWidget(d.tabUmkreis);
+        d.chkUmkreis->setChecked(true);
+        speichern(d, "fahne-umkreis.png");
+        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    }
+    {
+        u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
+        frmFahne d(*u.F, 2, true);
+        speichern(d, "fahne-steuerdatei.png");
+        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+        u.Dok().Fahnen().SetSteuerdatei(QString());
+    }
+    {
+        frmEinzugsbereich d(*u.F);
+        speichern(d, "einzugsgebiete.png");
+    }
+    {
+        frmVertriebsgebiete d(*u.F);
+        QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+        speichern(d, "vertriebsgebiete.png");
+    }
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "ui/Planungsbefehle.h"
+
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "ui/frmEinzugsbereich.h"
+#include "ui/frmFahne.h"
+#include "ui/frmMain.h"
+#include "ui/frmVertriebsgebiete.h"
+
+void PlanungsbefehleAnbinden(frmMain& f)
+{
+    f.Dialoge.Fahne = [&f](int fahne) {
+        // A flag added just before the editor opens is its last new one.
+        clsDokument* dok = f.Anw.ActiveDokument();
+        const bool neu = dok && f.NeueFahne() == fahne;
+        frmFahne::Bearbeiten(f, fahne, neu, f.NurAnzeige());
+    };
+    f.BefehlAnbinden(QStringLiteral("Einzugsgebiete"), [&f] {
+        if (!f.Anw.ActiveDokument())
+            return;
+        frmEinzugsbereich dialog(f);
+        dialog.exec();
+    });
+    f.BefehlAnbinden(QStringLiteral("Vertriebsgebiete"), [&f] {
+        if (!f.Anw.ActiveDokument())
+            return;
+        frmVertriebsgebiete dialog(f);
+        dialog.exec();
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Einzugsgebiete einzeichnen": the two zone widths around every flag and
+// whether overlapping zones add up; "Jetzt berechnen..." replaces the
+// postal-code data by the zone values.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class frmMain;
+
+class frmEinzugsbereich : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmEinzugsbereich(frmMain& fenster);
+
+    // "Jetzt berechnen...": false when there was nothing to compute or the
+    // user declined.
+    bool Berechnen();
+
+    QPlainTextEdit* txtKommentar = nullptr;
+    QLineEdit* txtZone1 = nullptr;
+    QLineEdit* txtZone2 = nullptr;
+    QLineEdit* txtGesamt = nullptr;
+    QCheckBox* chkUeberschneidung = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdFarben = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void GesamtAnzeigen();
+
+    frmMain& m_fenster;
+    bool m_berechnet = false;
+};

@@ -1,0 +1,817 @@
+#include "ui/frmFahne.h"
+
+#include "core/Zahlen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/Farben.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsView.h"
+#include "flags/Symbole.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "planning/Umkreise.h"
+#include "render/Zeichenflaeche.h"
+#include "territories/clsGebiete.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSteuerfelder = 7;
+
+QString MitCRLF(const QString& text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\n', QLatin1String("\r\n"));
+}
+
+QString OhneCR(const QString& text)
+{
+    return QString(text).remove(u'\r');
+}
+
+bool GueltigeFarbe(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    return muster.match(text).hasMatch();
+}
+
+// A colour as six hexadecimal digits RRGGBB whose background shows the
+// colour; letters become capitals, focus selects the whole text.
+void FarbfeldEinrichten(QLineEdit* feld, QObject* filter)
+{
+    feld->setMaxLength(6);
+    feld->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), feld));
+    feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")) + 8);
+    feld->installEventFilter(filter);
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = feld->cursorPosition();
+            feld->setText(t.toUpper());
+            feld->setCursorPosition(pos);
+        }
+    });
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld](const QString& t) {
+        if (!GueltigeFarbe(t))
+            return;
+        const QColor c = QColor::fromRgb(QRgbAusFarbe(TextZuFarbe(t)));
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Text, c.lightness() < 128 ? Qt::white : Qt::black);
+        feld->setPalette(p);
+    });
+}
+
+// The colour dialog for a colour field; false when cancelled.
+bool FarbeWaehlen(QWidget* eltern, QLineEdit* feld)
+{
+    const QColor c = QColorDialog::getColor(QColor::fromRgb(QRgbAusFarbe(TextZuFarbe(feld->text()))), eltern);
+    if (!c.isValid())
+        return false;
+    feld->setText(FarbeZuText(FarbeAusQColor(c.rgb())));
+    return true;
+}
+
+QString Symbolname(const QString& eintrag)
+{
+    return eintrag == QLatin1String(clsFahnen::kKeinSymbol) ? QString() : eintrag;
+}
+
+} // namespace
+
+frmFahne::frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+    , m_dok(*fenster.Anw.ActiveDokument())
+    , m_fahne(fahne)
+    , m_neu(neueFahne)
+    , m_nurAnzeige(nurAnzeige)
+    , m_symbole(std::make_unique<Symbolspeicher>(fenster.Anw.Options().Symbolverzeichnis()))
+{
+    setWindowTitle(tr("Fahnen bearbeiten"));
+    const Fahne& f = F();
+    m_ausrichtung = f.Ausrichtung;
+    m_farbe = f.Farbe;
+    m_text = f.Bezeichnung;
+    m_memo = f.MEMO;
+    m_url = f.URL;
+    m_symbol = f.SYMBOL;
+    m_umkreis = f.Umkreis;
+    m_dok.Gebiete().GebietezuText(m_gebiete, m_bereiche);
+    Aufbauen();
+    Fuellen();
+    m_laden = false;
+
+    adjustSize();
+    if (const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->availableGeometry();
+        const int x = std::min(r.left() + r.width() * 2 / 3 - width() / 2, r.right() - width());
+        move(std::max(x, r.left()), r.top() + (r.height() - height()) / 2);
+    }
+}
+
+frmFahne::~frmFahne() = default;
+
+void frmFahne::Bearbeiten(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
+{
+    clsDokument* dok = fenster.Anw.ActiveDokument();
+    if (!dok || fahne < 1 || fahne > dok->Fahnen().Count())
+        return;
+    frmFahne dialog(fenster, fahne, neueFahne, nurAnzeige);
+    dialog.exec();
+}
+
+Fahne& frmFahne::F()
+{
+    return m_dok.Fahnen().Item(m_fahne);
+}
+
+void frmFahne::Neuzeichnen()
+{
+    if (!m_laden)
+        m_fenster.Neuzeichnen();
+}
+
+// ---------------------------------------------------------------- layout
+
+void frmFahne::Aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+    Register = new QTabWidget(this);
+    haupt->addWidget(Register);
+
+    // "Text und Symbol"
+    tabText = new QWidget;
+    auto* text = new QGridLayout(tabText);
+    fraText = new QGroupBox(tr("Text"), tabText);
+    auto* fraTextL = new QVBoxLayout(fraText);
+    txtText = new QPlainTextEdit(fraText);
+    txtText->setTabChangesFocus(true);
+    txtText->setMinimumSize(260, 80);
+    fraTextL->addWidget(txtText);
+    text->addWidget(fraText, 0, 0);
+
+    auto* fraFarbe = new QGroupBox(tr("Fahne einfärben"), tabText);
+    auto* farbeL = new QHBoxLayout(fraFarbe);
+    txtFarbe = new QLineEdit(fraFarbe);
+    FarbfeldEinrichten(txtFarbe, this);
+    cmdFarbe = new QPushButton(tr("Palette..."), fraFarbe);
+    farbeL->addWidget(txtFarbe);
+    farbeL->addWidget(cmdFarbe);
+    farbeL->addStretch();
+    text->addWidget(fraFarbe, 1, 0);
+
+    fraSymbol = new QGroupBox(tr("Anderes Symbol (Bilddatei)"), tabText);
+    auto* symbolL = new QHBoxLayout(fraSymbol);
+    lstSymbol = new QListWidget(fraSymbol);
+    lstSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
+    lstSymbol->addItems(SymbolNamen(m_fenster.Anw.Options().Symbolverzeichnis()));
+    lstSymbol->setMinimumWidth(160);
+    picSymbol = new QLabel(fraSymbol);
+    picSymbol->setFixedSize(64, 64);
+    picSymbol->setAlignment(Qt::AlignCenter);
+    picSymbol->setFrameShape(QFrame::StyledPanel);
+    symbolL->addWidget(lstSymbol);
+    symbolL->addWidget(picSymbol, 0, Qt::AlignTop);
+    text->addWidget(fraSymbol, 0, 1, 2, 1);
+
+    auto* fraAusrichtung = new QGroupBox(tr("Text ausrichten"), tabText);
+    auto* ausL = new QHBoxLayout(fraAusrichtung);
+    auto* ausGruppe = new QButtonGroup(this);
+    const QString ausTexte[3] = {tr("links"), tr("zentriert"), tr("rechts")};
+    for (int i = 0; i < 3; ++i) {
+        optAusrichtung[i] = new QRadioButton(ausTexte[i], fraAusrichtung);
+        ausGruppe->addButton(optAusrichtung[i], i);
+        ausL->addWidget(optAusrichtung[i]);
+    }
+    text->addWidget(fraAusrichtung, 2, 0);
+
+    fraURL = new QGroupBox(tr("URL (für Verlinkung ins Internet)"), tabText);
+    auto* urlL = new QHBoxLayout(fraURL);
+    txtURL = new QLineEdit(fraURL);
+    urlL->addWidget(txtURL);
+    text->addWidget(fraURL, 2, 1);
+
+    fraAnzeige = new QGroupBox(tr("Anzeigeoptionen (Karte)"), tabText);
+    auto* anzL = new QHBoxLayout(fraAnzeige);
+    chkFahnenAnzeigen = new QCheckBox(tr("Fahnen anzeigen"), fraAnzeige);
+    anzL->addWidget(chkFahnenAnzeigen);
+    anzL->addWidget(new QLabel(tr("(max."), fraAnzeige));
+    txtZeilen = new QSpinBox(fraAnzeige);
+    txtZeilen->setRange(0, 9);
+    anzL->addWidget(txtZeilen);
+    anzL->addWidget(new QLabel(tr("Textzeilen)"), fraAnzeige));
+    chkTextfeld = new QCheckBox(tr("mit farbigem Textfeld"), fraAnzeige);
+    anzL->addWidget(chkTextfeld);
+    cmdSchrift = new QPushButton(tr("Schrift..."), fraAnzeige);
+    anzL->addWidget(cmdSchrift);
+    anzL->addStretch();
+    text->addWidget(fraAnzeige, 3, 0, 1, 2);
+    Register->addTab(tabText, tr("Text und Symbol"));
+
+    // "Gebiet im Umkreis"
+    tabUmkreis = new QWidget;
+    auto* umkreis = new QVBoxLayout(tabUmkreis);
+    auto* fraKreis = new QGroupBox(tr("Umkreis einzeichnen"), tabUmkreis);
+    auto* kreisL = new QHBoxLayout(fraKreis);
+    chkUmkreis = new QCheckBox(tr("im Radius von"), fraKreis);
+    txtUmkreis = new QLineEdit(QStringLiteral("50"), fraKreis);
+    txtUmkreis->setMaxLength(3);
+    txtUmkreis->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtUmkreis));
+    txtUmkreis->setFixedWidth(txtUmkreis->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8);
+    kreisL->addWidget(chkUmkreis);
+    kreisL->addWidget(txtUmkreis);
+    kreisL->addWidget(new QLabel(tr("km"), fraKreis));
+    kreisL->addStretch();
+    umkreis->addWidget(fraKreis);
+
+    auto* fraGebiet = new QGroupBox(tr("Umkreis (PLZ-Bereiche)"), tabUmkreis);
+    auto* gebietL = new QGridLayout(fraGebiet);
+    auto* zeile = new QHBoxLayout;
+    chkGebiet = new QCheckBox(tr("PLZ-Bereich im Umkreis von"), fraGebiet);
+    txtGebietKm = new QLineEdit(QStringLiteral("100"), fraGebiet);
+    txtGebietKm->setMaxLength(4);
+    txtGebietKm->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtGebietKm));
+    txtGebietKm->setFixedWidth(txtUmkreis->width());
+    zeile->addWidget(chkGebiet);
+    zeile->addWidget(txtGebietKm);
+    zeile->addWidget(new QLabel(tr("km einfärben"), fraGebiet));
+    zeile->addStretch();
+    gebietL->addLayout(zeile, 0, 0, 1, 3);
+    chkAbstand = new QCheckBox(tr("Abstand zu anderen Fahnen einhalten"), fraGebiet);
+    chkAbstand->setChecked(true);
+    gebietL->addWidget(chkAbstand, 1, 0, 1, 3);
+    optErweitern = new QRadioButton(tr("Bereich bei der Fahne erweitern"), fraGebiet);
+    optNeu = new QRadioButton(tr("Neuen Bereich erstellen"), fraGebiet);
+    optNeu->setChecked(true);
+    gebietL->addWidget(optErweitern, 2, 0, 1, 3);
+    gebietL->addWidget(optNeu, 3, 0, 1, 3);
+    gebietL->addWidget(new QLabel(tr("Bezeichnung:"), fraGebiet), 4, 0);
+    txtBezeichnung = new QLineEdit(tr("Neues Gebiet"), fraGebiet);
+    gebietL->addWidget(txtBezeichnung, 4, 1, 1, 2);
+    gebietL->addWidget(new QLabel(tr("Farbe:"), fraGebiet), 5, 0);
+    txtGebietFarbe = new QLineEdit(fraGebiet);
+    FarbfeldEinrichten(txtGebietFarbe, this);
+    cmdGebietFarbe = new QPushButton(tr("Palette..."), fraGebiet);
+    auto* farbZeile = new QHBoxLayout;
+    farbZeile->addWidget(txtGebietFarbe);
+    farbZeile->addWidget(cmdGebietFarbe);
+    farbZeile->addStretch();
+    gebietL->addLayout(farbZeile, 5, 1, 1, 2);
+    cmdExportieren = new QPushButton(tr("PLZ im Umkreis exportieren..."), fraGebiet);
+    gebietL->addWidget(cmdExportieren, 6, 0, 1, 3, Qt::AlignLeft);
+    umkreis->addWidget(fraGebiet);
+    umkreis->addStretch();
+    Register->addTab(tabUmkreis, tr("Gebiet im Umkreis"));
+
+    // "Weitere Infos"
+    tabInfos = new QWidget;
+    auto* infos = new QVBoxLayout(tabInfos);
+    txtMemo = new QPlainTextEdit(tabInfos);
+    txtMemo->setTabChangesFocus(true);
+    infos->addWidget(txtMemo);
+    Register->addTab(tabInfos, tr("Weitere Infos"));
+
+    // Buttons
+    auto* knoepfe = new QHBoxLayout;
+    cmdLoeschen = new QPushButton(tr("Fahne löschen"), this);
+    knoepfe->addWidget(cmdLoeschen);
+    knoepfe->addStretch();
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setDefault(true);
+    cmdAbbrechen = new QPushButton(tr("Abbrechen"), this);
+    knoepfe->addWidget(cmdOK);
+    knoepfe->addWidget(cmdAbbrechen);
+    haupt->addLayout(knoepfe);
+    connect(cmdOK, &QPushButton::clicked, this, &frmFahne::accept);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmFahne::reject);
+    connect(cmdLoeschen, &QPushButton::clicked, this, &frmFahne::FahneLoeschen);
+
+    // ---- immediate edits
+    connect(txtText, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_laden)
+            return;
+        F().Bezeichnung = MitCRLF(txtText->toPlainText());
+        m_textGeaendert = true;
+    });
+    txtText->installEventFilter(this);
+    connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_laden || !GueltigeFarbe(t))
+            return;
+        F().Farbe = TextZuFarbe(t);
+        if (Register->currentWidget() != tabUmkreis) {
+            const bool laden = m_laden;
+            m_laden = true;
+            txtGebietFarbe->setText(t);
+            m_laden = laden;
+        }
+        SymbolVorschau(picSymbol, Symbolname(lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString()));
+        Neuzeichnen();
+    });
+    connect(cmdFarbe, &QPushButton::clicked, this, [this] {
+        if (m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
+        FarbeWaehlen(this, txtFarbe);
+    });
+    connect(lstSymbol, &QListWidget::currentRowChanged, this, [this](int) {
+        const QString name = Symbolname(lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString());
+        SymbolVorschau(picSymbol, name);
+        if (m_laden)
+            return;
+        F().SYMBOL = name;
+        Neuzeichnen();
+    });
+    connect(ausGruppe, &QButtonGroup::idClicked, this, [this](int id) {
+        F().Ausrichtung = static_cast<int16_t>(id);
+        SymbolVorschau(picSymbol, F().SYMBOL);
+        Neuzeichnen();
+    });
+    connect(txtURL, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_laden)
+            F().URL = t;
+    });
+    connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_laden || txtMemo->isReadOnly())
+            return;
+        m_dok.Fahnen().LetMemo(m_fahne, MitCRLF(txtMemo->toPlainText()));
+    });
+    auto radius = [this] {
+        if (m_laden)
+            return;
+        const int km = std::clamp(std::max(NumWertInt(txtUmkreis->text()), 1), 1, 999);
+        F().Umkreis = static_cast<int16_t>(chkUmkreis->isChecked() ? km : 0);
+        Neuzeichnen();
+    };
+    connect(chkUmkreis, &QCheckBox::toggled, this, radius);
+    connect(txtUmkreis, &QLineEdit::textChanged, this, radius);
+
+    auto anzeige = [this](auto setzen) {
+        return [this, setzen](auto wert) {
+            clsKarte* k = m_fenster.Anw.ActiveKarte();
+            if (m_laden || !k)
+                return;
+            setzen(*k, wert);
+            m_dok.Bearbeitet(tr("Fahnen anzeigen"));
+            Neuzeichnen();
+        };
+    };
+    connect(chkFahnenAnzeigen, &QCheckBox::toggled, this,
+            anzeige([](clsKarte& k, bool an) { k.FahnenAnzeigen = an; }));
+    connect(chkTextfeld, &QCheckBox::toggled, this, anzeige([](clsKarte& k, bool an) { k.FahneTextFeld = an; }));
+    connect(txtZeilen, &QSpinBox::valueChanged, this,
+            anzeige([](clsKarte& k, int n) { k.FahneZeilen = static_cast<int16_t>(n); }));
+    connect(cmdSchrift, &QPushButton::clicked, this, [this] {
+        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        if (!k)
+            return;
+        QFont alt(k->FahnenFont.Name);
+        alt.setPointSizeF(std::max(k->FahnenFont.Size, 1.0));
+        alt.setBold(k->FahnenFont.Bold);
+        alt.setItalic(k->FahnenFont.Italic);
+        alt.setStrikeOut(k->FahnenFont.StrikeThru);
+        alt.setUnderline(k->FahnenFont.Underline);
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, alt, this, tr("Schrift"));
+        if (!ok)
+            return;
+        k->FahnenFont.Name = f.family();
+        k->FahnenFont.Size = f.pointSizeF();
+        k->FahnenFont.Bold = f.bold();
+        k->FahnenFont.Italic = f.italic();
+        k->FahnenFont.StrikeThru = f.strikeOut();
+        k->FahnenFont.Underline = f.underline();
+        m_dok.Bearbeitet(tr("Schrift"));
+        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(k->FahnenFont.Color)));
+        Neuzeichnen();
+    });
+
+    // ---- radius territory
+    auto gebiet = [this] {
+        if (!m_laden)
+            UmkreisGebietAnwenden();
+    };
+    connect(chkGebiet, &QCheckBox::toggled, this, gebiet);
+    connect(txtGebietKm, &QLineEdit::editingFinished, this, gebiet);
+    connect(chkAbstand, &QCheckBox::toggled, this, gebiet);
+    connect(txtBezeichnung, &QLineEdit::editingFinished, this, gebiet);
+    connect(txtGebietFarbe, &QLineEdit::editingFinished, this, gebiet);
+    connect(optNeu, &QRadioButton::toggled, this, [this](bool) {
+        if (m_laden)
+            return;
+        GebietsartGewaehlt();
+        UmkreisGebietAnwenden();
+    });
+    connect(cmdGebietFarbe, &QPushButton::clicked, this, [this] {
+        if (m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
+        if (FarbeWaehlen(this, txtGebietFarbe))
+            UmkreisGebietAnwenden();
+    });
+    connect(cmdExportieren, &QPushButton::clicked, this, &frmFahne::PLZExportieren);
+}
+
+// ---------------------------------------------------------------- filling
+
+void frmFahne::Fuellen()
+{
+    const Fahne& f = F();
+    const clsFahnen& fahnen = m_dok.Fahnen();
+    clsKarte* karte = m_fenster.Anw.ActiveKarte();
+
+    if (karte) {
+        chkFahnenAnzeigen->setChecked(karte->FahnenAnzeigen);
+        chkTextfeld->setChecked(karte->FahneTextFeld);
+        txtZeilen->setValue(karte->FahneZeilen);
+        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(karte->FahnenFont.Color)));
+        // A page map that takes its layout from the normal view has no settings of its own.
+        fraAnzeige->setEnabled(!(m_dok.View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen));
+    } else {
+        fraAnzeige->setEnabled(false);
+    }
+
+    txtText->setPlainText(OhneCR(f.Bezeichnung));
+    txtMemo->setPlainText(OhneCR(f.MEMO));
+    txtURL->setText(f.URL);
+    txtFarbe->setText(FarbeZuText(f.Farbe));
+    txtBezeichnung->setText(OhneCR(f.Bezeichnung));
+    txtGebietFarbe->setText(FarbeZuText(f.Farbe));
+    if (f.Umkreis > 0) {
+        txtUmkreis->setText(QString::number(f.Umkreis));
+        chkUmkreis->setChecked(true);
+    }
+    optAusrichtung[std::clamp<int>(f.Ausrichtung, 0, 2)]->setChecked(true);
+    int zeile = 0;
+    for (int i = 1; i < lstSymbol->count(); ++i) {
+        if (lstSymbol->item(i)->text().compare(f.SYMBOL, Qt::CaseInsensitive) == 0) {
+            zeile = i;
+            break;
+        }
+    }
+    lstSymbol->setCurrentRow(zeile);
+    SymbolVorschau(picSymbol, Symbolname(lstSymbol->item(zeile)->text()));
+    const clsGebiet* eigenes = m_dok.Gebiete().ItemNr(m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
+    if (eigenes && eigenes->Nr >= 1 && eigenes->Text == f.Bezeichnung)
+        optErweitern->setChecked(true);
+    cmdExportieren->setEnabled(optNeu->isChecked());
+
+    if (!fahnen.Steuerdatei().isEmpty()) {
+        SteuerdateiFuellen();
+    } else {
+        Register->setCurrentWidget(f.MEMO.isEmpty() ? tabText : tabInfos);
+    }
+
+    if (m_nurAnzeige) {
+        Register->removeTab(Register->indexOf(tabText));
+        Register->removeTab(Register->indexOf(tabUmkreis));
+        txtMemo->setReadOnly(true);
+        cmdAbbrechen->hide();
+        cmdLoeschen->hide();
+        if (tabSteuerdatei)
+            tabSteuerdatei->setEnabled(false);
+    }
+}
+
+void frmFahne::SteuerdateiFuellen()
+{
+    const clsFahnen& fahnen = m_dok.Fahnen();
+    const Fahne& f = F();
+    tabSteuerdatei = new QWidget;
+    auto* gitter = new QGridLayout(tabSteuerdatei);
+    lblBeFarbe = new QLabel(fahnen.BeFarben + tr(" (Farbe)"), tabSteuerdatei);
+    cboBeFarbe = new QComboBox(tabSteuerdatei);
+    for (int j = 1; j <= fahnen.BEFarbeCount(); ++j)
+        cboBeFarbe->addItem(fahnen.BEFarbe(1, QString::number(j)));
+    lblBeSymbol = new QLabel(fahnen.BeSymbole + tr(" (Symbol)"), tabSteuerdatei);
+    cboBeSymbol = new QComboBox(tabSteuerdatei);
+    for (int j = 1; j <= fahnen.BESymbolCount(); ++j)
+        cboBeSymbol->addItem(fahnen.BESymbol(1, QString::number(j)));
+    picBeSymbol = new QLabel(tabSteuerdatei);
+    picBeSymbol->setFixedSize(48, 48);
+    picBeSymbol->setAlignment(Qt::AlignCenter);
+    gitter->addWidget(lblBeFarbe, 0, 0);
+    gitter->addWidget(cboBeFarbe, 0, 1);
+    gitter->addWidget(lblBeSymbol, 1, 0);
+    gitter->addWidget(cboBeSymbol, 1, 1);
+    gitter->addWidget(picBeSymbol, 0, 2, 2, 1);
+
+    // Values of the memo lines "Name: Wert".
+    QHash<QString, QString> werte;
+    for (const QString& zeile : OhneCR(f.MEMO).split(u'\n')) {
+        const qsizetype doppelpunkt = zeile.indexOf(u':');
+        if (doppelpunkt > 0)
+            werte.insert(zeile.left(doppelpunkt).trimmed(), zeile.mid(doppelpunkt + 1).trimmed());
+    }
+    const Flaeche* flaeche = nullptr;
+    const clsGrundkarte& karte = m_fenster.Anw.Grundkarte();
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& a = karte.Flaechen[static_cast<size_t>(i)];
+        if (a.Landindex == f.karteidx && a.PLZNummer() == f.PLZ) {
+            flaeche = &a;
+            break;
+        }
+    }
+
+    const int felder = std::min(fahnen.BeTextCount(), kSteuerfelder);
+    for (int n = 1; n <= felder; ++n) {
+        const QString name = fahnen.BeText(0, n);
+        auto* beschriftung = new QLabel(name, tabSteuerdatei);
+        const int anzahl = NumWertInt(fahnen.BeText(100, n));
+        QString wert = werte.value(name);
+        if (m_neu && name.compare(QLatin1String("PLZ"), Qt::CaseInsensitive) == 0)
+            wert = QString::number(f.PLZ);
+        else if (m_neu && name.compare(QLatin1String("Ort"), Qt::CaseInsensitive) == 0 && flaeche)
+            wert = flaeche->Name.trimmed();
+        QWidget* feld = nullptr;
+        if (anzahl > 0) {
+            auto* cbo = new QComboBox(tabSteuerdatei);
+            for (int k = 1; k <= anzahl; ++k)
+                cbo->addItem(fahnen.BeText(k, n));
+            const int index = cbo->findText(wert);
+            cbo->setCurrentIndex(index >= 0 ? index : 0);
+            connect(cbo, &QComboBox::currentIndexChanged, this, [this] { SteuerfelderUebernehmen(); });
+            feld = cbo;
+        } else {
+            auto* txt = new QLineEdit(wert, tabSteuerdatei);
+            connect(txt, &QLineEdit::textChanged, this, [this] { SteuerfelderUebernehmen(); });
+            feld = txt;
+        }
+        beschriftung->setBuddy(feld);
+        lblBeText.push_back(beschriftung);
+        txtBeText.push_back(feld);
+        gitter->addWidget(beschriftung, n + 1, 0);
+        gitter->addWidget(feld, n + 1, 1, 1, 2);
+    }
+    gitter->setRowStretch(felder + 2, 1);
+    gitter->setColumnStretch(1, 1);
+
+    if (!m_neu) {
+        const int farbe = cboBeFarbe->findText(werte.value(fahnen.BeFarben));
+        cboBeFarbe->setCurrentIndex(farbe >= 0 ? farbe : 0);
+        const int symbol = cboBeSymbol->findText(werte.value(fahnen.BeSymbole));
+        cboBeSymbol->setCurrentIndex(symbol >= 0 ? symbol : 0);
+    }
+    connect(cboBeFarbe, &QComboBox::currentIndexChanged, this, [this] {
+        txtFarbe->setText(m_dok.Fahnen().BEFarbe(2, QString::number(cboBeFarbe->currentIndex() + 1)));
+        SteuerfelderUebernehmen();
+    });
+    connect(cboBeSymbol, &QComboBox::currentIndexChanged, this, [this] { SteuerfelderUebernehmen(); });
+
+    Register->insertTab(0, tabSteuerdatei, fahnen.BeUeberschrift);
+    Register->setCurrentWidget(tabSteuerdatei);
+    // Text, colour, symbol and memo now come from the fields.
+    fraText->setEnabled(false);
+    fraSymbol->setEnabled(false);
+    fraURL->setEnabled(false);
+    txtMemo->setReadOnly(true);
+    SymbolVorschau(picBeSymbol, m_dok.Fahnen().BESymbol(2, QString::number(cboBeSymbol->currentIndex() + 1)));
+    if (m_neu) {
+        const bool laden = m_laden;
+        m_laden = false;
+        SteuerfelderUebernehmen();
+        m_laden = laden;
+    }
+}
+
+QString frmFahne::Steuerwert(int feld) const
+{
+    QWidget* w = txtBeText.value(feld);
+    if (auto* cbo = qobject_cast<QComboBox*>(w))
+        return cbo->currentText();
+    if (auto* txt = qobject_cast<QLineEdit*>(w))
+        return txt->text();
+    return {};
+}
+
+void frmFahne::SteuerfelderUebernehmen()
+{
+    if (m_laden || !cboBeFarbe)
+        return;
+    clsFahnen& fahnen = m_dok.Fahnen();
+    const QString farbe = cboBeFarbe->currentText();
+    const QString symbol = cboBeSymbol->currentText();
+    QString memo = fahnen.BeFarben + QStringLiteral(": ") + farbe + QStringLiteral("\r\n") + fahnen.BeSymbole
+                   + QStringLiteral(": ") + symbol + QStringLiteral("\r\n");
+    QString text = QString(fahnen.BeTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+    text.replace(QLatin1Char('<') + fahnen.BeFarben + QLatin1Char('>'), farbe);
+    text.replace(QLatin1Char('<') + fahnen.BeSymbole + QLatin1Char('>'), symbol);
+    for (int n = 0; n < txtBeText.size(); ++n) {
+        const QString name = fahnen.BeText(0, n + 1);
+        const QString wert = Steuerwert(n);
+        memo += name + QStringLiteral(": ") + wert + QStringLiteral("\r\n");
+        text.replace(QLatin1Char('<') + name + QLatin1Char('>'), wert);
+    }
+    fahnen.LetMemo(m_fahne, memo);
+    const Fahne& f = F();
+    m_laden = true;
+    txtText->setPlainText(OhneCR(f.Bezeichnung.isEmpty() ? text : f.Bezeichnung));
+    txtMemo->setPlainText(OhneCR(f.MEMO));
+    txtFarbe->setText(FarbeZuText(f.Farbe));
+    int zeile = 0;
+    for (int i = 1; i < lstSymbol->count(); ++i) {
+        if (lstSymbol->item(i)->text().compare(f.SYMBOL, Qt::CaseInsensitive) == 0)
+            zeile = i;
+    }
+    lstSymbol->setCurrentRow(zeile);
+    m_laden = false;
+    SymbolVorschau(picSymbol, f.SYMBOL);
+    SymbolVorschau(picBeSymbol, f.SYMBOL);
+    m_textGeaendert = true;
+    Neuzeichnen();
+}
+
+void frmFahne::SymbolVorschau(QLabel* bild, const QString& symbol)
+{
+    if (!bild)
+        return;
+    const int slot = symbol.isEmpty() ? -1 : m_symbole->SymbolIndex(symbol, F().Farbe);
+    if (slot < 0) {
+        bild->setPixmap(QPixmap());
+        bild->setText(symbol.isEmpty() ? QString() : tr("(fehlt)"));
+        return;
+    }
+    const QImage b = m_symbole->Bild(slot, bild->height() - 8, F().Ausrichtung == 0);
+    bild->setPixmap(QPixmap::fromImage(b));
+}
+
+// ---------------------------------------------------------------- radius territory
+
+void frmFahne::GebietWiederherstellen()
+{
+    if (!m_angewendet)
+        return;
+    GebieteWiederherstellen(m_dok, m_gebiete, m_bereiche);
+    m_angewendet = false;
+}
+
+void frmFahne::GebietsartGewaehlt()
+{
+    const Fahne& f = F();
+    cmdExportieren->setEnabled(optNeu->isChecked());
+    m_laden = true;
+    if (optNeu->isChecked()) {
+        txtBezeichnung->setText(OhneCR(f.Bezeichnung));
+        txtGebietFarbe->setText(FarbeZuText(f.Farbe));
+    } else {
+        // The flag's territory as it was before any radius territory.
+        GebietWiederherstellen();
+        const clsGebiet* g = m_dok.Gebiete().ItemNr(m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
+        if (g && g->Nr >= 1) {
+            txtBezeichnung->setText(OhneCR(g->Text));
+            txtGebietFarbe->setText(FarbeZuText(g->Color));
+        }
+    }
+    m_laden = false;
+}
+
+void frmFahne::UmkreisGebietAnwenden()
+{
+    GebietWiederherstellen();
+    if (chkGebiet->isChecked()) {
+        const Fahne& f = F();
+        const bool neu = optNeu->isChecked();
+        uint32_t farbe = TextZuFarbe(txtGebietFarbe->text());
+        if (!neu) {
+            const clsGebiet* g = m_dok.Gebiete().ItemNr(m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
+            if (g && g->Nr >= 1)
+                farbe = g->Color;
+        }
+        UmkreisBerechnen(m_dok, m_fahne, NumWertInt(txtGebietKm->text()), MitCRLF(txtBezeichnung->text()), farbe,
+                         QString(), neu, chkAbstand->isChecked());
+        m_angewendet = true;
+        UmkreisUebernehmen();
+    }
+    Neuzeichnen();
+}
+
+void frmFahne::UmkreisUebernehmen()
+{
+    ::UmkreisUebernehmen(m_dok);
+}
+
+void frmFahne::PLZExportieren()
+{
+    if (!m_angewendet)
+        UmkreisGebietAnwenden();
+    const Fahne& f = F();
+    const int gebiet = m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx);
+    if (!m_fenster.Dialoge.Datei)
+        return;
+    const QString datei = m_fenster.Dialoge.Datei(
+        tr("PLZ-Liste exportieren..."), m_fenster.Anw.Options().Datenverzeichnis(),
+        tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
+    if (datei.isEmpty())
+        return;
+    QString fehler;
+    if (!PLZListeSchreiben(m_dok, gebiet, datei, &fehler))
+        m_fenster.Anw.Meldung().Dateifehler(fehler);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void frmFahne::accept()
+{
+    // Viewing changes nothing.
+    if (m_nurAnzeige) {
+        QDialog::accept();
+        return;
+    }
+    if (chkGebiet->isChecked()) {
+        UmkreisGebietAnwenden();
+        if (m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Umkreis löschen"));
+    }
+    hide();
+    m_laden = false;
+    clsFahnen& fahnen = m_dok.Fahnen();
+    fahnen.FarbeDefault = F().Farbe;
+    fahnen.SymbolDefault = lstSymbol->currentItem() ? lstSymbol->currentItem()->text()
+                                                     : QString::fromLatin1(clsFahnen::kKeinSymbol);
+    m_dok.Bearbeitet(m_neu ? tr("Neue Fahne") : tr("Fahne bearbeiten"));
+    m_fenster.Neuzeichnen();
+    QDialog::accept();
+}
+
+void frmFahne::reject()
+{
+    if (m_nurAnzeige) {
+        QDialog::reject();
+        return;
+    }
+    GebietWiederherstellen();
+    if (m_neu) {
+        m_dok.Fahnen().Remove(m_fahne);
+    } else {
+        Fahne& f = F();
+        f.Ausrichtung = m_ausrichtung;
+        f.Farbe = m_farbe;
+        f.Bezeichnung = m_text;
+        m_dok.Fahnen().LetMemo(m_fahne, m_memo);
+        // A control file derives text, colour and symbol from the memo: the
+        // saved values win.
+        f.Bezeichnung = m_text;
+        f.Farbe = m_farbe;
+        f.URL = m_url;
+        f.SYMBOL = m_symbol;
+        f.MEMO = m_memo;
+        f.Umkreis = m_umkreis;
+    }
+    m_fenster.Neuzeichnen();
+    QDialog::reject();
+}
+
+void frmFahne::FahneLoeschen()
+{
+    GebietWiederherstellen();
+    m_dok.Fahnen().Remove(m_fahne);
+    m_dok.Bearbeitet(tr("Fahne löschen"));
+    m_fenster.Neuzeichnen();
+    done(QDialog::Accepted + 1);
+}
+
+bool frmFahne::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* feld = qobject_cast<QLineEdit*>(objekt))
+            QTimer::singleShot(0, feld, &QLineEdit::selectAll);
+    } else if (e->type() == QEvent::FocusOut && objekt == txtText && m_textGeaendert) {
+        m_textGeaendert = false;
+        Neuzeichnen();
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+void frmFahne::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
+            hilfe->trigger();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

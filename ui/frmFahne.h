@@ -1,0 +1,137 @@
+#pragma once
+// "Fahnen bearbeiten": text, colour, symbol, alignment, link, radius circle
+// and memo of one flag, the flag display settings of the active map view,
+// the fields of a loaded flag control file, and a territory around the flag
+// by radius. Every change shows on the map at once; "Abbrechen" restores the
+// flag (or removes a new one), "OK" keeps everything as one edit.
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+class Symbolspeicher;
+class clsDokument;
+class frmMain;
+struct Fahne;
+
+class frmFahne : public QDialog
+{
+    Q_OBJECT
+public:
+    frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige = false);
+    ~frmFahne() override;
+
+    // Opens the editor modally for flag `fahne` of the active document.
+    static void Bearbeiten(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige);
+
+    // "Fahne löschen".
+    void FahneLoeschen();
+    // The radius territory as the options say, from the saved territories.
+    void UmkreisGebietAnwenden();
+
+    QTabWidget* Register = nullptr;
+    QWidget* tabText = nullptr;
+    QWidget* tabUmkreis = nullptr;
+    QWidget* tabInfos = nullptr;
+    QWidget* tabSteuerdatei = nullptr;
+
+    // "Text und Symbol"
+    QGroupBox* fraText = nullptr;
+    QPlainTextEdit* txtText = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QGroupBox* fraSymbol = nullptr;
+    QListWidget* lstSymbol = nullptr;
+    QLabel* picSymbol = nullptr;
+    QRadioButton* optAusrichtung[3] = {};
+    QGroupBox* fraURL = nullptr;
+    QLineEdit* txtURL = nullptr;
+    QGroupBox* fraAnzeige = nullptr;
+    QCheckBox* chkFahnenAnzeigen = nullptr;
+    QSpinBox* txtZeilen = nullptr;
+    QCheckBox* chkTextfeld = nullptr;
+    QPushButton* cmdSchrift = nullptr;
+
+    // "Gebiet im Umkreis"
+    QCheckBox* chkUmkreis = nullptr;
+    QLineEdit* txtUmkreis = nullptr;
+    QCheckBox* chkGebiet = nullptr;
+    QLineEdit* txtGebietKm = nullptr;
+    QCheckBox* chkAbstand = nullptr;
+    QRadioButton* optErweitern = nullptr;
+    QRadioButton* optNeu = nullptr;
+    QLineEdit* txtBezeichnung = nullptr;
+    QLineEdit* txtGebietFarbe = nullptr;
+    QPushButton* cmdGebietFarbe = nullptr;
+    QPushButton* cmdExportieren = nullptr;
+
+    // "Weitere Infos"
+    QPlainTextEdit* txtMemo = nullptr;
+
+    // control file
+    QLabel* lblBeFarbe = nullptr;
+    QComboBox* cboBeFarbe = nullptr;
+    QLabel* lblBeSymbol = nullptr;
+    QComboBox* cboBeSymbol = nullptr;
+    QLabel* picBeSymbol = nullptr;
+    QVector<QLabel*> lblBeText;
+    QVector<QWidget*> txtBeText; // QComboBox where the file lists values, else QLineEdit
+
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+    QPushButton* cmdLoeschen = nullptr;
+
+    bool UmkreisAngewendet() const { return m_angewendet; }
+
+protected:
+    void accept() override;
+    void reject() override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Aufbauen();
+    void Fuellen();
+    void SteuerdateiFuellen();
+    void SteuerfelderUebernehmen();
+    QString Steuerwert(int feld) const;
+    Fahne& F();
+    void Neuzeichnen();
+    void SymbolVorschau(QLabel* bild, const QString& symbol);
+    void UmkreisUebernehmen();
+    void GebietWiederherstellen();
+    void GebietsartGewaehlt();
+    void PLZExportieren();
+
+    frmMain& m_fenster;
+    clsDokument& m_dok;
+    int m_fahne;
+    bool m_neu;
+    bool m_nurAnzeige;
+    bool m_laden = true;
+    std::unique_ptr<Symbolspeicher> m_symbole;
+
+    // As opened, for "Abbrechen".
+    int16_t m_ausrichtung = 0;
+    uint32_t m_farbe = 0;
+    QString m_text, m_memo, m_url, m_symbol;
+    int16_t m_umkreis = 0;
+    QString m_gebiete, m_bereiche;
+    bool m_angewendet = false;
+    bool m_textGeaendert = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// "Vertriebsgebiete berechnen": a territory around every flag up to a
+// maximum radius, in one colour or the flags' colours. The territories as
+// they were before the first computation are kept while the dialog is open,
+// so "Änderungen zurücknehmen" takes every computation back.
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class frmMain;
+
+class frmVertriebsgebiete : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmVertriebsgebiete(frmMain& fenster);
+
+    // "Jetzt berechnen...": false when there are no flags.
+    bool Berechnen();
+    // "Änderungen zurücknehmen".
+    void Zuruecknehmen();
+
+    QPlainTextEdit* txtKommentar = nullptr;
+    QLineEdit* txtZone = nullptr;
+    QCheckBox* chkZusammenfassen = nullptr;
+    QRadioButton* optFarben[2] = {};
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdRueckgaengig = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    frmMain& m_fenster;
+    bool m_berechnet = false;
+    uint32_t m_farbe = 0xFFFFFF; // the colour the field shows
+    QString m_gebiete;
+    QString m_bereiche;
+};
