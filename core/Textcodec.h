@@ -21,3 +21,14 @@ QByteArray NachWindows1252(const QString& text);
 // Encodes text into a fixed field of n bytes: cut to n characters or padded
 // with blanks on the right.
 QByteArray FestesFeld(const QString& text, int n);
+
+// Text files written by other programs (import files, flag control files):
+// a byte-order mark decides; otherwise UTF-8 when the bytes are valid UTF-8
+// and hold at least one non-ASCII character, else Windows-1252. bomLaenge
+// receives the length of the mark (0 without).
+enum class Textkodierung { Windows1252, Utf8, Utf16LE, Utf16BE };
+Textkodierung KodierungErkennen(std::string_view bytes, int& bomLaenge);
+
+// The whole content of such a file as text, in the encoding found, without
+// its byte-order mark.
+QString FremdtextDekodieren(const QByteArray& bytes);

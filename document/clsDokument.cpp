@@ -175,9 +175,14 @@ void clsDokument::GebieteNeuBerechnen()
 
 void clsDokument::ColorIndexNeu()
 {
+    // The class widths are rounded to the decimal places of the document's
+    // first map view (the normal view's map, whose settings the page
+    // frames take over), never to whichever view happens to be active: a
+    // document read before it is activated, shown in the page layout or
+    // drawn without a window must get the same classes.
     std::optional<int> dezimalstellen;
-    if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
-        dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
+    if (const clsKarte* erste = m_karten.Item(1))
+        dezimalstellen = erste->Dezimalstellen;
     m_farben->ColorIndexNeu(FarbEinstellungen{NullwerteAnzeigen, DatenAnzeigen, Gebietsweise}, *m_daten, *m_gebiete,
                             m_app.Grundkarte(), dezimalstellen);
 }

@@ -117,8 +117,8 @@ public:
     // application's dX, dY.
     void KartengroesseGebieteErmitteln();
     void GebieteNeuBerechnen();
-    // Class bounds and the colour of every area (decimal places of the
-    // active map view when this document is active).
+    // Class bounds and the colour of every area (class widths rounded to
+    // the decimal places of the first map view, whatever view is active).
     void ColorIndexNeu();
     void GebietsbezeichnungenAusrichten();
     // All of the above: after the territory assignment changed.

@@ -231,6 +231,8 @@ private:
     std::optional<QString> papier;
     std::optional<int> ausrichtung;
     std::optional<int> ansicht;
+    int unbekannteLaender = 0; // Wert lines skipped for their country
+    QString ersteUnbekannte;
     bool layerGelesen = false;
     bool karte0Gelesen = false;
     QHash<qint64, int> bezugspunkte; // (land, x, y) -> area, for places given by position
@@ -256,7 +258,8 @@ void Leser::Datenanzeige(int k)
     Setze(d.DatenAnzeigen, Ganz(k, N().ANZEIGEN, 0, 2));
     Setze(d.Gebietsweise, Schalter(k, N().GEBIETSWEISE));
     Setze(d.NullwerteAnzeigen, Schalter(k, N().NULLWERTE));
-    // Sizes are positive; the upper one may stay 0 (all circles alike).
+    // Sizes are positive; the upper one may stay 0 (the drawing gives the
+    // larger of the two sizes to the top class).
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSE))
         d.DatenPunktGroesse = *g > 0 ? std::min(*g, 999.0) : 1.0;
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSEBIS))
@@ -283,8 +286,13 @@ void Leser::Wert(int k)
     const int32_t nummer = PLZNummerAusText(plz);
     if (nummer <= 0)
         return;
-    if (land <= 0 || land > d.Laenderzahl())
-        land = LandDefault();
+    // A country this map does not know: the value belongs to no area here,
+    // and moving it onto the default country would put it on a wrong one.
+    if (land <= 0 || land > d.Laenderzahl()) {
+        if (unbekannteLaender++ == 0)
+            ersteUnbekannte = inhalt.left(p1).trimmed();
+        return;
+    }
     const std::optional<double> wert = Dezimalwert(QStringView(inhalt).mid(p2 + 1));
     if (!wert)
         return;
@@ -758,6 +766,17 @@ void Leser::Lesen()
             Gebietequelle(k);
     }
     Abschluss();
+    if (unbekannteLaender > 0) {
+        const QString text =
+            unbekannteLaender == 1
+                ? tr("Ein Wert wurde nicht eingelesen, weil sein Land auf dieser Karte unbekannt ist: \"%1\".")
+                      .arg(ersteUnbekannte)
+                : tr("%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum "
+                     "Beispiel \"%2\").")
+                      .arg(unbekannteLaender)
+                      .arg(ersteUnbekannte);
+        meldungen.Zeigen(text, tr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+    }
 }
 
 void Leser::Abschluss()

@@ -125,13 +125,15 @@ void clsFahnen::LetMemo(int fahne, const QString& memo)
         const qsizetype doppelpunkt = zeile.indexOf(u':');
         const QString name = (doppelpunkt < 0 ? zeile : zeile.left(doppelpunkt)).trimmed();
         const QString wert = doppelpunkt < 0 ? QString() : zeile.mid(doppelpunkt + 1).trimmed();
-        if (name == BeFarben) {
+        // A control file without a colour or symbol field leaves its name
+        // empty; an empty name must not match the memo's empty lines.
+        if (!BeFarben.isEmpty() && name == BeFarben) {
             zeileFarbe = name + QStringLiteral(": ") + wert;
             const Eintrag* e = NachWert(m_farben, wert);
             const QString farbtext = e ? e->Ziel : QString();
             f.Farbe = e ? TextZuFarbe(farbtext) : 0;
             box.replace(QLatin1Char('<') + BeFarben + QLatin1Char('>'), e ? wert : QString());
-        } else if (name == BeSymbole) {
+        } else if (!BeSymbole.isEmpty() && name == BeSymbole) {
             zeileSymbol = name + QStringLiteral(": ") + wert;
             const Eintrag* e = NachWert(m_symbole, wert);
             f.SYMBOL = e ? e->Ziel : QString();
@@ -249,7 +251,9 @@ void clsFahnen::SetSteuerdatei(const QString& pfad)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return;
-    const QString inhalt = AusWindows1252(datei.readAll());
+    // Written by hand or by other programs: UTF-8 (with or without mark) as
+    // well as Windows-1252, like the import files.
+    const QString inhalt = FremdtextDekodieren(datei.readAll());
     auto ziffer = [](const QString& s, int pos, int anzahl) {
         // pos is 1-based; -1 when the characters are not all digits
         const QString teil = s.mid(pos - 1, anzahl);

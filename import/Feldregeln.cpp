@@ -82,7 +82,18 @@ bool ImportZahl(const QString& feld, double& wert)
         if (s.count(dezimal) != 1)
             return false;
     } else if (punkte == 1) {
-        dezimal = u'.';
+        // German thousands: "45.000" is forty-five thousand, as a German
+        // spreadsheet's export writes it. Only a point followed by other
+        // than three digits, after a leading zero or in a number with an
+        // exponent is a decimal point ("12.5", "0.750", "1.234E5").
+        const QStringView vorn = s.left(punkt);
+        const QStringView hinten = s.mid(punkt + 1);
+        const bool tausender3 = exponent.isEmpty() && hinten.size() == 3 && NurZiffern(hinten) && NurZiffern(vorn)
+                                && vorn.size() <= 3 && vorn.front() != u'0';
+        if (tausender3)
+            tausender = u'.';
+        else
+            dezimal = u'.';
     } else if (kommas == 1) {
         dezimal = u',';
     } else if (punkte > 1) {

@@ -9,8 +9,11 @@
 // A field is a number when it is one as written in German or English:
 // optional sign, digits, one decimal separator ("," or "."), thousands
 // separators in groups of three ("1.234,5", "1,234.5"), an exponent. A
-// single "." is a decimal point ("12.5" is twelve and a half). Blanks around
-// the number are allowed, nothing else.
+// single "." followed by exactly three digits groups thousands, as German
+// users and their spreadsheets write them ("45.000" is forty-five thousand);
+// before other than three digits, after a leading zero or with an exponent
+// it is a decimal point ("12.5", "0.750", "1.234E2"). Blanks around the
+// number are allowed, nothing else.
 bool ImportZahl(const QString& feld, double& wert);
 
 // The value of a value field: its number; else the number without its last

@@ -13,39 +13,6 @@ namespace {
 // Lines a quoted field may run over before its quote counts as a typo.
 constexpr int kFortsetzungszeilen = 20;
 
-// Length of the valid UTF-8 sequence at p (1..4), 0 when invalid.
-int Utf8Folge(const unsigned char* p, size_t rest)
-{
-    const unsigned char b = p[0];
-    if (b < 0x80)
-        return 1;
-    int n = 0;
-    uint32_t cp = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        cp = b & 0x1Fu;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        cp = b & 0x0Fu;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        cp = b & 0x07u;
-    } else {
-        return 0;
-    }
-    if (rest < static_cast<size_t>(n))
-        return 0;
-    for (int i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (p[i] & 0x3Fu);
-    }
-    // Overlong forms, surrogates and code points beyond Unicode are invalid.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return n;
-}
-
 bool IstLeerzeichen(QChar c, QChar trennzeichen)
 {
     return (c == u' ' || c == u'\t') && c != trennzeichen;
@@ -85,39 +52,6 @@ QString ImportDateifehler(const QString& datei)
     if (!info.isReadable())
         return ImportTr("Sie haben keine Berechtigung, die Datei \"%1\" zu lesen.").arg(ImportPfad(datei));
     return ImportTr("Die Datei \"%1\" kann nicht gelesen werden.").arg(ImportPfad(datei));
-}
-
-Textkodierung KodierungErkennen(std::string_view bytes, int& bomLaenge)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    bomLaenge = 0;
-    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
-        bomLaenge = 3;
-        return Textkodierung::Utf8;
-    }
-    if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
-        bomLaenge = 2;
-        return Textkodierung::Utf16LE;
-    }
-    if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) {
-        bomLaenge = 2;
-        return Textkodierung::Utf16BE;
-    }
-    bool nichtAscii = false;
-    size_t i = 0;
-    while (i < n) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int f = Utf8Folge(p + i, n - i);
-        if (f == 0)
-            return Textkodierung::Windows1252;
-        nichtAscii = true;
-        i += static_cast<size_t>(f);
-    }
-    return nichtAscii ? Textkodierung::Utf8 : Textkodierung::Windows1252;
 }
 
 QStringList FelderEinfachTeilen(const QString& zeile, QChar trennzeichen)

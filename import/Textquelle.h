@@ -3,19 +3,14 @@
 // bytes, lines ending in CR LF, LF or CR, and records cut into fields at a
 // separator character with double quotes around fields.
 
+#include "core/Textcodec.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <string_view>
-
-enum class Textkodierung { Windows1252, Utf8, Utf16LE, Utf16BE };
-
-// The encoding of file content: a byte-order mark decides; otherwise UTF-8
-// when the bytes are valid UTF-8 and hold at least one non-ASCII character,
-// else Windows-1252. bomLaenge receives the length of the mark (0 without).
-Textkodierung KodierungErkennen(std::string_view bytes, int& bomLaenge);
 
 // Cuts one record into fields: every separator splits, except inside a field
 // that starts with a double quote and ends with one before the next

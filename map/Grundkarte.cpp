@@ -20,8 +20,45 @@ void clsGrundkarte::Leeren(int laender)
     StrassenLabels.assign(1, StrassenLabel{});
     PLZPraefixe.clear();
     m_plzText.clear();
+    m_namen.clear();
     m_laenderZeilen = laender < 0 ? 0 : laender + 1;
     m_plzIndex.assign(static_cast<size_t>(m_laenderZeilen) * kPLZSpalten, 0);
+}
+
+void clsGrundkarte::NameUeberlagern(int16_t flaeche, const void* eigner, const QString& name)
+{
+    if (flaeche <= 0 || static_cast<size_t>(flaeche) >= Flaechen.size())
+        return;
+    auto it = m_namen.find(flaeche);
+    if (it == m_namen.end())
+        it = m_namen.insert(flaeche, Namensschichten{Flaechen[static_cast<size_t>(flaeche)].Name, {}});
+    auto& labels = it->Labels;
+    std::erase_if(labels, [eigner](const auto& l) { return l.first == eigner; });
+    labels.emplace_back(eigner, name.left(20).leftJustified(20, u' '));
+    Flaechen[static_cast<size_t>(flaeche)].Name = labels.back().second;
+}
+
+void clsGrundkarte::NameFreigeben(int16_t flaeche, const void* eigner)
+{
+    const auto it = m_namen.find(flaeche);
+    if (it == m_namen.end() || static_cast<size_t>(flaeche) >= Flaechen.size())
+        return;
+    std::erase_if(it->Labels, [eigner](const auto& l) { return l.first == eigner; });
+    if (it->Labels.empty()) {
+        Flaechen[static_cast<size_t>(flaeche)].Name = it->Grundname;
+        m_namen.erase(it);
+    } else {
+        Flaechen[static_cast<size_t>(flaeche)].Name = it->Labels.back().second;
+    }
+}
+
+QString clsGrundkarte::Grundname(int16_t flaeche) const
+{
+    if (const auto it = m_namen.constFind(flaeche); it != m_namen.cend())
+        return it->Grundname;
+    if (flaeche <= 0 || static_cast<size_t>(flaeche) >= Flaechen.size())
+        return QString();
+    return Flaechen[static_cast<size_t>(flaeche)].Name;
 }
 
 void clsGrundkarte::SetzePLZIndex(int land, int32_t plz, int16_t flaeche)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct KartenPunkt
@@ -110,6 +111,15 @@ public:
     // Rebuilds PLZSchluessel from the area table and sorts it.
     void SchluesselBilden();
 
+    // Place-name labels of the open documents over the area names. Every
+    // document puts its labels on with itself as owner (one label per owner
+    // and area); an area shows the label put on last that is still there,
+    // else the name of the base-map file. Names are 20 characters, padded.
+    void NameUeberlagern(int16_t flaeche, const void* eigner, const QString& name);
+    void NameFreigeben(int16_t flaeche, const void* eigner);
+    // The name the area has in the base-map file, whatever labels lie over it.
+    QString Grundname(int16_t flaeche) const;
+
     // Bytes held by the store's tables (for the memory report).
     size_t Speicherbedarf() const;
 
@@ -122,6 +132,13 @@ public:
     }
 
 private:
+    struct Namensschichten
+    {
+        QString Grundname;
+        std::vector<std::pair<const void*, QString>> Labels; // in the order they were put on
+    };
+    QHash<int16_t, Namensschichten> m_namen; // only areas that carry a label
+
     int m_laenderZeilen = 0;
     std::vector<int16_t> m_plzIndex;
     QHash<int32_t, QString> m_plzText;

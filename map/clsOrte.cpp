@@ -118,12 +118,14 @@ void clsOrte2::Add(int32_t plz, int16_t karte, const QString& bezeichnung)
         m_labels.push_back(clsOrt2{plz, karte, {}, {}});
         label = &m_labels.back();
     }
+    // The map store is shared with every open document: the name before
+    // the label is the base map's, never another document's label.
     const int16_t f = m_karte.PLZIndex(karte, plz);
     if (label->BezeichnungAlt.isEmpty() && f > 0)
-        label->BezeichnungAlt = m_karte.Flaechen[static_cast<size_t>(f)].Name;
+        label->BezeichnungAlt = m_karte.Grundname(f);
     label->Bezeichnung = bezeichnung;
     if (f > 0)
-        m_karte.Flaechen[static_cast<size_t>(f)].Name = bezeichnung.left(20).leftJustified(20, u' ');
+        m_karte.NameUeberlagern(f, this, bezeichnung);
 }
 
 void clsOrte2::Remove(const QString& plz, int16_t karte)
@@ -136,8 +138,10 @@ void clsOrte2::Remove(int position)
     if (position < 1 || position > Count())
         return;
     const clsOrt2& l = m_labels[static_cast<size_t>(position - 1)];
-    if (const int16_t f = m_karte.PLZIndex(l.Karte, l.PLZ); f > 0 && !l.BezeichnungAlt.isEmpty())
-        m_karte.Flaechen[static_cast<size_t>(f)].Name = l.BezeichnungAlt;
+    // Takes this document's label off; another open document's label on
+    // the same area stays shown.
+    if (const int16_t f = m_karte.PLZIndex(l.Karte, l.PLZ); f > 0)
+        m_karte.NameFreigeben(f, this);
     m_labels.erase(m_labels.begin() + (position - 1));
 }
 

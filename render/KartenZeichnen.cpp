@@ -266,8 +266,12 @@ private:
     {
         const clsDaten& daten = m_dok.Daten();
         const clsFarbtabelle& farben = m_dok.Farben();
-        const double s1 = m_dok.DatenPunktGroesse;
-        const double s2 = m_dok.DatenPunktGroesseBis;
+        // The smaller of the two sizes goes to the lowest class and the
+        // larger to the top class, whichever of the two fields holds it:
+        // the legend's circles grow with the class, so the map's must too
+        // (the defaults 1 and 0 would otherwise give the top class a dot).
+        const double s1 = std::min(m_dok.DatenPunktGroesse, m_dok.DatenPunktGroesseBis);
+        const double s2 = std::max(m_dok.DatenPunktGroesse, m_dok.DatenPunktGroesseBis);
         const double n = std::max<double>(farben.Abstufungen(), 1);
         m_z.SetzeFuellung(true);
         for (int i = 1; i <= daten.Count(); ++i) {

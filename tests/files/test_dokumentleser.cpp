@@ -7,6 +7,7 @@
 #include "files/Dokumentdatei.h"
 #include "files/clsXML.h"
 #include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/clsGebiete.h"
@@ -139,6 +140,80 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
     EXPECT_EQ(d->Daten().IdxPLZ(), 1);
     EXPECT_EQ(d->FahnenAktTrennzeichen, QStringLiteral(";"));
     EXPECT_EQ(d->FahnenAktAusrichtung, 1);
+}
+
+TEST(Dokumentleser, WerteUnbekannterLaenderWerdenUebersprungenUndGezaehlt)
+{
+    Dateiumgebung u;
+    u.Meldung.Texte.clear();
+    clsDokument* d = Oeffnen(u, Hand(R"(
+  <Wert>NL-40210;1;5</Wert>
+  <Wert>D-40211;1;6</Wert>
+  <Wert>XY-40212;2;7</Wert>
+  <Wert>40213;1;8</Wert>
+  <Wert>A-1010;1;9</Wert>
+)"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Daten().Count(), 3);
+    EXPECT_EQ(d->Daten().Zelle(1, 40210).Anzahl, 0); // not moved onto Germany
+    EXPECT_EQ(d->Daten().Zelle(1, 40212).Anzahl, 0);
+    EXPECT_EQ(d->Daten().Zelle(1, 40211).Wert, 6);
+    EXPECT_EQ(d->Daten().Zelle(1, 40213).Wert, 8);
+    EXPECT_EQ(d->Daten().Zelle(2, 1010).Wert, 9);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("2 Werte"))) << u.Meldung.Texte[0].toStdString();
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("NL-40210"))) << u.Meldung.Texte[0].toStdString();
+}
+
+TEST(Dokumentleser, OrtsbezeichnungenZweierOffenerDokumente)
+{
+    // Opening a document while another is open, as the window does: the new
+    // one is read first, then the old one is closed.
+    struct Fall
+    {
+        const char* alt; // label of the open document, "" for none
+        const char* neu; // label in the file opened next, "" for none
+    };
+    const Fall faelle[] = {{"Alpha", "Beta"}, {"Alpha", ""}, {"", "Beta"}, {"Gleich", "Gleich"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.alt) + " / " + fall.neu);
+        Dateiumgebung u;
+        const clsGrundkarte& karte = u.App->Grundkarte();
+        const int16_t f = karte.PLZIndex(1, 40215);
+        ASSERT_GT(f, 0);
+        const QString grundname = karte.Flaechen[static_cast<size_t>(f)].Name;
+        auto angezeigt = [&] { return karte.Flaechen[static_cast<size_t>(f)].Name.trimmed(); };
+        const QString alt = QString::fromUtf8(fall.alt);
+        const QString neu = QString::fromUtf8(fall.neu);
+
+        clsDokument& erstes = *u.Dok;
+        if (!alt.isEmpty())
+            erstes.Orte2().Add(40215, 1, alt);
+        const QString ort2 = neu.isEmpty() ? QString() : QStringLiteral("  <Ort2>40215;%1;D</Ort2>\r\n").arg(neu);
+        clsDokument* zweites = Oeffnen(u, Hand(ort2.toUtf8().constData()), QStringLiteral("zweites.vkr"));
+        ASSERT_NE(zweites, nullptr);
+        if (!neu.isEmpty()) {
+            ASSERT_EQ(zweites->Orte2().Count(), 1);
+            EXPECT_EQ(zweites->Orte2().Item(1)->BezeichnungAlt, grundname); // not the other document's label
+            EXPECT_EQ(angezeigt(), neu);
+        }
+        erstes.CClose();
+        zweites->Activate();
+        EXPECT_EQ(angezeigt(), neu.isEmpty() ? grundname.trimmed() : neu);
+
+        // Saved and opened again, the label still sits on the base-map name.
+        const QString datei = u.Pfad(QStringLiteral("wieder.vkr"));
+        ASSERT_TRUE(DokumentSpeichern(*zweites, datei, u.Meldung));
+        clsDokument* drittes = DokumentOeffnen(*u.App, datei, u.Meldung);
+        ASSERT_NE(drittes, nullptr);
+        zweites->CClose();
+        if (!neu.isEmpty()) {
+            EXPECT_EQ(drittes->Orte2().Item(1)->BezeichnungAlt, grundname);
+        }
+        EXPECT_EQ(angezeigt(), neu.isEmpty() ? grundname.trimmed() : neu);
+        drittes->CClose();
+        EXPECT_EQ(karte.Flaechen[static_cast<size_t>(f)].Name, grundname); // nothing sticks
+    }
 }
 
 TEST(Dokumentleser, OhneGebieteDasGanzeStandardland)

@@ -129,6 +129,48 @@ TEST(Fahnen, SteuerdateiLeitetTextFarbeUndSymbolAusDemMemoAb)
     EXPECT_EQ(f.Item(i).MEMO, QStringLiteral("frei"));
 }
 
+TEST(Fahnen, SteuerdateiOhneFarbenOderSymboleBehaeltFarbeUndSymbol)
+{
+    // Control files as people write them: UTF-8 with or without mark, or
+    // Windows-1252; some have no colour or no symbol field at all.
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+        bool farbfeld;
+        bool symbolfeld;
+    };
+    const QByteArray utf8 = "\xC3\x9C" "berschrift=K\xC3\xB6ln\r\nTextfelder=<Kunde>\r\nText1=Kunde\r\n";
+    const Fall faelle[] = {
+        {"ohne-beides-bom.vks", "\xEF\xBB\xBF" + utf8, false, false},
+        {"ohne-beides.vks", utf8, false, false},
+        {"nur-symbole.vks", "\xDC" "berschrift=K\xF6ln\nTextfelder=<Kunde>\nText1=Kunde\nSymbole=Typ\nSymbol01=Filiale;Haus\n",
+         false, true},
+        {"nur-farben.vks", utf8 + "Farben=Status\r\nFarbe01=aktiv;00FF00\r\n", true, false},
+    };
+    FahnenKarte k;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        k.Datei.Ueberschreiben(QString::fromLatin1(fall.name), fall.inhalt);
+        clsFahnen f(k.Karte, k.Laender);
+        f.SetSteuerdatei(k.Datei.Pfad(QString::fromLatin1(fall.name)));
+        ASSERT_FALSE(f.Steuerdatei().isEmpty());
+        EXPECT_EQ(f.BeUeberschrift, QStringLiteral("Köln"));
+        EXPECT_EQ(f.BeText(0, 1), QStringLiteral("Kunde"));
+
+        const uint32_t rot = 0x0000FF;
+        const int i = f.Add(1067, 1, 0, 0, QStringLiteral("x"), rot, 0, false, {}, QStringLiteral("Stern"),
+                            QStringLiteral("Kunde: Meier\r\nStatus: aktiv\r\nTyp: Filiale"));
+        // Twice: the memo written back holds empty lines where a field is missing.
+        for (int runde = 0; runde < 2; ++runde) {
+            f.LetMemo(i, QString(f.Item(i).MEMO));
+            EXPECT_EQ(f.Item(i).Bezeichnung, QStringLiteral("Meier"));
+            EXPECT_EQ(f.Item(i).Farbe, fall.farbfeld ? 0xFF00u : rot);
+            EXPECT_EQ(f.Item(i).SYMBOL, fall.symbolfeld ? QStringLiteral("Haus") : QStringLiteral("Stern"));
+        }
+    }
+}
+
 TEST(Fahnen, UnbekanntePLZGehtZumNachbarnMitMehrGemeinsamenZiffern)
 {
     FahnenKarte k;

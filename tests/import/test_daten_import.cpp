@@ -81,6 +81,33 @@ TEST(DatenImport, FeldregelnFuerPostleitzahlUndWert)
     EXPECT_EQ(u.Status.last(), QString());
 }
 
+TEST(DatenImport, ZahlenWieEinDeutscherSieSchreibt)
+{
+    // A German spreadsheet's CSV export writes thousands with "."; a lone
+    // "." before other than three digits stays a decimal point.
+    struct Fall
+    {
+        const char* feld;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"45.000", 45000},        {"1.234 €", 1234},   {"\"1.234.567\"", 1234567}, {"-1.500,25 €", -1500.25},
+        {"12.5", 12.5},           {"0.75", 0.75},      {"0.750", 0.75},            {"1.234,5", 1234.5},
+        {"+2.000%", 2000},        {"1,5", 1.5},        {"7", 7},
+    };
+    Importumgebung u;
+    u.Dok->Daten().Korrektur = false;
+    QStringList zeilen;
+    int32_t plz = 41600;
+    for (const Fall& f : faelle)
+        zeilen << QStringLiteral("%1;%2").arg(plz++).arg(QString::fromUtf8(f.feld));
+    const ImportErgebnis e = Lesen(u, u.Textdatei(QStringLiteral("deutsch.csv"), zeilen), 1, 2);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    plz = 41600;
+    for (const Fall& f : faelle)
+        EXPECT_DOUBLE_EQ(u.Wert(1, plz++), f.wert) << f.feld;
+}
+
 TEST(DatenImport, OhneWertespalteZaehltJedeZeileUndHinzufuegenSummiert)
 {
     Importumgebung u;

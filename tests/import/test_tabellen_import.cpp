@@ -44,7 +44,7 @@ TEST(Tabellenmappe, ZellenWieDieTabelleSieZeigt)
         QString fehler;
         const auto m = Tabellenmappe::Oeffnen(datei, fehler);
         ASSERT_TRUE(m) << fehler.toStdString();
-        EXPECT_EQ(m->Blattnamen(), QStringList({"Werte", "Fahnen", "Gebiete"}));
+        EXPECT_EQ(m->Blattnamen(), QStringList({"Werte", "Fahnen", "Gebiete", "Zahlen"}));
         EXPECT_EQ(m->Zeilenanzahl(1), 8);
         EXPECT_EQ(m->Zelle(1, 1, 1), QStringLiteral("PLZ"));
         EXPECT_EQ(m->Zelle(1, 2, 2), QStringLiteral("100"));          // an amount in euros
@@ -75,7 +75,7 @@ TEST(Tabellenmappe, AuswahlBehaeltNurDieGewaehltenSpalten)
     QString fehler;
     const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("import_beispiel.xlsx")), fehler, auswahl);
     ASSERT_TRUE(m) << fehler.toStdString();
-    EXPECT_EQ(m->Blattanzahl(), 3);
+    EXPECT_EQ(m->Blattanzahl(), 4);
     EXPECT_EQ(m->Zeilenanzahl(1), 0);
     EXPECT_EQ(m->Zeilenanzahl(2), 2);
     EXPECT_EQ(m->Spalte(2, 2), QStringList({"Bezeichnung", "Müller GmbH<MEMO/>Stammkunde"}));
@@ -123,6 +123,27 @@ TEST(TabellenImport, WerteAusJedemFormat)
         EXPECT_EQ(spWert, 2);
     }
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+}
+
+TEST(TabellenImport, DeutscheZahlenInTextzellen)
+{
+    // Values typed as text keep their thousands; numbers with three decimals
+    // (delivered with a decimal comma) keep their decimals.
+    const std::pair<int32_t, double> erwartet[] = {
+        {41515, 45000}, {41516, 1234}, {41517, -1234567.5}, {41518, 12.5},
+        {41519, 0.75},  {41520, 1234.567}, {41521, 0.125},
+    };
+    Importumgebung u;
+    u.Dok->Daten().Spaltenueberschriften = true;
+    u.Dok->Daten().Korrektur = false;
+    for (const QString& datei : AlleFormate(u)) {
+        SCOPED_TRACE(datei.toStdString());
+        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 4, 1, 2, u.Meldung);
+        ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        for (const auto& [plz, wert] : erwartet)
+            EXPECT_DOUBLE_EQ(u.Wert(1, plz), wert) << plz;
+    }
 }
 
 TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
@@ -209,7 +230,7 @@ TEST(TabellenImport, DefekteUndFremdeDateien)
         {u.Datei(QStringLiteral("leer.ods"), QByteArray()), 1, "leer"},
         {u.Pfad(QStringLiteral("fehlt.xlsx")), 1, "nicht gefunden"},
         {Vorlage(QStringLiteral("import_beispiel.xlsx")), 7, "keine Tabelle Nr. 7"},
-        {Vorlage(QStringLiteral("import_beispiel.xls")), 4, "keine Tabelle Nr. 4"},
+        {Vorlage(QStringLiteral("import_beispiel.xls")), 5, "keine Tabelle Nr. 5"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());

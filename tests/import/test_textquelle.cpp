@@ -181,6 +181,12 @@ TEST(Feldregeln, ZahlenWieSieGeschriebenWerden)
         {"", false, 0},           {"abc", false, 0},          {"12%", false, 0},
         {"1.2.3", false, 0},      {"1.234,5,6", false, 0},    {"12 5", false, 0},
         {".", false, 0},          {"-", false, 0},            {"1e", false, 0},
+        // A point before exactly three digits groups thousands, as German
+        // spreadsheets export them; otherwise it is a decimal point.
+        {"45.000", true, 45000},  {"-45.000", true, -45000},  {"+1.234", true, 1234},
+        {" 999.999 ", true, 999999}, {"1.5", true, 1.5},      {"0.75", true, 0.75},
+        {"1.2345", true, 1.2345}, {"0.750", true, 0.75},      {"1234.567", true, 1234.567},
+        {"1.234E2", true, 123.4}, {"1,234", true, 1.234},     {".500", true, 0.5},
     };
     for (const Fall& f : faelle) {
         double w = -99;
@@ -201,6 +207,7 @@ TEST(Feldregeln, WertMitEinheitAmEnde)
     };
     const Fall faelle[] = {
         {"12%", true, 12}, {"12 €", true, 12}, {"1.234,50€", true, 1234.5}, {"7", true, 7},
+        {"1.234 €", true, 1234}, {"-45.000€", true, -45000}, {"12.5%", true, 12.5}, {"0.750 €", true, 0.75},
         {"€ 12", false, 0}, {"abc", false, 0}, {"%", false, 0}, {"12 kg", false, 0},
     };
     for (const Fall& f : faelle) {

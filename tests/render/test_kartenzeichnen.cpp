@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
+#include "map/Grundkarte.h"
 #include <QDate>
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
@@ -372,4 +373,74 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
     EXPECT_EQ(bemalt(0), 0);
     EXPECT_GT(bemalt(100), 1000);
     EXPECT_GT(bemalt(200), 1000);
+}
+
+namespace {
+// Radius of the data circle around a pixel: half the run of circle-coloured
+// pixels on the row through it.
+int Kreisradius(const QImage& bild, QPoint mitte, uint32_t farbe)
+{
+    int links = mitte.x();
+    while (links > 0 && Farbe(bild, QPoint(links - 1, mitte.y())) == farbe)
+        --links;
+    int rechts = mitte.x();
+    while (rechts + 1 < bild.width() && Farbe(bild, QPoint(rechts + 1, mitte.y())) == farbe)
+        ++rechts;
+    return Farbe(bild, mitte) == farbe ? (rechts - links + 1) / 2 : 0;
+}
+}
+
+TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
+{
+    // Sizes "von" and "bis" as the document holds them; (1, 0) are the
+    // defaults of a new document.
+    struct Fall
+    {
+        double von;
+        double bis;
+    };
+    const Fall faelle[] = {{1, 0}, {1, 3}, {3, 1}, {2, 2}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.von << " / " << fall.bis);
+        Zeichenumgebung u;
+        clsDokument& dok = *u.Dok;
+        clsKarte& k = *dok.Karten().Item(1);
+        k.PLZGebieteAnzeigen = false;
+        k.PostleitzahlenAnzeigen = false;
+        k.OrtsbezeichnungenAnzeigen = false;
+        k.GebieteAnzeigen = false;
+        dok.DatenAnzeigen = 2;
+        dok.Gebietsweise = false;
+        dok.DatenPunktGroesse = fall.von;
+        dok.DatenPunktGroesseBis = fall.bis;
+        dok.Daten().SetzeZelle(1, 10000, 100, 1);
+        dok.Daten().SetzeZelle(1, 10001, 600, 1);
+        dok.Daten().SetzeZelle(1, 10002, 1000, 1);
+        dok.DatenNeuBerechnen();
+        const int32_t plz[] = {10000, 10001, 10002};
+        ASSERT_LT(dok.ColorIndex(2, 1, 10000), dok.ColorIndex(2, 1, 10001));
+        ASSERT_EQ(dok.ColorIndex(2, 1, 10002), dok.Abstufungen());
+
+        const QSize groesse(800, 440);
+        const clsGrundkarte& karte = u.App->Grundkarte();
+        std::vector<QPoint> mitten;
+        for (int32_t p : plz) {
+            const Flaeche& fl = karte.Flaechen[static_cast<size_t>(karte.PLZIndex(1, p))];
+            mitten.push_back(u.Pixel(groesse, fl.BezX, fl.BezY));
+        }
+        const double f = Skalieren(Zielgeraet{}, dok, k, 1.0).f;
+        const QImage bild = DokumentAlsBild(dok, groesse);
+        const uint32_t rot = static_cast<uint32_t>(dok.ColorIndex(1, 1, 10002));
+        std::vector<int> radien;
+        for (const QPoint& m : mitten)
+            radien.push_back(Kreisradius(bild, m, rot));
+        // The top class gets the larger size, whichever field holds it.
+        EXPECT_NEAR(radien[2], 10 * std::max(fall.von, fall.bis) * f, 1.5);
+        if (fall.von == fall.bis) {
+            EXPECT_EQ(radien[0], radien[2]);
+        } else {
+            EXPECT_LT(radien[0], radien[1]);
+            EXPECT_LT(radien[1], radien[2]);
+        }
+    }
 }
