@@ -82,7 +82,13 @@ bool ImportZahl(const QString& feld, double& wert)
         if (s.count(dezimal) != 1)
             return false;
     } else if (punkte == 1) {
-        dezimal = u'.';
+        // "45.000" is forty-five thousand: a "." between one to three digits
+        // and exactly three is a thousands separator; any other a decimal point.
+        const bool gruppe = s.size() - punkt - 1 == 3 && punkt >= 1 && punkt <= 3;
+        if (gruppe)
+            tausender = u'.';
+        else
+            dezimal = u'.';
     } else if (kommas == 1) {
         dezimal = u',';
     } else if (punkte > 1) {

@@ -9,8 +9,10 @@
 // A field is a number when it is one as written in German or English:
 // optional sign, digits, one decimal separator ("," or "."), thousands
 // separators in groups of three ("1.234,5", "1,234.5"), an exponent. A
-// single "." is a decimal point ("12.5" is twelve and a half). Blanks around
-// the number are allowed, nothing else.
+// single "." between one to three digits and exactly three digits is a
+// thousands separator ("45.000" is 45000); any other single "." is a decimal
+// point ("12.5" is twelve and a half). Blanks around the number are allowed,
+// nothing else.
 bool ImportZahl(const QString& feld, double& wert);
 
 // The value of a value field: its number; else the number without its last
