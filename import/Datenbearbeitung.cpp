@@ -24,6 +24,15 @@ void Fertig(clsDokument& dok)
     dok.Bearbeitet(Tr("PLZ-Daten bearbeiten"));
 }
 
+// The value in the locale's format, without thousands separators, so that
+// it reads back the same.
+QString Zahltext(double wert)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(wert, 'g', 15);
+}
+
 } // namespace
 
 QString PLZAnzeigetext(const clsGrundkarte& karte, int land, int32_t plz)
@@ -57,7 +66,7 @@ TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QSt
 QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert)
 {
     return dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') + PLZAnzeigetext(dok.App().Grundkarte(), land, plz)
-           + QLatin1Char(';') + QLocale().toString(wert, 'g', 15);
+           + QLatin1Char(';') + Zahltext(wert);
 }
 
 QStringList DatenListe(const clsDokument& dok)

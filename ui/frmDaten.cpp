@@ -145,6 +145,8 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     for (int k = 1; k < 5; ++k) {
         lblFeld[k] = new QLabel(namen.value(k));
         cboFeld[k] = new QComboBox;
+        cboFeld[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboFeld[k]->setMinimumContentsLength(16);
         lblFeld[k]->setBuddy(cboFeld[k]);
         felder->addWidget(lblFeld[k], 2 * k - 2, 1);
         felder->addWidget(cboFeld[k], 2 * k - 1, 1);

@@ -91,7 +91,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
     txtPunktVon->setMaximumWidth(40);
     txtPunktBis->setMaximumWidth(40);
     chkLegende = new QCheckBox(tr("Legende anzeigen"));
-    cmdKarteneinstellungen = new QPushButton(tr("Weitere Karten- einstellungen..."));
+    cmdKarteneinstellungen = new QPushButton(tr("Weitere Karten-\neinstellungen..."));
     al->addWidget(optKeine, 0, 0, 1, 4);
     al->addWidget(optFlaechen, 1, 0, 1, 4);
     al->addWidget(chkBereichsweise, 2, 0, 1, 4, Qt::AlignLeft);
