@@ -17,6 +17,59 @@
 
 namespace {
 
+// Country numbers of the country codes in front of postal codes, asked once
+// per code from the territories' own rule.
+class Laendercodes
+{
+public:
+    explicit Laendercodes(const clsGebiete& gebiete) : m_gebiete(gebiete)
+    {
+        QString plz;
+        m_gebiete.BildePLZ(QStringLiteral("1"), plz, m_ohne);
+    }
+
+    int Land(uint32_t code)
+    {
+        if (code == 0)
+            return m_ohne;
+        for (const auto& [c, land] : m_bekannt) {
+            if (c == code)
+                return land;
+        }
+        QString text;
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            const auto b = static_cast<char>((code >> shift) & 0xFF);
+            if (b != 0)
+                text += QLatin1Char(b);
+        }
+        QString plz;
+        int land = 0;
+        m_gebiete.BildePLZ(text + QStringLiteral("-1"), plz, land);
+        m_bekannt.emplace_back(code, land);
+        return land;
+    }
+
+private:
+    const clsGebiete& m_gebiete;
+    int m_ohne = 0;
+    std::vector<std::pair<uint32_t, int>> m_bekannt;
+};
+
+// ASCII text as bytes in a small buffer; false for longer text or other characters.
+bool AlsBytes(const QString& text, char* puffer, size_t groesse, std::string_view& bytes)
+{
+    if (static_cast<size_t>(text.size()) > groesse)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return false;
+        puffer[i] = static_cast<char>(c);
+    }
+    bytes = std::string_view(puffer, static_cast<size_t>(text.size()));
+    return true;
+}
+
 // The rows of one source, summed per postal code in the order the codes
 // first appear, so that taking them over gives the list of codes the same
 // order as adding row by row. Codes are looked up in flat tables by country
@@ -24,8 +77,12 @@ namespace {
 class DatenSammler
 {
 public:
-    DatenSammler(clsDokument& dok, int spPLZ, int spWert)
+    // schnell: fields in the common forms are read by the byte rules (the
+    // same result, without building strings).
+    DatenSammler(clsDokument& dok, int spPLZ, int spWert, bool schnell = true)
         : m_dok(dok)
+        , m_laendercodes(dok.Gebiete())
+        , m_schnell(schnell && !dok.Daten().PLZAusGebiet)
         , m_karte(dok.App().Grundkarte())
         , m_spPLZ(spPLZ)
         , m_spWert(spWert)
@@ -40,6 +97,8 @@ public:
     // One row cut into fields (the rules on text).
     void Zeile(const QStringList& felder)
     {
+        if (m_schnell && SchnellZeile(felder))
+            return;
         const clsDaten& daten = m_dok.Daten();
         const clsGebiete& gebiete = m_dok.Gebiete();
         const QString eingabe = ImportFeld(felder, m_spPLZ);
@@ -120,6 +179,31 @@ public:
     ImportErgebnis Ergebnis;
 
 private:
+    // The row when its postal code and value are in the forms the byte
+    // rules take; false (nothing done) otherwise.
+    bool SchnellZeile(const QStringList& felder)
+    {
+        char puffer[64];
+        std::string_view plzFeld;
+        uint32_t code = 0;
+        int32_t nr = 0;
+        if (m_spPLZ < 1 || m_spPLZ > felder.size()
+            || !AlsBytes(felder[m_spPLZ - 1], puffer, sizeof puffer, plzFeld)
+            || !BytePLZ(ByteTrimmen(plzFeld), code, nr))
+            return false;
+        double wert = 1;
+        if (m_spWert > 0 && m_spWert <= felder.size()) {
+            std::string_view wertFeld;
+            const QString& text = felder[m_spWert - 1];
+            if (!AlsBytes(text, puffer, sizeof puffer, wertFeld) || !ByteWert(ByteTrimmen(wertFeld), wert)) {
+                double w = 0;
+                wert = ImportWert(text, w) ? w : 0;
+            }
+        }
+        Aufnehmen(m_laendercodes.Land(code), nr, wert);
+        return true;
+    }
+
     // Per country and number, one place for the sum and where the code goes,
     // so that a row touches one entry (two for a corrected code).
     struct Summe
@@ -130,50 +214,14 @@ private:
     };
 
     clsDokument& m_dok;
+    Laendercodes m_laendercodes;
+    bool m_schnell;
     const clsGrundkarte& m_karte;
     int m_spPLZ;
     int m_spWert;
     int m_laender;
     std::vector<Summe> m_summen;
     std::vector<size_t> m_reihenfolge; // codes with rows, in the order they first appear
-};
-
-// Country numbers of the country codes in front of postal codes, asked once
-// per code from the territories' own rule.
-class Laendercodes
-{
-public:
-    explicit Laendercodes(const clsGebiete& gebiete) : m_gebiete(gebiete)
-    {
-        QString plz;
-        m_gebiete.BildePLZ(QStringLiteral("1"), plz, m_ohne);
-    }
-
-    int Land(uint32_t code)
-    {
-        if (code == 0)
-            return m_ohne;
-        for (const auto& [c, land] : m_bekannt) {
-            if (c == code)
-                return land;
-        }
-        QString text;
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            const auto b = static_cast<char>((code >> shift) & 0xFF);
-            if (b != 0)
-                text += QLatin1Char(b);
-        }
-        QString plz;
-        int land = 0;
-        m_gebiete.BildePLZ(text + QStringLiteral("-1"), plz, land);
-        m_bekannt.emplace_back(code, land);
-        return land;
-    }
-
-private:
-    const clsGebiete& m_gebiete;
-    int m_ohne = 0;
-    std::vector<std::pair<uint32_t, int>> m_bekannt;
 };
 
 // The fast pass over a Windows-1252 or UTF-8 text without double quotes:
@@ -343,7 +391,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const QString& datei, const QStrin
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    DatenSammler sammler(dok, spPLZ, spWert);
+    DatenSammler sammler(dok, spPLZ, spWert, schnell);
     const QChar trenn = TrennzeichenAus(trennzeichen);
     if (!(schnell && !daten.PLZAusGebiet &&
           SchnellLesen(dok, leser, trenn, daten.Spaltenueberschriften, sammler, status))) {
