@@ -7,17 +7,18 @@
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
-#include "ui/Planungsbefehle.h"
 #include "ui/FensterMeldungen.h"
-#include "ui/Gebietsbefehle.h"
-#include "ui/Hilfe.h"
-#include "ui/Start.h"
-#include "ui/Tipps.h"
 #include "ui/frmInfo.h"
+#include "ui/frmMain.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
+#include "ui/Gebietsbefehle.h"
+#include "ui/Hilfe.h"
+#include "ui/Importbefehle.h"
+#include "ui/Planungsbefehle.h"
+#include "ui/Start.h"
+#include "ui/Tipps.h"
 #include "ui/Uebersetzung.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
+    ImportbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

@@ -1,7 +1,9 @@
 // Importing values: a text file of 100,000 rows over about 8,000 postal
-// codes of the shipped map, and a workbook (.xlsx) of 20,000 rows. Each run
-// replaces the document's values with those of the file, including the
-// colour classes, as the refresh of a data link does.
+// codes of the shipped map, one of 1,000,000 rows of which a fifth are codes
+// the map does not know (moved by the autocorrection) and a tenth carry
+// thousands separators, and workbooks (.xlsx) of 20,000 and 100,000 rows.
+// Each run replaces the document's values with those of the file, including
+// the colour classes, as the refresh of a data link does.
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
@@ -17,10 +19,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
@@ -212,6 +220,9 @@ struct Umgebung
     clsDokument* Dok = nullptr;
     QString Text;
     QString Mappe;
+    QString Mappe100000;
+    QString Text1000000;
+    qint64 Text1000000Bytes = 0;
     bool Mitgeliefert = false;
     int Postleitzahlen = 0;
 };
@@ -269,6 +280,76 @@ Umgebung& Vorbereiten()
     return *u;
 }
 
+// The file of a million rows, written line by line: every area of the map
+// is used; a fifth of the rows name a code of a country of the map that has
+// no area; a tenth write their value with thousands separators.
+const QString& MillionZeilen(Umgebung& u)
+{
+    if (!u.Text1000000.isEmpty())
+        return u.Text1000000;
+    const clsGrundkarte& karte = u.App->Grundkarte();
+    const clsKartenDef& laender = u.App->KartenDef();
+    std::vector<std::string> bekannt;
+    std::vector<int> laenderDerKarte;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        bekannt.push_back((laender.Kurzname(f.Landindex) + QLatin1Char('-') + f.PLZ.trimmed()).toStdString());
+        if (std::find(laenderDerKarte.begin(), laenderDerKarte.end(), f.Landindex) == laenderDerKarte.end())
+            laenderDerKarte.push_back(f.Landindex);
+    }
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<size_t> welche(0, bekannt.size() - 1);
+    std::uniform_int_distribution<int> prozent(0, 99);
+    std::uniform_int_distribution<int> nummer(1000, 99999);
+    std::uniform_int_distribution<int> cent(0, 9999999);
+    const QString pfad = u.Dir.filePath(QStringLiteral("umsatz_1000000.csv"));
+    std::ofstream aus(pfad.toStdString(), std::ios::binary);
+    aus << "PLZ;Umsatz\r\n";
+    char wert[48];
+    for (int i = 0; i < 1000000; ++i) {
+        if (prozent(zufall) < 20) {
+            // A code without an area.
+            const int land = laenderDerKarte[static_cast<size_t>(i) % laenderDerKarte.size()];
+            int nr = nummer(zufall);
+            while (karte.PLZIndex(land, nr) != 0)
+                nr = nummer(zufall);
+            std::snprintf(wert, sizeof wert, "%s-%05d", laender.Kurzname(land).toStdString().c_str(), nr);
+            aus << wert;
+        } else {
+            aus << bekannt[welche(zufall)];
+        }
+        const int c = cent(zufall);
+        if (i % 10 == 0)
+            std::snprintf(wert, sizeof wert, ";%d.%03d,%02d\r\n", c / 100000 + 1, (c / 100) % 1000, c % 100);
+        else
+            std::snprintf(wert, sizeof wert, ";%d,%02d\r\n", c / 100, c % 100);
+        aus << wert;
+    }
+    aus.close();
+    u.Text1000000 = pfad;
+    u.Text1000000Bytes = QFileInfo(pfad).size();
+    return u.Text1000000;
+}
+
+// Resident and peak resident memory of the process in kB (Linux); the peak
+// can be reset so that it covers one stretch of work.
+long SpeicherKB(const char* feld)
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    const std::string name = std::string(feld) + ":";
+    while (std::getline(status, zeile)) {
+        if (zeile.rfind(name, 0) == 0)
+            return std::atol(zeile.c_str() + name.size());
+    }
+    return -1;
+}
+
+void SpitzeZuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void BM_TextImport100000Zeilen(benchmark::State& state)
 {
     Umgebung& u = Vorbereiten();
@@ -282,6 +363,35 @@ void BM_TextImport100000Zeilen(benchmark::State& state)
 }
 BENCHMARK(BM_TextImport100000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The million rows; besides the time, the peak memory the import takes
+// above what the process held before it, next to the file's size.
+void BM_TextImport1000000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    const QString& datei = MillionZeilen(u);
+    long spitze = 0;
+    ImportErgebnis e;
+    for (auto _ : state) {
+        state.PauseTiming();
+        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        SpitzeZuruecksetzen();
+        const long vorher = SpeicherKB("VmRSS");
+        state.ResumeTiming();
+        e = DatenEinlesenText(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung, true);
+        state.PauseTiming();
+        spitze = std::max(spitze, SpeicherKB("VmHWM") - vorher);
+        state.ResumeTiming();
+        if (!e.Erfolg || e.Uebernommen != 1000000)
+            state.SkipWithError("Import fehlgeschlagen");
+    }
+    state.counters["PLZ"] = u.Dok->Daten().Count();
+    state.counters["korrigiert"] = e.Korrigiert;
+    state.counters["Datei_MB"] = static_cast<double>(u.Text1000000Bytes) / (1024.0 * 1024.0);
+    state.counters["Spitze_MB"] = static_cast<double>(spitze) / 1024.0;
+    state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
+}
+BENCHMARK(BM_TextImport1000000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_XlsxImport20000Zeilen(benchmark::State& state)
 {
     Umgebung& u = Vorbereiten();
@@ -294,6 +404,36 @@ void BM_XlsxImport20000Zeilen(benchmark::State& state)
     state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
 }
 BENCHMARK(BM_XlsxImport20000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A workbook of 100,000 rows.
+void BM_XlsxImport100000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    if (u.Mappe100000.isEmpty()) {
+        const clsGrundkarte& karte = u.App->Grundkarte();
+        const clsKartenDef& laender = u.App->KartenDef();
+        std::mt19937 zufall(100000);
+        std::uniform_int_distribution<int> flaeche(1, karte.AnzahlFlaechen());
+        std::uniform_int_distribution<int> cent(0, 99999);
+        std::vector<std::pair<QString, double>> zeilen;
+        for (int i = 0; i < 100000; ++i) {
+            const Flaeche& f = karte.Flaechen[static_cast<size_t>(flaeche(zufall))];
+            zeilen.emplace_back(laender.Kurzname(f.Landindex) + QLatin1Char('-') + f.PLZ.trimmed(),
+                                cent(zufall) / 100.0);
+        }
+        QFile m(u.Dir.filePath(QStringLiteral("umsatz_100000.xlsx")));
+        if (m.open(QIODevice::WriteOnly))
+            m.write(Arbeitsmappe(zeilen));
+        u.Mappe100000 = m.fileName();
+    }
+    for (auto _ : state) {
+        const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, u.Mappe100000, 1, 1, 2, u.Meldung, true);
+        if (!e.Erfolg || e.Uebernommen != 100000)
+            state.SkipWithError("Import fehlgeschlagen");
+    }
+    state.counters["PLZ"] = u.Dok->Daten().Count();
+}
+BENCHMARK(BM_XlsxImport100000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Reading the workbook alone, without the row rules.
 void BM_XlsxLesen20000Zeilen(benchmark::State& state)

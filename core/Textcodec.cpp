@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 // Unicode code points of the bytes 0x80..0x9F.
@@ -106,6 +107,15 @@ Textkodierung KodierungErkennen(std::string_view bytes, int& bomLaenge)
     bool nichtAscii = false;
     size_t i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            uint64_t acht = 0;
+            std::memcpy(&acht, p + i, 8);
+            if ((acht & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;

@@ -237,26 +237,33 @@ int clsDaten::ZweistelligeVerschieben()
 
 void clsDaten::FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz) const
 {
-    if (!Korrektur)
-        return;
     const int32_t nummer = PLZNummerAusText(plz);
     if (nummer < 0)
         return;
+    const int32_t neu = FindePLZNummer(grundkarte, karte, nummer);
+    if (neu != nummer)
+        plz = QStringLiteral("%1").arg(neu, 5, 10, QLatin1Char('0'));
+}
+
+int32_t clsDaten::FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const
+{
+    if (!Korrektur || nummer < 0 || nummer >= kPLZSpalten)
+        return nummer;
     int32_t unten = 0;
     int32_t oben = 0;
     if (!grundkarte.Nachbarschluessel(clsGrundkarte::Schluessel(karte, nummer), unten, oben))
-        return;
+        return nummer;
     const int landUnten = unten / 100000;
     const int landOben = oben / 100000;
-    auto fuenfstellig = [](int32_t n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
-    const QString plzUnten = fuenfstellig(unten % 100000);
-    const QString plzOben = fuenfstellig(oben % 100000);
-    const QString region = fuenfstellig(nummer).left(2);
-
-    if (landUnten == landOben && region != plzUnten.left(2) && region == plzOben.left(2))
-        plz = plzOben;
-    else if (landUnten == karte)
-        plz = plzUnten;
+    // The two-digit region: the first two of the five digits.
+    const int32_t region = nummer / 1000;
+    const int32_t regionUnten = (unten % 100000) / 1000;
+    const int32_t regionOben = (oben % 100000) / 1000;
+    if (landUnten == landOben && region != regionUnten && region == regionOben)
+        return oben % 100000;
+    if (landUnten == karte)
+        return unten % 100000;
+    return nummer;
 }
 
 QString clsDaten::Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const

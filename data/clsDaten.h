@@ -84,6 +84,9 @@ public:
     // the same two-digit region or the next smaller code of the country. Does
     // nothing when Korrektur is off.
     void FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz) const;
+    // The same on the PLZ number (0..99999): the number it moves to, or the
+    // number itself.
+    int32_t FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const;
 
     // ---- the link to the source
     QString Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const;

@@ -174,6 +174,9 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, Importstatus& st
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
         status.Zeile(sammler.Ergebnis.Zeilen);
+        // Cancelled: nothing is taken over.
+        if (status.Abgebrochen())
+            return sammler.Ergebnis;
     }
     QString fehler;
     if (!Pruefen(sammler, dok.FahnenAktDateiname, fehler)) {

@@ -205,6 +205,9 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, bool ueberschrif
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
         status.Zeile(sammler.Ergebnis.Zeilen);
+        // Cancelled: nothing is taken over.
+        if (status.Abgebrochen())
+            return sammler.Ergebnis;
     }
     if (!sammler.HatBereiche()) {
         meldungen.Zeigen(ImportTr("Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie ihre Datenquelle."),

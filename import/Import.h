@@ -35,6 +35,11 @@ struct ImportErgebnis
 // data set's file name and separator take the given values.
 ImportErgebnis DatenEinlesenText(clsDokument& dok, const QString& datei, const QString& trennzeichen, int spPLZ,
                                  int spWert, Meldungen& meldungen, bool ersetzen = false);
+// The same, every line decoded and cut into fields as text, without the
+// fast pass over the bytes that DatenEinlesenText takes where it can; both
+// give the same result (for comparisons).
+ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const QString& datei, const QString& trennzeichen,
+                                          int spPLZ, int spWert, Meldungen& meldungen, bool ersetzen = false);
 // The same from sheet `tabelle` (1-based) of a workbook; the data set's file
 // name, sheet and columns take the given values.
 ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int tabelle, int spPLZ, int spWert,

@@ -2,6 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
+#include "import/Importfortschritt.h"
 #include "import/Importtexte.h"
 
 #include <algorithm>
@@ -37,20 +38,26 @@ Importstatus::Importstatus(clsApp& app, const QString& text, int intervall, bool
     , m_intervall(std::max(intervall, 1))
     , m_zahlVorn(zahlVorn)
 {
+    Importfortschritt::Abbruch() = false;
     m_app.EventWait(m_text);
 }
 
 Importstatus::~Importstatus()
 {
     m_app.EventWait(QString());
+    Importfortschritt::Abbruch() = false;
 }
 
-void Importstatus::Zeile(int n)
+void Importstatus::Zeile(int n, qint64 position)
 {
     if (n <= 0 || n % m_intervall != 0)
         return;
     m_app.EventWait(m_zahlVorn ? QString::number(n) + QLatin1Char(' ') + m_text
                                : m_text + QLatin1Char(' ') + QString::number(n));
+    if (const auto& melden = Importfortschritt::Melden())
+        melden(position >= 0 ? position : n, m_gesamt);
+    if (Importfortschritt::Abbruch())
+        m_abgebrochen = true;
 }
 
 void Importstatus::Text(const QString& text)
@@ -101,4 +108,16 @@ std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& 
 void ImportFehlerMelden(Meldungen& meldungen, const QString& fehler, const QString& folge)
 {
     meldungen.Dateifehler(ImportTr("Fehler: ") + fehler + QStringLiteral("\r\n\r\n") + folge);
+}
+
+std::function<void(qint64, qint64)>& Importfortschritt::Melden()
+{
+    static std::function<void(qint64, qint64)> melden;
+    return melden;
+}
+
+bool& Importfortschritt::Abbruch()
+{
+    static bool abbruch = false;
+    return abbruch;
 }

@@ -71,11 +71,19 @@ public:
     Importstatus(const Importstatus&) = delete;
     Importstatus& operator=(const Importstatus&) = delete;
 
-    void Zeile(int n);
+    // Row n read; every intervall rows the count, the progress (position of
+    // the total set by Gesamt) and whether the user cancelled.
+    void Zeile(int n, qint64 position = -1);
     void Text(const QString& text);
+    // The total that positions are measured against (rows or bytes).
+    void Gesamt(qint64 gesamt) { m_gesamt = gesamt; }
+    // Whether the user asked to stop; the reader then leaves the document as it was.
+    bool Abgebrochen() const { return m_abgebrochen; }
 
 private:
     clsApp& m_app;
+    qint64 m_gesamt = 0;
+    bool m_abgebrochen = false;
     QString m_text;
     int m_intervall;
     bool m_zahlVorn;

@@ -61,9 +61,16 @@ public:
     // Records read so far.
     int Datensaetze() const { return m_datensaetze; }
 
+    // The bytes of a Windows-1252 or UTF-8 file after its byte-order mark,
+    // for readers that cut lines themselves; empty for UTF-16 files (see
+    // Bytezugriff) and before opening.
+    std::string_view Bytes() const { return m_daten; }
+    bool Bytezugriff() const { return m_kodierung != Textkodierung::Utf16LE && m_kodierung != Textkodierung::Utf16BE; }
+    // One line of those bytes as text, in the file's encoding.
+    QString Dekodieren(std::string_view zeile) const;
+
 private:
     bool RohZeile(std::string_view& zeile);
-    QString Dekodieren(std::string_view zeile) const;
 
     std::unique_ptr<QFile> m_datei;
     QByteArray m_puffer;      // when the file could not be mapped

@@ -2,9 +2,48 @@
 
 #include "core/Einstellungen.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Lets through the user's input to one button only, while a long operation
+// hands the event loop a moment.
+class NurKnopf : public QObject
+{
+public:
+    explicit NurKnopf(QWidget* knopf) : m_knopf(knopf) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            return o != m_knopf;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* m_knopf;
+};
+
+} // namespace
 
 Statusfenster::Statusfenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
@@ -17,6 +56,41 @@ Statusfenster::Statusfenster(QWidget* eltern)
     m_text->setMinimumWidth(280);
     m_text->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_text);
+    m_balken = new QProgressBar(this);
+    m_balken->setTextVisible(true);
+    m_balken->hide();
+    layout->addWidget(m_balken);
+    m_abbrechen = new QPushButton(tr("Abbrechen"), this);
+    m_abbrechen->hide();
+    layout->addWidget(m_abbrechen, 0, Qt::AlignCenter);
+    connect(m_abbrechen, &QPushButton::clicked, this, [this] {
+        m_abbrechen->setEnabled(false);
+        emit Abbrechen();
+    });
+}
+
+void Statusfenster::Fortschritt(qint64 n, qint64 gesamt)
+{
+    if (!isVisible())
+        return;
+    if (!m_balken->isVisible()) {
+        m_balken->show();
+        m_abbrechen->show();
+        m_abbrechen->setEnabled(true);
+        adjustSize();
+    }
+    if (gesamt > 0) {
+        m_balken->setRange(0, 1000);
+        m_balken->setValue(static_cast<int>(std::clamp<qint64>(n * 1000 / gesamt, 0, 1000)));
+    } else {
+        m_balken->setRange(0, 0);
+    }
+    m_balken->repaint();
+    // A moment for the button: everything else stays locked.
+    NurKnopf filter(m_abbrechen);
+    qApp->installEventFilter(&filter);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&filter);
 }
 
 QString Statusfenster::Text() const
@@ -50,5 +124,7 @@ void Statusfenster::Zeigen(const QString& text)
 
 void Statusfenster::Schliessen()
 {
+    m_balken->hide();
+    m_abbrechen->hide();
     hide();
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 class Statusfenster : public QWidget
 {
@@ -18,6 +20,19 @@ public:
     void Schliessen();
     QString Text() const;
 
+    // Progress of a long import: a bar (n of gesamt; moving without a
+    // total) and the button "Abbrechen". While it shows, the window takes
+    // the user's clicks on that button and on nothing else.
+    void Fortschritt(qint64 n, qint64 gesamt);
+    QProgressBar* Balken() const { return m_balken; }
+    QPushButton* AbbrechenKnopf() const { return m_abbrechen; }
+
+signals:
+    // The user cancelled the running operation.
+    void Abbrechen();
+
 private:
     QLabel* m_text;
+    QProgressBar* m_balken;
+    QPushButton* m_abbrechen;
 };

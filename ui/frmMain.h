@@ -8,6 +8,7 @@
 // overlay of the surface changes; the document is redrawn on release.
 
 #include "core/Meldungen.h"
+#include "import/Aktualisierung.h"
 #include "render/KartenZeichnen.h"
 #include "ui/Adressen.h"
 #include "ui/Ansichtsflaeche.h"
@@ -139,7 +140,8 @@ public:
     // ---- linked sources (values 0, flags 1, territories 2)
     // Reads the linked source again; false when there is none or it could
     // not be read (the document then keeps its content).
-    bool VerknuepfungLesen(int art);
+    // Messages go to meldungen when given, else to the application's.
+    bool VerknuepfungLesen(int art, Meldungen* meldungen = nullptr);
     // Sets the three refresh timers from the document's links: a linked
     // source with automatic refresh is read again every period minutes.
     void AktualisierungenSetzen();
@@ -309,5 +311,6 @@ private:
     QString m_dateiordner;   // start folder of the document file dialogs
     bool m_spaeterZeichnen = false; // a resize came while a long operation showed its status
     int m_countdown[3] = {0, 0, 0};
+    Aktualisierungswaechter m_waechter[3];
     int m_countdownStart[3] = {0, 0, 0};
 };

@@ -20,12 +20,12 @@ constexpr int kTakt = 10000; // ms between ticks after the first
 
 }
 
-bool frmMain::VerknuepfungLesen(int art)
+bool frmMain::VerknuepfungLesen(int art, Meldungen* meldungen)
 {
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return false;
-    Meldungen& m = Anw.Meldung();
+    Meldungen& m = meldungen ? *meldungen : Anw.Meldung();
     if (art == 0) {
         const QString quelle = dok->Daten().Dateiname();
         if (quelle.isEmpty())
@@ -106,9 +106,22 @@ void frmMain::AktualisierungsTick(int art)
     // waits for the next tick.
     if (QApplication::activeModalWidget() || QApplication::mouseButtons() != Qt::NoButton || Status->isVisible())
         return;
-    if (VerknuepfungLesen(art)) {
+    const QString quelle = art == 0 ? dok->Daten().Dateiname()
+                           : art == 1 ? dok->FahnenAktDateiname
+                                      : dok->GebieteAktDateiname;
+    // A file still being written waits for the next tick.
+    Aktualisierungswaechter& w = m_waechter[art];
+    if (!w.Bereit(quelle))
+        return;
+    // A broken source is told once, not at every period, until it reads again.
+    Aktualisierungswaechter::Filter meldungen(w, Anw.Meldung());
+    w.Vorher(quelle);
+    const bool gelesen = VerknuepfungLesen(art, &meldungen);
+    const bool geaendert = w.Nachher(quelle, gelesen);
+    if (gelesen) {
         Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
         Neuzeichnen();
     }
-    m_countdown[art] = m_countdownStart[art];
+    // Changed while it was read: read once more at the next tick.
+    m_countdown[art] = geaendert ? 1 : m_countdownStart[art];
 }

@@ -598,10 +598,13 @@ TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)
 {
     Fensterumgebung u;
     const QString quelle = u.Datei.Pfad(QStringLiteral("werte.txt"));
+    // Written a minute ago: a file that is being written waits for a later tick.
     auto schreiben = [&quelle](const char* inhalt) {
         QFile f(quelle);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(inhalt);
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     };
     schreiben("10021;5\r\n");
     clsDaten& daten = u.Dok().Daten();

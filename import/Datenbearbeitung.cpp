@@ -1,0 +1,113 @@
+#include "import/Datenbearbeitung.h"
+
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Datenbearbeitung", text);
+}
+
+void Fertig(clsDokument& dok)
+{
+    dok.DatenNeuBerechnen();
+    dok.Bearbeitet(Tr("PLZ-Daten bearbeiten"));
+}
+
+// The value in the locale's format, without thousands separators, so that
+// it reads back the same.
+QString Zahltext(double wert)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(wert, 'g', 15);
+}
+
+} // namespace
+
+QString PLZAnzeigetext(const clsGrundkarte& karte, int land, int32_t plz)
+{
+    const QString fuenf = QStringLiteral("%1").arg(plz, 5, 10, QLatin1Char('0'));
+    const QString hundert = karte.PLZText(land, plz - plz % 100).trimmed();
+    bool zahl = false;
+    hundert.toLongLong(&zahl);
+    if (hundert.isEmpty() || zahl || hundert.size() < 2)
+        return fuenf;
+    return hundert.left(hundert.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
+}
+
+TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QString& text, bool korrigieren)
+{
+    TippPLZ t;
+    QString plz;
+    int land = 0;
+    dok.Gebiete().BildePLZ(landKurz + QLatin1Char('-') + text.trimmed(), plz, land);
+    const int32_t nr = PLZNummerAusText(plz);
+    if (text.trimmed().isEmpty() || nr < 0 || land < 1 || land > dok.Laenderzahl())
+        return t;
+    t.Land = land;
+    t.Nr = nr;
+    const clsGrundkarte& karte = dok.App().Grundkarte();
+    if (korrigieren && karte.PLZIndex(land, nr) == 0)
+        t.Nr = dok.Daten().FindePLZNummer(karte, land, nr);
+    return t;
+}
+
+QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert)
+{
+    return dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') + PLZAnzeigetext(dok.App().Grundkarte(), land, plz)
+           + QLatin1Char(';') + Zahltext(wert);
+}
+
+QStringList DatenListe(const clsDokument& dok)
+{
+    QStringList liste;
+    const clsDaten& d = dok.Daten();
+    for (int i = 1; i <= d.Count(); ++i) {
+        const DatenEintrag e = d.Daten(i);
+        liste << DatenListeneintrag(dok, e.karteidx, e.PLZ, e.Wert);
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+double WertSetzen(clsDokument& dok, int land, int32_t plz, double wert)
+{
+    clsDaten& d = dok.Daten();
+    const Datenzelle z = d.Zelle(land, plz);
+    d.SetzeZelle(land, plz, wert, z.Anzahl > 0 ? z.Anzahl : 1);
+    Fertig(dok);
+    return wert;
+}
+
+double WertZaehlen(clsDokument& dok, int land, int32_t plz)
+{
+    clsDaten& d = dok.Daten();
+    const Datenzelle z = d.Zelle(land, plz);
+    const double wert = z.Anzahl > 0 ? z.Wert + 1 : 1;
+    d.SetzeZelle(land, plz, wert, z.Anzahl + 1);
+    Fertig(dok);
+    return wert;
+}
+
+void WertLoeschen(clsDokument& dok, int land, int32_t plz)
+{
+    dok.Daten().SetzeZelle(land, plz, 0, 0);
+    Fertig(dok);
+}
+
+void AlleWerteLoeschen(clsDokument& dok)
+{
+    dok.Daten().Clear(&dok.Gebiete());
+    Fertig(dok);
+}

@@ -1,0 +1,486 @@
+// The import wizard and the data editor, driven as a user drives them: the
+// import commands of the main window open the wizard, the test clicks
+// through its pages and finishes, and looks at the document afterwards.
+
+#include "Fensterumgebung.h"
+
+#include "core/Textcodec.h"
+#include "data/Farben.h"
+#include "data/clsDaten.h"
+#include "flags/clsFahnen.h"
+#include "territories/clsGebiete.h"
+#include "ui/Importbefehle.h"
+#include "import/Importfortschritt.h"
+#include "ui/Statusfenster.h"
+#include "ui/frmDaten.h"
+#include "ui/frmDatenBearbeiten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Importfenster : Fensterumgebung
+{
+    Importfenster()
+    {
+        ImportbefehleAnbinden(*F);
+        Meldung.Texte.clear();
+    }
+
+    // alt: written a minute ago, as a file that is settled.
+    QString Datei(const QString& name, const QByteArray& inhalt, bool alt = false)
+    {
+        const QString pfad = Datei_.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.flush();
+        if (alt)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        return pfad;
+    }
+
+    // Runs an import command; fuehren drives the wizard once it is open.
+    void Assistent(const QString& befehl, const std::function<void(frmDaten&)>& fuehren)
+    {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<frmDaten*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            gesehen = true;
+            fuehren(*w);
+            if (w->isVisible())
+                w->reject();
+        });
+        ASSERT_TRUE(F->Befehl(befehl)->isEnabled());
+        F->Befehl(befehl)->trigger();
+        EXPECT_TRUE(gesehen);
+    }
+
+    QTemporaryDir Datei_;
+};
+
+// A button pressed with the space bar, as a user tabbing through the dialog
+// does (quick mouse clicks in a row would count as double clicks).
+void Klick(QAbstractButton* b)
+{
+    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+}
+
+} // namespace
+
+TEST(Importassistent, TextdateiSeiteFuerSeite)
+{
+    Importfenster u;
+    const QString datei = u.Datei(QStringLiteral("umsatz.csv"), NachWindows1252(QStringLiteral(
+                                                                    "PLZ;Umsatz;Kunde\r\n"
+                                                                    "10001;5;Müller\r\n"
+                                                                    "10002;2,5;Schulz\r\n"
+                                                                    "10001;45.000;Meier\r\n")));
+    u.DateiAntwort = datei;
+    u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Daten aus einer Datei einlesen..."));
+        EXPECT_EQ(w.Seite(), 0);
+        EXPECT_FALSE(w.cmdWeiter->isEnabled());
+        EXPECT_FALSE(w.cmdFertig->isEnabled());
+        Klick(w.cmdDatei);
+        // A text file: on to the separator by itself.
+        ASSERT_EQ(w.Seite(), 1);
+        EXPECT_TRUE(w.fraTrennzeichen->isVisible());
+        EXPECT_FALSE(w.fraTabelle->isVisible());
+        EXPECT_TRUE(w.optSemikolon->isChecked());
+        EXPECT_TRUE(w.cmdFertig->isEnabled());
+        // The preview shows the file as the reader decodes it.
+        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(
+            QStringLiteral("SPALTE 1  |SPALTE 2  |SPALTE 3  |SPALTE 4  |SPALTE 5  |\n"
+                           "----------+----------+----------+----------+----------+\n"
+                           "PLZ       |Umsatz    |Kunde     |          |          |\n"
+                           "10001     |5         |Müller    |")))
+            << w.txtVorschau->toPlainText().toStdString();
+
+        // A wrong separator shows in the preview, the right one again.
+        Klick(w.optTabulator);
+        EXPECT_TRUE(w.txtVorschau->toPlainText().contains(QStringLiteral("PLZ;Umsatz|")))
+            << w.txtVorschau->toPlainText().toStdString();
+        Klick(w.optSemikolon);
+
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 2);
+        EXPECT_TRUE(w.optUeberschriften->isChecked());
+        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(QStringLiteral("PLZ       |Umsatz    |Kunde     |")));
+        EXPECT_FALSE(w.txtVorschau->toPlainText().contains(QStringLiteral("\nPLZ ")));
+
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        EXPECT_EQ(w.lblFeld[0]->text(), QStringLiteral("PLZ-Feld"));
+        EXPECT_EQ(w.lblFeld[1]->text(), QStringLiteral("Werte-Feld"));
+        EXPECT_FALSE(w.cboFeld[2]->isVisibleTo(&w));
+        EXPECT_EQ(w.lstFeld1->currentItem()->text(), QStringLiteral("PLZ")); // assigned by its name
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("(frei)"));
+        w.cboFeld[1]->setCurrentIndex(w.cboFeld[1]->findText(QStringLiteral("Umsatz")));
+        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(
+            QStringLiteral("PLZ       |WERT      |          |          |          |\n"
+                           "----------+----------+----------+----------+----------+\n"
+                           "10001     |5         |          |")));
+
+        // No flag defaults for values: on to the options.
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 5);
+        EXPECT_FALSE(w.cmdWeiter->isEnabled());
+        Klick(w.cmdZurueck);
+        EXPECT_EQ(w.Seite(), 3);
+        Klick(w.cmdWeiter);
+        Klick(w.chkAuto);
+        w.txtMinuten->clear();
+        QTest::keyClicks(w.txtMinuten, QStringLiteral("90"));
+        Klick(w.cmdFertig);
+    });
+
+    const clsDaten& d = u.Dok().Daten();
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 45005);
+    EXPECT_EQ(d.Zelle(1, 10001).Anzahl, 2);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 2.5);
+    // The link as the wizard set it.
+    EXPECT_EQ(d.Dateiname(), datei);
+    EXPECT_EQ(d.Trennzeichen(), QStringLiteral(";"));
+    EXPECT_EQ(d.IdxPLZ(), 1);
+    EXPECT_EQ(d.idxWert(), 2);
+    EXPECT_TRUE(d.Spaltenueberschriften);
+    EXPECT_TRUE(d.AutoAktualisieren);
+    EXPECT_EQ(d.AktIntervall, 60); // 90 minutes typed
+    EXPECT_TRUE(u.F->timDaten->isActive());
+    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Möchten Sie die PLZ-Daten jetzt im Dialogmodus weiterbearbeiten?")});
+    EXPECT_TRUE(u.F->Befehl(QStringLiteral("DatenAktualisieren"))->isEnabled());
+}
+
+TEST(Importassistent, AbbrechenLaesstDasDokumentWieEsWar)
+{
+    Importfenster u;
+    u.DateiAntwort = u.Datei(QStringLiteral("werte.txt"), "10001;5\r\n");
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdAbbrechen);
+        EXPECT_FALSE(w.OK);
+    });
+    EXPECT_EQ(u.Dok().Daten().Count(), 0);
+    EXPECT_TRUE(u.Dok().Daten().Dateiname().isEmpty());
+    EXPECT_FALSE(u.Dok().Geaendert());
+
+    // A file without any usable code: a message, the document unchanged.
+    u.DateiAntwort = u.Datei(QStringLiteral("falsch.txt"), "abc;5\r\n");
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdFertig);
+    });
+    EXPECT_EQ(u.Dok().Daten().Count(), 0);
+    EXPECT_TRUE(u.Dok().Daten().Dateiname().isEmpty());
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("Die Daten konnten nicht eingelesen werden.")));
+}
+
+TEST(Importassistent, GebieteAusArbeitsmappen)
+{
+    for (const char* name : {"import_beispiel.xlsx", "import_beispiel.ods"}) {
+        SCOPED_TRACE(name);
+        Importfenster u;
+        u.DateiAntwort = QStringLiteral(MAPORA_TEST_FIXTURES "/") + QString::fromLatin1(name);
+        u.Meldung.Antworten = {MeldungAntwort::Nein};
+        u.Assistent(QStringLiteral("GebieteEinlesen"), [&](frmDaten& w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("PLZ-Bereiche aus einer Datei einlesen..."));
+            Klick(w.cmdDatei);
+            ASSERT_EQ(w.Seite(), 1);
+            EXPECT_TRUE(w.fraTabelle->isVisible());
+            ASSERT_EQ(w.lstTabellen->count(), 3);
+            EXPECT_EQ(w.lstTabellen->item(2)->text(), QStringLiteral("Gebiete"));
+            w.lstTabellen->setCurrentRow(2);
+            QTest::mouseClick(w.lstTabellen->viewport(), Qt::LeftButton, {},
+                              w.lstTabellen->visualItemRect(w.lstTabellen->item(2)).center());
+            EXPECT_EQ(w.Tabelle, 3);
+            Klick(w.cmdWeiter);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 3);
+            // Every column found by its heading.
+            EXPECT_EQ(w.lstFeld1->currentItem()->text(), QStringLiteral("GEBIET"));
+            EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("VON"));
+            EXPECT_EQ(w.cboFeld[2]->currentText(), QStringLiteral("BIS"));
+            EXPECT_EQ(w.cboFeld[3]->currentText(), QStringLiteral("LAND"));
+            EXPECT_FALSE(w.cboFeld[4]->isVisibleTo(&w));
+            EXPECT_TRUE(w.txtVorschau->toPlainText().contains(QStringLiteral("Nord      |41515     |41515     |D         |")))
+                << w.txtVorschau->toPlainText().toStdString();
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 5);
+            EXPECT_FALSE(w.chkKorrektur->isVisibleTo(&w));
+            Klick(w.cmdFertig);
+        });
+        const clsGebiete& g = u.Dok().Gebiete();
+        EXPECT_EQ(u.Dok().GebieteAktDateiname, u.DateiAntwort);
+        EXPECT_EQ(g.Tabelle, 3);
+        EXPECT_EQ(g.GebietFeld, 1);
+        EXPECT_EQ(g.PLZFeld, 2);
+        EXPECT_EQ(g.PLZFeld2, 3);
+        EXPECT_EQ(g.LandFeld, 4);
+        QStringList namen;
+        for (int i = 1; i <= g.Count(); ++i)
+            namen << g.Item(i)->Text;
+        EXPECT_TRUE(namen.contains(QStringLiteral("Nord"))) << namen.join(u',').toStdString();
+        EXPECT_TRUE(namen.contains(QStringLiteral("Süd")));
+        EXPECT_TRUE(u.Meldung.Texte.contains(QStringLiteral("Möchten Sie die PLZ-Bereiche jetzt im Dialogmodus weiterbearbeiten?"))
+                    || !u.F->Dialoge.Gebietseditor);
+    }
+}
+
+TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
+{
+    Importfenster u;
+    const QString datei = u.Datei(QStringLiteral("kunden.txt"), "PLZ;Bezeichnung;Farbe\r\n10005;Meier;\r\n10006;Schulz;00FF00\r\n");
+    u.DateiAntwort = datei;
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahnen aus einer Datei einlesen..."));
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Bezeichnung"));
+        EXPECT_EQ(w.cboFeld[2]->currentText(), QStringLiteral("Farbe"));
+        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(QStringLiteral("PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |")));
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 4);
+        w.txtFarbe->clear();
+        QTest::keyClicks(w.txtFarbe, QStringLiteral("0000FF"));
+        Klick(w.optRechts);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 5);
+        Klick(w.cmdFertig);
+    });
+    const clsDokument& dok = u.Dok();
+    EXPECT_EQ(dok.FahnenAktDateiname, datei);
+    EXPECT_EQ(dok.FahnenAktPLZFeld, 1);
+    EXPECT_EQ(dok.FahnenAktBezeichnungFeld, 2);
+    EXPECT_EQ(dok.FahnenAktFarbeFeld, 3);
+    EXPECT_EQ(dok.FahnenAktAusrichtung, 2);
+    EXPECT_EQ(dok.FahnenAktFarbe, TextZuFarbe(QStringLiteral("0000FF")));
+    ASSERT_EQ(dok.Fahnen().Count(), 2);
+
+    // A control file: no preview, no further pages, the flags keep their source.
+    const QString steuer = u.Datei(QStringLiteral("kunden.vks"), "Farben=Status\r\nFarbe01=aktiv;00FF00\r\n");
+    u.DateiAntwort = steuer;
+    u.Meldung.Texte.clear();
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        EXPECT_EQ(w.DateiFormat, QStringLiteral("Steuerdatei"));
+        EXPECT_EQ(w.Seite(), 0);
+        EXPECT_FALSE(w.cmdWeiter->isEnabled());
+        EXPECT_EQ(w.txtVorschau->toPlainText(), QStringLiteral("(keine Vorschau verfügbar)"));
+        Klick(w.cmdFertig);
+    });
+    EXPECT_EQ(dok.Fahnen().Steuerdatei(), steuer);
+    EXPECT_EQ(dok.FahnenAktDateiname, datei);
+    EXPECT_EQ(dok.Fahnen().Count(), 2);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'\n').toStdString();
+}
+
+TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
+{
+    Importfenster u;
+    const QString datei = u.Datei(QStringLiteral("werte.txt"), "10001;5\r\n");
+    clsDaten& d = u.Dok().Daten();
+    d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
+    ASSERT_TRUE(u.F->VerknuepfungLesen(0));
+    d.AutoAktualisieren = true;
+    d.AktIntervall = 1;
+    u.F->AktualisierungenSetzen();
+    // The first tick after a millisecond per minute of the period starts the countdown.
+    QTRY_COMPARE(u.F->timDaten->interval(), 10000);
+    u.Datei(QStringLiteral("werte.txt"), "10001;7\r\n10002;1\r\n", true);
+    for (int i = 0; i < 5; ++i)
+        u.F->AktualisierungsTick(0);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 5); // not yet: a minute is six ticks
+    u.F->AktualisierungsTick(0);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 7);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 1);
+
+    // A source that vanishes: one message, not one per period.
+    QFile::remove(datei);
+    u.Meldung.Texte.clear();
+    for (int i = 0; i < 18; ++i)
+        u.F->AktualisierungsTick(0);
+    EXPECT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 7); // kept
+    // Back again, read again; gone again, told again.
+    u.Datei(QStringLiteral("werte.txt"), "10001;8\r\n10002;1\r\n", true);
+    for (int i = 0; i < 6; ++i)
+        u.F->AktualisierungsTick(0);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 8);
+    QFile::remove(datei);
+    for (int i = 0; i < 12; ++i)
+        u.F->AktualisierungsTick(0);
+    EXPECT_EQ(u.Meldung.Texte.size(), 2);
+}
+
+TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
+{
+    Importfenster u;
+    u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
+    auto* e = u.F->findChild<frmDatenBearbeiten*>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(u.F->Edit, QStringLiteral("Daten"));
+    EXPECT_TRUE(u.F->Gesperrt());
+    EXPECT_FALSE(e->cmdLoeschen->isEnabled());
+    EXPECT_FALSE(e->cmdAllesLoeschen->isEnabled());
+
+    // "Zählen (+1)" three times on a new code: value 3, count 3.
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
+    for (int i = 0; i < 3; ++i)
+        Klick(e->cmdZaehlen);
+    const clsDaten& d = u.Dok().Daten();
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
+    EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 3);
+    ASSERT_EQ(e->lstDaten->count(), 1);
+    EXPECT_EQ(e->lstDaten->item(0)->text(), QStringLiteral("D-10003;3"));
+
+    // "Wert übernehmen" keeps the count of an existing cell.
+    e->txtWert->setText(QStringLiteral("12,5"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 12.5);
+    EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 3);
+    EXPECT_EQ(e->lstDaten->count(), 1);
+
+    // A click on the map's area hands its code over.
+    e->PLZAusKarte(QStringLiteral("D"), QStringLiteral("10007"));
+    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("10007"));
+    EXPECT_EQ(e->txtWert->text(), QStringLiteral("1"));
+    e->txtWert->setText(QStringLiteral("4"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_EQ(d.Zelle(1, 10007).Anzahl, 1);
+    EXPECT_EQ(e->lstDaten->count(), 2);
+
+    // A text that is no postal code is refused with a message.
+    u.Meldung.Texte.clear();
+    e->txtPLZ->setText(QStringLiteral("abc"));
+    Klick(e->cmdZaehlen);
+    EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Bitte geben Sie eine gültige Postleitzahl ein.")});
+    EXPECT_EQ(d.Count(), 2);
+
+    // Delete the selected entry; "Alles löschen" answered No changes nothing.
+    e->txtPLZ->clear();
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
+    ASSERT_TRUE(e->cmdLoeschen->isEnabled());
+    Klick(e->cmdLoeschen);
+    EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 0);
+    EXPECT_EQ(e->lstDaten->count(), 1);
+    u.Meldung.Antworten = {MeldungAntwort::Nein};
+    Klick(e->cmdAllesLoeschen);
+    EXPECT_EQ(d.Count(), 1);
+    u.Meldung.Antworten = {MeldungAntwort::Ja};
+    Klick(e->cmdAllesLoeschen);
+    EXPECT_EQ(d.Count(), 0);
+    EXPECT_EQ(e->lstDaten->count(), 0);
+
+    // Display options reach the document.
+    Klick(e->optPunkte);
+    EXPECT_EQ(u.Dok().DatenAnzeigen, 2);
+    EXPECT_FALSE(u.Dok().Gebietsweise);
+    EXPECT_TRUE(e->txtPunktVon->isEnabled());
+    Klick(e->optKeine);
+    EXPECT_EQ(u.Dok().DatenAnzeigen, 0);
+
+    Klick(e->cmdSchliessen);
+    EXPECT_TRUE(u.F->Edit.isEmpty());
+    EXPECT_FALSE(u.F->Gesperrt());
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+TEST(Importassistent, FortschrittMitAbbrechen)
+{
+    Importfenster u;
+    Statusfenster* s = u.F->Status;
+    s->Zeigen(QStringLiteral("Daten übertragen... 1000"));
+    s->Fortschritt(250, 1000);
+    ASSERT_TRUE(s->Balken()->isVisible());
+    EXPECT_EQ(s->Balken()->value(), 250);
+    ASSERT_TRUE(s->AbbrechenKnopf()->isVisible());
+    EXPECT_FALSE(Importfortschritt::Abbruch());
+    QTest::mouseClick(s->AbbrechenKnopf(), Qt::LeftButton);
+    EXPECT_TRUE(Importfortschritt::Abbruch());
+    s->Zeigen(QString());
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_FALSE(s->Balken()->isVisibleTo(s));
+}
+
+// Every wizard page and the data editor drawn; with MAPORA_BILDER set to a
+// folder the pictures are saved there (docs/ holds them, taken under Xvfb).
+TEST(Importassistent, BilderAllerSeiten)
+{
+    Importfenster u;
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    const auto sichern = [&ordner](QWidget& w, const QString& name) {
+        QApplication::processEvents();
+        const QImage bild = w.grab().toImage();
+        EXPECT_FALSE(bild.isNull()) << name.toStdString();
+        if (!ordner.isEmpty())
+            bild.save(ordner + QLatin1Char('/') + name);
+    };
+    u.DateiAntwort = u.Datei(QStringLiteral("kunden.csv"),
+                             NachWindows1252(QStringLiteral("PLZ;Bezeichnung;Farbe;Umsatz\r\n"
+                                                            "10001;Müller GmbH;00FF00;1.234,50\r\n"
+                                                            "10002;Schulz & Söhne;;980\r\n"
+                                                            "10005;Meier;FF0000;45.000\r\n"
+                                                            "10007;Weiß KG;;12,75\r\n")));
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        w.resize(w.sizeHint());
+        sichern(w, QStringLiteral("import-0-datei.png"));
+        Klick(w.cmdDatei);
+        sichern(w, QStringLiteral("import-1-trennzeichen.png"));
+        Klick(w.cmdWeiter);
+        sichern(w, QStringLiteral("import-2-ueberschriften.png"));
+        Klick(w.cmdWeiter);
+        sichern(w, QStringLiteral("import-3-felder.png"));
+        Klick(w.cmdWeiter);
+        if (w.lstSymbol->count() > 1)
+            w.lstSymbol->setCurrentRow(1);
+        w.txtFarbe->setText(QStringLiteral("0000FF"));
+        sichern(w, QStringLiteral("import-4-fahnen.png"));
+        Klick(w.cmdWeiter);
+        sichern(w, QStringLiteral("import-5-optionen.png"));
+        Klick(w.cmdAbbrechen);
+    });
+    u.DateiAntwort = QStringLiteral(MAPORA_TEST_FIXTURES "/import_beispiel.xlsx");
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        w.resize(w.sizeHint());
+        Klick(w.cmdDatei);
+        sichern(w, QStringLiteral("import-1-tabelle.png"));
+        Klick(w.cmdAbbrechen);
+    });
+
+    for (int i = 0; i < 12; ++i)
+        u.Dok().Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
+    u.Dok().DatenNeuBerechnen();
+    u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
+    auto* e = u.F->findChild<frmDatenBearbeiten*>();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10014"));
+    sichern(*e, QStringLiteral("daten-bearbeiten.png"));
+    e->close();
+}

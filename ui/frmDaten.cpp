@@ -1,0 +1,579 @@
+#include "ui/frmDaten.h"
+
+#include "core/Meldungen.h"
+#include "data/Farben.h"
+#include "flags/Symbole.h"
+#include "import/Textquelle.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QLabel* Kommentar(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symbolordner, QWidget* eltern)
+    : QDialog(eltern)
+    , EinlesenWas(was)
+    , m_meldungen(meldungen)
+    , m_symbolordner(symbolordner)
+{
+    const bool daten = was == QLatin1String("Daten");
+    const bool fahnen = was == QLatin1String("Fahnen");
+    const bool gebiete = was == QLatin1String("Gebiete");
+    setWindowTitle(daten    ? tr("Daten aus einer Datei einlesen...")
+                   : fahnen ? tr("Fahnen aus einer Datei einlesen...")
+                            : tr("PLZ-Bereiche aus einer Datei einlesen..."));
+
+    Seiten = new QStackedWidget;
+    const QString titel[6] = {tr("Datei auswählen"),    tr("Trennzeichen bestimmen"),   tr("Spaltenüberschriften"),
+                              tr("Felder festlegen"),   tr("Standardwerte für Fahnen"), tr("Weitere Optionen")};
+    QVBoxLayout* inhalt[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        fraSeite[i] = new QGroupBox(titel[i]);
+        inhalt[i] = new QVBoxLayout(fraSeite[i]);
+        Seiten->addWidget(fraSeite[i]);
+    }
+
+    // Page 0: the file.
+    lblKommentar[0] = Kommentar(tr("Wählen Sie im ersten Schritt die Datei, aus der Sie ihre Daten verwenden möchten.")
+                                + QStringLiteral("\n")
+                                + tr("Sie können Daten aus einer Textdatei, einer Exceldatei, einer CSV-Datei oder "
+                                     "einer Diagrammdatei einlesen."));
+    inhalt[0]->addWidget(lblKommentar[0]);
+    auto* dateiZeile = new QHBoxLayout;
+    cmdDatei = new QPushButton(tr("Datei..."));
+    lblDatei = new QLabel;
+    lblDatei->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDatei->setWordWrap(true);
+    dateiZeile->addWidget(cmdDatei);
+    dateiZeile->addWidget(lblDatei, 1);
+    inhalt[0]->addLayout(dateiZeile);
+    inhalt[0]->addStretch();
+
+    // Page 1: worksheet or separator.
+    fraTabelle = new QGroupBox(tr("Tabelle auswählen"));
+    auto* tl = new QVBoxLayout(fraTabelle);
+    tl->addWidget(Kommentar(tr("Wählen Sie hier die Tabelle, aus der Sie ihre Daten einlesen möchten.")));
+    lstTabellen = new QListWidget;
+    tl->addWidget(lstTabellen);
+    fraTrennzeichen = new QGroupBox(tr("Trennzeichen bestimmen"));
+    auto* trl = new QGridLayout(fraTrennzeichen);
+    trl->addWidget(Kommentar(tr("Geben Sie hier an, durch welches Zeichen die Daten in einer Zeile voneinander "
+                                "getrennt werden.")),
+                   0, 0, 1, 2);
+    optSemikolon = new QRadioButton(tr("Semikolon"));
+    optTabulator = new QRadioButton(tr("Tabulator"));
+    optLeerzeichen = new QRadioButton(tr("Leerzeichen"));
+    optAnderes = new QRadioButton(tr("Anderes:"));
+    txtAnderes = new QLineEdit;
+    txtAnderes->setMaxLength(1);
+    txtAnderes->setMaximumWidth(40);
+    trl->addWidget(optSemikolon, 1, 0);
+    trl->addWidget(optTabulator, 2, 0);
+    trl->addWidget(optLeerzeichen, 3, 0);
+    trl->addWidget(optAnderes, 4, 0);
+    trl->addWidget(txtAnderes, 4, 1, Qt::AlignLeft);
+    fraSeite[1]->setTitle(QString());
+    inhalt[1]->setContentsMargins(0, 0, 0, 0);
+    inhalt[1]->addWidget(fraTabelle);
+    inhalt[1]->addWidget(fraTrennzeichen);
+
+    // Page 2: headings.
+    lblKommentar[2] = Kommentar(tr("Enthält die erste eingelesene Zeile die Spaltenüberschriften oder sind dort "
+                                   "bereits Daten eingetragen?")
+                                + QStringLiteral("\n\n") + tr("Bitte wählen Sie entsprechend aus..."));
+    inhalt[2]->addWidget(lblKommentar[2]);
+    inhalt[2]->addWidget(new QLabel(tr("Erste Zeile enthält")));
+    optUeberschriften = new QRadioButton(tr("Spaltenüberschriften"));
+    optKeineUeberschriften = new QRadioButton(tr("keine Spaltenüberschriften"));
+    inhalt[2]->addWidget(optUeberschriften);
+    inhalt[2]->addWidget(optKeineUeberschriften);
+    inhalt[2]->addStretch();
+
+    // Page 3: fields.
+    lblKommentar[3] = Kommentar(
+        daten    ? tr("Wählen Sie das PLZ-Feld aus, um die Postleitzahlen auszuwerten.")
+                       + tr(" Sie können zusätzlich ein Wertefeld angeben, z. B. um die Umsätze pro")
+                       + tr(" PLZ-Gebiet zu addieren und anzuzeigen.")
+        : fahnen ? tr("Wählen Sie zumindest das PLZ-Feld aus, um in diesen Gebieten Fahnen zu zeichnen.")
+                       + tr(" Alle anderen Felder sind optional.")
+                 : tr("Beim Einlesen von PLZ-Bereichen können die Länderkennungen (D,CH,A,...) wahlweise in einem "
+                      "separaten")
+                       + tr(" Feld gespeichert sein."));
+    inhalt[3]->addWidget(lblKommentar[3]);
+    auto* felder = new QGridLayout;
+    const QStringList namen = daten    ? QStringList{tr("PLZ-Feld"), tr("Werte-Feld")}
+                              : fahnen ? QStringList{tr("PLZ-Feld"), tr("Bezeichnung"), tr("Farbe"), tr("Symbol"),
+                                                     tr("Ausrichtung")}
+                                       : QStringList{tr("Gebiet"), tr("PLZ von"), tr("PLZ bis"), tr("Land")};
+    lstFeld1 = new QListWidget;
+    lblFeld[0] = new QLabel(namen[0]);
+    lblFeld[0]->setBuddy(lstFeld1);
+    felder->addWidget(lblFeld[0], 0, 0);
+    felder->addWidget(lstFeld1, 1, 0, 8, 1);
+    for (int k = 1; k < 5; ++k) {
+        lblFeld[k] = new QLabel(namen.value(k));
+        cboFeld[k] = new QComboBox;
+        cboFeld[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboFeld[k]->setMinimumContentsLength(16);
+        lblFeld[k]->setBuddy(cboFeld[k]);
+        felder->addWidget(lblFeld[k], 2 * k - 2, 1);
+        felder->addWidget(cboFeld[k], 2 * k - 1, 1);
+        lblFeld[k]->setVisible(k < namen.size());
+        m_felder = static_cast<int>(namen.size());
+        cboFeld[k]->setVisible(k < namen.size());
+    }
+    inhalt[3]->addLayout(felder);
+    chkPLZAusGebiet = new QCheckBox(tr("PLZ-Feld enthält die Bezeichnung der PLZ-Bereiche"));
+    chkPLZAusGebiet->setVisible(daten);
+    inhalt[3]->addWidget(chkPLZAusGebiet);
+
+    // Page 4: flag defaults.
+    lblKommentar[4] = Kommentar(tr("Legen Sie hier fest, in welcher Farbe und Ausrichtung und ggf. mit welchem "
+                                   "Symbol Fahnen abgebildet werden sollen, wenn die Werte in ihren Daten nicht "
+                                   "festgelegt sind."));
+    inhalt[4]->addWidget(lblKommentar[4]);
+    auto* standard = new QGridLayout;
+    standard->addWidget(new QLabel(tr("Farbe:")), 0, 0);
+    txtFarbe = new QLineEdit(QStringLiteral("FFFFFF"));
+    txtFarbe->setMaxLength(6);
+    standard->addWidget(txtFarbe, 0, 1);
+    cmdPalette = new QPushButton(tr("Palette..."));
+    standard->addWidget(cmdPalette, 0, 2);
+    standard->addWidget(new QLabel(tr("Symbol:")), 1, 0);
+    lstSymbol = new QListWidget;
+    lstSymbol->addItem(tr("(kein Symbol)"));
+    lstSymbol->addItems(SymbolNamen(m_symbolordner));
+    standard->addWidget(lstSymbol, 1, 1, 3, 1);
+    picSymbol = new QLabel;
+    picSymbol->setFixedSize(48, 48);
+    picSymbol->setAlignment(Qt::AlignCenter);
+    standard->addWidget(picSymbol, 1, 2);
+    auto* ausrichten = new QGroupBox(tr("Text ausrichten"));
+    auto* al = new QVBoxLayout(ausrichten);
+    optLinks = new QRadioButton(tr("links"));
+    optZentriert = new QRadioButton(tr("zentriert"));
+    optRechts = new QRadioButton(tr("rechts"));
+    al->addWidget(optLinks);
+    al->addWidget(optZentriert);
+    al->addWidget(optRechts);
+    standard->addWidget(ausrichten, 2, 2, 2, 1);
+    inhalt[4]->addLayout(standard);
+
+    // Page 5: options.
+    lblKommentar[5] = Kommentar(gebiete ? tr("Für zusätzliche Informationen zum Einlesen von Gebieten schlagen Sie "
+                                             "bitte in der Onlinehilfe <F1> nach.")
+                                        : tr("Durch die Autokorrektur werden beim Einlesen von Daten Postleitzahlen "
+                                             "ggf. durch die nächst")
+                                              + tr(" kleinere bzw. größere ersetzt, damit sie auf der Karte abgebildet "
+                                                   "werden können."));
+    lblKommentar[5]->setTextFormat(Qt::PlainText);
+    inhalt[5]->addWidget(lblKommentar[5]);
+    optUeberschreiben = new QRadioButton(tr("Vorhandene Daten überschreiben"));
+    optHinzufuegen = new QRadioButton(tr("Zu vorhandenen Daten hinzufügen"));
+    optUeberschreiben->setVisible(!gebiete);
+    optHinzufuegen->setVisible(!gebiete);
+    inhalt[5]->addWidget(optUeberschreiben);
+    inhalt[5]->addWidget(optHinzufuegen);
+    chkAutostart = new QCheckBox(tr("beim Öffnen der Datei die Daten aktualisieren"));
+    inhalt[5]->addWidget(chkAutostart);
+    auto* auto_ = new QHBoxLayout;
+    chkAuto = new QCheckBox(tr("automatisch aktualisieren:"));
+    txtMinuten = new QLineEdit(QStringLiteral("10"));
+    txtMinuten->setMaximumWidth(50);
+    auto_->addWidget(chkAuto);
+    auto_->addWidget(txtMinuten);
+    auto_->addWidget(new QLabel(tr("Minuten")));
+    auto_->addStretch();
+    inhalt[5]->addLayout(auto_);
+    chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
+    chkKorrektur->setVisible(!gebiete);
+    inhalt[5]->addWidget(chkKorrektur);
+    inhalt[5]->addStretch();
+
+    // The preview and the buttons.
+    txtVorschau = new QPlainTextEdit;
+    txtVorschau->setReadOnly(true);
+    txtVorschau->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    txtVorschau->setFont(fest);
+    txtVorschau->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(56, u'X')) + 30);
+    txtVorschau->setFixedHeight(QFontMetrics(fest).lineSpacing() * 10 + 12);
+    cmdZurueck = new QPushButton(tr("< Zurück"));
+    cmdWeiter = new QPushButton(tr("Weiter >"));
+    cmdAbbrechen = new QPushButton(tr("Abbrechen"));
+    cmdFertig = new QPushButton(tr("Fertigstellen"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdZurueck);
+    knoepfe->addWidget(cmdWeiter);
+    knoepfe->addWidget(cmdAbbrechen);
+    knoepfe->addWidget(cmdFertig);
+    auto* gesamt = new QVBoxLayout(this);
+    gesamt->addWidget(Seiten);
+    gesamt->addWidget(txtVorschau);
+    gesamt->addLayout(knoepfe);
+
+    for (QRadioButton* o : {optSemikolon, optTabulator, optLeerzeichen, optAnderes})
+        connect(o, &QRadioButton::toggled, this, [this](bool an) {
+            if (an && !m_fuellen)
+                TrennzeichenLesen();
+        });
+    connect(txtAnderes, &QLineEdit::textEdited, this, [this] {
+        if (!m_fuellen) {
+            optAnderes->setChecked(true);
+            TrennzeichenLesen();
+        }
+    });
+    connect(lstTabellen, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (m_fuellen || zeile < 0)
+            return;
+        Tabelle = zeile + 1;
+        SpaltenNeu();
+    });
+    connect(optUeberschriften, &QRadioButton::toggled, this, [this] {
+        if (m_fuellen)
+            return;
+        Ueberschriften = optUeberschriften->isChecked();
+        SpaltenNeu();
+    });
+    connect(lstFeld1, &QListWidget::currentRowChanged, this, [this] { SpaltenLesen(); });
+    for (int k = 1; k < 5; ++k)
+        connect(cboFeld[k], &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
+    connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
+    connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
+        FahneFarbe = TextZuFarbe(t);
+        SymbolZeigen();
+    });
+    connect(cmdPalette, &QPushButton::clicked, this, [this] {
+        uint32_t farbe = FahneFarbe;
+        if (FarbeWaehlen && FarbeWaehlen(farbe))
+            txtFarbe->setText(FarbeZuText(farbe));
+    });
+    connect(lstSymbol, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        Symbol = zeile <= 0 ? QString() : lstSymbol->item(zeile)->text();
+        SymbolZeigen();
+    });
+    connect(optLinks, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            FahneAusrichtung = 0;
+        SymbolZeigen();
+    });
+    connect(optZentriert, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            FahneAusrichtung = 1;
+    });
+    connect(optRechts, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            FahneAusrichtung = 2;
+    });
+    connect(optHinzufuegen, &QRadioButton::toggled, this, [this](bool an) { Hinzufuegen = an; });
+    connect(chkAutostart, &QCheckBox::toggled, this, [this](bool an) { Autostart = an; });
+    connect(chkAuto, &QCheckBox::toggled, this, [this](bool an) { AutoAktualisieren = an; });
+    connect(txtMinuten, &QLineEdit::textChanged, this, [this](const QString& t) { AutoMinuten = AutoMinutenAus(t); });
+    connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) { Korrektur = an; });
+    connect(cmdDatei, &QPushButton::clicked, this, [this] { DateiKnopf(); });
+    connect(cmdWeiter, &QPushButton::clicked, this, [this] { Weiter(); });
+    connect(cmdZurueck, &QPushButton::clicked, this, [this] { Zurueck(); });
+    connect(cmdFertig, &QPushButton::clicked, this, [this] { Fertigstellen(); });
+    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
+
+    DateiWaehlen = [this](const QString& t, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, t, QString(), filter);
+    };
+    FarbeWaehlen = [this](uint32_t& farbe) {
+        const QColor c = QColorDialog::getColor(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF), this);
+        if (!c.isValid())
+            return false;
+        farbe = static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8)
+                | (static_cast<uint32_t>(c.blue()) << 16);
+        return true;
+    };
+    Vorbelegen();
+}
+
+frmDaten::~frmDaten() = default;
+
+void frmDaten::Vorbelegen()
+{
+    m_fuellen = true;
+    lblDatei->setText(Dateiname.isEmpty() ? tr("(keine Datei ausgewählt)") : QDir::toNativeSeparators(Dateiname));
+    if (Trennzeichen == QLatin1String(";") || Trennzeichen.isEmpty())
+        optSemikolon->setChecked(true);
+    else if (Trennzeichen == QLatin1String("\t"))
+        optTabulator->setChecked(true);
+    else if (Trennzeichen == QLatin1String(" "))
+        optLeerzeichen->setChecked(true);
+    else {
+        optAnderes->setChecked(true);
+        txtAnderes->setText(Trennzeichen.left(1));
+    }
+    (Ueberschriften ? optUeberschriften : optKeineUeberschriften)->setChecked(true);
+    chkPLZAusGebiet->setChecked(PLZAusGebiet);
+    txtFarbe->setText(FarbeZuText(FahneFarbe));
+    const QList<QListWidgetItem*> symbol = lstSymbol->findItems(Symbol, Qt::MatchFixedString);
+    lstSymbol->setCurrentRow(Symbol.isEmpty() || symbol.isEmpty() ? 0 : lstSymbol->row(symbol.first()));
+    (FahneAusrichtung == 2 ? optRechts : FahneAusrichtung == 1 ? optZentriert : optLinks)->setChecked(true);
+    (Hinzufuegen ? optHinzufuegen : optUeberschreiben)->setChecked(true);
+    chkAutostart->setChecked(Autostart);
+    chkAuto->setChecked(AutoAktualisieren);
+    txtMinuten->setText(QString::number(AutoMinuten));
+    chkKorrektur->setChecked(Korrektur);
+    m_fuellen = false;
+    DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
+    QuelleLaden();
+    SeiteZeigen(0);
+}
+
+int frmDaten::Seite() const
+{
+    return Seiten->currentIndex();
+}
+
+void frmDaten::DateiKnopf()
+{
+    QString filter = tr("Datendateien (*.txt *.xls *.xlsx *.xlsm *.ods *.csv *.vkr *.vkg)");
+    if (EinlesenWas == QLatin1String("Fahnen"))
+        filter = tr("Steuerdateien (*.vks)") + QStringLiteral(";;") + filter;
+    filter += QStringLiteral(";;") + tr("Alle Dateien (*.*)");
+    const QString pfad = DateiWaehlen ? DateiWaehlen(tr("Datei auswählen..."), filter) : QString();
+    if (!pfad.isEmpty() && pfad != Dateiname)
+        DateiSetzen(pfad);
+}
+
+void frmDaten::DateiSetzen(const QString& pfad)
+{
+    Dateiname = pfad;
+    DateiFormat = ImportDateiformat(pfad);
+    lblDatei->setText(QDir::toNativeSeparators(pfad));
+    if (DateiFormat == QLatin1String("Excel") || DateiFormat == QLatin1String("Text")) {
+        Ueberschriften = true;
+        m_fuellen = true;
+        optUeberschriften->setChecked(true);
+        m_fuellen = false;
+        Tabelle = 1;
+    }
+    QuelleLaden();
+    if (!Dateiname.isEmpty() && (DateiFormat == QLatin1String("Excel") || DateiFormat == QLatin1String("Text")))
+        SeiteZeigen(1);
+    else
+        KnoepfeSetzen();
+}
+
+void frmDaten::QuelleLaden()
+{
+    m_vorschau.Leeren();
+    QString fehler;
+    bool ok = true;
+    if (!Dateiname.isEmpty() && DateiFormat == QLatin1String("Excel")) {
+        ok = m_vorschau.MappeLaden(Dateiname, fehler);
+        if (!ok)
+            m_meldungen.Zeigen(tr("Die Tabellendatei konnte nicht geöffnet werden.") + QStringLiteral("\r\n\r\n") + fehler,
+                               tr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+    } else if (!Dateiname.isEmpty() && DateiFormat == QLatin1String("Text")) {
+        ok = m_vorschau.TextLaden(Dateiname, TrennzeichenAus(Trennzeichen), fehler);
+        if (!ok)
+            m_meldungen.Dateifehler(fehler);
+    }
+    if (!ok) {
+        Dateiname.clear();
+        DateiFormat = QStringLiteral("Text");
+        lblDatei->setText(tr("(keine Datei ausgewählt)"));
+    }
+    m_fuellen = true;
+    lstTabellen->clear();
+    lstTabellen->addItems(m_vorschau.Blattnamen());
+    lstTabellen->setCurrentRow(std::clamp(Tabelle, 1, std::max(lstTabellen->count(), 1)) - 1);
+    m_fuellen = false;
+    const bool mappe = DateiFormat == QLatin1String("Excel");
+    fraTabelle->setVisible(mappe);
+    fraTrennzeichen->setVisible(!mappe);
+    SpaltenNeu();
+}
+
+void frmDaten::TrennzeichenLesen()
+{
+    if (optSemikolon->isChecked())
+        Trennzeichen = QStringLiteral(";");
+    else if (optTabulator->isChecked())
+        Trennzeichen = QStringLiteral("\t");
+    else if (optLeerzeichen->isChecked())
+        Trennzeichen = QStringLiteral(" ");
+    else
+        Trennzeichen = txtAnderes->text().isEmpty() ? QStringLiteral(";") : txtAnderes->text().left(1);
+    if (DateiFormat == QLatin1String("Text") && !Dateiname.isEmpty()) {
+        QString fehler;
+        m_vorschau.TextLaden(Dateiname, TrennzeichenAus(Trennzeichen), fehler);
+    }
+    SpaltenNeu();
+}
+
+void frmDaten::SpaltenNeu()
+{
+    const bool spalten = DateiFormat == QLatin1String("Excel") || DateiFormat == QLatin1String("Text");
+    m_namen = spalten && !Dateiname.isEmpty() ? m_vorschau.Spaltennamen(Tabelle, Ueberschriften) : QStringList();
+    const std::array<int, 5> zuordnung = SpaltenZuordnen(EinlesenWas, m_namen);
+    m_fuellen = true;
+    lstFeld1->clear();
+    lstFeld1->addItems(m_namen);
+    for (int k = 1; k < 5; ++k) {
+        cboFeld[k]->clear();
+        cboFeld[k]->addItem(tr("(frei)"));
+        cboFeld[k]->addItems(m_namen);
+    }
+    if (!m_namen.isEmpty()) {
+        lstFeld1->setCurrentRow(std::clamp(zuordnung[0], 1, static_cast<int>(m_namen.size())) - 1);
+        for (int k = 1; k < 5; ++k)
+            cboFeld[k]->setCurrentIndex(std::clamp(zuordnung[static_cast<size_t>(k)], 0, static_cast<int>(m_namen.size())));
+    }
+    m_fuellen = false;
+    SpaltenLesen();
+}
+
+void frmDaten::SpaltenLesen()
+{
+    if (m_fuellen)
+        return;
+    Spalte[0] = lstFeld1->currentRow() + 1;
+    for (int k = 1; k < 5; ++k)
+        Spalte[static_cast<size_t>(k)] = k < m_felder ? std::max(cboFeld[k]->currentIndex(), 0) : 0;
+    KnoepfeSetzen();
+    VorschauNeu();
+}
+
+void frmDaten::VorschauNeu()
+{
+    if (DateiFormat == QLatin1String("Diagramm") || DateiFormat == QLatin1String("Steuerdatei")) {
+        txtVorschau->setPlainText(tr("(keine Vorschau verfügbar)"));
+        return;
+    }
+    if (Dateiname.isEmpty()) {
+        txtVorschau->clear();
+        return;
+    }
+    txtVorschau->setPlainText(m_vorschau.Text(Seite(), Tabelle, Ueberschriften, Spalte, m_namen, VorschauTitel(EinlesenWas))
+                                  .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void frmDaten::SymbolZeigen()
+{
+    QPixmap bild;
+    QByteArray svg;
+    const QString datei = Symbol.isEmpty() ? QString() : SymbolDatei(m_symbolordner, Symbol);
+    if (!datei.isEmpty()
+        && SvgEinfaerben(datei, FahneFarbe & 0xFF, (FahneFarbe >> 8) & 0xFF, (FahneFarbe >> 16) & 0xFF, svg)) {
+        QSvgRenderer r(svg);
+        QImage b(picSymbol->size(), QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        QPainter p(&b);
+        r.render(&p, QRectF(4, 4, b.width() - 8, b.height() - 8));
+        p.end();
+        // Flags with their box on the left show the symbol mirrored, as on the map.
+        if (FahneAusrichtung == 0)
+            b = b.mirrored(true, false);
+        bild = QPixmap::fromImage(b);
+    }
+    picSymbol->setPixmap(bild);
+}
+
+void frmDaten::SeiteZeigen(int seite)
+{
+    Seiten->setCurrentIndex(std::clamp(seite, 0, 5));
+    KnoepfeSetzen();
+    VorschauNeu();
+}
+
+void frmDaten::KnoepfeSetzen()
+{
+    const int s = Seite();
+    const bool pfad = !Dateiname.isEmpty();
+    const bool dokument = DateiFormat == QLatin1String("Diagramm");
+    const bool steuer = DateiFormat == QLatin1String("Steuerdatei");
+    const bool fahnen = EinlesenWas == QLatin1String("Fahnen");
+    const bool feldOk = s != 3 || (Spalte[0] >= 1 && !m_namen.isEmpty());
+    bool weiter = s < 4 || (s == 4 && fahnen && !dokument);
+    if (s == 0 && !pfad)
+        weiter = false;
+    if (steuer)
+        weiter = false;
+    cmdWeiter->setEnabled(weiter && feldOk && s < 5);
+    cmdZurueck->setEnabled(s > 0);
+    cmdFertig->setEnabled(pfad && feldOk);
+    (cmdWeiter->isEnabled() ? cmdWeiter : cmdFertig)->setDefault(true);
+}
+
+void frmDaten::Weiter()
+{
+    if (!cmdWeiter->isEnabled())
+        return;
+    const int s = Seite();
+    const bool fahnen = EinlesenWas == QLatin1String("Fahnen");
+    int neu = s + 1;
+    if (s == 0 && DateiFormat == QLatin1String("Diagramm"))
+        neu = 4;
+    if (neu == 4 && !fahnen)
+        neu = 5;
+    SeiteZeigen(neu);
+}
+
+void frmDaten::Zurueck()
+{
+    const int s = Seite();
+    if (s == 0)
+        return;
+    const bool fahnen = EinlesenWas == QLatin1String("Fahnen");
+    int neu = s - 1;
+    if (neu == 4 && !fahnen)
+        neu = 3;
+    if (DateiFormat == QLatin1String("Diagramm"))
+        neu = 0;
+    SeiteZeigen(neu);
+}
+
+void frmDaten::Fertigstellen()
+{
+    if (!cmdFertig->isEnabled())
+        return;
+    AutoMinuten = AutoMinutenAus(txtMinuten->text());
+    OK = true;
+    m_vorschau.Leeren();
+    accept();
+}
+
+void frmDaten::reject()
+{
+    OK = false;
+    m_vorschau.Leeren();
+    QDialog::reject();
+}

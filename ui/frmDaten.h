@@ -1,0 +1,126 @@
+#pragma once
+// The import wizard: source file, worksheet or separator, headings, field
+// assignment, flag defaults and link options, with a preview in a
+// fixed-width font. The caller sets the properties before exec() and reads
+// them afterwards; OK tells whether the user pressed "Fertigstellen".
+
+#include "import/Importassistent.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class Meldungen;
+
+class frmDaten : public QDialog
+{
+    Q_OBJECT
+public:
+    // was: "Daten", "Fahnen" or "Gebiete"; symbolordner: the folder of the
+    // flag symbol pictures.
+    frmDaten(const QString& was, Meldungen& meldungen, const QString& symbolordner, QWidget* eltern = nullptr);
+    ~frmDaten() override;
+
+    // ---- the wizard's properties
+    QString EinlesenWas;
+    QString Dateiname;
+    QString DateiFormat = QStringLiteral("Text");
+    QString Trennzeichen = QStringLiteral(";");
+    int Tabelle = 1;
+    std::array<int, 5> Spalte = {1, 0, 0, 0, 0};
+    bool Ueberschriften = false;
+    bool Korrektur = true;
+    bool PLZAusGebiet = false;
+    bool Autostart = false;
+    bool AutoAktualisieren = false;
+    int AutoMinuten = 10;
+    bool Hinzufuegen = false;
+    uint32_t FahneFarbe = 0xFFFFFF;
+    QString Symbol;
+    int FahneAusrichtung = 0;
+    bool OK = false;
+
+    // Fills the pages from the properties (after the caller set them).
+    void Vorbelegen();
+
+    // The file dialog and the colour dialog; tests replace them.
+    std::function<QString(const QString& titel, const QString& filter)> DateiWaehlen;
+    std::function<bool(uint32_t& farbe)> FarbeWaehlen;
+
+    // Sets the source (as the "Datei..." button does after its dialog).
+    void DateiSetzen(const QString& pfad);
+    int Seite() const;
+    void Weiter();
+    void Zurueck();
+    void Fertigstellen();
+    // "Abbrechen" (and closing the window).
+    void reject() override;
+
+    // ---- controls (also for tests)
+    QStackedWidget* Seiten = nullptr;
+    QGroupBox* fraSeite[6] = {};
+    QLabel* lblKommentar[6] = {};
+    QPushButton* cmdDatei = nullptr;
+    QLabel* lblDatei = nullptr;
+    QGroupBox* fraTabelle = nullptr;
+    QListWidget* lstTabellen = nullptr;
+    QGroupBox* fraTrennzeichen = nullptr;
+    QRadioButton* optSemikolon = nullptr;
+    QRadioButton* optTabulator = nullptr;
+    QRadioButton* optLeerzeichen = nullptr;
+    QRadioButton* optAnderes = nullptr;
+    QLineEdit* txtAnderes = nullptr;
+    QRadioButton* optUeberschriften = nullptr;
+    QRadioButton* optKeineUeberschriften = nullptr;
+    QLabel* lblFeld[5] = {};
+    QListWidget* lstFeld1 = nullptr;
+    QComboBox* cboFeld[5] = {}; // [1]..[4]; [0] unused
+    QCheckBox* chkPLZAusGebiet = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdPalette = nullptr;
+    QListWidget* lstSymbol = nullptr;
+    QLabel* picSymbol = nullptr;
+    QRadioButton* optLinks = nullptr;
+    QRadioButton* optZentriert = nullptr;
+    QRadioButton* optRechts = nullptr;
+    QRadioButton* optUeberschreiben = nullptr;
+    QRadioButton* optHinzufuegen = nullptr;
+    QCheckBox* chkAutostart = nullptr;
+    QCheckBox* chkAuto = nullptr;
+    QLineEdit* txtMinuten = nullptr;
+    QCheckBox* chkKorrektur = nullptr;
+    QPlainTextEdit* txtVorschau = nullptr;
+    QPushButton* cmdZurueck = nullptr;
+    QPushButton* cmdWeiter = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+    QPushButton* cmdFertig = nullptr;
+
+private:
+    void SeiteZeigen(int seite);
+    void KnoepfeSetzen();
+    void QuelleLaden();
+    void SpaltenNeu();
+    void SpaltenLesen();
+    void VorschauNeu();
+    void TrennzeichenLesen();
+    void SymbolZeigen();
+    void DateiKnopf();
+
+    Meldungen& m_meldungen;
+    QString m_symbolordner;
+    Importvorschau m_vorschau;
+    QStringList m_namen;
+    bool m_fuellen = false;
+    int m_felder = 2; // fields of page 3 in use
+};

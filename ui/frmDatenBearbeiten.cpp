@@ -1,0 +1,419 @@
+#include "ui/frmDatenBearbeiten.h"
+
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "import/Datenbearbeitung.h"
+#include "import/Feldregeln.h"
+#include "map/clsKartenDef.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+{
+    setWindowTitle(tr("Daten bearbeiten"));
+    setModal(false);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(tr("Liste aller PLZ-Daten:")));
+    lstDaten = new QListWidget;
+    lstDaten->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstDaten->setMinimumWidth(220);
+    links->addWidget(lstDaten, 1);
+
+    auto* eingabe = new QGridLayout;
+    txtPLZ = new QLineEdit;
+    txtPLZ->setMaxLength(5);
+    cboLand = new QComboBox;
+    txtWert = new QLineEdit(QStringLiteral("1"));
+    auto* lblPLZ = new QLabel(tr("PLZ:"));
+    lblPLZ->setBuddy(txtPLZ);
+    auto* lblLand = new QLabel(tr("Land:"));
+    lblLand->setBuddy(cboLand);
+    auto* lblWert = new QLabel(tr("Wert:"));
+    lblWert->setBuddy(txtWert);
+    eingabe->addWidget(lblPLZ, 0, 0);
+    eingabe->addWidget(txtPLZ, 0, 1);
+    eingabe->addWidget(lblLand, 1, 0);
+    eingabe->addWidget(cboLand, 1, 1);
+    eingabe->addWidget(lblWert, 2, 0);
+    eingabe->addWidget(txtWert, 2, 1);
+    cmdZaehlen = new QPushButton(tr("Zählen (+1)"));
+    cmdZaehlen->setDefault(true);
+    cmdUebernehmen = new QPushButton(tr("Wert übernehmen"));
+    cmdLoeschen = new QPushButton(tr("Löschen"));
+    cmdAllesLoeschen = new QPushButton(tr("Alles löschen"));
+    auto* knoepfe = new QVBoxLayout;
+    for (QPushButton* k : {cmdZaehlen, cmdUebernehmen, cmdLoeschen, cmdAllesLoeschen})
+        knoepfe->addWidget(k);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(eingabe);
+    mitte->addLayout(knoepfe);
+
+    chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
+    auto* hinweis = new QLabel(tr("(PLZen werden ggf. durch kleinere bzw. größere ersetzt, damit sie auf der Karte "
+                                  "abgebildet werden können.)"));
+    hinweis->setWordWrap(true);
+
+    auto* anzeige = new QGroupBox(tr("Anzeigeoptionen (Karte)"));
+    auto* al = new QGridLayout(anzeige);
+    optKeine = new QRadioButton(tr("Daten nicht anzeigen"));
+    optFlaechen = new QRadioButton(tr("Daten als farbige Flächen anzeigen"));
+    chkBereichsweise = new QCheckBox(tr("Daten bereichsweise zusammenfassen"));
+    optPunkte = new QRadioButton(tr("Daten als Datenpunkte anzeigen"));
+    txtPunktVon = new QLineEdit;
+    txtPunktBis = new QLineEdit;
+    txtPunktVon->setMaxLength(2);
+    txtPunktBis->setMaxLength(2);
+    txtPunktVon->setMaximumWidth(40);
+    txtPunktBis->setMaximumWidth(40);
+    chkLegende = new QCheckBox(tr("Legende anzeigen"));
+    cmdKarteneinstellungen = new QPushButton(tr("Weitere Karten-\neinstellungen..."));
+    al->addWidget(optKeine, 0, 0, 1, 4);
+    al->addWidget(optFlaechen, 1, 0, 1, 4);
+    al->addWidget(chkBereichsweise, 2, 0, 1, 4, Qt::AlignLeft);
+    chkBereichsweise->setContentsMargins(20, 0, 0, 0);
+    al->addWidget(optPunkte, 3, 0, 1, 4);
+    auto* groesse = new QHBoxLayout;
+    groesse->addSpacing(20);
+    groesse->addWidget(new QLabel(tr("Punktgröße von")));
+    groesse->addWidget(txtPunktVon);
+    groesse->addWidget(new QLabel(tr("bis")));
+    groesse->addWidget(txtPunktBis);
+    groesse->addStretch();
+    al->addLayout(groesse, 4, 0, 1, 4);
+    al->addWidget(chkLegende, 5, 0, 1, 2);
+    al->addWidget(cmdKarteneinstellungen, 5, 2, 1, 2);
+
+    cmdSchliessen = new QPushButton(tr("Schließen"));
+    auto* rechts = new QVBoxLayout;
+    rechts->addLayout(mitte);
+    rechts->addWidget(chkKorrektur);
+    rechts->addWidget(hinweis);
+    rechts->addWidget(anzeige);
+    rechts->addStretch();
+    rechts->addWidget(cmdSchliessen, 0, Qt::AlignRight);
+    auto* gesamt = new QHBoxLayout(this);
+    gesamt->addLayout(links, 1);
+    gesamt->addLayout(rechts);
+
+    // Countries and the display options from the document.
+    const clsApp& anw = m_fenster.Anw;
+    for (int i = 1; i <= anw.KartenDef().Count(); ++i)
+        cboLand->addItem(anw.KartenDef().Kurzname(i));
+    cboLand->setCurrentIndex(std::max(cboLand->findText(anw.Options().LandDefault), 0));
+    AnzeigeLesen();
+    if (clsDokument* dok = anw.ActiveDokument()) {
+        chkKorrektur->setChecked(dok->Daten().Korrektur);
+        clsKarte* karte = m_fenster.Anw.ActiveKarte();
+        if (karte && dok->Daten().Count() == 0 && !karte->LegendeAnzeigen) {
+            karte->LegendeAnzeigen = true;
+            m_geaendert = true;
+            m_fuellen = true;
+            chkLegende->setChecked(true);
+            m_fuellen = false;
+        }
+    }
+    ListeFuellen();
+
+    connect(cmdZaehlen, &QPushButton::clicked, this, [this] { Zaehlen(); });
+    connect(cmdUebernehmen, &QPushButton::clicked, this, [this] { WertUebernehmen(); });
+    connect(cmdLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
+    connect(cmdAllesLoeschen, &QPushButton::clicked, this, [this] { AllesLoeschen(); });
+    connect(cmdSchliessen, &QPushButton::clicked, this, [this] { close(); });
+    connect(txtPLZ, &QLineEdit::textEdited, this, [this] { Suchen(); });
+    connect(cboLand, &QComboBox::activated, this, [this] { Suchen(); });
+    connect(lstDaten, &QListWidget::currentRowChanged, this, [this] {
+        const QListWidgetItem* e = lstDaten->currentItem();
+        if (!m_fuellen)
+            txtWert->setText(e ? e->text().section(u';', 1) : QStringLiteral("1"));
+        KnoepfeSetzen();
+    });
+    connect(lstDaten, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
+        // Country and code from the entry.
+        const QString eintrag = e->text().section(u';', 0, 0);
+        const qsizetype strich = eintrag.indexOf(u'-');
+        cboLand->setCurrentIndex(std::max(cboLand->findText(eintrag.left(strich)), 0));
+        txtPLZ->setText(eintrag.mid(strich + 1));
+        txtWert->setText(e->text().section(u';', 1));
+    });
+    connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) {
+        if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+            dok->Daten().Korrektur = an;
+    });
+    for (QRadioButton* o : {optKeine, optFlaechen, optPunkte})
+        connect(o, &QRadioButton::toggled, this, [this](bool an) {
+            if (an)
+                AnzeigeAendern();
+        });
+    connect(chkBereichsweise, &QCheckBox::toggled, this, [this] { AnzeigeAendern(); });
+    connect(chkLegende, &QCheckBox::toggled, this, [this] { AnzeigeAendern(); });
+    connect(txtPunktVon, &QLineEdit::editingFinished, this, [this] { AnzeigeAendern(); });
+    connect(txtPunktBis, &QLineEdit::editingFinished, this, [this] { AnzeigeAendern(); });
+    connect(cmdKarteneinstellungen, &QPushButton::clicked, this, [this] {
+        if (m_fenster.Dialoge.Karteneinstellungen)
+            m_fenster.Dialoge.Karteneinstellungen(QStringLiteral("PLZ-Daten"));
+        AnzeigeLesen();
+    });
+    cmdKarteneinstellungen->setEnabled(static_cast<bool>(m_fenster.Dialoge.Karteneinstellungen));
+
+    // Beside the main window: at two thirds of the screen's width, vertically centred.
+    adjustSize();
+    if (const QScreen* schirm = m_fenster.screen()) {
+        const QRect r = schirm->availableGeometry();
+        const int x = std::clamp(r.left() + r.width() * 2 / 3, r.left(), std::max(r.left(), r.right() - width()));
+        move(x, r.top() + std::max(0, (r.height() - height()) / 2));
+    }
+}
+
+frmDatenBearbeiten::~frmDatenBearbeiten()
+{
+    m_fenster.WerkzeugdialogAbmelden(this);
+}
+
+void frmDatenBearbeiten::AnzeigeLesen()
+{
+    const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    const clsKarte* karte = m_fenster.Anw.ActiveKarte();
+    if (!dok)
+        return;
+    m_fuellen = true;
+    const int art = std::max<int>(dok->DatenAnzeigen, 0);
+    (art == 0 ? optKeine : art == 2 ? optPunkte : optFlaechen)->setChecked(true);
+    chkBereichsweise->setChecked(dok->Gebietsweise);
+    chkBereichsweise->setEnabled(art == 1);
+    txtPunktVon->setEnabled(art == 2);
+    txtPunktBis->setEnabled(art == 2);
+    txtPunktVon->setText(QLocale().toString(dok->DatenPunktGroesse));
+    txtPunktBis->setText(QLocale().toString(dok->DatenPunktGroesseBis));
+    chkLegende->setChecked(karte && karte->LegendeAnzeigen);
+    chkLegende->setEnabled(karte && !karte->AutoEinstellungen);
+    m_fuellen = false;
+}
+
+void frmDatenBearbeiten::AnzeigeAendern()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (m_fuellen || !dok)
+        return;
+    dok->DatenAnzeigen = optKeine->isChecked() ? 0 : optPunkte->isChecked() ? 2 : 1;
+    if (dok->DatenAnzeigen == 2)
+        dok->Gebietsweise = false;
+    else if (dok->DatenAnzeigen == 1)
+        dok->Gebietsweise = chkBereichsweise->isChecked();
+    chkBereichsweise->setEnabled(dok->DatenAnzeigen == 1);
+    txtPunktVon->setEnabled(dok->DatenAnzeigen == 2);
+    txtPunktBis->setEnabled(dok->DatenAnzeigen == 2);
+    bool ok = false;
+    const double von = QLocale().toDouble(txtPunktVon->text(), &ok);
+    if (ok && von > 0 && von != dok->DatenPunktGroesse)
+        dok->DatenPunktGroesse = von;
+    const double bis = QLocale().toDouble(txtPunktBis->text(), &ok);
+    if (ok && bis > 0 && bis != dok->DatenPunktGroesseBis)
+        dok->DatenPunktGroesseBis = bis;
+    if (clsKarte* karte = m_fenster.Anw.ActiveKarte())
+        karte->LegendeAnzeigen = chkLegende->isChecked();
+    dok->ColorIndexNeu();
+    dok->Bearbeitet(tr("Anzeigeoptionen"));
+    m_fenster.Neuzeichnen();
+}
+
+void frmDatenBearbeiten::ListeFuellen()
+{
+    m_fuellen = true;
+    lstDaten->clear();
+    if (const clsDokument* dok = m_fenster.Anw.ActiveDokument())
+        lstDaten->addItems(DatenListe(*dok));
+    m_fuellen = false;
+    KnoepfeSetzen();
+}
+
+void frmDatenBearbeiten::KnoepfeSetzen()
+{
+    cmdLoeschen->setEnabled(lstDaten->currentItem() != nullptr);
+    cmdAllesLoeschen->setEnabled(lstDaten->count() > 0);
+}
+
+void frmDatenBearbeiten::PLZAusKarte(const QString& land, const QString& plz)
+{
+    // The map names countries by short name or ISO code; the list by short name.
+    const clsKartenDef& laender = m_fenster.Anw.KartenDef();
+    const QString kurz = laender.Kurzname(laender.index(land + QLatin1Char('-')));
+    cboLand->setCurrentIndex(std::max(cboLand->findText(kurz.isEmpty() ? land : kurz), 0));
+    txtPLZ->setText(plz);
+    Suchen();
+    raise();
+}
+
+void frmDatenBearbeiten::Suchen()
+{
+    const QString anfang = cboLand->currentText() + QLatin1Char('-') + txtPLZ->text().trimmed();
+    for (int i = 0; i < lstDaten->count(); ++i) {
+        if (lstDaten->item(i)->text().startsWith(anfang, Qt::CaseInsensitive)) {
+            lstDaten->setCurrentRow(i);
+            return;
+        }
+    }
+    lstDaten->setCurrentRow(-1);
+    lstDaten->clearSelection();
+    txtWert->setText(QStringLiteral("1"));
+}
+
+bool frmDatenBearbeiten::Eingabe(bool korrigieren, int& land, int32_t& plz)
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        return false;
+    const TippPLZ t = PLZAusEingabe(*dok, cboLand->currentText(), txtPLZ->text(), korrigieren);
+    if (t.Nr < 1) {
+        m_fenster.Anw.Meldung().Zeigen(tr("Bitte geben Sie eine gültige Postleitzahl ein."),
+                                       Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        txtPLZ->setFocus();
+        txtPLZ->selectAll();
+        return false;
+    }
+    land = t.Land;
+    plz = t.Nr;
+    txtPLZ->setText(PLZAnzeigetext(m_fenster.Anw.Grundkarte(), land, plz));
+    return true;
+}
+
+void frmDatenBearbeiten::EintragSetzen(int land, int32_t plz, double wert)
+{
+    clsDokument& dok = *m_fenster.Anw.ActiveDokument();
+    const QString eintrag = DatenListeneintrag(dok, land, plz, wert);
+    const QString anfang = eintrag.section(u';', 0, 0) + QLatin1Char(';');
+    m_fuellen = true;
+    // The entry of this code, wherever it stands, and the one selected.
+    for (int i = lstDaten->count() - 1; i >= 0; --i) {
+        if (lstDaten->item(i)->text().startsWith(anfang) || lstDaten->item(i) == lstDaten->currentItem())
+            delete lstDaten->takeItem(i);
+    }
+    int pos = 0;
+    while (pos < lstDaten->count() && lstDaten->item(pos)->text() < eintrag)
+        ++pos;
+    lstDaten->insertItem(pos, eintrag);
+    lstDaten->setCurrentRow(pos);
+    m_fuellen = false;
+    txtWert->setText(eintrag.section(u';', 1));
+    KnoepfeSetzen();
+    Neu();
+}
+
+void frmDatenBearbeiten::Neu()
+{
+    m_geaendert = true;
+    m_fenster.Neuzeichnen();
+    txtPLZ->setFocus();
+    txtPLZ->selectAll();
+}
+
+void frmDatenBearbeiten::WertUebernehmen()
+{
+    int land = 0;
+    int32_t plz = 0;
+    if (!Eingabe(true, land, plz))
+        return;
+    // Numbers as the import reads them: "12,5", "1.234,5", "45.000" or "12.5".
+    double wert = 0;
+    if (!ImportZahl(txtWert->text(), wert)) {
+        m_fenster.Anw.Meldung().Zeigen(tr("Bitte geben Sie als Wert eine Zahl ein."), Einstellungen::Anwendungstitel(),
+                                       MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        txtWert->setFocus();
+        txtWert->selectAll();
+        return;
+    }
+    EintragSetzen(land, plz, WertSetzen(*m_fenster.Anw.ActiveDokument(), land, plz, wert));
+}
+
+void frmDatenBearbeiten::Zaehlen()
+{
+    int land = 0;
+    int32_t plz = 0;
+    if (!Eingabe(true, land, plz))
+        return;
+    EintragSetzen(land, plz, WertZaehlen(*m_fenster.Anw.ActiveDokument(), land, plz));
+}
+
+void frmDatenBearbeiten::Loeschen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    QListWidgetItem* e = lstDaten->currentItem();
+    if (!dok || !e)
+        return;
+    // The selected entry names the cell.
+    const QString eintrag = e->text().section(u';', 0, 0);
+    const qsizetype strich = eintrag.indexOf(u'-');
+    const TippPLZ t = PLZAusEingabe(*dok, eintrag.left(strich), eintrag.mid(strich + 1), false);
+    if (t.Nr >= 0)
+        WertLoeschen(*dok, t.Land, t.Nr);
+    m_fuellen = true;
+    delete lstDaten->takeItem(lstDaten->row(e));
+    lstDaten->setCurrentRow(-1);
+    m_fuellen = false;
+    KnoepfeSetzen();
+    Neu();
+}
+
+void frmDatenBearbeiten::AllesLoeschen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    if (m_fenster.Anw.Meldung().Zeigen(tr("Sind Sie sicher, dass Sie alle Daten aus der aktuellen Datei löschen "
+                                          "möchten?"),
+                                       Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
+        != MeldungAntwort::Ja)
+        return;
+    AlleWerteLoeschen(*dok);
+    ListeFuellen();
+    Neu();
+}
+
+void frmDatenBearbeiten::closeEvent(QCloseEvent* e)
+{
+    if (m_geaendert) {
+        if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+            dok->Bearbeitet(tr("PLZ-Daten bearbeiten"));
+    }
+    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.MenuesAktualisieren(false);
+    QDialog::closeEvent(e);
+}
+
+void frmDatenBearbeiten::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
+            hilfe->trigger();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
