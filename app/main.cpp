@@ -7,6 +7,7 @@
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Einstellungsbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/Start.h"
 #include "ui/Uebersetzung.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     optionen.NurAnzeige = auftrag.NurAnzeige;
     auto fenster = std::make_unique<frmMain>(anw, optionen);
     AusgabebefehleAnbinden(*fenster);
+    EinstellungsbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress
