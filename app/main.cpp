@@ -7,6 +7,7 @@
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Einstellungsbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/frmInfo.h"
 #include "ui/frmMain.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     GebietsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);
+    EinstellungsbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

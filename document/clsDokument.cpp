@@ -234,6 +234,30 @@ void clsDokument::Skala(int abstufung, uint32_t farbe1, uint32_t farbe2)
     Bearbeitet(QStringLiteral("Farbskala"));
 }
 
+void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
+                                const std::vector<QString>& wertBis)
+{
+    std::optional<int> dezimalstellen;
+    if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
+        dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
+    m_farben->ColortableSet(farbe, legende, wertBis, FarbEinstellungen{NullwerteAnzeigen, DatenAnzeigen, Gebietsweise},
+                            *m_daten, *m_gebiete, m_app.Grundkarte(), dezimalstellen);
+    Bearbeitet(QStringLiteral("Farbklassen"));
+}
+
+void clsDokument::LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
+                              const std::vector<QString>& symbole)
+{
+    m_farben->LegTableSet(farben, texte, symbole);
+    Bearbeitet(QStringLiteral("Legende"));
+}
+
+void clsDokument::LegAutoBereiche()
+{
+    m_farben->LegAutoBereiche(*m_gebiete);
+    Bearbeitet(QStringLiteral("Legende"));
+}
+
 void clsDokument::SetHintergrundbild(const QImage& bild, double x, double y, double f, bool transparent)
 {
     m_hintergrundbild = bild;

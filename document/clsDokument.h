@@ -160,6 +160,15 @@ public:
     uint32_t prFarbe2() const;
     // Classes are limited to 0..32767, colours to 24 bits.
     void Skala(int abstufung, uint32_t farbe1, uint32_t farbe2);
+    // The user's overrides of the colour classes (0..ColortableMax) and the
+    // individual legend (entries 1..n of the arrays); both recompute what
+    // depends on them and count as an edit.
+    void ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
+                       const std::vector<QString>& wertBis);
+    void LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
+                     const std::vector<QString>& symbole);
+    // The individual legend made of one entry per territory.
+    void LegAutoBereiche();
 
     bool FahnenEinfarbig = true;
     bool FahnenZusammenfassen = true;

@@ -127,6 +127,22 @@ void clsLayern::Move(int index, int richtung)
         std::swap(m_layer[static_cast<size_t>(index - 1)], m_layer[static_cast<size_t>(ziel - 1)]);
 }
 
+std::vector<clsLayer> clsLayern::Kopie() const
+{
+    std::vector<clsLayer> kopie;
+    kopie.reserve(m_layer.size());
+    for (const auto& l : m_layer)
+        kopie.push_back(*l);
+    return kopie;
+}
+
+void clsLayern::Wiederherstellen(const std::vector<clsLayer>& kopie)
+{
+    m_layer.clear();
+    for (const clsLayer& l : kopie)
+        m_layer.push_back(std::make_unique<clsLayer>(l));
+}
+
 bool LayerDateiSchreiben(const QString& fname, const std::vector<Grenzsegment>& grenzen,
                          const std::vector<LayerBezeichnung>& bezeichnungen, const clsFont& schrift, QString* fehler)
 {

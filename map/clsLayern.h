@@ -58,6 +58,10 @@ public:
     // Swaps the layer at index with the one at index + richtung (-1 or +1).
     void Move(int index, int richtung);
     void Clear() { m_layer.clear(); }
+    // A copy of every layer in order, and the list put back from such a
+    // copy (a dialog that is cancelled restores the list it started with).
+    std::vector<clsLayer> Kopie() const;
+    void Wiederherstellen(const std::vector<clsLayer>& kopie);
 
 private:
     std::vector<std::unique_ptr<clsLayer>> m_layer;
