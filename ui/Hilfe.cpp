@@ -59,11 +59,9 @@ const Klassenthema kKlassenthemen[] = {
 QString KlassenThema(const QMetaObject* meta)
 {
     for (; meta; meta = meta->superClass()) {
-        const QLatin1String name(meta->className());
-        for (const Klassenthema& k : kKlassenthemen) {
-            if (name == QLatin1String(k.Klasse))
-                return QString::fromLatin1(k.Thema);
-        }
+        const QString thema = HilfethemaDerKlasse(QString::fromLatin1(meta->className()));
+        if (!thema.isEmpty())
+            return thema;
     }
     return QString();
 }
@@ -100,6 +98,15 @@ private:
 };
 
 } // namespace
+
+QString HilfethemaDerKlasse(const QString& klasse)
+{
+    for (const Klassenthema& k : kKlassenthemen) {
+        if (klasse == QLatin1String(k.Klasse))
+            return QString::fromLatin1(k.Thema);
+    }
+    return QString();
+}
 
 void HilfethemaSetzen(QWidget* fenster, const QString& thema)
 {

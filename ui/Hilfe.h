@@ -17,6 +17,8 @@ void HilfethemaSetzen(QWidget* fenster, const QString& thema);
 // The help topic for a widget: its own or that of the window it lies in; a
 // dialog without one is found by its class name; else the start page.
 QString Hilfethema(const QWidget* widget);
+// The topic of a dialog class ("frmFahne"); empty for a class without one.
+QString HilfethemaDerKlasse(const QString& klasse);
 
 class frmHilfe : public QWidget
 {

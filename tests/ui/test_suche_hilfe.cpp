@@ -308,6 +308,24 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
     EXPECT_TRUE(offen.isNull());
 }
 
+TEST(Hilfe, JederDialogHatSeineSeite)
+{
+    // Every dialog class of the program leads to a page of the help.
+    const QDir ui(QStringLiteral(MAPORA_SHARE_DIR "/../ui"));
+    const QDir hilfe(QStringLiteral(MAPORA_SHARE_DIR "/Hilfe"));
+    const QStringList koepfe = ui.entryList({QStringLiteral("frm*.h")}, QDir::Files);
+    ASSERT_GT(koepfe.size(), 15);
+    for (const QString& kopf : koepfe) {
+        const QString klasse = kopf.chopped(2);
+        if (klasse == QLatin1String("frmMain") || klasse == QLatin1String("frmListe"))
+            continue; // the main window has the start page; the list belongs to the context menu
+        SCOPED_TRACE(klasse.toStdString());
+        const QString thema = HilfethemaDerKlasse(klasse);
+        ASSERT_FALSE(thema.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(hilfe.filePath(thema + QStringLiteral(".html"))));
+    }
+}
+
 TEST(Info, ZeigtVersionUndOeffnetNurDieAdressenDesProgramms)
 {
     Fensterumgebung u;
