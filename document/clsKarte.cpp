@@ -3,6 +3,9 @@
 #include "core/Zahlen.h"
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,22 +142,31 @@ double clsKarte::Massstab() const
     return (std::isfinite(k) && k > 0) ? k : 0.0;
 }
 
-bool clsKarte::GeheZu(const QString& text)
+namespace {
+
+// The first flag whose trimmed text equals the search text (whole words) or
+// contains it, ignoring case.
+bool FahneSuchen(const clsFahnen& fahnen, const QString& text, bool ganzesWort, double& fx, double& fy)
 {
-    if (!m_dokument || text.isEmpty())
-        return false;
-    clsDokument& dok = *m_dokument;
-    clsApp& app = dok.App();
-    double fx = 0;
-    double fy = 0;
-
-    if (dok.SuchenFaehnchenText) {
-        // The flag search goes here once the flag set (flags/) exists: the
-        // first flag whose trimmed text equals the text (whole words) or
-        // contains it, ignoring case, gives (fx, fy).
-        return false;
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        const Fahne& f = fahnen.Item(i);
+        const bool passt = ganzesWort ? f.Bezeichnung.trimmed().compare(text, Qt::CaseInsensitive) == 0
+                                      : f.Bezeichnung.contains(text, Qt::CaseInsensitive);
+        if (passt) {
+            fx = f.X;
+            fy = f.Y;
+            return true;
+        }
     }
+    return false;
+}
 
+// The label anchor of the first area on the document's map that matches a
+// postal code ("D-41516", "41516", a beginning without whole words) or a
+// place name.
+bool FlaecheSuchen(const clsDokument& dok, const QString& text, double& fx, double& fy)
+{
+    const clsApp& app = dok.App();
     QString such = text;
     int land = 0;
     const qsizetype strich = text.indexOf(QLatin1Char('-'));
@@ -168,8 +180,7 @@ bool clsKarte::GeheZu(const QString& text)
         return false;
 
     const clsGrundkarte& karte = app.Grundkarte();
-    bool gefunden = false;
-    for (int i = 1; i <= karte.AnzahlFlaechen() && !gefunden; ++i) {
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const int32_t nummer = f.PLZNummer();
         if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
@@ -183,9 +194,23 @@ bool clsKarte::GeheZu(const QString& text)
         if (imLand && passt) {
             fx = f.BezX;
             fy = f.BezY;
-            gefunden = true;
+            return true;
         }
     }
+    return false;
+}
+
+} // namespace
+
+bool clsKarte::GeheZu(const QString& text)
+{
+    if (!m_dokument || text.isEmpty())
+        return false;
+    clsDokument& dok = *m_dokument;
+    double fx = 0;
+    double fy = 0;
+    const bool gefunden = dok.SuchenFaehnchenText ? FahneSuchen(dok.Fahnen(), text, dok.SuchenGanzesWort, fx, fy)
+                                                  : FlaecheSuchen(dok, text, fx, fy);
     if (!gefunden)
         return false;
 
