@@ -1,6 +1,8 @@
 #include "document/clsDokument.h"
 
+#include "core/Meldungen.h"
 #include "core/clsApp.h"
+#include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsKarte.h"
@@ -293,4 +295,61 @@ size_t clsDokument::Tabellenspeicher() const
     // Assignment table and data cells, both dense over countries 0..C.
     const size_t zellen = static_cast<size_t>(m_laender + 1) * kPLZSpalten;
     return zellen * (sizeof(int16_t) + sizeof(Datenzelle));
+}
+
+void clsDokument::LegAutoErstellen()
+{
+    const clsFahnen& fahnen = *m_fahnen;
+    if (fahnen.Steuerdatei().isEmpty())
+        return;
+    if (clsKarte* karte = m_karten.Item(1)) {
+        karte->LegendeTextIndividuell = fahnen.BeUeberschrift;
+        karte->LegendeAnzeigenIndividuell = true;
+    }
+    std::vector<uint32_t> farben(1);
+    std::vector<QString> texte(1);
+    std::vector<QString> symbole(1);
+    // Entry numbers the file leaves out give no legend line.
+    for (int j = 1; j <= fahnen.BEFarbeCount(); ++j) {
+        const QString nr = QString::number(j);
+        const QString wert = fahnen.BEFarbe(1, nr);
+        const QString farbe = fahnen.BEFarbe(2, nr);
+        if (wert.isEmpty() && farbe.isEmpty())
+            continue;
+        farben.push_back(TextZuFarbe(farbe));
+        texte.push_back(fahnen.BeFarben + QStringLiteral(": ") + wert);
+        symbole.emplace_back();
+    }
+    for (int j = 1; j <= fahnen.BESymbolCount(); ++j) {
+        const QString nr = QString::number(j);
+        const QString wert = fahnen.BESymbol(1, nr);
+        const QString symbol = fahnen.BESymbol(2, nr);
+        if (wert.isEmpty() && symbol.isEmpty())
+            continue;
+        farben.push_back(13421772); // light grey, CCCCCC
+        texte.push_back(fahnen.BeSymbole + QStringLiteral(": ") + wert);
+        symbole.push_back(symbol);
+    }
+    m_farben->LegTableSet(farben, texte, symbole);
+    Bearbeitet(QStringLiteral("Legende aus der Steuerdatei"));
+}
+
+bool clsDokument::LayerDateiSpeichern(const QString& fname, const clsFont& schrift)
+{
+    const clsGebiete& gebiete = *m_gebiete;
+    // Segments 1..n; position 0 holds nothing.
+    std::vector<Grenzsegment> grenzen;
+    if (gebiete.Gebietsgrenzen.size() > 1)
+        grenzen.assign(gebiete.Gebietsgrenzen.begin() + 1, gebiete.Gebietsgrenzen.end());
+    // Position 1 is the no-territory entry, which has no label.
+    std::vector<LayerBezeichnung> bezeichnungen;
+    for (int i = 2; i <= gebiete.Count(); ++i) {
+        const clsGebiet* g = gebiete.Item(i);
+        bezeichnungen.push_back({g->X, g->Y, g->Text});
+    }
+    QString fehler;
+    if (LayerDateiSchreiben(fname, grenzen, bezeichnungen, schrift, &fehler))
+        return true;
+    m_app.Meldung().Dateifehler(fehler);
+    return false;
 }

@@ -133,6 +133,16 @@ public:
     // its frame, section, legend and scale-bar positions).
     void AutoEinstellungenUebernehmen(clsKarte& karte);
 
+    // ---- legends and layers made from the document ----------------------
+    // The individual legend from the flag control file: its heading becomes
+    // that of map view 1, which shows the legend; one entry per colour entry,
+    // then one per symbol entry (light grey). Nothing without a control file.
+    void LegAutoErstellen();
+    // Writes the territory outlines and labels (text up to the first "#") as
+    // a layer file in the given font. False, after the message, when the
+    // file could not be written; an existing file stays then as it was.
+    bool LayerDateiSpeichern(const QString& fname, const clsFont& schrift);
+
     // ---- display settings ---------------------------------------------
     bool EditModus = false; // the map maintenance tool is open
     // Map extent of the document in map units.

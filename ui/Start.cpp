@@ -39,7 +39,7 @@ bool CachedateiAbgelehnt(const Startauftrag& a, Meldungen& meldungen)
         return false;
     meldungen.Zeigen(QStringLiteral("Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.") + QStringLiteral("   ")
                      + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("Die Dateien werden vom Mapora selbständig angelegt und verwaltet.")
+                     + QStringLiteral("Die Dateien werden von Mapora selbständig angelegt und verwaltet.")
                      + QStringLiteral(" Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.")
                      + QStringLiteral("\r\n\r\n")
                      + QStringLiteral("Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));

@@ -16,6 +16,7 @@
 #include "flags/Symbole.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
+#include "ui/Dateiauswahl.h"
 #include "ui/Statusfenster.h"
 #include "ui/frmListe.h"
 #include "ui/frmOrte.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,19 +59,6 @@ protected:
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
-
-// "Name (*.x)|*.x|Other (*.y)|*.y" to the filter list of the file dialog.
-QString Dateifilter(const QString& filter)
-{
-    const QStringList teile = filter.split(u'|');
-    QStringList ergebnis;
-    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString muster = teile[i + 1];
-        muster.replace(u';', u' ');
-        ergebnis << QStringLiteral("%1 (%2)").arg(teile[i].section(u'(', 0, 0).trimmed(), muster);
-    }
-    return ergebnis.join(QLatin1String(";;"));
-}
 
 int Leiste(const QWidget* w)
 {
@@ -114,8 +101,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         dialog.exec();
     };
     Dialoge.Datei = [this](const QString& titel, const QString& ordner, const QString& filter, bool speichern) {
-        return speichern ? QFileDialog::getSaveFileName(this, titel, ordner, Dateifilter(filter))
-                         : QFileDialog::getOpenFileName(this, titel, ordner, Dateifilter(filter));
+        return DateiAuswaehlen(this, titel, ordner, filter, speichern);
     };
     Dialoge.Liste = [this](const QString& titel, const QStringList& eintraege) {
         return frmListe::Auswaehlen(this, titel, eintraege);
@@ -209,6 +195,9 @@ double frmMain::Fit(const clsKarte& k) const
 
 void frmMain::Zeichnen(bool alles)
 {
+    // A new picture may show the flags elsewhere (zoom, scrolling): the flag
+    // tooltip comes back with the next mouse move, at the flag then under it.
+    lblFaehnchen->hide();
     clsDokument* dok = Anw.ActiveDokument();
     picAnsicht->BildVorbereiten();
     if (!dok) {

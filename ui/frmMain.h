@@ -137,6 +137,9 @@ public:
     bool DokumentErsetzen(bool neu, const QString& datei, bool frage = true);
     bool Speichern();
     bool SpeichernUnter();
+    // "Als Layer-Datei speichern...": the territory outlines and labels in
+    // the current map view's territory font; false when cancelled or not written.
+    bool AlsLayerSpeichern();
     // ---- linked sources (values 0, flags 1, territories 2)
     // Reads the linked source again; false when there is none or it could
     // not be read (the document then keeps its content).

@@ -39,6 +39,7 @@ const QString kDiagrammFilter = QStringLiteral(
     "Diagrammdateien (*.vkr)|*.vkr|Gebietsvorlagen (*.vkg)|*.vkg|Alle Dateien (*.*)|*.*");
 const QString kVorlagenFilter = QStringLiteral(
     "Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*");
+const QString kLayerFilter = QStringLiteral("Layerdateien(*.vkl)|*.vkl|Alle Dateien (*.*)|*.*");
 
 // Commands the window carries out itself; all others wait for the part of
 // the program that brings them (BefehlAnbinden).
@@ -264,6 +265,7 @@ void frmMain::BefehleAnbinden()
     binden(QStringLiteral("Speichern"), [this] { Speichern(); });
     binden(QStringLiteral("Knopf:Speichern"), [this] { Speichern(); });
     binden(QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); });
+    binden(QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); });
     binden(QStringLiteral("Beenden"), [this] { close(); });
     for (int k = 1; k <= Dateiliste::kEintraege; ++k)
         binden(QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); });
@@ -613,6 +615,20 @@ bool frmMain::SpeichernUnter()
     return ok;
 }
 
+bool frmMain::AlsLayerSpeichern()
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    const clsKarte* karte = Anw.ActiveKarte();
+    if (!dok || !karte)
+        return false;
+    Tipp(QStringLiteral("Layer-Dateien"));
+    const QString datei = Dialoge.Datei(tr("Diagramm als Layer speichern..."), Anw.Options().Layerverzeichnis(),
+                                        kLayerFilter, true);
+    const bool ok = !datei.isEmpty() && dok->LayerDateiSpeichern(datei, karte->GebieteFont);
+    MenuesAktualisieren();
+    return ok;
+}
+
 // ---------------------------------------------------------------- page objects, links
 
 void frmMain::KarteEinfuegen()
@@ -955,7 +971,9 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
     m->addSeparator();
     QAction* fahnenBefehl =
         m->addAction(fahne ? tr("Fahne bearbeiten...") : tr("Neue Fahne..."), this, [this] { FahnenBefehl(); });
-    fahnenBefehl->setEnabled(static_cast<bool>(Fahnen.Finden) && !m_optionen.NurAnzeige);
+    // Editing a flag needs the flag editor; a new flag is placed without it.
+    fahnenBefehl->setEnabled(static_cast<bool>(Fahnen.Finden) && !m_optionen.NurAnzeige
+                             && (!fahne || static_cast<bool>(Dialoge.Fahne)));
     if (fahne) {
         m->addAction(tr("Fahnentext kopieren"), this, [this, fahne] {
             if (clsDokument* d = Anw.ActiveDokument(); d && fahne <= d->Fahnen().Count())

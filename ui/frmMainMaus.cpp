@@ -489,6 +489,15 @@ void frmMain::Hover(double x, double y)
     } else {
         lblFaehnchen->hide();
     }
+    // The legend lies over the map: its areas have no tooltip there.
+    clsKarte* karte = Anw.ActiveKarte();
+    int32_t lx = RundenInt(x);
+    int32_t ly = RundenInt(y);
+    if (karte && (karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell) && karte->LegendeFinden(lx, ly)) {
+        if (QToolTip::isVisible())
+            QToolTip::hideText();
+        return;
+    }
     QString text;
     if (FlaecheUnter(x, y, text) > 0 && !text.isEmpty()) {
         if (dok->EntfAnzeigen) {

@@ -79,7 +79,7 @@ frmOrte::frmOrte(frmMain& fenster)
     rechts->addLayout(anzeige);
     chkPunkte = new QCheckBox(tr("mit Markierungspunkt"), this);
     rechts->addWidget(chkPunkte);
-    auto* weitere = new QPushButton(tr("Weitere Karten- einstellungen..."), this);
+    auto* weitere = new QPushButton(tr("Weitere Karteneinstellungen..."), this);
     weitere->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
     rechts->addWidget(weitere);
     rechts->addStretch();

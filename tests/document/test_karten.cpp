@@ -1,5 +1,6 @@
 #include "document/Dokumentumgebung.h"
 #include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
 
 #include <gtest/gtest.h>
 
@@ -428,7 +429,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     EXPECT_EQ(d.EntfPx, 105);
     EXPECT_EQ(d.EntfPy, 105);
 
-    // Flag texts are searched by the flag set, which this document does not have yet.
+    // A flag search looks at flag texts only: the place name is no hit.
     d.SuchenFaehnchenText = true;
     EXPECT_FALSE(k.GeheZu(QStringLiteral("Linz")));
 
@@ -438,4 +439,55 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     k.x0 = -7;
     EXPECT_TRUE(k.GeheZu(QStringLiteral("Linz")));
     EXPECT_EQ(k.x0, -7);
+}
+
+TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
+{
+    Dokumentumgebung u;
+    clsDokument& d = *u.Dok;
+    u.App->dX = 1000;
+    u.App->dY = 1000;
+    d.y2 = 300;
+    clsFahnen& fahnen = d.Fahnen();
+    // In list order; the postal codes do not matter for the search.
+    fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});
+    fahnen.Add(41516, 1, 70, 120, QStringLiteral("  Filiale  "), 255, 0, false, {}, {}, {});
+    fahnen.Add(41517, 1, 90, 20, QStringLiteral("Zentrale"), 255, 0, false, {}, {}, {});
+    clsKarte& k = *d.Karten().Item(1);
+    k.F = 10; // 3.6 pixels per map unit
+    d.SuchenFaehnchenText = true;
+    d.SuchenEntfernung = true;
+
+    const struct
+    {
+        const char* text;
+        bool ganzesWort;
+        int16_t fx, fy; // position of the hit; 0, 0 for none
+    } faelle[] = {
+        {"filiale", false, 40, 250},  // the first flag containing it, any case
+        {"filiale", true, 70, 120},   // whole word: the trimmed text equals it
+        {"LAGER", false, 40, 250},    // also in a later line of the text
+        {"Lager", true, 0, 0},
+        {"zentrale", true, 90, 20},
+        {"Mönchengladbach", false, 0, 0}, // area names are not searched
+        {"41515", false, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        d.SuchenGanzesWort = f.ganzesWort;
+        k.x0 = -1;
+        k.y0 = -1;
+        d.EntfPx = -5;
+        d.EntfPy = -5;
+        const bool gefunden = f.fx != 0;
+        EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), gefunden) << f.text;
+        if (!gefunden) {
+            EXPECT_EQ(k.x0, -1) << f.text;
+            EXPECT_EQ(d.EntfPx, -5) << f.text;
+            continue;
+        }
+        EXPECT_NEAR(k.x0, std::min(50.0 - f.fx + d.x1, 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.y0, std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
+        EXPECT_EQ(d.EntfPx, f.fx) << f.text;
+        EXPECT_EQ(d.EntfPy, f.fy) << f.text;
+    }
 }

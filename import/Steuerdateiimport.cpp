@@ -1,0 +1,34 @@
+#include "import/Steuerdateiimport.h"
+
+#include "core/Einstellungen.h"
+#include "core/Meldungen.h"
+#include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "import/Importtexte.h"
+
+bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+{
+    clsFahnen& fahnen = dok.Fahnen();
+    const QString vorher = fahnen.Steuerdatei();
+    fahnen.SetSteuerdatei(datei);
+    if (fahnen.Steuerdatei().isEmpty()) {
+        // The previous control file stays in force.
+        fahnen.SetSteuerdatei(vorher);
+        meldungen.Dateifehler(ImportTr("Die Steuerdatei \"%1\" konnte nicht gelesen werden.").arg(ImportPfad(datei)));
+        return false;
+    }
+    dok.FahnenAktDateiname = datei;
+    dok.FahnenAktualisieren = false;
+    dok.FahnenAutostart = false;
+    for (int i = 1; i <= fahnen.Count(); ++i)
+        fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
+    dok.Bearbeitet(ImportTr("Steuerdatei"));
+    const QString frage = ImportTr("Sie haben zur Bearbeitung und Aktualisierung von Fahnen ")
+                          + ImportTr("eine Steuerdatei mit benutzerdefinierten Einstellungen ausgewählt.")
+                          + QStringLiteral("\r\n\r\n")
+                          + ImportTr("Möchten Sie jetzt zu diesen Einstellungen eine passende Legende erstellen?");
+    if (meldungen.Zeigen(frage, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
+        == MeldungAntwort::Ja)
+        dok.LegAutoErstellen();
+    return true;
+}
