@@ -155,6 +155,7 @@ void GrundkartenBilder(const QString& ordner)
     karte.OrtsbezeichnungenAnzeigen = false;
     karte.FahnenAnzeigen = false;
     karte.LegendeAnzeigen = false;
+    karte.LegendeAnzeigenIndividuell = false; // the template's legend would name other colours
     karte.MassstabAnzeigen = true;
 
     const QSize ganz(1100, 1300);

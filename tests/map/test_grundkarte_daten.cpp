@@ -407,8 +407,12 @@ TEST_F(GrundkarteDaten, OesterreichAusSeinenGemeinden)
             if (!(p == q))
                 eigene.insert({{p.x, p.y}, {q.x, q.y}});
         }
-        for (const auto& k : eigene)
-            doppelt += ++gerichtet[k] == 2;
+        // A bridge runs both ways in its own area and may lie on a
+        // neighbour's edge; only one-way edges are borders.
+        for (const auto& k : eigene) {
+            if (!eigene.contains({k.second, k.first}))
+                doppelt += ++gerichtet[k] == 2;
+        }
     }
     EXPECT_NEAR(summe, kGemeindenKm2, kGemeindenKm2 / 100);
     EXPECT_EQ(doppelt, 0);
