@@ -21,6 +21,7 @@ void clsGrundkarte::Leeren(int laender)
     PLZPraefixe.clear();
     m_plzText.clear();
     m_namen.clear();
+    m_einwohner.clear();
     m_laenderZeilen = laender < 0 ? 0 : laender + 1;
     m_plzIndex.assign(static_cast<size_t>(m_laenderZeilen) * kPLZSpalten, 0);
 }
@@ -176,5 +177,6 @@ size_t clsGrundkarte::Speicherbedarf() const
     bytes += static_cast<size_t>(m_plzText.size()) * (sizeof(int32_t) + sizeof(QString) + 16);
     bytes += Strassenabschnitte.capacity() * sizeof(Strassenabschnitt);
     bytes += StrassenLabels.capacity() * sizeof(StrassenLabel);
+    bytes += static_cast<size_t>(m_einwohner.size()) * (2 * sizeof(int32_t) + 16);
     return bytes;
 }

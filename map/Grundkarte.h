@@ -1,7 +1,8 @@
 #pragma once
 // The base map in memory: all postal-code areas, the lookups from (country,
 // postal code) to area and to visible code, the sorted key list for neighbour
-// searches, the prefix lookup of non-numeric codes and the road tables.
+// searches, the prefix lookup of non-numeric codes, the road tables and the
+// inhabitants per area.
 // Loaded once per run and shared by all documents.
 
 #include <QHash>
@@ -103,6 +104,13 @@ public:
     QString PLZPraefix(const QString& landUndPraefix) const;
     void SetzePLZPraefix(const QString& landUndPraefix, const QString& nummer);
 
+    // Inhabitants of (country, PLZ number) from the program folder's
+    // inhabitants file; -1 when the file gives none (as for areas of
+    // countries it does not cover).
+    int32_t Einwohner(int land, int32_t plz) const { return m_einwohner.value(Schluessel(land, plz), -1); }
+    void SetzeEinwohner(int land, int32_t plz, int32_t anzahl) { m_einwohner.insert(Schluessel(land, plz), anzahl); }
+    int AnzahlEinwohnerangaben() const { return static_cast<int>(m_einwohner.size()); }
+
     // Neighbours of a key that is not on the map: bisection over the sorted
     // keys (at most 100 rounds). True with the keys just below and above;
     // false when the key exists, lies outside all keys or the search ends.
@@ -142,6 +150,7 @@ private:
     int m_laenderZeilen = 0;
     std::vector<int16_t> m_plzIndex;
     QHash<int32_t, QString> m_plzText;
+    QHash<int32_t, int32_t> m_einwohner; // key: Schluessel(land, plz)
 };
 
 // Quicksort of keys over [lo, hi] with the middle element as pivot.

@@ -148,6 +148,37 @@ void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldung
 
 } // namespace
 
+int EinwohnerLesen(const QByteArray& inhalt, clsGrundkarte& karte, const clsKartenDef& laender)
+{
+    int fehlerhaft = 0;
+    bool kopf = true;
+    const QStringList zeilen = AusWindows1252(inhalt).split(QLatin1Char('\n'));
+    for (QString zeile : zeilen) {
+        zeile = zeile.trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(u'#'))
+            continue;
+        const QStringList f = zeile.split(u'\t');
+        if (kopf) {
+            kopf = false;
+            if (f.size() == 3 && f[0] == QLatin1String("Land"))
+                continue; // the heading line
+        }
+        bool plzOk = false;
+        bool anzahlOk = false;
+        const int land = f.size() == 3 ? laender.index(f[0].trimmed()) : 0;
+        const QString code = f.size() == 3 ? f[1].trimmed() : QString();
+        const int32_t plz = code.toInt(&plzOk);
+        const int32_t anzahl = f.size() == 3 ? f[2].trimmed().toInt(&anzahlOk) : -1;
+        if (land <= 0 || !plzOk || plz < 0 || plz > clsGrundkarte::kPLZMax || code.size() > 5 || !anzahlOk
+            || anzahl < 0) {
+            ++fehlerhaft;
+            continue;
+        }
+        karte.SetzeEinwohner(land, plz, anzahl);
+    }
+    return fehlerhaft;
+}
+
 bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender, Meldungen& meldungen,
                 const KarteLadenFortschritt& fortschritt)
 {
@@ -231,6 +262,16 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
         fortschritt(100);
 
     StrassenLaden(ordner.filePath(QLatin1String(kStrassenDatei)), karte, meldungen);
+
+    QByteArray einwohner;
+    const QString einwohnerPfad = ordner.filePath(QLatin1String(kEinwohnerDatei));
+    if (DateiLesen(einwohnerPfad, einwohner)) {
+        const int fehlerhaft = EinwohnerLesen(einwohner, karte, laender);
+        if (fehlerhaft > 0)
+            meldungen.Dateifehler(tr("Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
+                                      .arg(QDir::toNativeSeparators(einwohnerPfad))
+                                      .arg(fehlerhaft));
+    }
     return true;
 }
 

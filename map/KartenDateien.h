@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing the base-map files of the program folder:
-// nkarte.dat (countries and areas), nplz.txt (display prefixes) and
-// nStrassen.dat (road segments and signs).
+// nkarte.dat (countries and areas), nplz.txt (display prefixes),
+// nStrassen.dat (road segments and signs) and Einwohner.txt (inhabitants
+// per area).
 
 #include "map/Grundkarte.h"
 
@@ -15,11 +16,13 @@ class Meldungen;
 inline constexpr const char* kKartenDatei = "nkarte.dat";
 inline constexpr const char* kPraefixDatei = "nplz.txt";
 inline constexpr const char* kStrassenDatei = "nStrassen.dat";
+inline constexpr const char* kEinwohnerDatei = "Einwohner.txt";
 
 using KarteLadenFortschritt = std::function<void(double prozent)>;
 
-// Reads the three base-map files from the program folder into the store and
-// the country list (both are emptied first). Reports progress 0, then in
+// Reads the base-map files from the program folder into the store and
+// the country list (both are emptied first); the inhabitants file is
+// optional. Reports progress 0, then in
 // steps of 10 while reading areas, and 100. Damaged binary files are read up
 // to the damage; the user is told through the messages. Returns false, with
 // a message naming the file, when nplz.txt or nkarte.dat is missing or
@@ -33,6 +36,13 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
 // replaces it. Returns false and sets fehler when the file cannot be written.
 bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const clsKartenDef& laender,
                     QString* fehler = nullptr);
+
+// Reads the inhabitants file into the store: Windows-1252 text, lines
+// "country<TAB>PLZ<TAB>inhabitants" (country as in the country list, for
+// example D); lines starting with "#" and the heading line are skipped.
+// Returns the number of lines that could not be read (wrong field count,
+// unknown country, number out of range); the store keeps the others.
+int EinwohnerLesen(const QByteArray& inhalt, clsGrundkarte& karte, const clsKartenDef& laender);
 
 // Writes nStrassen.dat from 1-based tables (slot 0 is ignored).
 bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt>& abschnitte,

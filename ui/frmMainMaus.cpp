@@ -499,12 +499,17 @@ void frmMain::Hover(double x, double y)
         return;
     }
     QString text;
-    if (FlaecheUnter(x, y, text) > 0 && !text.isEmpty()) {
+    const int flaeche = FlaecheUnter(x, y, text);
+    if (flaeche > 0 && !text.isEmpty()) {
         if (dok->EntfAnzeigen) {
             const QPoint p = KartenPunkt(x, y);
             const double km = std::hypot(p.x() - dok->EntfPx, p.y() - dok->EntfPy) / 17.8;
             text += QStringLiteral(" (") + WertFormat(km, 0) + QStringLiteral(" km)");
         }
+        const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
+        const int32_t einwohner = Anw.Grundkarte().Einwohner(fl.Landindex, fl.PLZNummer());
+        if (einwohner >= 0)
+            text += QLatin1Char('\n') + tr("%1 Einwohner").arg(WertFormat(einwohner, 0));
         picAnsicht->setToolTip(text);
         if (QToolTip::isVisible())
             QToolTip::showText(picAnsicht->mapToGlobal(QPoint(RundenInt(x), RundenInt(y))), text, picAnsicht);

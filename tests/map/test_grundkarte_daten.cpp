@@ -1,8 +1,9 @@
-// Checks of the shipped base map in data/, read through the program's own
+// Checks of the shipped base map in share/, read through the program's own
 // reader: the countries and their areas, known postal codes, label points,
 // shared borders (territory outlines are built by cancelling shared edges),
-// no overlap between the countries, and the places and phone-region files
-// that refer to the areas.
+// no overlap between the countries, Austria's areas from its municipalities,
+// the roads, the inhabitants, and the places and phone-region files that
+// refer to the areas.
 
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
@@ -19,6 +20,8 @@
 #include <iostream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,21 @@ bool ImInnern(const Flaeche& f, double x, double y)
     return innen;
 }
 
+double AbstandZumUmriss(const Flaeche& f, double x, double y)
+{
+    double d = INFINITY;
+    for (int i = 0, j = f.AnzPunkte - 1; i < f.AnzPunkte; j = i++) {
+        const KartenPunkt& a = f.Punkte[static_cast<size_t>(j)];
+        const KartenPunkt& b = f.Punkte[static_cast<size_t>(i)];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
+    }
+    return d;
+}
+
 bool InBox(const Flaeche& f, int16_t x, int16_t y)
 {
     return x >= f.Gx1 && x <= f.Gx2 && y >= f.Gy1 && y <= f.Gy2;
@@ -143,6 +161,65 @@ std::vector<uint64_t> Kanten(const Flaeche& f)
     return k;
 }
 
+// Signed area of the record's one outline in km²: bridges cancel, holes run
+// against their outer ring.
+double FlaecheKm2(const Flaeche& f)
+{
+    double a = 0;
+    for (int i = 0, j = f.AnzPunkte - 1; i < f.AnzPunkte; j = i++) {
+        const KartenPunkt& p = f.Punkte[static_cast<size_t>(j)];
+        const KartenPunkt& q = f.Punkte[static_cast<size_t>(i)];
+        a += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return a / 2 / (kEinheitenProKm * kEinheitenProKm);
+}
+
+// The outline edges of a set of areas: edges used an odd number of times.
+std::vector<std::pair<KartenPunkt, KartenPunkt>> Aussenkanten(const clsGrundkarte& karte, const std::vector<int>& flaechen)
+{
+    std::map<uint64_t, int> anzahl;
+    for (int i : flaechen) {
+        for (uint64_t k : Kanten(karte.Flaechen[static_cast<size_t>(i)]))
+            ++anzahl[k];
+    }
+    std::vector<std::pair<KartenPunkt, KartenPunkt>> rand;
+    for (const auto& [k, n] : anzahl) {
+        if (n % 2 == 1) {
+            rand.push_back({{static_cast<int16_t>((k >> 48) & 0xFFFF), static_cast<int16_t>((k >> 32) & 0xFFFF)},
+                            {static_cast<int16_t>((k >> 16) & 0xFFFF), static_cast<int16_t>(k & 0xFFFF)}});
+        }
+    }
+    return rand;
+}
+
+// Vertices of one outline that lie inside an edge of another (not on its
+// ends): there the two borders do not share their points.
+int PunkteMittenAufKanten(const std::vector<std::pair<KartenPunkt, KartenPunkt>>& punkteVon,
+                          const std::vector<std::pair<KartenPunkt, KartenPunkt>>& kantenVon)
+{
+    std::vector<KartenPunkt> punkte;
+    for (const auto& [a, b] : punkteVon) {
+        punkte.push_back(a);
+        punkte.push_back(b);
+    }
+    std::sort(punkte.begin(), punkte.end(), [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+    punkte.erase(std::unique(punkte.begin(), punkte.end()), punkte.end());
+    int treffer = 0;
+    for (const auto& [a, b] : kantenVon) {
+        const auto von = std::lower_bound(punkte.begin(), punkte.end(), KartenPunkt{std::min(a.x, b.x), INT16_MIN},
+                                          [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+        for (auto it = von; it != punkte.end() && it->x <= std::max(a.x, b.x); ++it) {
+            const KartenPunkt p = *it;
+            if (p == a || p == b || p.y < std::min(a.y, b.y) || p.y > std::max(a.y, b.y))
+                continue;
+            const long kreuz = static_cast<long>(p.x - a.x) * (b.y - a.y) - static_cast<long>(p.y - a.y) * (b.x - a.x);
+            if (kreuz == 0)
+                ++treffer;
+        }
+    }
+    return treffer;
+}
+
 TEST_F(GrundkarteDaten, LaenderUndFlaechenanzahlen)
 {
     ASSERT_TRUE(s_geladen);
@@ -176,8 +253,8 @@ TEST_F(GrundkarteDaten, LaenderUndFlaechenanzahlen)
         ASSERT_LT(f.Gy2, 12000);
     }
 
-    // No roads yet; the prefix file exists (empty).
-    EXPECT_EQ(Karte().AnzahlStrassenabschnitte(), 0);
+    // Roads without signs (the source has no road numbers); the prefix file exists (empty).
+    EXPECT_GT(Karte().AnzahlStrassenabschnitte(), 10000);
     EXPECT_EQ(Karte().AnzahlStrassenLabels(), 0);
     EXPECT_TRUE(QFile::exists(QDir(QStringLiteral(MAPORA_SHARE_DIR)).filePath(QLatin1String(kPraefixDatei))));
 }
@@ -295,6 +372,153 @@ TEST_F(GrundkarteDaten, NachbarlaenderTeilenDieGrenzeMitDeutschland)
     EXPECT_GT(gemeinsamKm(1, 2), 650.0);
     EXPECT_GT(gemeinsamKm(1, 3), 250.0);
     EXPECT_GT(gemeinsamKm(2, 3), 150.0);
+
+    // Shared points: no point of one country's outline lies in the middle of
+    // an edge of another's (a point there would leave a sliver or a gap).
+    std::array<std::vector<std::pair<KartenPunkt, KartenPunkt>>, 4> rand;
+    for (int land = 1; land <= 3; ++land)
+        rand[static_cast<size_t>(land)] = Aussenkanten(Karte(), FlaechenVon(land));
+    for (const auto& [l1, l2] : {std::pair{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}, {3, 2}}) {
+        EXPECT_EQ(PunkteMittenAufKanten(rand[static_cast<size_t>(l1)], rand[static_cast<size_t>(l2)]), 0)
+            << "points of country " << l1 << " inside edges of country " << l2;
+    }
+}
+
+TEST_F(GrundkarteDaten, OesterreichAusSeinenGemeinden)
+{
+    ASSERT_TRUE(s_geladen);
+    // The areas tile the union of the 2021 municipalities (83,926 km² in the
+    // map's equal-area projection): together within 1 % of it, and no edge
+    // runs the same way in two areas (no overlap).
+    constexpr double kGemeindenKm2 = 83926;
+    const std::vector<int> oesterreich = FlaechenVon(2);
+    double summe = 0;
+    std::map<std::pair<std::pair<int16_t, int16_t>, std::pair<int16_t, int16_t>>, int> gerichtet;
+    int doppelt = 0;
+    for (int i : oesterreich) {
+        const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+        const double a = std::abs(FlaecheKm2(f));
+        EXPECT_GT(a, 0.0) << f.PLZ.toStdString();
+        summe += a;
+        std::set<std::pair<std::pair<int16_t, int16_t>, std::pair<int16_t, int16_t>>> eigene;
+        for (int k = 0; k < f.AnzPunkte; ++k) {
+            const KartenPunkt p = f.Punkte[static_cast<size_t>(k)];
+            const KartenPunkt q = f.Punkte[static_cast<size_t>((k + 1) % f.AnzPunkte)];
+            if (!(p == q))
+                eigene.insert({{p.x, p.y}, {q.x, q.y}});
+        }
+        // A bridge runs both ways in its own area and may lie on a
+        // neighbour's edge; only one-way edges are borders.
+        for (const auto& k : eigene) {
+            if (!eigene.contains({k.second, k.first}))
+                doppelt += ++gerichtet[k] == 2;
+        }
+    }
+    EXPECT_NEAR(summe, kGemeindenKm2, kGemeindenKm2 / 100);
+    EXPECT_EQ(doppelt, 0);
+    std::cout << "[          ] Austria: " << oesterreich.size() << " areas, " << static_cast<int>(summe) << " km²\n";
+
+    // Known places lie in their code's area, and the label point near them.
+    struct Fall
+    {
+        int plz;
+        const char* ort;
+        double x, y;      // the place in map units
+        double maxKm;     // label point at most this far from it
+    };
+    const std::vector<Fall> faelle = {
+        {1010, "Wien, Stephansdom (Innere Stadt)", 6442.7, -4327.0, 1.5},
+        {5020, "Salzburg, Residenzplatz", 2062.5, -5326.1, 6},
+        {6020, "Innsbruck, Goldenes Dachl", -143.8, -6395.6, 6},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.ort);
+        const int i = Karte().PLZIndex(2, c.plz);
+        ASSERT_GT(i, 0);
+        const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+        EXPECT_TRUE(ImInnern(f, c.x, c.y));
+        EXPECT_LT(std::hypot(f.BezX - c.x, f.BezY - c.y) / kEinheitenProKm, c.maxKm);
+    }
+    // Innere Stadt is about 3 km² and no other code's area reaches the cathedral.
+    EXPECT_LT(std::abs(FlaecheKm2(Karte().Flaechen[static_cast<size_t>(Karte().PLZIndex(2, 1010))])), 4.0);
+    for (int i : oesterreich) {
+        const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+        if (f.PLZNummer() != 1010) {
+            EXPECT_FALSE(InBox(f, 6443, -4327) && ImInnern(f, 6442.7, -4327.0)) << f.PLZ.toStdString();
+        }
+    }
+}
+
+TEST_F(GrundkarteDaten, StrassenLiegenInDeutschland)
+{
+    ASSERT_TRUE(s_geladen);
+    const int n = Karte().AnzahlStrassenabschnitte();
+    ASSERT_GT(n, 10000);
+    const std::vector<int> deutsch = FlaechenVon(1);
+    std::array<double, 3> km{};
+    int ausserhalb = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Strassenabschnitt& s = Karte().Strassenabschnitte[static_cast<size_t>(i)];
+        ASSERT_TRUE(s.Klasse == 1 || s.Klasse == 2) << i;
+        ASSERT_EQ(s.Landindex, 1) << i;
+        const int f = Karte().PLZIndex(1, static_cast<int32_t>(s.PLZ.toInt()));
+        ASSERT_GT(f, 0) << "segment " << i << " belongs to no area: " << s.PLZ.toStdString();
+        EXPECT_FALSE(s.x1 == s.x2 && s.y1 == s.y2) << i;
+        km[static_cast<size_t>(s.Klasse)] += std::hypot(s.x2 - s.x1, s.y2 - s.y1) / kEinheitenProKm;
+        // The segment's middle lies in its own area, or else in another
+        // German one; only a handful at the border lie outside every area,
+        // and those no more than 2 km from their area.
+        const double mx = (s.x1 + s.x2) / 2.0;
+        const double my = (s.y1 + s.y2) / 2.0;
+        const Flaeche& eigene = Karte().Flaechen[static_cast<size_t>(f)];
+        if (ImInnern(eigene, mx, my))
+            continue;
+        EXPECT_LT(AbstandZumUmriss(eigene, mx, my), 2 * kEinheitenProKm) << "segment " << i;
+        bool drin = false;
+        for (int j : deutsch) {
+            const Flaeche& g = Karte().Flaechen[static_cast<size_t>(j)];
+            if (mx >= g.Gx1 && mx <= g.Gx2 && my >= g.Gy1 && my <= g.Gy2 && ImInnern(g, mx, my)) {
+                drin = true;
+                break;
+            }
+        }
+        ausserhalb += drin ? 0 : 1;
+    }
+    EXPECT_LT(ausserhalb, n / 100) << ausserhalb << " of " << n << " segments outside Germany";
+    // 13,057 km of divided highways and 45,256 km of roads in all in the
+    // source; simplifying shortens the lines a little.
+    EXPECT_GT(km[1], 12000.0);
+    EXPECT_LT(km[1], 13100.0);
+    EXPECT_GT(km[1] + km[2], 42000.0);
+    EXPECT_LT(km[1] + km[2], 45300.0);
+    std::cout << "[          ] roads: " << n << " segments, motorways " << static_cast<int>(km[1]) << " km, other "
+              << static_cast<int>(km[2]) << " km, " << ausserhalb << " outside every area\n";
+}
+
+TEST_F(GrundkarteDaten, EinwohnerDerDeutschenFlaechen)
+{
+    ASSERT_TRUE(s_geladen);
+    int64_t summe = 0;
+    for (int i : FlaechenVon(1)) {
+        const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+        const int32_t e = Karte().Einwohner(1, f.PLZNummer());
+        ASSERT_GE(e, 0) << f.PLZ.toStdString();
+        summe += e;
+    }
+    EXPECT_EQ(summe, 80322205); // census 2011
+    EXPECT_EQ(Karte().Einwohner(1, 1067), 11957);
+    // Austria and Switzerland have none.
+    for (int land : {2, 3}) {
+        for (int i : FlaechenVon(land)) {
+            const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+            ASSERT_EQ(Karte().Einwohner(land, f.PLZNummer()), -1) << land << "-" << f.PLZ.toStdString();
+        }
+    }
+    EXPECT_EQ(Karte().AnzahlEinwohnerangaben(), 8177);
+    // The file names its source in its first line.
+    const QString text = AusWindows1252(DateiInhalt(QLatin1String(kEinwohnerDatei)));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("# Einwohner je Postleitzahlgebiet (Zensus 2011)")));
+    EXPECT_TRUE(text.section(QStringLiteral("\r\n"), 0, 0).contains(QStringLiteral("OpenStreetMap")));
 }
 
 TEST_F(GrundkarteDaten, LaenderUeberlappenSichNicht)

@@ -4,6 +4,7 @@
 #include "support/Testkarte.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <random>
@@ -373,4 +374,43 @@ TEST(KartenDateien, ZufaelligBeschaedigteKopienFuehrenNieZumAbsturz)
         ASSERT_EQ(m.PLZSchluessel.size(), static_cast<size_t>(m.AnzahlFlaechen()) + 1);
         ASSERT_TRUE(std::is_sorted(m.PLZSchluessel.begin() + 1, m.PLZSchluessel.end()));
     }
+}
+
+TEST(KartenDateien, EinwohnerWerdenMitDerKarteGelesen)
+{
+    Testkarte t;
+    t.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+    t.GitterHinzufuegen(2, 1, 41510);
+    t.QuadratHinzufuegen(QStringLiteral("1010 "), 2, 100, 100, 10, QStringLiteral("Wien"));
+    t.Schreiben();
+    // Comment, heading, good lines, and lines the reader must skip.
+    t.Ueberschreiben(QLatin1String(kEinwohnerDatei),
+                     QByteArray("# Einwohner (Quelle: Test, \xA9 Beispiel)\r\n"
+                                "Land\tPLZ\tEinwohner\r\n"
+                                "D\t41510\t12345\r\n"
+                                "D\t41511\t0\r\n"
+                                "A\t1010\t16000\n"
+                                "\r\n"
+                                "X\t41510\t5\r\n"         // unknown country
+                                "D\t4151x\t5\r\n"         // code not a number
+                                "D\t123456\t5\r\n"        // code too long
+                                "D\t41510\t-3\r\n"        // negative
+                                "D;41510;5\r\n"));        // wrong separator
+    auto g = Laden(t);
+    ASSERT_TRUE(g->Ok);
+    EXPECT_EQ(g->Karte.Einwohner(1, 41510), 12345);
+    EXPECT_EQ(g->Karte.Einwohner(1, 41511), 0);
+    EXPECT_EQ(g->Karte.Einwohner(2, 1010), 16000);
+    EXPECT_EQ(g->Karte.Einwohner(2, 41510), -1) << "no line, no inhabitants";
+    EXPECT_EQ(g->Karte.AnzahlEinwohnerangaben(), 3);
+    ASSERT_EQ(g->Meldung.Texte.size(), 1);
+    EXPECT_TRUE(g->Meldung.Texte[0].contains(QStringLiteral("5 unlesbare Zeilen"))) << g->Meldung.Texte[0].toStdString();
+
+    // Without the file the map loads quietly, with no inhabitants; loading
+    // again empties what an earlier load read.
+    QFile::remove(t.Pfad(QLatin1String(kEinwohnerDatei)));
+    ASSERT_TRUE(KarteLaden(t.Ordner(), g->Karte, g->Laender, g->Meldung));
+    EXPECT_EQ(g->Karte.AnzahlEinwohnerangaben(), 0);
+    EXPECT_EQ(g->Karte.Einwohner(1, 41510), -1);
+    EXPECT_EQ(g->Meldung.Texte.size(), 1);
 }

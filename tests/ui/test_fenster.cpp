@@ -420,6 +420,23 @@ TEST(Werkzeug, MesspunktUndEntfernungImTooltip)
     EXPECT_TRUE(u.Flaeche()->toolTip().endsWith(QStringLiteral(" (10 km)"))) << u.Flaeche()->toolTip().toStdString();
 }
 
+TEST(Werkzeug, TooltipZeigtDieEinwohnerDerFlaeche)
+{
+    Fensterumgebung u;
+    u.App->Grundkarte().SetzeEinwohner(1, 10021, 12345);
+    // Two moves each: a move to where the cursor already is sends no event.
+    u.Ziehen(u.Pixel(160, 160));
+    u.Ziehen(u.Pixel(150, 150)); // area 10021
+    const QString mit = u.Flaeche()->toolTip();
+    EXPECT_TRUE(mit.startsWith(QStringLiteral("D-10021 "))) << mit.toStdString();
+    EXPECT_TRUE(mit.endsWith(QStringLiteral("\n12.345 Einwohner"))) << mit.toStdString();
+    u.Ziehen(u.Pixel(260, 160));
+    u.Ziehen(u.Pixel(250, 150)); // area 10022: no inhabitants known, no line
+    const QString ohne = u.Flaeche()->toolTip();
+    EXPECT_TRUE(ohne.startsWith(QStringLiteral("D-10022 "))) << ohne.toStdString();
+    EXPECT_FALSE(ohne.contains(QStringLiteral("Einwohner"))) << ohne.toStdString();
+}
+
 TEST(Werkzeug, OrtsbezeichnungErsetztDenNamenDerFlaeche)
 {
     Fensterumgebung u;

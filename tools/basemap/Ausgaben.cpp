@@ -3,7 +3,13 @@
 #include "Quellen.h"
 #include "core/Textcodec.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
+#include <map>
+#include <set>
 
 namespace basemap {
 
@@ -27,6 +33,46 @@ QByteArray Windows1252Zeilen(const QStringList& zeilen)
     return b;
 }
 
+bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei,
+                        qint64& summe, QString& fehler)
+{
+    const QString pfad = geodaten.filePath(QStringLiteral("de-plz/plz-5stellig-attributes.json"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("%1: %2").arg(pfad, f.errorString());
+        return false;
+    }
+    QJsonParseError e;
+    const QJsonDocument dok = QJsonDocument::fromJson(f.readAll(), &e);
+    if (e.error != QJsonParseError::NoError || !dok.isArray()) {
+        fehler = QStringLiteral("%1: %2").arg(pfad, e.errorString());
+        return false;
+    }
+    std::set<QString> deutsch;
+    for (const Gebiet& g : gebiete) {
+        if (g.Land == kDeutschland)
+            deutsch.insert(g.PLZ);
+    }
+    std::map<QString, qint64> einwohner;
+    for (const QJsonValue& v : dok.array()) {
+        const QJsonObject o = v.toObject();
+        const QString plz = o.value(QLatin1String("plz")).toString();
+        const QJsonValue anzahl = o.value(QLatin1String("einwohner"));
+        if (deutsch.contains(plz) && anzahl.isDouble() && anzahl.toDouble() >= 0)
+            einwohner[plz] = static_cast<qint64>(anzahl.toDouble());
+    }
+    QStringList zeilen{
+        QStringLiteral("# Einwohner je Postleitzahlgebiet (Zensus 2011). Quelle: Postleitzahlgebiete \"plz-5stellig\" "
+                       "von suche-postleitzahl.org, © OpenStreetMap-Mitwirkende, ODbL 1.0"),
+        QStringLiteral("Land\tPLZ\tEinwohner")};
+    summe = 0;
+    for (const auto& [plz, anzahl] : einwohner) {
+        zeilen << QStringLiteral("D\t%1\t%2").arg(plz).arg(anzahl);
+        summe += anzahl;
+    }
+    return TextDateiSchreiben(datei, Windows1252Zeilen(zeilen), fehler);
+}
+
 bool HinweiseSchreiben(const QDir& geodaten, const QString& datei, QString& fehler)
 {
     QString vermerk;
@@ -39,47 +85,59 @@ bool HinweiseSchreiben(const QDir& geodaten, const QString& datei, QString& fehl
         "Mapora – Quellen und Lizenzen der mitgelieferten Kartendaten\n"
         "=============================================================\n"
         "\n"
-        "Die Grundkarte (nkarte.dat), die Städteliste (Orte.txt) und die Vorwahlzuordnung\n"
-        "(Vorwahlen.txt) wurden aus den folgenden offenen Daten berechnet. Die Daten wurden\n"
-        "dabei verändert: projiziert, auf ganze Karteneinheiten gerundet, zusammengeführt\n"
-        "und ergänzt.\n"
+        "Die Grundkarte (nkarte.dat), die Straßen (nStrassen.dat), die Einwohnerzahlen\n"
+        "(Einwohner.txt), die Städteliste (Orte.txt) und die Vorwahlzuordnung (Vorwahlen.txt)\n"
+        "wurden aus den folgenden offenen Daten berechnet. Die Daten wurden dabei verändert:\n"
+        "projiziert, vereinfacht, auf ganze Karteneinheiten gerundet, zusammengeführt und\n"
+        "ergänzt.\n"
         "\n"
         "Wichtiger Hinweis: Österreich und die Schweiz sind angenähert\n"
         "-------------------------------------------------------------\n"
         "Für Österreich und die Schweiz gibt es keine offenen Postleitzahl-Flächen. Die Flächen\n"
-        "dieser beiden Länder sind deshalb NUR ANGENÄHERT: Jede Postleitzahl erhält das Gebiet,\n"
-        "das ihrem Ortspunkt näher liegt als jedem anderen Ortspunkt desselben Landes\n"
-        "(Voronoi-Zellen), beschnitten an der Landesgrenze. Die wirklichen Zustellbezirke weichen\n"
-        "davon ab. Die Grenze Österreichs stammt aus einer groben Weltkarte (1:50 Mio.).\n"
-        "Liechtenstein (Postleitzahlen 9485 bis 9498) gehört zum Schweizer Postleitzahlsystem\n"
-        "und ist in der Karte unter \"Schweiz\" enthalten.\n"
-        "Die Flächen Deutschlands sind die Postleitzahlgebiete aus OpenStreetMap in vereinfachter\n"
-        "Auflösung.\n"
+        "dieser beiden Länder sind deshalb NUR ANGENÄHERT:\n"
+        "- Österreich: Die Flächen sind aus den Gemeinden (Stand 1. Januar 2021) gebildet. Eine\n"
+        "  Gemeinde mit nur einer Postleitzahl gehört ganz zu ihr; eine Gemeinde mit mehreren\n"
+        "  Postleitzahlen ist nach den Ortspunkten der Postleitzahlen geteilt (jeder Teil liegt\n"
+        "  seinem Ortspunkt näher als jedem anderen der Gemeinde, Voronoi-Zellen); Wien ist nach\n"
+        "  seinen Bezirken geteilt. Kleine Bruchstücke gehören zum Nachbarn mit der längsten\n"
+        "  gemeinsamen Grenze. Die Landesgrenze ist die Außengrenze der Gemeinden.\n"
+        "- Schweiz und Liechtenstein: Jede Postleitzahl erhält das Gebiet, das ihrem Ortspunkt\n"
+        "  näher liegt als jedem anderen Ortspunkt (Voronoi-Zellen), beschnitten an der\n"
+        "  Landesgrenze aus einer Weltkarte im Maßstab 1:10 Mio. Liechtenstein (Postleitzahlen\n"
+        "  9485 bis 9498) gehört zum Schweizer Postleitzahlsystem und ist in der Karte unter\n"
+        "  \"Schweiz\" enthalten.\n"
+        "Die wirklichen Zustellbezirke weichen davon ab. Die Flächen Deutschlands sind die\n"
+        "Postleitzahlgebiete aus OpenStreetMap in vereinfachter Auflösung.\n"
         "\n"
         "Quellen\n"
         "-------\n"
         "\n"
-        "1. Postleitzahlgebiete Deutschlands (nkarte.dat, Land D)\n"
+        "1. Postleitzahlgebiete Deutschlands (nkarte.dat, Land D) und ihre Einwohnerzahlen\n"
+        "   (Einwohner.txt, Zensus 2011)\n"
         "   © OpenStreetMap-Mitwirkende (© OpenStreetMap contributors)\n"
         "   Lizenz: Open Database License (ODbL) 1.0, https://opendatacommons.org/licenses/odbl/1-0/\n"
         "   Aufbereitet als \"plz-5stellig\" von suche-postleitzahl.org.\n"
-        "   Die deutschen Flächen in nkarte.dat sind eine aus OpenStreetMap abgeleitete Datenbank\n"
-        "   und stehen ebenfalls unter der ODbL 1.0; Daten: https://www.openstreetmap.org/copyright\n"
+        "   Die deutschen Flächen in nkarte.dat und Einwohner.txt sind aus OpenStreetMap abgeleitete\n"
+        "   Datenbanken und stehen ebenfalls unter der ODbL 1.0; Daten: https://www.openstreetmap.org/copyright\n"
         "\n"
         "2. Postleitzahlen mit Ortspunkten (Österreich, Deutschland; Namen, Vorwahlzuordnung)\n"
         "   und Orte mit Einwohnerzahlen (Orte.txt)\n"
         "   GeoNames (geonames.org), Lizenz: Creative Commons Namensnennung 4.0 (CC BY 4.0),\n"
         "   https://creativecommons.org/licenses/by/4.0/ – Daten verändert.\n"
         "\n"
-        "3. Amtliches Ortschaftenverzeichnis der Schweiz (Ortspunkte und Namen, Schweiz und\n"
+        "3. Gemeinden Österreichs, Stand 1. Januar 2021 (Flächen und Landesgrenze Österreichs)\n"
+        "   Statistik Austria – data.statistik.gv.at; aufbereitet von Flooh Perlot\n"
+        "   Lizenz: Creative Commons Namensnennung 4.0 (CC BY 4.0),\n"
+        "   https://creativecommons.org/licenses/by/4.0/ – Daten verändert.\n"
+        "\n"
+        "4. Amtliches Ortschaftenverzeichnis der Schweiz (Ortspunkte und Namen, Schweiz und\n"
         "   Liechtenstein)\n"
         "   © swisstopo\n"
         "\n"
-        "4. Landesgrenze der Schweiz und Liechtensteins\n"
-        "   © BFS, swisstopo (über das Paket swiss-maps)\n"
-        "\n"
-        "5. Landesgrenze Österreichs; deutsche Namen großer Städte (Orte.txt)\n"
-        "   Made with Natural Earth (naturalearthdata.com), gemeinfrei.\n"
+        "5. Landesgrenze der Schweiz und Liechtensteins (1:10 Mio.); deutsche Namen großer\n"
+        "   Städte (Orte.txt)\n"
+        "   Made with Natural Earth (naturalearthdata.com), gemeinfrei. Die Grenzen wurden dem\n"
+        "   Paket world-atlas 2.0.2 entnommen (ISC-Lizenz).\n"
         "\n"
         "6. Anteile Österreichs und der Schweiz am Bodensee; Grenzen und Namen der\n"
         "   Bundesländer (Layer/Bundeslaender.vkl, vereinfacht)\n"
@@ -90,10 +148,16 @@ bool HinweiseSchreiben(const QDir& geodaten, const QString& datei, QString& fehl
         "7. Ortsnetzkennzahlen (Vorwahlen.txt)\n"
         "   Quelle: Bundesnetzagentur\n"
         "\n"
+        "8. Straßennetz Deutschlands (nStrassen.dat), Stand 1992\n"
+        "   Straßennetz: Digital Chart of the World (DMA 1992)\n"
+        "   US Defense Mapping Agency, gemeinfrei (Werk der US-Regierung); verbreitet über DIVA-GIS,\n"
+        "   entnommen dem R-Paket SUNGEO (GPL-2).\n"
+        "\n"
         "Straßen\n"
         "-------\n"
-        "Die Straßendatei (nStrassen.dat) ist leer: Für Straßen lagen noch keine Geodaten unter\n"
-        "einer offenen Lizenz vor.\n"
+        "Die Straßen sind Stand 1992: Autobahnen (Straßen mit Mittelstreifen) und Hauptstraßen,\n"
+        "ohne Straßennummern und nur für Deutschland. Seit 1992 gebaute Autobahnen fehlen (zum\n"
+        "Beispiel A20, A38, A71/A73).\n"
         "\n"
         "Quellenvermerk des BKG (Datenlizenz Deutschland), wörtlich\n"
         "-----------------------------------------------------------\n");

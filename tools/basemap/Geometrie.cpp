@@ -322,4 +322,29 @@ std::vector<GPunkt> RingeVerbinden(std::vector<Ring> ringe)
     return umriss;
 }
 
+// Douglas-Peucker on an open or closed line; the end points stay.
+void Vereinfachen(const std::vector<Punkt>& p, size_t a, size_t b, double toleranz, std::vector<bool>& behalten)
+{
+    if (b <= a + 1)
+        return;
+    const double dx = p[b].x - p[a].x;
+    const double dy = p[b].y - p[a].y;
+    const double laenge = std::hypot(dx, dy);
+    double groesster = -1;
+    size_t index = a;
+    for (size_t i = a + 1; i < b; ++i) {
+        const double d = laenge > 0 ? std::abs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y)) / laenge
+                                    : std::hypot(p[i].x - p[a].x, p[i].y - p[a].y);
+        if (d > groesster) {
+            groesster = d;
+            index = i;
+        }
+    }
+    if (groesster <= toleranz)
+        return;
+    behalten[index] = true;
+    Vereinfachen(p, a, index, toleranz, behalten);
+    Vereinfachen(p, index, b, toleranz, behalten);
+}
+
 } // namespace basemap

@@ -1,10 +1,14 @@
 #pragma once
 // Austria and Switzerland (with Liechtenstein, whose codes belong to the
-// Swiss postal system): no open postal-code polygons exist, so every code
-// gets the Voronoi cell of one representative point, cut to the country's
-// border and kept off Germany. All cell borders are noded and rounded to
-// the grid together, so neighbouring cells share their points exactly; the
-// German border arcs take the same points where they meet the cells.
+// Swiss postal system): no open postal-code polygons exist.
+// Austria is built from its municipalities: a municipality with one code goes
+// wholly to it, one with several is split by the Voronoi cells of its codes'
+// points; small fragments join the neighbour they share most border with.
+// Switzerland: every code gets the Voronoi cell of one representative point,
+// cut to the country's border and kept off Germany and Austria. All borders
+// are noded and rounded to the grid together, so neighbouring areas share
+// their points exactly; the German border arcs take the same points where
+// they meet the neighbours.
 
 #include "Deutschland.h"
 #include "Gebiet.h"
@@ -16,15 +20,26 @@
 
 namespace basemap {
 
+// The mean point of a code's localities in one municipality.
+struct GemeindeOrt
+{
+    QString Gemeinde; // municipality code (GKZ); Vienna by district, 90101..92301
+    double Lon = 0;
+    double Lat = 0;
+};
+
 struct PostPunkt
 {
     QString PLZ;
     QString Name;
     double Lon = 0;
     double Lat = 0;
+    std::vector<GemeindeOrt> Orte; // Austria only, sorted by municipality code
 };
 
-// One point per code: the mean of the code's localities.
+// One point per code: the mean of the code's localities. For Austria also the
+// mean per municipality (stale municipality codes of the source are mapped
+// to those of 2021, Vienna's 901..923 to its districts).
 bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler);
 bool SchweizPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler);
 
@@ -34,6 +49,11 @@ struct NachbarStatistik
     QStringList OhneFlaeche;
     int VerschobenePunkte = 0; // sites moved apart because codes shared one point
     int EingefuegtePunkte = 0; // points added to German border arcs
+    double OesterreichKm2 = 0;   // union of the municipalities
+    int Gemeinden = 0;
+    int GeteilteGemeinden = 0;   // municipalities with several codes
+    int Bruchstuecke = 0;        // fragments given to a neighbour
+    int InGemeindeGerueckt = 0;  // code points moved into their municipality (Swiss: into the country)
 };
 
 // Builds the Austrian and Swiss areas. Changes the German outside arcs where

@@ -27,6 +27,17 @@ bool JsonLesen(const QString& pfad, QJsonDocument& dok, QString& fehler)
     return true;
 }
 
+LonLatRing LinieAusJson(const QJsonArray& a)
+{
+    LonLatRing r;
+    r.reserve(static_cast<size_t>(a.size()));
+    for (const QJsonValue& v : a) {
+        const QJsonArray p = v.toArray();
+        r.emplace_back(p.at(0).toDouble(), p.at(1).toDouble());
+    }
+    return r;
+}
+
 LonLatRing RingAusJson(const QJsonArray& a)
 {
     LonLatRing r;
@@ -170,6 +181,11 @@ bool GeoJsonLesen(const QString& pfad, std::vector<GeoJsonObjekt>& objekte, QStr
                     p.push_back(RingAusJson(r.toArray()));
                 o.Teile.push_back(std::move(p));
             }
+        } else if (typ == QLatin1String("LineString")) {
+            o.Linien.push_back(LinieAusJson(k));
+        } else if (typ == QLatin1String("MultiLineString")) {
+            for (const QJsonValue& l : k)
+                o.Linien.push_back(LinieAusJson(l.toArray()));
         } else if (typ == QLatin1String("Point")) {
             o.Teile.push_back({LonLatRing{{k.at(0).toDouble(), k.at(1).toDouble()}}});
         }

@@ -39,6 +39,7 @@ bool TopoJsonLesen(const QString& pfad, TopoJson& topo, QString& fehler);
 struct GeoJsonObjekt
 {
     std::vector<LonLatPolygon> Teile;
+    std::vector<LonLatRing> Linien; // of a LineString or MultiLineString
     QJsonObject Eigenschaften;
 };
 

@@ -18,6 +18,7 @@
 #include "Protokoll.h"
 #include "Pruefung.h"
 #include "Quellen.h"
+#include "Strassen.h"
 #include "Vorwahlen.h"
 
 #include "core/Meldungen.h"
@@ -39,6 +40,10 @@ namespace {
 // Simplification of the state borders: 0.2 km keeps their course at any
 // zoom of the national map and the file well under 200 KB.
 constexpr double kLaenderToleranz = 0.2 * kEinheitenProKm;
+// Simplification of the roads: the source is drawn at about 1:1 million;
+// 0.25 km keeps every bend visible on the national map and the segment
+// count well inside the file's 16-bit limit.
+constexpr double kStrassenToleranz = 0.25 * kEinheitenProKm;
 
 int Fehler(const QString& text)
 {
@@ -175,12 +180,18 @@ int main(int argc, char* argv[])
     if (!NachbarlaenderBauen(geodaten, projektion, deutschland, atPunkte, chPunkte, nachbarn, statistik, fehler))
         return Fehler(fehler);
     Protokoll(QStringLiteral("Nachbarländer: %1 Flächen; %2 Codes ohne Fläche (%3); %4 Punkte auseinandergerückt; "
-                             "%5 Punkte in deutsche Grenzbögen eingefügt")
+                             "%5 Punkte in deutsche Grenzbögen eingefügt; Österreich aus %6 Gemeinden (%7 geteilt, "
+                             "%8 km²), %9 Bruchstücke an Nachbarn gegeben, %10 Punkte in ihre Gemeinde gerückt")
                   .arg(nachbarn.size())
                   .arg(statistik.CodesOhneFlaeche)
                   .arg(statistik.OhneFlaeche.join(QStringLiteral(", ")))
                   .arg(statistik.VerschobenePunkte)
-                  .arg(statistik.EingefuegtePunkte));
+                  .arg(statistik.EingefuegtePunkte)
+                  .arg(statistik.Gemeinden)
+                  .arg(statistik.GeteilteGemeinden)
+                  .arg(statistik.OesterreichKm2, 0, 'f', 0)
+                  .arg(statistik.Bruchstuecke)
+                  .arg(statistik.InGemeindeGerueckt));
 
     const QStringList aufgeweitet = KleineFlaechenAufweiten(deutschland);
     Protokoll(QStringLiteral("Aufgeweitet, damit ein Bezugspunkt hineinpasst: %1").arg(aufgeweitet.join(QStringLiteral(", "))));
@@ -221,12 +232,35 @@ int main(int argc, char* argv[])
         return Fehler(fehler);
     Protokoll(QStringLiteral("%1: %2 Flächen, %3 Punkte").arg(QLatin1String(kKartenDatei)).arg(flaechen.size() - 1).arg(punkteGesamt));
 
-    // No open road geometry exists yet: the road file stays empty.
-    if (quelle.exists(QStringLiteral("roads")))
-        Protokoll(QStringLiteral("Hinweis: roads/ ist vorhanden, wird aber noch nicht gelesen; nStrassen.dat bleibt leer."));
-    if (!StrassenSchreiben(ziel.filePath(QLatin1String(kStrassenDatei)), std::vector<Strassenabschnitt>(1),
-                           std::vector<StrassenLabel>(1), &fehler))
-        return Fehler(fehler);
+    // Roads from the 1992 network; no signs, the source has no road numbers.
+    {
+        std::vector<Strassenabschnitt> abschnitte;
+        StrassenStatistik st;
+        if (!StrassenBauen(quelle.filePath(QStringLiteral("roads/dcwroad_deu1992.geojson")), projektion, gebiete,
+                           kStrassenToleranz, abschnitte, st, fehler))
+            return Fehler(fehler);
+        if (!StrassenSchreiben(ziel.filePath(QLatin1String(kStrassenDatei)), abschnitte,
+                               std::vector<StrassenLabel>(1), &fehler))
+            return Fehler(fehler);
+        Protokoll(QStringLiteral("%1: %2 Straßen (%3 Wege weggelassen), %4 Quellpunkte; %5 Abschnitte Autobahn, "
+                                 "%6 Hauptstraße, %7 km; %8 am Rand der nächsten Fläche zugeordnet, %9 außerhalb "
+                                 "weggelassen")
+                      .arg(QLatin1String(kStrassenDatei))
+                      .arg(st.Linien)
+                      .arg(st.Wege)
+                      .arg(st.PunkteVorher)
+                      .arg(st.Autobahn)
+                      .arg(st.Hauptstrasse)
+                      .arg(st.Km, 0, 'f', 0)
+                      .arg(st.AmRand)
+                      .arg(st.Ausserhalb));
+    }
+    {
+        qint64 summe = 0;
+        if (!EinwohnerSchreiben(quelle, gebiete, ziel.filePath(QLatin1String(kEinwohnerDatei)), summe, fehler))
+            return Fehler(fehler);
+        Protokoll(QStringLiteral("%1: %2 Einwohner in Deutschland").arg(QLatin1String(kEinwohnerDatei)).arg(summe));
+    }
     if (!TextDateiSchreiben(ziel.filePath(QLatin1String(kPraefixDatei)), QByteArray(), fehler))
         return Fehler(fehler);
 
