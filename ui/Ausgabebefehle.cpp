@@ -8,6 +8,7 @@
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
 #include "ui/Ansichtsflaeche.h"
+#include "ui/Dateiauswahl.h"
 #include "ui/frmDrucken.h"
 #include "ui/frmMain.h"
 
@@ -34,14 +35,14 @@ void AlsBitmap(frmMain& f)
     clsDokument* dok = f.Anw.ActiveDokument();
     if (!dok)
         return;
-    QString filter;
-    QString datei = QFileDialog::getSaveFileName(&f, QObject::tr("Diagramm als Bitmap speichern..."), QString(),
-                                                 QObject::tr("Bitmapdateien (*.bmp);;PNG-Bilder (*.png);;Alle Dateien (*.*)"),
-                                                 &filter);
+    // A bare name gets the extension of the chosen picture type.
+    QString datei = DateiAuswaehlenQt(&f, QObject::tr("Diagramm als Bitmap speichern..."), QString(),
+                                      QObject::tr("Bitmapdateien (*.bmp);;PNG-Bilder (*.png);;Alle Dateien (*.*)"),
+                                      true);
     if (datei.isEmpty())
         return;
     if (QFileInfo(datei).suffix().isEmpty())
-        datei += filter.contains(QLatin1String("png")) ? QStringLiteral(".png") : QStringLiteral(".bmp");
+        datei += QStringLiteral(".bmp");
     QString fehler;
     if (!AlsBitmapSpeichern(f.picAnsicht->Bild(), *dok, datei, &fehler))
         f.Anw.Meldung().Dateifehler(fehler);

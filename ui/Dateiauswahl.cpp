@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QRegularExpression>
 
 namespace {
@@ -47,11 +49,28 @@ QString FilterEndung(const QString& filter)
     return treffer.hasMatch() ? treffer.captured(1) : QString();
 }
 
+QSize DateidialogGroesse(const QWidget* eltern)
+{
+    QSize groesse(960, 600);
+    const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
+    if (schirm)
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() * 9 / 10);
+    return groesse;
+}
+
 QString DateiAuswaehlen(QWidget* eltern, const QString& titel, const QString& ordner, const QString& filter,
                         bool speichern)
 {
+    return DateiAuswaehlenQt(eltern, titel, ordner, Dateifilter(filter), speichern);
+}
+
+QString DateiAuswaehlenQt(QWidget* eltern, const QString& titel, const QString& ordner, const QString& filter,
+                          bool speichern)
+{
     Speicherdialog dialog(eltern, titel, ordner);
-    dialog.setNameFilters(Dateifilter(filter).split(QLatin1String(";;")));
+    dialog.setNameFilters(filter.split(QLatin1String(";;")));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(DateidialogGroesse(eltern));
     if (speichern) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 // the file does not hide behind that filter the next time; the question
 // before overwriting sees the completed name.
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,14 @@ class QWidget;
 // The chosen path, or the empty text when the user cancelled.
 QString DateiAuswaehlen(QWidget* eltern, const QString& titel, const QString& ordner, const QString& filter,
                         bool speichern);
+
+// The same with a filter as Qt writes it ("Bilder (*.png *.bmp);;Alle Dateien (*)").
+QString DateiAuswaehlenQt(QWidget* eltern, const QString& titel, const QString& ordner, const QString& filter,
+                          bool speichern);
+
+// The size of a file dialog: large enough that the columns of the detail
+// view (name, size, type, date) are not cut off, within the screen.
+QSize DateidialogGroesse(const QWidget* eltern);
 
 // "Name (*.x)|*.x|Other (*.y)|*.y" as the dialog lists it: "Name (*.x);;Other (*.y)".
 QString Dateifilter(const QString& filter);

@@ -1,3 +1,4 @@
+#include "ui/Dateiauswahl.h"
 #include "ui/Importbefehle.h"
 
 #include "core/Einstellungen.h"
@@ -37,7 +38,7 @@ void DateiDialogSetzen(frmMain& f, frmDaten& w)
             QString alt = filter;
             return f.Dialoge.Datei(titel, Startordner(), alt.replace(QLatin1String(";;"), QLatin1String("|")), false);
         }
-        return QFileDialog::getOpenFileName(&w, titel, Startordner(), filter);
+        return DateiAuswaehlenQt(&w, titel, Startordner(), filter, false);
     };
 }
 

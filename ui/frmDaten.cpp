@@ -1,3 +1,4 @@
+#include "ui/Dateiauswahl.h"
 #include "ui/frmDaten.h"
 
 #include "core/Meldungen.h"
@@ -310,7 +311,7 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
 
     DateiWaehlen = [this](const QString& t, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, t, QString(), filter);
+        return DateiAuswaehlenQt(this, t, QString(), filter, false);
     };
     FarbeWaehlen = [this](uint32_t& farbe) {
         const QColor c = QColorDialog::getColor(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF), this);

@@ -1,4 +1,5 @@
 #include "ui/frmDrucken.h"
+#include "ui/Dateiauswahl.h"
 
 #include "core/Zahlen.h"
 #include "document/clsDokument.h"
@@ -128,8 +129,8 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     haupt->addWidget(knoepfe);
     connect(cmdDrucken, &QPushButton::clicked, this, [this] {
         if (chkPdf->isChecked()) {
-            const QString datei = QFileDialog::getSaveFileName(this, tr("Als PDF-Datei drucken"), QString(),
-                                                               tr("PDF-Dateien (*.pdf)"));
+            const QString datei = DateiAuswaehlenQt(this, tr("Als PDF-Datei drucken"), QString(), tr("PDF-Dateien (*.pdf)"),
+                                                    true);
             if (datei.isEmpty())
                 return;
             m_pdfDatei = datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? datei : datei + QStringLiteral(".pdf");

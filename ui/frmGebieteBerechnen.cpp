@@ -1,4 +1,5 @@
 #include "ui/frmGebieteBerechnen.h"
+#include "ui/frmOptionen.h"
 
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
@@ -145,10 +146,8 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
         }
     });
     connect(cmdFarbe, &QPushButton::clicked, this, [this] {
-        // The palette's first colour is the one colour of "einfarbig".
-        const QColor c = QColorDialog::getColor(Farbe(m_fenster.Anw.Options().Farben(0)), this, tr("Farben"));
-        if (c.isValid())
-            m_fenster.Anw.Options().SetFarben(0, static_cast<uint32_t>(c.red() + 256 * c.green() + 65536 * c.blue()));
+        // The palette lives in the options; its first colour is the one colour of "einfarbig".
+        ShowOptionen(m_fenster, QStringLiteral("Farben"));
         FarbeZeigen();
     });
     connect(cmdBerechnen, &QPushButton::clicked, this, [this] {

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,6 +167,41 @@ TEST(Dateiauswahl, UeberschreibfrageNenntDieErgaenzteDatei)
     EXPECT_FALSE(u.F->SpeichernUnter());
     EXPECT_TRUE(frage.contains(QStringLiteral("plan.vkr"))) << frage.toStdString();
     EXPECT_EQ(u.Gespeichert, 0);
+}
+
+TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
+{
+    Dialogumgebung u;
+    QFile beispiel(u.Pfad(QStringLiteral("Vertriebsgebiete Nord 2026.vkr")));
+    ASSERT_TRUE(beispiel.open(QIODevice::WriteOnly));
+    beispiel.close();
+    QSize groesse;
+    int rechterRand = -1;
+    int sichtbar = 0;
+    QStringList spalten;
+    Beantworten<QFileDialog>([&](QFileDialog* d) {
+        groesse = d->size();
+        // The detail view with name, size, type and date.
+        if (auto* liste = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* kopf = liste->header();
+            for (int i = 0; i < kopf->count(); ++i) {
+                if (kopf->isSectionHidden(i))
+                    continue;
+                spalten << liste->model()->headerData(i, Qt::Horizontal).toString();
+                rechterRand = std::max(rechterRand, kopf->sectionViewportPosition(i) + kopf->sectionSize(i));
+            }
+            sichtbar = liste->viewport()->width();
+        }
+        d->reject();
+    });
+    EXPECT_TRUE(DateiAuswaehlen(u.F.get(), QStringLiteral("Öffnen"), u.Ordner.path(),
+                                QStringLiteral("Diagrammdateien (*.vkr)|*.vkr"), false)
+                    .isEmpty());
+    EXPECT_GE(groesse.width(), DateidialogGroesse(u.F.get()).width());
+    EXPECT_GE(groesse.height(), DateidialogGroesse(u.F.get()).height());
+    EXPECT_EQ(spalten.size(), 4) << spalten.join(u',').toStdString();
+    EXPECT_GT(rechterRand, 0);
+    EXPECT_LE(rechterRand, sichtbar) << "the last column ends inside the list";
 }
 
 TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)

@@ -121,13 +121,14 @@ TEST(Fensterhinweise, FahneOhneEditorAendertNichts)
     EXPECT_EQ(u.Dok().Fahnen().Count(), 2);
     EXPECT_TRUE(u.Dok().Geaendert()) << "a new flag is an edit";
 
-    // With an editor the command opens it and marks the document.
+    // With an editor the command opens it; only the editor's OK is an edit,
+    // so an editor that changes nothing leaves the document unchanged.
     QList<int> editor;
     u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
     u.Dok().SetGeaendert(false);
     u.Klick(u.AufDerFahne());
     EXPECT_EQ(editor.size(), 1);
-    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_FALSE(u.Dok().Geaendert());
 }
 
 TEST(Fensterhinweise, TexteOhneTrennstrichUndMitRichtigemArtikel)

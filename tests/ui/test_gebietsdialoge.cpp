@@ -6,6 +6,8 @@
 #include "ui/frmAuswahl.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
+#include "ui/Farbfeld.h"
+#include "ui/frmOptionen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -356,6 +358,17 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     d->optDetails[0]->click();
     d->cmdBerechnen->click();
     EXPECT_EQ(g.Count(), 3);
+
+    // "Palette..." opens the options on their colours; the first one is the one colour.
+    QTimer::singleShot(0, [] {
+        if (auto* o = qobject_cast<frmOptionen*>(QApplication::activeModalWidget())) {
+            o->txtFarbe[0]->SetFarbe(0x00FF00);
+            o->accept();
+        }
+    });
+    d->cmdFarbe->click();
+    EXPECT_EQ(u.App->Options().Farben(0), 0x00FF00u);
+    EXPECT_EQ(d->shpFarbe->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 
     u.Meldung.Texte.clear();
     d->cmdAnmerkung->click();

@@ -211,7 +211,8 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
             Klick(w.cmdDatei);
             ASSERT_EQ(w.Seite(), 1);
             EXPECT_TRUE(w.fraTabelle->isVisible());
-            ASSERT_EQ(w.lstTabellen->count(), 3);
+            // Values, flags, territories and German numbers.
+            ASSERT_EQ(w.lstTabellen->count(), 4);
             EXPECT_EQ(w.lstTabellen->item(2)->text(), QStringLiteral("Gebiete"));
             w.lstTabellen->setCurrentRow(2);
             QTest::mouseClick(w.lstTabellen->viewport(), Qt::LeftButton, {},
