@@ -269,7 +269,8 @@ TEST(Gebietsbilanzfenster, Bildschirmfoto)
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));
     bilanz->toggleViewAction()->trigger();
-    fenster.resizeDocks({bilanz}, {820}, Qt::Horizontal);
+    fenster.resizeDocks({bilanz}, {1010}, Qt::Horizontal);
+    bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
     bilanz->Tabelle()->sortByColumn(kSpalteAbweichung, Qt::DescendingOrder);
     QTest::qWait(300);
     fenster.Neuzeichnen();
