@@ -14,6 +14,7 @@
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
 #include "ui/Gebietsbefehle.h"
+#include "ui/frmGebietsbilanz.h"
 #include "ui/Hilfe.h"
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[])
     VertriebsassistentAnbinden(*fenster);
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
+    GebietsbilanzAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);

@@ -38,6 +38,7 @@ const Klassenthema kKlassenthemen[] = {
     {"frmDatenBearbeiten", "dateneditor"},
     {"frmGebieteBearbeiten", "gebiete"},
     {"frmAuswahl", "gebiete"},
+    {"frmGebietsbilanz", "gebiete"},
     {"frmGebieteBerechnen", "gebiete-berechnen"},
     {"frmFahne", "fahnen"},
     {"frmEinzugsbereich", "einzugsgebiete"},

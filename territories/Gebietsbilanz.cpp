@@ -1,0 +1,337 @@
+#include "territories/Gebietsbilanz.h"
+
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "territories/clsGebiete.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Gebietsbilanz", text);
+}
+
+// One polygon edge, direction-free, with its area.
+struct Kante
+{
+    uint64_t punkte;
+    int32_t flaeche;
+    friend bool operator<(const Kante& a, const Kante& b)
+    {
+        return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
+    }
+};
+
+uint64_t Teil(int16_t v)
+{
+    return static_cast<uint16_t>(static_cast<int32_t>(v) + 32768);
+}
+
+uint64_t KantenSchluessel(KartenPunkt a, KartenPunkt b)
+{
+    if (b.x < a.x || (b.x == a.x && b.y < a.y))
+        std::swap(a, b);
+    return Teil(a.x) << 48 | Teil(a.y) << 32 | Teil(b.x) << 16 | Teil(b.y);
+}
+
+size_t Eckenzahl(const Flaeche& f)
+{
+    return std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
+}
+
+int Wurzel(std::vector<int32_t>& eltern, int32_t i)
+{
+    while (eltern[static_cast<size_t>(i)] != i) {
+        eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
+        i = eltern[static_cast<size_t>(i)];
+    }
+    return i;
+}
+
+} // namespace
+
+void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
+{
+    const int n = karte.AnzahlFlaechen();
+    size_t punkte = 0;
+    for (int i = 1; i <= n; ++i)
+        punkte += Eckenzahl(karte.Flaechen[static_cast<size_t>(i)]);
+    if (m_karte == &karte && m_flaechen == n && m_punkte == punkte)
+        return;
+    m_karte = &karte;
+    m_flaechen = n;
+    m_punkte = punkte;
+
+    m_km2.assign(static_cast<size_t>(n) + 1, 0.0);
+    m_erste.assign(static_cast<size_t>(n) + 1, 0);
+    m_nachbarn.clear();
+    std::vector<Kante> kanten;
+    kanten.reserve(punkte);
+    std::vector<int64_t> schluessel;
+    schluessel.reserve(static_cast<size_t>(n));
+    const double proKm2 = kKartenEinheitenProKm * kKartenEinheitenProKm;
+    for (int i = 1; i <= n; ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const size_t e = Eckenzahl(f);
+        double doppelt = 0; // shoelace
+        for (size_t k = 0; k < e; ++k) {
+            const KartenPunkt a = f.Punkte[k];
+            const KartenPunkt b = f.Punkte[k + 1 < e ? k + 1 : 0];
+            doppelt += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            if (!(a == b))
+                kanten.push_back({KantenSchluessel(a, b), i});
+        }
+        m_km2[static_cast<size_t>(i)] = std::abs(doppelt) / 2 / proKm2;
+        schluessel.push_back(static_cast<int64_t>(f.Landindex) * 100000 + f.PLZNummer());
+    }
+    // The first area of every (country, postal code) carries the code's figures.
+    std::vector<int32_t> ordnung(static_cast<size_t>(n));
+    std::iota(ordnung.begin(), ordnung.end(), 1);
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int32_t a, int32_t b) {
+        return schluessel[static_cast<size_t>(a - 1)] < schluessel[static_cast<size_t>(b - 1)];
+    });
+    for (size_t k = 0; k < ordnung.size(); ++k) {
+        if (k == 0 || schluessel[static_cast<size_t>(ordnung[k] - 1)] != schluessel[static_cast<size_t>(ordnung[k - 1] - 1)])
+            m_erste[static_cast<size_t>(ordnung[k])] = 1;
+    }
+    // Areas that hold the same edge are neighbours.
+    std::sort(kanten.begin(), kanten.end());
+    for (size_t a = 0; a < kanten.size();) {
+        size_t b = a + 1;
+        while (b < kanten.size() && kanten[b].punkte == kanten[a].punkte)
+            ++b;
+        for (size_t k = a + 1; k < b; ++k) {
+            if (kanten[k].flaeche != kanten[k - 1].flaeche)
+                m_nachbarn.emplace_back(kanten[k - 1].flaeche, kanten[k].flaeche);
+        }
+        a = b;
+    }
+    std::sort(m_nachbarn.begin(), m_nachbarn.end());
+    m_nachbarn.erase(std::unique(m_nachbarn.begin(), m_nachbarn.end()), m_nachbarn.end());
+}
+
+Gebietsbilanz clsGebietsbilanz::Berechnen(const clsDokument& dokument)
+{
+    return Berechnen(dokument.App().Grundkarte(), dokument.Gebiete(), dokument.Daten(), dokument.Fahnen());
+}
+
+Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete,
+                                          const clsDaten& daten, const clsFahnen& fahnen)
+{
+    Vorbereiten(karte);
+    Gebietsbilanz bilanz;
+    std::vector<int32_t> zeileVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
+    for (int p = 1; p <= gebiete.Count(); ++p) {
+        const clsGebiet* g = gebiete.Item(p);
+        if (g->Nr <= 0 || zeileVonNr[static_cast<size_t>(g->Nr)] >= 0)
+            continue;
+        Gebietszeile z;
+        z.Position = p;
+        z.Nr = g->Nr;
+        z.Name = g->Bezeichnung().simplified();
+        z.Farbe = g->Color & 0xFFFFFFu;
+        zeileVonNr[static_cast<size_t>(g->Nr)] = static_cast<int32_t>(bilanz.Zeilen.size());
+        bilanz.Zeilen.push_back(std::move(z));
+    }
+    auto zeileVon = [&](int land, int32_t plz) -> int32_t {
+        const int16_t nr = gebiete.Gebgruppe(plz, land);
+        return nr > 0 ? zeileVonNr[static_cast<size_t>(nr)] : -1;
+    };
+
+    const int n = karte.AnzahlFlaechen();
+    std::vector<int32_t> zeileDerFlaeche(static_cast<size_t>(n) + 1, -1);
+    for (int i = 1; i <= n; ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int32_t plz = f.PLZNummer();
+        const int32_t r = zeileVon(f.Landindex, plz);
+        zeileDerFlaeche[static_cast<size_t>(i)] = r;
+        if (r < 0)
+            continue;
+        Gebietszeile& z = bilanz.Zeilen[static_cast<size_t>(r)];
+        z.FlaecheKm2 += m_km2[static_cast<size_t>(i)];
+        if (m_erste[static_cast<size_t>(i)]) {
+            ++z.PLZ;
+            const int32_t ew = karte.Einwohner(f.Landindex, plz);
+            if (ew >= 0)
+                z.Einwohner = std::max<int64_t>(z.Einwohner, 0) + ew;
+        }
+    }
+    for (int i = 1; i <= daten.Count(); ++i) {
+        const int32_t r = zeileVon(daten.ListeLand(i), daten.ListePLZ(i));
+        if (r < 0)
+            continue;
+        const Datenzelle c = daten.Zelle(daten.ListeLand(i), daten.ListePLZ(i));
+        bilanz.Zeilen[static_cast<size_t>(r)].Wert += c.Wert;
+        bilanz.Zeilen[static_cast<size_t>(r)].Anzahl += c.Anzahl;
+    }
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        const Fahne& f = fahnen.Item(i);
+        const int32_t r = zeileVon(f.karteidx, f.PLZ);
+        if (r >= 0)
+            ++bilanz.Zeilen[static_cast<size_t>(r)].Fahnen;
+    }
+
+    // Pieces: areas of one territory joined through shared edges; a piece
+    // with an edge towards any other area is no island.
+    std::vector<int32_t> eltern(static_cast<size_t>(n) + 1);
+    std::iota(eltern.begin(), eltern.end(), 0);
+    std::vector<uint8_t> grenztFremd(static_cast<size_t>(n) + 1, 0);
+    for (const auto& [a, b] : m_nachbarn) {
+        const int32_t ra = zeileDerFlaeche[static_cast<size_t>(a)];
+        const int32_t rb = zeileDerFlaeche[static_cast<size_t>(b)];
+        if (ra >= 0 && ra == rb) {
+            const int wa = Wurzel(eltern, a);
+            const int wb = Wurzel(eltern, b);
+            if (wa != wb)
+                eltern[static_cast<size_t>(std::max(wa, wb))] = std::min(wa, wb);
+        } else {
+            grenztFremd[static_cast<size_t>(a)] = 1;
+            grenztFremd[static_cast<size_t>(b)] = 1;
+        }
+    }
+    std::vector<uint8_t> stueckFremd(static_cast<size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        if (zeileDerFlaeche[static_cast<size_t>(i)] >= 0 && grenztFremd[static_cast<size_t>(i)])
+            stueckFremd[static_cast<size_t>(Wurzel(eltern, i))] = 1;
+    }
+    std::vector<int32_t> inseln(bilanz.Zeilen.size(), 0);
+    for (int i = 1; i <= n; ++i) {
+        const int32_t r = zeileDerFlaeche[static_cast<size_t>(i)];
+        if (r < 0 || Wurzel(eltern, i) != i)
+            continue;
+        if (stueckFremd[static_cast<size_t>(i)])
+            ++bilanz.Zeilen[static_cast<size_t>(r)].Teile;
+        else
+            ++inseln[static_cast<size_t>(r)];
+    }
+
+    Gebietszeile& s = bilanz.Summe;
+    s.Name = tr("Summe");
+    bool einwohnerBekannt = false;
+    for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
+        Gebietszeile& z = bilanz.Zeilen[r];
+        if (z.Teile == 0 && inseln[r] > 0)
+            z.Teile = 1;
+        s.PLZ += z.PLZ;
+        s.FlaecheKm2 += z.FlaecheKm2;
+        if (z.Einwohner >= 0) {
+            einwohnerBekannt = true;
+            s.Einwohner = std::max<int64_t>(s.Einwohner, 0) + z.Einwohner;
+        }
+        s.Wert += z.Wert;
+        s.Anzahl += z.Anzahl;
+        s.Fahnen += z.Fahnen;
+        s.Teile += z.Teile;
+    }
+    if (!einwohnerBekannt)
+        s.Einwohner = -1;
+    bilanz.Bezug = (s.Anzahl > 0 || s.Einwohner < 0) ? Bilanzbezug::Werte : Bilanzbezug::Einwohner;
+    auto mass = [&](const Gebietszeile& z) {
+        return bilanz.Bezug == Bilanzbezug::Werte ? z.Wert : static_cast<double>(std::max<int64_t>(z.Einwohner, 0));
+    };
+    const double gesamt = mass(s);
+    const double mittel = bilanz.Zeilen.empty() ? 0 : gesamt / static_cast<double>(bilanz.Zeilen.size());
+    for (Gebietszeile& z : bilanz.Zeilen) {
+        z.Anteil = gesamt != 0 ? mass(z) / gesamt * 100 : 0;
+        z.Abweichung = mittel != 0 ? (mass(z) - mittel) / std::abs(mittel) * 100 : 0;
+        if (std::abs(z.Abweichung) < 1e-9)
+            z.Abweichung = 0; // no "-0,0" for a territory on the mean
+    }
+    s.Anteil = gesamt != 0 ? 100 : 0;
+    return bilanz;
+}
+
+QString BilanzUeberschrift(int spalte)
+{
+    switch (spalte) {
+    case kSpalteNr: return tr("Nr.");
+    case kSpalteGebiet: return tr("Gebiet");
+    case kSpaltePLZ: return tr("PLZ");
+    case kSpalteFlaeche: return tr("Fläche km²");
+    case kSpalteEinwohner: return tr("Einwohner");
+    case kSpalteWert: return tr("Wertsumme");
+    case kSpalteAnzahl: return tr("Anzahl Werte");
+    case kSpalteFahnen: return tr("Fahnen");
+    case kSpalteAnteil: return tr("Anteil %");
+    case kSpalteAbweichung: return tr("Abweichung %");
+    case kSpalteTeile: return tr("Teile");
+    default: return {};
+    }
+}
+
+QString BilanzFeld(const Gebietszeile& z, int spalte, bool summe, bool gruppiert)
+{
+    QLocale de(QLocale::German, QLocale::Germany);
+    if (!gruppiert)
+        de.setNumberOptions(QLocale::OmitGroupSeparator);
+    switch (spalte) {
+    case kSpalteNr: return summe ? QString() : QString::number(z.Nr);
+    case kSpalteGebiet: return z.Name;
+    case kSpaltePLZ: return de.toString(z.PLZ);
+    case kSpalteFlaeche: return de.toString(z.FlaecheKm2, 'f', 1);
+    case kSpalteEinwohner: return z.Einwohner >= 0 ? de.toString(static_cast<qlonglong>(z.Einwohner)) : QString();
+    case kSpalteWert: {
+        const bool ganz = std::abs(z.Wert - std::round(z.Wert)) < 1e-9;
+        return de.toString(z.Wert, 'f', ganz ? 0 : 2);
+    }
+    case kSpalteAnzahl: return de.toString(static_cast<qlonglong>(z.Anzahl));
+    case kSpalteFahnen: return de.toString(z.Fahnen);
+    case kSpalteAnteil: return de.toString(z.Anteil, 'f', 1);
+    case kSpalteAbweichung:
+        return summe ? QString() : (z.Abweichung > 0.05 ? QStringLiteral("+") : QString()) + de.toString(z.Abweichung, 'f', 1);
+    case kSpalteTeile: return de.toString(z.Teile);
+    default: return {};
+    }
+}
+
+double BilanzSortwert(const Gebietszeile& z, int spalte)
+{
+    switch (spalte) {
+    case kSpalteNr: return z.Nr;
+    case kSpaltePLZ: return z.PLZ;
+    case kSpalteFlaeche: return z.FlaecheKm2;
+    case kSpalteEinwohner: return static_cast<double>(z.Einwohner);
+    case kSpalteWert: return z.Wert;
+    case kSpalteAnzahl: return static_cast<double>(z.Anzahl);
+    case kSpalteFahnen: return z.Fahnen;
+    case kSpalteAnteil: return z.Anteil;
+    case kSpalteAbweichung: return z.Abweichung;
+    case kSpalteTeile: return z.Teile;
+    default: return 0;
+    }
+}
+
+QString GebietsbilanzText(const Gebietsbilanz& bilanz, const std::vector<int>& reihenfolge, QChar trenner)
+{
+    auto feld = [trenner](QString t) {
+        t.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+        if (trenner != u'\t' && (t.contains(trenner) || t.contains(u'"')))
+            t = u'"' + t.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        return t;
+    };
+    auto zeile = [&](const Gebietszeile& z, bool summe) {
+        QStringList f;
+        for (int s = 0; s < kBilanzspalten; ++s)
+            f << feld(BilanzFeld(z, s, summe, false));
+        return f.join(trenner) + QStringLiteral("\r\n");
+    };
+    QStringList kopf;
+    for (int s = 0; s < kBilanzspalten; ++s)
+        kopf << feld(BilanzUeberschrift(s));
+    QString text = kopf.join(trenner) + QStringLiteral("\r\n");
+    for (int r : reihenfolge) {
+        if (r >= 0 && static_cast<size_t>(r) < bilanz.Zeilen.size())
+            text += zeile(bilanz.Zeilen[static_cast<size_t>(r)], false);
+    }
+    return text + zeile(bilanz.Summe, true);
+}

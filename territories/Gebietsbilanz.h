@@ -1,0 +1,108 @@
+#pragma once
+// The territory balance: per territory its postal codes, area, inhabitants,
+// values, flags, share of the total, deviation from the mean and the number
+// of separate parts, with a total row.
+//
+// Parts: areas of one territory that share a polygon edge (the same edge
+// the outline building cancels) belong to one piece. A piece none of whose
+// areas shares an edge with any area outside the piece (an island in the
+// sea) is no break: it is not counted. The parts of a territory are its
+// pieces that border other areas; a territory made of islands only has one
+// part, a territory without areas none.
+//
+// Share and deviation are measured on the value sum when the document holds
+// values, else on the inhabitants.
+
+#include <QString>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class clsDaten;
+class clsDokument;
+class clsFahnen;
+class clsGebiete;
+class clsGrundkarte;
+
+struct Gebietszeile
+{
+    int Position = 0; // in the territory collection; 0 in the total row
+    int Nr = 0;
+    QString Name;
+    uint32_t Farbe = 0xFFFFFF;
+    int PLZ = 0;               // postal codes on the map (an area in several pieces counts once)
+    double FlaecheKm2 = 0;
+    int64_t Einwohner = -1;    // -1 when no area of the territory has a figure
+    double Wert = 0;
+    int64_t Anzahl = 0;        // records summed into the values
+    int Fahnen = 0;
+    double Anteil = 0;         // percent of the total of the measure
+    double Abweichung = 0;     // percent above (+) or below (-) the mean of the measure
+    int Teile = 0;
+};
+
+enum class Bilanzbezug
+{
+    Werte,
+    Einwohner,
+};
+
+struct Gebietsbilanz
+{
+    std::vector<Gebietszeile> Zeilen; // real territories in collection order
+    Gebietszeile Summe;
+    Bilanzbezug Bezug = Bilanzbezug::Werte;
+};
+
+// Map units per kilometre of the base map.
+inline constexpr double kKartenEinheitenProKm = 17.8;
+
+class clsGebietsbilanz
+{
+public:
+    // The neighbourhood of the base map's areas and their sizes are built on
+    // the first call and kept while the same base map is passed.
+    Gebietsbilanz Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
+                            const clsFahnen& fahnen);
+    Gebietsbilanz Berechnen(const clsDokument& dokument);
+
+private:
+    void Vorbereiten(const clsGrundkarte& karte);
+
+    const clsGrundkarte* m_karte = nullptr;
+    int m_flaechen = -1;
+    size_t m_punkte = 0;
+    std::vector<double> m_km2;       // per area (1-based)
+    std::vector<uint8_t> m_erste;    // 1 for the first area of its (country, postal code)
+    std::vector<std::pair<int32_t, int32_t>> m_nachbarn; // areas sharing an edge, each pair once
+};
+
+// The columns of the table, in order, with their German headings.
+enum Bilanzspalte
+{
+    kSpalteNr,
+    kSpalteGebiet,
+    kSpaltePLZ,
+    kSpalteFlaeche,
+    kSpalteEinwohner,
+    kSpalteWert,
+    kSpalteAnzahl,
+    kSpalteFahnen,
+    kSpalteAnteil,
+    kSpalteAbweichung,
+    kSpalteTeile,
+    kBilanzspalten
+};
+QString BilanzUeberschrift(int spalte);
+// The cell as shown (German number notation, thousands grouped when asked);
+// empty where there is nothing to show (inhabitants without figures,
+// deviation in the total row).
+QString BilanzFeld(const Gebietszeile& zeile, int spalte, bool summe, bool gruppiert = true);
+// The number a column sorts by.
+double BilanzSortwert(const Gebietszeile& zeile, int spalte);
+
+// The table as text: a header line, one line per row (sorted as given) and
+// the total row; fields separated by trenner, numbers in German notation
+// without thousands separators.
+// Tabs for the clipboard, ";" for CSV (fields quoted when needed).
+QString GebietsbilanzText(const Gebietsbilanz& bilanz, const std::vector<int>& reihenfolge, QChar trenner);

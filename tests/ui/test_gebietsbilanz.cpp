@@ -1,0 +1,279 @@
+#include "Fensterumgebung.h"
+
+#include "data/clsDaten.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/clsGebiete.h"
+#include "core/clsOptions.h"
+#include "ui/Gebietsbefehle.h"
+#include "ui/frmGebieteBearbeiten.h"
+#include "ui/frmGebietsbilanz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// The window with the balance bound as the program binds it, shown through
+// the View menu. Territories: 1 (the document's default, all codes but
+// those below), 2 "Süd" holds column 0 of the grid (10 codes), 3 "Mitte"
+// holds codes 10005..10007.
+struct Bilanzfenster
+{
+    Fensterumgebung U;
+    frmGebietsbilanz* B = nullptr;
+    QAction* Schalter = nullptr;
+
+    Bilanzfenster()
+    {
+        GebietsbefehleAnbinden(*U.F);
+        B = GebietsbilanzAnbinden(*U.F);
+        for (QAction* a : U.F->Menue(QStringLiteral("&Ansicht"))->actions()) {
+            if (a->text().remove(u'&') == QStringLiteral("Gebietsbilanz"))
+                Schalter = a;
+        }
+        clsGebiete& g = U.Dok().Gebiete();
+        g.Add(0, 0, 2, QStringLiteral("Süd"), 0x00FF00, {});
+        for (int r = 0; r < 10; ++r)
+            g.AddGebietsGruppe({10000 + 20 * r, 10000 + 20 * r, 2, 1});
+        g.Add(0, 0, 3, QStringLiteral("Mitte"), 0x0000FF, {});
+        g.AddGebietsGruppe({10005, 10007, 3, 1});
+        U.Dok().ZuordnungNeuBerechnen();
+        U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+    }
+
+    QTableView* T() { return B->Tabelle(); }
+    QString Zelle(int zeile, int spalte) { return T()->model()->index(zeile, spalte).data().toString(); }
+    int Zeilen() { return T()->model()->rowCount(); }
+    // Row of the territory with this number as shown; -1 when none.
+    int ZeileVon(int nr)
+    {
+        for (int r = 0; r < Zeilen(); ++r) {
+            if (Zelle(r, kSpalteNr) == QString::number(nr))
+                return r;
+        }
+        return -1;
+    }
+    QPoint ZellMitte(int zeile, int spalte)
+    {
+        return T()->visualRect(T()->model()->index(zeile, spalte)).center();
+    }
+    void Warten() { QApplication::processEvents(); }
+};
+
+} // namespace
+
+TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAenderung)
+{
+    Bilanzfenster f;
+    ASSERT_NE(f.Schalter, nullptr) << "entry in the View menu";
+    EXPECT_FALSE(f.B->isVisible());
+    f.Schalter->trigger();
+    f.Warten();
+    ASSERT_TRUE(f.B->isVisible());
+    EXPECT_TRUE(f.Schalter->isChecked());
+
+    ASSERT_EQ(f.Zeilen(), 4) << "three territories and the total";
+    EXPECT_EQ(f.Zelle(3, kSpalteGebiet), QStringLiteral("Summe"));
+    EXPECT_EQ(f.Zelle(3, kSpaltePLZ), QStringLiteral("200"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(2), kSpaltePLZ), QStringLiteral("10"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpaltePLZ), QStringLiteral("3"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(1), kSpalteTeile), QStringLiteral("1"));
+
+    // A value typed in: the table follows without being asked.
+    f.U.Dok().Daten().SetzeZelle(1, 10005, 600, 2);
+    f.U.Dok().DatenNeuBerechnen();
+    f.U.Dok().Bearbeitet(QStringLiteral("Daten"));
+    f.Warten();
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteWert), QStringLiteral("600"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteAnteil), QStringLiteral("100,0"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteAbweichung), QStringLiteral("+200,0"));
+    EXPECT_EQ(f.Zelle(f.ZeileVon(2), kSpalteAbweichung), QStringLiteral("-100,0"));
+
+    // Territory 3 takes code 10046 of row 2, away from its codes in row 0:
+    // a second piece.
+    f.U.Dok().Gebiete().AddGebietsGruppe({10046, 10046, 3, 1});
+    f.U.Dok().ZuordnungNeuBerechnen();
+    f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+    f.Warten();
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteTeile), QStringLiteral("2"));
+
+    // A new document: the table follows the new one.
+    f.U.F->DokumentErsetzen(true, QString(), false);
+    f.Warten();
+    EXPECT_EQ(f.Zeilen(), 2) << "the new document's default territory and the total";
+    f.U.Dok().Gebiete().Add(0, 0, 9, QStringLiteral("Neu"), 0xFF0000, {});
+    f.U.Dok().Gebiete().AddGebietsGruppe({10010, 10019, 9, 1});
+    f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+    f.Warten();
+    EXPECT_EQ(f.Zeilen(), 3);
+    EXPECT_EQ(f.Zelle(f.ZeileVon(9), kSpaltePLZ), QStringLiteral("10"));
+
+    f.Schalter->trigger();
+    f.Warten();
+    EXPECT_FALSE(f.B->isVisible());
+}
+
+TEST(Gebietsbilanzfenster, SpaltenkopfSortiertDieSummeBleibtUnten)
+{
+    Bilanzfenster f;
+    f.Schalter->trigger();
+    f.Warten();
+    QHeaderView* kopf = f.T()->horizontalHeader();
+    const QPoint plz(kopf->sectionViewportPosition(kSpaltePLZ) + kopf->sectionSize(kSpaltePLZ) / 2, 5);
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, plz);
+    const bool aufsteigend = kopf->sortIndicatorOrder() == Qt::AscendingOrder;
+    const QStringList erwartet = aufsteigend ? QStringList{"3", "10", "187", "200"} : QStringList{"187", "10", "3", "200"};
+    QStringList gezeigt;
+    for (int r = 0; r < f.Zeilen(); ++r)
+        gezeigt << f.Zelle(r, kSpaltePLZ);
+    EXPECT_EQ(gezeigt, erwartet);
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, plz);
+    gezeigt.clear();
+    for (int r = 0; r < f.Zeilen(); ++r)
+        gezeigt << f.Zelle(r, kSpaltePLZ);
+    EXPECT_EQ(gezeigt, aufsteigend ? QStringList({"187", "10", "3", "200"}) : QStringList({"3", "10", "187", "200"}));
+
+    // Names sort as text.
+    const QPoint name(kopf->sectionViewportPosition(kSpalteGebiet) + 10, 5);
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, name);
+    QStringList namen;
+    for (int r = 0; r < f.Zeilen() - 1; ++r)
+        namen << f.Zelle(r, kSpalteGebiet);
+    QStringList sortiert = namen;
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    if (kopf->sortIndicatorOrder() == Qt::DescendingOrder)
+        std::reverse(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(namen, sortiert);
+    EXPECT_EQ(f.Zelle(f.Zeilen() - 1, kSpalteGebiet), QStringLiteral("Summe"));
+}
+
+TEST(Gebietsbilanzfenster, KlickWaehltImEditorDoppelklickOeffnetIhn)
+{
+    Bilanzfenster f;
+    f.Schalter->trigger();
+    f.Warten();
+    EXPECT_EQ(f.U.F->findChild<frmGebieteBearbeiten*>(), nullptr);
+
+    // Double click on "Mitte" opens the editor on it.
+    const int mitte = f.ZeileVon(3);
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(mitte, kSpalteGebiet));
+    QTest::mouseDClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(mitte, kSpalteGebiet));
+    f.Warten();
+    auto* editor = f.U.F->findChild<frmGebieteBearbeiten*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_NE(editor->lstGebiete->currentItem(), nullptr);
+    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Mitte")));
+
+    // With the editor open, a single click selects the territory there.
+    const int sued = f.ZeileVon(2);
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(sued, kSpalteNr));
+    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Süd")));
+    // The total row selects nothing.
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.Zeilen() - 1, kSpalteNr));
+    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Süd")));
+    editor->close();
+}
+
+TEST(Gebietsbilanzfenster, KopierenUndCsvInDerGezeigtenReihenfolge)
+{
+    Bilanzfenster f;
+    f.Schalter->trigger();
+    f.Warten();
+    f.T()->sortByColumn(kSpaltePLZ, Qt::DescendingOrder);
+    f.T()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.T(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList zeilen = QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 5);
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Nr.\tGebiet\tPLZ\t")));
+    EXPECT_EQ(zeilen[1].section(u'\t', 2, 2), QStringLiteral("187"));
+    EXPECT_EQ(zeilen[2].section(u'\t', 0, 2), QStringLiteral("2\tSüd\t10"));
+    EXPECT_EQ(zeilen[3].section(u'\t', 0, 2), QStringLiteral("3\tMitte\t3"));
+    EXPECT_EQ(zeilen[4].section(u'\t', 1, 2), QStringLiteral("Summe\t200"));
+
+    QTemporaryDir ordner;
+    QPushButton* csv = nullptr;
+    for (QPushButton* k : f.B->findChildren<QPushButton*>()) {
+        if (k->text() == QStringLiteral("Als CSV speichern..."))
+            csv = k;
+    }
+    ASSERT_NE(csv, nullptr);
+    f.U.DateiAntwort = ordner.filePath(QStringLiteral("bilanz.csv"));
+    csv->click();
+    QFile datei(f.U.DateiAntwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray bytes = datei.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFNr.;Gebiet;PLZ;"));
+    const QString inhalt = QString::fromUtf8(bytes);
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n2;Süd;10;")));
+
+    // Cancelled: nothing written, no message. Unwritable: a message, no crash.
+    const qsizetype vorher = f.U.Meldung.Texte.size();
+    f.U.DateiAntwort.clear();
+    csv->click();
+    EXPECT_EQ(f.U.Meldung.Texte.size(), vorher);
+    f.U.DateiAntwort = ordner.filePath(QStringLiteral("fehlt/bilanz.csv"));
+    csv->click();
+    ASSERT_EQ(f.U.Meldung.Texte.size(), vorher + 1);
+    EXPECT_TRUE(f.U.Meldung.Texte.last().contains(QStringLiteral("konnte nicht geschrieben werden")));
+    EXPECT_FALSE(QFile::exists(f.U.DateiAntwort));
+}
+
+// The picture for the documentation: the window on the shipped map with
+// two-digit territories of Germany, values and the balance beside it. Run
+// with MAPORA_BILDER=<folder> (under xvfb-run for real window decorations).
+TEST(Gebietsbilanzfenster, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "MAPORA_BILDER nicht gesetzt";
+    GeskriptetMeldungen meldung;
+    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
+    frmMain fenster(app);
+    GebietsbefehleAnbinden(fenster);
+    frmGebietsbilanz* bilanz = GebietsbilanzAnbinden(fenster);
+    fenster.resize(1600, 1000);
+    fenster.show();
+    fenster.DokumentErsetzen(true, QString(), false);
+    clsDokument& dok = *app.ActiveDokument();
+
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 2;
+    wahl.Farbig = true;
+    for (int i = 0; i < 10; ++i)
+        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
+    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
+    wahl.Laender[1] = 1;
+    ASSERT_TRUE(GebieteErstellen(dok, wahl));
+    std::mt19937 zufall(3);
+    const clsGrundkarte& k = app.Grundkarte();
+    for (int i = 0; i < 3000; ++i) {
+        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+        if (fl.Landindex == 1)
+            dok.Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+    }
+    dok.DatenNeuBerechnen();
+    dok.Bearbeitet(QStringLiteral("Daten"));
+    bilanz->toggleViewAction()->trigger();
+    fenster.resizeDocks({bilanz}, {1010}, Qt::Horizontal);
+    bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
+    bilanz->Tabelle()->sortByColumn(kSpalteAbweichung, Qt::DescendingOrder);
+    QTest::qWait(300);
+    fenster.Neuzeichnen();
+    QTest::qWait(300);
+    EXPECT_TRUE(fenster.grab().save(QDir(ordner).filePath(QStringLiteral("gebietsbilanz.png"))));
+}

@@ -1,0 +1,358 @@
+#include "ui/frmGebietsbilanz.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "ui/frmGebieteBearbeiten.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The total row stays last whatever the order.
+class Sortierung : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override
+    {
+        const bool sl = links.data(GebietsbilanzModell::kSummeRolle).toBool();
+        const bool sr = rechts.data(GebietsbilanzModell::kSummeRolle).toBool();
+        if (sl || sr)
+            return sortOrder() == Qt::AscendingOrder ? sr && !sl : sl && !sr;
+        const QVariant a = links.data(GebietsbilanzModell::kSortRolle);
+        const QVariant b = rechts.data(GebietsbilanzModell::kSortRolle);
+        if (a.typeId() == QMetaType::QString)
+            return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+        return a.toDouble() < b.toDouble();
+    }
+};
+
+// Colour of the deviation bar: green at the mean, red from 50 % away on.
+QColor Balkenfarbe(double abweichung)
+{
+    const double t = std::clamp(std::abs(abweichung) / 50.0, 0.0, 1.0);
+    return QColor::fromHsvF(static_cast<float>((1.0 - t) * 120.0 / 360.0), 0.55f, 0.95f);
+}
+
+// The deviation cell: a bar from the middle, to the right above the mean,
+// to the left below it (full half width at 100 %), the figure over it.
+class Abweichungsbalken : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant wert = index.data(GebietsbilanzModell::kAbweichungRolle);
+        if (wert.isValid()) {
+            const double a = wert.toDouble();
+            const QRect r = option.rect.adjusted(2, 3, -2, -3);
+            const int mitte = r.center().x();
+            const int breite = static_cast<int>(std::round(std::min(std::abs(a), 100.0) / 100.0 * r.width() / 2.0));
+            const QRect balken = a >= 0 ? QRect(mitte, r.top(), breite, r.height())
+                                        : QRect(mitte - breite, r.top(), breite, r.height());
+            maler->save();
+            maler->fillRect(balken, Balkenfarbe(a));
+            maler->setPen(QColor(160, 160, 160));
+            maler->drawLine(mitte, r.top(), mitte, r.bottom());
+            maler->restore();
+        }
+        QStyledItemDelegate::paint(maler, option, index);
+    }
+};
+
+QIcon Farbfeld(uint32_t farbe)
+{
+    QPixmap bild(12, 12);
+    // Colours are stored as 0xBBGGRR.
+    bild.fill(QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                     static_cast<int>((farbe >> 16) & 0xFF)));
+    QPainter maler(&bild);
+    maler.setPen(Qt::darkGray);
+    maler.drawRect(0, 0, 11, 11);
+    return QIcon(bild);
+}
+
+} // namespace
+
+void GebietsbilanzModell::Setzen(Gebietsbilanz bilanz)
+{
+    beginResetModel();
+    m_bilanz = std::move(bilanz);
+    endResetModel();
+}
+
+int GebietsbilanzModell::rowCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : static_cast<int>(m_bilanz.Zeilen.size()) + 1;
+}
+
+int GebietsbilanzModell::columnCount(const QModelIndex& eltern) const
+{
+    return eltern.isValid() ? 0 : kBilanzspalten;
+}
+
+QVariant GebietsbilanzModell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() > static_cast<int>(m_bilanz.Zeilen.size()))
+        return {};
+    const bool summe = index.row() == static_cast<int>(m_bilanz.Zeilen.size());
+    const Gebietszeile& z = summe ? m_bilanz.Summe : m_bilanz.Zeilen[static_cast<size_t>(index.row())];
+    const int spalte = index.column();
+    switch (rolle) {
+    case Qt::DisplayRole:
+        return BilanzFeld(z, spalte, summe);
+    case Qt::ToolTipRole:
+        if (spalte == kSpalteTeile && !summe && z.Teile > 1)
+            return tr("Das Gebiet zerfällt in %1 getrennte Teile.").arg(z.Teile);
+        if (spalte == kSpalteAbweichung || spalte == kSpalteAnteil)
+            return m_bilanz.Bezug == Bilanzbezug::Werte ? tr("Bezogen auf die Wertsumme")
+                                                         : tr("Bezogen auf die Einwohner");
+        return {};
+    case Qt::TextAlignmentRole:
+        return (spalte == kSpalteGebiet ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter).toInt();
+    case Qt::DecorationRole:
+        if (spalte == kSpalteGebiet && !summe)
+            return Farbfeld(z.Farbe);
+        return {};
+    case Qt::FontRole:
+        if (summe) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (spalte == kSpalteTeile && !summe && z.Teile > 1)
+            return QColor(200, 0, 0);
+        return {};
+    case kSortRolle:
+        if (spalte == kSpalteGebiet)
+            return z.Name;
+        return BilanzSortwert(z, spalte);
+    case kSummeRolle:
+        return summe;
+    case kPositionRolle:
+        return summe ? 0 : z.Position;
+    case kAbweichungRolle:
+        if (spalte == kSpalteAbweichung && !summe)
+            return z.Abweichung;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant GebietsbilanzModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole)
+        return BilanzUeberschrift(abschnitt);
+    return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+}
+
+frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster) : QDockWidget(tr("Gebietsbilanz"), &fenster), m_fenster(fenster)
+{
+    setObjectName(QStringLiteral("Gebietsbilanz"));
+    auto* inhalt = new QWidget(this);
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(4, 4, 4, 4);
+
+    m_sortiert = new Sortierung(this);
+    m_sortiert->setSourceModel(&m_modell);
+    m_tabelle = new QTableView(inhalt);
+    m_tabelle->setModel(m_sortiert);
+    m_tabelle->setSortingEnabled(true);
+    m_tabelle->sortByColumn(kSpalteNr, Qt::AscendingOrder);
+    m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 6);
+    m_tabelle->setItemDelegateForColumn(kSpalteAbweichung, new Abweichungsbalken(m_tabelle));
+    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabelle->horizontalHeader()->setSectionResizeMode(kSpalteGebiet, QHeaderView::Interactive);
+    m_tabelle->setColumnWidth(kSpalteGebiet, 140);
+    spalte->addWidget(m_tabelle);
+
+    auto* unten = new QHBoxLayout;
+    lblBezug = new QLabel(inhalt);
+    unten->addWidget(lblBezug, 1);
+    cmdKopieren = new QPushButton(tr("Kopieren"), inhalt);
+    cmdKopieren->setToolTip(tr("Die Tabelle als Text mit Tabulatoren in die Zwischenablage kopieren"));
+    unten->addWidget(cmdKopieren);
+    cmdCsv = new QPushButton(tr("Als CSV speichern..."), inhalt);
+    unten->addWidget(cmdCsv);
+    spalte->addLayout(unten);
+    setWidget(inhalt);
+
+    connect(cmdKopieren, &QPushButton::clicked, this, [this] { Kopieren(); });
+    connect(cmdCsv, &QPushButton::clicked, this, [this] { CsvSpeichern(); });
+    connect(m_tabelle, &QTableView::clicked, this, [this](const QModelIndex& i) { Geklickt(i); });
+    connect(m_tabelle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { Doppelklick(i); });
+    // Ctrl+C copies the whole table, not only the current cell.
+    m_tabelle->installEventFilter(this);
+    connect(&fenster, &frmMain::DokumentGewechselt, this, [this] {
+        DokumentAnmelden();
+        Vormerken();
+    });
+    DokumentAnmelden();
+}
+
+void frmGebietsbilanz::DokumentAnmelden()
+{
+    // A listener lives as long as its document; it only notes the change, so
+    // one registered twice costs nothing, and one outliving the table does nothing.
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    dok->BeiAenderung([tafel = QPointer<frmGebietsbilanz>(this)](const QString&) {
+        if (tafel)
+            tafel->Vormerken();
+    });
+}
+
+void frmGebietsbilanz::Vormerken()
+{
+    m_veraltet = true;
+    if (m_vorgemerkt || !isVisible())
+        return;
+    m_vorgemerkt = true;
+    QTimer::singleShot(0, this, [this] {
+        m_vorgemerkt = false;
+        if (m_veraltet && isVisible())
+            Aktualisieren();
+    });
+}
+
+bool frmGebietsbilanz::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == m_tabelle && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+        Kopieren();
+        return true;
+    }
+    return QDockWidget::eventFilter(objekt, e);
+}
+
+void frmGebietsbilanz::showEvent(QShowEvent* e)
+{
+    QDockWidget::showEvent(e);
+    if (m_veraltet)
+        Aktualisieren();
+}
+
+void frmGebietsbilanz::Aktualisieren()
+{
+    m_veraltet = false;
+    const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    // Keep the selected territory selected across the refresh.
+    int gewaehlt = 0;
+    const QModelIndexList auswahl = m_tabelle->selectionModel()->selectedRows();
+    if (!auswahl.isEmpty())
+        gewaehlt = auswahl.first().data(GebietsbilanzModell::kPositionRolle).toInt();
+    m_modell.Setzen(dok ? m_rechner.Berechnen(*dok) : Gebietsbilanz{});
+    lblBezug->setText(m_modell.Bilanz().Bezug == Bilanzbezug::Werte
+                          ? tr("Anteil und Abweichung bezogen auf die Wertsumme")
+                          : tr("Anteil und Abweichung bezogen auf die Einwohner"));
+    if (gewaehlt > 0) {
+        for (int r = 0; r < m_sortiert->rowCount(); ++r) {
+            const QModelIndex i = m_sortiert->index(r, 0);
+            if (i.data(GebietsbilanzModell::kPositionRolle).toInt() == gewaehlt) {
+                m_tabelle->selectRow(r);
+                break;
+            }
+        }
+    }
+}
+
+std::vector<int> frmGebietsbilanz::Reihenfolge() const
+{
+    std::vector<int> reihe;
+    for (int r = 0; r < m_sortiert->rowCount(); ++r) {
+        const QModelIndex quelle = m_sortiert->mapToSource(m_sortiert->index(r, 0));
+        if (quelle.row() < static_cast<int>(m_modell.Bilanz().Zeilen.size()))
+            reihe.push_back(quelle.row());
+    }
+    return reihe;
+}
+
+void frmGebietsbilanz::Kopieren()
+{
+    QApplication::clipboard()->setText(GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), u'\t'));
+}
+
+bool frmGebietsbilanz::CsvSpeichern()
+{
+    if (!m_fenster.Dialoge.Datei)
+        return false;
+    const QString datei = m_fenster.Dialoge.Datei(tr("Gebietsbilanz speichern"), QString(),
+                                                  tr("CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
+    if (datei.isEmpty())
+        return false;
+    QSaveFile ziel(datei);
+    QByteArray inhalt = QByteArrayLiteral("\xEF\xBB\xBF"); // lets spreadsheet programs see UTF-8
+    inhalt += GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), u';').toUtf8();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit()) {
+        m_fenster.Anw.Meldung().Zeigen(tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei),
+                                       tr("Gebietsbilanz"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        return false;
+    }
+    return true;
+}
+
+void frmGebietsbilanz::Geklickt(const QModelIndex& index)
+{
+    const int position = index.data(GebietsbilanzModell::kPositionRolle).toInt();
+    if (position <= 0)
+        return;
+    // As a click on a territory label: the open territory editor selects it.
+    for (frmGebieteBearbeiten* d : m_fenster.findChildren<frmGebieteBearbeiten*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (d->isVisible())
+            d->GebietAuswaehlen(position);
+    }
+}
+
+void frmGebietsbilanz::Doppelklick(const QModelIndex& index)
+{
+    const int position = index.data(GebietsbilanzModell::kPositionRolle).toInt();
+    if (position > 0 && m_fenster.Dialoge.Gebietseditor)
+        m_fenster.Dialoge.Gebietseditor(position);
+}
+
+frmGebietsbilanz* GebietsbilanzAnbinden(frmMain& fenster)
+{
+    auto* dock = new frmGebietsbilanz(fenster);
+    fenster.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    QAction* umschalten = dock->toggleViewAction();
+    umschalten->setText(QObject::tr("Gebiets&bilanz"));
+    if (QMenu* ansicht = fenster.Menue(QStringLiteral("&Ansicht")))
+        ansicht->addAction(umschalten);
+    return dock;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The dockable territory balance beside the map: one row per territory with
+// its figures and a total row, sorted by any column, following every change
+// of the active document. A click selects the territory in an open
+// territory editor, a double click opens the editor on it; the table goes to
+// the clipboard as tab-separated text or into a CSV file.
+
+#include "territories/Gebietsbilanz.h"
+
+#include <QAbstractTableModel>
+#include <QDockWidget>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class clsDokument;
+class frmMain;
+
+// The figures as a table: the rows of the balance, then the total row.
+class GebietsbilanzModell : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int kSortRolle = Qt::UserRole + 1;     // number to sort by
+    static constexpr int kSummeRolle = Qt::UserRole + 2;    // true in the total row
+    static constexpr int kPositionRolle = Qt::UserRole + 3; // territory position, 0 in the total row
+    static constexpr int kAbweichungRolle = Qt::UserRole + 4; // deviation in percent (deviation column)
+
+    using QAbstractTableModel::QAbstractTableModel;
+    void Setzen(Gebietsbilanz bilanz);
+    const Gebietsbilanz& Bilanz() const { return m_bilanz; }
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+
+private:
+    Gebietsbilanz m_bilanz;
+};
+
+class frmGebietsbilanz : public QDockWidget
+{
+    Q_OBJECT
+public:
+    explicit frmGebietsbilanz(frmMain& fenster);
+
+    // Recomputes now (the listeners only note a change and recompute once
+    // the events of the edit are done, and only while the table is shown).
+    void Aktualisieren();
+    // Rows in the order shown (indices into the balance), the total row left out.
+    std::vector<int> Reihenfolge() const;
+    // Puts the table as shown on the clipboard as tab-separated text.
+    void Kopieren();
+    // Asks for a file (through the window's file dialog) and writes the
+    // table as shown as CSV (";", UTF-8). False when cancelled or not written.
+    bool CsvSpeichern();
+
+    QTableView* Tabelle() const { return m_tabelle; }
+    GebietsbilanzModell& Modell() { return m_modell; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void DokumentAnmelden();
+    void Vormerken();
+    void Geklickt(const QModelIndex& index);
+    void Doppelklick(const QModelIndex& index);
+
+    frmMain& m_fenster;
+    GebietsbilanzModell m_modell;
+    QSortFilterProxyModel* m_sortiert = nullptr;
+    QTableView* m_tabelle = nullptr;
+    QLabel* lblBezug = nullptr;
+    QPushButton* cmdKopieren = nullptr;
+    QPushButton* cmdCsv = nullptr;
+    clsGebietsbilanz m_rechner;
+    bool m_vorgemerkt = false;
+    bool m_veraltet = true;
+};
+
+// Creates the dock on the right of the window (hidden) and its entry
+// "Gebietsbilanz" in the View menu.
+frmGebietsbilanz* GebietsbilanzAnbinden(frmMain& fenster);
