@@ -5,6 +5,7 @@
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
 #include "territories/clsGebiete.h"
+#include "ui/Ansichtsflaeche.h"
 #include "ui/Exportbefehle.h"
 #include "ui/frmPLZExport.h"
 
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -204,5 +207,39 @@ TEST(Exportdialoge, AlsPdfUnterDateiExportieren)
     QFile f(e.U.DateiAntwort);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}
+
+TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
+{
+    Exportumgebung e;
+    QStringList tipps;
+    e.U.F->Dialoge.Tipp = [&tipps](const QString& t) { tipps << t; };
+    QAction* html = e.Befehl("AlsHTML");
+    ASSERT_TRUE(html && html->isEnabled());
+
+    // Cancelled: nothing written.
+    html->trigger();
+    ASSERT_EQ(e.Gefragt.size(), 1);
+    EXPECT_EQ(e.Gefragt[0].Titel, QStringLiteral("Diagramm als HTML speichern..."));
+    EXPECT_EQ(e.Gefragt[0].Filter, QStringLiteral("HTML-Dateien (*.htm)|*.htm|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(tipps, QStringList{QStringLiteral("HTML-Dokument")});
+    EXPECT_TRUE(QDir(e.Ordner.path()).isEmpty());
+
+    e.U.Dok().Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
+    e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
+    html->trigger();
+    const QImage bild(e.Ordner.filePath(QStringLiteral("karte.bmp")));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), e.U.F->picAnsicht->Bild().size());
+    QFile f(e.U.DateiAntwort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray seite = f.readAll();
+    EXPECT_TRUE(seite.contains(QStringLiteral("<img src=\"karte.bmp\" width=\"%1\" height=\"%2\"")
+                                   .arg(bild.width())
+                                   .arg(bild.height())
+                                   .toLatin1()));
+    EXPECT_TRUE(seite.contains("title=\"&lt;script&gt;alert(1)&lt;/script&gt;\"")) << seite.left(2000).toStdString();
+    EXPECT_FALSE(seite.contains("<script"));
     EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
 }
