@@ -1,5 +1,5 @@
 // Start of the program: reads the command line and starts the window, or
-// refuses what must not be opened. The print and bitmap modes (/P, /B) run
+// refuses what must not be opened. The print, bitmap and export modes (/P, /B, /E) run
 // without any window and so create no widget application.
 
 #include "core/Einstellungen.h"
@@ -8,6 +8,7 @@
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Einstellungsbefehle.h"
+#include "ui/Exportbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/frmInfo.h"
 #include "ui/frmMain.h"
@@ -51,6 +52,9 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
     KonsolenMeldungen meldungen;
     // The same settings as the window (symbol folder, default country, ...),
     // so that the output matches what the user sees there.
+    if (auftrag.Modus == QLatin1String("/E"))
+        return BefehlszeilenExport(QCoreApplication::applicationDirPath(), auftrag.Dateien, meldungen,
+                                   Einstellungen::Benutzer());
     return BefehlszeilenAusgabe(QCoreApplication::applicationDirPath(), auftrag.Modus == QLatin1String("/P"),
                                 auftrag.Dateien, meldungen, Einstellungen::Benutzer());
 }
@@ -88,6 +92,7 @@ int main(int argc, char* argv[])
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
+    ExportbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

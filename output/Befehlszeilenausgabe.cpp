@@ -8,6 +8,8 @@
 #include "import/Import.h"
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
+#include "output/HtmlExport.h"
+#include "output/Textexport.h"
 #include "output/clsPageSetup.h"
 
 #include <QCoreApplication>
@@ -94,4 +96,70 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
     dok->SetGeaendert(false);
     app.Quit();
     return ergebnis;
+}
+
+void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel)
+{
+    QStringList teile = dateien;
+    ziel.clear();
+    if (teile.size() > 1)
+        ziel = teile.takeLast().trimmed();
+    dokument = teile.join(u' ').trimmed();
+}
+
+int BefehlszeilenExport(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                        std::unique_ptr<Einstellungen> einstellungen)
+{
+    QString dokumentDatei;
+    QString ziel;
+    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
+    if (dokumentDatei.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        return 1;
+    }
+    if (ziel.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
+        return 1;
+    }
+    const QString endung = QFileInfo(ziel).suffix().toLower();
+    const bool pdf = endung == QLatin1String("pdf");
+    const bool text = endung == QLatin1String("csv") || endung == QLatin1String("txt");
+    const bool html = endung == QLatin1String("html") || endung == QLatin1String("htm");
+    if (!pdf && !text && !html) {
+        meldungen.Dateifehler(tr("Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .csv und .txt.")
+                                  .arg(ziel));
+        return 1;
+    }
+    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
+
+    clsApp app(programmordner, meldungen, std::move(einstellungen));
+    DokumentvorbereitungAnmelden(app, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
+    app.Dokumente();
+    if (!app.KarteGeladen())
+        return 2;
+    clsDokument* dok = DokumentOeffnen(app, pfad, meldungen);
+    if (!dok)
+        return 1;
+    dok->Activate();
+    bool ok = false;
+    if (pdf) {
+        Druckauftrag auftrag;
+        auftrag.PdfDatei = zielDatei;
+        auftrag.Titel = QFileInfo(pfad).fileName();
+        ok = PrintOut(*dok, auftrag);
+    } else if (html) {
+        const QImage bild = DokumentBild(*dok, BildgroesseOhneFenster(*dok));
+        QString fehler;
+        ok = AlsBitmapSpeichern(bild, *dok, HtmlBilddatei(zielDatei), &fehler);
+        if (!ok)
+            meldungen.Dateifehler(fehler);
+        else
+            ok = SaveHTML(*dok, bild.size(), zielDatei, 1.0);
+    } else {
+        ok = ExportGebiete(*dok, zielDatei);
+    }
+    dok->SetGeaendert(false);
+    app.Quit();
+    return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The command-line modes that print a document or write its bitmap and end,
-// without any window: "/P file" and "/B file [target.bmp|target.png]".
+// The command-line modes that print a document, write its bitmap or export
+// it and end, without any window: "/P file", "/B file [target.bmp|target.png]"
+// and "/E file target".
 
 #include <QSize>
 #include <QString>
@@ -29,3 +30,15 @@ QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal = QSize(1600, 
 // Messages go to meldungen (standard error in the program).
 int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien,
                          Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen);
+
+// Splits the file arguments of "/E" into the document and the target: the
+// last argument when there is more than one, the rest joined by blanks.
+void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel);
+
+// Loads the base map and the document and writes the export the target's
+// extension chooses: ".pdf" the page as printing draws it, ".html" or ".htm"
+// the picture with its image map (the picture next to it as ".bmp"), ".csv"
+// or ".txt" the territory ranges with the territory list. Returns 0 on success;
+// otherwise a German message goes to meldungen and the status is not 0.
+int BefehlszeilenExport(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                        std::unique_ptr<Einstellungen> einstellungen);

@@ -10,14 +10,17 @@ class frmMain;
 
 struct Startauftrag
 {
-    QString Modus;    // "", "/D", "/N", "/P", "/B"
+    QString Modus;    // "", "/D", "/N", "/P", "/B", "/E"
     QString Datei;    // without quotes
     QStringList Dateien; // the file arguments one by one, as the shell passed them
     QString Schalter; // another switch such as "/F4"
     bool DateiGesperrt = false; // /Y or /Z
     bool NurAnzeige = false;    // /Z
 
-    bool OhneFenster() const { return Modus == QLatin1String("/P") || Modus == QLatin1String("/B"); }
+    bool OhneFenster() const
+    {
+        return Modus == QLatin1String("/P") || Modus == QLatin1String("/B") || Modus == QLatin1String("/E");
+    }
 };
 
 Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen = nullptr);

@@ -94,6 +94,7 @@ void frmMain::MenuesAnlegen()
     Aktion(datei, QStringLiteral("AlsBitmap"), tr("&Als Bitmap-Datei speichern..."));
     Aktion(datei, QStringLiteral("AlsLayer"), tr("Als &Layer-Datei speichern..."));
     Aktion(datei, QStringLiteral("AlsHTML"), tr("Als &HTML-Dokument speichern..."));
+    Aktion(datei->addMenu(tr("&Exportieren")), QStringLiteral("AlsPDF"), tr("Als &PDF exportieren..."));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("SeiteEinrichten"), tr("Seite &einrichten..."));
     Aktion(datei, QStringLiteral("Drucken"), tr("&Drucken..."), QKeySequence(Qt::Key_F5));
@@ -404,7 +405,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
                              QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
                              QStringLiteral("KarteBearbeiten"), QStringLiteral("Einstellungen"),
                              QStringLiteral("Inhalt"), QStringLiteral("Info"), QStringLiteral("Beenden"),
-                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML")})
+                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML"), QStringLiteral("AlsPDF")})
         setze(k, dok != nullptr || k == QLatin1String("Beenden"));
     setze(QStringLiteral("Entfernungsmarker"), K && !Z);
     setze(QStringLiteral("FahnenBearbeiten"), K && !Z);

@@ -22,6 +22,7 @@ TEST(Kommandozeile, TeileWerdenErkannt)
         {"/B /tmp/x.vkr /tmp/x.png", "/B", "/tmp/x.vkr /tmp/x.png", "", "", ""},
         {"/P /nicht/da.vkr", "/P", "/nicht/da.vkr", "", "", ""},
         {"/P /B datei.vkr", "/B", "datei.vkr", "", "", ""},
+        {"/e /tmp/x.vkr /tmp/x.pdf", "/E", "/tmp/x.vkr /tmp/x.pdf", "", "", ""},
         {"/Z /Y x.vkr", "/D", "x.vkr", "", "/Y", "/Z"},
         {"/F3 /F7", "", "", "/F7", "", ""},
         {"/P \"/home/anna/Meine Karten/Nord.vkr\"", "/P", "/home/anna/Meine Karten/Nord.vkr", "", "", ""},

@@ -297,3 +297,88 @@ TEST(Befehlszeile, DruckUeberDieWarteschlangeZeigtDieFahnen)
     }
     EXPECT_GT(fahne, 10);
 }
+
+TEST(Befehlszeile, ExportZielWirdVomDokumentGetrennt)
+{
+    const struct
+    {
+        QStringList dateien;
+        const char* dokument;
+        const char* ziel;
+    } faelle[] = {
+        {{"plan.vkr", "out.pdf"}, "plan.vkr", "out.pdf"},
+        {{"Meine", "Karte.vkr", "/tmp/ziel liste.csv"}, "Meine Karte.vkr", "/tmp/ziel liste.csv"},
+        {{"plan.vkr"}, "plan.vkr", ""},
+    };
+    for (const auto& f : faelle) {
+        QString dokument, ziel;
+        ExportAuftragTrennen(f.dateien, dokument, ziel);
+        EXPECT_EQ(dokument, QString::fromUtf8(f.dokument));
+        EXPECT_EQ(ziel, QString::fromUtf8(f.ziel));
+    }
+}
+
+TEST(Befehlszeile, ExportAlsPdfZeigtDieFahneAlsVektorgrafik)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) fehlt";
+    QTemporaryDir dir;
+    constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
+    const QString plan = dir.filePath(QStringLiteral("plan.vkr"));
+    FahnendokumentSchreiben(plan, "Quadrat", kFahne);
+    const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
+    const Lauf lauf = Starten({QStringLiteral("/E"), plan, pdf});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    const QByteArray inhalt = Lesen(pdf);
+    ASSERT_TRUE(inhalt.startsWith("%PDF-"));
+
+    QProcess p;
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                       pdf, dir.filePath(QStringLiteral("seite"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage seite = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(seite.isNull());
+    int fahne = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            const QRgb c = seite.pixel(x, y);
+            fahne += std::abs(qRed(c) - 0xF0) < 40 && std::abs(qGreen(c) - 0x90) < 40 && std::abs(qBlue(c) - 0x10) < 40;
+        }
+    }
+    EXPECT_GT(fahne, 4);
+    EXPECT_GT(BunteFlaechen(seite), 100);
+}
+
+TEST(Befehlszeile, ExportDerGebieteUndFehler)
+{
+    QTemporaryDir dir;
+    const QString dokument = dir.filePath(QStringLiteral("Karte Nord.vkg"));
+    ASSERT_TRUE(QFile::copy(Standardvorlage(), dokument));
+    const QString liste = dir.filePath(QStringLiteral("gebiete.csv"));
+    const Lauf lauf = Starten({QStringLiteral("/E"), dokument, liste});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    const QByteArray text = Lesen(liste);
+    EXPECT_TRUE(text.startsWith("Gebiet;PLZ-von;PLZ-bis;Land\r\n")) << text.left(200).toStdString();
+    EXPECT_GT(text.count("\r\n"), 2);
+
+    const struct
+    {
+        QStringList argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{"/E", dokument}, "keine Zieldatei"},
+        {{"/E", dokument, dir.filePath(QStringLiteral("x.doc"))}, "keine bekannte Endung"},
+        {{"/E", dir.filePath(QStringLiteral("fehlt.vkr")), dir.filePath(QStringLiteral("x.pdf"))},
+         "wurde nicht gefunden"},
+        {{"/E", dokument, dir.path()}, "keine bekannte Endung"},
+        {{"/E", dokument, QStringLiteral("/kein/ordner/x.csv")}, "Fehler beim Exportieren der PLZ-Bereiche."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        const Lauf l = Starten(f.argumente);
+        EXPECT_NE(l.Status, 0);
+        EXPECT_TRUE(l.Fehlerausgabe.contains(QString::fromUtf8(f.meldung))) << l.Fehlerausgabe.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.pdf"))));
+}

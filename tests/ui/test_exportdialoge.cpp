@@ -1,0 +1,245 @@
+// The export commands of the main window, driven as a user would.
+
+#include "Fensterumgebung.h"
+
+#include "core/Textcodec.h"
+#include "data/clsDaten.h"
+#include "territories/clsGebiete.h"
+#include "ui/Ansichtsflaeche.h"
+#include "ui/Exportbefehle.h"
+#include "ui/frmPLZExport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// Runs `schritt` on the next modal dialog of type T once it is open.
+template <typename T>
+void Beantworten(std::function<void(T*)> schritt)
+{
+    auto* warten = new QTimer;
+    warten->setInterval(10);
+    QObject::connect(warten, &QTimer::timeout, [warten, schritt] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            warten->stop();
+            warten->deleteLater();
+            schritt(w);
+        }
+    });
+    warten->start();
+}
+
+QStringList Zeilen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList z = AusWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
+    z.removeLast();
+    return z;
+}
+
+struct Dateiwahl
+{
+    QString Titel, Ordner, Filter;
+    bool Speichern = false;
+};
+
+struct Exportumgebung
+{
+    Fensterumgebung U;
+    QTemporaryDir Ordner;
+    QList<Dateiwahl> Gefragt;
+
+    Exportumgebung()
+    {
+        ExportbefehleAnbinden(*U.F);
+        U.F->Dialoge.Datei = [this](const QString& t, const QString& o, const QString& f, bool s) {
+            Gefragt << Dateiwahl{t, o, f, s};
+            return U.DateiAntwort;
+        };
+        U.F->MenuesAktualisieren();
+    }
+    QAction* Befehl(const char* k) { return U.F->Befehl(QString::fromLatin1(k)); }
+};
+
+} // namespace
+
+TEST(Exportdialoge, TextexporteFragenNachDerDateiUndSchreibenSie)
+{
+    Exportumgebung e;
+    e.U.Dok().Daten().SetzeZelle(1, 10005, 2.5, 1);
+    const struct
+    {
+        const char* befehl;
+        const char* titel;
+        const char* kopf;
+    } faelle[] = {
+        {"DatenExportieren", "Daten exportieren...", "PLZ;Wert"},
+        {"FahnenExportieren", "Fahnen exportieren...", "PLZ;Bezeichnung;Farbe;Ausrichtung;Symbol"},
+        {"GebieteExportieren", "PLZ-Bereiche exportieren...", "Gebiet;PLZ-von;PLZ-bis;Land"},
+    };
+    QString letzterOrdner;
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        QAction* a = e.Befehl(f.befehl);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->isEnabled());
+        // Cancelled: nothing written.
+        e.U.DateiAntwort.clear();
+        e.Gefragt.clear();
+        a->trigger();
+        ASSERT_EQ(e.Gefragt.size(), 1);
+        EXPECT_EQ(e.Gefragt[0].Titel, QString::fromUtf8(f.titel));
+        EXPECT_TRUE(e.Gefragt[0].Speichern);
+        EXPECT_EQ(e.Gefragt[0].Filter,
+                  QStringLiteral("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"));
+        // The dialog starts where the last export went.
+        EXPECT_EQ(e.Gefragt[0].Ordner, letzterOrdner);
+
+        const QString unter = e.Ordner.filePath(QStringLiteral("u%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(unter));
+        e.U.DateiAntwort = QDir(unter).filePath(QStringLiteral("export.txt"));
+        a->trigger();
+        const QStringList zeilen = Zeilen(e.U.DateiAntwort);
+        ASSERT_FALSE(zeilen.isEmpty());
+        EXPECT_EQ(zeilen[0], QString::fromUtf8(f.kopf));
+        letzterOrdner = unter;
+    }
+    EXPECT_TRUE(Zeilen(e.Ordner.filePath(QStringLiteral("u1/export.txt"))).contains(QStringLiteral("D-10005;2,5")));
+    EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}
+
+TEST(Exportdialoge, PostleitzahlenlisteMitAuswahlUndAnsehen)
+{
+    Exportumgebung e;
+    clsGebiete& g = e.U.Dok().Gebiete();
+    g.Add(0, 0, 7, QStringLiteral("Nord"), 0x0000FF, QString());
+    clsGebGruppe b;
+    b.Von = 10001;
+    b.Bis = 10002;
+    b.Gruppe = 7;
+    b.karteidx = 1;
+    g.AddGebietsGruppe(b);
+    e.U.Dok().Daten().SetzeZelle(1, 10002, 4, 1);
+    e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("liste.csv"));
+    QAction* a = e.Befehl("PLZListeExportieren");
+    ASSERT_TRUE(a && a->isEnabled());
+
+    // The user looks at the list, unticks the place names, picks "Nord" and clicks OK.
+    QStringList eintraege;
+    bool alleAngehakt = false;
+    Beantworten<frmPLZExport>([&](frmPLZExport* d) {
+        alleAngehakt = d->chkOrt->isChecked() && d->chkGebiet->isChecked() && d->chkDaten->isChecked();
+        for (int i = 0; i < d->lstGebiete->count(); ++i)
+            eintraege << d->lstGebiete->item(i)->text();
+        EXPECT_EQ(d->lstGebiete->currentRow(), 0);
+        QTest::mouseClick(d->chkOrt, Qt::LeftButton, {}, QPoint(5, d->chkOrt->height() / 2));
+        QListWidgetItem* nord = d->lstGebiete->findItems(QStringLiteral("00007 \"Nord\""), Qt::MatchExactly).value(0);
+        if (!nord) {
+            ADD_FAILURE() << "no entry for Nord";
+            d->reject();
+            return;
+        }
+        QTest::mouseClick(d->lstGebiete->viewport(), Qt::LeftButton, {}, d->lstGebiete->visualItemRect(nord).center());
+        auto* knoepfe = d->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(knoepfe->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    a->trigger();
+    EXPECT_TRUE(alleAngehakt);
+    EXPECT_EQ(eintraege.value(0), QStringLiteral("(alle PLZ-Bereiche)"));
+    EXPECT_TRUE(eintraege.contains(QStringLiteral("00007 \"Nord\"")));
+    ASSERT_EQ(e.Gefragt.size(), 1);
+    EXPECT_EQ(e.Gefragt[0].Titel, QStringLiteral("PLZ-Liste exportieren..."));
+    EXPECT_EQ(Zeilen(e.U.DateiAntwort),
+              (QStringList{"Land;PLZ;PLZ-Bereich;PLZ-Daten", "D;10001;Nord;0", "D;10002;Nord;4"}));
+    EXPECT_EQ(e.U.Meldung.Texte, QStringList{QStringLiteral("Möchten Sie die exportierte Datei jetzt ansehen?")});
+    EXPECT_EQ(e.U.Geoeffnet, QList<QUrl>{QUrl::fromLocalFile(e.U.DateiAntwort)});
+
+    // "Abbrechen" exports nothing and asks for no file.
+    QFile::remove(e.U.DateiAntwort);
+    e.Gefragt.clear();
+    Beantworten<frmPLZExport>([](frmPLZExport* d) {
+        QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    a->trigger();
+    EXPECT_TRUE(e.Gefragt.isEmpty());
+    EXPECT_FALSE(QFile::exists(e.U.DateiAntwort));
+}
+
+TEST(Exportdialoge, AlsPdfUnterDateiExportieren)
+{
+    Exportumgebung e;
+    QMenu* exportieren = nullptr;
+    for (QAction* m : e.U.F->menuBar()->actions()) {
+        if (m->text() == QStringLiteral("&Datei")) {
+            for (QAction* u : m->menu()->actions()) {
+                if (u->menu() && u->text() == QStringLiteral("&Exportieren"))
+                    exportieren = u->menu();
+            }
+        }
+    }
+    ASSERT_TRUE(exportieren);
+    QAction* pdf = e.Befehl("AlsPDF");
+    ASSERT_TRUE(exportieren->actions().contains(pdf));
+    EXPECT_EQ(pdf->text(), QStringLiteral("Als &PDF exportieren..."));
+    EXPECT_TRUE(pdf->isEnabled());
+
+    e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("seite.pdf"));
+    pdf->trigger();
+    ASSERT_EQ(e.Gefragt.size(), 1);
+    EXPECT_EQ(e.Gefragt[0].Filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"));
+    QFile f(e.U.DateiAntwort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}
+
+TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
+{
+    Exportumgebung e;
+    QStringList tipps;
+    e.U.F->Dialoge.Tipp = [&tipps](const QString& t) { tipps << t; };
+    QAction* html = e.Befehl("AlsHTML");
+    ASSERT_TRUE(html && html->isEnabled());
+
+    // Cancelled: nothing written.
+    html->trigger();
+    ASSERT_EQ(e.Gefragt.size(), 1);
+    EXPECT_EQ(e.Gefragt[0].Titel, QStringLiteral("Diagramm als HTML speichern..."));
+    EXPECT_EQ(e.Gefragt[0].Filter, QStringLiteral("HTML-Dateien (*.htm)|*.htm|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(tipps, QStringList{QStringLiteral("HTML-Dokument")});
+    EXPECT_TRUE(QDir(e.Ordner.path()).isEmpty());
+
+    e.U.Dok().Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
+    e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
+    html->trigger();
+    const QImage bild(e.Ordner.filePath(QStringLiteral("karte.bmp")));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), e.U.F->picAnsicht->Bild().size());
+    QFile f(e.U.DateiAntwort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray seite = f.readAll();
+    EXPECT_TRUE(seite.contains(QStringLiteral("<img src=\"karte.bmp\" width=\"%1\" height=\"%2\"")
+                                   .arg(bild.width())
+                                   .arg(bild.height())
+                                   .toLatin1()));
+    EXPECT_TRUE(seite.contains("title=\"&lt;script&gt;alert(1)&lt;/script&gt;\"")) << seite.left(2000).toStdString();
+    EXPECT_FALSE(seite.contains("<script"));
+    EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}

@@ -1,0 +1,120 @@
+#include "ui/Exportbefehle.h"
+
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "output/Bitmap.h"
+#include "output/Druckausgabe.h"
+#include "output/HtmlExport.h"
+#include "output/Textexport.h"
+#include "ui/Ansichtsflaeche.h"
+#include "ui/frmMain.h"
+#include "ui/frmPLZExport.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+
+namespace {
+
+const char* const kTextFilter = "Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+
+// The folder of the last exported text file: where the next dialog starts.
+QString& InitDirDaten()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// The chosen file, or the empty text when the user cancelled.
+QString TextdateiWaehlen(frmMain& f, const QString& titel)
+{
+    const QString datei = f.Dialoge.Datei(titel, InitDirDaten(), QObject::tr(kTextFilter), true);
+    if (!datei.isEmpty())
+        InitDirDaten() = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
+void TextExport(frmMain& f, const QString& titel, const std::function<bool(clsDokument&, const QString&)>& exportieren)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const QString datei = TextdateiWaehlen(f, titel);
+    if (datei.isEmpty())
+        return;
+    exportieren(*dok, datei);
+}
+
+void PLZListe(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    frmPLZExport dialog(*dok, &f);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString datei = TextdateiWaehlen(f, QObject::tr("PLZ-Liste exportieren..."));
+    if (datei.isEmpty())
+        return;
+    if (!PLZExport(*dok, datei, dialog.Auswahl()))
+        return;
+    if (f.Anw.Meldung().Zeigen(QObject::tr("Möchten Sie die exportierte Datei jetzt ansehen?"), QString(),
+                               MeldungKnoepfe::JaNein, MeldungSymbol::Frage) == MeldungAntwort::Ja &&
+        f.Oeffner)
+        f.Oeffner(QUrl::fromLocalFile(datei));
+}
+
+void AlsPdf(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    QString datei = f.Dialoge.Datei(QObject::tr("Als PDF exportieren..."), QString(),
+                                    QObject::tr("PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"), true);
+    if (datei.isEmpty())
+        return;
+    // The PDF shows the page, as printing does.
+    f.AnsichtSeitenlayout();
+    Druckauftrag auftrag;
+    auftrag.PdfDatei = datei;
+    auftrag.Titel = QFileInfo(dok->Filename).fileName();
+    PrintOut(*dok, auftrag);
+    f.Neuzeichnen();
+}
+
+void AlsHtml(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    if (f.Dialoge.Tipp)
+        f.Dialoge.Tipp(QStringLiteral("HTML-Dokument"));
+    const QString datei = f.Dialoge.Datei(QObject::tr("Diagramm als HTML speichern..."), QString(),
+                                          QObject::tr("HTML-Dateien (*.htm)|*.htm|Alle Dateien (*.*)|*.*"), true);
+    if (datei.isEmpty())
+        return;
+    const QImage& bild = f.picAnsicht->Bild();
+    QString fehler;
+    if (!AlsBitmapSpeichern(bild, *dok, HtmlBilddatei(datei), &fehler))
+        f.Anw.Meldung().Dateifehler(fehler);
+    else
+        SaveHTML(*dok, bild.size(), datei, f.Anzeigezoom());
+    f.MenuesAktualisieren();
+}
+
+} // namespace
+
+void ExportbefehleAnbinden(frmMain& f)
+{
+    f.BefehlAnbinden(QStringLiteral("DatenExportieren"),
+                     [&f] { TextExport(f, QObject::tr("Daten exportieren..."), ExportDaten); });
+    f.BefehlAnbinden(QStringLiteral("FahnenExportieren"),
+                     [&f] { TextExport(f, QObject::tr("Fahnen exportieren..."), ExportFahnen); });
+    f.BefehlAnbinden(QStringLiteral("GebieteExportieren"),
+                     [&f] { TextExport(f, QObject::tr("PLZ-Bereiche exportieren..."), ExportGebiete); });
+    f.BefehlAnbinden(QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); });
+    f.BefehlAnbinden(QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); });
+    f.BefehlAnbinden(QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); });
+}

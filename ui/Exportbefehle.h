@@ -1,0 +1,8 @@
+#pragma once
+// The export commands of the main window: values, flags, territory ranges
+// and the postal-code list as text files, the page as a PDF file and the
+// picture with its image map as a web page.
+
+class frmMain;
+
+void ExportbefehleAnbinden(frmMain& fenster);
