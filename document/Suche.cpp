@@ -83,6 +83,55 @@ QString ErsteZeile(const QString& text)
     return (n < 0 ? text : text.left(n)).trimmed();
 }
 
+// The folded names and visible postal codes of the map's areas, made once
+// and kept: a search while typing then only compares. An area whose name
+// changed since (a place label of a document) is folded again.
+struct Flaechenindex
+{
+    struct Eintrag
+    {
+        QString Name; // trimmed, as folded
+        QString MitE;
+        QString OhneE;
+        QString PLZ;
+        int Landindex = -1;
+        int32_t Nummer = -1;
+        const QChar* Quelle = nullptr; // the area's name as last folded (shared data)
+        qsizetype Laenge = -1;
+    };
+    const clsGrundkarte* Karte = nullptr;
+    std::vector<Eintrag> Eintraege;
+};
+
+const Flaechenindex& FlaechenindexFuer(const clsGrundkarte& karte)
+{
+    static Flaechenindex index;
+    const size_t anzahl = static_cast<size_t>(karte.AnzahlFlaechen()) + 1;
+    if (index.Karte != &karte || index.Eintraege.size() != anzahl) {
+        index.Karte = &karte;
+        index.Eintraege.assign(anzahl, {});
+    }
+    for (size_t i = 1; i < anzahl; ++i) {
+        const Flaeche& f = karte.Flaechen[i];
+        Flaechenindex::Eintrag& e = index.Eintraege[i];
+        const int32_t nummer = f.PLZNummer();
+        // An unchanged name still shares its data with the one folded last.
+        if (e.Quelle == f.Name.constData() && e.Laenge == f.Name.size() && e.Nummer == nummer
+            && e.Landindex == f.Landindex)
+            continue;
+        const QString name = f.Name.trimmed();
+        e.Quelle = f.Name.constData();
+        e.Laenge = f.Name.size();
+        e.Name = name;
+        e.Nummer = nummer;
+        e.Landindex = f.Landindex;
+        Falten(name, true, e.MitE);
+        Falten(name, false, e.OhneE);
+        e.PLZ = karte.PLZText(f.Landindex, nummer);
+    }
+    return index;
+}
+
 } // namespace
 
 QString SuchFaltung(const QString& text, bool umlauteMitE)
@@ -137,22 +186,24 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         return treffer;
 
     const clsGrundkarte& karte = app.Grundkarte();
-    Vergleich v(wort);
+    const Flaechenindex& index = FlaechenindexFuer(karte);
+    const GefaltetesWort gesucht(wort);
     for (int i = 1; i <= karte.AnzahlFlaechen() && !voll(); ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const int32_t nummer = f.PLZNummer();
         if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
             continue; // not on this document's map
-        const QString plz = karte.PLZText(f.Landindex, nummer);
-        const QString name = f.Name.trimmed();
-        v.Setzen(name);
+        const Flaechenindex::Eintrag& e = index.Eintraege[static_cast<size_t>(i)];
         // A name matches in every country, a postal code in the chosen one.
-        const bool nameEnthaelt = v.Enthaelt();
+        const bool nameEnthaelt = e.MitE.contains(gesucht.MitE) || e.OhneE.contains(gesucht.OhneE);
         const bool imLand = nameEnthaelt || f.Landindex == land;
-        const bool passt = v.Gleich() || plz == wort || (!anfrage.GanzesWort && (nameEnthaelt || plz.startsWith(wort)));
-        if (imLand && passt)
+        if (!imLand)
+            continue;
+        const bool nameGleich = e.MitE == gesucht.MitE || e.OhneE == gesucht.OhneE;
+        const bool passt = nameGleich || e.PLZ == wort || (!anfrage.GanzesWort && (nameEnthaelt || e.PLZ.startsWith(wort)));
+        if (passt)
             treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
-                               name.isEmpty() ? plz : plz + QLatin1Char(' ') + name});
+                               e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name});
     }
 
     // Territories by their name as shown on the map.
