@@ -288,7 +288,16 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     }
     clsDokument::AenderungenAussetzen lesen(dok);
     // Everything the reader adds to starts empty; the rest it replaces.
-    dok.Daten().Clear(&dok.Gebiete());
+    // The data link's settings as in a new document: the values come before
+    // the link in the text, and how they are read depends on them.
+    clsDaten& daten = dok.Daten();
+    daten.Clear(&dok.Gebiete());
+    daten.Spaltenueberschriften = false;
+    daten.Korrektur = true;
+    daten.PLZAusGebiet = false;
+    daten.Autostart = false;
+    daten.AutoAktualisieren = false;
+    daten.AktIntervall = 60;
     while (dok.Texte().Count() > 0)
         dok.Texte().Remove(dok.Texte().Count());
     dok.Layern().Clear();

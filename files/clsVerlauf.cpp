@@ -45,7 +45,8 @@ void clsVerlauf::Gemeldet(const QString& was)
         // The step closes when control returns to the event loop: a command
         // that reports several times, or a drag, is one step.
         QTimer::singleShot(0, this, [this] { Abschliessen(); });
-    } else if (m_offenerName.isEmpty()) {
+    } else if (!was.isEmpty()) {
+        // The command reports last, after the setters it used: its name counts.
         m_offenerName = was;
     }
 }

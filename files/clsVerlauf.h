@@ -2,7 +2,8 @@
 // The undo history of one document. Every edit the document reports
 // (clsDokument::Bearbeitet) opens a step; all reports until control returns
 // to the event loop (or until the history is next asked) belong to that one
-// step, named by its first report. A step keeps the document's file text
+// step, named by its last report that gives a name (the command's own,
+// after those of the setters it used). A step keeps the document's file text
 // from before it, as the difference to the text after it, so that undo and
 // redo put back exactly the earlier state through the document reader.
 //
