@@ -36,6 +36,15 @@ struct Verlaufsfenster : Fensterumgebung
     }
 };
 
+
+// A double click as the mouse makes it: a click, then the double click.
+void Doppelklick(QListWidget* l, int zeile)
+{
+    const QPoint p = l->visualItemRect(l->item(zeile)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+}
+
 }
 
 TEST(Verlaufsbefehle, TastenMenuetexteUndKnoepfeFolgenDenSchritten)
@@ -75,10 +84,7 @@ TEST(Verlaufsbefehle, TastenMenuetexteUndKnoepfeFolgenDenSchritten)
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 
-// Known fault: after a jump the window's redraw changes the document again
-// (reported as an edit), which records a new step and drops the steps that
-// could be redone; the later jumps of this test then fail. Enable once fixed.
-TEST(Verlaufsbefehle, DISABLED_ListeSpringtZuJedemFrueherenZustand)
+TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
 {
     Verlaufsfenster u;
     const QByteArray start = DokumentText(u.Dok());
@@ -106,9 +112,9 @@ TEST(Verlaufsbefehle, DISABLED_ListeSpringtZuJedemFrueherenZustand)
     EXPECT_EQ(l->currentRow(), 1);
 
     // A double click on the start, then on the last row.
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    Doppelklick(l, 0);
     EXPECT_EQ(DokumentText(u.Dok()), start);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
+    Doppelklick(l, 3);
     EXPECT_EQ(DokumentText(u.Dok()), zustaende[3]);
 
     // A new edit while the list is open shows at once.
