@@ -108,11 +108,7 @@ TEST(Verlauf, JedeArtVonSchrittKommtByteGleichZurueckUndWieder)
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
 
-// Known fault: undoing a "Wert ändern" step restores the earlier text with
-// one value missing (step 44 of this sequence), although reading the same
-// text into a fresh document gives it exactly: some state of the used
-// document that the text does not carry changes how it is read. Enable once fixed.
-TEST(Verlauf, DISABLED_FuenfzigZufaelligeSchritteZurueckErgebenDieGeoeffneteDatei)
+TEST(Verlauf, FuenfzigZufaelligeSchritteZurueckErgebenDieGeoeffneteDatei)
 {
     Dateiumgebung u;
     clsDokument& d = GeoeffnetesDokument(u);
@@ -124,10 +120,14 @@ TEST(Verlauf, DISABLED_FuenfzigZufaelligeSchritteZurueckErgebenDieGeoeffneteDate
         const auto& liste = Bearbeitungen();
         liste[zufall() % liste.size()].Tun(d, i);
         v.Abschliessen();
-        zustaende.push_back(DokumentText(d));
+        // An edit that changed nothing (the same link cleared twice) is no step.
+        if (DokumentText(d) != zustaende.back())
+            zustaende.push_back(DokumentText(d));
     }
+    const int schritte = static_cast<int>(zustaende.size()) - 1;
+    ASSERT_EQ(v.RueckgaengigNamen().size(), schritte);
     // Undone half way, every state on the way is the recorded one.
-    for (int i = 50; i > 25; --i) {
+    for (int i = schritte; i > schritte / 2; --i) {
         ASSERT_TRUE(v.Rueckgaengig());
         ASSERT_EQ(DokumentText(d), zustaende[static_cast<size_t>(i - 1)]) << i;
     }
@@ -135,7 +135,7 @@ TEST(Verlauf, DISABLED_FuenfzigZufaelligeSchritteZurueckErgebenDieGeoeffneteDate
     ASSERT_TRUE(v.GeheZu(0));
     EXPECT_EQ(DokumentText(d), geoeffnet);
     EXPECT_FALSE(v.KannRueckgaengig());
-    ASSERT_TRUE(v.GeheZu(50));
+    ASSERT_TRUE(v.GeheZu(schritte));
     EXPECT_EQ(DokumentText(d), zustaende.back());
     ASSERT_TRUE(v.GeheZu(0));
     EXPECT_EQ(DokumentText(d), geoeffnet);
