@@ -7,6 +7,7 @@
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Verlaufsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Exportbefehle.h"
 #include "ui/FensterMeldungen.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     optionen.NurAnzeige = auftrag.NurAnzeige;
     auto fenster = std::make_unique<frmMain>(anw, optionen);
     AusgabebefehleAnbinden(*fenster);
+    VerlaufsbefehleAnbinden(*fenster);
     SuchbefehlAnbinden(*fenster);
     HilfeAnbinden(*fenster);
     InfoAnbinden(*fenster);

@@ -131,6 +131,12 @@ void clsOptions::Lesen()
     SetDatenverzeichnis(lesen("Datenverzeichnis"));
     SetDokumentverzeichnis(lesen("Dokumentverzeichnis"));
     TempFileSpeichern = NumWert(lesen("TempFileSpeichern")) == 1.0;
+    {
+        const double schritte = NumWert(lesen("VerlaufSchritte"));
+        VerlaufSchritte = schritte >= 1 && schritte <= 100000 ? static_cast<int>(schritte) : 200;
+        const double mb = NumWert(lesen("VerlaufMB"));
+        VerlaufMB = mb >= 1 && mb <= 16384 ? static_cast<int>(mb) : 64;
+    }
     LandDefault = lesen("StandardLand").trimmed();
     if (LandDefault.isEmpty())
         LandDefault = QStringLiteral("D");
@@ -163,6 +169,8 @@ void clsOptions::Speichern() const
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("ISOStandard"), LandISO);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("TempFileSpeichern"), TempFileSpeichern);
     schreiben("Trennzeichen", Trennzeichen);
+    schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
+    schreiben("VerlaufMB", QString::number(VerlaufMB));
     for (int k = 0; k < kAnzahlFarben; ++k)
         m_speicher->Schreiben(kBenutzer, QStringLiteral("Farbe%1").arg(k), FarbeAlsHex(m_farben[static_cast<size_t>(k)]));
     m_speicher->Sichern();

@@ -37,6 +37,9 @@ public:
     bool LandISO = false;
     QString Trennzeichen = QStringLiteral(";");
     bool TempFileSpeichern = false;
+    // Undo history: at most this many steps and megabytes (oldest dropped first).
+    int VerlaufSchritte = 200;
+    int VerlaufMB = 64;
 
     // Colour k (0..9) as red + 256 green + 65536 blue; 0 outside 0..9.
     uint32_t Farben(int index) const;

@@ -30,6 +30,14 @@ class clsLayern;
 class clsOrte;
 class clsOrte2;
 
+// What a higher layer keeps for each document (the undo history); it is
+// destroyed with the document, before the document's parts.
+class Dokumentbeigabe
+{
+public:
+    virtual ~Dokumentbeigabe() = default;
+};
+
 class clsDokument
 {
 public:
@@ -281,4 +289,8 @@ private:
     double m_hintergrundY = 0.0;
     double m_hintergrundF = 1.0;
     bool m_hintergrundTransparent = false;
+
+public:
+    // Last member: destroyed first, while the document is still whole.
+    std::unique_ptr<Dokumentbeigabe> Verlauf;
 };

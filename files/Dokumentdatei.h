@@ -65,6 +65,13 @@ QString VorlagenPfad(const clsApp& app, const QString& datei);
 // a message when the file cannot be read.
 bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 
+// Puts the document back into the state a text of DokumentText describes
+// (for undo): the parts are emptied and read from the text, outlines, sums,
+// colours and labels rebuilt; name and file name stay. False with a message
+// when the text cannot be read. Not reported as an edit; the changed flag
+// is left cleared.
+bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen);
+
 // Applies a template (AddTemplate): an empty name means "Standard.vkg" in
 // the template folder; a name that does not exist as given is looked up in
 // the template folder, and created there empty when it is missing (an empty

@@ -13,6 +13,7 @@
 #include "files/Dateiformat.h"
 #include "files/clsXML.h"
 #include "flags/clsFahnen.h"
+#include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/clsGebiete.h"
 
@@ -275,6 +276,39 @@ bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& m
 bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     return AbschnittLesen(dok, datei, Dateiabschnitt::Gebiete, meldungen);
+}
+
+bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)
+{
+    clsXML xml;
+    xml.LiesText(Dateiformat::Dekodieren(text));
+    if (xml.Zustand() != clsXML::Status::Gelesen) {
+        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        return false;
+    }
+    clsDokument::AenderungenAussetzen lesen(dok);
+    // Everything the reader adds to starts empty; the rest it replaces.
+    // The data link's settings as in a new document: the values come before
+    // the link in the text, and how they are read depends on them.
+    clsDaten& daten = dok.Daten();
+    daten.Clear(&dok.Gebiete());
+    daten.Spaltenueberschriften = false;
+    daten.Korrektur = true;
+    daten.PLZAusGebiet = false;
+    daten.Autostart = false;
+    daten.AutoAktualisieren = false;
+    daten.AktIntervall = 60;
+    while (dok.Texte().Count() > 0)
+        dok.Texte().Remove(dok.Texte().Count());
+    dok.Layern().Clear();
+    dok.Orte2().Clear();
+    const QString name = dok.Name;
+    const QString datei = dok.Filename;
+    // Without a file name the outlines are built, never taken from a cache file.
+    const bool ok = Oeffnen(dok, xml, QString(), meldungen);
+    dok.Name = name;
+    dok.Filename = datei;
+    return ok;
 }
 
 bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)

@@ -33,6 +33,7 @@ struct Klassenthema
 };
 const Klassenthema kKlassenthemen[] = {
     {"frmSuchen", "suchen"},
+    {"frmVerlauf", "rueckgaengig"},
     {"frmVertrieb", "vertriebsassistent"},
     {"frmDaten", "importieren"},
     {"frmDatenBearbeiten", "dateneditor"},

@@ -78,6 +78,20 @@ QIcon Knopfbild(const QString& k)
         p.drawRect(QRectF(7, 3, 10, 7));
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(QRectF(6, 14, 12, 7));
+    } else if (k == QStringLiteral("Rückgängig") || k == QStringLiteral("Wiederholen")) {
+        // A curved arrow, to the left for undo, mirrored for redo.
+        const bool links = k == QStringLiteral("Rückgängig");
+        p.translate(links ? 0 : 24, 0);
+        p.scale(links ? 1 : -1, 1);
+        p.setPen(QPen(blau, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath bogen;
+        bogen.moveTo(6, 10);
+        bogen.cubicTo(QPointF(12, 4), QPointF(22, 8), QPointF(19, 17));
+        p.drawPath(bogen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(blau);
+        p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(10, 5), QPointF(7, 13)}));
     } else if (k == QStringLiteral("Drucken")) {
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
         p.setBrush(Qt::white);

@@ -108,6 +108,12 @@ void frmMain::MenuesAnlegen()
     }
 
     QMenu* bearbeiten = m_menues.value(QStringLiteral("&Bearbeiten"));
+    Aktion(bearbeiten, QStringLiteral("Rückgängig"), tr("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z))
+        ->setEnabled(false);
+    Aktion(bearbeiten, QStringLiteral("Wiederholen"), tr("&Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y))
+        ->setEnabled(false);
+    Aktion(bearbeiten, QStringLiteral("Verlauf"), tr("&Verlauf..."));
+    bearbeiten->addSeparator();
     Aktion(bearbeiten, QStringLiteral("Kopieren"), tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     bearbeiten->addSeparator();
     Aktion(bearbeiten, QStringLiteral("KarteEinfuegen"), tr("Karte &einfügen"));
@@ -194,6 +200,9 @@ void frmMain::ToolbarAnlegen()
     Knopf(QStringLiteral("Öffnen"), tr("Diagramm öffnen"));
     Knopf(QStringLiteral("Speichern"), tr("Diagramm speichern"));
     Knopf(QStringLiteral("Drucken"), tr("Diagramm drucken"));
+    Toolbar->addSeparator();
+    Knopf(QStringLiteral("Rückgängig"), tr("Rückgängig"))->setEnabled(false);
+    Knopf(QStringLiteral("Wiederholen"), tr("Wiederholen"))->setEnabled(false);
     Toolbar->addSeparator();
     Knopf(QStringLiteral("Mauszeiger"), tr("Mauszeiger"));
     Knopf(QStringLiteral("Autobahnen"), tr("Autobahnen anzeigen"), true);

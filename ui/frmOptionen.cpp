@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +87,8 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     chkISO->setChecked(o.LandISO);
     txtTrennzeichen->setText(o.Trennzeichen);
     chkTempFile->setChecked(o.TempFileSpeichern);
+    txtVerlaufSchritte->setValue(o.VerlaufSchritte);
+    txtVerlaufMB->setValue(o.VerlaufMB);
     txtVerzeichnis[0]->setText(QDir::toNativeSeparators(o.Dokumentverzeichnis()));
     txtVerzeichnis[1]->setText(QDir::toNativeSeparators(o.Layerverzeichnis()));
     txtVerzeichnis[2]->setText(QDir::toNativeSeparators(o.Vorlagenverzeichnis()));
@@ -113,12 +116,26 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     l->addWidget(new QLabel(tr("Trennzeichen für den Datenexport:"), seite), 2, 0);
     l->addWidget(txtTrennzeichen, 2, 1, Qt::AlignLeft);
     l->addWidget(chkTempFile, 3, 0, 1, 3);
-    l->setRowStretch(4, 1);
+    // The undo history keeps at most so many steps and so much memory; the oldest go first.
+    txtVerlaufSchritte = new QSpinBox(seite);
+    txtVerlaufSchritte->setRange(1, 100000);
+    txtVerlaufSchritte->setSuffix(tr(" Schritte"));
+    txtVerlaufMB = new QSpinBox(seite);
+    txtVerlaufMB->setRange(1, 16384);
+    txtVerlaufMB->setSuffix(tr(" MB"));
+    auto* verlauf = new QHBoxLayout;
+    verlauf->addWidget(txtVerlaufSchritte);
+    verlauf->addWidget(new QLabel(tr("und höchstens"), seite));
+    verlauf->addWidget(txtVerlaufMB);
+    verlauf->addStretch(1);
+    l->addWidget(new QLabel(tr("Rückgängig: höchstens"), seite), 4, 0);
+    l->addLayout(verlauf, 4, 1, 1, 2);
+    l->setRowStretch(5, 1);
     l->setColumnStretch(2, 1);
     l->addWidget(Erklaerung(tr("Alle Postleitzahlen ohne Länderkennung (z. B. 41516 statt D-41516) werden beim "
                                "Einlesen von Daten automatisch dem hier ausgewählten Land zugeordnet."),
                             seite),
-                 5, 0, 1, 3);
+                 6, 0, 1, 3);
     return seite;
 }
 
@@ -220,6 +237,8 @@ void frmOptionen::Uebernehmen()
     o.SetVorlagenverzeichnis(vorlagen);
     o.SetDatenverzeichnis(QDir::fromNativeSeparators(txtVerzeichnis[3]->text()));
     o.TempFileSpeichern = chkTempFile->isChecked();
+    o.VerlaufSchritte = txtVerlaufSchritte->value();
+    o.VerlaufMB = txtVerlaufMB->value();
     if (!txtTrennzeichen->text().isEmpty())
         o.Trennzeichen = txtTrennzeichen->text();
     for (int i = 0; i < 10; ++i)

@@ -11,6 +11,7 @@
 
 class Farbfeld;
 class QCheckBox;
+class QSpinBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,9 @@ public:
     QCheckBox* chkISO = nullptr;
     QLineEdit* txtTrennzeichen = nullptr;
     QCheckBox* chkTempFile = nullptr;
+    // Limits of the undo history: steps and megabytes.
+    QSpinBox* txtVerlaufSchritte = nullptr;
+    QSpinBox* txtVerlaufMB = nullptr;
     // Documents, layers, templates, data.
     std::array<QLineEdit*, 4> txtVerzeichnis{};
     std::array<QPushButton*, 4> cmdVerzeichnis{};

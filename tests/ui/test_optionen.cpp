@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QSpinBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -112,6 +113,12 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
         d.chkISO->click();
         d.txtTrennzeichen->setText(QStringLiteral("\t"));
         d.chkTempFile->click();
+        EXPECT_EQ(d.txtVerlaufSchritte->value(), 200);
+        EXPECT_EQ(d.txtVerlaufMB->value(), 64);
+        d.txtVerlaufSchritte->selectAll();
+        QTest::keyClicks(d.txtVerlaufSchritte, QStringLiteral("50"));
+        d.txtVerlaufMB->selectAll();
+        QTest::keyClicks(d.txtVerlaufMB, QStringLiteral("128"));
         QStringList gewaehlt{dokumente, layer, daten};
         QString titel;
         d.Verzeichniswahl = [&](const QString& t, const QString&) {
@@ -138,6 +145,8 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
     EXPECT_TRUE(o.LandISO);
     EXPECT_EQ(o.Trennzeichen, QStringLiteral("\t"));
     EXPECT_TRUE(o.TempFileSpeichern);
+    EXPECT_EQ(o.VerlaufSchritte, 50);
+    EXPECT_EQ(o.VerlaufMB, 128);
     EXPECT_EQ(o.Dokumentverzeichnis(), dokumente);
     EXPECT_EQ(o.Layerverzeichnis(), layer);
     EXPECT_EQ(o.Datenverzeichnis(), daten);

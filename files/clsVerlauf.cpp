@@ -1,0 +1,217 @@
+#include "files/clsVerlauf.h"
+
+#include "core/clsApp.h"
+#include "core/clsOptions.h"
+#include "files/Dokumentdatei.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Differences up to this size stay uncompressed: packing them costs more than it saves.
+constexpr qsizetype kPackenAb = 4096;
+}
+
+clsVerlauf::clsVerlauf(clsDokument& dokument)
+    : m_dok(dokument)
+    , m_aktuell(DokumentText(dokument))
+{
+    m_meldung = m_dok.BeiAenderung([this](const QString& was) { Gemeldet(was); });
+}
+
+clsVerlauf::~clsVerlauf()
+{
+    m_dok.AenderungAbmelden(m_meldung);
+}
+
+clsVerlauf& clsVerlauf::Von(clsDokument& dokument)
+{
+    if (auto* v = dynamic_cast<clsVerlauf*>(dokument.Verlauf.get()))
+        return *v;
+    auto verlauf = std::make_unique<clsVerlauf>(dokument);
+    clsVerlauf& ergebnis = *verlauf;
+    dokument.Verlauf = std::move(verlauf);
+    return ergebnis;
+}
+
+void clsVerlauf::Gemeldet(const QString& was)
+{
+    if (m_wiederherstellen)
+        return;
+    if (!m_offen) {
+        m_offen = true;
+        m_offenerName = was;
+        // The step closes when control returns to the event loop: a command
+        // that reports several times, or a drag, is one step.
+        QTimer::singleShot(0, this, [this] { Abschliessen(); });
+    } else if (!was.isEmpty()) {
+        // The command reports last, after the setters it used: its name counts.
+        m_offenerName = was;
+    }
+}
+
+void clsVerlauf::Abschliessen()
+{
+    if (!m_offen)
+        return;
+    m_offen = false;
+    QByteArray neu = DokumentText(m_dok);
+    if (neu == m_aktuell)
+        return;
+    const QString name = m_offenerName.isEmpty() ? tr("Bearbeiten") : m_offenerName;
+    m_rueckgaengig.push_back(Unterschied(name, neu, m_aktuell));
+    m_wiederholen.clear();
+    m_aktuell = std::move(neu);
+    Begrenzen();
+    emit Geaendert();
+}
+
+clsVerlauf::Schritt clsVerlauf::Unterschied(const QString& name, const QByteArray& neu, const QByteArray& alt)
+{
+    const qsizetype kurz = std::min(neu.size(), alt.size());
+    qsizetype anfang = 0;
+    // Word by word, then byte by byte.
+    while (anfang + 8 <= kurz && std::memcmp(neu.constData() + anfang, alt.constData() + anfang, 8) == 0)
+        anfang += 8;
+    while (anfang < kurz && neu[anfang] == alt[anfang])
+        ++anfang;
+    qsizetype ende = 0;
+    const qsizetype rest = kurz - anfang;
+    while (ende < rest && neu[neu.size() - 1 - ende] == alt[alt.size() - 1 - ende])
+        ++ende;
+    Schritt s;
+    s.Name = name;
+    s.Anfang = anfang;
+    s.Ende = ende;
+    s.Mitte = alt.mid(anfang, alt.size() - anfang - ende);
+    if (s.Mitte.size() > kPackenAb) {
+        s.Mitte = qCompress(s.Mitte, 1);
+        s.Gepackt = true;
+    }
+    return s;
+}
+
+QByteArray clsVerlauf::Anwenden(const Schritt& s, const QByteArray& text)
+{
+    const QByteArray mitte = s.Gepackt ? qUncompress(s.Mitte) : s.Mitte;
+    QByteArray ergebnis;
+    ergebnis.reserve(s.Anfang + mitte.size() + s.Ende);
+    ergebnis.append(text.constData(), s.Anfang);
+    ergebnis.append(mitte);
+    ergebnis.append(text.constData() + text.size() - s.Ende, s.Ende);
+    return ergebnis;
+}
+
+bool clsVerlauf::KannRueckgaengig()
+{
+    Abschliessen();
+    return !m_rueckgaengig.empty();
+}
+
+bool clsVerlauf::KannWiederholen()
+{
+    Abschliessen();
+    return !m_wiederholen.empty();
+}
+
+QStringList clsVerlauf::RueckgaengigNamen()
+{
+    Abschliessen();
+    QStringList namen;
+    for (const Schritt& s : m_rueckgaengig)
+        namen << s.Name;
+    return namen;
+}
+
+QStringList clsVerlauf::WiederholenNamen()
+{
+    Abschliessen();
+    QStringList namen;
+    for (auto it = m_wiederholen.rbegin(); it != m_wiederholen.rend(); ++it)
+        namen << it->Name;
+    return namen;
+}
+
+bool clsVerlauf::Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach)
+{
+    Abschliessen();
+    if (von.empty())
+        return false;
+    const Schritt s = von.back();
+    QByteArray ziel = Anwenden(s, m_aktuell);
+    {
+        m_wiederherstellen = true;
+        const bool ok = DokumentTextLesen(m_dok, ziel, m_dok.App().Meldung());
+        m_wiederherstellen = false;
+        if (!ok) {
+            // What could be read stays; the state before is put back.
+            m_wiederherstellen = true;
+            DokumentTextLesen(m_dok, m_aktuell, m_dok.App().Meldung());
+            m_wiederherstellen = false;
+            return false;
+        }
+    }
+    von.pop_back();
+    nach.push_back(Unterschied(s.Name, ziel, m_aktuell));
+    m_aktuell = std::move(ziel);
+    // The state differs from the saved one; reported without a new step.
+    m_wiederherstellen = true;
+    m_dok.Bearbeitet(s.Name);
+    m_wiederherstellen = false;
+    emit Geaendert();
+    return true;
+}
+
+bool clsVerlauf::Rueckgaengig()
+{
+    return Gehen(m_rueckgaengig, m_wiederholen);
+}
+
+bool clsVerlauf::Wiederholen()
+{
+    return Gehen(m_wiederholen, m_rueckgaengig);
+}
+
+bool clsVerlauf::GeheZu(int schritte)
+{
+    Abschliessen();
+    const int jetzt = static_cast<int>(m_rueckgaengig.size());
+    const int ziel = std::clamp(schritte, 0, jetzt + static_cast<int>(m_wiederholen.size()));
+    bool ok = true;
+    for (int i = jetzt; i > ziel && ok; --i)
+        ok = Rueckgaengig();
+    for (int i = jetzt; i < ziel && ok; ++i)
+        ok = Wiederholen();
+    return ok;
+}
+
+void clsVerlauf::Leeren()
+{
+    m_offen = false;
+    m_rueckgaengig.clear();
+    m_wiederholen.clear();
+    m_aktuell = DokumentText(m_dok);
+    emit Geaendert();
+}
+
+size_t clsVerlauf::Speicher() const
+{
+    size_t bytes = static_cast<size_t>(m_aktuell.size());
+    for (const Schritt& s : m_rueckgaengig)
+        bytes += s.Bytes();
+    for (const Schritt& s : m_wiederholen)
+        bytes += s.Bytes();
+    return bytes;
+}
+
+void clsVerlauf::Begrenzen()
+{
+    const clsOptions& o = m_dok.App().Options();
+    const size_t schritte = static_cast<size_t>(std::max(o.VerlaufSchritte, 1));
+    const size_t budget = static_cast<size_t>(std::max(o.VerlaufMB, 1)) * 1024 * 1024;
+    while (m_rueckgaengig.size() + m_wiederholen.size() > schritte && !m_rueckgaengig.empty())
+        m_rueckgaengig.pop_front();
+    while (Speicher() > budget && !m_rueckgaengig.empty())
+        m_rueckgaengig.pop_front();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The undo history of one document. Every edit the document reports
+// (clsDokument::Bearbeitet) opens a step; all reports until control returns
+// to the event loop (or until the history is next asked) belong to that one
+// step, named by its last report that gives a name (the command's own,
+// after those of the setters it used). A step keeps the document's file text
+// from before it, as the difference to the text after it, so that undo and
+// redo put back exactly the earlier state through the document reader.
+//
+// Opening and saving report no edit and so are no steps. At most
+// Options().VerlaufSchritte steps and VerlaufMB megabytes are kept; the
+// oldest go first.
+
+#include "document/clsDokument.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+
+class clsVerlauf : public QObject, public Dokumentbeigabe
+{
+    Q_OBJECT
+public:
+    // Takes the document's present state as the start; the document must outlive it.
+    explicit clsVerlauf(clsDokument& dokument);
+    ~clsVerlauf() override;
+
+    // The history of the document, made and attached on first use.
+    static clsVerlauf& Von(clsDokument& dokument);
+
+    // Closes an open step (the reports since the last call): the document
+    // text is taken; a step that changed nothing is dropped.
+    void Abschliessen();
+
+    bool KannRueckgaengig();
+    bool KannWiederholen();
+    // Names of the steps, oldest first: Rueckgaengig names the steps that
+    // can be undone (the last is undone next), Wiederholen those that can be
+    // redone (the first is redone next).
+    QStringList RueckgaengigNamen();
+    QStringList WiederholenNamen();
+
+    // One step back or forward; false when there is none or the text could
+    // not be read (the history is then as before). The document is marked
+    // changed afterwards.
+    bool Rueckgaengig();
+    bool Wiederholen();
+    // Goes to the state after `schritte` steps of the undo list (0: the start).
+    bool GeheZu(int schritte);
+
+    // Forgets every step; the present state becomes the start.
+    void Leeren();
+
+    // Bytes held by the steps and the present text.
+    size_t Speicher() const;
+    // The document text of the present state (after Abschliessen).
+    const QByteArray& AktuellerText() const { return m_aktuell; }
+
+signals:
+    // The lists of steps changed.
+    void Geaendert();
+
+private:
+    struct Schritt
+    {
+        QString Name;
+        // The other state = m_aktuell[0, Anfang) + Mitte + m_aktuell[size - Ende, size).
+        qsizetype Anfang = 0;
+        qsizetype Ende = 0;
+        QByteArray Mitte; // compressed when Gepackt
+        bool Gepackt = false;
+        size_t Bytes() const { return static_cast<size_t>(Mitte.size()) + sizeof(Schritt) + static_cast<size_t>(Name.size()) * 2; }
+    };
+    // The step that turns `neu` back into `alt`.
+    static Schritt Unterschied(const QString& name, const QByteArray& neu, const QByteArray& alt);
+    static QByteArray Anwenden(const Schritt& s, const QByteArray& text);
+    bool Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach);
+    void Begrenzen();
+    void Gemeldet(const QString& was);
+
+    clsDokument& m_dok;
+    int m_meldung = 0;
+    QByteArray m_aktuell;
+    bool m_offen = false;
+    bool m_wiederherstellen = false;
+    QString m_offenerName;
+    std::deque<Schritt> m_rueckgaengig;
+    std::deque<Schritt> m_wiederholen;
+};

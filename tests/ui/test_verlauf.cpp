@@ -1,0 +1,146 @@
+// Undo, redo and the history list driven as a user does: shortcuts, menu
+// texts, toolbar buttons, choosing a row in the list.
+
+#include "Fensterumgebung.h"
+
+#include "document/clsText.h"
+#include "files/Dokumentdatei.h"
+#include "files/clsVerlauf.h"
+#include "ui/Verlaufsbefehle.h"
+#include "ui/frmVerlauf.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Verlaufsfenster : Fensterumgebung
+{
+    Verlaufsfenster() { VerlaufsbefehleAnbinden(*F); }
+
+    // An edit as a command makes it, then the event loop runs once.
+    void TextEinfuegen(const QString& text, const QString& name = QStringLiteral("Text einfügen"))
+    {
+        Dok().Texte().Add()->Text = text;
+        Dok().Bearbeitet(name);
+        QCoreApplication::processEvents();
+    }
+    QAction* A(const char* k) { return F->Befehl(QString::fromUtf8(k)); }
+    void Taste(int taste, Qt::KeyboardModifiers m)
+    {
+        QTest::keyClick(F.get(), static_cast<Qt::Key>(taste), m);
+        QCoreApplication::processEvents();
+    }
+};
+
+
+// A double click as the mouse makes it: a click, then the double click.
+void Doppelklick(QListWidget* l, int zeile)
+{
+    const QPoint p = l->visualItemRect(l->item(zeile)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+}
+
+}
+
+TEST(Verlaufsbefehle, TastenMenuetexteUndKnoepfeFolgenDenSchritten)
+{
+    Verlaufsfenster u;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(u.F.get()));
+    EXPECT_FALSE(u.A("Rückgängig")->isEnabled());
+    EXPECT_FALSE(u.A("Knopf:Rückgängig")->isEnabled());
+    EXPECT_FALSE(u.A("Wiederholen")->isEnabled());
+    const QByteArray start = DokumentText(u.Dok());
+
+    u.TextEinfuegen(QStringLiteral("Erster"));
+    const QByteArray eins = DokumentText(u.Dok());
+    u.TextEinfuegen(QStringLiteral("Zweiter"));
+    const QByteArray zwei = DokumentText(u.Dok());
+    EXPECT_EQ(u.A("Rückgängig")->text(), QStringLiteral("&Rückgängig: Text einfügen"));
+    EXPECT_TRUE(u.A("Knopf:Rückgängig")->isEnabled());
+    EXPECT_EQ(u.A("Knopf:Rückgängig")->toolTip(), QStringLiteral("Rückgängig: Text einfügen"));
+
+    u.Taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(DokumentText(u.Dok()), eins);
+    EXPECT_EQ(u.A("Wiederholen")->text(), QStringLiteral("&Wiederholen: Text einfügen"));
+    EXPECT_TRUE(u.A("Knopf:Wiederholen")->isEnabled());
+
+    // The toolbar button undoes as well; both redo keys redo.
+    QToolBar* leiste = u.F->findChild<QToolBar*>(QStringLiteral("Toolbar"));
+    ASSERT_NE(leiste, nullptr);
+    QTest::mouseClick(leiste->widgetForAction(u.A("Knopf:Rückgängig")), Qt::LeftButton);
+    EXPECT_EQ(DokumentText(u.Dok()), start);
+    EXPECT_FALSE(u.A("Rückgängig")->isEnabled());
+    u.Taste(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(DokumentText(u.Dok()), eins);
+    u.Taste(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DokumentText(u.Dok()), zwei);
+    EXPECT_FALSE(u.A("Wiederholen")->isEnabled());
+    EXPECT_EQ(u.A("Wiederholen")->text(), QStringLiteral("&Wiederholen"));
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
+{
+    Verlaufsfenster u;
+    const QByteArray start = DokumentText(u.Dok());
+    std::vector<QByteArray> zustaende{start};
+    for (const char* t : {"A", "B", "C"}) {
+        u.TextEinfuegen(QString::fromUtf8(t));
+        zustaende.push_back(DokumentText(u.Dok()));
+    }
+    int sprunge = 0;
+    frmVerlauf d(clsVerlauf::Von(u.Dok()), [&sprunge] { ++sprunge; }, u.F.get());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QListWidget* l = d.lstSchritte;
+    ASSERT_EQ(l->count(), 4);
+    EXPECT_EQ(l->item(0)->text(), QStringLiteral("Ausgangszustand"));
+    EXPECT_EQ(l->currentRow(), 3);
+    EXPECT_TRUE(l->item(3)->text().contains(QStringLiteral("aktuell")));
+
+    // A click on the second row and "Wiederherstellen": the state after the first step.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+    QTest::mouseClick(d.cmdWiederherstellen, Qt::LeftButton);
+    EXPECT_EQ(DokumentText(u.Dok()), zustaende[1]);
+    EXPECT_EQ(sprunge, 1);
+    ASSERT_EQ(l->count(), 4); // the later steps stay, to be redone
+    EXPECT_EQ(l->currentRow(), 1);
+
+    // A double click on the start, then on the last row.
+    Doppelklick(l, 0);
+    EXPECT_EQ(DokumentText(u.Dok()), start);
+    Doppelklick(l, 3);
+    EXPECT_EQ(DokumentText(u.Dok()), zustaende[3]);
+
+    // A new edit while the list is open shows at once.
+    u.TextEinfuegen(QStringLiteral("D"));
+    EXPECT_EQ(l->count(), 5);
+    EXPECT_EQ(l->item(4)->text(), QStringLiteral("Text einfügen  (aktuell)"));
+
+    QTest::mouseClick(d.cmdSchliessen, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+}
+
+// The picture of the list for the documentation: only with MAPORA_BILDER.
+TEST(Verlaufsbefehle, BildDerListe)
+{
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "MAPORA_BILDER is not set";
+    Verlaufsfenster u;
+    for (const char* name : {"Gebiet ändern", "PLZ-Daten einlesen", "Fahne verschieben", "Vertriebsgebiete berechnen",
+                             "Karteneinstellungen", "Gebietsbezeichnung verschieben", "Text einfügen"})
+        u.TextEinfuegen(QString::fromUtf8(name), QString::fromUtf8(name));
+    clsVerlauf& v = clsVerlauf::Von(u.Dok());
+    v.Rueckgaengig();
+    v.Rueckgaengig();
+    frmVerlauf d(v, {}, u.F.get());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_TRUE(d.grab().save(QDir(ordner).filePath(QStringLiteral("verlauf.png"))));
+}

@@ -1,0 +1,100 @@
+#include "ui/Verlaufsbefehle.h"
+
+#include "core/clsApp.h"
+#include "document/clsDokument.h"
+#include "files/clsVerlauf.h"
+#include "ui/frmMain.h"
+#include "ui/frmVerlauf.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <memory>
+
+namespace {
+
+clsVerlauf* AktiverVerlauf(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    return dok ? &clsVerlauf::Von(*dok) : nullptr;
+}
+
+// Menu texts with the step's name, enabling of menu entries and buttons.
+void Anzeigen(frmMain& f)
+{
+    clsVerlauf* v = AktiverVerlauf(f);
+    const QStringList zurueck = v ? v->RueckgaengigNamen() : QStringList();
+    const QStringList vor = v ? v->WiederholenNamen() : QStringList();
+    const QString rueckgaengig = zurueck.isEmpty() ? QObject::tr("&Rückgängig")
+                                                   : QObject::tr("&Rückgängig: %1").arg(zurueck.last());
+    const QString wiederholen = vor.isEmpty() ? QObject::tr("&Wiederholen")
+                                              : QObject::tr("&Wiederholen: %1").arg(vor.first());
+    auto setze = [&f](const QString& k, const QString& text, bool an) {
+        if (QAction* a = f.Befehl(k)) {
+            a->setText(text);
+            a->setEnabled(an);
+        }
+        if (QAction* a = f.Befehl(QStringLiteral("Knopf:") + k)) {
+            QString tipp = text;
+            tipp.remove(QLatin1Char('&'));
+            a->setToolTip(tipp);
+            a->setEnabled(an);
+        }
+    };
+    setze(QStringLiteral("Rückgängig"), rueckgaengig, !zurueck.isEmpty());
+    setze(QStringLiteral("Wiederholen"), wiederholen, !vor.isEmpty());
+    if (QAction* a = f.Befehl(QStringLiteral("Verlauf")))
+        a->setEnabled(v != nullptr);
+}
+
+void NachSprung(frmMain& f)
+{
+    f.Neuzeichnen();
+    f.MenuesAktualisieren();
+    Anzeigen(f);
+}
+
+void Schritt(frmMain& f, bool zurueck)
+{
+    clsVerlauf* v = AktiverVerlauf(f);
+    if (!v)
+        return;
+    if (zurueck)
+        v->Rueckgaengig();
+    else
+        v->Wiederholen();
+    NachSprung(f);
+}
+
+void VerlaufZeigen(frmMain& f)
+{
+    clsVerlauf* v = AktiverVerlauf(f);
+    if (!v)
+        return;
+    frmVerlauf dialog(*v, [&f] { NachSprung(f); }, &f);
+    dialog.exec();
+}
+
+}
+
+void VerlaufsbefehleAnbinden(frmMain& f)
+{
+    if (QAction* a = f.Befehl(QStringLiteral("Wiederholen")))
+        a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    f.BefehlAnbinden(QStringLiteral("Rückgängig"), [&f] { Schritt(f, true); });
+    f.BefehlAnbinden(QStringLiteral("Knopf:Rückgängig"), [&f] { Schritt(f, true); });
+    f.BefehlAnbinden(QStringLiteral("Wiederholen"), [&f] { Schritt(f, false); });
+    f.BefehlAnbinden(QStringLiteral("Knopf:Wiederholen"), [&f] { Schritt(f, false); });
+    f.BefehlAnbinden(QStringLiteral("Verlauf"), [&f] { VerlaufZeigen(f); });
+
+    // The history of the active document: made when it becomes active,
+    // its changes shown in the menu texts and buttons.
+    auto verbindung = std::make_shared<QMetaObject::Connection>();
+    auto wechsel = [&f, verbindung] {
+        QObject::disconnect(*verbindung);
+        if (clsVerlauf* v = AktiverVerlauf(f))
+            *verbindung = QObject::connect(v, &clsVerlauf::Geaendert, &f, [&f] { Anzeigen(f); });
+        Anzeigen(f);
+    };
+    QObject::connect(&f, &frmMain::DokumentGewechselt, &f, wechsel);
+    wechsel();
+}
