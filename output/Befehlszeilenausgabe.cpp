@@ -38,6 +38,26 @@ void BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString
     dokument = teile.join(u' ').trimmed();
 }
 
+namespace {
+
+// Reads the base map and opens the document as the window would: linked
+// text and spreadsheet sources with autostart are read while it opens.
+// 0 on success, 2 without a base map, 1 when the document cannot be read.
+int DokumentOhneFensterOeffnen(clsApp& app, const QString& pfad, Meldungen& meldungen, clsDokument*& dok)
+{
+    DokumentvorbereitungAnmelden(app, [](clsDokument& d) { ImportLeserRegistrieren(d); });
+    app.Dokumente();
+    if (!app.KarteGeladen())
+        return 2;
+    dok = DokumentOeffnen(app, pfad, meldungen);
+    if (!dok)
+        return 1;
+    dok->Activate();
+    return 0;
+}
+
+} // namespace
+
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
 {
     if (dok.View().Typ() != 1)
@@ -63,16 +83,9 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
-    // Linked text and spreadsheet sources with autostart are read while the
-    // document opens, as in the window.
-    DokumentvorbereitungAnmelden(app, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
-    app.Dokumente();
-    if (!app.KarteGeladen())
-        return 2;
-    clsDokument* dok = DokumentOeffnen(app, pfad, meldungen);
-    if (!dok)
-        return 1;
-    dok->Activate();
+    clsDokument* dok = nullptr;
+    if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
+        return status;
     int ergebnis = 0;
     if (drucken) {
         Druckauftrag auftrag;
@@ -134,14 +147,9 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
-    DokumentvorbereitungAnmelden(app, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
-    app.Dokumente();
-    if (!app.KarteGeladen())
-        return 2;
-    clsDokument* dok = DokumentOeffnen(app, pfad, meldungen);
-    if (!dok)
-        return 1;
-    dok->Activate();
+    clsDokument* dok = nullptr;
+    if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
+        return status;
     bool ok = false;
     if (pdf) {
         Druckauftrag auftrag;

@@ -17,15 +17,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Bereichseingabe", text);
 }
 
-QStringList Zeilen(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    QStringList z = t.split(u'\n');
-    z.removeIf([](const QString& s) { return s.trimmed().isEmpty(); });
-    return z;
-}
 
 QString Fuenf(int wert)
 {
@@ -141,7 +132,7 @@ QString BereicheAnzeigen(const clsGebiete& g, int nr, const QString& bereichslis
         return text.left(text.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
     };
     QStringList ergebnis;
-    for (const QString& zeile : Zeilen(bereichsliste)) {
+    for (const QString& zeile : Listenzeilen(bereichsliste)) {
         if (!zeile.startsWith(kopf))
             continue;
         QStringList f = zeile.mid(6).split(u';');
@@ -158,7 +149,7 @@ QString BereicheAnzeigen(const clsGebiete& g, int nr, const QString& bereichslis
 QString BereicheAusEingabe(const clsGebiete& g, int nr, const QString& eingabe)
 {
     QString ergebnis;
-    for (const QString& zeile : Zeilen(eingabe)) {
+    for (const QString& zeile : Listenzeilen(eingabe)) {
         const Eingabezeile e = Zerlegen(zeile, nr);
         int land = 0;
         const QString kurz = LandText(g, e, land);
@@ -172,7 +163,7 @@ QString BereicheErsetzen(const clsGebiete& g, int nr, const QString& bereichslis
 {
     const QString kopf = Fuenf(nr);
     QString ergebnis;
-    for (const QString& zeile : Zeilen(bereichsliste)) {
+    for (const QString& zeile : Listenzeilen(bereichsliste)) {
         if (!zeile.startsWith(kopf))
             ergebnis += zeile + QStringLiteral("\r\n");
     }
@@ -184,7 +175,7 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
     QStringList fehler;
     const clsKartenDef* laender = g.Umgebung().Laender;
     std::vector<Bereich> neu;
-    for (const QString& zeile : Zeilen(eingabe)) {
+    for (const QString& zeile : Listenzeilen(eingabe)) {
         const Eingabezeile e = Zerlegen(zeile, nr);
         const QString zitat = QLatin1Char('"') + e.Roh + QLatin1Char('"');
         int land = 0;
@@ -235,7 +226,7 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         }
     }
     const QString kopf = Fuenf(nr);
-    for (const QString& zeile : Zeilen(bereichsliste)) {
+    for (const QString& zeile : Listenzeilen(bereichsliste)) {
         if (zeile.startsWith(kopf))
             continue;
         const QStringList f = zeile.split(u';');
@@ -276,4 +267,14 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
         g.EintraegeUebernehmen(bereichsliste, QString(), keine);
     }
     return anzahl;
+}
+
+QStringList Listenzeilen(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    QStringList z = t.split(u'\n');
+    z.removeIf([](const QString& s) { return s.trimmed().isEmpty(); });
+    return z;
 }

@@ -9,6 +9,9 @@
 
 class clsGebiete;
 
+// The lines of a list, whatever line ends it uses; empty lines dropped.
+QStringList Listenzeilen(const QString& text);
+
 // The lines of territory nr in a Bereichsliste, without the number.
 QString BereicheAnzeigen(const clsGebiete& g, int nr, const QString& bereichsliste);
 

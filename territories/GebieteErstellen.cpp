@@ -4,6 +4,7 @@
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
+#include "territories/Bereichseingabe.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -27,16 +28,6 @@ QString Stellig(int wert, int stellen)
     return QStringLiteral("%1").arg(wert, stellen, 10, QLatin1Char('0'));
 }
 
-// Text lines of a list, whatever line ends it uses; empty lines dropped.
-QStringList Zeilen(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    QStringList z = t.split(u'\n');
-    z.removeIf([](const QString& s) { return s.trimmed().isEmpty(); });
-    return z;
-}
 
 struct Gebietsangabe
 {
@@ -48,7 +39,7 @@ struct Gebietsangabe
 QHash<int, Gebietsangabe> GebieteLesen(const QString& liste)
 {
     QHash<int, Gebietsangabe> ergebnis;
-    for (const QString& zeile : Zeilen(liste)) {
+    for (const QString& zeile : Listenzeilen(liste)) {
         const QStringList f = zeile.split(u';');
         const int nr = RundenInt(NumWert(f.value(2).trimmed()));
         ergebnis.insert(nr, {f.value(3).trimmed(), f.value(4).trimmed()});
@@ -60,7 +51,7 @@ QHash<int, Gebietsangabe> GebieteLesen(const QString& liste)
 std::vector<int16_t> BereicheLesen(const QString& liste, const clsKartenDef* laender, int zeilen)
 {
     std::vector<int16_t> tabelle(static_cast<size_t>(zeilen) * 100000, 0);
-    for (const QString& zeile : Zeilen(liste)) {
+    for (const QString& zeile : Listenzeilen(liste)) {
         const QStringList f = zeile.split(u';');
         const int nr = RundenInt(std::min(NumWert(f.value(0).trimmed()), 99999.0));
         if (nr <= 0 || nr > INT16_MAX)
