@@ -23,6 +23,12 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
     for (int i = 1; i <= fahnen.Count(); ++i)
         fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
     dok.Bearbeitet(ImportTr("Steuerdatei"));
+    LegendeAusSteuerdateiAnbieten(dok, meldungen);
+    return true;
+}
+
+void LegendeAusSteuerdateiAnbieten(clsDokument& dok, Meldungen& meldungen)
+{
     const QString frage = ImportTr("Sie haben zur Bearbeitung und Aktualisierung von Fahnen ")
                           + ImportTr("eine Steuerdatei mit benutzerdefinierten Einstellungen ausgewählt.")
                           + QStringLiteral("\r\n\r\n")
@@ -30,5 +36,4 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
     if (meldungen.Zeigen(frage, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
         == MeldungAntwort::Ja)
         dok.LegAutoErstellen();
-    return true;
 }

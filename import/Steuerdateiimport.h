@@ -13,3 +13,7 @@ class clsDokument;
 // (clsDokument::LegAutoErstellen on Yes). False, after a message, when the
 // file cannot be read: the document is then left as it was.
 bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// Asks whether the individual legend should be built from the document's
+// control file, and builds it on Yes.
+void LegendeAusSteuerdateiAnbieten(clsDokument& dok, Meldungen& meldungen);

@@ -1,5 +1,6 @@
-#include "ui/Dateiauswahl.h"
 #include "ui/Importbefehle.h"
+#include "import/Steuerdateiimport.h"
+#include "ui/Dateiauswahl.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
@@ -204,6 +205,7 @@ void FahnenEinlesen(frmMain& f)
                 if (!dok->FahnenAktDateiname.isEmpty())
                     f.VerknuepfungLesen(1);
                 dok->Bearbeitet(QObject::tr("Steuerdatei laden"));
+                LegendeAusSteuerdateiAnbieten(*dok, m);
                 f.Neuzeichnen();
             }
         } else {

@@ -12,6 +12,7 @@
 #include "ui/Importbefehle.h"
 #include "import/Importfortschritt.h"
 #include "ui/Statusfenster.h"
+#include "data/clsFarbtabelle.h"
 #include "ui/frmDaten.h"
 #include "ui/frmDatenBearbeiten.h"
 
@@ -298,7 +299,11 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
     EXPECT_EQ(dok.Fahnen().Steuerdatei(), steuer);
     EXPECT_EQ(dok.FahnenAktDateiname, datei);
     EXPECT_EQ(dok.Fahnen().Count(), 2);
-    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'\n').toStdString();
+    // The one question: a legend to the control file, answered "Ja".
+    ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("passende Legende")));
+    EXPECT_GE(dok.Farben().LegTableMax(), 1);
+    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);
 }
 
 TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
