@@ -13,9 +13,30 @@
 #include "ui/frmMain.h"
 
 #include <QMenu>
+#include <functional>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 #include <QUrl>
 #include <memory>
+
+// Runs `schritt` on the next modal dialog of type T once it is open (a
+// modal dialog runs its own event loop, so the answer has to come from
+// inside it).
+template <typename T>
+void Beantworten(std::function<void(T*)> schritt)
+{
+    auto* warten = new QTimer;
+    warten->setInterval(10);
+    QObject::connect(warten, &QTimer::timeout, [warten, schritt] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            warten->stop();
+            warten->deleteLater();
+            schritt(w);
+        }
+    });
+    warten->start();
+}
 
 struct Fensterumgebung
 {

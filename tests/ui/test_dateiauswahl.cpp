@@ -25,24 +25,6 @@
 
 namespace {
 
-// Runs `schritt` on the next modal widget of type T once it is open (the
-// file dialog runs its own event loop, so the answer has to come from
-// inside it).
-template <typename T>
-void Beantworten(std::function<void(T*)> schritt)
-{
-    auto* warten = new QTimer;
-    warten->setInterval(10);
-    QObject::connect(warten, &QTimer::timeout, [warten, schritt] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            warten->stop();
-            warten->deleteLater();
-            schritt(w);
-        }
-    });
-    warten->start();
-}
-
 // A user types a name into the file dialog, picks a file type and clicks "Save".
 void NameEingeben(const QString& name, int dateityp, QString* titel = nullptr, QStringList* typen = nullptr,
                  QString* ordner = nullptr)

@@ -26,22 +26,6 @@
 
 namespace {
 
-// Runs `schritt` on the next modal dialog of type T once it is open.
-template <typename T>
-void Beantworten(std::function<void(T*)> schritt)
-{
-    auto* warten = new QTimer;
-    warten->setInterval(10);
-    QObject::connect(warten, &QTimer::timeout, [warten, schritt] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            warten->stop();
-            warten->deleteLater();
-            schritt(w);
-        }
-    });
-    warten->start();
-}
-
 QStringList Zeilen(const QString& datei)
 {
     QFile f(datei);

@@ -33,16 +33,6 @@ namespace {
 
 const QString kSymbole = QStringLiteral(MAPORA_SHARE_DIR "/Symbole");
 
-// Answers the next modal dialog of type T while the command runs.
-template <typename T>
-void Antworten(std::function<void(T&)> antwort)
-{
-    QTimer::singleShot(0, [antwort] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
-            antwort(*d);
-    });
-}
-
 int RotePixel(const QImage& bild, QPoint mitte, int radius)
 {
     int n = 0;
@@ -135,12 +125,12 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     QAction* suchen = u.F->Befehl(QStringLiteral("Suchen"));
     ASSERT_TRUE(suchen->isEnabled());
 
-    Antworten<frmSuchen>([](frmSuchen& d) {
-        d.txtSuchen->setText(QStringLiteral("10155"));
-        d.chkGanzesWort->setChecked(true);
-        d.cboZoom->setCurrentIndex(1); // 8x
-        d.chkEntfernung->setChecked(false);
-        d.accept();
+    Beantworten<frmSuchen>([](frmSuchen* d) {
+        d->txtSuchen->setText(QStringLiteral("10155"));
+        d->chkGanzesWort->setChecked(true);
+        d->cboZoom->setCurrentIndex(1); // 8x
+        d->chkEntfernung->setChecked(false);
+        d->accept();
     });
     suchen->trigger();
     clsDokument& dok = u.Dok();
@@ -170,10 +160,10 @@ TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
     Fensterumgebung u;
     SuchbefehlAnbinden(*u.F);
     const double vorher = u.Karte().F;
-    Antworten<frmSuchen>([](frmSuchen& d) {
-        d.txtSuchen->setText(QStringLiteral("Nirgendwo"));
-        d.cboZoom->setCurrentIndex(3);
-        d.accept();
+    Beantworten<frmSuchen>([](frmSuchen* d) {
+        d->txtSuchen->setText(QStringLiteral("Nirgendwo"));
+        d->cboZoom->setCurrentIndex(3);
+        d->accept();
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
     EXPECT_EQ(u.Karte().F, vorher);
@@ -330,11 +320,11 @@ TEST(Info, ZeigtVersionUndOeffnetNurDieAdressenDesProgramms)
 {
     Fensterumgebung u;
     InfoAnbinden(*u.F);
-    Antworten<frmInfo>([](frmInfo& d) {
-        EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Info über Mapora")));
-        EXPECT_TRUE(d.lblVersion->text().startsWith(QStringLiteral("Version ")));
-        emit d.lblWeb->linkActivated(Homepage());
-        d.accept();
+    Beantworten<frmInfo>([](frmInfo* d) {
+        EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Info über Mapora")));
+        EXPECT_TRUE(d->lblVersion->text().startsWith(QStringLiteral("Version ")));
+        emit d->lblWeb->linkActivated(Homepage());
+        d->accept();
     });
     u.F->Befehl(QStringLiteral("Info"))->trigger();
     u.F->Befehl(QStringLiteral("MailSchreiben"))->trigger();
@@ -370,7 +360,7 @@ TEST(Vertriebsassistent, VorschauUndAuswahlStartenDenBefehl)
         EXPECT_TRUE(d.AusDatei());
     }
     // Choice 4 takes up the flag tool.
-    Antworten<frmVertrieb>([](frmVertrieb& d) { d.optWahl[4]->click(); });
+    Beantworten<frmVertrieb>([](frmVertrieb* d) { d->optWahl[4]->click(); });
     u.F->Befehl(QStringLiteral("Vertriebsassistent"))->trigger();
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Fahne"));
 }
