@@ -410,10 +410,5 @@ void frmDatenBearbeiten::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
-    if (e->key() == Qt::Key_F1) {
-        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
-            hilfe->trigger();
-        return;
-    }
     QDialog::keyPressEvent(e);
 }

@@ -806,12 +806,3 @@ bool frmFahne::eventFilter(QObject* objekt, QEvent* e)
     return QDialog::eventFilter(objekt, e);
 }
 
-void frmFahne::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
-            hilfe->trigger();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}

@@ -102,7 +102,6 @@ protected:
     void accept() override;
     void reject() override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Aufbauen();

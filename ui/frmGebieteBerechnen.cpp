@@ -196,16 +196,6 @@ void frmGebieteBerechnen::GebieteErstellen(int n)
         m_fenster.Neuzeichnen();
 }
 
-void frmGebieteBerechnen::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        if (QAction* hilfe = m_fenster.Befehl(QStringLiteral("Inhalt")); hilfe && hilfe->isEnabled())
-            hilfe->trigger();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void frmGebieteBerechnen::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
