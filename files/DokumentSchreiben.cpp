@@ -23,6 +23,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 using namespace Dateiformat;
 
@@ -416,49 +419,248 @@ void WerteSchreiben(Schreiber& w, const clsDokument& dok)
 
 }
 
-QByteArray DokumentText(const clsDokument& dok)
+namespace {
+
+// ---- the parts of the text and what they are written from ---------------
+
+// Fingerprint of the state a part is written from. Each step is a bijection
+// of the running value for a fixed input word, so a change of one word always
+// changes the result.
+class Stand
+{
+public:
+    void Bytes(const void* p, size_t n)
+    {
+        const auto* b = static_cast<const unsigned char*>(p);
+        uint64_t h = m_h ^ n;
+        for (; n >= 8; n -= 8, b += 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            h = Mischen(h ^ w);
+        }
+        uint64_t w = 0;
+        std::memcpy(&w, b, n);
+        m_h = Mischen(h ^ w);
+    }
+    template <typename T>
+    void Wert(T wert)
+    {
+        static_assert(std::is_arithmetic_v<T>);
+        Bytes(&wert, sizeof wert);
+    }
+    void Text(const QString& t) { Bytes(t.constData(), static_cast<size_t>(t.size()) * sizeof(QChar)); }
+    uint64_t Wert() const { return m_h; }
+
+private:
+    static uint64_t Mischen(uint64_t h)
+    {
+        h *= 0x9e3779b97f4a7c15ull;
+        return h ^ (h >> 29);
+    }
+    uint64_t m_h = 0xcbf29ce484222325ull;
+};
+
+uint64_t OrteStand(const clsDokument& dok)
+{
+    Stand s;
+    for (int i = 1; i <= dok.Orte().Count(); ++i) {
+        const Ort& o = *dok.Orte().Item(i);
+        s.Text(o.Name);
+        s.Wert(o.X);
+        s.Wert(o.Y);
+        s.Wert(o.Einwohner);
+        s.Text(o.Land);
+        s.Text(o.PLZ);
+    }
+    s.Wert(-1);
+    for (int i = 1; i <= dok.Orte2().Count(); ++i) {
+        const clsOrt2& o = *dok.Orte2().Item(i);
+        s.Wert(o.PLZ);
+        s.Wert(o.Karte);
+        s.Text(o.Bezeichnung);
+    }
+    return s.Wert();
+}
+
+uint64_t FahnenStand(const clsDokument& dok)
+{
+    Stand s;
+    const clsFahnen& fahnen = dok.Fahnen();
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        const Fahne& f = fahnen.Item(i);
+        s.Wert(f.PLZ);
+        s.Wert(f.karteidx);
+        s.Text(f.Bezeichnung);
+        s.Text(f.MEMO);
+        s.Wert(f.X);
+        s.Wert(f.Y);
+        s.Text(f.URL);
+        s.Text(f.SYMBOL);
+        s.Wert(f.Farbe);
+        s.Wert(f.Ausrichtung);
+        s.Wert(f.Umkreis);
+    }
+    return s.Wert();
+}
+
+uint64_t GebieteStand(const clsDokument& dok)
+{
+    Stand s;
+    const clsGebiete& gebiete = dok.Gebiete();
+    for (int i = 2; i <= gebiete.Count(); ++i) {
+        const clsGebiet& g = *gebiete.Item(i);
+        s.Text(g.URL);
+        s.Text(g.Text);
+        s.Wert(g.Nr);
+        s.Wert(g.Color);
+        s.Wert(g.X);
+        s.Wert(g.Y);
+    }
+    s.Wert(-1);
+    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
+        const clsGebGruppe& b = *gebiete.Gebgruppen(i);
+        s.Wert(b.Von);
+        s.Wert(b.Bis);
+        s.Wert(b.Gruppe);
+        s.Wert(b.karteidx);
+    }
+    const std::vector<int16_t>& tabelle = gebiete.Zuordnungstabelle();
+    s.Wert(gebiete.LaenderZeilen());
+    s.Bytes(tabelle.data(), tabelle.size() * sizeof(int16_t));
+    return s.Wert();
+}
+
+uint64_t WerteStand(const clsDokument& dok)
+{
+    Stand s;
+    const clsDaten& d = dok.Daten();
+    for (int i = 1; i <= d.Count(); ++i) {
+        const DatenEintrag e = d.Daten(i);
+        s.Wert(e.Wert);
+        s.Wert(e.Anzahl);
+        s.Wert(e.karteidx);
+        s.Wert(e.PLZ);
+    }
+    return s.Wert();
+}
+
+QByteArray TeilSchreiben(Textteil teil, const clsDokument& dok)
 {
     Schreiber w;
-    w.Text.reserve(64 * 1024 + dok.Daten().Count() * 40 + dok.Fahnen().Count() * 300);
-    w.Zeile(0, u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
-    w.Anfang(0, u"Dokument");
-    KopfSchreiben(w, dok);
-    w.Leerzeile();
-    OrteSchreiben(w, dok);
-    w.Leerzeile();
-    FahnenSchreiben(w, dok);
-    w.Leerzeile();
-    DatenanzeigeSchreiben(w, dok);
-    w.Leerzeile();
-    for (int i = 1; i <= dok.Karten().Count(); ++i)
-        KarteSchreiben(w, *dok.Karten().Item(i), i == 1);
-    w.Leerzeile();
-    for (int i = 1; i <= dok.Layern().Count(); ++i) {
-        const clsLayer& l = *dok.Layern().Item(i);
-        w.Anfang(1, u"Layer");
-        Schrift(w, 2, l.Font);
-        w.Element(2, u"Dateiname", Text(l.FName, Textart::Roh));
-        w.Ende(1, u"Layer");
+    switch (teil) {
+    case Textteil::Kopf:
+        w.Zeile(0, u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+        w.Anfang(0, u"Dokument");
+        KopfSchreiben(w, dok);
+        break;
+    case Textteil::Orte:
+        OrteSchreiben(w, dok);
+        break;
+    case Textteil::Fahnen:
+        w.Text.reserve(dok.Fahnen().Count() * 300);
+        FahnenSchreiben(w, dok);
+        break;
+    case Textteil::Datenanzeige:
+        DatenanzeigeSchreiben(w, dok);
+        break;
+    case Textteil::Karten:
+        for (int i = 1; i <= dok.Karten().Count(); ++i)
+            KarteSchreiben(w, *dok.Karten().Item(i), i == 1);
+        break;
+    case Textteil::Layer:
+        for (int i = 1; i <= dok.Layern().Count(); ++i) {
+            const clsLayer& l = *dok.Layern().Item(i);
+            w.Anfang(1, u"Layer");
+            Schrift(w, 2, l.Font);
+            w.Element(2, u"Dateiname", Text(l.FName, Textart::Roh));
+            w.Ende(1, u"Layer");
+        }
+        break;
+    case Textteil::Texte:
+        for (int i = 1; i <= dok.Texte().Count(); ++i) {
+            const clsText& t = *dok.Texte().Item(i);
+            w.Anfang(1, u"Textobjekt");
+            w.Element(2, u"Text", Text(t.Text, Textart::Roh));
+            w.Element(2, u"x", t.x1);
+            w.Element(2, u"y", t.y1);
+            w.Element(2, u"Transparent", Schalter(t.Transparent));
+            Schrift(w, 2, t.Font);
+            w.Ende(1, u"Textobjekt");
+        }
+        break;
+    case Textteil::Gebiete:
+        GebieteSchreiben(w, dok);
+        break;
+    case Textteil::Quellen:
+        QuellenSchreiben(w, dok);
+        break;
+    case Textteil::Werte:
+        w.Text.reserve(dok.Daten().Count() * 40);
+        WerteSchreiben(w, dok);
+        w.Ende(0, u"Dokument");
+        return Kodieren(w.Text);
+    case Textteil::Anzahl:
+        break;
     }
+    // Every part but the last ends with an empty line.
     w.Leerzeile();
-    for (int i = 1; i <= dok.Texte().Count(); ++i) {
-        const clsText& t = *dok.Texte().Item(i);
-        w.Anfang(1, u"Textobjekt");
-        w.Element(2, u"Text", Text(t.Text, Textart::Roh));
-        w.Element(2, u"x", t.x1);
-        w.Element(2, u"y", t.y1);
-        w.Element(2, u"Transparent", Schalter(t.Transparent));
-        Schrift(w, 2, t.Font);
-        w.Ende(1, u"Textobjekt");
-    }
-    w.Leerzeile();
-    GebieteSchreiben(w, dok);
-    w.Leerzeile();
-    QuellenSchreiben(w, dok);
-    w.Leerzeile();
-    WerteSchreiben(w, dok);
-    w.Ende(0, u"Dokument");
     return Kodieren(w.Text);
+}
+
+// The fingerprint of a part that is worth keeping; nullopt for the small ones.
+std::optional<uint64_t> TeilStand(Textteil teil, const clsDokument& dok)
+{
+    switch (teil) {
+    case Textteil::Orte:
+        return OrteStand(dok);
+    case Textteil::Fahnen:
+        return FahnenStand(dok);
+    case Textteil::Gebiete:
+        return GebieteStand(dok);
+    case Textteil::Werte:
+        return WerteStand(dok);
+    default:
+        return std::nullopt;
+    }
+}
+
+}
+
+QByteArray DokumentTextteile::Ganz() const
+{
+    qsizetype n = 0;
+    for (const QByteArray& t : Teile)
+        n += t.size();
+    QByteArray ganz;
+    ganz.reserve(n);
+    for (const QByteArray& t : Teile)
+        ganz.append(t);
+    return ganz;
+}
+
+DokumentTextteile DokumentTextInTeilen(const clsDokument& dok, Textteilspeicher* speicher)
+{
+    DokumentTextteile ergebnis;
+    for (int i = 0; i < kTextteile; ++i) {
+        const auto teil = static_cast<Textteil>(i);
+        const std::optional<uint64_t> stand = speicher ? TeilStand(teil, dok) : std::nullopt;
+        if (stand && speicher->Gueltig[static_cast<size_t>(i)] && speicher->Stand[static_cast<size_t>(i)] == *stand) {
+            ergebnis.Teile[static_cast<size_t>(i)] = speicher->Text[static_cast<size_t>(i)];
+            continue;
+        }
+        ergebnis.Teile[static_cast<size_t>(i)] = TeilSchreiben(teil, dok);
+        if (stand) {
+            speicher->Stand[static_cast<size_t>(i)] = *stand;
+            speicher->Text[static_cast<size_t>(i)] = ergebnis.Teile[static_cast<size_t>(i)];
+            speicher->Gueltig[static_cast<size_t>(i)] = true;
+        }
+    }
+    return ergebnis;
+}
+
+QByteArray DokumentText(const clsDokument& dok)
+{
+    return DokumentTextInTeilen(dok).Ganz();
 }
 
 bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen)

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 class Meldungen;
@@ -17,6 +19,39 @@ class clsXML;
 // ---- writing -----------------------------------------------------------------
 // The complete file content of the document (Windows-1252, CR LF).
 QByteArray DokumentText(const clsDokument& dok);
+
+// The same text in its parts, in file order; joined they give DokumentText.
+enum class Textteil {
+    Kopf,   // declaration, version, view, page
+    Orte,   // Ort, Ort2
+    Fahnen, // Fahne
+    Datenanzeige, // DatenAnzeigen, Individuell
+    Karten, // Karte0, Karte
+    Layer,
+    Texte,  // Textobjekt
+    Gebiete, // Gebiet, Eintrag
+    Quellen, // Datenquelle, Fahnenquelle, Gebietequelle
+    Werte,  // Wert, and the end of the document
+    Anzahl
+};
+inline constexpr int kTextteile = static_cast<int>(Textteil::Anzahl);
+
+struct DokumentTextteile
+{
+    std::array<QByteArray, kTextteile> Teile;
+    QByteArray Ganz() const;
+};
+
+// The large parts (places, flags, territories, values) as last written,
+// with a fingerprint of what they were written from: a part whose state is
+// unchanged is taken from here instead of being written again.
+struct Textteilspeicher
+{
+    std::array<uint64_t, kTextteile> Stand{};
+    std::array<QByteArray, kTextteile> Text;
+    std::array<bool, kTextteile> Gueltig{};
+};
+DokumentTextteile DokumentTextInTeilen(const clsDokument& dok, Textteilspeicher* speicher = nullptr);
 
 // Saves the document: the file is written beside the target and then put in
 // its place, so a failure never destroys the previous file. On success the
@@ -71,6 +106,13 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 // when the text cannot be read. Not reported as an edit; the changed flag
 // is left cleared.
 bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen);
+
+// The same for a text whose parts marked in geaendert differ from the
+// document's present text: territories, flags, values and the data display
+// are read on their own, and only the outlines of territories whose areas
+// changed are built again; any other part reads the whole text.
+bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
+                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen);
 
 // Applies a template (AddTemplate): an empty name means "Standard.vkg" in
 // the template folder; a name that does not exist as given is looked up in

@@ -4,6 +4,7 @@
 #include "files/Dokumentdatei.h"
 
 #include "core/Meldungen.h"
+#include "core/Textcodec.h"
 #include "core/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
@@ -281,7 +282,8 @@ bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& 
 bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)
 {
     clsXML xml;
-    xml.LiesText(Dateiformat::Dekodieren(text));
+    // The writer's own encoding; never taken for UTF-8.
+    xml.LiesText(AusWindows1252(text));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
         meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
@@ -308,6 +310,73 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     const bool ok = Oeffnen(dok, xml, QString(), meldungen);
     dok.Name = name;
     dok.Filename = datei;
+    return ok;
+}
+
+bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
+                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen)
+{
+    auto hat = [&geaendert](Textteil t) { return geaendert[static_cast<size_t>(t)]; };
+    // Only these parts are read on their own; flags with a control file take
+    // their texts from the flag source, which is read after them.
+    const bool fahnenAllein = dok.Fahnen().Steuerdatei().isEmpty();
+    bool einzeln = true;
+    bool irgendeiner = false;
+    for (int i = 0; i < kTextteile; ++i) {
+        if (!geaendert[static_cast<size_t>(i)])
+            continue;
+        irgendeiner = true;
+        const auto t = static_cast<Textteil>(i);
+        if (t != Textteil::Gebiete && t != Textteil::Werte && t != Textteil::Datenanzeige
+            && !(t == Textteil::Fahnen && fahnenAllein))
+            einzeln = false;
+    }
+    if (!irgendeiner)
+        return true;
+    if (!einzeln)
+        return DokumentTextLesen(dok, text.Ganz(), meldungen);
+
+    // The changed parts alone, in a document of their own.
+    QByteArray teile = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Dokument>\r\n";
+    for (int i = 0; i < kTextteile; ++i) {
+        if (geaendert[static_cast<size_t>(i)] && static_cast<Textteil>(i) != Textteil::Kopf)
+            teile.append(text.Teile[static_cast<size_t>(i)]);
+    }
+    if (!hat(Textteil::Werte))
+        teile.append("</Dokument>\r\n");
+    clsXML xml;
+    // The writer's own encoding; never taken for UTF-8.
+    xml.LiesText(AusWindows1252(teile));
+    if (xml.Zustand() != clsXML::Status::Gelesen) {
+        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        return false;
+    }
+    clsDokument::AenderungenAussetzen lesen(dok);
+    bool ok = true;
+    const std::vector<int16_t> vorher = dok.Gebiete().Zuordnungsstand();
+    if (hat(Textteil::Gebiete))
+        ok = XMLEinlesen(dok, xml, Dateiabschnitt::Gebiete, meldungen) && ok;
+    if (hat(Textteil::Fahnen)) {
+        dok.Fahnen().Clear();
+        ok = XMLEinlesen(dok, xml, Dateiabschnitt::Fahnen, meldungen) && ok;
+    }
+    if (hat(Textteil::Werte) || hat(Textteil::Datenanzeige)) {
+        if (hat(Textteil::Werte))
+            dok.Daten().Clear(&dok.Gebiete());
+        ok = XMLEinlesen(dok, xml, Dateiabschnitt::Daten, meldungen) && ok;
+    }
+    // Derived data as after opening; only the outlines of the territories
+    // whose areas changed are built again.
+    if (hat(Textteil::Gebiete) || hat(Textteil::Fahnen)) {
+        dok.PLZFahnenErgaenzen();
+        dok.Gebiete().GrenzenBildenGebiete(dok.Gebiete().GeaenderteGebiete(vorher));
+        dok.KartengroesseGebieteErmitteln();
+        dok.GebieteNeuBerechnen();
+        dok.ColorIndexNeu();
+        dok.GebietsbezeichnungenAusrichten();
+    } else {
+        dok.DatenNeuBerechnen();
+    }
     return ok;
 }
 

@@ -15,7 +15,7 @@ constexpr qsizetype kPackenAb = 4096;
 
 clsVerlauf::clsVerlauf(clsDokument& dokument)
     : m_dok(dokument)
-    , m_aktuell(DokumentText(dokument))
+    , m_aktuell(DokumentTextInTeilen(dokument, &m_speicher))
 {
     m_meldung = m_dok.BeiAenderung([this](const QString& was) { Gemeldet(was); });
 }
@@ -56,50 +56,76 @@ void clsVerlauf::Abschliessen()
     if (!m_offen)
         return;
     m_offen = false;
-    QByteArray neu = DokumentText(m_dok);
-    if (neu == m_aktuell)
-        return;
+    DokumentTextteile neu = DokumentTextInTeilen(m_dok, &m_speicher);
     const QString name = m_offenerName.isEmpty() ? tr("Bearbeiten") : m_offenerName;
-    m_rueckgaengig.push_back(Unterschied(name, neu, m_aktuell));
+    Schritt schritt = Unterschied(name, neu, m_aktuell);
+    if (schritt.Teile.empty())
+        return;
+    m_rueckgaengig.push_back(std::move(schritt));
     m_wiederholen.clear();
     m_aktuell = std::move(neu);
     Begrenzen();
     emit Geaendert();
 }
 
-clsVerlauf::Schritt clsVerlauf::Unterschied(const QString& name, const QByteArray& neu, const QByteArray& alt)
+size_t clsVerlauf::Schritt::Bytes() const
 {
-    const qsizetype kurz = std::min(neu.size(), alt.size());
-    qsizetype anfang = 0;
-    // Word by word, then byte by byte.
-    while (anfang + 8 <= kurz && std::memcmp(neu.constData() + anfang, alt.constData() + anfang, 8) == 0)
-        anfang += 8;
-    while (anfang < kurz && neu[anfang] == alt[anfang])
-        ++anfang;
-    qsizetype ende = 0;
-    const qsizetype rest = kurz - anfang;
-    while (ende < rest && neu[neu.size() - 1 - ende] == alt[alt.size() - 1 - ende])
-        ++ende;
+    size_t bytes = sizeof(Schritt) + static_cast<size_t>(Name.size()) * 2;
+    for (const Teilunterschied& t : Teile)
+        bytes += sizeof(Teilunterschied) + static_cast<size_t>(t.Mitte.size());
+    return bytes;
+}
+
+clsVerlauf::Schritt clsVerlauf::Unterschied(const QString& name, const DokumentTextteile& neuTeile,
+                                            const DokumentTextteile& altTeile)
+{
     Schritt s;
     s.Name = name;
-    s.Anfang = anfang;
-    s.Ende = ende;
-    s.Mitte = alt.mid(anfang, alt.size() - anfang - ende);
-    if (s.Mitte.size() > kPackenAb) {
-        s.Mitte = qCompress(s.Mitte, 1);
-        s.Gepackt = true;
+    for (int i = 0; i < kTextteile; ++i) {
+        const QByteArray& neu = neuTeile.Teile[static_cast<size_t>(i)];
+        const QByteArray& alt = altTeile.Teile[static_cast<size_t>(i)];
+        if (neu.constData() == alt.constData() && neu.size() == alt.size())
+            continue; // the same part, kept from the last time
+        const qsizetype kurz = std::min(neu.size(), alt.size());
+        qsizetype anfang = 0;
+        // Word by word, then byte by byte.
+        while (anfang + 8 <= kurz && std::memcmp(neu.constData() + anfang, alt.constData() + anfang, 8) == 0)
+            anfang += 8;
+        while (anfang < kurz && neu[anfang] == alt[anfang])
+            ++anfang;
+        if (anfang == kurz && neu.size() == alt.size())
+            continue;
+        qsizetype ende = 0;
+        const qsizetype rest = kurz - anfang;
+        while (ende < rest && neu[neu.size() - 1 - ende] == alt[alt.size() - 1 - ende])
+            ++ende;
+        Teilunterschied t;
+        t.Teil = i;
+        t.Anfang = anfang;
+        t.Ende = ende;
+        t.Mitte = alt.mid(anfang, alt.size() - anfang - ende);
+        if (t.Mitte.size() > kPackenAb) {
+            t.Mitte = qCompress(t.Mitte, 1);
+            t.Gepackt = true;
+        }
+        s.Teile.push_back(std::move(t));
     }
     return s;
 }
 
-QByteArray clsVerlauf::Anwenden(const Schritt& s, const QByteArray& text)
+DokumentTextteile clsVerlauf::Anwenden(const Schritt& s, const DokumentTextteile& text)
 {
-    const QByteArray mitte = s.Gepackt ? qUncompress(s.Mitte) : s.Mitte;
-    QByteArray ergebnis;
-    ergebnis.reserve(s.Anfang + mitte.size() + s.Ende);
-    ergebnis.append(text.constData(), s.Anfang);
-    ergebnis.append(mitte);
-    ergebnis.append(text.constData() + text.size() - s.Ende, s.Ende);
+    DokumentTextteile ergebnis = text;
+    for (const Teilunterschied& t : s.Teile) {
+        const QByteArray& vorher = text.Teile[static_cast<size_t>(t.Teil)];
+        const QByteArray mitte = t.Gepackt ? qUncompress(t.Mitte) : t.Mitte;
+        QByteArray teil;
+        teil.reserve(t.Anfang + mitte.size() + t.Ende);
+        teil.append(vorher.constData(), t.Anfang);
+        teil.append(mitte);
+        teil.append(vorher.constData() + vorher.size() - t.Ende, t.Ende);
+        ergebnis.Teile[static_cast<size_t>(t.Teil)] = std::move(teil);
+    }
     return ergebnis;
 }
 
@@ -139,15 +165,18 @@ bool clsVerlauf::Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach)
     if (von.empty())
         return false;
     const Schritt s = von.back();
-    QByteArray ziel = Anwenden(s, m_aktuell);
+    DokumentTextteile ziel = Anwenden(s, m_aktuell);
+    std::array<bool, kTextteile> geaendert{};
+    for (const Teilunterschied& t : s.Teile)
+        geaendert[static_cast<size_t>(t.Teil)] = true;
     {
         m_wiederherstellen = true;
-        const bool ok = DokumentTextLesen(m_dok, ziel, m_dok.App().Meldung());
+        const bool ok = DokumentTextteileLesen(m_dok, ziel, geaendert, m_dok.App().Meldung());
         m_wiederherstellen = false;
         if (!ok) {
             // What could be read stays; the state before is put back.
             m_wiederherstellen = true;
-            DokumentTextLesen(m_dok, m_aktuell, m_dok.App().Meldung());
+            DokumentTextLesen(m_dok, m_aktuell.Ganz(), m_dok.App().Meldung());
             m_wiederherstellen = false;
             return false;
         }
@@ -191,13 +220,15 @@ void clsVerlauf::Leeren()
     m_offen = false;
     m_rueckgaengig.clear();
     m_wiederholen.clear();
-    m_aktuell = DokumentText(m_dok);
+    m_aktuell = DokumentTextInTeilen(m_dok, &m_speicher);
     emit Geaendert();
 }
 
 size_t clsVerlauf::Speicher() const
 {
-    size_t bytes = static_cast<size_t>(m_aktuell.size());
+    size_t bytes = 0;
+    for (const QByteArray& t : m_aktuell.Teile)
+        bytes += static_cast<size_t>(t.size());
     for (const Schritt& s : m_rueckgaengig)
         bytes += s.Bytes();
     for (const Schritt& s : m_wiederholen)

@@ -4,14 +4,16 @@
 // to the event loop (or until the history is next asked) belong to that one
 // step, named by its last report that gives a name (the command's own,
 // after those of the setters it used). A step keeps the document's file text
-// from before it, as the difference to the text after it, so that undo and
-// redo put back exactly the earlier state through the document reader.
+// from before it, part by part as the difference to the text after it, so
+// that undo and redo put back exactly the earlier state through the document
+// reader; only the parts that differ are read again.
 //
 // Opening and saving report no edit and so are no steps. At most
 // Options().VerlaufSchritte steps and VerlaufMB megabytes are kept; the
 // oldest go first.
 
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 class clsVerlauf : public QObject, public Dokumentbeigabe
 {
@@ -57,33 +60,40 @@ public:
     // Bytes held by the steps and the present text.
     size_t Speicher() const;
     // The document text of the present state (after Abschliessen).
-    const QByteArray& AktuellerText() const { return m_aktuell; }
+    QByteArray AktuellerText() const { return m_aktuell.Ganz(); }
 
 signals:
     // The lists of steps changed.
     void Geaendert();
 
 private:
-    struct Schritt
+    // The difference of one part: the other state's part =
+    // present[0, Anfang) + Mitte + present[size - Ende, size).
+    struct Teilunterschied
     {
-        QString Name;
-        // The other state = m_aktuell[0, Anfang) + Mitte + m_aktuell[size - Ende, size).
+        int Teil = 0;
         qsizetype Anfang = 0;
         qsizetype Ende = 0;
         QByteArray Mitte; // compressed when Gepackt
         bool Gepackt = false;
-        size_t Bytes() const { return static_cast<size_t>(Mitte.size()) + sizeof(Schritt) + static_cast<size_t>(Name.size()) * 2; }
     };
-    // The step that turns `neu` back into `alt`.
-    static Schritt Unterschied(const QString& name, const QByteArray& neu, const QByteArray& alt);
-    static QByteArray Anwenden(const Schritt& s, const QByteArray& text);
+    struct Schritt
+    {
+        QString Name;
+        std::vector<Teilunterschied> Teile;
+        size_t Bytes() const;
+    };
+    // The step that turns `neu` back into `alt`; no parts when they are equal.
+    static Schritt Unterschied(const QString& name, const DokumentTextteile& neu, const DokumentTextteile& alt);
+    static DokumentTextteile Anwenden(const Schritt& s, const DokumentTextteile& text);
     bool Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach);
     void Begrenzen();
     void Gemeldet(const QString& was);
 
     clsDokument& m_dok;
     int m_meldung = 0;
-    QByteArray m_aktuell;
+    Textteilspeicher m_speicher;
+    DokumentTextteile m_aktuell;
     bool m_offen = false;
     bool m_wiederherstellen = false;
     QString m_offenerName;

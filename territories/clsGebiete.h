@@ -196,6 +196,7 @@ public:
     // A copy of the assignment table, and the territories (old and new
     // numbers, 0 excluded) of every area whose entry differs from it.
     std::vector<int16_t> Zuordnungsstand() const { return m_tabelle; }
+    const std::vector<int16_t>& Zuordnungstabelle() const { return m_tabelle; }
     std::vector<int> GeaenderteGebiete(const std::vector<int16_t>& vorher) const;
 
     // ---- labels and hit tests (pixels of the view's transform)

@@ -6,10 +6,13 @@
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
+#include "render/Bildausgabe.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -215,4 +218,53 @@ TEST(Verlauf, AeltesteSchritteFallenBeiDenGrenzenWeg)
         ASSERT_TRUE(v.GeheZu(0));
         EXPECT_EQ(DokumentText(d), zustaende[static_cast<size_t>(8 - anzahl)]);
     }
+}
+
+namespace {
+
+// The outline segments in an order that does not depend on how they were built.
+std::vector<std::tuple<int, int, int, int>> Segmente(const clsDokument& d)
+{
+    std::vector<std::tuple<int, int, int, int>> liste;
+    for (size_t i = 1; i < d.Gebiete().Gebietsgrenzen.size(); ++i) {
+        const Grenzsegment& g = d.Gebiete().Gebietsgrenzen[i];
+        liste.emplace_back(g.x1, g.y1, g.x2, g.y2);
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+}
+
+// Undo reads only the parts that changed and builds only the outlines of the
+// territories whose areas changed: outlines, sums, colours and the drawn map
+// must be what reading the whole text gives.
+TEST(Verlauf, TeilweisesLesenGibtDasselbeWieDasGanzeDokument)
+{
+    Dateiumgebung u;
+    clsDokument& d = GeoeffnetesDokument(u);
+    clsVerlauf& v = clsVerlauf::Von(d);
+    const QSize groesse(480, 360);
+    for (const Bearbeitung& b : Bearbeitungen()) {
+        SCOPED_TRACE(b.Name);
+        for (int i : {3, 4}) {
+            b.Tun(d, i);
+            v.Abschliessen();
+        }
+        for (int schritt = 0; schritt < 2; ++schritt) {
+            ASSERT_TRUE(schritt == 0 ? v.Rueckgaengig() : v.Wiederholen());
+            // The second picture: the first drawing after a read lays out
+            // the flag texts and label boxes that later drawings reuse.
+            DokumentAlsBild(d, groesse);
+            const QImage teilweise = DokumentAlsBild(d, groesse);
+            const auto segmente = Segmente(d);
+            const double summe = d.Gebiete().Item(2)->Wert;
+            ASSERT_TRUE(DokumentTextLesen(d, DokumentText(d), u.Meldung));
+            EXPECT_EQ(Segmente(d), segmente);
+            EXPECT_EQ(d.Gebiete().Item(2)->Wert, summe);
+            DokumentAlsBild(d, groesse);
+            EXPECT_TRUE(DokumentAlsBild(d, groesse) == teilweise);
+        }
+    }
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
