@@ -25,7 +25,8 @@ Dreischrittdialog::Dreischrittdialog(frmMain& fenster, const QString& titel, con
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setReadOnly(true);
     txtKommentar->setPlainText(kommentar);
-    txtKommentar->setMinimumSize(460, 120);
+    txtKommentar->setMinimumSize(560, 110);
+    txtKommentar->setMaximumHeight(130);
     haupt->addWidget(txtKommentar, 1);
 
     auto* schritte = new QGridLayout;

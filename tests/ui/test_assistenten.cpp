@@ -331,13 +331,10 @@ TEST(Assistenten, Bildschirmfotos)
     frmVorwahlen* v = Offen<frmVorwahlen>(f);
     ASSERT_NE(v, nullptr);
     speichern(*v, "assistent-vorwahlen.png");
-    // Calls per prefix, as read by the import, then converted.
+    // Calls per prefix (0201, 0211, ... as read by the import), then converted.
     clsDaten& daten = app.ActiveDokument()->Daten();
-    const int32_t vorwahlen[] = {30, 40, 69, 89, 211, 221, 231, 341, 351, 391, 421, 431, 511, 611, 621, 711,
-                                 721, 761, 821, 911, 931, 941, 3301, 3501, 4101, 5121, 6131, 7131, 8031, 9131};
-    int i = 0;
-    for (const int32_t vorwahl : vorwahlen)
-        daten.SetzeZelle(1, vorwahl, 10 + (i++ * 37) % 90, 1);
+    for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
+        daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
     QTest::mouseClick(v->Command3, Qt::LeftButton);
     v->close();
     speichern(f, "assistent-vorwahlen-karte.png");
