@@ -79,6 +79,12 @@ void Dreischrittdialog::DatenEinlesen()
 void Dreischrittdialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    const auto frei = [this](const QString& befehl) {
+        const QAction* a = m_fenster.Befehl(befehl);
+        return a && a->isEnabled();
+    };
+    Command1->setEnabled(m_befehlSchritt1.isEmpty() || frei(m_befehlSchritt1));
+    Command2->setEnabled(frei(QStringLiteral("DatenEinlesen")));
     const QRect haupt = m_fenster.frameGeometry();
     QRect r = frameGeometry();
     r.moveCenter(haupt.center());

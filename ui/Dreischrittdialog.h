@@ -6,6 +6,7 @@
 // closes (also by Escape or the window's close box).
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPlainTextEdit;
@@ -35,4 +36,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
     frmMain& m_fenster;
+    // The main window's command that step 1 runs, if any: steps that run a
+    // command are enabled only while it is (for example no new document
+    // while file commands are off), checked whenever the dialog is shown.
+    QString m_befehlSchritt1;
 };

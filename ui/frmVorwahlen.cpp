@@ -20,6 +20,7 @@ frmVorwahlen::frmVorwahlen(frmMain& fenster)
                    "Vorwahlgebieten möglich wird."),
           tr("Vorwahl-Vorlage öffnen..."), tr("PLZ-Daten einlesen..."), tr("Daten konvertieren"))
 {
+    m_befehlSchritt1 = QStringLiteral("Neu");
     connect(Command1, &QPushButton::clicked, this, &frmVorwahlen::VorlageOeffnen);
     connect(Command2, &QPushButton::clicked, this, &frmVorwahlen::DatenEinlesen);
     connect(Command3, &QPushButton::clicked, this, &frmVorwahlen::Konvertieren);

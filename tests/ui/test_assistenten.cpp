@@ -199,6 +199,31 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
     EXPECT_FALSE(u.F->Gesperrt());
 }
 
+TEST(Assistenten, SchritteNurMitIhrenBefehlen)
+{
+    // With the file commands off there is no new document from a template;
+    // without the import there is nothing to read with.
+    Fensteroptionen gesperrt;
+    gesperrt.DateiGesperrt = true;
+    Fensterumgebung u(gesperrt);
+    AssistentenbefehleAnbinden(*u.F);
+    u.F->Befehl(QStringLiteral("Telefonnummern"))->trigger();
+    frmVorwahlen* v = Offen<frmVorwahlen>(*u.F);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->Command1->isEnabled());
+    EXPECT_FALSE(v->Command2->isEnabled());
+    EXPECT_TRUE(v->Command3->isEnabled());
+    v->close();
+
+    ImportbefehleAnbinden(*u.F);
+    u.F->Befehl(QStringLiteral("Zweistellig"))->trigger();
+    frmZweistellig* z = Offen<frmZweistellig>(*u.F);
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->Command1->isEnabled());
+    EXPECT_TRUE(z->Command2->isEnabled());
+    z->close();
+}
+
 TEST(Assistenten, VorwahlenOhneDateiMeldenUebertragungsfehler)
 {
     Fensterumgebung u; // its program folder has no "Vorwahlen.txt"
