@@ -6,6 +6,7 @@
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
+#include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
     ExportbefehleAnbinden(*fenster);
+    AssistentenbefehleAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

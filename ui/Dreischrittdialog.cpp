@@ -1,0 +1,92 @@
+#include "ui/Dreischrittdialog.h"
+
+#include "core/clsApp.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Dreischrittdialog::Dreischrittdialog(frmMain& fenster, const QString& titel, const QString& kommentar,
+                                     const QString& schritt1, const QString& schritt2, const QString& schritt3)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
+{
+    setWindowTitle(titel);
+    setModal(false);
+
+    auto* haupt = new QVBoxLayout(this);
+    txtKommentar = new QPlainTextEdit(this);
+    txtKommentar->setReadOnly(true);
+    txtKommentar->setPlainText(kommentar);
+    txtKommentar->setMinimumSize(560, 110);
+    txtKommentar->setMaximumHeight(130);
+    haupt->addWidget(txtKommentar, 1);
+
+    auto* schritte = new QGridLayout;
+    QPushButton** knoepfe[3] = {&Command1, &Command2, &Command3};
+    const QString texte[3] = {schritt1, schritt2, schritt3};
+    for (int i = 0; i < 3; ++i) {
+        lblSchritt[i] = new QLabel(tr("Schritt %1:").arg(i + 1), this);
+        *knoepfe[i] = new QPushButton(texte[i], this);
+        (*knoepfe[i])->setMinimumWidth(220);
+        lblSchritt[i]->setBuddy(*knoepfe[i]);
+        schritte->addWidget(lblSchritt[i], i, 0);
+        schritte->addWidget(*knoepfe[i], i, 1);
+    }
+    schritte->setColumnStretch(2, 1);
+    haupt->addLayout(schritte);
+
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    unten->addWidget(cmdSchliessen);
+    haupt->addLayout(unten);
+
+    // Enter on a focused step presses that step only, never another one.
+    for (QPushButton* knopf : findChildren<QPushButton*>())
+        knopf->setAutoDefault(false);
+    connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Escape, the close box and "Schließen" all end in finished(); the main
+    // window outlives the dialog and so hears it.
+    connect(this, &QDialog::finished, &fenster, [f = &fenster] { f->MenuesAktualisieren(false); });
+}
+
+void Dreischrittdialog::DatenEinlesen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    QAction* einlesen = m_fenster.Befehl(QStringLiteral("DatenEinlesen"));
+    if (!dok || !einlesen || !einlesen->isEnabled())
+        return;
+    clsDaten& daten = dok->Daten();
+    const bool korrektur = daten.Korrektur;
+    daten.Korrektur = false;
+    bool eingelesen = false;
+    const int hoerer = dok->BeiAenderung([&eingelesen](const QString&) { eingelesen = true; });
+    einlesen->trigger();
+    // The import is modal: the document is still the active one.
+    dok->AenderungAbmelden(hoerer);
+    if (!eingelesen)
+        daten.Korrektur = korrektur;
+}
+
+void Dreischrittdialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const auto frei = [this](const QString& befehl) {
+        const QAction* a = m_fenster.Befehl(befehl);
+        return a && a->isEnabled();
+    };
+    Command1->setEnabled(m_befehlSchritt1.isEmpty() || frei(m_befehlSchritt1));
+    Command2->setEnabled(frei(QStringLiteral("DatenEinlesen")));
+    const QRect haupt = m_fenster.frameGeometry();
+    QRect r = frameGeometry();
+    r.moveCenter(haupt.center());
+    move(r.topLeft());
+}
