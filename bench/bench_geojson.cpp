@@ -1,0 +1,63 @@
+// The GeoJSON export of a large document on the shipped base map: 102
+// territories (two-digit regions of Germany, Austria, Switzerland) and
+// 8,000 values; once with the territories only and once with every
+// postal-code area as well (13,588 areas).
+
+#include "Benchkarte.h"
+#include "Benchmain.h"
+#include "core/Meldungen.h"
+#include "output/GeoJsonExport.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Landkarte
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    clsDokument* Dok = nullptr;
+
+    Landkarte()
+    {
+        Dok = App.Dokumente().Add(true, QString());
+        NationaleTestkarte(*Dok);
+    }
+};
+
+Landkarte& Karte()
+{
+    static Landkarte karte;
+    return karte;
+}
+
+// state.range(0) = 1: with the postal-code areas.
+void BM_GeoJsonExport(benchmark::State& state)
+{
+    Landkarte& k = Karte();
+    if (k.App.Grundkarte().AnzahlFlaechen() == 0) {
+        state.SkipWithError("mitgelieferte Karte fehlt");
+        return;
+    }
+    const bool mitPlz = state.range(0) == 1;
+    const GeoUmrisse umrisse;
+    size_t bytes = 0;
+    int meldungen = 0;
+    for (auto _ : state) {
+        const QByteArray text = GeoJsonText(*k.Dok, mitPlz, umrisse, [&meldungen](int) { ++meldungen; });
+        bytes = static_cast<size_t>(text.size());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["Fortschritt"] = static_cast<double>(meldungen) / static_cast<double>(state.iterations());
+    state.SetLabel(mitPlz ? "Gebiete und Postleitzahlen" : "Gebiete");
+}
+BENCHMARK(BM_GeoJsonExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
+}
