@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -44,13 +46,23 @@ void BM_GeoJsonExport(benchmark::State& state)
     const GeoUmrisse umrisse;
     size_t bytes = 0;
     int meldungen = 0;
+    // The longest stretch without a progress report: the window's status
+    // must not stand still for a second.
+    double luecke = 0;
     for (auto _ : state) {
-        const QByteArray text = GeoJsonText(*k.Dok, mitPlz, umrisse, [&meldungen](int) { ++meldungen; });
+        auto zuletzt = std::chrono::steady_clock::now();
+        const QByteArray text = GeoJsonText(*k.Dok, mitPlz, umrisse, [&](int) {
+            const auto jetzt = std::chrono::steady_clock::now();
+            luecke = std::max(luecke, std::chrono::duration<double, std::milli>(jetzt - zuletzt).count());
+            zuletzt = jetzt;
+            ++meldungen;
+        });
         bytes = static_cast<size_t>(text.size());
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["Fortschritt"] = static_cast<double>(meldungen) / static_cast<double>(state.iterations());
+    state.counters["LaengsteLueckeMs"] = luecke;
     state.SetLabel(mitPlz ? "Gebiete und Postleitzahlen" : "Gebiete");
 }
 BENCHMARK(BM_GeoJsonExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

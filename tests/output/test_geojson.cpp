@@ -3,6 +3,7 @@
 
 #include "import/Importumgebung.h"
 
+#include "import/Importfortschritt.h"
 #include "map/Kartenprojektion.h"
 #include "output/GeoJsonExport.h"
 
@@ -254,5 +255,24 @@ TEST(GeoJson, DateiWirdErsetztOderDerFehlerGemeldet)
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Fehler beim Anlegen der Datei."))) << u.Meldung.Texte[0].toStdString();
     EXPECT_TRUE(u.Meldung.Texte[0].endsWith(falsch));
+    EXPECT_EQ(u.Status.last(), QString());
+
+    // Cancelled at the status window's bar: the old file stays, nothing is said.
+    const QString alt = u.Datei(QStringLiteral("alt.geojson"), "alt");
+    int meldungen = 0;
+    Importfortschritt::Melden() = [&meldungen](qint64 n, qint64 gesamt) {
+        ++meldungen;
+        EXPECT_EQ(gesamt, 1000);
+        EXPECT_LE(n, gesamt);
+        Importfortschritt::Abbruch() = true;
+    };
+    EXPECT_FALSE(GeoJsonExport(*u.Dok, alt, true));
+    Importfortschritt::Melden() = nullptr;
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_FALSE(Importfortschritt::Abbruch());
+    QFile a(alt);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("alt"));
+    EXPECT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Status.last(), QString());
 }
