@@ -317,6 +317,10 @@ struct GeoUmrisse::Intern
         return Halten(GEOSUnaryUnion_r(h, sammlung.g));
     }
 
+    // The polygons of a valid geometry in map units as valid polygons in
+    // longitude/latitude, rounded and oriented.
+    std::vector<GeoPolygon> Geografisch(const GEOSGeometry* flaeche) const;
+
     static void Ausrichten(std::vector<GeoPolygon>& polygone)
     {
         for (GeoPolygon& p : polygone) {
@@ -379,10 +383,36 @@ std::vector<GeoPolygon> GeoUmrisse::Polygone(const std::vector<Grenzsegment>& se
     Intern::Geom flaeche = d->Gueltige(d->Halten(GEOSBuildArea_r(h, geknotet.g)));
     if (!flaeche)
         return ergebnis;
+    return d->Geografisch(flaeche.g);
+}
 
-    const Kartenprojektion& pr = d->projektion;
+std::vector<GeoPolygon> GeoUmrisse::EinfachesPolygon(const std::vector<KartenPunkt>& punkte) const
+{
+    if (!Gueltig())
+        return {};
+    GeoRing ring;
+    ring.reserve(punkte.size() + 1);
+    for (const KartenPunkt& p : punkte) {
+        const GeoPunkt q{static_cast<double>(p.x), static_cast<double>(p.y)};
+        if (ring.empty() || ring.back() != q)
+            ring.push_back(q);
+    }
+    if (!ring.empty() && ring.front() != ring.back())
+        ring.push_back(ring.front());
+    if (ring.size() < 4)
+        return {};
+    Intern::Geom polygon = d->MultiPolygon({GeoPolygon{ring}});
+    if (!polygon || GEOSisValid_r(d->h, polygon.g) != 1)
+        return {};
+    return d->Geografisch(polygon.g);
+}
+
+std::vector<GeoPolygon> GeoUmrisse::Intern::Geografisch(const GEOSGeometry* flaeche) const
+{
+    std::vector<GeoPolygon> ergebnis;
+    const Kartenprojektion& pr = projektion;
     auto geografisch = [&pr](double x, double y, GeoPunkt& p) { return pr.Geografisch(x, y, p[0], p[1]); };
-    d->PolygoneSammeln(flaeche.g, geografisch, ergebnis);
+    PolygoneSammeln(flaeche, geografisch, ergebnis);
 
     // Rounding to the centimetre grid could in theory make two rings touch
     // where they did not: check again in degrees and repair there.
@@ -390,13 +420,16 @@ std::vector<GeoPolygon> GeoUmrisse::Polygone(const std::vector<Grenzsegment>& se
         p = {x, y};
         return true;
     };
-    for (int runde = 0; runde < 3 && !ergebnis.empty() && !IstGueltig(ergebnis); ++runde) {
-        Intern::Geom repariert = d->Gueltige(d->MultiPolygon(ergebnis));
+    for (int runde = 0; runde < 3 && !ergebnis.empty(); ++runde) {
+        Geom geprueft = MultiPolygon(ergebnis);
+        if (geprueft && GEOSisValid_r(h, geprueft.g) == 1)
+            break;
+        Geom repariert = Gueltige(std::move(geprueft));
         ergebnis.clear();
         if (repariert)
-            d->PolygoneSammeln(repariert.g, unveraendert, ergebnis);
+            PolygoneSammeln(repariert.g, unveraendert, ergebnis);
     }
-    Intern::Ausrichten(ergebnis);
+    Ausrichten(ergebnis);
     return ergebnis;
 }
 
@@ -525,7 +558,16 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += ",\"Wert\":";
         JsonZahl(aus, daten.Zelle(land, plz).Wert);
         aus += "},\"geometry\":";
-        JsonGeometrie(aus, umrisse.Polygone(Umriss(karte, flaechen)));
+        // Most codes are one simple ring: taken as it is when GEOS finds it valid.
+        std::vector<GeoPolygon> polygone;
+        if (flaechen.size() == 1) {
+            const Flaeche& f = karte.Flaechen[static_cast<size_t>(flaechen.front())];
+            const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
+            polygone = umrisse.EinfachesPolygon(std::vector<KartenPunkt>(f.Punkte.begin(), f.Punkte.begin() + n));
+        }
+        if (polygone.empty())
+            polygone = umrisse.Polygone(Umriss(karte, flaechen));
+        JsonGeometrie(aus, polygone);
         aus += '}';
         if ((i % 25 == 24 || i + 1 == plzFeatures.size()) && !weiter(static_cast<int>(i % 25) + 1))
             return {};

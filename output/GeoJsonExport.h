@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "map/Grundkarte.h"
 #include "territories/Grenzsegment.h"
 
 class clsDokument;
@@ -51,6 +52,12 @@ public:
     // hole), as disjoint valid polygons in longitude/latitude, coordinates
     // rounded to seven decimals (about a centimetre). Empty for no segments.
     std::vector<GeoPolygon> Polygone(const std::vector<Grenzsegment>& segmente) const;
+
+    // One outline given by its points (the last joins the first) as its
+    // polygon in longitude/latitude, when it is a valid polygon as it stands
+    // (no crossing, no bridge); empty otherwise, so that the caller takes
+    // the general way through Polygone.
+    std::vector<GeoPolygon> EinfachesPolygon(const std::vector<KartenPunkt>& punkte) const;
 
     // Whether the polygons form a valid MultiPolygon (checked by GEOS).
     bool IstGueltig(const std::vector<GeoPolygon>& polygone) const;

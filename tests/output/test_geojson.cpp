@@ -164,6 +164,35 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
     }
 }
 
+TEST(GeoJson, EinfacherRingDirektSonstDerAllgemeineWeg)
+{
+    const GeoUmrisse u;
+    const struct
+    {
+        const char* name;
+        std::vector<KartenPunkt> punkte;
+        bool direkt;
+    } faelle[] = {
+        {"Quadrat im Uhrzeigersinn, geschlossen", {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}, true},
+        {"Dreieck mit doppeltem Punkt", {{0, 0}, {100, 0}, {100, 0}, {0, 100}}, true},
+        {"Fliege", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, false},
+        // Two squares joined by a bridge of zero width, as the base map joins islands.
+        {"Brücke", {{0, 0}, {100, 0}, {100, 100}, {200, 100}, {200, 200}, {300, 200}, {300, 100}, {200, 100}, {100, 100}, {0, 100}},
+         false},
+        {"zu wenige Punkte", {{0, 0}, {100, 0}}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<GeoPolygon> p = u.EinfachesPolygon(f.punkte);
+        EXPECT_EQ(!p.empty(), f.direkt);
+        if (p.empty())
+            continue;
+        ASSERT_EQ(p.size(), 1u);
+        ASSERT_EQ(p[0].size(), 1u);
+        RegelnPruefen(u, p);
+    }
+}
+
 TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
 {
     Importumgebung u;
