@@ -62,6 +62,7 @@ Prozesslauf Browser(const QString& chromium, const QStringList& argumente)
     return ProzessStarten(chromium,
                           QStringList{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
                                       QStringLiteral("--no-sandbox"), QStringLiteral("--no-first-run"),
+                                      QStringLiteral("--disable-dev-shm-usage"),
                                       QStringLiteral("--user-data-dir=") + profil.path(),
                                       QStringLiteral("--allow-file-access-from-files"),
                                       QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=1"),
