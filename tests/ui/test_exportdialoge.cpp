@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -216,7 +217,17 @@ TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
 
     e.U.Dok().Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
     e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
+    // The status window names each territory; a name is shown as plain text, never as markup.
+    QStringList status;
+    QObject::connect(e.U.App.get(), &clsApp::Wait, [&](const QString& t) {
+        if (t.contains(QStringLiteral("<script>")))
+            status << t;
+        if (auto* text = e.U.F->Status->findChild<QLabel*>(); text && !t.isEmpty()) {
+            EXPECT_EQ(text->textFormat(), Qt::PlainText);
+        }
+    });
     html->trigger();
+    EXPECT_EQ(status, QStringList{QStringLiteral("Gebiet <script>alert(1)</script>...")});
     const QImage bild(e.Ordner.filePath(QStringLiteral("karte.bmp")));
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.size(), e.U.F->picAnsicht->Bild().size());
