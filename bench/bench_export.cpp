@@ -1,14 +1,18 @@
-// The GeoJSON export of a large document on the shipped base map: 102
-// territories (two-digit regions of Germany, Austria, Switzerland) and
-// 8,000 values; once with the territories only and once with every
-// postal-code area as well (13,588 areas).
+// Exports of a large document on the shipped base map: 102 territories
+// (two-digit regions of Germany, Austria, Switzerland) and 8,000 values.
+// GeoJSON once with the territories only and once with every postal-code
+// area as well (13,588 areas); the HTML page with its image map. Each also
+// reports the longest stretch without a progress report, which the window's
+// status must never stand still for a second.
 
 #include "Benchkarte.h"
 #include "Benchmain.h"
 #include "core/Meldungen.h"
 #include "output/GeoJsonExport.h"
+#include "output/HtmlExport.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -46,8 +50,6 @@ void BM_GeoJsonExport(benchmark::State& state)
     const GeoUmrisse umrisse;
     size_t bytes = 0;
     int meldungen = 0;
-    // The longest stretch without a progress report: the window's status
-    // must not stand still for a second.
     double luecke = 0;
     for (auto _ : state) {
         auto zuletzt = std::chrono::steady_clock::now();
@@ -67,9 +69,38 @@ void BM_GeoJsonExport(benchmark::State& state)
 }
 BENCHMARK(BM_GeoJsonExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_HtmlExport(benchmark::State& state)
+{
+    Landkarte& k = Karte();
+    if (k.App.Grundkarte().AnzahlFlaechen() == 0) {
+        state.SkipWithError("mitgelieferte Karte fehlt");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("karte.htm"));
+    double luecke = 0;
+    int meldungen = 0;
+    auto zuletzt = std::chrono::steady_clock::now();
+    const QMetaObject::Connection verbindung = QObject::connect(&k.App, &clsApp::Wait, [&](const QString&) {
+        const auto jetzt = std::chrono::steady_clock::now();
+        luecke = std::max(luecke, std::chrono::duration<double, std::milli>(jetzt - zuletzt).count());
+        zuletzt = jetzt;
+        ++meldungen;
+    });
+    for (auto _ : state) {
+        zuletzt = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(SaveHTML(*k.Dok, QSize(1600, 1200), datei, 1.0));
+    }
+    QObject::disconnect(verbindung);
+    state.counters["Fortschritt"] = static_cast<double>(meldungen) / static_cast<double>(state.iterations());
+    state.counters["LaengsteLueckeMs"] = luecke;
+    state.SetLabel("HTML-Seite mit Bildkarte, 1600 x 1200");
+}
+BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
+    return BenchmarksAusfuehren<QGuiApplication>(argc, argv);
 }
