@@ -8,6 +8,7 @@
 #include "import/Import.h"
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
+#include "output/GeoJsonExport.h"
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
 #include "output/clsPageSetup.h"
@@ -138,9 +139,13 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     const bool pdf = endung == QLatin1String("pdf");
     const bool text = endung == QLatin1String("csv") || endung == QLatin1String("txt");
     const bool html = endung == QLatin1String("html") || endung == QLatin1String("htm");
-    if (!pdf && !text && !html) {
-        meldungen.Dateifehler(tr("Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .csv und .txt.")
-                                  .arg(ziel));
+    const bool geojson = endung == QLatin1String("geojson");
+    // "gebiete.plz.geojson": the postal-code areas as well.
+    const bool mitPostleitzahlen = geojson && EndetMit(ziel, ".plz.geojson");
+    if (!pdf && !text && !html && !geojson) {
+        meldungen.Dateifehler(
+            tr("Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.")
+                .arg(ziel));
         return 1;
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
@@ -164,6 +169,8 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
             meldungen.Dateifehler(fehler);
         else
             ok = SaveHTML(*dok, bild.size(), zielDatei, 1.0);
+    } else if (geojson) {
+        ok = GeoJsonExport(*dok, zielDatei, mitPostleitzahlen);
     } else {
         ok = ExportGebiete(*dok, zielDatei);
     }

@@ -37,8 +37,9 @@ void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString
 
 // Loads the base map and the document and writes the export the target's
 // extension chooses: ".pdf" the page as printing draws it, ".html" or ".htm"
-// the picture with its image map (the picture next to it as ".bmp"), ".csv"
-// or ".txt" the territory ranges with the territory list. Returns 0 on success;
+// the picture with its image map (the picture next to it as ".bmp"),
+// ".geojson" the territories as GeoJSON (".plz.geojson" with the postal-code
+// areas as well), ".csv" or ".txt" the territory ranges with the territory list. Returns 0 on success;
 // otherwise a German message goes to meldungen and the status is not 0.
 int BefehlszeilenExport(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
                         std::unique_ptr<Einstellungen> einstellungen);

@@ -14,6 +14,7 @@ PACKAGES=(
   liborcus-dev libfreexl-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth
+  gdal-bin python3-shapely python3-matplotlib chromium
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"
+#include "output/GeoJsonExport.h"
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
 #include "ui/Ansichtsflaeche.h"
@@ -84,6 +85,25 @@ void AlsPdf(frmMain& f)
     f.Neuzeichnen();
 }
 
+void AlsGeoJson(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const MeldungAntwort plz = f.Anw.Meldung().Zeigen(
+        QObject::tr("Sollen außer den Gebieten auch die einzelnen Postleitzahlgebiete mit ihrem Gebiet und Wert "
+                    "exportiert werden?"),
+        QObject::tr("Als GeoJSON exportieren..."), MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
+    if (plz == MeldungAntwort::Abbrechen)
+        return;
+    const QString datei = f.Dialoge.Datei(QObject::tr("Als GeoJSON exportieren..."), QString(),
+                                          QObject::tr("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"),
+                                          true);
+    if (datei.isEmpty())
+        return;
+    GeoJsonExport(*dok, datei, plz == MeldungAntwort::Ja);
+}
+
 void AlsHtml(frmMain& f)
 {
     clsDokument* dok = f.Anw.ActiveDokument();
@@ -117,4 +137,5 @@ void ExportbefehleAnbinden(frmMain& f)
     f.BefehlAnbinden(QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); });
     f.BefehlAnbinden(QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); });
     f.BefehlAnbinden(QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); });
+    f.BefehlAnbinden(QStringLiteral("AlsGeoJSON"), [&f] { AlsGeoJson(f); });
 }

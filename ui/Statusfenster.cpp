@@ -53,6 +53,8 @@ Statusfenster::Statusfenster(QWidget* eltern)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     m_text = new QLabel(this);
+    // Status texts may carry names from the document ("Gebiet <b>..."): shown as they are.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setMinimumWidth(280);
     m_text->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_text);

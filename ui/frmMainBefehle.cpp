@@ -94,7 +94,9 @@ void frmMain::MenuesAnlegen()
     Aktion(datei, QStringLiteral("AlsBitmap"), tr("&Als Bitmap-Datei speichern..."));
     Aktion(datei, QStringLiteral("AlsLayer"), tr("Als &Layer-Datei speichern..."));
     Aktion(datei, QStringLiteral("AlsHTML"), tr("Als &HTML-Dokument speichern..."));
-    Aktion(datei->addMenu(tr("&Exportieren")), QStringLiteral("AlsPDF"), tr("Als &PDF exportieren..."));
+    QMenu* exportieren = datei->addMenu(tr("&Exportieren"));
+    Aktion(exportieren, QStringLiteral("AlsPDF"), tr("Als &PDF exportieren..."));
+    Aktion(exportieren, QStringLiteral("AlsGeoJSON"), tr("Als &GeoJSON exportieren..."));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("SeiteEinrichten"), tr("Seite &einrichten..."));
     Aktion(datei, QStringLiteral("Drucken"), tr("&Drucken..."), QKeySequence(Qt::Key_F5));
@@ -414,7 +416,8 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
                              QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
                              QStringLiteral("KarteBearbeiten"), QStringLiteral("Einstellungen"),
                              QStringLiteral("Inhalt"), QStringLiteral("Info"), QStringLiteral("Beenden"),
-                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML"), QStringLiteral("AlsPDF")})
+                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML"), QStringLiteral("AlsPDF"),
+                             QStringLiteral("AlsGeoJSON")})
         setze(k, dok != nullptr || k == QLatin1String("Beenden"));
     setze(QStringLiteral("Entfernungsmarker"), K && !Z);
     setze(QStringLiteral("FahnenBearbeiten"), K && !Z);

@@ -373,6 +373,7 @@ TEST(Befehlszeile, ExportDerGebieteUndFehler)
          "wurde nicht gefunden"},
         {{"/E", dokument, dir.path()}, "keine bekannte Endung"},
         {{"/E", dokument, QStringLiteral("/kein/ordner/x.csv")}, "Fehler beim Exportieren der PLZ-Bereiche."},
+        {{"/E", dokument, QStringLiteral("/kein/ordner/x.geojson")}, "Fehler beim Anlegen der Datei."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(u' ').toStdString());

@@ -8,6 +8,7 @@
 #include "ui/Ansichtsflaeche.h"
 #include "ui/Exportbefehle.h"
 #include "ui/frmPLZExport.h"
+#include "ui/Statusfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -212,7 +217,17 @@ TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
 
     e.U.Dok().Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
     e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
+    // The status window names each territory; a name is shown as plain text, never as markup.
+    QStringList status;
+    QObject::connect(e.U.App.get(), &clsApp::Wait, [&](const QString& t) {
+        if (t.contains(QStringLiteral("<script>")))
+            status << t;
+        if (auto* text = e.U.F->Status->findChild<QLabel*>(); text && !t.isEmpty()) {
+            EXPECT_EQ(text->textFormat(), Qt::PlainText);
+        }
+    });
     html->trigger();
+    EXPECT_EQ(status, QStringList{QStringLiteral("Gebiet <script>alert(1)</script>...")});
     const QImage bild(e.Ordner.filePath(QStringLiteral("karte.bmp")));
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.size(), e.U.F->picAnsicht->Bild().size());
@@ -226,4 +241,65 @@ TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
     EXPECT_TRUE(seite.contains("title=\"&lt;script&gt;alert(1)&lt;/script&gt;\"")) << seite.left(2000).toStdString();
     EXPECT_FALSE(seite.contains("<script"));
     EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}
+
+TEST(Exportdialoge, AlsGeoJsonFragtNachDenPostleitzahlenUndDerDatei)
+{
+    Exportumgebung e;
+    QAction* geo = e.Befehl("AlsGeoJSON");
+    ASSERT_TRUE(geo);
+    EXPECT_EQ(geo->text(), QStringLiteral("Als &GeoJSON exportieren..."));
+    EXPECT_TRUE(geo->isEnabled());
+    // In "Datei > Exportieren", next to the PDF export.
+    bool nebenPdf = false;
+    for (QObject* o : e.Befehl("AlsPDF")->associatedObjects()) {
+        if (auto* menue = qobject_cast<QMenu*>(o))
+            nebenPdf |= menue->actions().contains(geo);
+    }
+    EXPECT_TRUE(nebenPdf);
+    QStringList status;
+    QObject::connect(e.U.App.get(), &clsApp::Wait, [&status](const QString& t) { status << t; });
+
+    // "Abbrechen" at the question: no file is asked for.
+    e.U.Meldung.Antworten = {MeldungAntwort::Abbrechen};
+    geo->trigger();
+    EXPECT_TRUE(e.Gefragt.isEmpty());
+    EXPECT_TRUE(status.isEmpty());
+
+    const struct
+    {
+        MeldungAntwort antwort;
+        int plzFeatures;
+    } faelle[] = {{MeldungAntwort::Nein, 0}, {MeldungAntwort::Ja, 200}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.plzFeatures);
+        e.Gefragt.clear();
+        e.U.Meldung.Texte.clear();
+        status.clear();
+        e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("gebiete%1.geojson").arg(fall.plzFeatures));
+        e.U.Meldung.Antworten = {fall.antwort};
+        geo->trigger();
+        EXPECT_EQ(e.U.Meldung.Texte,
+                  QStringList{QStringLiteral("Sollen außer den Gebieten auch die einzelnen Postleitzahlgebiete mit "
+                                             "ihrem Gebiet und Wert exportiert werden?")});
+        ASSERT_EQ(e.Gefragt.size(), 1);
+        EXPECT_EQ(e.Gefragt[0].Titel, QStringLiteral("Als GeoJSON exportieren..."));
+        EXPECT_EQ(e.Gefragt[0].Filter, QStringLiteral("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"));
+        EXPECT_TRUE(e.Gefragt[0].Speichern);
+        QFile f(e.U.DateiAntwort);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QJsonArray features = QJsonDocument::fromJson(f.readAll()).object().value("features").toArray();
+        int gebiete = 0, plz = 0;
+        for (const QJsonValue& v : features) {
+            const QString art = v.toObject().value("properties").toObject().value("Art").toString();
+            gebiete += art == QLatin1String("Gebiet");
+            plz += art == QLatin1String("PLZ");
+        }
+        EXPECT_EQ(gebiete, e.U.Dok().Gebiete().Count() - 1);
+        EXPECT_EQ(plz, fall.plzFeatures);
+        // The status window showed the export and was closed again.
+        EXPECT_EQ(status.value(0), QStringLiteral("Als GeoJSON exportieren..."));
+        EXPECT_EQ(status.last(), QString());
+        EXPECT_FALSE(e.U.F->Status->isVisible());
+    }
 }
