@@ -12,6 +12,7 @@
 #include "ui/Exportbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/frmInfo.h"
+#include "ui/frmKarteBearbeiten.h"
 #include "ui/frmMain.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
     ExportbefehleAnbinden(*fenster);
+    KartenbearbeitungAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress
