@@ -268,7 +268,7 @@ TEST(Kartenbearbeitungsdialog, Bild)
     const int16_t nr = app.Grundkarte().PLZIndex(1, 80331);
     ASSERT_GT(nr, 0);
     const Flaeche& fl = app.Grundkarte().Flaechen[static_cast<size_t>(nr)];
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const QPoint p = Skalieren(Zielgeraet{}, dok, karte, f.Anzeigezoom()).Punkt(fl.BezX, fl.BezY);
         QTest::mouseMove(f.picAnsicht, p);
         f.ZoomIN(&karte);
