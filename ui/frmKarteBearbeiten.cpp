@@ -659,6 +659,14 @@ void frmKarteBearbeiten::Beenden()
     m_fenster.Neuzeichnen();
 }
 
+void frmKarteBearbeiten::done(int ergebnis)
+{
+    Beenden();
+    QDialog::done(ergebnis);
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}
+
 void frmKarteBearbeiten::closeEvent(QCloseEvent* e)
 {
     Beenden();

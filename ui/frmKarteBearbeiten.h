@@ -81,6 +81,9 @@ public:
     QLineEdit* txtKategorie = nullptr;
     QPushButton* cmdSchliessen = nullptr;
 
+    // Esc hides the dialog without a close event: it ends the tool as well.
+    void done(int ergebnis) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 

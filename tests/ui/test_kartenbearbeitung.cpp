@@ -191,7 +191,12 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     QTest::mouseClick(d->cmdGebietLoeschen, Qt::LeftButton);
     EXPECT_EQ(karte.AnzahlStrassenLabels(), 0);
     EXPECT_EQ(karte.AnzahlStrassenabschnitte(), 1);
-    d->close();
+
+    // Esc ends the tool as closing does.
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(u.Dok().EditModus);
+    EXPECT_TRUE(u.F->Edit.isEmpty());
 }
 
 TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)
