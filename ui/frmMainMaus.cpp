@@ -702,8 +702,10 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
         if (m_werkzeug == kBearbeitenZiehen) {
             picAnsicht->OverlayLoeschen();
             m_werkzeug = kBearbeitenAuswaehlen;
-            if (karteDialog)
-                karteDialog->KartenpunktZiehen(x, y, (umschalt & 1) != 0);
+            // A click on a point only selects it: it is not moved onto its pixel.
+            const bool einfuegen = (umschalt & 1) != 0;
+            if (karteDialog && (einfuegen || ix != m_xd || iy != m_yd))
+                karteDialog->KartenpunktZiehen(x, y, einfuegen);
         } else if ((umschalt & 2) != 0) {
             if (karteDialog)
                 karteDialog->KarteNeu(m_xd, m_yd, x, y);

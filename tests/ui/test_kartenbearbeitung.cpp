@@ -62,6 +62,13 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     EXPECT_EQ(d->txtX->text(), QStringLiteral("500"));
     EXPECT_EQ(d->txtY->text(), QStringLiteral("200"));
 
+    // A click on a point selects it without moving it.
+    const std::vector<KartenPunkt> unberuehrt = Gebiet(u, nr).Punkte;
+    u.Klick(u.Pixel(600, 300));
+    EXPECT_EQ(d->txtPunkt->text(), QStringLiteral("2"));
+    EXPECT_EQ(d->txtX->text(), QStringLiteral("600"));
+    EXPECT_EQ(Gebiet(u, nr).Punkte, unberuehrt);
+
     // Dragging point 0 close to the corner (400, 100) of the diagonal
     // neighbour makes it take that corner exactly.
     u.Drag(u.Pixel(500, 200), u.Pixel(402, 102));
