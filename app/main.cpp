@@ -13,6 +13,7 @@
 #include "ui/Exportbefehle.h"
 #include "ui/FensterMeldungen.h"
 #include "ui/frmInfo.h"
+#include "ui/frmKarteBearbeiten.h"
 #include "ui/frmMain.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     EinstellungsbefehleAnbinden(*fenster);
     ExportbefehleAnbinden(*fenster);
     AssistentenbefehleAnbinden(*fenster);
+    KartenbearbeitungAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 
     // The base map is read before the first document exists; its progress

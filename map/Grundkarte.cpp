@@ -62,6 +62,41 @@ QString clsGrundkarte::Grundname(int16_t flaeche) const
     return Flaechen[static_cast<size_t>(flaeche)].Name;
 }
 
+void clsGrundkarte::GrundnameSetzen(int16_t flaeche, const QString& name)
+{
+    if (flaeche <= 0 || static_cast<size_t>(flaeche) >= Flaechen.size())
+        return;
+    if (const auto it = m_namen.find(flaeche); it != m_namen.end())
+        it->Grundname = name;
+    else
+        Flaechen[static_cast<size_t>(flaeche)].Name = name;
+}
+
+void clsGrundkarte::FlaecheEntfernen(int16_t flaeche)
+{
+    const int n = AnzahlFlaechen();
+    if (flaeche <= 0 || flaeche > n)
+        return;
+    const Flaeche& weg = Flaechen[static_cast<size_t>(flaeche)];
+    if (PLZIndex(weg.Landindex, weg.PLZNummer()) == flaeche)
+        SetzePLZIndex(weg.Landindex, weg.PLZNummer(), 0);
+    m_namen.remove(flaeche);
+    if (flaeche < n) {
+        const auto letzte = static_cast<int16_t>(n);
+        Flaechen[static_cast<size_t>(flaeche)] = std::move(Flaechen[static_cast<size_t>(n)]);
+        const Flaeche& f = Flaechen[static_cast<size_t>(flaeche)];
+        if (PLZIndex(f.Landindex, f.PLZNummer()) == letzte)
+            SetzePLZIndex(f.Landindex, f.PLZNummer(), flaeche);
+        if (const auto it = m_namen.find(letzte); it != m_namen.end()) {
+            Namensschichten schichten = std::move(*it);
+            m_namen.erase(it);
+            m_namen.insert(flaeche, std::move(schichten));
+        }
+    }
+    Flaechen.pop_back();
+    SchluesselBilden();
+}
+
 void clsGrundkarte::SetzePLZIndex(int land, int32_t plz, int16_t flaeche)
 {
     if (land < 0 || land >= m_laenderZeilen || plz < 0 || plz > kPLZMax)

@@ -127,6 +127,13 @@ public:
     void NameFreigeben(int16_t flaeche, const void* eigner);
     // The name the area has in the base-map file, whatever labels lie over it.
     QString Grundname(int16_t flaeche) const;
+    // Changes that name; labels lying over it stay on top.
+    void GrundnameSetzen(int16_t flaeche, const QString& name);
+
+    // Removes an area as the map maintenance tool does: the last area takes
+    // its slot and the table shrinks by one. The lookups and name labels
+    // follow; PLZSchluessel is rebuilt.
+    void FlaecheEntfernen(int16_t flaeche);
 
     // Bytes held by the store's tables (for the memory report).
     size_t Speicherbedarf() const;

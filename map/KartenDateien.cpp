@@ -54,6 +54,28 @@ void PraefixZeileVerarbeiten(const QString& zeile, clsGrundkarte& karte, const c
     karte.SetzePLZText(k, NumWertInt(nummer + QStringLiteral("00")), praefix + QStringLiteral("00"));
 }
 
+// One area entry: lead count and Flaeche record.
+bool FlaecheLesen(BinaerLeser& leser, Flaeche& f)
+{
+    int16_t vorzahl = 0;
+    int16_t dimensionen = 0;
+    int32_t m = 0;
+    int32_t untergrenze = 0;
+    if (!leser.Int16(vorzahl) || !leser.Int16(f.AnzPunkte) || !leser.Int16(dimensionen) || !leser.Int32(m)
+        || !leser.Int32(untergrenze))
+        return false;
+    if (dimensionen != 1 || untergrenze != 0 || m < 0 || f.AnzPunkte < 0 || f.AnzPunkte > m)
+        return false;
+    if (!leser.Punkte(static_cast<size_t>(m), f.Punkte))
+        return false;
+    if (!leser.Int16(f.BezX) || !leser.Int16(f.BezY) || !leser.Int16(f.Gx1) || !leser.Int16(f.Gy1)
+        || !leser.Int16(f.Gx2) || !leser.Int16(f.Gy2) || !leser.Text(20, f.Name) || !leser.Text(5, f.PLZ)
+        || !leser.Int16(f.Landindex))
+        return false;
+    f.PLZNr = f.PLZAusText();
+    return true;
+}
+
 // Reads the areas of nkarte.dat; returns false at damage (what was read stays).
 bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::vector<QString>& praefixTabelle,
                    const KarteLadenFortschritt& fortschritt, int& gelesen, int& entfernt, int& gemeldet)
@@ -63,22 +85,8 @@ bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::v
     for (int i = 1; i <= n; ++i) {
         const int j = i - entfernt;
         Flaeche& f = karte.Flaechen[static_cast<size_t>(j)];
-        int16_t vorzahl = 0;
-        int16_t dimensionen = 0;
-        int32_t m = 0;
-        int32_t untergrenze = 0;
-        if (!leser.Int16(vorzahl) || !leser.Int16(f.AnzPunkte) || !leser.Int16(dimensionen)
-            || !leser.Int32(m) || !leser.Int32(untergrenze))
+        if (!FlaecheLesen(leser, f))
             return false;
-        if (dimensionen != 1 || untergrenze != 0 || m < 0 || f.AnzPunkte < 0 || f.AnzPunkte > m)
-            return false;
-        if (!leser.Punkte(static_cast<size_t>(m), f.Punkte))
-            return false;
-        if (!leser.Int16(f.BezX) || !leser.Int16(f.BezY) || !leser.Int16(f.Gx1) || !leser.Int16(f.Gy1)
-            || !leser.Int16(f.Gx2) || !leser.Int16(f.Gy2) || !leser.Text(20, f.Name) || !leser.Text(5, f.PLZ)
-            || !leser.Int16(f.Landindex))
-            return false;
-        f.PLZNr = f.PLZAusText();
         const int32_t plz = f.PLZNr;
         if (plz == 0 && f.Name.trimmed() == QLatin1String("Neues Gebiet")) {
             ++entfernt;
@@ -271,6 +279,47 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
             meldungen.Dateifehler(tr("Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
                                       .arg(QDir::toNativeSeparators(einwohnerPfad))
                                       .arg(fehlerhaft));
+    }
+    return true;
+}
+
+bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QString* fehler)
+{
+    flaechen.assign(1, Flaeche{});
+    QByteArray inhalt;
+    const QString name = QDir::toNativeSeparators(datei);
+    if (!DateiLesen(datei, inhalt) || inhalt.isEmpty()) {
+        if (fehler)
+            *fehler = tr("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden.").arg(name);
+        return false;
+    }
+    BinaerLeser leser(inhalt);
+    int16_t n = 0;
+    int16_t c = 0;
+    int16_t ausdehnung[4] = {};
+    bool heil = leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1])
+                && leser.Int16(ausdehnung[2]) && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0 && c >= 0
+                && static_cast<size_t>(c) * 60 <= leser.Rest();
+    if (heil) {
+        QString satz;
+        for (int i = 0; i < c; ++i)
+            leser.Text(60, satz);
+        flaechen.reserve(static_cast<size_t>(n) + 1);
+        for (int i = 1; i <= n && heil; ++i) {
+            Flaeche f;
+            heil = FlaecheLesen(leser, f);
+            if (heil)
+                flaechen.push_back(std::move(f));
+        }
+    }
+    if (!heil) {
+        if (fehler)
+            *fehler = tr("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
+                          .arg(name)
+                          .arg(flaechen.size() - 1)
+                          .arg(std::max<int>(n, 0));
+        flaechen.assign(1, Flaeche{});
+        return false;
     }
     return true;
 }

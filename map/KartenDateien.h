@@ -30,6 +30,12 @@ using KarteLadenFortschritt = std::function<void(double prozent)>;
 bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender,
                 Meldungen& meldungen, const KarteLadenFortschritt& fortschritt = {});
 
+// Reads only the areas of a file in the layout of nkarte.dat (for example
+// the previous map okarte.dat) into a 1-based table, as stored (no
+// placeholder clean-up, no lookups). A missing or damaged file gives false,
+// an empty table and a German message in fehler.
+bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QString* fehler = nullptr);
+
 // Writes nkarte.dat. flaechen is 1-based (slot 0 is ignored); AnzPunkte and
 // the bounding boxes are normalised in place as the file requires (a closing
 // point equal to point 0 is not counted). Writes beside the target and then

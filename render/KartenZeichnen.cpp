@@ -12,6 +12,7 @@
 #include "map/Grundkarte.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "render/Bearbeitungsansicht.h"
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
 
@@ -96,6 +97,8 @@ public:
         const int r = m_karte.Rahmen ? -1 : 0;
         m_z.RechteckFuellen(m_s.fx1 + r, m_s.fy1 + r, m_s.fx2 - r - 1, m_s.fy2 - r - 1, 0xFFFFFF);
 
+        if (m_dok.EditModus)
+            HintergrundbildZeichnen(m_z, m_s, m_dok);
         Flaechen();
         if (m_karte.StrassenAnzeigen)
             Strassen();
@@ -106,6 +109,8 @@ public:
         m_z.Auffrischen();
         if (m_dok.DatenAnzeigen == 2)
             Datenkreise();
+        if (m_dok.EditModus && m_haken.Bearbeitung)
+            m_haken.Bearbeitung(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.Auffrischen();
         Layer(w0);
         m_z.Auffrischen();
@@ -159,6 +164,9 @@ private:
         }
         const clsGebiet* keines = gebiete.ItemNr(0);
         std::vector<QPoint> punkte;
+        // Over a background map the areas may be drawn as outlines only.
+        if (m_dok.EditModus && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
+            m_z.SetzeFuellung(false);
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
             const int32_t plz = fl.PLZNummer();
@@ -187,6 +195,7 @@ private:
             m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen ? Abgedunkelt(fuellung) : fuellung);
             m_z.Polygon(punkte.data(), static_cast<int>(punkte.size()));
         }
+        m_z.SetzeFuellung(true);
     }
 
     void Strassen()

@@ -2,7 +2,7 @@
 // How tool dialogs that take clicks on the map (city names, PLZ data,
 // territory editor) meet the main window. A dialog registers itself with
 // frmMain::WerkzeugdialogAnmelden under its mode ("Orte", "Daten",
-// "Gebiete"); from then on the window hands it the clicks of that mode until
+// "Gebiete", "Karte" for the map maintenance tool); from then on the window hands it the clicks of that mode until
 // it unregisters. Dialogs that lock the file and editing commands while they
 // are open call frmMain::MenuesAktualisieren(true) when they open and
 // MenuesAktualisieren(false) when they close.
@@ -35,4 +35,24 @@ public:
     }
     // "Gebiete": a click on a territory label selects its territory.
     virtual void GebietAuswaehlen(int position) { (void)position; }
+
+    // "Karte" (map maintenance, surface pixels): the number of the edited
+    // object's point under the pointer, -1 for none; the point becomes the
+    // current one.
+    virtual int KartenpunktFinden(double x, double y)
+    {
+        (void)x, (void)y;
+        return -1;
+    }
+    // Moves the current point to the pixel, or inserts a new vertex after it there.
+    virtual void KartenpunktZiehen(double x, double y, bool einfuegen) { (void)x, (void)y, (void)einfuegen; }
+    // Ctrl-release: a new area at the pointer, or a road piece (sign) from
+    // the press point to the release point.
+    virtual void KarteNeu(double xd, double yd, double x, double y) { (void)xd, (void)yd, (void)x, (void)y; }
+    // Selects the object under the pixel; false when there is none.
+    virtual bool KarteAuswaehlen(double x, double y)
+    {
+        (void)x, (void)y;
+        return false;
+    }
 };

@@ -24,6 +24,7 @@
 #include "ui/Werkzeugdialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
@@ -47,6 +48,8 @@ const QString kVerschiebenMassstab = QStringLiteral("VerschiebenMaßstab");
 const QString kFahneVerschieben = QStringLiteral("FahneVerschieben");
 const QString kGebietsbezeichnungen = QStringLiteral("Gebietsbezeichnungen");
 const QString kBearbeitenAuswaehlen = QStringLiteral("BearbeitenAuswählen");
+const QString kBearbeitenZiehen = QStringLiteral("BearbeitenZiehen");
+const QString kKarteBearbeiten = QStringLiteral("Karte"); // Edit of the map maintenance tool
 
 enum ZeigerArt { kPfeil = 0, kPfeilHoch = 1, kZeigerLupe = 2, kZeigerHand = 3 };
 
@@ -153,7 +156,7 @@ void frmMain::WerkzeugBeenden()
     } else if (w == kLupeTmpAn || w == kLupeTmp) {
         m_werkzeug.clear();
         ZeigerSetzen(kPfeil);
-    } else if (w == kVerschieben || w == kBearbeitenAuswaehlen) {
+    } else if (w == kVerschieben || w == kBearbeitenAuswaehlen || w == kBearbeitenZiehen) {
         m_werkzeug.clear();
     } else if (w == kVerschieben2 || w == kVerschiebenLegende || w == kVerschiebenMassstab
                || w == kGebietsbezeichnungen || w == kFahneVerschieben) {
@@ -406,6 +409,17 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
         }
         return;
     }
+    if (dok->EditModus && Edit == kKarteBearbeiten) {
+        // Map maintenance: a press on a point of the edited object picks it up.
+        if (m_werkzeug.isEmpty())
+            m_werkzeug = kBearbeitenAuswaehlen;
+        if (m_werkzeug == kBearbeitenAuswaehlen && knopf == 1 && m_werkzeugdialog
+            && m_werkzeugdialog->KartenpunktFinden(x, y) >= 0) {
+            m_werkzeug = kBearbeitenZiehen;
+            QApplication::beep();
+        }
+        return;
+    }
     if (!m_werkzeug.isEmpty() || dok->EditModus)
         return;
 
@@ -540,7 +554,15 @@ void frmMain::MausBewegt(int, int, double x, double y)
         return;
     }
     const QString& w = m_werkzeug;
-    if ((w.isEmpty() || w == kFahne || w == kOrtsbezeichnungen || w == kMesspunkt || w == kLupe) && karte) {
+    if (w == kBearbeitenZiehen) {
+        Overlay o;
+        o.Rahmen.push_back(QRect(ix - 3, iy - 3, 7, 7));
+        picAnsicht->SetzeOverlay(o);
+        return;
+    }
+    if ((w.isEmpty() || w == kFahne || w == kOrtsbezeichnungen || w == kMesspunkt || w == kLupe
+         || w == kBearbeitenAuswaehlen)
+        && karte) {
         Hover(x, y);
         return;
     }
@@ -671,6 +693,24 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
             } else {
                 m_werkzeugdialog->PLZAusKarte(land, plz);
             }
+        }
+        return;
+    }
+
+    if (dok->EditModus && (m_werkzeug == kBearbeitenZiehen || m_werkzeug == kBearbeitenAuswaehlen)) {
+        Werkzeugdialog* karteDialog = Edit == kKarteBearbeiten ? m_werkzeugdialog : nullptr;
+        if (m_werkzeug == kBearbeitenZiehen) {
+            picAnsicht->OverlayLoeschen();
+            m_werkzeug = kBearbeitenAuswaehlen;
+            // A click on a point only selects it: it is not moved onto its pixel.
+            const bool einfuegen = (umschalt & 1) != 0;
+            if (karteDialog && (einfuegen || ix != m_xd || iy != m_yd))
+                karteDialog->KartenpunktZiehen(x, y, einfuegen);
+        } else if ((umschalt & 2) != 0) {
+            if (karteDialog)
+                karteDialog->KarteNeu(m_xd, m_yd, x, y);
+        } else if (!karteDialog || !karteDialog->KarteAuswaehlen(m_xd, m_yd)) {
+            m_werkzeug.clear();
         }
         return;
     }
