@@ -253,8 +253,8 @@ TEST(Verlauf, TeilweisesLesenGibtDasselbeWieDasGanzeDokument)
         }
         for (int schritt = 0; schritt < 2; ++schritt) {
             ASSERT_TRUE(schritt == 0 ? v.Rueckgaengig() : v.Wiederholen());
-            // The second picture: the first drawing after a read lays out
-            // the flag texts and label boxes that later drawings reuse.
+            // The second picture: the first drawing of a text in a process
+            // smooths its glyphs slightly differently (the font engine's cache).
             DokumentAlsBild(d, groesse);
             const QImage teilweise = DokumentAlsBild(d, groesse);
             const auto segmente = Segmente(d);
