@@ -67,6 +67,11 @@ public:
     int16_t FahneZeilen = 9;
     int16_t Dezimalstellen = 0;
     bool AutoEinstellungen = false;
+    // Labels are placed by priority (territories, places by inhabitants,
+    // postal codes, road signs); one that would overlap a label placed
+    // before it is left out. New views have it on; a stored view without
+    // the setting keeps the labels as they always were (off).
+    bool BeschriftungenOhneUeberschneidung = true;
 
     clsFont PLZFont;
     clsFont OrteFont;

@@ -39,6 +39,8 @@ public:
     Schriftangabe Schrift() const override { return m_schrift; }
     void SetzeClipping(const QRect& rechteck) override;
     void KeinClipping() override;
+    void SetzeKantenglaettung(bool an) override;
+    bool Kantenglaettung() const override { return m_glatt; }
 
     void TextAusgeben(const QString& text, uint32_t farbe) override;
     double TextBreite(const QString& text) const override;
@@ -91,6 +93,7 @@ private:
     uint32_t m_fuellfarbe = 0;
     bool m_gefuellt = true;
     bool m_painterVeraltet = true; // pen or brush not yet given to the painter
+    bool m_glatt = false;          // smooth edges
 };
 
 // Resolves the document font names to fonts that exist here ("Arial" is

@@ -8,6 +8,18 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+// Per channel (x * a + y * b) / 255 with a + b = 255, two channels per step.
+inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
+{
+    uint32_t t = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
+    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    x = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
+    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return x | t;
+}
+} // namespace
+
 Rasterung::Rasterung(QImage& bild)
     : m_bild(bild)
     , m_zeilen(bild.bits())
@@ -75,7 +87,7 @@ bool Rasterung::EineSpanneJeZeile(int yStart, int yStop, QRgb farbe)
 }
 
 void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung,
-                        QRgb stiftfarbe)
+                        QRgb stiftfarbe, bool glatt)
 {
     if (anzahl < 1 || m_clip.isEmpty())
         return;
@@ -138,7 +150,14 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
             }
         }
     }
-    if (umrandung) {
+    if (umrandung && glatt) {
+        if (anzahl == 1) {
+            Punkt(punkte[0].x(), punkte[0].y(), stiftfarbe);
+            return;
+        }
+        for (int i = 0; i < anzahl; ++i)
+            LinieGeglaettet(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe, false);
+    } else if (umrandung) {
         for (int i = 0; i < anzahl; ++i)
             Linie(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe);
     }
@@ -229,6 +248,79 @@ void Rasterung::Linie(QPoint a, QPoint b, int breite, QRgb farbe)
     }
 }
 
+void Rasterung::Mischpunkt(int x, int y, QRgb farbe, uint32_t deckung)
+{
+    if (deckung == 0 || x < m_clip.left() || x > m_clip.right() || y < m_clip.top() || y > m_clip.bottom())
+        return;
+    QRgb& ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x];
+    ziel = deckung >= 255 ? (farbe | 0xFF000000u) : Mischen(farbe | 0xFF000000u, deckung, ziel, 255 - deckung);
+}
+
+void Rasterung::LinieGeglaettet(QPointF a, QPointF b, double breite, QRgb farbe, bool letzter)
+{
+    const double rand = breite + 2;
+    const double links = m_clip.left() - rand;
+    const double rechts = m_clip.right() + rand;
+    const double oben = m_clip.top() - rand;
+    const double unten = m_clip.bottom() + rand;
+    if (std::max(a.x(), b.x()) < links || std::min(a.x(), b.x()) > rechts || std::max(a.y(), b.y()) < oben
+        || std::min(a.y(), b.y()) > unten)
+        return;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const bool flach = std::abs(dx) >= std::abs(dy);
+    // Along the main axis u, across it v: v = v0 + m (u - u0).
+    double u0 = flach ? a.x() : a.y();
+    double u1 = flach ? b.x() : b.y();
+    double v0 = flach ? a.y() : a.x();
+    const double du = u1 - u0;
+    const double m = du != 0 ? (flach ? dy : dx) / du : 0;
+    // The slice of a line of this width cut by one column.
+    const double halb = breite * std::sqrt(1 + m * m) / 2;
+    int s = static_cast<int>(std::lround(u0));
+    int e = static_cast<int>(std::lround(u1));
+    const int schritt = s <= e ? 1 : -1;
+    if (!letzter) {
+        if (s == e)
+            return;
+        e -= schritt;
+    }
+    // Only the columns inside the clip (with the margin) are walked.
+    const int uMin = static_cast<int>(std::floor(flach ? links : oben));
+    const int uMax = static_cast<int>(std::ceil(flach ? rechts : unten));
+    if (schritt > 0) {
+        s = std::max(s, uMin);
+        e = std::min(e, uMax);
+        if (s > e)
+            return;
+    } else {
+        s = std::min(s, uMax);
+        e = std::max(e, uMin);
+        if (s < e)
+            return;
+    }
+    for (int u = s;; u += schritt) {
+        const double v = v0 + m * (u - u0);
+        const double von = v - halb;
+        const double bis = v + halb;
+        const int p1 = static_cast<int>(std::floor(von + 0.5));
+        const int p2 = static_cast<int>(std::floor(bis + 0.5));
+        for (int p = p1; p <= p2; ++p) {
+            // Pixel p covers [p - 0.5, p + 0.5] across the line.
+            const double anteil = std::min(bis, p + 0.5) - std::max(von, p - 0.5);
+            if (anteil <= 0)
+                continue;
+            const auto d = static_cast<uint32_t>(std::min(anteil, 1.0) * 255 + 0.5);
+            if (flach)
+                Mischpunkt(u, p, farbe, d);
+            else
+                Mischpunkt(p, u, farbe, d);
+        }
+        if (u == e)
+            break;
+    }
+}
+
 void Rasterung::Rechteck(int links, int oben, int rechts, int unten, bool fuellen, QRgb fuellfarbe, bool umrandung,
                          QRgb stiftfarbe)
 {
@@ -252,17 +344,6 @@ void Rasterung::Rechteck(int links, int oben, int rechts, int unten, bool fuelle
     }
 }
 
-namespace {
-// Per channel (x * a + y * b) / 255 with a + b = 255, two channels per step.
-inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
-{
-    uint32_t t = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
-    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-    x = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
-    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-    return x | t;
-}
-} // namespace
 
 void Rasterung::Deckung(int x, int y, const uint8_t* deckung, int breite, int hoehe, QRgb farbe)
 {

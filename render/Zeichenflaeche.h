@@ -45,6 +45,10 @@ public:
     virtual void SetzeSchrift(const Schriftangabe& schrift) = 0;
     virtual Schriftangabe Schrift() const = 0;
     virtual void SetzeClipping(const QRect& rechteck) = 0;
+    // Smooth edges for areas, outlines, lines and circles; off: every shape
+    // pixel for pixel as it always was. Surfaces that cannot smooth ignore it.
+    virtual void SetzeKantenglaettung(bool an) { (void)an; }
+    virtual bool Kantenglaettung() const { return false; }
     virtual void KeinClipping() = 0;
 
     // Text at the current position; afterwards the position is at the start
