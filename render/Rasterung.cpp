@@ -156,7 +156,7 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
             return;
         }
         for (int i = 0; i < anzahl; ++i)
-            LinieGeglaettet(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe, false);
+            Haarlinie(punkte[i], punkte[(i + 1) % anzahl], stiftfarbe, false);
     } else if (umrandung) {
         for (int i = 0; i < anzahl; ++i)
             Linie(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe);
@@ -254,6 +254,60 @@ void Rasterung::Mischpunkt(int x, int y, QRgb farbe, uint32_t deckung)
         return;
     QRgb& ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x];
     ziel = deckung >= 255 ? (farbe | 0xFF000000u) : Mischen(farbe | 0xFF000000u, deckung, ziel, 255 - deckung);
+}
+
+void Rasterung::Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter)
+{
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    const int l = m_clip.left();
+    const int r = m_clip.right();
+    const int o = m_clip.top();
+    const int u = m_clip.bottom();
+    if (std::max(a.x(), b.x()) < l - 1 || std::min(a.x(), b.x()) > r + 1 || std::max(a.y(), b.y()) < o - 1
+        || std::min(a.y(), b.y()) > u + 1)
+        return;
+    if (dx == 0 && dy == 0) {
+        if (letzter)
+            Punkt(a.x(), a.y(), farbe);
+        return;
+    }
+    const bool flach = std::abs(dx) >= std::abs(dy);
+    const int n = flach ? std::abs(dx) : std::abs(dy); // steps along the main direction
+    const int schritte = letzter ? n : n - 1;
+    // Long lines reaching far outside the picture go the general way, which
+    // cuts them to the clip first.
+    if (n > 4096) {
+        LinieGeglaettet(a, b, 1, farbe, letzter);
+        return;
+    }
+    const int su = flach ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
+    // Across the main direction in 16.16 fixed point, from the pixel centre.
+    const int64_t m = (static_cast<int64_t>(flach ? dy : dx) << 16) / n;
+    int64_t v = static_cast<int64_t>(flach ? a.y() : a.x()) << 16;
+    int uPos = flach ? a.x() : a.y();
+    const bool innen = std::min(a.x(), b.x()) >= l && std::max(a.x(), b.x()) < r && std::min(a.y(), b.y()) >= o
+                       && std::max(a.y(), b.y()) < u;
+    const uint32_t f = farbe | 0xFF000000u;
+    for (int i = 0; i <= schritte; ++i, uPos += su, v += m) {
+        const int p = static_cast<int>(v >> 16);
+        const auto anteil = static_cast<uint32_t>((v & 0xFFFF) >> 8); // share of the second pixel
+        const int x1 = flach ? uPos : p;
+        const int y1 = flach ? p : uPos;
+        const int x2 = flach ? uPos : p + 1;
+        const int y2 = flach ? p + 1 : uPos;
+        if (innen) {
+            QRgb& erster = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y1) * m_bpl)[x1];
+            erster = anteil == 0 ? f : Mischen(f, 255 - anteil, erster, anteil);
+            if (anteil != 0) {
+                QRgb& zweiter = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y2) * m_bpl)[x2];
+                zweiter = Mischen(f, anteil, zweiter, 255 - anteil);
+            }
+        } else {
+            Mischpunkt(x1, y1, farbe, 255 - anteil);
+            Mischpunkt(x2, y2, farbe, anteil);
+        }
+    }
 }
 
 void Rasterung::LinieGeglaettet(QPointF a, QPointF b, double breite, QRgb farbe, bool letzter)

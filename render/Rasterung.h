@@ -65,6 +65,10 @@ private:
     void Stempel(int x, int y, int breite, QRgb farbe);
     // Blends the colour into one pixel by a coverage of 0..255.
     void Mischpunkt(int x, int y, QRgb farbe, uint32_t deckung);
+    // A smooth line one pixel wide between whole pixels (area outlines):
+    // each column (row) of the main direction shares one pixel of coverage
+    // between the two pixels the line passes between.
+    void Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter);
 
     QImage& m_bild;
     uchar* m_zeilen;
