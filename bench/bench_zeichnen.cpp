@@ -276,8 +276,9 @@ void BeschriftungsBilder(const QString& ordner)
                 .save(QDir(ordner).filePath(name + (an ? QStringLiteral("-nachher.png") : QStringLiteral("-vorher.png"))));
         }
     };
+    zeichnen(QStringLiteral("beschriftung-national"), QSize(1100, 1300)); // the template's places
     karte.StaedteAb = 100000;
-    zeichnen(QStringLiteral("beschriftung-national"), QSize(1100, 1300));
+    zeichnen(QStringLiteral("beschriftung-national-100000"), QSize(1100, 1300));
     const QSize nah(1600, 1000);
     karte.x1 = 0;
     karte.y1 = 0;

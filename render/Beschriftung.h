@@ -29,7 +29,8 @@ struct Beschriftungskasten
     int Nummer = 0; // position in its table (territory, place, area, sign, flag, text); layers: label index
     int Ebene = 0;  // layers: the layer's position
     int Lage = 0;   // places: 0 right below the point (where it always stood), 1 right above, 2 left below,
-                    // 3 left above, 4..7 right, left, above, below; 8..15 the same a step further away
+                    // 3 left above, 4..7 right, left, above, below; 8..15 and 16..23 the same one and
+                    // two steps further away
     QString Text;
 };
 

@@ -234,10 +234,20 @@ public:
                 folge.emplace_back(orte.Item(i)->Einwohner, i);
             std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             const QRectF ansicht(m_vollclip);
+            // The names placed so far, to see whether a point lies under one.
+            Kastenraster namen(m_vollclip, 0);
             for (const auto& [einwohner, i] : folge) {
                 Ortslage o;
                 if (!OrtVermessen(orte.Item(i), m_vollclip, o))
                     continue;
+                // A place whose point lies under the name of a larger one
+                // is not named: its name would stand away from it, next to
+                // the larger place (Offenbach beside Frankfurt am Main in
+                // the national view).
+                if (!namen.Frei(QRectF(o.px - 2, o.py - 2, 4, 4))) {
+                    m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, orte.Item(i)->Name});
+                    continue;
+                }
                 // The first free place that lies wholly in the view; a name
                 // at the view's edge may keep its usual place reaching out.
                 int gewaehlt = -1;
@@ -254,6 +264,7 @@ public:
                 }
                 const QRectF r = o.Kasten(gewaehlt);
                 raster.Belegen(r);
+                namen.Belegen(r);
                 m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, orte.Item(i)->Name});
                 m_plan.Orte[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
             }
@@ -308,11 +319,19 @@ private:
     QRectF BlockKasten(const QString& text, double x, double y) const
     {
         const QStringList zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-        double breite = 0;
-        for (const QString& zeile : zeilen)
-            breite = std::max(breite, m_z.TextBreite(zeile.trimmed()));
-        const double hoehe = m_z.TextHoehe(text);
-        return {x - breite / 2, y - hoehe / 2, breite, hoehe};
+        const double zeile = m_z.TextHoehe(QStringLiteral("X"));
+        double oben = y - m_z.TextHoehe(text) / 2;
+        QRectF kasten;
+        for (const QString& roh : zeilen) {
+            const QString z = roh.trimmed();
+            // The ink of the line: labels have no background, so only
+            // their letters have to keep apart.
+            const QRectF r = m_z.TextUmriss(z).translated(x - m_z.TextBreite(z) / 2, oben);
+            if (!z.isEmpty())
+                kasten = kasten.isNull() ? r : kasten.united(r);
+            oben += zeile;
+        }
+        return kasten;
     }
 
     bool AufKarte(int land, int32_t plz) const { return m_dok.Gebiete().Gebgruppe(plz, land) >= 1; }
@@ -685,20 +704,21 @@ private:
         double breite = 0;
         double hoehe = 0;
         double versatz = 0; // of the shadow
+        QRectF tinte;       // the ink of the name relative to its top left
         double r1 = 0;      // half the dot, 0 without
         double r2 = 0;
 
         // The places a name may take, in the order they are tried: the four
         // corners around the point (0 right below, where it always stood,
         // 1 right above, 2 left below, 3 left above), then right, left,
-        // above and below the point; then the same eight one step (half
-        // the text height) further away.
-        static constexpr int kLagen = 16;
+        // above and below the point; then the same eight one and two steps
+        // (half the text height each) further away.
+        static constexpr int kLagen = 24;
 
         // Top left of the text at place lage.
         QPointF Textstart(int lage) const
         {
-            const double e = lage >= 8 ? hoehe / 2 : 0;
+            const double e = (lage / 8) * hoehe / 2;
             const double g = d + e;
             switch (lage % 8) {
             case 0:
@@ -723,7 +743,8 @@ private:
         QRectF Kasten(int lage) const
         {
             const QPointF t = Textstart(lage);
-            QRectF r(QPointF(t.x() - versatz, t.y() - versatz), QPointF(t.x() + breite, t.y() + hoehe));
+            QRectF r(QPointF(t.x() + tinte.left() - versatz, t.y() + tinte.top() - versatz),
+                     QPointF(t.x() + tinte.right(), t.y() + tinte.bottom()));
             if (r1 > 0)
                 r = r.united(QRectF(QPointF(px - r1, py - r1), QPointF(px + r1 + 1, py + r1 + 1)));
             return r;
@@ -753,6 +774,8 @@ private:
         l.d = m_karte.StaedtePunkte ? co * zs / 2 : 0;
         l.breite = m_z.TextBreite(o->Name);
         l.hoehe = m_z.TextHoehe(o->Name);
+        if (m_plan.Aktiv)
+            l.tinte = m_z.TextUmriss(o->Name);
         l.versatz = co * std::max(l.groesse / 18, 1.0) / m_zoom;
         l.r1 = m_karte.StaedtePunkte ? std::max(Ganzzahl(co * zs / 3), 1.0) : 0;
         l.r2 = m_karte.StaedtePunkte ? Ganzzahl(co * zs / 6) : 0;

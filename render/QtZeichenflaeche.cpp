@@ -320,6 +320,15 @@ double QtZeichenflaeche::TextBreite(const QString& text) const
     return breite;
 }
 
+QRectF QtZeichenflaeche::TextUmriss(const QString& zeile) const
+{
+    // Relative to the baseline; the text is printed with its top at 0.
+    const QRectF r = m_metrik->tightBoundingRect(zeile);
+    if (r.isEmpty())
+        return {0, 0, TextBreite(zeile), TextHoehe(zeile)};
+    return r.translated(0, m_metrik->ascent()).adjusted(-1, -1, 1, 1);
+}
+
 double QtZeichenflaeche::TextHoehe(const QString& text) const
 {
     const QFontMetricsF& fm = *m_metrik;

@@ -45,6 +45,7 @@ public:
     void TextAusgeben(const QString& text, uint32_t farbe) override;
     double TextBreite(const QString& text) const override;
     double TextHoehe(const QString& text) const override;
+    QRectF TextUmriss(const QString& zeile) const override;
     uint64_t SchriftNummer() const override { return Textsatz::Nummer(Satz()); }
     std::shared_ptr<const Textvorlage> TextVorbereiten(const QString& zeile) const override;
     void VorlageAusgeben(const QString& zeile, const Textvorlage* vorlage, uint32_t farbe) override;

@@ -302,3 +302,39 @@ TEST(Beschriftung, StrassenschilderWeichenEinander)
     EXPECT_EQ(Beschriftungsplan::Wert(p.Schilder, 3), 0);
     OhneUeberschneidung(p, "Schilder");
 }
+
+// Smoothing follows the option; off (and always on printers) the drawing is
+// the one without it.
+TEST(Beschriftung, KantenglaettungNurMitDerOption)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    const QSize groesse(800, 600);
+    const auto zeichnen = [&](const Zielgeraet& ziel, bool drucker) {
+        QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+        QtZeichenflaeche z(bild, drucker);
+        KartenZeichnen(z, ziel, *l.Dok, 1.0, true);
+        return bild;
+    };
+    l.App.Options().Kantenglaettung = false;
+    // Texts drawn for the first time take the painter, later their kept
+    // glyphs: the comparison starts from the second picture.
+    DokumentAlsBild(*l.Dok, groesse);
+    const QImage aus = DokumentAlsBild(*l.Dok, groesse);
+    EXPECT_FALSE(Bildziel(*l.Dok).Kantenglaettung);
+    EXPECT_EQ(aus, zeichnen(Zielgeraet{}, false));
+    l.App.Options().Kantenglaettung = true;
+    EXPECT_TRUE(Bildziel(*l.Dok).Kantenglaettung);
+    const QImage an = DokumentAlsBild(*l.Dok, groesse);
+    // Only the edges change.
+    int anders = 0;
+    for (int y = 0; y < groesse.height(); ++y) {
+        for (int x = 0; x < groesse.width(); ++x)
+            anders += an.pixel(x, y) != aus.pixel(x, y);
+    }
+    EXPECT_GT(anders, 1000);
+    EXPECT_LT(anders, groesse.width() * groesse.height() / 3);
+    // A printer surface never smooths.
+    Zielgeraet glatt;
+    glatt.Kantenglaettung = true;
+    EXPECT_EQ(zeichnen(glatt, true), zeichnen(Zielgeraet{}, true));
+}
