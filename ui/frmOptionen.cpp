@@ -117,8 +117,8 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     l->addWidget(new QLabel(tr("Trennzeichen für den Datenexport:"), seite), 2, 0);
     l->addWidget(txtTrennzeichen, 2, 1, Qt::AlignLeft);
     l->addWidget(chkTempFile, 3, 0, 1, 3);
-    chkKantenglaettung = new QCheckBox(tr("Kantenglättung (Flächen, Linien und Kreise auf dem Bildschirm, in "
-                                          "Bitmaps und der Zwischenablage geglättet zeichnen)"),
+    chkKantenglaettung = new QCheckBox(tr("Kantenglättung: Flächen, Linien und Kreise geglättet zeichnen\n"
+                                          "(Bildschirm, Bitmaps und Zwischenablage; der Druck bleibt unverändert)"),
                                        seite);
     l->addWidget(chkKantenglaettung, 5, 0, 1, 3);
     // The undo history keeps at most so many steps and so much memory; the oldest go first.
