@@ -390,9 +390,13 @@ private:
         const double f = m_s.f;
         const double co = m_s.co;
         const bool edit = m_dok.EditModus;
+        // Smoothed, the segments go in one call: the surface draws them
+        // straight into the picture.
+        const bool gesammelt = m_z.Kantenglaettung();
         auto zeichnen = [&](int klasse, double breite, uint32_t farbe) {
             m_z.SetzeStiftbreite(breite);
             m_z.SetzeStiftfarbe(farbe);
+            m_linien.clear();
             for (int i = 1; i <= m_grund.AnzahlStrassenabschnitte(); ++i) {
                 const Strassenabschnitt& a = m_grund.Strassenabschnitte[static_cast<size_t>(i)];
                 if (a.Klasse != klasse || !AufKarte(a.Landindex, static_cast<int32_t>(NumWert(a.PLZ))))
@@ -402,8 +406,13 @@ private:
                     continue;
                 const QPoint p1 = m_s.Punkt(a.x1, a.y1);
                 const QPoint p2 = m_s.Punkt(a.x2, a.y2);
-                m_z.Linie(p1.x(), p1.y(), p2.x(), p2.y());
+                if (gesammelt)
+                    m_linien.emplace_back(p1, p2);
+                else
+                    m_z.Linie(p1.x(), p1.y(), p2.x(), p2.y());
             }
+            if (gesammelt)
+                m_z.Linien(m_linien.data(), static_cast<int>(m_linien.size()));
         };
         zeichnen(2, edit ? 3 : std::min(std::max(20 * f, 1.0), std::max(6 * co, 1.0)), 33023);
         zeichnen(1, edit ? 3 : std::min(std::max(30 * f, 1.0), std::max(9 * co, 1.0)), 16748688);
