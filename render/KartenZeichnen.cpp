@@ -93,6 +93,8 @@ public:
         m_z.SetzeKantenglaettung(m_geraet.Kantenglaettung && !m_geraet.Drucker && !m_z.IstDrucker());
         if (m_karte.BeschriftungenOhneUeberschneidung)
             Planen();
+        if (!m_geraet.Drucker)
+            m_karte.GezeigteGebietsbezeichnungen = m_plan.Aktiv ? m_plan.Gebiete : std::vector<int8_t>{};
         m_z.SetzeClipping(m_malbereich);
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(w0);

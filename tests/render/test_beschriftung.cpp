@@ -13,6 +13,8 @@
 #include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
 #include "support/Testkarte.h"
+#include "territories/GebietsAnsichtKarte.h"
+#include "territories/clsGebiete.h"
 
 #include <QDir>
 #include <QImage>
@@ -337,4 +339,54 @@ TEST(Beschriftung, KantenglaettungNurMitDerOption)
     Zielgeraet glatt;
     glatt.Kantenglaettung = true;
     EXPECT_EQ(zeichnen(glatt, true), zeichnen(Zielgeraet{}, true));
+}
+
+// A territory label left out is not found under the mouse either: a click
+// there does not pick up a label the user cannot see.
+TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
+{
+    Testkarte datei;
+    datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
+    datei.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(datei.Ordner(), meldung);
+    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    clsGebiete& g = dok.Gebiete();
+    g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
+    g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
+    g.AddGebietsGruppe({10000, 10003, 1, 1});
+    g.AddGebietsGruppe({10004, 10007, 2, 1});
+    dok.ZuordnungNeuBerechnen();
+    int zweites = 0;
+    for (int i = 1; i <= g.Count(); ++i)
+        zweites = g.Item(i)->Nr == 2 ? i : zweites;
+    ASSERT_GT(zweites, 0);
+    clsKarte& k = *dok.Karten().Item(1);
+    k.PostleitzahlenAnzeigen = false;
+    k.OrtsbezeichnungenAnzeigen = false;
+    const QSize groesse(400, 200);
+    DokumentAlsBild(dok, groesse);
+    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    QtZeichenflaeche z(bild, false);
+    const Beschriftungsplan p = BeschriftungPlanen(z, Bildziel(dok), dok, k, 1.0);
+    ASSERT_LT(Beschriftungsplan::Wert(p.Gebiete, static_cast<size_t>(zweites)), 0);
+    QRectF kasten;
+    for (const Beschriftungskasten& b : p.Ausgelassen) {
+        if (b.Art == Beschriftungsart::Gebiet && b.Nummer == zweites)
+            kasten = b.Rechteck;
+    }
+    ASSERT_FALSE(kasten.isEmpty());
+    const QPointF punkt(kasten.right() - 3, kasten.center().y());
+    for (const Beschriftungskasten& b : p.Gesetzt)
+        ASSERT_FALSE(b.Rechteck.contains(punkt)) << "the point lies on the left-out label only";
+
+    double x = punkt.x();
+    double y = punkt.y();
+    EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), 0);
+    // Drawn without the placement, the label is there and is found.
+    k.BeschriftungenOhneUeberschneidung = false;
+    DokumentAlsBild(dok, groesse);
+    x = punkt.x();
+    y = punkt.y();
+    EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);
 }
