@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -282,8 +283,30 @@ void Rasterung::Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter)
         return;
     }
     const int su = flach ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
-    // Across the main direction in 16.16 fixed point, from the pixel centre.
-    const int64_t m = (static_cast<int64_t>(flach ? dy : dx) << 16) / n;
+    if (dx == 0 || dy == 0) {
+        // Along a row or a column every pixel is covered whole.
+        const int x1 = std::min(a.x(), a.x() + (flach ? su * schritte : 0));
+        const int x2 = std::max(a.x(), a.x() + (flach ? su * schritte : 0));
+        const int y1 = std::min(a.y(), a.y() + (flach ? 0 : su * schritte));
+        const int y2 = std::max(a.y(), a.y() + (flach ? 0 : su * schritte));
+        if (y1 == y2) {
+            if (y1 >= o && y1 <= u)
+                Spanne(y1, x1, x2, farbe);
+        } else {
+            for (int y = y1; y <= y2; ++y)
+                Punkt(x1, y, farbe);
+        }
+        return;
+    }
+    // Across the main direction in 16.16 fixed point, from the pixel centre;
+    // the slope by a table of reciprocals (short edges are the rule).
+    static const std::vector<int32_t> kehrwert = [] {
+        std::vector<int32_t> k(4097);
+        for (int i = 1; i <= 4096; ++i)
+            k[static_cast<size_t>(i)] = static_cast<int32_t>((int64_t{1} << 28) / i);
+        return k;
+    }();
+    const int64_t m = (static_cast<int64_t>(flach ? dy : dx) * kehrwert[static_cast<size_t>(n)]) >> 12;
     int64_t v = static_cast<int64_t>(flach ? a.y() : a.x()) << 16;
     int uPos = flach ? a.x() : a.y();
     const bool innen = std::min(a.x(), b.x()) >= l && std::max(a.x(), b.x()) < r && std::min(a.y(), b.y()) >= o
@@ -353,22 +376,39 @@ void Rasterung::LinieGeglaettet(QPointF a, QPointF b, double breite, QRgb farbe,
         if (s < e)
             return;
     }
+    // Whether every pixel the line touches lies in the clip: then no pixel
+    // needs its own test.
+    const double vMin = std::min(v0, v0 + m * (e - u0)) - halb - 1;
+    const double vMax = std::max(v0, v0 + m * (e - u0)) + halb + 1;
+    const bool innen = std::min(s, e) >= (flach ? m_clip.left() : m_clip.top())
+                       && std::max(s, e) <= (flach ? m_clip.right() : m_clip.bottom())
+                       && vMin >= (flach ? m_clip.top() : m_clip.left())
+                       && vMax <= (flach ? m_clip.bottom() : m_clip.right());
+    const uint32_t f = farbe | 0xFF000000u;
+    const auto abrunden = [](double x) {
+        const int i = static_cast<int>(x);
+        return i - (x < i ? 1 : 0);
+    };
     for (int u = s;; u += schritt) {
         const double v = v0 + m * (u - u0);
         const double von = v - halb;
         const double bis = v + halb;
-        const int p1 = static_cast<int>(std::floor(von + 0.5));
-        const int p2 = static_cast<int>(std::floor(bis + 0.5));
+        const int p1 = abrunden(von + 0.5);
+        const int p2 = abrunden(bis + 0.5);
         for (int p = p1; p <= p2; ++p) {
             // Pixel p covers [p - 0.5, p + 0.5] across the line.
             const double anteil = std::min(bis, p + 0.5) - std::max(von, p - 0.5);
             if (anteil <= 0)
                 continue;
             const auto d = static_cast<uint32_t>(std::min(anteil, 1.0) * 255 + 0.5);
-            if (flach)
-                Mischpunkt(u, p, farbe, d);
-            else
-                Mischpunkt(p, u, farbe, d);
+            const int x = flach ? u : p;
+            const int y = flach ? p : u;
+            if (innen) {
+                QRgb& ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x];
+                ziel = d >= 255 ? f : Mischen(f, d, ziel, 255 - d);
+            } else {
+                Mischpunkt(x, y, farbe, d);
+            }
         }
         if (u == e)
             break;
