@@ -152,6 +152,7 @@ public:
     {
         m_plan = Beschriftungsplan{};
         m_plan.Aktiv = true;
+        m_flaechenlagen.clear();
         Kastenraster raster(m_vollclip, kAbstand);
         const auto fest = [&](const QRectF& r, Beschriftungsart art, int nummer) {
             raster.Belegen(r);
@@ -287,8 +288,10 @@ public:
                 FlaecheVermessen(i, groesse, l);
                 if (l.Kasten.isEmpty() || !sichtbar(l.Kasten))
                     continue;
-                if (setzen(l.Kasten, Beschriftungsart::PLZ, i, 0, 0, l.Code))
+                if (setzen(l.Kasten, Beschriftungsart::PLZ, i, 0, 0, l.Code)) {
                     m_plan.Flaechen[static_cast<size_t>(i)] = 0;
+                    m_flaechenlagen.push_back({i, groesse, std::move(l)});
+                }
             }
         }
 
@@ -606,6 +609,14 @@ private:
         QRectF Kasten; // of the printed lines
     };
 
+    // A placed area label with its lines, for drawing it as planned.
+    struct Flaechenplatz
+    {
+        int Nummer = 0;
+        double Groesse = 0;
+        Flaechenlage Lage;
+    };
+
     // Font and sizes of the area labels; false when no area is labelled.
     bool FlaechenbeschriftungVorbereiten()
     {
@@ -686,6 +697,28 @@ private:
         if (!FlaechenbeschriftungVorbereiten())
             return;
         const uint32_t farbe = m_karte.PLZFont.Color;
+        if (m_plan.Aktiv) {
+            // Placed labels keep apart, so their order does not matter: they
+            // are drawn as planned, the largest first, with the lines
+            // measured then and the font set only when the size changes.
+            for (const Flaechenplatz& platz : m_flaechenlagen) {
+                if (FlaechenSchriftgroesse(platz.Nummer, m_clip) < 0)
+                    continue;
+                if (platz.Groesse * m_zoom != m_fgesetzt) {
+                    m_fgesetzt = platz.Groesse * m_zoom;
+                    m_z.SetzeSchrift(Schrift(m_karte.PLZFont, m_fgesetzt));
+                }
+                const Flaechenlage& l = platz.Lage;
+                for (int z = 0; z < l.Anzahl; ++z) {
+                    if (!l.Zeilen[z].Drucken)
+                        continue;
+                    m_z.CurrentX = l.Zeilen[z].x;
+                    m_z.CurrentY = l.Zeilen[z].y;
+                    m_z.TextAusgeben(l.Zeilen[z].Text, farbe);
+                }
+            }
+            return;
+        }
         Flaechenlage l;
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             if (!Gezeigt(m_plan.Flaechen, i))
@@ -858,6 +891,7 @@ private:
     double m_fw0 = 0;
     double m_fmin = 0;
     double m_fgesetzt = -1;
+    std::vector<Flaechenplatz> m_flaechenlagen; // placed area labels, in the order placed
     std::vector<QLine> m_linien;
 };
 
