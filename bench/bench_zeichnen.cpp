@@ -1,10 +1,14 @@
 // Full redraw of the national map: every area of the shipped base map in
 // territory colours with borders, postal-code labels and territory borders,
-// also with the roads switched on.
+// also with the roads switched on. The document comes from the standard
+// template: labels without overlaps and smooth edges are on, as for a user;
+// the second argument 0 switches both off.
 // With MAPORA_BILD=<file.png> the first picture is also saved for a look;
 // with MAPORA_BILDER_GRUNDKARTE=<folder> the pictures of the base map's
 // description (grundkarte.png, grundkarte-oesterreich.png,
-// grundkarte-strassen.png) are written there.
+// grundkarte-strassen.png) are written there; with
+// MAPORA_BILDER_BESCHRIFTUNG=<folder> the before-and-after pictures of the
+// labels and smooth edges (beschriftung-*.png).
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
@@ -12,7 +16,10 @@
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "flags/FahnenZeichnen.h"
 #include "render/Bildausgabe.h"
+#include "render/KartenZeichnen.h"
+#include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
 #include "render/Textsatz.h"
 #include "data/clsFarbtabelle.h"
@@ -23,6 +30,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -65,6 +73,9 @@ void BM_NationaleAnsicht(benchmark::State& state)
     l.Dok->Gebietsweise = state.range(0) != 1;
     l.Dok->ColorIndexNeu();
     karte.StrassenAnzeigen = state.range(0) == 2;
+    const bool optionen = state.range(1) != 0;
+    karte.BeschriftungenOhneUeberschneidung = optionen;
+    l.App.Options().Kantenglaettung = optionen;
     bool gespeichert = qEnvironmentVariableIsEmpty("MAPORA_BILD") || state.range(0) == 0;
     for (auto _ : state) {
         QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
@@ -75,10 +86,60 @@ void BM_NationaleAnsicht(benchmark::State& state)
         benchmark::DoNotOptimize(bild.constBits());
     }
     karte.StrassenAnzeigen = false;
-    state.SetLabel(state.range(0) == 0 ? "Gebietsfarben" : state.range(0) == 1 ? "Datenklassen" : "Gebietsfarben mit Strassen");
+    karte.BeschriftungenOhneUeberschneidung = true;
+    l.App.Options().Kantenglaettung = true;
+    state.SetLabel(std::string(state.range(0) == 0   ? "Gebietsfarben"
+                               : state.range(0) == 1 ? "Datenklassen"
+                                                     : "Gebietsfarben mit Strassen")
+                   + (optionen ? ", geglaettet, ohne Ueberschneidung" : ", wie bisher"));
 }
-// Argument 0: territory colours, 1: value classes, 2: territory colours with the roads.
-BENCHMARK(BM_NationaleAnsicht)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Argument 0: territory colours, 1: value classes, 2: territory colours with
+// the roads; argument 1: smooth edges and labels without overlaps (1) or not (0).
+BENCHMARK(BM_NationaleAnsicht)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The label placement alone for the national view: the template's places
+// (argument 0) or every place of the list (1), with the roads' signs.
+void BM_Beschriftung(benchmark::State& state)
+{
+    Landkarte& l = Karte();
+    clsKarte& karte = *l.Dok->Karten().Item(1);
+    karte.F = 1;
+    karte.x0 = 0;
+    karte.y0 = 0;
+    karte.x1 = 0;
+    karte.y1 = 0;
+    karte.x2 = kGroesse.width();
+    karte.y2 = kGroesse.height();
+    const int32_t ab = karte.StaedteAb;
+    if (state.range(0) == 1) {
+        karte.StaedteAb = 1;
+        karte.StrassenAnzeigen = true;
+    }
+    QImage bild = QtZeichenflaeche::NeuesBild(kGroesse.width(), kGroesse.height());
+    QtZeichenflaeche z(bild, false);
+    const ZeichenHaken& haken = FahnenHaken(l.App);
+    size_t gesetzt = 0;
+    size_t ausgelassen = 0;
+    for (auto _ : state) {
+        const Beschriftungsplan p = BeschriftungPlanen(z, Bildziel(*l.Dok), *l.Dok, karte, 1.0, haken);
+        gesetzt = p.Gesetzt.size();
+        ausgelassen = p.Ausgelassen.size();
+        benchmark::DoNotOptimize(gesetzt);
+    }
+    karte.StaedteAb = ab;
+    karte.StrassenAnzeigen = false;
+    state.counters["gesetzt"] = static_cast<double>(gesetzt);
+    state.counters["ausgelassen"] = static_cast<double>(ausgelassen);
+}
+BENCHMARK(BM_Beschriftung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A city: magnification 16 around Cologne.
 void BM_Stadtansicht(benchmark::State& state)
@@ -95,6 +156,9 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.F = static_cast<double>(state.range(0));
     karte.GeheZu(QStringLiteral("50667"));
     l.Dok->DatenAnzeigen = 1;
+    const bool optionen = state.range(2) != 0;
+    karte.BeschriftungenOhneUeberschneidung = optionen;
+    l.App.Options().Kantenglaettung = optionen;
     for (auto _ : state) {
         if (vergessen) {
             state.PauseTiming();
@@ -107,10 +171,20 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.F = 1;
     karte.x0 = 0;
     karte.y0 = 0;
+    karte.BeschriftungenOhneUeberschneidung = true;
+    l.App.Options().Kantenglaettung = true;
 }
 // Argument 1: the map zoom factor, 16 for the city, 4 for the region with
-// code labels in many sizes.
-BENCHMARK(BM_Stadtansicht)->Args({16, 0})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// code labels in many sizes; argument 3: smooth edges and labels without
+// overlaps (1) or not (0).
+BENCHMARK(BM_Stadtansicht)
+    ->Args({16, 0, 1})
+    ->Args({4, 0, 1})
+    ->Args({4, 1, 1})
+    ->Args({16, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Loading the base map, building the document and drawing it once.
 void BM_ErstesBildNachDemLaden(benchmark::State& state)
@@ -185,6 +259,37 @@ void GrundkartenBilder(const QString& ordner)
     DokumentAlsBild(dok, nah, 1.0).save(QDir(ordner).filePath(QStringLiteral("grundkarte-oesterreich.png")));
 }
 
+// Pictures of the labels and edges before and after (both options off and
+// on) for the description: the national view of a new document and a
+// close-up of the Ruhr with the places from 50,000 inhabitants.
+void BeschriftungsBilder(const QString& ordner)
+{
+    KonsolenMeldungen meldung;
+    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
+    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    clsKarte& karte = *dok.Karten().Item(1);
+    const auto zeichnen = [&](const QString& name, QSize groesse) {
+        for (const bool an : {false, true}) {
+            karte.BeschriftungenOhneUeberschneidung = an;
+            app.Options().Kantenglaettung = an;
+            DokumentAlsBild(dok, groesse, 1.0, FahnenHaken(app))
+                .save(QDir(ordner).filePath(name + (an ? QStringLiteral("-nachher.png") : QStringLiteral("-vorher.png"))));
+        }
+    };
+    zeichnen(QStringLiteral("beschriftung-national"), QSize(1100, 1300)); // the template's places
+    karte.StaedteAb = 100000;
+    zeichnen(QStringLiteral("beschriftung-national-100000"), QSize(1100, 1300));
+    const QSize nah(1600, 1000);
+    karte.x1 = 0;
+    karte.y1 = 0;
+    karte.x2 = nah.width();
+    karte.y2 = nah.height();
+    karte.F = 10;
+    karte.StaedteAb = 50000;
+    karte.GeheZu(QStringLiteral("45879")); // Gelsenkirchen, between Duisburg and Dortmund
+    zeichnen(QStringLiteral("beschriftung-ruhrgebiet"), nah);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,5 +297,7 @@ int main(int argc, char** argv)
     return BenchmarksAusfuehren<QGuiApplication>(argc, argv, [] {
         if (!qEnvironmentVariableIsEmpty("MAPORA_BILDER_GRUNDKARTE"))
             GrundkartenBilder(qEnvironmentVariable("MAPORA_BILDER_GRUNDKARTE"));
+        if (!qEnvironmentVariableIsEmpty("MAPORA_BILDER_BESCHRIFTUNG"))
+            BeschriftungsBilder(qEnvironmentVariable("MAPORA_BILDER_BESCHRIFTUNG"));
     });
 }

@@ -131,6 +131,8 @@ void clsOptions::Lesen()
     SetDatenverzeichnis(lesen("Datenverzeichnis"));
     SetDokumentverzeichnis(lesen("Dokumentverzeichnis"));
     TempFileSpeichern = NumWert(lesen("TempFileSpeichern")) == 1.0;
+    // On unless switched off.
+    Kantenglaettung = lesen("Kantenglaettung").trimmed() != QLatin1String("0");
     {
         const double schritte = NumWert(lesen("VerlaufSchritte"));
         VerlaufSchritte = schritte >= 1 && schritte <= 100000 ? static_cast<int>(schritte) : 200;
@@ -168,6 +170,7 @@ void clsOptions::Speichern() const
     schreiben("StandardLand", LandDefault);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("ISOStandard"), LandISO);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("TempFileSpeichern"), TempFileSpeichern);
+    m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("Kantenglaettung"), Kantenglaettung);
     schreiben("Trennzeichen", Trennzeichen);
     schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
     schreiben("VerlaufMB", QString::number(VerlaufMB));

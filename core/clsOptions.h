@@ -40,6 +40,9 @@ public:
     // Undo history: at most this many steps and megabytes (oldest dropped first).
     int VerlaufSchritte = 200;
     int VerlaufMB = 64;
+    // Smooth edges of areas, lines and circles in the window, bitmaps and
+    // the clipboard (printing and PDF stay vector drawings).
+    bool Kantenglaettung = true;
 
     // Colour k (0..9) as red + 256 green + 65536 blue; 0 outside 0..9.
     uint32_t Farben(int index) const;

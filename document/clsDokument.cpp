@@ -143,6 +143,7 @@ void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
     karte.StaedteAb = erste->StaedteAb;
     karte.StaedtePunkte = erste->StaedtePunkte;
     karte.StrassenAnzeigen = erste->StrassenAnzeigen;
+    karte.BeschriftungenOhneUeberschneidung = erste->BeschriftungenOhneUeberschneidung;
 }
 
 void clsDokument::PLZFahnenErgaenzen()

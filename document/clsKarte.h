@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class clsDokument;
 
@@ -67,6 +68,11 @@ public:
     int16_t FahneZeilen = 9;
     int16_t Dezimalstellen = 0;
     bool AutoEinstellungen = false;
+    // Labels are placed by priority (territories, places by inhabitants,
+    // postal codes, road signs); one that would overlap a label placed
+    // before it is left out. New views have it on; a stored view without
+    // the setting keeps the labels as they always were (off).
+    bool BeschriftungenOhneUeberschneidung = true;
 
     clsFont PLZFont;
     clsFont OrteFont;
@@ -95,6 +101,10 @@ public:
     void SetMassstabKoord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { m_massstab = {x1, y1, x2, y2}; }
     void GetMassstabKoord(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
     const Pixelrechteck& Legendenrechteck() const { return m_legende; }
+    // Which territory labels the last drawing showed, by territory position
+    // (0 and up: shown); empty when it showed all it had (set by the drawing,
+    // read by the label hit test).
+    std::vector<int8_t> GezeigteGebietsbezeichnungen;
     const Pixelrechteck& Massstabrechteck() const { return m_massstab; }
 
     // True when (x, y) lies in the legend (scale-bar) rectangle, borders

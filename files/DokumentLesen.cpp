@@ -68,7 +68,8 @@ struct Namen
                   GEBIETSBEZEICHNUNGEN = G(u"Gebietsbezeichnungen"), FAHNEN = G(u"Fahnen"),
                   POSTLEITZAHLEN = G(u"Postleitzahlen"), MINGROESSE = G(u"MinGröße"),
                   ORTSBEZEICHNUNGEN = G(u"Ortsbezeichnungen"), DATENBESCHRIFTUNG = G(u"Datenbeschriftung"),
-                  DEZIMALSTELLEN = G(u"Dezimalstellen"), INTERVALL = G(u"Intervall"),
+                  DEZIMALSTELLEN = G(u"Dezimalstellen"),
+                  OHNEUEBERSCHNEIDUNG = G(u"BeschriftungenOhneÜberschneidung"), INTERVALL = G(u"Intervall"),
                   AKTUALISIEREN = G(u"Aktualisieren"), SPALTENUEBERSCHRIFTEN = G(u"Spaltenüberschriften"),
                   BEREICHSTATTPLZ = G(u"BereichStattPLZ"), AUTOSTART = G(u"Autostart"),
                   KORREKTURAUS = G(u"KorrekturAus"), TRENNZEICHEN = G(u"Trennzeichen"), TABELLE = G(u"Tabelle"),
@@ -522,6 +523,8 @@ void Leser::Karte(int k, clsKarte& karte)
     Setze(karte.Rahmen, Schalter(k, N().RAHMEN));
     Setze(karte.AutoEinstellungen, Schalter(k, N().AUTOEINSTELLUNGEN));
     Setze(karte.StrassenAnzeigen, Schalter(k, N().STRASSEN));
+    // Files from before the setting keep their labels as they were drawn.
+    karte.BeschriftungenOhneUeberschneidung = Schalter(k, N().OHNEUEBERSCHNEIDUNG).value_or(false);
     Setze(karte.FahneTextFeld, Schalter(k, N().FAHNENFARBE));
     if (const std::optional<double> f = Dezimal(k, N().ZOOM); f && *f > 0)
         karte.F = std::clamp(*f, 1.0e-6, 1.0e6);

@@ -273,6 +273,7 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
     gruppe(u"Datenbeschriftung", k.Datenbeschriftung, nullptr);
     w.Element(3, u"Dezimalstellen", k.Dezimalstellen);
     w.Ende(2, u"Datenbeschriftung");
+    w.Element(2, u"BeschriftungenOhneÜberschneidung", Schalter(k.BeschriftungenOhneUeberschneidung));
     w.Ende(1, element);
 }
 

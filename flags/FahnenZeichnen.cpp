@@ -467,6 +467,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen)
         return [eigener, schritt](auto&&... argumente) { schritt(std::forward<decltype(argumente)>(argumente)...); };
     };
     haken.Fahnen = halten(haken.Fahnen);
+    haken.FahnenKaesten = halten(haken.FahnenKaesten);
     haken.Messpunkt = halten(haken.Messpunkt);
     haken.Suche = halten(haken.Suche);
     haken.Symbol = halten(haken.Symbol);
@@ -512,6 +513,36 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
             FahneZeichnen(z, s, clip, karte, zoom, fahnen.Item(i), *sp);
             if (i % 1000 == 0)
                 z.Auffrischen();
+        }
+    };
+    haken.FahnenKaesten = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
+                                  clsKarte& karte, double zoom, std::vector<QRectF>& kaesten) {
+        sp->SetOrdner(o->Symbolverzeichnis());
+        clsFahnen& fahnen = dok.Fahnen();
+        for (int i = 1; i <= fahnen.Count(); ++i) {
+            const Fahne& fa = fahnen.Item(i);
+            if (Runden(s.Y(fa.Y)) + 1 < clip.top())
+                continue;
+            const int slot = HatSymbol(fa) ? sp->SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
+            const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa);
+            // The hit rectangle of the flag, in pixels: pin or symbol and box.
+            const double h = l.h;
+            double links = l.px - 1.25 * h;
+            double rechts = l.px + 1.25 * h;
+            double oben = l.py - (l.H + 1.46 * h);
+            if (!l.Text.isEmpty()) {
+                links = std::min(links, l.px - l.off);
+                rechts = std::max(rechts, l.px + l.W - l.off);
+            }
+            if (slot >= 0) {
+                const double halb = 1.25 * sp->Seitenverhaeltnis(slot) * h;
+                links = std::min(links, l.px - halb);
+                rechts = std::max(rechts, l.px + halb);
+                oben = std::min(oben, l.py - 2.5 * h);
+            }
+            const QRectF r(QPointF(links, oben), QPointF(rechts + 1, l.py + 1));
+            if (r.intersects(QRectF(clip)))
+                kaesten.push_back(r);
         }
     };
     haken.Messpunkt = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,

@@ -1,8 +1,16 @@
 #include "render/Bildausgabe.h"
 
+#include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/QtZeichenflaeche.h"
+
+Zielgeraet Bildziel(const clsDokument& dok)
+{
+    Zielgeraet ziel;
+    ziel.Kantenglaettung = dok.App().Options().Kantenglaettung;
+    return ziel;
+}
 
 QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
 {
@@ -16,6 +24,6 @@ QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const Zeich
         }
     }
     QtZeichenflaeche z(bild, false);
-    KartenZeichnen(z, Zielgeraet{}, dok, zoom, true, haken);
+    KartenZeichnen(z, Bildziel(dok), dok, zoom, true, haken);
     return bild;
 }

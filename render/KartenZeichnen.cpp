@@ -76,6 +76,7 @@ public:
     {
         m_s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
         m_clip = Clipbereich(m_s, geraet);
+        m_vollclip = m_clip;
         m_malbereich = m_clip;
         if (!geraet.Teilbereich.isEmpty()) {
             // Painting stays inside the part; objects are chosen with a margin
@@ -90,6 +91,11 @@ public:
         const double f = m_s.f;
         const double co = m_s.co;
         const double w0 = std::min(std::max(1.5 * f * co, 1.0), std::max(co, 1.0));
+        m_z.SetzeKantenglaettung(m_geraet.Kantenglaettung && !m_geraet.Drucker && !m_z.IstDrucker());
+        if (m_karte.BeschriftungenOhneUeberschneidung)
+            Planen();
+        if (!m_geraet.Drucker)
+            m_karte.GezeigteGebietsbezeichnungen = m_plan.Aktiv ? m_plan.Gebiete : std::vector<int8_t>{};
         m_z.SetzeClipping(m_malbereich);
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(w0);
@@ -140,9 +146,204 @@ public:
             m_z.Rechteck(m_s.fx1, m_s.fy1, m_s.fx2 - 1, m_s.fy2 - 1);
         }
         m_z.KeinClipping();
+        m_z.SetzeKantenglaettung(false);
+    }
+
+    // Works out which labels are drawn and where: fixed boxes (flags, free
+    // texts) first, then the labels by priority, each only where it keeps
+    // its distance from every box before it. The whole view is planned even
+    // when only a part of it is drawn again, so that the part fits.
+    const Beschriftungsplan& Planen()
+    {
+        m_plan = Beschriftungsplan{};
+        m_plan.Aktiv = true;
+        m_flaechenlagen.clear();
+        Kastenraster raster(m_vollclip, kAbstand);
+        const auto fest = [&](const QRectF& r, Beschriftungsart art, int nummer) {
+            raster.Belegen(r);
+            m_plan.Gesetzt.push_back({r, art, nummer, 0, 0, QString()});
+        };
+        const auto setzen = [&](const QRectF& r, Beschriftungsart art, int nummer, int ebene, int lage,
+                                const QString& text) {
+            Beschriftungskasten k{r, art, nummer, ebene, lage, text};
+            if (!raster.Frei(r)) {
+                m_plan.Ausgelassen.push_back(std::move(k));
+                return false;
+            }
+            raster.Belegen(r);
+            m_plan.Gesetzt.push_back(std::move(k));
+            return true;
+        };
+        const auto sichtbar = [&](const QRectF& r) { return r.intersects(QRectF(m_vollclip)); };
+
+        // Flags and free texts are always drawn.
+        if (m_karte.FahnenAnzeigen && m_haken.FahnenKaesten) {
+            std::vector<QRectF> kaesten;
+            m_haken.FahnenKaesten(m_z, m_s, m_vollclip, m_dok, m_karte, m_zoom, kaesten);
+            for (size_t i = 0; i < kaesten.size(); ++i)
+                fest(kaesten[i], Beschriftungsart::Fahne, static_cast<int>(i) + 1);
+        }
+        if (m_dok.View().Typ() != 0) {
+            const double b = m_geraet.Drucker ? m_geraet.Druckerfaktor : m_zoom;
+            for (int i = 1; i <= m_dok.Texte().Count(); ++i) {
+                const clsText* t = m_dok.Texte().Item(i);
+                const QRectF r(QPointF(t->x1 * b, t->y1 * b), QPointF(t->x2 * b, t->y2 * b));
+                if (sichtbar(r))
+                    fest(r, Beschriftungsart::Text, i);
+            }
+        }
+
+        // Territory labels, then the labels of the other layers.
+        const clsLayern& layern = m_dok.Layern();
+        m_plan.Layer.resize(static_cast<size_t>(layern.Count()) + 1);
+        for (int j = 1; j <= layern.Count(); ++j) {
+            const clsLayer* layer = layern.Item(j);
+            if (!layer->IstAktuellesDiagramm() || !m_karte.GebieteAnzeigen)
+                continue;
+            const clsGebiete& gebiete = m_dok.Gebiete();
+            m_plan.Gebiete.assign(static_cast<size_t>(gebiete.Count()) + 1, -1);
+            m_z.SetzeSchrift(Schrift(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
+            for (int i = 1; i <= gebiete.Count(); ++i) {
+                const clsGebiet* g = gebiete.Item(i);
+                if (g->X == 0 || g->Y == 0)
+                    continue;
+                const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
+                if (text.isEmpty())
+                    continue;
+                const QRectF r = BlockKasten(text, m_s.X(g->X), m_s.Y(g->Y));
+                if (sichtbar(r) && setzen(r, Beschriftungsart::Gebiet, i, j, 0, text))
+                    m_plan.Gebiete[static_cast<size_t>(i)] = 0;
+            }
+        }
+        for (int j = 1; j <= layern.Count(); ++j) {
+            const clsLayer* layer = layern.Item(j);
+            if (layer->IstAktuellesDiagramm())
+                continue;
+            std::vector<int8_t>& plan = m_plan.Layer[static_cast<size_t>(j)];
+            plan.assign(layer->Bezeichnungen.size(), -1);
+            m_z.SetzeSchrift(Schrift(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
+            for (size_t i = 0; i < layer->Bezeichnungen.size(); ++i) {
+                const LayerBezeichnung& b = layer->Bezeichnungen[i];
+                if (b.x == 0 || b.y == 0)
+                    continue;
+                const QRectF r = BlockKasten(b.Text, m_s.X(b.x), m_s.Y(b.y));
+                if (sichtbar(r) && setzen(r, Beschriftungsart::Layer, static_cast<int>(i), j, 0, b.Text))
+                    plan[i] = 0;
+            }
+        }
+
+        // Places, the largest first, each at the first free corner.
+        if (m_karte.OrteAnzeigen) {
+            const clsOrte& orte = m_dok.Orte();
+            m_plan.Orte.assign(static_cast<size_t>(orte.Count()) + 1, -1);
+            std::vector<std::pair<int32_t, int>> folge;
+            folge.reserve(static_cast<size_t>(orte.Count()));
+            for (int i = 1; i <= orte.Count(); ++i)
+                folge.emplace_back(orte.Item(i)->Einwohner, i);
+            std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            const QRectF ansicht(m_vollclip);
+            // The names placed so far, to see whether a point lies under one.
+            Kastenraster namen(m_vollclip, 0);
+            for (const auto& [einwohner, i] : folge) {
+                Ortslage o;
+                if (!OrtVermessen(orte.Item(i), m_vollclip, o))
+                    continue;
+                // A place whose point lies under the name of a larger one
+                // is not named: its name would stand away from it, next to
+                // the larger place (Offenbach beside Frankfurt am Main in
+                // the national view).
+                if (!namen.Frei(QRectF(o.px - 2, o.py - 2, 4, 4))) {
+                    m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, orte.Item(i)->Name});
+                    continue;
+                }
+                // The first free place that lies wholly in the view; a name
+                // at the view's edge may keep its usual place reaching out.
+                int gewaehlt = -1;
+                for (int lage = 0; lage < Ortslage::kLagen && gewaehlt < 0; ++lage) {
+                    const QRectF r = o.Kasten(lage);
+                    if (ansicht.contains(r) && raster.Frei(r))
+                        gewaehlt = lage;
+                }
+                if (gewaehlt < 0 && !ansicht.contains(o.Kasten(0)) && raster.Frei(o.Kasten(0)))
+                    gewaehlt = 0;
+                if (gewaehlt < 0) {
+                    m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, orte.Item(i)->Name});
+                    continue;
+                }
+                const QRectF r = o.Kasten(gewaehlt);
+                raster.Belegen(r);
+                namen.Belegen(r);
+                m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, orte.Item(i)->Name});
+                m_plan.Orte[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
+            }
+        }
+
+        // Postal codes, names and values of the areas, the largest labels first.
+        m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
+        if (FlaechenbeschriftungVorbereiten()) {
+            std::vector<std::pair<double, int>> folge;
+            for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
+                const double g = FlaechenSchriftgroesse(i, m_vollclip);
+                if (g > 0)
+                    folge.emplace_back(g, i);
+            }
+            std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [groesse, i] : folge) {
+                Flaechenlage l;
+                FlaecheVermessen(i, groesse, l);
+                if (l.Kasten.isEmpty() || !sichtbar(l.Kasten))
+                    continue;
+                if (setzen(l.Kasten, Beschriftungsart::PLZ, i, 0, 0, l.Code)) {
+                    m_plan.Flaechen[static_cast<size_t>(i)] = 0;
+                    m_flaechenlagen.push_back({i, groesse, std::move(l)});
+                }
+            }
+        }
+
+        // Road signs last.
+        if (m_karte.StrassenAnzeigen) {
+            m_plan.Schilder.assign(static_cast<size_t>(m_grund.AnzahlStrassenLabels()) + 1, -1);
+            SchildSchriftSetzen();
+            for (int i = 1; i <= m_grund.AnzahlStrassenLabels(); ++i) {
+                QRectF r;
+                if (!SchildVermessen(i, m_vollclip, r))
+                    continue;
+                if (setzen(r, Beschriftungsart::Schild, i, 0, 0,
+                           m_grund.StrassenLabels[static_cast<size_t>(i)].Text))
+                    m_plan.Schilder[static_cast<size_t>(i)] = 0;
+            }
+        }
+        return m_plan;
     }
 
 private:
+    static constexpr double kAbstand = 2; // pixels between two labels
+
+    bool Gezeigt(const std::vector<int8_t>& plan, int i) const
+    {
+        return !m_plan.Aktiv || Beschriftungsplan::Wert(plan, static_cast<size_t>(i)) >= 0;
+    }
+
+    // The box of a text block centred at (x, y) in the current font, as
+    // BlockZentriert prints it.
+    QRectF BlockKasten(const QString& text, double x, double y) const
+    {
+        const QStringList zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+        const double zeile = m_z.TextHoehe(QStringLiteral("X"));
+        double oben = y - m_z.TextHoehe(text) / 2;
+        QRectF kasten;
+        for (const QString& roh : zeilen) {
+            const QString z = roh.trimmed();
+            // The ink of the line: labels have no background, so only
+            // their letters have to keep apart.
+            const QRectF r = m_z.TextUmriss(z).translated(x - m_z.TextBreite(z) / 2, oben);
+            if (!z.isEmpty())
+                kasten = kasten.isNull() ? r : kasten.united(r);
+            oben += zeile;
+        }
+        return kasten;
+    }
+
     bool AufKarte(int land, int32_t plz) const { return m_dok.Gebiete().Gebgruppe(plz, land) >= 1; }
 
     bool FlaecheSichtbar(const Flaeche& fl) const { return m_s.Sichtbar(fl.Gx1, fl.Gy1, fl.Gx2, fl.Gy2, m_clip); }
@@ -203,9 +404,13 @@ private:
         const double f = m_s.f;
         const double co = m_s.co;
         const bool edit = m_dok.EditModus;
+        // Smoothed, the segments go in one call: the surface draws them
+        // straight into the picture.
+        const bool gesammelt = m_z.Kantenglaettung();
         auto zeichnen = [&](int klasse, double breite, uint32_t farbe) {
             m_z.SetzeStiftbreite(breite);
             m_z.SetzeStiftfarbe(farbe);
+            m_linien.clear();
             for (int i = 1; i <= m_grund.AnzahlStrassenabschnitte(); ++i) {
                 const Strassenabschnitt& a = m_grund.Strassenabschnitte[static_cast<size_t>(i)];
                 if (a.Klasse != klasse || !AufKarte(a.Landindex, static_cast<int32_t>(NumWert(a.PLZ))))
@@ -215,22 +420,24 @@ private:
                     continue;
                 const QPoint p1 = m_s.Punkt(a.x1, a.y1);
                 const QPoint p2 = m_s.Punkt(a.x2, a.y2);
-                m_z.Linie(p1.x(), p1.y(), p2.x(), p2.y());
+                if (gesammelt)
+                    m_linien.emplace_back(p1, p2);
+                else
+                    m_z.Linie(p1.x(), p1.y(), p2.x(), p2.y());
             }
+            if (gesammelt)
+                m_z.Linien(m_linien.data(), static_cast<int>(m_linien.size()));
         };
         zeichnen(2, edit ? 3 : std::min(std::max(20 * f, 1.0), std::max(6 * co, 1.0)), 33023);
         zeichnen(1, edit ? 3 : std::min(std::max(30 * f, 1.0), std::max(9 * co, 1.0)), 16748688);
         zeichnen(1, edit ? 1 : std::min(std::max(10 * f, 1.0), std::max(3 * co, 1.0)), 16761024);
 
-        Schriftangabe schild;
-        schild.Fett = true;
-        schild.Groesse = std::max(m_zoom * std::min(30 * f / co, 9.0), 0.001);
-        m_z.SetzeSchrift(schild);
+        SchildSchriftSetzen();
         m_z.SetzeStiftbreite(std::min(std::max(8 * f, 1.0), std::max(2 * co, 1.0)));
         m_z.SetzeFuellung(true);
         for (int i = 1; i <= m_grund.AnzahlStrassenLabels(); ++i) {
             const StrassenLabel& l = m_grund.StrassenLabels[static_cast<size_t>(i)];
-            if (!AufKarte(l.Landindex, static_cast<int32_t>(NumWert(l.PLZ))))
+            if (!Gezeigt(m_plan.Schilder, i) || !AufKarte(l.Landindex, static_cast<int32_t>(NumWert(l.PLZ))))
                 continue;
             const QPoint p = m_s.Punkt(l.x, l.y);
             if (!(p.x() > m_clip.left() && p.x() < m_clip.x() + m_clip.width() && p.y() > m_clip.top()
@@ -254,6 +461,32 @@ private:
                 m_z.TextAusgeben(l.Text, 0xFFFFFF);
             }
         }
+    }
+
+    void SchildSchriftSetzen()
+    {
+        Schriftangabe schild;
+        schild.Fett = true;
+        schild.Groesse = std::max(m_zoom * std::min(30 * m_s.f / m_s.co, 9.0), 0.001);
+        m_z.SetzeSchrift(schild);
+    }
+
+    // The box of road sign i (its hexagon with the pen) in the sign font;
+    // false when the sign is not drawn in this clipping rectangle.
+    bool SchildVermessen(int i, const QRect& clip, QRectF& kasten) const
+    {
+        const StrassenLabel& l = m_grund.StrassenLabels[static_cast<size_t>(i)];
+        if (!AufKarte(l.Landindex, static_cast<int32_t>(NumWert(l.PLZ))))
+            return false;
+        const QPoint p = m_s.Punkt(l.x, l.y);
+        if (!(p.x() > clip.left() && p.x() < clip.x() + clip.width() && p.y() > clip.top()
+              && p.y() < clip.y() + clip.height()))
+            return false;
+        const double a = m_z.TextBreite(QStringLiteral("XX") + l.Text) / 2;
+        const double c = m_z.TextHoehe(l.Text) / 1.5;
+        const double stift = std::min(std::max(8 * m_s.f, 1.0), std::max(2 * m_s.co, 1.0)) / 2;
+        kasten = QRectF(QPointF(p.x() - a - stift, p.y() - c - stift), QPointF(p.x() + a + stift, p.y() + c + stift));
+        return true;
     }
 
     void Umkreise()
@@ -340,8 +573,12 @@ private:
             } else {
                 Segmente(layer->Grenzen, 0, layer->Font.Color);
                 m_z.SetzeSchrift(Schrift(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
-                for (const LayerBezeichnung& b : layer->Bezeichnungen) {
-                    if (b.x == 0 || b.y == 0)
+                const std::vector<int8_t>* plan =
+                    m_plan.Aktiv && static_cast<size_t>(j) < m_plan.Layer.size() ? &m_plan.Layer[static_cast<size_t>(j)]
+                                                                                 : nullptr;
+                for (size_t i = 0; i < layer->Bezeichnungen.size(); ++i) {
+                    const LayerBezeichnung& b = layer->Bezeichnungen[i];
+                    if (b.x == 0 || b.y == 0 || (m_plan.Aktiv && (!plan || Beschriftungsplan::Wert(*plan, i) < 0)))
                         continue;
                     BlockZentriert(m_z, b.Text, m_s.X(b.x), m_s.Y(b.y), layer->Font.Color, m_geraet.Drucker);
                 }
@@ -355,7 +592,7 @@ private:
         m_z.SetzeSchrift(Schrift(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* g = gebiete.Item(i);
-            if (g->X == 0 || g->Y == 0)
+            if (g->X == 0 || g->Y == 0 || !Gezeigt(m_plan.Gebiete, i))
                 continue;
             const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
             if (text.isEmpty())
@@ -364,115 +601,279 @@ private:
         }
     }
 
-    void Flaechenbeschriftungen()
+    // Where the labels of one area go: up to three lines (postal code,
+    // name, value), each printed only when it ends above the surface's bottom.
+    struct Flaechenlage
+    {
+        struct Zeile
+        {
+            QString Text;
+            double x = 0;
+            double y = 0;
+            bool Drucken = false;
+        };
+        Zeile Zeilen[3];
+        int Anzahl = 0;
+        QString Code;
+        QRectF Kasten; // of the printed lines
+    };
+
+    // A placed area label with its lines, for drawing it as planned.
+    struct Flaechenplatz
+    {
+        int Nummer = 0;
+        double Groesse = 0;
+        Flaechenlage Lage;
+    };
+
+    // Font and sizes of the area labels; false when no area is labelled.
+    bool FlaechenbeschriftungVorbereiten()
+    {
+        if (!m_karte.PostleitzahlenAnzeigen && !m_karte.OrtsbezeichnungenAnzeigen)
+            return false; // neither codes nor names: a value alone is never printed
+        const clsFont& font = m_karte.PLZFont;
+        m_fs = font.Size;
+        m_z.SetzeSchrift(Schrift(font, m_fs));
+        m_fw0 = m_z.TextBreite(QStringLiteral("00000")) * m_zoom;
+        m_fmin = std::min<double>(m_karte.PLZFontMin(), m_fs);
+        m_fgesetzt = -1;
+        return m_fw0 > 0;
+    }
+
+    // The label size of area i, or -1 when it gets no label in this clip.
+    double FlaechenSchriftgroesse(int i, const QRect& clip) const
+    {
+        const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
+        if (!AufKarte(fl.Landindex, fl.PLZNummer()) || !m_s.Sichtbar(fl.Gx1, fl.Gy1, fl.Gx2, fl.Gy2, clip))
+            return -1;
+        const double gx = (fl.Gx2 - fl.Gx1) * m_s.f;
+        const double gy = (fl.Gy2 - fl.Gy1) * m_s.f;
+        const double groesse = std::min(m_fs * 0.3 * std::sqrt(gx * gx + gy * gy) / m_fw0, m_fs);
+        return groesse < m_fmin ? -1 : groesse;
+    }
+
+    // Sets the label font of area i and works out its lines.
+    void FlaecheVermessen(int i, double groesse, Flaechenlage& l)
     {
         const bool plz = m_karte.PostleitzahlenAnzeigen;
         const bool namen = m_karte.OrtsbezeichnungenAnzeigen;
         const bool werte = m_karte.Datenbeschriftung;
-        if (!plz && !namen)
-            return; // neither codes nor names: a value alone is never printed
-        const clsFont& font = m_karte.PLZFont;
-        const double s = font.Size;
-        m_z.SetzeSchrift(Schrift(font, s));
-        const double w0 = m_z.TextBreite(QStringLiteral("00000")) * m_zoom;
-        if (w0 <= 0)
-            return;
-        const double minimum = std::min<double>(m_karte.PLZFontMin(), s);
-        const clsDaten& daten = m_dok.Daten();
+        const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
+        const int32_t nummer = fl.PLZNummer();
+        if (groesse * m_zoom != m_fgesetzt) {
+            m_fgesetzt = groesse * m_zoom;
+            m_z.SetzeSchrift(Schrift(m_karte.PLZFont, m_fgesetzt));
+        }
         const int hoehe = m_z.ScaleHeight();
-        double gesetzt = -1;
+        l.Code = m_grund.PLZText(fl.Landindex, nummer);
+        const double hw = m_z.TextBreite(l.Code) / 2;
+        const double th = m_z.TextHoehe(QStringLiteral("00000"));
+        const double v = m_dok.Daten().Zelle(fl.Landindex, nummer).Wert;
+        const int k = (plz ? 1 : 0) + (namen ? 1 : 0) + (werte && v != 0 ? 1 : 0);
+        const double x = m_s.X(fl.BezX);
+        double y = m_s.Y(fl.BezY) - th * k / 2;
+        l.Anzahl = 0;
+        l.Kasten = QRectF();
+        const auto zeile = [&](const QString& text, double links, double breite) {
+            Flaechenlage::Zeile& z = l.Zeilen[l.Anzahl++];
+            z.Text = text;
+            z.x = links;
+            z.y = y;
+            z.Drucken = y + th < hoehe;
+            if (z.Drucken) {
+                l.Kasten = l.Kasten.isNull() ? QRectF(links, y, breite, th) : l.Kasten.united(QRectF(links, y, breite, th));
+                y += th; // the printed line moves the position down
+            }
+        };
+        if (plz)
+            zeile(l.Code, x - hw, 2 * hw);
+        if (namen) {
+            y -= th / 4;
+            const QString name = fl.Name.trimmed();
+            const double b = m_z.TextBreite(name);
+            zeile(name, x - b / 2, b);
+        }
+        if (werte && v != 0) {
+            y -= th / 4;
+            const QString wert = WertFormat(v, m_karte.Dezimalstellen);
+            const double b = m_z.TextBreite(wert);
+            zeile(wert, x - b / 2, b);
+        }
+    }
+
+    void Flaechenbeschriftungen()
+    {
+        if (!FlaechenbeschriftungVorbereiten())
+            return;
+        const uint32_t farbe = m_karte.PLZFont.Color;
+        if (m_plan.Aktiv) {
+            // Placed labels keep apart, so their order does not matter: they
+            // are drawn as planned, the largest first, with the lines
+            // measured then and the font set only when the size changes.
+            for (const Flaechenplatz& platz : m_flaechenlagen) {
+                if (FlaechenSchriftgroesse(platz.Nummer, m_clip) < 0)
+                    continue;
+                if (platz.Groesse * m_zoom != m_fgesetzt) {
+                    m_fgesetzt = platz.Groesse * m_zoom;
+                    m_z.SetzeSchrift(Schrift(m_karte.PLZFont, m_fgesetzt));
+                }
+                const Flaechenlage& l = platz.Lage;
+                for (int z = 0; z < l.Anzahl; ++z) {
+                    if (!l.Zeilen[z].Drucken)
+                        continue;
+                    m_z.CurrentX = l.Zeilen[z].x;
+                    m_z.CurrentY = l.Zeilen[z].y;
+                    m_z.TextAusgeben(l.Zeilen[z].Text, farbe);
+                }
+            }
+            return;
+        }
+        Flaechenlage l;
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
-            const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
-            const int32_t nummer = fl.PLZNummer();
-            if (!AufKarte(fl.Landindex, nummer) || !FlaecheSichtbar(fl))
+            if (!Gezeigt(m_plan.Flaechen, i))
                 continue;
-            const double gx = (fl.Gx2 - fl.Gx1) * m_s.f;
-            const double gy = (fl.Gy2 - fl.Gy1) * m_s.f;
-            const double groesse = std::min(s * 0.3 * std::sqrt(gx * gx + gy * gy) / w0, s);
-            if (groesse < minimum)
+            const double groesse = FlaechenSchriftgroesse(i, m_clip);
+            if (groesse < 0)
                 continue;
-            if (groesse * m_zoom != gesetzt) {
-                gesetzt = groesse * m_zoom;
-                m_z.SetzeSchrift(Schrift(font, gesetzt));
-            }
-            const QString code = m_grund.PLZText(fl.Landindex, nummer);
-            const double hw = m_z.TextBreite(code) / 2;
-            const double th = m_z.TextHoehe(QStringLiteral("00000"));
-            const double v = daten.Zelle(fl.Landindex, nummer).Wert;
-            const int k = (plz ? 1 : 0) + (namen ? 1 : 0) + (werte && v != 0 ? 1 : 0);
-            const double x = m_s.X(fl.BezX);
-            m_z.CurrentX = x - hw;
-            m_z.CurrentY = m_s.Y(fl.BezY) - th * k / 2;
-            if (plz && m_z.CurrentY + th < hoehe)
-                m_z.TextAusgeben(code, font.Color);
-            if (namen) {
-                m_z.CurrentY -= th / 4;
-                const QString name = fl.Name.trimmed();
-                m_z.CurrentX = x - m_z.TextBreite(name) / 2;
-                if (m_z.CurrentY + th < hoehe)
-                    m_z.TextAusgeben(name, font.Color);
-            }
-            if (werte && v != 0) {
-                m_z.CurrentY -= th / 4;
-                const QString wert = WertFormat(v, m_karte.Dezimalstellen);
-                m_z.CurrentX = x - m_z.TextBreite(wert) / 2;
-                if (m_z.CurrentY + th < hoehe)
-                    m_z.TextAusgeben(wert, font.Color);
+            FlaecheVermessen(i, groesse, l);
+            for (int z = 0; z < l.Anzahl; ++z) {
+                if (!l.Zeilen[z].Drucken)
+                    continue;
+                m_z.CurrentX = l.Zeilen[z].x;
+                m_z.CurrentY = l.Zeilen[z].y;
+                m_z.TextAusgeben(l.Zeilen[z].Text, farbe);
             }
         }
+    }
+
+    // Where a place goes: its point, its text size and the four corners
+    // around the point its name may take.
+    struct Ortslage
+    {
+        double groesse = 0; // points
+        double px = 0;
+        double py = 0;
+        double d = 0; // from the point to the text corner, each way
+        double breite = 0;
+        double hoehe = 0;
+        double versatz = 0; // of the shadow
+        QRectF tinte;       // the ink of the name relative to its top left
+        double r1 = 0;      // half the dot, 0 without
+        double r2 = 0;
+
+        // The places a name may take, in the order they are tried: the four
+        // corners around the point (0 right below, where it always stood,
+        // 1 right above, 2 left below, 3 left above), then right, left,
+        // above and below the point; then the same eight one and two steps
+        // (half the text height each) further away.
+        static constexpr int kLagen = 24;
+
+        // Top left of the text at place lage.
+        QPointF Textstart(int lage) const
+        {
+            const double e = (lage / 8) * hoehe / 2;
+            const double g = d + e;
+            switch (lage % 8) {
+            case 0:
+                return {px + g, py + g};
+            case 1:
+                return {px + g, py - g - hoehe};
+            case 2:
+                return {px - g - breite, py + g};
+            case 3:
+                return {px - g - breite, py - g - hoehe};
+            case 4:
+                return {px + g + 2 + r1, py - hoehe / 2};
+            case 5:
+                return {px - g - 2 - r1 - breite, py - hoehe / 2};
+            case 6:
+                return {px - breite / 2, py - g - 2 - r1 - hoehe};
+            default:
+                return {px - breite / 2, py + g + 2 + r1 + versatz};
+            }
+        }
+        // Name with its shadow, and the dot.
+        QRectF Kasten(int lage) const
+        {
+            const QPointF t = Textstart(lage);
+            QRectF r(QPointF(t.x() + tinte.left() - versatz, t.y() + tinte.top() - versatz),
+                     QPointF(t.x() + tinte.right(), t.y() + tinte.bottom()));
+            if (r1 > 0)
+                r = r.united(QRectF(QPointF(px - r1, py - r1), QPointF(px + r1 + 1, py + r1 + 1)));
+            return r;
+        }
+    };
+
+    // Sets the font of place o and measures it; false when the place is not
+    // drawn (too small, not on the map, or, with pruefen, its name at the
+    // first corner outside the clip).
+    bool OrtVermessen(const Ort* o, const QRect& clip, Ortslage& l, bool pruefen = true)
+    {
+        if (o->Einwohner < m_karte.StaedteAb)
+            return false;
+        const int land = m_dok.App().KartenDef().index(o->Land);
+        if (!AufKarte(land, static_cast<int32_t>(std::clamp(NumWert(o->PLZ), 0.0, 99999.0))))
+            return false;
+        const double f = m_s.f;
+        const double co = m_s.co;
+        const double s = m_karte.OrteFont.Size;
+        l.groesse = std::max(
+            std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8) * s / 8, 1000.0),
+            0.001);
+        m_z.SetzeSchrift(Schrift(m_karte.OrteFont, l.groesse));
+        l.px = m_s.X(o->X);
+        l.py = m_s.Y(o->Y);
+        const double zs = l.groesse / m_zoom;
+        l.d = m_karte.StaedtePunkte ? co * zs / 2 : 0;
+        l.breite = m_z.TextBreite(o->Name);
+        l.hoehe = m_z.TextHoehe(o->Name);
+        if (m_plan.Aktiv)
+            l.tinte = m_z.TextUmriss(o->Name);
+        l.versatz = co * std::max(l.groesse / 18, 1.0) / m_zoom;
+        l.r1 = m_karte.StaedtePunkte ? std::max(Ganzzahl(co * zs / 3), 1.0) : 0;
+        l.r2 = m_karte.StaedtePunkte ? Ganzzahl(co * zs / 6) : 0;
+        if (!pruefen)
+            return true;
+        const double tx = l.px + l.d;
+        const double ty = l.py + l.d;
+        const int cx2 = clip.x() + clip.width();
+        const int cy2 = clip.y() + clip.height();
+        return tx < cx2 && tx + l.breite > clip.x() && ty < cy2 - l.hoehe - 10 && ty + l.hoehe > clip.y();
     }
 
     void Orte()
     {
         const clsOrte& orte = m_dok.Orte();
-        const clsKartenDef& laender = m_dok.App().KartenDef();
         const clsFont& font = m_karte.OrteFont;
-        const double s = font.Size;
         m_z.SetzeStiftfarbe(font.Color);
         m_z.SetzeFuellfarbe(255);
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(1);
-        const double f = m_s.f;
-        const double co = m_s.co;
         for (int i = 1; i <= orte.Count(); ++i) {
             const Ort* o = orte.Item(i);
-            if (o->Einwohner < m_karte.StaedteAb)
+            if (!Gezeigt(m_plan.Orte, i))
                 continue;
-            const int land = laender.index(o->Land);
-            if (!AufKarte(land, static_cast<int32_t>(std::clamp(NumWert(o->PLZ), 0.0, 99999.0))))
+            Ortslage l;
+            // A placed name may sit at another corner: it is drawn where its
+            // box meets the part being drawn.
+            if (!OrtVermessen(o, m_clip, l, !m_plan.Aktiv))
                 continue;
-            const double groesse =
-                std::max(std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8)
-                                      * s / 8,
-                                  1000.0),
-                         0.001);
-            m_z.SetzeSchrift(Schrift(font, groesse));
-            const double px = m_s.X(o->X);
-            const double py = m_s.Y(o->Y);
-            const double zs = groesse / m_zoom;
-            const double tx = m_karte.StaedtePunkte ? px + co * zs / 2 : px;
-            const double ty = m_karte.StaedtePunkte ? py + co * zs / 2 : py;
-            const double breite = m_z.TextBreite(o->Name);
-            const double hoehe = m_z.TextHoehe(o->Name);
-            const int cx2 = m_clip.x() + m_clip.width();
-            const int cy2 = m_clip.y() + m_clip.height();
-            if (!(tx < cx2 && tx + breite > m_clip.x() && ty < cy2 - hoehe - 10 && ty + hoehe > m_clip.y()))
+            const int lage = m_plan.Aktiv ? Beschriftungsplan::Wert(m_plan.Orte, static_cast<size_t>(i)) : 0;
+            if (m_plan.Aktiv && !l.Kasten(lage).intersects(QRectF(m_clip)))
                 continue;
             if (m_karte.StaedtePunkte) {
-                const double r1 = std::max(Ganzzahl(co * zs / 3), 1.0);
                 m_z.SetzeStiftfarbe(0);
                 m_z.SetzeFuellfarbe(255);
-                m_z.Rechteck(px - r1, py - r1, px + r1, py + r1);
-                const double r2 = Ganzzahl(co * zs / 6);
-                if (r2 > 1)
-                    m_z.RechteckFuellen(px - r2, py - r2, px + r2, py + r2, 0);
+                m_z.Rechteck(l.px - l.r1, l.py - l.r1, l.px + l.r1, l.py + l.r1);
+                if (l.r2 > 1)
+                    m_z.RechteckFuellen(l.px - l.r2, l.py - l.r2, l.px + l.r2, l.py + l.r2, 0);
             }
-            const double versatz = co * std::max(groesse / 18, 1.0) / m_zoom;
-            m_z.CurrentX = tx;
-            m_z.CurrentY = ty;
+            const QPointF t = l.Textstart(lage);
+            m_z.CurrentX = t.x();
+            m_z.CurrentY = t.y();
             m_z.TextAusgeben(o->Name, 0xFFFFFF);
-            m_z.CurrentX = tx - versatz;
-            m_z.CurrentY = ty - versatz;
+            m_z.CurrentX = t.x() - l.versatz;
+            m_z.CurrentY = t.y() - l.versatz;
             m_z.TextAusgeben(o->Name, font.Color);
         }
         m_z.SetzeFuellung(false);
@@ -491,7 +892,15 @@ private:
     Skalierung m_s;
     static constexpr int kTeilRand = 8;
     QRect m_clip;
+    QRect m_vollclip; // of the whole view, also when only a part is drawn
     QRect m_malbereich;
+    Beschriftungsplan m_plan;
+    // Area labels: base size, width of "00000" and smallest size, the size set last.
+    double m_fs = 0;
+    double m_fw0 = 0;
+    double m_fmin = 0;
+    double m_fgesetzt = -1;
+    std::vector<Flaechenplatz> m_flaechenlagen; // placed area labels, in the order placed
     std::vector<QLine> m_linien;
 };
 
@@ -510,6 +919,12 @@ void KarteZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok
                    int paperx, int papery, double t, const ZeichenHaken& haken)
 {
     Kartenzeichner(z, geraet, dok, karte, zoom, paperx, papery, t, haken).Zeichnen();
+}
+
+Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte,
+                                     double zoom, const ZeichenHaken& haken)
+{
+    return Kartenzeichner(z, geraet, dok, karte, zoom, 1, 1, 1, haken).Planen();
 }
 
 void KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, double zoom, bool alles,

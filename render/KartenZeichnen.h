@@ -3,9 +3,12 @@
 // roads, circles, layers and territory borders, labels, places, flags,
 // scale bar, legend, frame) and the free texts of the page layout.
 
+#include "render/Beschriftung.h"
 #include "render/Skalierung.h"
 
+#include <QRectF>
 #include <functional>
+#include <vector>
 
 class Zeichenflaeche;
 class clsDokument;
@@ -27,6 +30,11 @@ struct ZeichenHaken
     // pixels high with its own aspect ratio (legend entries).
     std::function<void(Zeichenflaeche&, const QString& symbol, uint32_t farbe, double x, double oben, double hoehe)>
         Symbol;
+    // The boxes (surface pixels) the flags of the view will cover, for the
+    // labels to keep clear of them.
+    std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, clsDokument&, clsKarte&, double zoom,
+                       std::vector<QRectF>& kaesten)>
+        FahnenKaesten;
 };
 
 // Draws one map view; paperx, papery, t select a poster sheet.
@@ -47,6 +55,12 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
                      int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken = {});
 void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
                       int32_t fx2, int32_t fy2, double zoom, double f, double co);
+
+// Where the labels of one map view go when the view places them without
+// overlaps (BeschriftungenOhneUeberschneidung; the plan is worked out
+// whatever the setting says): the same boxes the drawing uses.
+Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte,
+                                     double zoom, const ZeichenHaken& haken = {});
 
 // The label of one territory (text up to "#", with its value when shown).
 QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, int position);

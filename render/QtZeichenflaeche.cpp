@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QSvgRenderer>
 #include <cmath>
+#include <vector>
 
 uint32_t FarbeAusQColor(uint32_t rgb)
 {
@@ -164,6 +165,42 @@ void QtZeichenflaeche::SetzeClipping(const QRect& rechteck)
         m_raster->SetzeClip(rechteck);
 }
 
+void QtZeichenflaeche::SetzeKantenglaettung(bool an)
+{
+    m_glatt = an;
+    m_painter.setRenderHint(QPainter::Antialiasing, an);
+}
+
+namespace {
+// Smoothed, the painter takes whole coordinates as pixel corners; the
+// drawing means pixel centres, as the shapes land without smoothing.
+constexpr double kMitte = 0.5;
+
+// Axis-parallel shapes stay sharp: smoothing would only blur their edges.
+class OhneGlaettung
+{
+public:
+    explicit OhneGlaettung(QPainter& p)
+        : m_p(p)
+        , m_an(p.testRenderHint(QPainter::Antialiasing))
+    {
+        if (m_an)
+            m_p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~OhneGlaettung()
+    {
+        if (m_an)
+            m_p.setRenderHint(QPainter::Antialiasing, true);
+    }
+    OhneGlaettung(const OhneGlaettung&) = delete;
+    OhneGlaettung& operator=(const OhneGlaettung&) = delete;
+
+private:
+    QPainter& m_p;
+    bool m_an;
+};
+} // namespace
+
 void QtZeichenflaeche::KeinClipping()
 {
     m_painter.setClipping(false);
@@ -283,6 +320,15 @@ double QtZeichenflaeche::TextBreite(const QString& text) const
     return breite;
 }
 
+QRectF QtZeichenflaeche::TextUmriss(const QString& zeile) const
+{
+    // Relative to the baseline; the text is printed with its top at 0.
+    const QRectF r = m_metrik->tightBoundingRect(zeile);
+    if (r.isEmpty())
+        return {0, 0, TextBreite(zeile), TextHoehe(zeile)};
+    return r.translated(0, m_metrik->ascent()).adjusted(-1, -1, 1, 1);
+}
+
 double QtZeichenflaeche::TextHoehe(const QString& text) const
 {
     const QFontMetricsF& fm = *m_metrik;
@@ -294,13 +340,28 @@ double QtZeichenflaeche::TextHoehe(const QString& text) const
 void QtZeichenflaeche::Linie(double x1, double y1, double x2, double y2)
 {
     PainterAbgleichen();
-    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const double d = m_glatt ? kMitte : 0;
+    m_painter.drawLine(QPointF(x1 + d, y1 + d), QPointF(x2 + d, y2 + d));
 }
 
 void QtZeichenflaeche::Linien(const QLine* linien, int anzahl)
 {
     const double breite = std::round(m_stiftbreite);
     Rasterung* r = Schnell();
+    if (r && m_glatt && m_stiftbreite <= 4) {
+        const QRgb farbe = QRgbAusFarbe(m_stiftfarbe);
+        for (int i = 0; i < anzahl; ++i)
+            r->LinieGeglaettet(linien[i].p1(), linien[i].p2(), m_stiftbreite, farbe);
+        return;
+    }
+    if (m_glatt && anzahl > 0) {
+        std::vector<QLineF> mitte(static_cast<size_t>(anzahl));
+        for (int i = 0; i < anzahl; ++i)
+            mitte[static_cast<size_t>(i)] = QLineF(linien[i]).translated(kMitte, kMitte);
+        PainterAbgleichen();
+        m_painter.drawLines(mitte.data(), anzahl);
+        return;
+    }
     if (r && std::abs(m_stiftbreite - breite) < 0.01 && breite <= 4) {
         const QRgb farbe = QRgbAusFarbe(m_stiftfarbe);
         for (int i = 0; i < anzahl; ++i)
@@ -325,6 +386,7 @@ void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
     }
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     PainterAbgleichen();
+    const OhneGlaettung scharf(m_painter);
     if (m_gefuellt)
         m_painter.fillRect(r.adjusted(0, 0, 1, 1), m_painter.brush());
     const QBrush alt = m_painter.brush();
@@ -336,13 +398,15 @@ void QtZeichenflaeche::Rechteck(double x1, double y1, double x2, double y2)
 void QtZeichenflaeche::RechteckFuellen(double x1, double y1, double x2, double y2, uint32_t farbe)
 {
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2) + 1, std::max(y1, y2) + 1));
+    const OhneGlaettung scharf(m_painter);
     m_painter.fillRect(r, Farbe(farbe));
 }
 
 void QtZeichenflaeche::Kreis(double x, double y, double radius)
 {
     PainterAbgleichen();
-    m_painter.drawEllipse(QPointF(x, y), radius, radius);
+    const double d = m_glatt ? kMitte : 0;
+    m_painter.drawEllipse(QPointF(x + d, y + d), radius, radius);
 }
 
 void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
@@ -350,15 +414,23 @@ void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
     if (anzahl < 2)
         return;
     if (Rasterung* r = Schnell(); r && m_stiftbreite <= 1.0) {
-        r->Polygon(punkte, anzahl, m_gefuellt, QRgbAusFarbe(m_fuellfarbe), true, QRgbAusFarbe(m_stiftfarbe));
+        r->Polygon(punkte, anzahl, m_gefuellt, QRgbAusFarbe(m_fuellfarbe), true, QRgbAusFarbe(m_stiftfarbe), m_glatt);
         return;
     }
     PainterAbgleichen();
+    if (m_glatt) {
+        std::vector<QPointF> mitte(static_cast<size_t>(anzahl));
+        for (int i = 0; i < anzahl; ++i)
+            mitte[static_cast<size_t>(i)] = QPointF(punkte[i]) + QPointF(kMitte, kMitte);
+        m_painter.drawPolygon(mitte.data(), anzahl, Qt::OddEvenFill);
+        return;
+    }
     m_painter.drawPolygon(punkte, anzahl, Qt::OddEvenFill);
 }
 
 void QtZeichenflaeche::Punkt(double x, double y, uint32_t farbe)
 {
+    const OhneGlaettung scharf(m_painter);
     m_painter.setPen(QPen(Farbe(farbe), 0));
     m_painter.drawPoint(QPointF(x, y));
     m_painterVeraltet = true; // the pen was the point's

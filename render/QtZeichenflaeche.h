@@ -39,10 +39,13 @@ public:
     Schriftangabe Schrift() const override { return m_schrift; }
     void SetzeClipping(const QRect& rechteck) override;
     void KeinClipping() override;
+    void SetzeKantenglaettung(bool an) override;
+    bool Kantenglaettung() const override { return m_glatt; }
 
     void TextAusgeben(const QString& text, uint32_t farbe) override;
     double TextBreite(const QString& text) const override;
     double TextHoehe(const QString& text) const override;
+    QRectF TextUmriss(const QString& zeile) const override;
     uint64_t SchriftNummer() const override { return Textsatz::Nummer(Satz()); }
     std::shared_ptr<const Textvorlage> TextVorbereiten(const QString& zeile) const override;
     void VorlageAusgeben(const QString& zeile, const Textvorlage* vorlage, uint32_t farbe) override;
@@ -91,6 +94,7 @@ private:
     uint32_t m_fuellfarbe = 0;
     bool m_gefuellt = true;
     bool m_painterVeraltet = true; // pen or brush not yet given to the painter
+    bool m_glatt = false;          // smooth edges
 };
 
 // Resolves the document font names to fonts that exist here ("Arial" is

@@ -4,9 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+namespace {
+// Per channel (x * a + y * b) / 255 with a + b = 255, two channels per step.
+inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
+{
+    uint32_t t = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
+    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    x = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
+    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return x | t;
+}
+} // namespace
 
 Rasterung::Rasterung(QImage& bild)
     : m_bild(bild)
@@ -75,7 +88,7 @@ bool Rasterung::EineSpanneJeZeile(int yStart, int yStop, QRgb farbe)
 }
 
 void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung,
-                        QRgb stiftfarbe)
+                        QRgb stiftfarbe, bool glatt)
 {
     if (anzahl < 1 || m_clip.isEmpty())
         return;
@@ -138,7 +151,14 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
             }
         }
     }
-    if (umrandung) {
+    if (umrandung && glatt) {
+        if (anzahl == 1) {
+            Punkt(punkte[0].x(), punkte[0].y(), stiftfarbe);
+            return;
+        }
+        for (int i = 0; i < anzahl; ++i)
+            Haarlinie(punkte[i], punkte[(i + 1) % anzahl], stiftfarbe, false);
+    } else if (umrandung) {
         for (int i = 0; i < anzahl; ++i)
             Linie(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe);
     }
@@ -229,6 +249,172 @@ void Rasterung::Linie(QPoint a, QPoint b, int breite, QRgb farbe)
     }
 }
 
+void Rasterung::Mischpunkt(int x, int y, QRgb farbe, uint32_t deckung)
+{
+    if (deckung == 0 || x < m_clip.left() || x > m_clip.right() || y < m_clip.top() || y > m_clip.bottom())
+        return;
+    QRgb& ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x];
+    ziel = deckung >= 255 ? (farbe | 0xFF000000u) : Mischen(farbe | 0xFF000000u, deckung, ziel, 255 - deckung);
+}
+
+void Rasterung::Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter)
+{
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    const int l = m_clip.left();
+    const int r = m_clip.right();
+    const int o = m_clip.top();
+    const int u = m_clip.bottom();
+    if (std::max(a.x(), b.x()) < l - 1 || std::min(a.x(), b.x()) > r + 1 || std::max(a.y(), b.y()) < o - 1
+        || std::min(a.y(), b.y()) > u + 1)
+        return;
+    if (dx == 0 && dy == 0) {
+        if (letzter)
+            Punkt(a.x(), a.y(), farbe);
+        return;
+    }
+    const bool flach = std::abs(dx) >= std::abs(dy);
+    const int n = flach ? std::abs(dx) : std::abs(dy); // steps along the main direction
+    const int schritte = letzter ? n : n - 1;
+    // Long lines reaching far outside the picture go the general way, which
+    // cuts them to the clip first.
+    if (n > 4096) {
+        LinieGeglaettet(a, b, 1, farbe, letzter);
+        return;
+    }
+    const int su = flach ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
+    if (dx == 0 || dy == 0) {
+        // Along a row or a column every pixel is covered whole.
+        const int x1 = std::min(a.x(), a.x() + (flach ? su * schritte : 0));
+        const int x2 = std::max(a.x(), a.x() + (flach ? su * schritte : 0));
+        const int y1 = std::min(a.y(), a.y() + (flach ? 0 : su * schritte));
+        const int y2 = std::max(a.y(), a.y() + (flach ? 0 : su * schritte));
+        if (y1 == y2) {
+            if (y1 >= o && y1 <= u)
+                Spanne(y1, x1, x2, farbe);
+        } else {
+            for (int y = y1; y <= y2; ++y)
+                Punkt(x1, y, farbe);
+        }
+        return;
+    }
+    // Across the main direction in 16.16 fixed point, from the pixel centre;
+    // the slope by a table of reciprocals (short edges are the rule).
+    static const std::vector<int32_t> kehrwert = [] {
+        std::vector<int32_t> k(4097);
+        for (int i = 1; i <= 4096; ++i)
+            k[static_cast<size_t>(i)] = static_cast<int32_t>((int64_t{1} << 28) / i);
+        return k;
+    }();
+    const int64_t m = (static_cast<int64_t>(flach ? dy : dx) * kehrwert[static_cast<size_t>(n)]) >> 12;
+    int64_t v = static_cast<int64_t>(flach ? a.y() : a.x()) << 16;
+    int uPos = flach ? a.x() : a.y();
+    const bool innen = std::min(a.x(), b.x()) >= l && std::max(a.x(), b.x()) < r && std::min(a.y(), b.y()) >= o
+                       && std::max(a.y(), b.y()) < u;
+    const uint32_t f = farbe | 0xFF000000u;
+    for (int i = 0; i <= schritte; ++i, uPos += su, v += m) {
+        const int p = static_cast<int>(v >> 16);
+        const auto anteil = static_cast<uint32_t>((v & 0xFFFF) >> 8); // share of the second pixel
+        const int x1 = flach ? uPos : p;
+        const int y1 = flach ? p : uPos;
+        const int x2 = flach ? uPos : p + 1;
+        const int y2 = flach ? p + 1 : uPos;
+        if (innen) {
+            QRgb& erster = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y1) * m_bpl)[x1];
+            erster = anteil == 0 ? f : Mischen(f, 255 - anteil, erster, anteil);
+            if (anteil != 0) {
+                QRgb& zweiter = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y2) * m_bpl)[x2];
+                zweiter = Mischen(f, anteil, zweiter, 255 - anteil);
+            }
+        } else {
+            Mischpunkt(x1, y1, farbe, 255 - anteil);
+            Mischpunkt(x2, y2, farbe, anteil);
+        }
+    }
+}
+
+void Rasterung::LinieGeglaettet(QPointF a, QPointF b, double breite, QRgb farbe, bool letzter)
+{
+    const double rand = breite + 2;
+    const double links = m_clip.left() - rand;
+    const double rechts = m_clip.right() + rand;
+    const double oben = m_clip.top() - rand;
+    const double unten = m_clip.bottom() + rand;
+    if (std::max(a.x(), b.x()) < links || std::min(a.x(), b.x()) > rechts || std::max(a.y(), b.y()) < oben
+        || std::min(a.y(), b.y()) > unten)
+        return;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const bool flach = std::abs(dx) >= std::abs(dy);
+    // Along the main axis u, across it v: v = v0 + m (u - u0).
+    double u0 = flach ? a.x() : a.y();
+    double u1 = flach ? b.x() : b.y();
+    double v0 = flach ? a.y() : a.x();
+    const double du = u1 - u0;
+    const double m = du != 0 ? (flach ? dy : dx) / du : 0;
+    // The slice of a line of this width cut by one column.
+    const double halb = breite * std::sqrt(1 + m * m) / 2;
+    int s = static_cast<int>(std::lround(u0));
+    int e = static_cast<int>(std::lround(u1));
+    const int schritt = s <= e ? 1 : -1;
+    if (!letzter) {
+        if (s == e)
+            return;
+        e -= schritt;
+    }
+    // Only the columns inside the clip (with the margin) are walked.
+    const int uMin = static_cast<int>(std::floor(flach ? links : oben));
+    const int uMax = static_cast<int>(std::ceil(flach ? rechts : unten));
+    if (schritt > 0) {
+        s = std::max(s, uMin);
+        e = std::min(e, uMax);
+        if (s > e)
+            return;
+    } else {
+        s = std::min(s, uMax);
+        e = std::max(e, uMin);
+        if (s < e)
+            return;
+    }
+    // Whether every pixel the line touches lies in the clip: then no pixel
+    // needs its own test.
+    const double vMin = std::min(v0, v0 + m * (e - u0)) - halb - 1;
+    const double vMax = std::max(v0, v0 + m * (e - u0)) + halb + 1;
+    const bool innen = std::min(s, e) >= (flach ? m_clip.left() : m_clip.top())
+                       && std::max(s, e) <= (flach ? m_clip.right() : m_clip.bottom())
+                       && vMin >= (flach ? m_clip.top() : m_clip.left())
+                       && vMax <= (flach ? m_clip.bottom() : m_clip.right());
+    const uint32_t f = farbe | 0xFF000000u;
+    const auto abrunden = [](double x) {
+        const int i = static_cast<int>(x);
+        return i - (x < i ? 1 : 0);
+    };
+    for (int u = s;; u += schritt) {
+        const double v = v0 + m * (u - u0);
+        const double von = v - halb;
+        const double bis = v + halb;
+        const int p1 = abrunden(von + 0.5);
+        const int p2 = abrunden(bis + 0.5);
+        for (int p = p1; p <= p2; ++p) {
+            // Pixel p covers [p - 0.5, p + 0.5] across the line.
+            const double anteil = std::min(bis, p + 0.5) - std::max(von, p - 0.5);
+            if (anteil <= 0)
+                continue;
+            const auto d = static_cast<uint32_t>(std::min(anteil, 1.0) * 255 + 0.5);
+            const int x = flach ? u : p;
+            const int y = flach ? p : u;
+            if (innen) {
+                QRgb& ziel = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x];
+                ziel = d >= 255 ? f : Mischen(f, d, ziel, 255 - d);
+            } else {
+                Mischpunkt(x, y, farbe, d);
+            }
+        }
+        if (u == e)
+            break;
+    }
+}
+
 void Rasterung::Rechteck(int links, int oben, int rechts, int unten, bool fuellen, QRgb fuellfarbe, bool umrandung,
                          QRgb stiftfarbe)
 {
@@ -252,17 +438,6 @@ void Rasterung::Rechteck(int links, int oben, int rechts, int unten, bool fuelle
     }
 }
 
-namespace {
-// Per channel (x * a + y * b) / 255 with a + b = 255, two channels per step.
-inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
-{
-    uint32_t t = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
-    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-    x = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
-    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-    return x | t;
-}
-} // namespace
 
 void Rasterung::Deckung(int x, int y, const uint8_t* deckung, int breite, int hoehe, QRgb farbe)
 {

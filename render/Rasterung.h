@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
@@ -21,8 +22,11 @@ public:
     void SetzeClip(const QRect& clip);
 
     // Fills by the even-odd rule (fuellen) and draws the closed outline in
-    // the pen colour (umrandung), each only when asked for.
-    void Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung, QRgb stiftfarbe);
+    // the pen colour (umrandung), each only when asked for. With glatt the
+    // outline is smoothed (the fill stays as it is: neighbouring areas meet
+    // without a seam, and the smooth outline covers the steps of the fill).
+    void Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung, QRgb stiftfarbe,
+                 bool glatt = false);
 
     // An axis-parallel rectangle with both corners included: filled and/or
     // with a one-pixel outline, as Polygon draws it.
@@ -31,6 +35,11 @@ public:
 
     // A line of the given width (square pen) between two points.
     void Linie(QPoint a, QPoint b, int breite, QRgb farbe);
+    // The same line smoothed: every pixel takes the colour by the share of
+    // it the line covers (the line cut into pixel-wide slices across its
+    // main direction). Without letzter the end column is left for the next
+    // line of a chain, so that no pixel is covered twice.
+    void LinieGeglaettet(QPointF a, QPointF b, double breite, QRgb farbe, bool letzter = true);
 
     // Blends the colour by a coverage mask (0..255 per pixel, rows of
     // breite bytes) whose top left lands on (x, y): glyphs of text.
@@ -54,6 +63,12 @@ private:
             reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y) * m_bpl)[x] = farbe;
     }
     void Stempel(int x, int y, int breite, QRgb farbe);
+    // Blends the colour into one pixel by a coverage of 0..255.
+    void Mischpunkt(int x, int y, QRgb farbe, uint32_t deckung);
+    // A smooth line one pixel wide between whole pixels (area outlines):
+    // each column (row) of the main direction shares one pixel of coverage
+    // between the two pixels the line passes between.
+    void Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter);
 
     QImage& m_bild;
     uchar* m_zeilen;

@@ -56,6 +56,9 @@ struct Zielgeraet
     int32_t Seitenhoehe = 0;
     // Only this part of the picture is drawn again (pixels); empty: all of it.
     QRect Teilbereich;
+    // Smooth edges of areas, lines and circles (pictures only; printers and
+    // PDF stay vector drawings).
+    bool Kantenglaettung = false;
 };
 
 // Computes the transform for a view; paperx, papery and t select a sheet of

@@ -6,6 +6,7 @@
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,10 @@ public:
     virtual void SetzeSchrift(const Schriftangabe& schrift) = 0;
     virtual Schriftangabe Schrift() const = 0;
     virtual void SetzeClipping(const QRect& rechteck) = 0;
+    // Smooth edges for areas, outlines, lines and circles; off: every shape
+    // pixel for pixel as it always was. Surfaces that cannot smooth ignore it.
+    virtual void SetzeKantenglaettung(bool an) { (void)an; }
+    virtual bool Kantenglaettung() const { return false; }
     virtual void KeinClipping() = 0;
 
     // Text at the current position; afterwards the position is at the start
@@ -55,6 +60,13 @@ public:
     virtual void TextAusgeben(const QString& text, uint32_t farbe) = 0;
     virtual double TextBreite(const QString& text) const = 0;
     virtual double TextHoehe(const QString& text) const = 0;
+    // Where the ink of a line of text printed at (0, 0) lies (its glyphs
+    // without the room the font keeps above and below them); the whole line
+    // box where the surface cannot tell.
+    virtual QRectF TextUmriss(const QString& zeile) const
+    {
+        return {0, 0, TextBreite(zeile), TextHoehe(zeile)};
+    }
     // A number that stands for the current font on this device for as long
     // as the program runs: measurements taken under the same number hold
     // again. 0 when the surface cannot tell (nothing may be kept then).

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Font of the territory labels.
 struct GebietsSchrift
@@ -52,6 +53,8 @@ struct GebietsAnsicht
     bool Datenbeschriftung = true; // data values in labels
     int16_t Dezimalstellen = 0;
     GebietsSchrift GebieteFont;
+    // Territory labels shown by position (0 and up); empty: all.
+    std::vector<int8_t> Gezeigt;
 
     // Document extent: its left and top map coordinates and its width and height.
     int16_t DokX1 = 0;

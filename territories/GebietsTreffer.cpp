@@ -216,8 +216,12 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
 
     for (int pos = 1; pos <= Count(); ++pos) {
         const clsGebiet& g = *Item(pos);
-        // A label without a position in both coordinates is not drawn.
+        // A label without a position in both coordinates is not drawn, nor
+        // one left out for another in its place.
         if (g.X == 0 || g.Y == 0)
+            continue;
+        if (!ansicht.Gezeigt.empty()
+            && (static_cast<size_t>(pos) >= ansicht.Gezeigt.size() || ansicht.Gezeigt[static_cast<size_t>(pos)] < 0))
             continue;
         const QString text = Beschriftung(g, ansicht);
         if (text.isEmpty())

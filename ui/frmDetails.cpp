@@ -272,12 +272,16 @@ QWidget* frmDetails::KartenlayoutAnlegen()
     }
     auto* schrift = new QGroupBox(tr("Schriftzüge anzeigen"), seite);
     {
-        auto* l = new QHBoxLayout(schrift);
+        auto* l = new QGridLayout(schrift);
         chkGebieteAnzeigen = new QCheckBox(tr("Bezeichnungen der PLZ-Bereiche"), schrift);
         cmdGebieteFont = new QPushButton(tr("Schrift..."), schrift);
-        l->addWidget(chkGebieteAnzeigen);
-        l->addStretch();
-        l->addWidget(cmdGebieteFont);
+        chkUeberschneidung = new QCheckBox(tr("Beschriftungen ohne Überschneidung"), schrift);
+        chkUeberschneidung->setToolTip(
+            tr("Gebietsbezeichnungen, Städte, Postleitzahlen und Straßenschilder werden nach Vorrang gesetzt; "
+               "eine Beschriftung, die eine schon gesetzte überdecken würde, entfällt."));
+        l->addWidget(chkGebieteAnzeigen, 0, 0);
+        l->addWidget(cmdGebieteFont, 0, 1, Qt::AlignRight);
+        l->addWidget(chkUeberschneidung, 1, 0, 1, 2);
     }
     auto* staedte = new QGroupBox(tr("Städte anzeigen"), seite);
     {
@@ -596,6 +600,7 @@ void frmDetails::Fuellen()
     chkOrtsbezeichnungen->setChecked(k.OrtsbezeichnungenAnzeigen);
     Setzen(txtPLZFontMin, QString::number(k.PLZFontMin()));
     chkGebieteAnzeigen->setChecked(k.GebieteAnzeigen);
+    chkUeberschneidung->setChecked(k.BeschriftungenOhneUeberschneidung);
     chkOrte->setChecked(k.OrteAnzeigen);
     Setzen(txtStaedteAb, QString::number(k.StaedteAb));
     chkStaedtepunkte->setChecked(k.StaedtePunkte);
@@ -643,7 +648,7 @@ void frmDetails::Sperren()
     const bool frei = !(seite && m_karte.AutoEinstellungen);
     for (QWidget* w : std::initializer_list<QWidget*>{
              chkPLZGebiete, chkPostleitzahlen, chkOrtsbezeichnungen, cmdPLZFont, txtPLZFontMin, chkGebieteAnzeigen,
-             cmdGebieteFont, chkOrte, chkStaedtepunkte, cmdOrteFont, chkAutobahnen, chkFahnen, cboFZeilen,
+             cmdGebieteFont, chkUeberschneidung, chkOrte, chkStaedtepunkte, cmdOrteFont, chkAutobahnen, chkFahnen, cboFZeilen,
              chkFahneTextfeld, cmdFahneFont, chkMassstab, cmdMassstabschrift, chkDaten, chkLegende, chkLegendeI,
              cmdLegendeSchrift, chkLegende2, chkLegendeI2, txtLegende, txtLegendeIndividuell})
         w->setEnabled(frei);
@@ -728,6 +733,7 @@ void frmDetails::Verbinden()
     Schalter(chkPostleitzahlen, &clsKarte::PostleitzahlenAnzeigen);
     Schalter(chkOrtsbezeichnungen, &clsKarte::OrtsbezeichnungenAnzeigen);
     Schalter(chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen);
+    Schalter(chkUeberschneidung, &clsKarte::BeschriftungenOhneUeberschneidung);
     Schalter(chkStaedtepunkte, &clsKarte::StaedtePunkte);
     Schalter(chkAutobahnen, &clsKarte::StrassenAnzeigen);
     Schalter(chkFahnen, &clsKarte::FahnenAnzeigen);

@@ -74,6 +74,7 @@ public:
     QCheckBox* chkOrte = nullptr;
     QLineEdit* txtStaedteAb = nullptr;
     QCheckBox* chkStaedtepunkte = nullptr;
+    QCheckBox* chkUeberschneidung = nullptr;
     QPushButton* cmdOrteFont = nullptr;
     QCheckBox* chkAutobahnen = nullptr;
     QCheckBox* chkFahnen = nullptr;

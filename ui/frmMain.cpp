@@ -14,6 +14,7 @@
 #include "flags/FahnenZeichnen.h"
 #include "import/Import.h"
 #include "flags/Symbole.h"
+#include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
 #include "ui/Dateiauswahl.h"
@@ -204,7 +205,7 @@ void frmMain::Zeichnen(bool alles)
         picAnsicht->Bild().fill(Qt::white);
     } else {
         QtZeichenflaeche z(picAnsicht->Bild(), false);
-        KartenZeichnen(z, Zielgeraet{}, *dok, m_anzeigezoom, alles, Haken);
+        KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken);
     }
     picAnsicht->BildAnzeigen();
 }
@@ -220,7 +221,7 @@ void frmMain::TeilNeuzeichnen(const QRect& bereich)
     }
     if (teil.isEmpty())
         return;
-    Zielgeraet geraet;
+    Zielgeraet geraet = Bildziel(*dok);
     geraet.Teilbereich = teil;
     QtZeichenflaeche z(picAnsicht->Bild(), false);
     KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken);

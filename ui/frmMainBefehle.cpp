@@ -139,6 +139,8 @@ void frmMain::MenuesAnlegen()
     Aktion(ansicht, QStringLiteral("Normal"), tr("&Normal"), QKeySequence(Qt::CTRL | Qt::Key_N))->setCheckable(true);
     Aktion(ansicht, QStringLiteral("SeitenLayout"), tr("&Seiten-Layout"), QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setCheckable(true);
+    ansicht->addSeparator();
+    Aktion(ansicht, QStringLiteral("Kantenglaettung"), tr("&Kantenglättung"))->setCheckable(true);
 
     QMenu* vertrieb = m_menues.value(QStringLiteral("&Vertrieb"));
     Aktion(vertrieb, QStringLiteral("Vertriebsassistent"), tr("&Vertriebsassistent..."));
@@ -300,6 +302,14 @@ void frmMain::BefehleAnbinden()
     binden(QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); });
     binden(QStringLiteral("Normal"), [this] { AnsichtNormal(); });
     binden(QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); });
+    // A setting of the program, not of the document: kept in the user's settings.
+    binden(QStringLiteral("Kantenglaettung"), [this] {
+        clsOptions& o = Anw.Options();
+        o.Kantenglaettung = !o.Kantenglaettung;
+        o.Speichern();
+        MenuesAktualisieren();
+        Neuzeichnen();
+    });
     binden(QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); });
     binden(QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); });
     binden(QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); });
@@ -440,6 +450,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
 
     m_befehle.value(QStringLiteral("Normal"))->setChecked(!L);
     m_befehle.value(QStringLiteral("SeitenLayout"))->setChecked(L);
+    m_befehle.value(QStringLiteral("Kantenglaettung"))->setChecked(Anw.Options().Kantenglaettung);
     KnoepfeAktualisieren();
 
     if (dok)

@@ -87,6 +87,7 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     chkISO->setChecked(o.LandISO);
     txtTrennzeichen->setText(o.Trennzeichen);
     chkTempFile->setChecked(o.TempFileSpeichern);
+    chkKantenglaettung->setChecked(o.Kantenglaettung);
     txtVerlaufSchritte->setValue(o.VerlaufSchritte);
     txtVerlaufMB->setValue(o.VerlaufMB);
     txtVerzeichnis[0]->setText(QDir::toNativeSeparators(o.Dokumentverzeichnis()));
@@ -116,6 +117,10 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     l->addWidget(new QLabel(tr("Trennzeichen für den Datenexport:"), seite), 2, 0);
     l->addWidget(txtTrennzeichen, 2, 1, Qt::AlignLeft);
     l->addWidget(chkTempFile, 3, 0, 1, 3);
+    chkKantenglaettung = new QCheckBox(tr("Kantenglättung: Flächen, Linien und Kreise geglättet zeichnen\n"
+                                          "(Bildschirm, Bitmaps und Zwischenablage; der Druck bleibt unverändert)"),
+                                       seite);
+    l->addWidget(chkKantenglaettung, 5, 0, 1, 3);
     // The undo history keeps at most so many steps and so much memory; the oldest go first.
     txtVerlaufSchritte = new QSpinBox(seite);
     txtVerlaufSchritte->setRange(1, 100000);
@@ -130,12 +135,12 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     verlauf->addStretch(1);
     l->addWidget(new QLabel(tr("Rückgängig: höchstens"), seite), 4, 0);
     l->addLayout(verlauf, 4, 1, 1, 2);
-    l->setRowStretch(5, 1);
+    l->setRowStretch(6, 1);
     l->setColumnStretch(2, 1);
     l->addWidget(Erklaerung(tr("Alle Postleitzahlen ohne Länderkennung (z. B. 41516 statt D-41516) werden beim "
                                "Einlesen von Daten automatisch dem hier ausgewählten Land zugeordnet."),
                             seite),
-                 6, 0, 1, 3);
+                 7, 0, 1, 3);
     return seite;
 }
 
@@ -237,6 +242,7 @@ void frmOptionen::Uebernehmen()
     o.SetVorlagenverzeichnis(vorlagen);
     o.SetDatenverzeichnis(QDir::fromNativeSeparators(txtVerzeichnis[3]->text()));
     o.TempFileSpeichern = chkTempFile->isChecked();
+    o.Kantenglaettung = chkKantenglaettung->isChecked();
     o.VerlaufSchritte = txtVerlaufSchritte->value();
     o.VerlaufMB = txtVerlaufMB->value();
     if (!txtTrennzeichen->text().isEmpty())
@@ -264,4 +270,5 @@ void ShowOptionen(frmMain& fenster, const QString& tab)
         return;
     dialog.Uebernehmen();
     fenster.MenuesAktualisieren();
+    fenster.Neuzeichnen();
 }

@@ -74,6 +74,7 @@ TEST(Options, OhneGespeicherteEinstellungenGeltenDieVorgaben)
     EXPECT_FALSE(o.LandISO);
     EXPECT_EQ(o.Trennzeichen, QStringLiteral(";"));
     EXPECT_FALSE(o.TempFileSpeichern);
+    EXPECT_TRUE(o.Kantenglaettung);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(clsOptions::FarbeAlsHex(o.Farben(k)), QLatin1String(kStandardfarben[k])) << k;
     EXPECT_EQ(o.Farben(0), 13434828u);
@@ -120,6 +121,7 @@ TEST(Options, EinstellungenUeberstehenSpeichernUndLesen)
         o.LandDefault = QStringLiteral("CH");
         o.LandISO = true;
         o.TempFileSpeichern = true;
+        o.Kantenglaettung = false;
         o.Trennzeichen = QStringLiteral("\t");
         o.SetFarben(0, 0x0000FF); // red: two digits
         o.SetFarben(1, 0x00ABCD);
@@ -136,6 +138,7 @@ TEST(Options, EinstellungenUeberstehenSpeichernUndLesen)
     EXPECT_TRUE(ini.contains("Farbe4=CCFFFF\n"));
     EXPECT_TRUE(ini.contains("ISOStandard=1\n"));
     EXPECT_TRUE(ini.contains("TempFileSpeichern=1\n"));
+    EXPECT_TRUE(ini.contains("Kantenglaettung=0\n"));
     EXPECT_TRUE(ini.contains("StandardLand=CH\n"));
 
     Einstellungen speicher(u.Ini);
@@ -146,6 +149,7 @@ TEST(Options, EinstellungenUeberstehenSpeichernUndLesen)
     EXPECT_EQ(o.LandDefault, QStringLiteral("CH"));
     EXPECT_TRUE(o.LandISO);
     EXPECT_TRUE(o.TempFileSpeichern);
+    EXPECT_FALSE(o.Kantenglaettung);
     EXPECT_EQ(o.Trennzeichen, QStringLiteral("\t"));
     EXPECT_EQ(o.Farben(0), 0x0000FFu);
     EXPECT_EQ(o.Farben(1), 0x00ABCDu);
@@ -167,6 +171,7 @@ TEST(Options, GespeicherteWerteWerdenGeprueftGelesen)
     auto iso = [](const clsOptions& o) { return QString::number(o.LandISO); };
     auto temp = [](const clsOptions& o) { return QString::number(o.TempFileSpeichern); };
     auto trenn = [](const clsOptions& o) { return o.Trennzeichen; };
+    auto glatt = [](const clsOptions& o) { return QString::number(o.Kantenglaettung); };
     auto farbe0 = [](const clsOptions& o) { return clsOptions::FarbeAlsHex(o.Farben(0)); };
     const Fall faelle[] = {
         {"StandardLand=", land, "D"},
@@ -179,6 +184,9 @@ TEST(Options, GespeicherteWerteWerdenGeprueftGelesen)
         {"ISOStandard=ja", iso, "0"},
         {"TempFileSpeichern=1", temp, "1"},
         {"TempFileSpeichern=wahr", temp, "0"},
+        {"Kantenglaettung=0", glatt, "0"},
+        {"Kantenglaettung=1", glatt, "1"},
+        {"Kantenglaettung=", glatt, "1"},
         {"Trennzeichen=", trenn, ";"},
         {"Trennzeichen=\",\"", trenn, ","},
         {"Trennzeichen=,", trenn, ","}, // unquoted: read as a list by the INI reader

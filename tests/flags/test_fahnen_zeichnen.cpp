@@ -62,6 +62,8 @@ struct Fahnenumgebung
         Datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        // The pixels below are those of the unsmoothed drawing.
+        App->Options().Kantenglaettung = false;
         EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
         Dok = App->Dokumente().Add(true, QString());
         clsGebiete& g = Dok->Gebiete();

@@ -40,6 +40,8 @@ struct Legendenumgebung
         Datei.Schreiben();
         Datei.Ueberschreiben(QStringLiteral("kunden.vks"), QByteArray(kSteuerdatei));
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        // The pixels below are those of the unsmoothed drawing.
+        App->Options().Kantenglaettung = false;
         EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
         Dok = App->Dokumente().Add(true, QString());
         Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), 0xEEEEEE, {});

@@ -38,6 +38,8 @@ struct Zeichenumgebung
         Datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        // The pixels below are those of the unsmoothed drawing.
+        App->Options().Kantenglaettung = false;
         Dok = App->Dokumente().Add(true, QString());
         clsGebiete& g = Dok->Gebiete();
         g.Add(0, 0, 1, QStringLiteral("West"), 0x00FF00, {});

@@ -240,3 +240,82 @@ TEST(Zeichenflaeche, VorbereiteteZeileWieTextAusgeben)
         EXPECT_EQ(zeichnen(f, gross, true, klein), zeichnen(f, gross, false, gross));
     }
 }
+
+namespace {
+// Darkness of a grey picture (0 white .. 1 black per pixel), and how many
+// pixels are neither white nor black.
+struct Grau
+{
+    double Summe = 0;
+    int Zwischen = 0;
+};
+Grau Grauwerte(const QImage& bild)
+{
+    Grau g;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const int v = qGreen(bild.pixel(x, y));
+            g.Summe += (255 - v) / 255.0;
+            g.Zwischen += v != 0 && v != 255;
+        }
+    }
+    return g;
+}
+} // namespace
+
+// Lines with and without smoothing: without it only whole pixels, with it
+// partly covered ones, the ink of the line about the same.
+TEST(Zeichenflaeche, KantenglaettungFuerLinien)
+{
+    for (const double breite : {1.0, 2.0, 3.5}) {
+        Grau ergebnis[2];
+        for (const bool glatt : {false, true}) {
+            QImage bild = QtZeichenflaeche::NeuesBild(120, 120);
+            QtZeichenflaeche z(bild, false);
+            z.SetzeKantenglaettung(glatt);
+            EXPECT_EQ(z.Kantenglaettung(), glatt);
+            z.SetzeStiftfarbe(0);
+            z.SetzeStiftbreite(breite);
+            const QLine linien[] = {QLine(10, 20, 110, 57), QLine(20, 110, 40, 10)};
+            z.Linien(linien, 2);
+            ergebnis[glatt] = Grauwerte(bild);
+        }
+        EXPECT_EQ(ergebnis[0].Zwischen, 0) << breite;
+        EXPECT_GT(ergebnis[1].Zwischen, 50) << breite;
+        // Two lines of about 106 and 102 pixels.
+        EXPECT_NEAR(ergebnis[1].Summe, 208 * breite, 208 * breite * 0.15) << breite;
+    }
+}
+
+// Neighbouring areas of one colour meet without a seam, and the inside of
+// an area keeps its fill colour.
+TEST(Zeichenflaeche, GeglaetteteFlaechenOhneNaht)
+{
+    QImage bild = QtZeichenflaeche::NeuesBild(100, 100);
+    QtZeichenflaeche z(bild, false);
+    z.SetzeKantenglaettung(true);
+    z.SetzeFuellfarbe(kRot);
+    z.SetzeStiftfarbe(kRot);
+    const QPoint a[] = {{10, 10}, {90, 10}, {10, 83}};
+    const QPoint b[] = {{90, 10}, {90, 90}, {10, 90}, {10, 83}};
+    z.Polygon(a, 3);
+    z.Polygon(b, 4);
+    for (int y = 11; y < 90; ++y) {
+        for (int x = 11; x < 90; ++x)
+            ASSERT_EQ(z.Pixel(x, y), kRot) << x << "," << y;
+    }
+    // A darker outline is smoothed; the fill inside stays as it is.
+    z.SetzeStiftfarbe(0);
+    z.SetzeFuellfarbe(kBlau);
+    const QPoint c[] = {{20, 20}, {80, 35}, {30, 75}};
+    z.Polygon(c, 3);
+    EXPECT_EQ(z.Pixel(40, 40), kBlau);
+    bool zwischen = false;
+    for (int x = 20; x <= 80; ++x) {
+        for (int y = 18; y <= 38; ++y) {
+            const uint32_t p = z.Pixel(x, y);
+            zwischen = zwischen || (p != 0 && p != kBlau && p != kRot);
+        }
+    }
+    EXPECT_TRUE(zwischen);
+}

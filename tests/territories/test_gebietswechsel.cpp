@@ -98,7 +98,7 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     EXPECT_TRUE(teil->contains(QPoint(static_cast<int>(x), static_cast<int>(y))));
     EXPECT_LT(teil->width() * teil->height(), groesse.width() * groesse.height() / 2);
 
-    Zielgeraet geraet;
+    Zielgeraet geraet = Bildziel(dok);
     geraet.Teilbereich = *teil;
     QtZeichenflaeche z(bild, false);
     KartenZeichnen(z, geraet, dok, 1.0, false, {});

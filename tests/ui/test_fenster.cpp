@@ -995,3 +995,23 @@ TEST(Start, CachedateienWerdenAbgelehnt)
     EXPECT_TRUE(z.NurAnzeige);
     EXPECT_TRUE(z.DateiGesperrt);
 }
+
+// "Ansicht" › "Kantenglättung" switches the program option and keeps it in
+// the user's settings.
+TEST(Fensteransicht, KantenglaettungAusDemMenue)
+{
+    Fensterumgebung u;
+    QAction* a = u.F->Befehl(QStringLiteral("Kantenglaettung"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isCheckable());
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(a->isChecked());
+    a->trigger();
+    EXPECT_FALSE(u.App->Options().Kantenglaettung);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_EQ(u.App->Einstellungsspeicher().Lesen(QStringLiteral("Benutzer"), QStringLiteral("Kantenglaettung")),
+              QStringLiteral("0"));
+    a->trigger();
+    EXPECT_TRUE(u.App->Options().Kantenglaettung);
+    EXPECT_TRUE(a->isChecked());
+}

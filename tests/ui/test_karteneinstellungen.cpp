@@ -153,7 +153,7 @@ QStringList Kartenwerte(clsDokument& dok)
     for (bool b : {k.PLZGebieteAnzeigen, k.PostleitzahlenAnzeigen, k.OrtsbezeichnungenAnzeigen, k.GebieteAnzeigen,
                    k.OrteAnzeigen, k.StaedtePunkte, k.StrassenAnzeigen, k.FahnenAnzeigen, k.FahneTextFeld,
                    k.MassstabAnzeigen, k.Datenbeschriftung, k.LegendeAnzeigen, k.LegendeAnzeigenIndividuell,
-                   dok.Gebietsweise, dok.NullwerteAnzeigen})
+                   k.BeschriftungenOhneUeberschneidung, dok.Gebietsweise, dok.NullwerteAnzeigen})
         s << QString::number(b);
     s << QString::number(k.PLZFontMin()) << QString::number(k.StaedteAb) << QString::number(k.FahneZeilen)
       << QString::number(k.Dezimalstellen) << k.LegendeText << k.LegendeTextIndividuell;
@@ -246,6 +246,7 @@ TEST(Karteneinstellungen, SchalterFolgenDenKaestchen)
         {d.chkPostleitzahlen, &clsKarte::PostleitzahlenAnzeigen},
         {d.chkOrtsbezeichnungen, &clsKarte::OrtsbezeichnungenAnzeigen},
         {d.chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen},
+        {d.chkUeberschneidung, &clsKarte::BeschriftungenOhneUeberschneidung},
         {d.chkOrte, &clsKarte::OrteAnzeigen},
         {d.chkStaedtepunkte, &clsKarte::StaedtePunkte},
         {d.chkAutobahnen, &clsKarte::StrassenAnzeigen},
@@ -348,7 +349,8 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     };
     Zeigen(d);
     for (QCheckBox* c : {d.chkPLZGebiete, d.chkPostleitzahlen, d.chkOrtsbezeichnungen, d.chkGebieteAnzeigen, d.chkOrte,
-                         d.chkStaedtepunkte, d.chkAutobahnen, d.chkFahnen, d.chkFahneTextfeld, d.chkMassstab})
+                         d.chkStaedtepunkte, d.chkAutobahnen, d.chkFahnen, d.chkFahneTextfeld, d.chkMassstab,
+                         d.chkUeberschneidung})
         c->click();
     for (QPushButton* p : {d.cmdPLZFont, d.cmdGebieteFont, d.cmdOrteFont, d.cmdFahneFont, d.cmdMassstabschrift})
         p->click();

@@ -113,6 +113,8 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
         d.chkISO->click();
         d.txtTrennzeichen->setText(QStringLiteral("\t"));
         d.chkTempFile->click();
+        EXPECT_TRUE(d.chkKantenglaettung->isChecked());
+        d.chkKantenglaettung->click();
         EXPECT_EQ(d.txtVerlaufSchritte->value(), 200);
         EXPECT_EQ(d.txtVerlaufMB->value(), 64);
         d.txtVerlaufSchritte->selectAll();
@@ -145,6 +147,7 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
     EXPECT_TRUE(o.LandISO);
     EXPECT_EQ(o.Trennzeichen, QStringLiteral("\t"));
     EXPECT_TRUE(o.TempFileSpeichern);
+    EXPECT_FALSE(o.Kantenglaettung);
     EXPECT_EQ(o.VerlaufSchritte, 50);
     EXPECT_EQ(o.VerlaufMB, 128);
     EXPECT_EQ(o.Dokumentverzeichnis(), dokumente);
