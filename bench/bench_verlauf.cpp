@@ -14,11 +14,16 @@
 #include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "render/Bildausgabe.h"
+#include "render/KartenZeichnen.h"
+#include "render/QtZeichenflaeche.h"
+#include "document/clsKarte.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/clsGebiete.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -54,7 +59,10 @@ std::unique_ptr<Testdokument> Neu()
 // One area into another territory, as the territory tool does it.
 void EinGebietAendern(clsDokument& d, int i)
 {
-    d.Gebiete().AddGebietsGruppe(clsGebGruppe{50000 + i, 50000 + i, static_cast<int16_t>(1 + i % 100), 1});
+    const clsGrundkarte& k = d.App().Grundkarte();
+    const Flaeche& f = k.Flaechen[static_cast<size_t>(1 + (i * 7919) % k.AnzahlFlaechen())];
+    d.Gebiete().AddGebietsGruppe(
+        clsGebGruppe{f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100), static_cast<int16_t>(f.Landindex)});
     d.ZuordnungNeuBerechnen();
     d.Bearbeitet(QStringLiteral("Gebiet ändern"));
 }
@@ -74,27 +82,45 @@ void BM_SchrittAufzeichnen(benchmark::State& state)
 }
 BENCHMARK(BM_SchrittAufzeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Undo of a one-area change; argument 1 draws the national map afterwards.
+// Undo of a one-area change; argument 1 draws the national map at 1920 x 1080
+// afterwards, argument 2 only the part the undo changed, as the window does.
 void BM_RueckgaengigEinGebiet(benchmark::State& state)
 {
     auto t = Neu();
-    clsVerlauf& v = clsVerlauf::Von(*t->Dok);
-    EinGebietAendern(*t->Dok, 7);
+    clsDokument& d = *t->Dok;
+    const QSize groesse(1920, 1080);
+    QImage bild = DokumentAlsBild(d, groesse);
+    clsVerlauf& v = clsVerlauf::Von(d);
+    EinGebietAendern(d, 7);
     v.Abschliessen();
+    int teilweise = 0;
     for (auto _ : state) {
         if (!v.Rueckgaengig())
             state.SkipWithError("Rückgängig fehlgeschlagen");
         if (state.range(0) == 1) {
-            QImage bild = DokumentAlsBild(*t->Dok, QSize(1920, 1080));
+            QImage ganz = DokumentAlsBild(d, groesse);
+            benchmark::DoNotOptimize(ganz.constBits());
+        } else if (state.range(0) == 2) {
+            const std::optional<QRect> teil = Zeichenbereich(d, *d.Karten().Item(1), 1.0, v.LetzteAenderung());
+            Zielgeraet geraet = Bildziel(d);
+            if (teil) {
+                geraet.Teilbereich = *teil;
+                ++teilweise;
+            }
+            QtZeichenflaeche z(bild, false);
+            KartenZeichnen(z, geraet, d, 1.0, false, {});
             benchmark::DoNotOptimize(bild.constBits());
         }
         state.PauseTiming();
         v.Wiederholen();
         state.ResumeTiming();
     }
-    state.SetLabel(state.range(0) == 1 ? "mit Neuzeichnen" : "ohne Neuzeichnen");
+    const char* namen[] = {"ohne Neuzeichnen", "mit Neuzeichnen", "mit Neuzeichnen des geänderten Teils"};
+    state.SetLabel(namen[state.range(0)]);
+    if (state.range(0) == 2)
+        state.counters["Teilbilder"] = teilweise;
 }
-BENCHMARK(BM_RueckgaengigEinGebiet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RueckgaengigEinGebiet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RueckgaengigImport(benchmark::State& state)
 {

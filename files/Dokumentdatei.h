@@ -15,6 +15,7 @@ class Meldungen;
 class clsApp;
 class clsDokument;
 class clsXML;
+struct Zuordnungsaenderung;
 
 // ---- writing -----------------------------------------------------------------
 // The complete file content of the document (Windows-1252, CR LF).
@@ -110,9 +111,12 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
 // The same for a text whose parts marked in geaendert differ from the
 // document's present text: territories, flags, values and the data display
 // are read on their own, and only the outlines of territories whose areas
-// changed are built again; any other part reads the whole text.
+// changed are built again; any other part reads the whole text. When only
+// the territories changed and the map extent stayed, aenderung (when given)
+// tells which part of the map to draw again; otherwise its Alles is set.
 bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
-                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen);
+                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen,
+                            Zuordnungsaenderung* aenderung = nullptr);
 
 // Applies a template (AddTemplate): an empty name means "Standard.vkg" in
 // the template folder; a name that does not exist as given is looked up in

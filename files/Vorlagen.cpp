@@ -16,6 +16,7 @@
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace {
 
@@ -313,9 +317,28 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     return ok;
 }
 
-bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
-                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen)
+namespace {
+
+// What a territory shows apart from its areas: its label position only
+// counts for territories whose areas stay.
+std::vector<std::tuple<int16_t, QString, uint32_t, QString, int16_t, int16_t>> Gebietsangaben(const clsGebiete& g)
 {
+    std::vector<std::tuple<int16_t, QString, uint32_t, QString, int16_t, int16_t>> liste;
+    for (int i = 1; i <= g.Count(); ++i) {
+        const clsGebiet& x = *g.Item(i);
+        liste.emplace_back(x.Nr, x.Text, x.Color, x.URL, x.X, x.Y);
+    }
+    return liste;
+}
+
+}
+
+bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
+                            const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen,
+                            Zuordnungsaenderung* aenderung)
+{
+    if (aenderung)
+        *aenderung = Zuordnungsaenderung{{}, {}, true};
     auto hat = [&geaendert](Textteil t) { return geaendert[static_cast<size_t>(t)]; };
     // Only these parts are read on their own; flags with a control file take
     // their texts from the flag source, which is read after them.
@@ -353,7 +376,19 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     }
     clsDokument::AenderungenAussetzen lesen(dok);
     bool ok = true;
-    const std::vector<int16_t> vorher = dok.Gebiete().Zuordnungsstand();
+    // Only the territories changed: what to draw again is told as for an
+    // edit in the territory tool.
+    const bool nurGebiete =
+        aenderung && hat(Textteil::Gebiete) && !hat(Textteil::Fahnen) && !hat(Textteil::Werte) && !hat(Textteil::Datenanzeige);
+    Zuordnungsstand stand;
+    if (nurGebiete)
+        stand = ZuordnungsstandNehmen(dok);
+    else
+        stand.Tabelle = dok.Gebiete().Zuordnungsstand();
+    const std::vector<int16_t>& vorher = stand.Tabelle;
+    const auto angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete()) : decltype(Gebietsangaben(dok.Gebiete())){};
+    const std::array<int16_t, 4> ausdehnung{dok.x1, dok.y1, dok.x2, dok.y2};
+    std::vector<int> gebiete;
     if (hat(Textteil::Gebiete))
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Gebiete, meldungen) && ok;
     if (hat(Textteil::Fahnen)) {
@@ -369,13 +404,32 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     // whose areas changed are built again.
     if (hat(Textteil::Gebiete) || hat(Textteil::Fahnen)) {
         dok.PLZFahnenErgaenzen();
-        dok.Gebiete().GrenzenBildenGebiete(dok.Gebiete().GeaenderteGebiete(vorher));
+        gebiete = dok.Gebiete().GeaenderteGebiete(vorher);
+        dok.Gebiete().GrenzenBildenGebiete(gebiete);
         dok.KartengroesseGebieteErmitteln();
         dok.GebieteNeuBerechnen();
         dok.ColorIndexNeu();
         dok.GebietsbezeichnungenAusrichten();
     } else {
         dok.DatenNeuBerechnen();
+    }
+    if (nurGebiete && ok
+        && ausdehnung == std::array<int16_t, 4>{dok.x1, dok.y1, dok.x2, dok.y2}) {
+        // Names, colours and labels of the other territories must be as they were.
+        auto angabenNachher = Gebietsangaben(dok.Gebiete());
+        auto ohneLage = [&gebiete](auto& liste) {
+            for (auto& e : liste) {
+                if (std::binary_search(gebiete.begin(), gebiete.end(), static_cast<int>(std::get<0>(e)))) {
+                    std::get<4>(e) = 0;
+                    std::get<5>(e) = 0;
+                }
+            }
+        };
+        auto vorherOhneLage = angabenVorher;
+        ohneLage(vorherOhneLage);
+        ohneLage(angabenNachher);
+        if (angabenNachher == vorherOhneLage)
+            *aenderung = ZuordnungsaenderungErmitteln(dok, stand, gebiete);
     }
     return ok;
 }

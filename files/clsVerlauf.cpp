@@ -171,13 +171,14 @@ bool clsVerlauf::Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach)
         geaendert[static_cast<size_t>(t.Teil)] = true;
     {
         m_wiederherstellen = true;
-        const bool ok = DokumentTextteileLesen(m_dok, ziel, geaendert, m_dok.App().Meldung());
+        const bool ok = DokumentTextteileLesen(m_dok, ziel, geaendert, m_dok.App().Meldung(), &m_aenderung);
         m_wiederherstellen = false;
         if (!ok) {
             // What could be read stays; the state before is put back.
             m_wiederherstellen = true;
             DokumentTextLesen(m_dok, m_aktuell.Ganz(), m_dok.App().Meldung());
             m_wiederherstellen = false;
+            m_aenderung = Zuordnungsaenderung{{}, {}, true};
             return false;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
+#include "territories/GebieteBearbeiten.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -53,6 +54,10 @@ public:
     bool Wiederholen();
     // Goes to the state after `schritte` steps of the undo list (0: the start).
     bool GeheZu(int schritte);
+    // What the last step back or forward changed on the map: the territories
+    // and the box to draw again (none when only the range list changed), or
+    // Alles for the whole picture.
+    const Zuordnungsaenderung& LetzteAenderung() const { return m_aenderung; }
 
     // Forgets every step; the present state becomes the start.
     void Leeren();
@@ -97,6 +102,7 @@ private:
     bool m_offen = false;
     bool m_wiederherstellen = false;
     QString m_offenerName;
+    Zuordnungsaenderung m_aenderung{{}, {}, true};
     std::deque<Schritt> m_rueckgaengig;
     std::deque<Schritt> m_wiederholen;
 };

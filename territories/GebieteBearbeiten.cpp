@@ -45,15 +45,22 @@ Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand
 {
     clsGebiete& g = dok.Gebiete();
     dok.PLZFahnenErgaenzen();
-    Zuordnungsaenderung a;
-    a.Gebiete = g.GeaenderteGebiete(vorher.Tabelle);
+    std::vector<int> gebiete = g.GeaenderteGebiete(vorher.Tabelle);
     // The extent stays until the editor closes, so the picture keeps its scale.
-    g.GrenzenBildenGebiete(a.Gebiete);
+    g.GrenzenBildenGebiete(gebiete);
     dok.GebieteNeuBerechnen();
     dok.ColorIndexNeu();
     dok.GebietsbezeichnungenAusrichten();
     dok.Bearbeitet(was);
+    return ZuordnungsaenderungErmitteln(dok, vorher, std::move(gebiete));
+}
 
+Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Zuordnungsstand& vorher,
+                                                 std::vector<int> gebiete)
+{
+    const clsGebiete& g = dok.Gebiete();
+    Zuordnungsaenderung a;
+    a.Gebiete = std::move(gebiete);
     const Zuordnungsstand nachher = ZuordnungsstandNehmen(dok);
     // A new legend means new colours anywhere.
     a.Alles = nachher.Stufen != vorher.Stufen || nachher.Farben.size() != vorher.Farben.size();

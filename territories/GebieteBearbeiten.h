@@ -44,6 +44,12 @@ struct Zuordnungsaenderung
 // labels; one edit reported as `was`.
 Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was);
 
+// What the document's present state changed against `vorher`, the derived
+// data being up to date: `gebiete` are the territories whose areas changed;
+// the box covers every area that changed its territory or its colour.
+Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Zuordnungsstand& vorher,
+                                                 std::vector<int> gebiete);
+
 // Replaces the document's ranges by the list (no overlap questions); the
 // list becomes the canonical one.
 Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste);

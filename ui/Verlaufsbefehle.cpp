@@ -2,6 +2,7 @@
 
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
+#include "document/clsKarte.h"
 #include "files/clsVerlauf.h"
 #include "ui/frmMain.h"
 #include "ui/frmVerlauf.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -58,10 +60,20 @@ void Schritt(frmMain& f, bool zurueck)
     clsVerlauf* v = AktiverVerlauf(f);
     if (!v)
         return;
-    if (zurueck)
-        v->Rueckgaengig();
-    else
-        v->Wiederholen();
+    const bool ok = zurueck ? v->Rueckgaengig() : v->Wiederholen();
+    // A step of the territory tool draws again only what it changed (nothing
+    // when no area changed its territory or colour).
+    clsDokument* dok = f.Anw.ActiveDokument();
+    clsKarte* karte = f.Anw.ActiveKarte();
+    const Zuordnungsaenderung& a = v->LetzteAenderung();
+    if (ok && dok && karte && !a.Alles) {
+        if (const std::optional<QRect> bereich = Zeichenbereich(*dok, *karte, f.Anzeigezoom(), a)) {
+            f.TeilNeuzeichnen(*bereich);
+            f.MenuesAktualisieren();
+            Anzeigen(f);
+            return;
+        }
+    }
     NachSprung(f);
 }
 

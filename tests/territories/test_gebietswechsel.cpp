@@ -3,6 +3,8 @@
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "files/Dokumentdatei.h"
+#include "files/clsVerlauf.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "territories/GebieteBearbeiten.h"
@@ -121,4 +123,60 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     const Zuordnungsaenderung nichts = FlaechenZuweisen(dok, ansicht, 2, 2, 2, 2, 2, liste);
     EXPECT_TRUE(nichts.Gebiete.empty());
     EXPECT_EQ(bearbeitet, 1);
+}
+
+// Undo and redo of a click draw again only what the click changed, and the
+// picture is then the one a whole drawing gives. A step that changed a
+// territory's name draws everything.
+TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
+{
+    Testkarte datei;
+    datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
+    datei.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(datei.Ordner(), meldung);
+    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    app.SetActiveDokument(&dok);
+    dok.Gebiete().Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
+    dok.Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
+    dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0x3333CC, {});
+    dok.Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
+    dok.ZuordnungNeuBerechnen();
+    const QSize groesse(800, 400);
+    DokumentAlsBild(dok, groesse); // sets the frame of the view to the picture
+    clsVerlauf& v = clsVerlauf::Von(dok);
+    clsKarte& karte = *dok.Karten().Item(1);
+    const GebietsAnsicht ansicht = GebietsAnsichtAus(karte, dok, 1.0);
+    const GebietsTransform t = ansicht.Transform();
+    QString liste;
+    FlaechenZuweisen(dok, ansicht, t.Px(1550), t.Py(250), t.Px(1550), t.Py(250), 2, liste);
+    v.Abschliessen();
+    const QByteArray nachKlick = DokumentText(dok);
+
+    for (bool zurueck : {true, false}) {
+        SCOPED_TRACE(zurueck ? "Rückgängig" : "Wiederholen");
+        DokumentAlsBild(dok, groesse);
+        QImage bild = DokumentAlsBild(dok, groesse);
+        ASSERT_TRUE(zurueck ? v.Rueckgaengig() : v.Wiederholen());
+        const Zuordnungsaenderung& a = v.LetzteAenderung();
+        EXPECT_FALSE(a.Alles);
+        EXPECT_EQ(a.Gebiete, (std::vector<int>{1, 2}));
+        EXPECT_EQ(dok.Gebiete().Gebgruppe(10055, 1), zurueck ? 1 : 2);
+        const std::optional<QRect> teil = Zeichenbereich(dok, karte, 1.0, a);
+        ASSERT_TRUE(teil.has_value());
+        EXPECT_LT(teil->width() * teil->height(), groesse.width() * groesse.height() / 2);
+        Zielgeraet geraet = Bildziel(dok);
+        geraet.Teilbereich = *teil;
+        QtZeichenflaeche z(bild, false);
+        KartenZeichnen(z, geraet, dok, 1.0, false, {});
+        EXPECT_TRUE(bild == DokumentAlsBild(dok, groesse)) << "the part drawn again matches the whole picture";
+    }
+    EXPECT_EQ(DokumentText(dok), nachKlick);
+
+    // A territory renamed: its label may stand anywhere.
+    dok.Gebiete().Item(dok.Gebiete().Position(2))->Text = QStringLiteral("Zwei neu");
+    dok.Bearbeitet(QStringLiteral("Gebiet umbenennen"));
+    v.Abschliessen();
+    ASSERT_TRUE(v.Rueckgaengig());
+    EXPECT_TRUE(v.LetzteAenderung().Alles);
 }
