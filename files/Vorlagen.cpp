@@ -26,7 +26,6 @@
 #include <QObject>
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 namespace {
 
@@ -319,16 +318,44 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
 
 namespace {
 
-// What a territory shows apart from its areas: its label position only
-// counts for territories whose areas stay.
-std::vector<std::tuple<int16_t, QString, uint32_t, QString, int16_t, int16_t>> Gebietsangaben(const clsGebiete& g)
+// What a territory shows apart from its areas.
+struct Gebietsangabe
 {
-    std::vector<std::tuple<int16_t, QString, uint32_t, QString, int16_t, int16_t>> liste;
+    int16_t Nr;
+    QString Text;
+    uint32_t Farbe;
+    QString URL;
+    int16_t X;
+    int16_t Y;
+};
+
+std::vector<Gebietsangabe> Gebietsangaben(const clsGebiete& g)
+{
+    std::vector<Gebietsangabe> liste;
     for (int i = 1; i <= g.Count(); ++i) {
         const clsGebiet& x = *g.Item(i);
-        liste.emplace_back(x.Nr, x.Text, x.Color, x.URL, x.X, x.Y);
+        liste.push_back({x.Nr, x.Text, x.Color, x.URL, x.X, x.Y});
     }
     return liste;
+}
+
+// The same territories, names, colours and links; the label position
+// counts only for territories whose areas stayed (`gebiete`, sorted).
+bool GleicheAngaben(const std::vector<Gebietsangabe>& a, const std::vector<Gebietsangabe>& b,
+                    const std::vector<int>& gebiete)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Gebietsangabe& x = a[i];
+        const Gebietsangabe& y = b[i];
+        if (x.Nr != y.Nr || x.Text != y.Text || x.Farbe != y.Farbe || x.URL != y.URL)
+            return false;
+        const bool lageZaehlt = !std::binary_search(gebiete.begin(), gebiete.end(), static_cast<int>(x.Nr));
+        if (lageZaehlt && (x.X != y.X || x.Y != y.Y))
+            return false;
+    }
+    return true;
 }
 
 }
@@ -386,7 +413,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     else
         stand.Tabelle = dok.Gebiete().Zuordnungsstand();
     const std::vector<int16_t>& vorher = stand.Tabelle;
-    const auto angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete()) : decltype(Gebietsangaben(dok.Gebiete())){};
+    const std::vector<Gebietsangabe> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete()) : std::vector<Gebietsangabe>{};
     const std::array<int16_t, 4> ausdehnung{dok.x1, dok.y1, dok.x2, dok.y2};
     std::vector<int> gebiete;
     if (hat(Textteil::Gebiete))
@@ -416,19 +443,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     if (nurGebiete && ok
         && ausdehnung == std::array<int16_t, 4>{dok.x1, dok.y1, dok.x2, dok.y2}) {
         // Names, colours and labels of the other territories must be as they were.
-        auto angabenNachher = Gebietsangaben(dok.Gebiete());
-        auto ohneLage = [&gebiete](auto& liste) {
-            for (auto& e : liste) {
-                if (std::binary_search(gebiete.begin(), gebiete.end(), static_cast<int>(std::get<0>(e)))) {
-                    std::get<4>(e) = 0;
-                    std::get<5>(e) = 0;
-                }
-            }
-        };
-        auto vorherOhneLage = angabenVorher;
-        ohneLage(vorherOhneLage);
-        ohneLage(angabenNachher);
-        if (angabenNachher == vorherOhneLage)
+        if (GleicheAngaben(angabenVorher, Gebietsangaben(dok.Gebiete()), gebiete))
             *aenderung = ZuordnungsaenderungErmitteln(dok, stand, gebiete);
     }
     return ok;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <tuple>
 
@@ -26,6 +27,29 @@ std::vector<std::tuple<int16_t, int16_t, int16_t, int16_t>> Sortiert(const std::
     std::sort(s.begin(), s.end());
     return s;
 }
+
+// A grid of 20 x 10 areas (10000 upwards) in territory 1, the first row in territory 2.
+struct ZweiGebiete
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+
+    ZweiGebiete()
+    {
+        Datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
+        Datei.Schreiben();
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        Dok = App->Dokumente().Add(true, QString());
+        App->SetActiveDokument(Dok);
+        Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
+        Dok->Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
+        Dok->Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0x3333CC, {});
+        Dok->Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
+        Dok->ZuordnungNeuBerechnen();
+    }
+};
 
 } // namespace
 
@@ -62,18 +86,8 @@ TEST(Gebietswechsel, UmrisseWieNeuGebildetAufDerEchtenKarte)
 
 TEST(Gebietswechsel, TeilbildGleichGanzemBild)
 {
-    Testkarte datei;
-    datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
-    datei.Schreiben();
-    GeskriptetMeldungen meldung;
-    clsApp app(datei.Ordner(), meldung);
-    clsDokument& dok = *app.Dokumente().Add(true, QString());
-    app.SetActiveDokument(&dok);
-    dok.Gebiete().Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
-    dok.Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
-    dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0x3333CC, {});
-    dok.Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
-    dok.ZuordnungNeuBerechnen();
+    ZweiGebiete k;
+    clsDokument& dok = *k.Dok;
     const QSize groesse(800, 400);
     // Texts drawn for the first time are set by the painter, later from kept
     // glyph masks: both pictures below are drawn with kept texts.
@@ -130,18 +144,8 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
 // territory's name draws everything.
 TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
 {
-    Testkarte datei;
-    datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
-    datei.Schreiben();
-    GeskriptetMeldungen meldung;
-    clsApp app(datei.Ordner(), meldung);
-    clsDokument& dok = *app.Dokumente().Add(true, QString());
-    app.SetActiveDokument(&dok);
-    dok.Gebiete().Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
-    dok.Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
-    dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0x3333CC, {});
-    dok.Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
-    dok.ZuordnungNeuBerechnen();
+    ZweiGebiete k;
+    clsDokument& dok = *k.Dok;
     const QSize groesse(800, 400);
     DokumentAlsBild(dok, groesse); // sets the frame of the view to the picture
     clsVerlauf& v = clsVerlauf::Von(dok);
