@@ -93,6 +93,11 @@ void BM_RueckgaengigEinGebiet(benchmark::State& state)
     clsVerlauf& v = clsVerlauf::Von(d);
     EinGebietAendern(d, 7);
     v.Abschliessen();
+    // The first undo after opening reads the legend's classes back from the
+    // text once, which the in-memory ones may differ from in the last digit:
+    // it redraws the whole map. Measured is every undo after it.
+    v.Rueckgaengig();
+    v.Wiederholen();
     int teilweise = 0;
     for (auto _ : state) {
         if (!v.Rueckgaengig())

@@ -20,7 +20,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -56,6 +60,58 @@ void BlockZentriert(Zeichenflaeche& z, const QString& text, double x, double y, 
         z.CurrentX = x - z.TextBreite(zeile) / 2;
         z.TextAusgeben(zeile, farbe);
     }
+}
+
+// Whether every map point (16-bit coordinates) lands on a pixel within
+// 32-bit integers, so that PunkteAbbilden may leave out the limits.
+bool GanzzahligAbbildbar(const Skalierung& s)
+{
+    const int64_t cx = int64_t{s.ox} - s.dokX1;
+    const int64_t cy = int64_t{s.oy} + s.dokY2;
+    constexpr int64_t kRand = 32768;
+    const auto passt = [](int64_t v) { return v > -(int64_t{1} << 31) && v < (int64_t{1} << 31); };
+    const double grenze = std::max({std::abs(static_cast<double>(cx - kRand)), std::abs(static_cast<double>(cx + kRand)),
+                                    std::abs(static_cast<double>(cy - kRand)), std::abs(static_cast<double>(cy + kRand))});
+    return passt(cx - kRand) && passt(cx + kRand) && passt(cy - kRand) && passt(cy + kRand)
+           && grenze * std::abs(s.f) < 2.0e9;
+}
+
+// The pixels of an outline, as Skalierung::Punkt gives them, leaving out
+// points that land on the pixel of their predecessor (they add nothing to
+// the picture; the stored outline is not touched). Returns the number of
+// pixels written to the start of aus.
+int PunkteAbbilden(const Skalierung& s, bool ganzzahlig, const KartenPunkt* q, int anzahl, std::vector<QPoint>& aus)
+{
+    if (aus.size() < static_cast<size_t>(anzahl) + 1)
+        aus.resize(static_cast<size_t>(anzahl) + 1);
+    QPoint* const ziel = aus.data();
+    int n = 0;
+#if defined(__SSE2__)
+    if (ganzzahlig && anzahl > 0) {
+        // Both coordinates at once: the sums in integers are exact, and the
+        // conversion rounds as lrint does (to nearest, halves to even).
+        const auto cx = static_cast<int32_t>(s.ox - s.dokX1);
+        const auto cy = static_cast<int32_t>(s.oy + s.dokY2);
+        const __m128d f = _mm_set1_pd(s.f);
+        int64_t letzter = 0;
+        for (int k = 0; k < anzahl; ++k) {
+            const __m128i summe = _mm_set_epi32(0, 0, cy - q[k].y, q[k].x + cx);
+            const __m128i pixel = _mm_cvtpd_epi32(_mm_mul_pd(_mm_cvtepi32_pd(summe), f));
+            const int64_t p = _mm_cvtsi128_si64(pixel);
+            std::memcpy(static_cast<void*>(ziel + n), &p, sizeof p);
+            n += (n == 0 || p != letzter) ? 1 : 0;
+            letzter = p;
+        }
+        return n;
+    }
+#endif
+    (void)ganzzahlig;
+    for (int k = 0; k < anzahl; ++k) {
+        const QPoint p = s.Punkt(q[k].x, q[k].y);
+        if (n == 0 || p != ziel[n - 1])
+            ziel[n++] = p;
+    }
+    return n;
 }
 
 class Kartenzeichner
@@ -365,6 +421,7 @@ private:
         }
         const clsGebiet* keines = gebiete.ItemNr(0);
         std::vector<QPoint> punkte;
+        const bool schnell = GanzzahligAbbildbar(m_s);
         // Over a background map the areas may be drawn as outlines only.
         if (m_dok.EditModus && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
             m_z.SetzeFuellung(false);
@@ -376,12 +433,7 @@ private:
                 continue;
             // Points that land on the pixel of their predecessor add nothing
             // to the picture; the stored outline is not touched.
-            punkte.clear();
-            for (int k = 0; k < fl.AnzPunkte; ++k) {
-                const QPoint p = m_s.Punkt(fl.Punkte[static_cast<size_t>(k)].x, fl.Punkte[static_cast<size_t>(k)].y);
-                if (punkte.empty() || p != punkte.back())
-                    punkte.push_back(p);
-            }
+            const int n = PunkteAbbilden(m_s, schnell, fl.Punkte.data(), fl.AnzPunkte, punkte);
             const clsGebiet* gebiet =
                 static_cast<size_t>(g) < nachNummer.size() && nachNummer[static_cast<size_t>(g)]
                     ? nachNummer[static_cast<size_t>(g)]
@@ -394,7 +446,7 @@ private:
                 fuellung = static_cast<uint32_t>(farben.ColorIndex(1, fl.Landindex, plz));
             m_z.SetzeFuellfarbe(fuellung);
             m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen ? Abgedunkelt(fuellung) : fuellung);
-            m_z.Polygon(punkte.data(), static_cast<int>(punkte.size()));
+            m_z.Polygon(punkte.data(), n);
         }
         m_z.SetzeFuellung(true);
     }
@@ -542,13 +594,20 @@ private:
     {
         m_z.SetzeStiftfarbe(farbe);
         m_linien.clear();
+        const bool glatt = m_z.Kantenglaettung();
         for (size_t i = ab; i < segmente.size(); ++i) {
             const Grenzsegment& g = segmente[i];
             // Segments of layer files from elsewhere need not have the smaller x first.
             if (!m_s.Sichtbar(std::min(g.x1, g.x2), std::min(g.y1, g.y2), std::max(g.x1, g.x2),
                               std::max(g.y1, g.y2), m_clip))
                 continue;
-            m_linien.emplace_back(m_s.Punkt(g.x1, g.y1), m_s.Punkt(g.x2, g.y2));
+            const QPoint a = m_s.Punkt(g.x1, g.y1);
+            const QPoint b = m_s.Punkt(g.x2, g.y2);
+            // Smoothed, a piece within one pixel would only darken the
+            // joint its neighbours draw there already.
+            if (a == b && glatt)
+                continue;
+            m_linien.emplace_back(a, b);
         }
         m_z.Linien(m_linien.data(), static_cast<int>(m_linien.size()));
     }

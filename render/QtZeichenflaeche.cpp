@@ -322,8 +322,20 @@ double QtZeichenflaeche::TextBreite(const QString& text) const
 
 QRectF QtZeichenflaeche::TextUmriss(const QString& zeile) const
 {
-    // Relative to the baseline; the text is printed with its top at 0.
-    const QRectF r = m_metrik->tightBoundingRect(zeile);
+    // Relative to the baseline; the text is printed with its top at 0. Labels
+    // are measured on every drawing: the box of a line is kept with it.
+    QRectF r;
+    if (zeile.contains(u'\n')) {
+        r = m_metrik->tightBoundingRect(zeile);
+    } else {
+        const Textsatz::Zeile& gesetzt = Textsatz::Hier().ZeileFuer(Satz(), zeile, false);
+        if (!gesetzt.UmrissBekannt) {
+            const QRectF tight = m_metrik->tightBoundingRect(zeile);
+            gesetzt.Umriss = {tight.x(), tight.y(), tight.width(), tight.height()};
+            gesetzt.UmrissBekannt = true;
+        }
+        r = QRectF(gesetzt.Umriss[0], gesetzt.Umriss[1], gesetzt.Umriss[2], gesetzt.Umriss[3]);
+    }
     if (r.isEmpty())
         return {0, 0, TextBreite(zeile), TextHoehe(zeile)};
     return r.translated(0, m_metrik->ascent()).adjusted(-1, -1, 1, 1);

@@ -19,6 +19,32 @@ inline uint32_t Mischen(uint32_t x, uint32_t a, uint32_t y, uint32_t b)
     x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
     return x | t;
 }
+// The steps of a hair line that lies wholly inside the clip: along the
+// main direction u, across it v in 16.16 fixed point, each step sharing one
+// pixel of coverage between the pixel at v and the next one across.
+template <bool Flach>
+void HaarlinieInnen(uchar* zeilen, qsizetype bpl, int uPos, int su, int64_t v, int64_t m, int schritte, uint32_t f)
+{
+    for (int i = 0; i <= schritte; ++i, uPos += su, v += m) {
+        const int p = static_cast<int>(v >> 16);
+        const auto anteil = static_cast<uint32_t>((v & 0xFFFF) >> 8); // share of the second pixel
+        QRgb* erster;
+        QRgb* zweiter;
+        if constexpr (Flach) {
+            erster = reinterpret_cast<QRgb*>(zeilen + static_cast<ptrdiff_t>(p) * bpl) + uPos;
+            zweiter = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(erster) + bpl);
+        } else {
+            erster = reinterpret_cast<QRgb*>(zeilen + static_cast<ptrdiff_t>(uPos) * bpl) + p;
+            zweiter = erster + 1;
+        }
+        if (anteil == 0) {
+            *erster = f;
+        } else {
+            *erster = Mischen(f, 255 - anteil, *erster, anteil);
+            *zweiter = Mischen(f, anteil, *zweiter, 255 - anteil);
+        }
+    }
+}
 } // namespace
 
 Rasterung::Rasterung(QImage& bild)
@@ -51,116 +77,125 @@ void Rasterung::Spanne(int y, int x1, int x2, QRgb farbe)
         *p = farbe;
 }
 
-bool Rasterung::EineSpanneJeZeile(int yStart, int yStop, QRgb farbe)
-{
-    // Pins, boxes, markers: small shapes that cross each scanline twice
-    // (every convex one). Their spans come from the edges directly, with
-    // the crossings of the general fill.
-    const size_t zeilen = static_cast<size_t>(yStop - yStart + 1);
-    m_spannen.assign(zeilen, Spannenrand{});
-    for (const auto& [erste, kante] : m_kanten) {
-        double x = kante.x;
-        int y = erste;
-        if (y < yStart) {
-            x += (yStart - y) * kante.dx;
-            y = yStart;
-        }
-        const int letzte = std::min(kante.yEnde, yStop);
-        for (; y <= letzte; ++y, x += kante.dx) {
-            Spannenrand& r = m_spannen[static_cast<size_t>(y - yStart)];
-            if (++r.anzahl > 2)
-                return false;
-            r.links = std::min(r.links, x);
-            r.rechts = std::max(r.rechts, x);
-        }
-    }
-    for (size_t i = 0; i < zeilen; ++i) {
-        if (m_spannen[i].anzahl == 1)
-            return false;
-    }
-    for (size_t i = 0; i < zeilen; ++i) {
-        const Spannenrand& r = m_spannen[i];
-        if (r.anzahl == 2)
-            Spanne(yStart + static_cast<int>(i), static_cast<int>(std::ceil(r.links - 0.5)),
-                   static_cast<int>(std::ceil(r.rechts - 0.5)) - 1, farbe);
-    }
-    return true;
-}
-
 void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fuellfarbe, bool umrandung,
                         QRgb stiftfarbe, bool glatt)
 {
     if (anzahl < 1 || m_clip.isEmpty())
         return;
-    if (fuellen && anzahl >= 3) {
-        // Edge table: every non-horizontal edge covers the scanlines whose
-        // centre y + 0.5 lies in [min y, max y).
-        m_kanten.clear();
-        int yMin = INT32_MAX;
-        int yMax = INT32_MIN;
-        for (int i = 0; i < anzahl; ++i) {
-            QPoint a = punkte[i];
-            QPoint b = punkte[(i + 1) % anzahl];
-            if (a.y() == b.y())
-                continue;
-            if (a.y() > b.y())
-                std::swap(a, b);
-            const double dx = static_cast<double>(b.x() - a.x()) / (b.y() - a.y());
-            const int erste = a.y(); // centre a.y + 0.5 is the first one inside
-            const int letzte = b.y() - 1;
-            m_kanten.push_back({erste, Kante{a.x() + dx * 0.5, dx, letzte}});
-            yMin = std::min(yMin, erste);
-            yMax = std::max(yMax, letzte);
-        }
-        const int yStart = std::max(yMin, m_clip.top());
-        const int yStop = std::min(yMax, m_clip.bottom());
-        if (!m_kanten.empty() && yStart <= yStop && (anzahl > 128 || !EineSpanneJeZeile(yStart, yStop, fuellfarbe))) {
-            std::sort(m_kanten.begin(), m_kanten.end(),
-                      [](const auto& l, const auto& r) { return l.first < r.first; });
-            m_aktiv.clear();
-            size_t naechste = 0;
-            // Edges that began above the clip join with x moved on to yStart.
-            while (naechste < m_kanten.size() && m_kanten[naechste].first <= yStart) {
-                Kante k = m_kanten[naechste].second;
-                if (k.yEnde >= yStart) {
-                    k.x += (yStart - m_kanten[naechste].first) * k.dx;
-                    m_aktiv.push_back(k);
-                }
-                ++naechste;
-            }
-            for (int y = yStart; y <= yStop; ++y) {
-                while (naechste < m_kanten.size() && m_kanten[naechste].first == y) {
-                    m_aktiv.push_back(m_kanten[naechste].second);
-                    ++naechste;
-                }
-                m_schnitte.clear();
-                for (const Kante& k : m_aktiv)
-                    m_schnitte.push_back(k.x);
-                std::sort(m_schnitte.begin(), m_schnitte.end());
-                for (size_t s = 0; s + 1 < m_schnitte.size(); s += 2) {
-                    // Pixels whose centre x + 0.5 lies in [x0, x1).
-                    const int x1 = static_cast<int>(std::ceil(m_schnitte[s] - 0.5));
-                    const int x2 = static_cast<int>(std::ceil(m_schnitte[s + 1] - 0.5)) - 1;
-                    Spanne(y, x1, x2, fuellfarbe);
-                }
-                for (Kante& k : m_aktiv)
-                    k.x += k.dx;
-                m_aktiv.erase(std::remove_if(m_aktiv.begin(), m_aktiv.end(),
-                                             [y](const Kante& k) { return k.yEnde <= y; }),
-                              m_aktiv.end());
-            }
-        }
-    }
+    if (fuellen && anzahl >= 3)
+        Fuellen(punkte, anzahl, fuellfarbe);
     if (umrandung && glatt) {
         if (anzahl == 1) {
             Punkt(punkte[0].x(), punkte[0].y(), stiftfarbe);
             return;
         }
-        for (int i = 0; i < anzahl; ++i)
-            Haarlinie(punkte[i], punkte[(i + 1) % anzahl], stiftfarbe, false);
+        // At small scales most edges step to a neighbouring pixel: without
+        // its last pixel such an edge is its first pixel in full colour.
+        const uint32_t f = stiftfarbe | 0xFF000000u;
+        for (int i = 0; i < anzahl; ++i) {
+            const QPoint a = punkte[i];
+            const QPoint b = punkte[i + 1 < anzahl ? i + 1 : 0];
+            const int dx = b.x() - a.x();
+            const int dy = b.y() - a.y();
+            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0)) {
+                if (a.x() >= m_clip.left() && a.x() <= m_clip.right() && a.y() >= m_clip.top()
+                    && a.y() <= m_clip.bottom())
+                    reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(a.y()) * m_bpl)[a.x()] = f;
+                continue;
+            }
+            Haarlinie(a, b, stiftfarbe, false);
+        }
     } else if (umrandung) {
         for (int i = 0; i < anzahl; ++i)
             Linie(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe);
+    }
+}
+
+void Rasterung::Fuellen(const QPoint* punkte, int anzahl, QRgb farbe)
+{
+    // Edge table: every non-horizontal edge covers the scanlines whose
+    // centre y + 0.5 lies in [min y, max y).
+    m_kanten.clear();
+    int yMin = INT32_MAX;
+    int yMax = INT32_MIN;
+    QPoint a = punkte[anzahl - 1];
+    for (int i = 0; i < anzahl; ++i) {
+        QPoint u = a;
+        QPoint o = punkte[i];
+        a = o;
+        if (u.y() == o.y())
+            continue;
+        if (u.y() > o.y())
+            std::swap(u, o);
+        const int hoehe = o.y() - u.y();
+        const double dx = hoehe == 1 ? o.x() - u.x() : static_cast<double>(o.x() - u.x()) / hoehe;
+        const int erste = u.y(); // centre u.y + 0.5 is the first one inside
+        const int letzte = o.y() - 1;
+        m_kanten.push_back({u.x() + dx * 0.5, dx, erste, letzte});
+        yMin = std::min(yMin, erste);
+        yMax = std::max(yMax, letzte);
+    }
+    const int yStart = std::max(yMin, m_clip.top());
+    const int yStop = std::min(yMax, m_clip.bottom());
+    if (m_kanten.empty() || yStart > yStop)
+        return;
+    // The crossings of every scanline side by side: counted first (by the
+    // differences from one line to the next), then written edge by edge.
+    // Small areas cross a line twice or four times, so sorting a line's
+    // crossings costs next to nothing, and no edge list has to be kept.
+    const auto zeilen = static_cast<size_t>(yStop - yStart + 1);
+    m_zeilenanfang.assign(zeilen + 1, 0);
+    for (const Kante& k : m_kanten) {
+        const int von = std::max(k.yAnfang, yStart);
+        const int bis = std::min(k.yEnde, yStop);
+        if (von > bis)
+            continue;
+        ++m_zeilenanfang[static_cast<size_t>(von - yStart)];
+        --m_zeilenanfang[static_cast<size_t>(bis - yStart + 1)];
+    }
+    int summe = 0;
+    int gesamt = 0;
+    for (size_t z = 0; z < zeilen; ++z) {
+        summe += m_zeilenanfang[z];
+        m_zeilenanfang[z] = gesamt;
+        gesamt += summe;
+    }
+    m_zeilenanfang[zeilen] = gesamt;
+    m_schnitte.resize(static_cast<size_t>(gesamt));
+    m_schreibstelle.assign(m_zeilenanfang.begin(), m_zeilenanfang.end() - 1);
+    for (const Kante& k : m_kanten) {
+        double x = k.x;
+        int y = k.yAnfang;
+        if (y < yStart) {
+            x += (yStart - y) * k.dx; // edges that begin above the clip
+            y = yStart;
+        }
+        const int bis = std::min(k.yEnde, yStop);
+        for (; y <= bis; ++y, x += k.dx)
+            m_schnitte[static_cast<size_t>(m_schreibstelle[static_cast<size_t>(y - yStart)]++)] = x;
+    }
+    for (size_t z = 0; z < zeilen; ++z) {
+        double* const anfang = m_schnitte.data() + m_zeilenanfang[z];
+        double* const ende = m_schnitte.data() + m_zeilenanfang[z + 1];
+        if (ende - anfang == 2) {
+            if (anfang[1] < anfang[0])
+                std::swap(anfang[0], anfang[1]);
+        } else {
+            for (double* p = anfang + 1; p < ende; ++p) { // insertion sort: a handful each
+                const double x = *p;
+                double* q = p;
+                for (; q > anfang && q[-1] > x; --q)
+                    *q = q[-1];
+                *q = x;
+            }
+        }
+        const int y = yStart + static_cast<int>(z);
+        for (double* s = anfang; s + 1 < ende; s += 2) {
+            // Pixels whose centre x + 0.5 lies in [x0, x1).
+            const int x1 = static_cast<int>(std::ceil(s[0] - 0.5));
+            const int x2 = static_cast<int>(std::ceil(s[1] - 0.5)) - 1;
+            Spanne(y, x1, x2, farbe);
+        }
     }
 }
 
@@ -311,25 +346,18 @@ void Rasterung::Haarlinie(QPoint a, QPoint b, QRgb farbe, bool letzter)
     int uPos = flach ? a.x() : a.y();
     const bool innen = std::min(a.x(), b.x()) >= l && std::max(a.x(), b.x()) < r && std::min(a.y(), b.y()) >= o
                        && std::max(a.y(), b.y()) < u;
-    const uint32_t f = farbe | 0xFF000000u;
+    if (innen) {
+        if (flach)
+            HaarlinieInnen<true>(m_zeilen, m_bpl, uPos, su, v, m, schritte, farbe | 0xFF000000u);
+        else
+            HaarlinieInnen<false>(m_zeilen, m_bpl, uPos, su, v, m, schritte, farbe | 0xFF000000u);
+        return;
+    }
     for (int i = 0; i <= schritte; ++i, uPos += su, v += m) {
         const int p = static_cast<int>(v >> 16);
         const auto anteil = static_cast<uint32_t>((v & 0xFFFF) >> 8); // share of the second pixel
-        const int x1 = flach ? uPos : p;
-        const int y1 = flach ? p : uPos;
-        const int x2 = flach ? uPos : p + 1;
-        const int y2 = flach ? p + 1 : uPos;
-        if (innen) {
-            QRgb& erster = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y1) * m_bpl)[x1];
-            erster = anteil == 0 ? f : Mischen(f, 255 - anteil, erster, anteil);
-            if (anteil != 0) {
-                QRgb& zweiter = reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(y2) * m_bpl)[x2];
-                zweiter = Mischen(f, anteil, zweiter, 255 - anteil);
-            }
-        } else {
-            Mischpunkt(x1, y1, farbe, 255 - anteil);
-            Mischpunkt(x2, y2, farbe, anteil);
-        }
+        Mischpunkt(flach ? uPos : p, flach ? p : uPos, farbe, 255 - anteil);
+        Mischpunkt(flach ? uPos : p + 1, flach ? p + 1 : uPos, farbe, anteil);
     }
 }
 

@@ -48,15 +48,15 @@ public:
 private:
     struct Kante
     {
-        double x;   // x at the current scanline centre
-        double dx;  // change of x per scanline
-        int yEnde;  // last scanline (inclusive)
+        double x;    // x at the centre of the first scanline
+        double dx;   // change of x per scanline
+        int yAnfang; // first scanline
+        int yEnde;   // last scanline (inclusive)
     };
 
     void Spanne(int y, int x1, int x2, QRgb farbe);
-    // Fills the polygon of the edge table between two scanlines when it
-    // crosses each at most twice; false (and nothing drawn) otherwise.
-    bool EineSpanneJeZeile(int yStart, int yStop, QRgb farbe);
+    // The even-odd fill of Polygon.
+    void Fuellen(const QPoint* punkte, int anzahl, QRgb farbe);
     void Punkt(int x, int y, QRgb farbe)
     {
         if (x >= m_clip.left() && x <= m_clip.right() && y >= m_clip.top() && y <= m_clip.bottom())
@@ -74,14 +74,8 @@ private:
     uchar* m_zeilen;
     qsizetype m_bpl;
     QRect m_clip;
-    std::vector<std::pair<int, Kante>> m_kanten; // by first scanline
-    std::vector<Kante> m_aktiv;
-    std::vector<double> m_schnitte;
-    struct Spannenrand
-    {
-        double links = 1e300;
-        double rechts = -1e300;
-        int anzahl = 0;
-    };
-    std::vector<Spannenrand> m_spannen;
+    std::vector<Kante> m_kanten;
+    std::vector<double> m_schnitte;     // the crossings, line by line
+    std::vector<int> m_zeilenanfang;    // where each line's crossings begin
+    std::vector<int> m_schreibstelle;
 };

@@ -49,6 +49,10 @@ public:
         std::vector<std::shared_ptr<Glyphensatz>> Saetze;
         // The whole line's coverage by the quarter pixel it starts at.
         std::array<std::unique_ptr<Maske>, 4> Masken;
+        // The ink's box (left, top, width, height relative to the start on
+        // the baseline), kept by whoever measured it first.
+        mutable bool UmrissBekannt = false;
+        mutable std::array<double, 4> Umriss{};
     };
 
     class Schrift;

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -168,42 +169,94 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
     }
 }
 
-// Small shapes that cross each scanline at most twice are filled span by
-// span from their edges; the result must be the very pixels of the general
-// even-odd fill. Padding a polygon with repeats of its last point (edges
-// of no length) beyond 128 points sends it down the general path.
-TEST(Zeichenflaeche, SpannenfuellungGleichtDerAllgemeinenFuellung)
+namespace {
+// The textbook even-odd scanline fill with a list of active edges, sampled
+// at pixel centres: what the fast fill must give pixel for pixel.
+QImage LehrbuchFuellung(const std::vector<QPoint>& punkte, const QSize& groesse, const QRect& clip, QRgb farbe)
+{
+    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    struct Kante
+    {
+        double x;
+        double dx;
+        int yEnde;
+    };
+    std::vector<std::pair<int, Kante>> kanten;
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        QPoint a = punkte[i];
+        QPoint b = punkte[(i + 1) % punkte.size()];
+        if (a.y() == b.y())
+            continue;
+        if (a.y() > b.y())
+            std::swap(a, b);
+        const double dx = static_cast<double>(b.x() - a.x()) / (b.y() - a.y());
+        kanten.push_back({a.y(), Kante{a.x() + dx * 0.5, dx, b.y() - 1}});
+    }
+    std::stable_sort(kanten.begin(), kanten.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    // The scan starts at the top of the clip; edges that began above it
+    // join with x moved on to there.
+    std::vector<Kante> aktiv;
+    size_t naechste = 0;
+    for (; naechste < kanten.size() && kanten[naechste].first <= clip.top(); ++naechste) {
+        Kante k = kanten[naechste].second;
+        if (k.yEnde >= clip.top()) {
+            k.x += (clip.top() - kanten[naechste].first) * k.dx;
+            aktiv.push_back(k);
+        }
+    }
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        for (; naechste < kanten.size() && kanten[naechste].first == y; ++naechste)
+            aktiv.push_back(kanten[naechste].second);
+        std::vector<double> schnitte;
+        for (const Kante& k : aktiv)
+            schnitte.push_back(k.x);
+        std::sort(schnitte.begin(), schnitte.end());
+        for (size_t s = 0; s + 1 < schnitte.size(); s += 2) {
+            const int x1 = std::max(static_cast<int>(std::ceil(schnitte[s] - 0.5)), clip.left());
+            const int x2 = std::min(static_cast<int>(std::ceil(schnitte[s + 1] - 0.5)) - 1, clip.right());
+            for (int x = x1; x <= x2; ++x)
+                bild.setPixel(x, y, farbe);
+        }
+        for (Kante& k : aktiv)
+            k.x += k.dx;
+        std::erase_if(aktiv, [y](const Kante& k) { return k.yEnde <= y; });
+    }
+    return bild;
+}
+} // namespace
+
+// Convex, star-shaped and self-crossing polygons, small and with hundreds
+// of points, reaching out of the clip on every side: the fill is the very
+// picture of the textbook fill.
+TEST(Zeichenflaeche, FuellungGleichtDerLehrbuchfuellung)
 {
     std::mt19937 zufall(5);
-    for (int fall = 0; fall < 300; ++fall) {
+    const QSize groesse(80, 60);
+    const QRect clip(2, 3, 74, 54);
+    for (int fall = 0; fall < 400; ++fall) {
         SCOPED_TRACE(fall);
         std::vector<QPoint> punkte;
-        const int n = 3 + static_cast<int>(zufall() % 10);
-        if (fall % 2 == 0) {
-            // Convex: points on an ellipse, some of them outside the picture.
-            const double cx = static_cast<double>(zufall() % 80) - 10;
-            const double cy = static_cast<double>(zufall() % 60) - 10;
-            const double rx = 1 + zufall() % 40;
-            const double ry = 1 + zufall() % 30;
-            for (int i = 0; i < n; ++i) {
-                const double w = 2 * 3.14159265358979 * i / n;
-                punkte.emplace_back(static_cast<int>(std::lround(cx + rx * std::cos(w))),
-                                    static_cast<int>(std::lround(cy + ry * std::sin(w))));
-            }
-        } else {
-            for (int i = 0; i < n; ++i)
+        const int art = fall % 4;
+        const int n = art == 3 ? 100 + static_cast<int>(zufall() % 300) : 3 + static_cast<int>(zufall() % 10);
+        const double cx = static_cast<double>(zufall() % 80) - 10;
+        const double cy = static_cast<double>(zufall() % 60) - 10;
+        const double rx = 1 + zufall() % 40;
+        const double ry = 1 + zufall() % 30;
+        for (int i = 0; i < n; ++i) {
+            const double w = 2 * 3.14159265358979 * i / n;
+            // 0: convex, 1: self-crossing, 2 and 3: star-shaped with dents.
+            const double r = art == 0 ? 1.0 : 0.3 + 0.7 * static_cast<double>(zufall() % 100) / 100;
+            if (art == 1)
                 punkte.emplace_back(static_cast<int>(zufall() % 90) - 5, static_cast<int>(zufall() % 70) - 5);
+            else
+                punkte.emplace_back(static_cast<int>(std::lround(cx + r * rx * std::cos(w))),
+                                    static_cast<int>(std::lround(cy + r * ry * std::sin(w))));
         }
-        const auto fuellen = [](const std::vector<QPoint>& p) {
-            QImage bild = QtZeichenflaeche::NeuesBild(80, 60);
-            Rasterung r(bild);
-            r.SetzeClip(QRect(2, 3, 74, 54));
-            r.Polygon(p.data(), static_cast<int>(p.size()), true, 0xFF112233u, false, 0);
-            return bild;
-        };
-        std::vector<QPoint> allgemein = punkte;
-        allgemein.insert(allgemein.end(), 130, punkte.back());
-        EXPECT_EQ(fuellen(punkte), fuellen(allgemein));
+        QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+        Rasterung r(bild);
+        r.SetzeClip(clip);
+        r.Polygon(punkte.data(), static_cast<int>(punkte.size()), true, 0xFF112233u, false, 0);
+        EXPECT_EQ(bild, LehrbuchFuellung(punkte, groesse, clip, 0xFF112233u));
     }
 }
 
@@ -318,4 +371,24 @@ TEST(Zeichenflaeche, GeglaetteteFlaechenOhneNaht)
         }
     }
     EXPECT_TRUE(zwischen);
+}
+
+// An outline that steps from pixel to neighbouring pixel (small areas at the
+// national view) has nothing to smooth: it is the same chain of pixels in
+// full colour as without smoothing, inside the picture and cut at its edge.
+TEST(Zeichenflaeche, GeglaetteteUmrandungInPixelschrittenBleibtScharf)
+{
+    const std::vector<QPoint> ring = {{-1, 5}, {0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 4}, {4, 5}, {5, 6},
+                                      {4, 7}, {3, 7}, {2, 8}, {1, 7}, {0, 7}, {-1, 6}};
+    const auto zeichnen = [&](bool glatt) {
+        QImage bild = QtZeichenflaeche::NeuesBild(12, 12);
+        Rasterung r(bild);
+        r.Polygon(ring.data(), static_cast<int>(ring.size()), true, 0xFF0000FFu, true, 0xFF102030u, glatt);
+        return bild;
+    };
+    const QImage glatt = zeichnen(true);
+    EXPECT_EQ(glatt, zeichnen(false));
+    EXPECT_EQ(glatt.pixel(3, 3), 0xFF102030u);
+    EXPECT_EQ(glatt.pixel(0, 4), 0xFF102030u);
+    EXPECT_EQ(glatt.pixel(2, 5), 0xFF0000FFu);
 }
