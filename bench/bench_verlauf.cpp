@@ -93,9 +93,10 @@ void BM_RueckgaengigEinGebiet(benchmark::State& state)
     clsVerlauf& v = clsVerlauf::Von(d);
     EinGebietAendern(d, 7);
     v.Abschliessen();
-    // The first undo after opening reads the legend's classes back from the
-    // text once, which the in-memory ones may differ from in the last digit:
-    // it redraws the whole map. Measured is every undo after it.
+    // The first undo after the document was made finds the label position of
+    // the areas without a territory as it was computed then, not as read
+    // back from the text, and so redraws the whole map once. Measured is
+    // every undo after it.
     v.Rueckgaengig();
     v.Wiederholen();
     int teilweise = 0;
