@@ -13,13 +13,14 @@
 #include <vector>
 
 enum class Beschriftungsart : uint8_t {
-    Fahne,  // fixed
-    Text,   // free text of the page layout, fixed
-    Gebiet, // territory label
-    Layer,  // label of an outline layer
-    Ort,    // place
-    PLZ,    // postal code, area name and value of an area
-    Schild  // road sign
+    Fahne,   // fixed
+    Text,    // free text of the page layout, fixed
+    Legende, // legend or scale bar, fixed
+    Gebiet,  // territory label
+    Layer,   // label of an outline layer
+    Ort,     // place
+    PLZ,     // postal code, area name and value of an area
+    Schild   // road sign
 };
 
 struct Beschriftungskasten

@@ -249,6 +249,15 @@ public:
             }
         }
 
+        // The legend and the scale bar are drawn over the map: nothing may
+        // hide under them.
+        if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
+            fest(LegendenKasten(m_z, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom),
+                 Beschriftungsart::Legende, 1);
+        if (m_karte.MassstabAnzeigen)
+            fest(MassstabKasten(m_z, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_s.f),
+                 Beschriftungsart::Legende, 2);
+
         // Territory labels, then the labels of the other layers.
         const clsLayern& layern = m_dok.Layern();
         m_plan.Layer.resize(static_cast<size_t>(layern.Count()) + 1);

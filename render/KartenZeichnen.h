@@ -55,6 +55,13 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
                      int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken = {});
 void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
                       int32_t fx2, int32_t fy2, double zoom, double f, double co);
+// The boxes the legend and the scale bar will cover, frame included; they
+// set the font of the surface (and the legend the automatic texts of the
+// classes).
+QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
+                      int32_t fx2, int32_t fy2, double zoom);
+QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2, int32_t fy2,
+                      double zoom, double f);
 
 // Where the labels of one map view go when the view places them without
 // overlaps (BeschriftungenOhneUeberschneidung; the plan is worked out

@@ -35,6 +35,54 @@ void WennPlatz(Zeichenflaeche& z, double x, double y, const QString& text, uint3
 
 } // namespace
 
+namespace {
+
+// Where the scale bar goes and how long it is, in the scale bar's font.
+struct Massstabmass
+{
+    double x = 0;
+    double y = 0;
+    double w = 0;   // width of an "X"
+    double h = 0;   // height of a line
+    double len = 0; // of the bar in pixels
+    double L = 0;   // of the bar in kilometres
+};
+
+Massstabmass MassstabVermessen(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2,
+                               int32_t fy2, double zoom, double f)
+{
+    z.SetzeSchrift(SchriftMal(karte.MassstabFont, zoom));
+    Massstabmass m;
+    m.w = std::round(z.TextBreite(QStringLiteral("X")));
+    m.h = std::round(z.TextHoehe(QStringLiteral("X")));
+    double L = 20000;
+    while (L * 17.8 * f > (fx2 - fx1) / 2.0 && L * 17.8 * f > 17.8 * m.w && L > 1) {
+        if (QString::number(static_cast<qint64>(L)).startsWith(u'5'))
+            L = Runden(L / 5 * 2);
+        else
+            L = Runden(L / 2);
+    }
+    m.L = L;
+    m.len = 17.8 * L * f;
+    const double w = m.w;
+    const double h = m.h;
+    double x = Runden(fx1 + (fx2 - 6 * w - m.len - fx1) * karte.MassstabX() / 100.0);
+    double y = Runden(fy1 + (fy2 - 2 * h - fy1) * karte.MassstabY() / 100.0);
+    m.x = std::min(std::max(x, fx1 + w), fx2 - 7 * w - m.len);
+    m.y = std::min(std::max(y, fy1 + 0.5 * h), fy2 - 2.5 * h);
+    return m;
+}
+
+} // namespace
+
+QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2, int32_t fy2,
+                      double zoom, double f)
+{
+    const Massstabmass m = MassstabVermessen(z, karte, fx1, fy1, fx2, fy2, zoom, f);
+    // As the frame is drawn: its far corner rounded to the pixel it covers.
+    return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + 6 * m.w + m.len) + 1, RundenInt(m.y + 2 * m.h) + 1)};
+}
+
 void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
                       int32_t fx2, int32_t fy2, double zoom, double f, double co)
 {
@@ -42,22 +90,13 @@ void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& kar
     z.SetzeFuellfarbe(0xFFFFFF);
     z.SetzeFuellung(true);
     z.SetzeStiftfarbe(font.Color);
-    z.SetzeSchrift(SchriftMal(font, zoom));
-    const double w = std::round(z.TextBreite(QStringLiteral("X")));
-    const double h = std::round(z.TextHoehe(QStringLiteral("X")));
-
-    double L = 20000;
-    while (L * 17.8 * f > (fx2 - fx1) / 2.0 && L * 17.8 * f > 17.8 * w && L > 1) {
-        if (QString::number(static_cast<qint64>(L)).startsWith(u'5'))
-            L = Runden(L / 5 * 2);
-        else
-            L = Runden(L / 2);
-    }
-    const double len = 17.8 * L * f;
-    double x = Runden(fx1 + (fx2 - 6 * w - len - fx1) * karte.MassstabX() / 100.0);
-    double y = Runden(fy1 + (fy2 - 2 * h - fy1) * karte.MassstabY() / 100.0);
-    x = std::min(std::max(x, fx1 + w), fx2 - 7 * w - len);
-    y = std::min(std::max(y, fy1 + 0.5 * h), fy2 - 2.5 * h);
+    const Massstabmass m = MassstabVermessen(z, karte, fx1, fy1, fx2, fy2, zoom, f);
+    const double w = m.w;
+    const double h = m.h;
+    const double L = m.L;
+    const double len = m.len;
+    const double x = m.x;
+    const double y = m.y;
     if (!geraet.Drucker)
         karte.SetMassstabKoord(RundenInt(x), RundenInt(y), RundenInt(x + 6 * w + len), RundenInt(y + 2 * h));
 
@@ -80,15 +119,28 @@ void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& kar
     WennPlatz(z, x + w + len - z.TextBreite(ende) / 2, ty, ende + QStringLiteral(" km"), stift);
 }
 
-void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
-                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken)
+namespace {
+
+// The legend's size and place in its font; sets the automatic texts of the
+// classes, which its width depends on.
+struct Legendenmass
+{
+    double x = 0;
+    double y = 0;
+    double w = 0; // width of an "X"
+    double h = 0; // height of a line
+    double b = 0; // of the widest text beside the boxes
+    double n = 0; // lines
+    int abstufungen = 0;
+    bool klasse0 = false;
+};
+
+Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
+                              int32_t fx2, int32_t fy2, double zoom)
 {
     clsFarbtabelle& farben = dok.Farben();
-    const clsFont& font = karte.LegendeFont;
-    z.SetzeFuellfarbe(0xFFFFFF);
-    z.SetzeStiftfarbe(font.Color);
-    z.SetzeFuellung(true);
-    z.SetzeSchrift(SchriftMal(font, zoom));
+    z.SetzeSchrift(SchriftMal(karte.LegendeFont, zoom));
+    Legendenmass m;
     const double w = std::round(z.TextBreite(QStringLiteral("X")));
     const double h = std::round(z.TextHoehe(QStringLiteral("X")));
     const double c = 4 * w;
@@ -131,8 +183,45 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
 
     double x = Runden(fx1 + (fx2 - b - 6 * w - fx1) * karte.LegendeX() / 100.0);
     double y = Runden(fy1 + (fy2 - n * h - fy1) * karte.LegendeY() / 100.0);
-    x = std::max(fx1 + w, std::min(x, fx2 - b - 7 * w));
-    y = std::max(fy1 + 0.5 * h, std::min(y, fy2 - 0.5 * h - n * h));
+    m.x = std::max(fx1 + w, std::min(x, fx2 - b - 7 * w));
+    m.y = std::max(fy1 + 0.5 * h, std::min(y, fy2 - 0.5 * h - n * h));
+    m.w = w;
+    m.h = h;
+    m.b = b;
+    m.n = n;
+    m.abstufungen = abstufungen;
+    m.klasse0 = klasse0;
+    return m;
+}
+
+} // namespace
+
+QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
+                      int32_t fx2, int32_t fy2, double zoom)
+{
+    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom);
+    return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + m.b + 6 * m.w) + 1, RundenInt(m.y + m.n * m.h) + 1)};
+}
+
+void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
+                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken)
+{
+    clsFarbtabelle& farben = dok.Farben();
+    const clsFont& font = karte.LegendeFont;
+    z.SetzeFuellfarbe(0xFFFFFF);
+    z.SetzeStiftfarbe(font.Color);
+    z.SetzeFuellung(true);
+    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom);
+    const double w = m.w;
+    const double h = m.h;
+    const double b = m.b;
+    const double n = m.n;
+    const double x = m.x;
+    const double y = m.y;
+    const int abstufungen = m.abstufungen;
+    const bool klassen = karte.LegendeAnzeigen;
+    const bool eigene = karte.LegendeAnzeigenIndividuell;
+    const bool klasse0 = m.klasse0;
     if (!geraet.Drucker)
         karte.SetLegendenKoord(RundenInt(x), RundenInt(y), RundenInt(x + b + 6 * w), RundenInt(y + n * h));
 

@@ -89,11 +89,12 @@ int OrtNummer(const clsDokument& dok, const QString& name)
 
 bool Fest(const Beschriftungskasten& k)
 {
-    return k.Art == Beschriftungsart::Fahne || k.Art == Beschriftungsart::Text;
+    return k.Art == Beschriftungsart::Fahne || k.Art == Beschriftungsart::Text || k.Art == Beschriftungsart::Legende;
 }
 
 // No two placed labels come closer than the gap of 2 pixels; fixed boxes
-// (flags, texts) may overlap each other, but no label overlaps them.
+// (flags, texts, legend and scale bar) may overlap each other, but no label
+// overlaps them.
 void OhneUeberschneidung(const Beschriftungsplan& p, const std::string& fall)
 {
     int fehler = 0;
@@ -272,6 +273,58 @@ TEST(Beschriftung, FahnenBleibenUndBeschriftungenWeichenIhnenAus)
     EXPECT_EQ(p.Gesetzt.front().Art, Beschriftungsart::Fahne);
     OhneUeberschneidung(p, "Fahne bei Köln");
     EXPECT_NE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(koeln)), lage);
+}
+
+// The legend and the scale bar are drawn over the map: moved onto the
+// country, they are fixed boxes exactly where they are drawn, and the
+// labels that stood there give way.
+TEST(Beschriftung, LegendeUndMassstabSindFesteKaesten)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsKarte& k = *l.Dok->Karten().Item(1);
+    const bool legende = k.LegendeAnzeigen;
+    const bool massstab = k.MassstabAnzeigen;
+    const int lx = k.LegendeX();
+    const int ly = k.LegendeY();
+    const int mx = k.MassstabX();
+    const int my = k.MassstabY();
+    k.LegendeAnzeigen = false;
+    k.MassstabAnzeigen = false;
+    const Beschriftungsplan ohne = Plan(*l.Dok);
+    k.LegendeAnzeigen = true;
+    k.MassstabAnzeigen = true;
+    k.SetLegendeX(20);
+    k.SetLegendeY(40);
+    k.SetMassstabX(0);
+    k.SetMassstabY(60);
+    const Beschriftungsplan mit = Plan(*l.Dok);
+    DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    k.GetLegendenKoord(x1, y1, x2, y2);
+    const QRect gezeichneteLegende(QPoint(x1, y1), QPoint(x2, y2));
+    k.GetMassstabKoord(x1, y1, x2, y2);
+    const QRect gezeichneterMassstab(QPoint(x1, y1), QPoint(x2, y2));
+    k.LegendeAnzeigen = legende;
+    k.MassstabAnzeigen = massstab;
+    k.SetLegendeX(lx);
+    k.SetLegendeY(ly);
+    k.SetMassstabX(mx);
+    k.SetMassstabY(my);
+
+    std::vector<QRectF> feste;
+    for (const Beschriftungskasten& b : mit.Gesetzt) {
+        if (b.Art == Beschriftungsart::Legende)
+            feste.push_back(b.Rechteck);
+    }
+    ASSERT_EQ(feste.size(), 2u);
+    EXPECT_TRUE(feste[0].contains(QRectF(gezeichneteLegende))) << "Legende";
+    EXPECT_TRUE(feste[1].contains(QRectF(gezeichneterMassstab))) << "Maßstab";
+    OhneUeberschneidung(mit, "Legende und Maßstab über dem Land");
+    int darunter = 0;
+    for (const Beschriftungskasten& b : ohne.Gesetzt) {
+        darunter += b.Rechteck.intersects(feste[0]) || b.Rechteck.intersects(feste[1]) ? 1 : 0;
+    }
+    EXPECT_GT(darunter, 0) << "labels stood where legend and scale bar now are";
 }
 
 // Road signs come last; of two on one spot only the first is placed.
