@@ -19,6 +19,7 @@
 #include "render/Zeichenflaeche.h"
 #include "ui/Dateiauswahl.h"
 #include "ui/Statusfenster.h"
+#include "ui/Werkzeugdialog.h"
 #include "ui/frmListe.h"
 #include "ui/frmOrte.h"
 #include "ui/frmText.h"
@@ -181,6 +182,13 @@ frmMain::~frmMain()
 {
     if (QCoreApplication* anwendung = QCoreApplication::instance())
         anwendung->removeEventFilter(this);
+    // Tool dialogs sign off with the window as they close: they go while the
+    // window is still whole, not with the rest of its children afterwards.
+    const QObjectList kinder = children();
+    for (QObject* kind : kinder) {
+        if (dynamic_cast<Werkzeugdialog*>(kind))
+            delete kind;
+    }
     if (m_orte)
         delete m_orte.data();
 }
