@@ -106,8 +106,19 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
             Haarlinie(a, b, stiftfarbe, false);
         }
     } else if (umrandung) {
-        for (int i = 0; i < anzahl; ++i)
-            Linie(punkte[i], punkte[(i + 1) % anzahl], 1, stiftfarbe);
+        // A step to a neighbouring pixel is both its pixels.
+        for (int i = 0; i < anzahl; ++i) {
+            const QPoint a = punkte[i];
+            const QPoint b = punkte[i + 1 < anzahl ? i + 1 : 0];
+            const int dx = b.x() - a.x();
+            const int dy = b.y() - a.y();
+            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+                Punkt(a.x(), a.y(), stiftfarbe);
+                Punkt(b.x(), b.y(), stiftfarbe);
+                continue;
+            }
+            Linie(a, b, 1, stiftfarbe);
+        }
     }
 }
 
