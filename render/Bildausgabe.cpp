@@ -14,7 +14,8 @@ Zielgeraet Bildziel(const clsDokument& dok)
 
 QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
 {
-    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    // Drawing everything starts with a white background over the whole picture.
+    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height(), false);
     if (dok.View().Typ() == 0) {
         if (clsKarte* k = dok.Karten().Item(1)) {
             k->x1 = 0;

@@ -54,13 +54,14 @@ QFont SchriftAusAngabe(const Schriftangabe& schrift)
     return f;
 }
 
-QImage QtZeichenflaeche::NeuesBild(int breite, int hoehe)
+QImage QtZeichenflaeche::NeuesBild(int breite, int hoehe, bool weiss)
 {
     QImage bild(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
     const int dpm = static_cast<int>(std::lround(96.0 / 0.0254));
     bild.setDotsPerMeterX(dpm);
     bild.setDotsPerMeterY(dpm);
-    bild.fill(Qt::white);
+    if (weiss)
+        bild.fill(Qt::white);
     return bild;
 }
 

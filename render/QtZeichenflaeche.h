@@ -23,8 +23,9 @@ public:
     QtZeichenflaeche(QPaintDevice& geraet, bool drucker, double geraetefaktor = 1.0);
     ~QtZeichenflaeche() override;
 
-    // A picture sized for the screen (96 dpi) and filled white.
-    static QImage NeuesBild(int breite, int hoehe);
+    // A picture sized for the screen (96 dpi) and filled white; without
+    // weiss its pixels are left unset, for a drawing that covers all of it.
+    static QImage NeuesBild(int breite, int hoehe, bool weiss = true);
 
     int ScaleWidth() const override;
     int ScaleHeight() const override;
