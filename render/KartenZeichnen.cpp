@@ -66,14 +66,11 @@ void BlockZentriert(Zeichenflaeche& z, const QString& text, double x, double y, 
 // 32-bit integers, so that PunkteAbbilden may leave out the limits.
 bool GanzzahligAbbildbar(const Skalierung& s)
 {
-    const int64_t cx = int64_t{s.ox} - s.dokX1;
-    const int64_t cy = int64_t{s.oy} + s.dokY2;
-    constexpr int64_t kRand = 32768;
-    const auto passt = [](int64_t v) { return v > -(int64_t{1} << 31) && v < (int64_t{1} << 31); };
-    const double grenze = std::max({std::abs(static_cast<double>(cx - kRand)), std::abs(static_cast<double>(cx + kRand)),
-                                    std::abs(static_cast<double>(cy - kRand)), std::abs(static_cast<double>(cy + kRand))});
-    return passt(cx - kRand) && passt(cx + kRand) && passt(cy - kRand) && passt(cy + kRand)
-           && grenze * std::abs(s.f) < 2.0e9;
+    // The largest sum PunkteAbbilden forms, and the largest pixel it gives.
+    const double grenze = std::max(std::abs(static_cast<double>(int64_t{s.ox} - s.dokX1)),
+                                   std::abs(static_cast<double>(int64_t{s.oy} + s.dokY2)))
+                          + 32768;
+    return grenze < 2147483647.0 && grenze * std::abs(s.f) < 2.0e9;
 }
 
 // The pixels of an outline, as Skalierung::Punkt gives them, leaving out

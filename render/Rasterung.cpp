@@ -84,39 +84,30 @@ void Rasterung::Polygon(const QPoint* punkte, int anzahl, bool fuellen, QRgb fue
         return;
     if (fuellen && anzahl >= 3)
         Fuellen(punkte, anzahl, fuellfarbe);
-    if (umrandung && glatt) {
-        if (anzahl == 1) {
-            Punkt(punkte[0].x(), punkte[0].y(), stiftfarbe);
-            return;
-        }
-        // At small scales most edges step to a neighbouring pixel: without
-        // its last pixel such an edge is its first pixel in full colour.
-        const uint32_t f = stiftfarbe | 0xFF000000u;
-        for (int i = 0; i < anzahl; ++i) {
-            const QPoint a = punkte[i];
-            const QPoint b = punkte[i + 1 < anzahl ? i + 1 : 0];
-            const int dx = b.x() - a.x();
-            const int dy = b.y() - a.y();
-            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0)) {
-                if (a.x() >= m_clip.left() && a.x() <= m_clip.right() && a.y() >= m_clip.top()
-                    && a.y() <= m_clip.bottom())
-                    reinterpret_cast<QRgb*>(m_zeilen + static_cast<ptrdiff_t>(a.y()) * m_bpl)[a.x()] = f;
-                continue;
-            }
+    if (!umrandung)
+        return;
+    if (glatt && anzahl == 1) {
+        Punkt(punkte[0].x(), punkte[0].y(), stiftfarbe);
+        return;
+    }
+    // At small scales most edges step to a neighbouring pixel. Sharp, such
+    // an edge is its two pixels; smoothed and without its last pixel, it is
+    // its first pixel in full colour.
+    const QRgb voll = stiftfarbe | 0xFF000000u;
+    for (int i = 0; i < anzahl; ++i) {
+        const QPoint a = punkte[i];
+        const QPoint b = punkte[i + 1 < anzahl ? i + 1 : 0];
+        const int dx = b.x() - a.x();
+        const int dy = b.y() - a.y();
+        const bool nachbar = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+        if (glatt && nachbar && (dx != 0 || dy != 0)) {
+            Punkt(a.x(), a.y(), voll);
+        } else if (glatt) {
             Haarlinie(a, b, stiftfarbe, false);
-        }
-    } else if (umrandung) {
-        // A step to a neighbouring pixel is both its pixels.
-        for (int i = 0; i < anzahl; ++i) {
-            const QPoint a = punkte[i];
-            const QPoint b = punkte[i + 1 < anzahl ? i + 1 : 0];
-            const int dx = b.x() - a.x();
-            const int dy = b.y() - a.y();
-            if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-                Punkt(a.x(), a.y(), stiftfarbe);
-                Punkt(b.x(), b.y(), stiftfarbe);
-                continue;
-            }
+        } else if (nachbar) {
+            Punkt(a.x(), a.y(), stiftfarbe);
+            Punkt(b.x(), b.y(), stiftfarbe);
+        } else {
             Linie(a, b, 1, stiftfarbe);
         }
     }
