@@ -449,6 +449,49 @@ TEST_F(GrundkarteDaten, OesterreichAusSeinenGemeinden)
     }
 }
 
+// The name lookup file of the map maintenance tool names every Austrian code
+// as the base map does: after the municipality it belongs to, Vienna's
+// district codes "Wien". A code is never named after a neighbouring place
+// that has a code of its own (1210 Floridsdorf is not "Langenzersdorf").
+TEST_F(GrundkarteDaten, NamenslisteOesterreichWieDieKarte)
+{
+    ASSERT_TRUE(s_geladen);
+    const QString text = AusWindows1252(DateiInhalt(QStringLiteral("PLZ A.txt")));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n")))); // CR LF line ends
+    std::map<int, QString> liste;
+    for (const QString& z : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = z.split(u'\t');
+        ASSERT_EQ(f.size(), 2) << z.toStdString();
+        ASSERT_EQ(f[0].size(), 4) << z.toStdString();
+        EXPECT_TRUE(liste.emplace(f[0].toInt(), f[1]).second) << z.toStdString();
+    }
+    const std::vector<int> oesterreich = FlaechenVon(2);
+    EXPECT_EQ(liste.size(), oesterreich.size());
+    for (int i : oesterreich) {
+        const Flaeche& f = Karte().Flaechen[static_cast<size_t>(i)];
+        const auto it = liste.find(f.PLZNummer());
+        ASSERT_NE(it, liste.end()) << f.PLZ.toStdString();
+        EXPECT_EQ(it->second.left(20).trimmed().toStdString(), f.Name.trimmed().toStdString()) << f.PLZ.toStdString();
+    }
+
+    // Vienna's 23 districts are 1010, 1020, ..., 1230; no other code is Vienna.
+    for (const auto& [plz, name] : liste) {
+        const bool bezirk = plz >= 1010 && plz <= 1230 && plz % 10 == 0;
+        EXPECT_EQ(name == QLatin1String("Wien"), bezirk) << plz << " " << name.toStdString();
+    }
+    const std::map<int, const char*> bekannt = {
+        {2103, "Langenzersdorf"},  {1300, "Schwechat"},       {2000, "Stockerau"},
+        {2301, "Groß-Enzersdorf"}, {2700, "Wiener Neustadt"}, {4020, "Linz"},
+        {5020, "Salzburg"},        {6020, "Innsbruck"},       {8010, "Graz"},
+        {9020, "Klagenfurt am Wörthersee"},
+        {4170, "St. Stefan-Afiesl"},   // two municipalities merged in 2018
+        {8473, "Straß in Steiermark"}, // Murfeld, merged in 2015
+    };
+    for (const auto& [plz, name] : bekannt)
+        EXPECT_EQ(liste[plz].toStdString(), std::string(name)) << plz;
+}
+
 TEST_F(GrundkarteDaten, StrassenLiegenInDeutschland)
 {
     ASSERT_TRUE(s_geladen);

@@ -13,6 +13,9 @@
 namespace basemap {
 
 inline constexpr const char* kHinweisDatei = "Quellen und Lizenzen.txt";
+// Name lookup files of the map maintenance tool (code -> place name).
+inline constexpr const char* kNamenslisteOesterreich = "PLZ A.txt";
+inline constexpr const char* kNamenslisteSchweiz = "PLZ Schweiz.txt";
 
 // Writes beside the target, then replaces it.
 bool TextDateiSchreiben(const QString& datei, const QByteArray& inhalt, QString& fehler);
@@ -26,7 +29,19 @@ QByteArray Windows1252Zeilen(const QStringList& zeilen);
 bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei,
                         qint64& summe, QString& fehler);
 
-// The notice file (UTF-8 with byte-order mark, CR LF).
+// The Austrian name list: "code<TAB>name" per built Austrian area, the name
+// in full (nkarte.dat holds 20 characters of it), sorted by code
+// (Windows-1252, CR LF).
+bool NamenslisteOesterreichSchreiben(const std::vector<Gebiet>& gebiete, const QString& datei, QString& fehler);
+
+// The Swiss name list from the official locality directory, per code the
+// locality with the lowest additional digit: "canton<TAB>BFS number<TAB>code
+// <TAB>additional digit<TAB>name cut to 18 characters<TAB>name", sorted by
+// code (Windows-1252, CR LF).
+bool NamenslisteSchweizSchreiben(const QString& verzeichnis, const QString& datei, QString& fehler);
+
+// The notice file (UTF-8 with byte-order mark, CR LF): every source with its
+// attribution and licence terms, and the file each one went into.
 bool HinweiseSchreiben(const QDir& geodaten, const QString& datei, QString& fehler);
 
 } // namespace basemap

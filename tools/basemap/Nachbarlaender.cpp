@@ -15,143 +15,6 @@
 
 namespace basemap {
 
-// ---------------------------------------------------------------- points
-
-bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler)
-{
-    CsvTabelle t;
-    if (!CsvLesen(datei, u',', t, fehler))
-        return false;
-    const int sPlz = t.Spalte(QStringLiteral("zipcode"));
-    const int sOrt = t.Spalte(QStringLiteral("place"));
-    const int sGemeinde = t.Spalte(QStringLiteral("community"));
-    const int sLat = t.Spalte(QStringLiteral("latitude"));
-    const int sLon = t.Spalte(QStringLiteral("longitude"));
-    const int sGkz = t.Spalte(QStringLiteral("community_code"));
-    if (sPlz < 0 || sOrt < 0 || sGemeinde < 0 || sLat < 0 || sLon < 0 || sGkz < 0) {
-        fehler = datei + QStringLiteral(": Spalten fehlen");
-        return false;
-    }
-    // Municipality codes of the source that were merged into others before 2021.
-    static const std::map<QString, QString> veraltet = {
-        {QStringLiteral("41301"), QStringLiteral("41346")}, {QStringLiteral("41335"), QStringLiteral("41346")},
-        {QStringLiteral("41302"), QStringLiteral("41345")}, {QStringLiteral("41310"), QStringLiteral("41345")},
-        {QStringLiteral("61056"), QStringLiteral("61060")}, {QStringLiteral("61058"), QStringLiteral("61061")},
-        {QStringLiteral("62347"), QStringLiteral("61061")},
-    };
-    struct Mittel
-    {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
-    };
-    struct Sammlung
-    {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
-        std::vector<QString> gemeinden; // in order of appearance
-        std::map<QString, int> anzahl;
-        std::set<QString> orte;
-        std::map<QString, Mittel> proGemeinde; // by municipality code
-    };
-    std::map<QString, Sammlung> codes;
-    for (const QStringList& z : t.Zeilen) {
-        const QString plz = z[sPlz].trimmed();
-        bool ok1 = false;
-        bool ok2 = false;
-        const double lat = z[sLat].toDouble(&ok1);
-        const double lon = z[sLon].toDouble(&ok2);
-        if (plz.size() != 4 || !ok1 || !ok2)
-            continue;
-        Sammlung& s = codes[plz];
-        s.lon += lon;
-        s.lat += lat;
-        ++s.n;
-        QString gemeinde = z[sGemeinde].trimmed();
-        if (gemeinde.startsWith(QStringLiteral("Gemeindebezirk ")))
-            gemeinde = QStringLiteral("Wien"); // Vienna's districts
-        if (!s.anzahl.contains(gemeinde))
-            s.gemeinden.push_back(gemeinde);
-        ++s.anzahl[gemeinde];
-        s.orte.insert(z[sOrt].trimmed());
-        QString gkz = z[sGkz].trimmed();
-        if (gkz.size() == 3 && gkz.startsWith(u'9'))
-            gkz += QStringLiteral("01"); // Vienna's district 9xx is the municipality 9xx01
-        gkz = veraltet.contains(gkz) ? veraltet.at(gkz) : gkz;
-        Mittel& m = s.proGemeinde[gkz];
-        m.lon += lon;
-        m.lat += lat;
-        ++m.n;
-    }
-    punkte.clear();
-    for (const auto& [plz, s] : codes) {
-        // The commune with most localities of the code, preferring one that
-        // is also a locality name; the first one seen on a tie.
-        QString name;
-        std::pair<int, int> bestes{-1, -1};
-        for (const QString& g : s.gemeinden) {
-            const std::pair<int, int> wert{(s.orte.contains(g) || g == QLatin1String("Wien")) ? 1 : 0, s.anzahl.at(g)};
-            if (wert > bestes) {
-                bestes = wert;
-                name = g;
-            }
-        }
-        PostPunkt p{plz, name.left(20), s.lon / s.n, s.lat / s.n, {}};
-        for (const auto& [gkz, m] : s.proGemeinde)
-            p.Orte.push_back({gkz, m.lon / m.n, m.lat / m.n});
-        punkte.push_back(std::move(p));
-    }
-    return true;
-}
-
-bool SchweizPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler)
-{
-    CsvTabelle t;
-    if (!CsvLesen(datei, u';', t, fehler))
-        return false;
-    const int sOrt = t.Spalte(QStringLiteral("Ortschaftsname"));
-    const int sPlz = t.Spalte(QStringLiteral("PLZ"));
-    const int sZusatz = t.Spalte(QStringLiteral("Zusatzziffer"));
-    const int sE = t.Spalte(QStringLiteral("E"));
-    const int sN = t.Spalte(QStringLiteral("N"));
-    if (sOrt < 0 || sPlz < 0 || sZusatz < 0 || sE < 0 || sN < 0) {
-        fehler = datei + QStringLiteral(": Spalten fehlen");
-        return false;
-    }
-    struct Sammlung
-    {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
-        QString name;
-        bool hauptort = false;
-    };
-    std::map<QString, Sammlung> codes;
-    for (const QStringList& z : t.Zeilen) {
-        const QString plz = z[sPlz].trimmed();
-        bool ok1 = false;
-        bool ok2 = false;
-        const double lon = z[sE].toDouble(&ok1);
-        const double lat = z[sN].toDouble(&ok2);
-        if (plz.size() != 4 || !ok1 || !ok2)
-            continue;
-        Sammlung& s = codes[plz];
-        s.lon += lon;
-        s.lat += lat;
-        ++s.n;
-        const bool haupt = z[sZusatz].trimmed() == QLatin1String("00");
-        if (s.name.isEmpty() || (haupt && !s.hauptort)) {
-            s.name = z[sOrt].trimmed();
-            s.hauptort = haupt;
-        }
-    }
-    punkte.clear();
-    for (const auto& [plz, s] : codes)
-        punkte.push_back({plz, s.name.left(20), s.lon / s.n, s.lat / s.n, {}});
-    return true;
-}
-
 // ---------------------------------------------------------------- GEOS
 
 namespace {
@@ -776,9 +639,13 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
     };
     std::vector<Gemeinde> gemeinden;
     std::map<QString, size_t> gemeindeNr;
+    std::map<QString, QString> gemeindeName; // official names of 2021, Vienna as a whole too
     for (const TopoGeometrie& g : atTopo.Objekte[QStringLiteral("gemeinden")]) {
         const QString gkz = g.Eigenschaften.value(QLatin1String("iso")).toString();
-        if (gkz == QLatin1String("90001"))
+        const QString name = g.Eigenschaften.value(QLatin1String("name")).toString().trimmed();
+        if (!name.isEmpty())
+            gemeindeName[gkz] = name;
+        if (gkz == QLatin1String(kWienGkz))
             continue; // Vienna as a whole; its districts are used instead
         std::vector<Geo> teile;
         for (const auto& teil : g.Teile) {
@@ -1098,6 +965,16 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
             Gebiet g;
             g.PLZ = punkte[i].PLZ;
             g.Name = punkte[i].Name;
+            // An Austrian code takes the official name of its municipality:
+            // the source's names are partly of merged or renamed ones.
+            if (land == kOesterreich) {
+                const auto amtlich = gemeindeName.find(punkte[i].NamensGemeinde);
+                if (amtlich != gemeindeName.end())
+                    g.Name = amtlich->second;
+                else
+                    Protokoll(QStringLiteral("Warnung: A-%1 ist nach der unbekannten Gemeinde %2 benannt (\"%3\").")
+                                  .arg(g.PLZ, punkte[i].NamensGemeinde, g.Name));
+            }
             g.Land = land;
             g.Ringe = KantenZuRingen(teile[i]);
             if (g.Ringe.empty()) {

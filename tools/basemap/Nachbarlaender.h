@@ -12,6 +12,7 @@
 
 #include "Deutschland.h"
 #include "Gebiet.h"
+#include "Postpunkte.h"
 #include "Projektion.h"
 
 #include <QString>
@@ -19,29 +20,6 @@
 #include <vector>
 
 namespace basemap {
-
-// The mean point of a code's localities in one municipality.
-struct GemeindeOrt
-{
-    QString Gemeinde; // municipality code (GKZ); Vienna by district, 90101..92301
-    double Lon = 0;
-    double Lat = 0;
-};
-
-struct PostPunkt
-{
-    QString PLZ;
-    QString Name;
-    double Lon = 0;
-    double Lat = 0;
-    std::vector<GemeindeOrt> Orte; // Austria only, sorted by municipality code
-};
-
-// One point per code: the mean of the code's localities. For Austria also the
-// mean per municipality (stale municipality codes of the source are mapped
-// to those of 2021, Vienna's 901..923 to its districts).
-bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler);
-bool SchweizPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler);
 
 struct NachbarStatistik
 {

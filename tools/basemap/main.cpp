@@ -269,6 +269,10 @@ int main(int argc, char* argv[])
     if (!VorwahlenSchreiben(quelle, projektion, gebiete, dePunkte, ziel.filePath(QStringLiteral("Vorwahlen.txt")),
                             vorwahlbereiche, fehler))
         return Fehler(fehler);
+    if (!NamenslisteOesterreichSchreiben(gebiete, ziel.filePath(QLatin1String(kNamenslisteOesterreich)), fehler)
+        || !NamenslisteSchweizSchreiben(quelle.filePath(QStringLiteral("postal-points/AMTOVZ_CSV_WGS84.csv")),
+                                        ziel.filePath(QLatin1String(kNamenslisteSchweiz)), fehler))
+        return Fehler(fehler);
     if (!HinweiseSchreiben(quelle, ziel.filePath(QLatin1String(kHinweisDatei)), fehler))
         return Fehler(fehler);
 
