@@ -2,11 +2,42 @@
 
 #include "Quellen.h"
 
+#include <QStringList>
 #include <map>
 #include <set>
 #include <tuple>
 
 namespace basemap {
+
+namespace {
+
+// The running mean of points.
+struct Mittel
+{
+    double lon = 0;
+    double lat = 0;
+    int n = 0;
+    void Dazu(double x, double y)
+    {
+        lon += x;
+        lat += y;
+        ++n;
+    }
+};
+
+// The code and point of a row; false for a row without a four-character code
+// or a readable point.
+bool CodeMitPunkt(const QStringList& z, int sPlz, int sLon, int sLat, QString& plz, double& lon, double& lat)
+{
+    plz = z[sPlz].trimmed();
+    bool ok1 = false;
+    bool ok2 = false;
+    lon = z[sLon].toDouble(&ok1);
+    lat = z[sLat].toDouble(&ok2);
+    return plz.size() == 4 && ok1 && ok2;
+}
+
+} // namespace
 
 bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QString& fehler)
 {
@@ -31,12 +62,6 @@ bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte
         {QStringLiteral("61056"), QStringLiteral("61060")}, {QStringLiteral("61058"), QStringLiteral("61061")},
         {QStringLiteral("62347"), QStringLiteral("61061")},
     };
-    struct Mittel
-    {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
-    };
     // A municipality as a candidate for a code's name.
     struct Namensgemeinde
     {
@@ -44,11 +69,8 @@ bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte
         std::set<QString> quellnamen;
         int orte = 0;
     };
-    struct Sammlung
+    struct Sammlung : Mittel
     {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
         std::vector<QString> gemeinden; // naming municipality codes in order of appearance
         std::map<QString, Namensgemeinde> kandidaten;
         std::set<QString> orte;
@@ -57,26 +79,19 @@ bool OesterreichPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte
     std::map<QString, Sammlung> codes;
     std::map<QString, std::set<QString>> gemeindenJeBezirk;
     for (const QStringList& z : t.Zeilen) {
-        const QString plz = z[sPlz].trimmed();
-        bool ok1 = false;
-        bool ok2 = false;
-        const double lat = z[sLat].toDouble(&ok1);
-        const double lon = z[sLon].toDouble(&ok2);
-        if (plz.size() != 4 || !ok1 || !ok2)
+        QString plz;
+        double lon = 0;
+        double lat = 0;
+        if (!CodeMitPunkt(z, sPlz, sLon, sLat, plz, lon, lat))
             continue;
         Sammlung& s = codes[plz];
-        s.lon += lon;
-        s.lat += lat;
-        ++s.n;
+        s.Dazu(lon, lat);
         s.orte.insert(z[sOrt].trimmed());
         QString gkz = z[sGkz].trimmed();
         if (gkz.size() == 3 && gkz.startsWith(u'9'))
             gkz += QStringLiteral("01"); // Vienna's district 9xx is the municipality 9xx01
         gkz = veraltet.contains(gkz) ? veraltet.at(gkz) : gkz;
-        Mittel& m = s.proGemeinde[gkz];
-        m.lon += lon;
-        m.lat += lat;
-        ++m.n;
+        s.proGemeinde[gkz].Dazu(lon, lat);
 
         const bool wien = gkz.startsWith(u'9');
         const QString schluessel = wien ? QString::fromLatin1(kWienGkz) : gkz;
@@ -137,27 +152,20 @@ bool SchweizPunkteLesen(const QString& datei, std::vector<PostPunkt>& punkte, QS
         fehler = datei + QStringLiteral(": Spalten fehlen");
         return false;
     }
-    struct Sammlung
+    struct Sammlung : Mittel
     {
-        double lon = 0;
-        double lat = 0;
-        int n = 0;
         QString name;
         bool hauptort = false;
     };
     std::map<QString, Sammlung> codes;
     for (const QStringList& z : t.Zeilen) {
-        const QString plz = z[sPlz].trimmed();
-        bool ok1 = false;
-        bool ok2 = false;
-        const double lon = z[sE].toDouble(&ok1);
-        const double lat = z[sN].toDouble(&ok2);
-        if (plz.size() != 4 || !ok1 || !ok2)
+        QString plz;
+        double lon = 0;
+        double lat = 0;
+        if (!CodeMitPunkt(z, sPlz, sE, sN, plz, lon, lat))
             continue;
         Sammlung& s = codes[plz];
-        s.lon += lon;
-        s.lat += lat;
-        ++s.n;
+        s.Dazu(lon, lat);
         const bool haupt = z[sZusatz].trimmed() == QLatin1String("00");
         if (s.name.isEmpty() || (haupt && !s.hauptort)) {
             s.name = z[sOrt].trimmed();
