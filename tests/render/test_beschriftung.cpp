@@ -854,3 +854,38 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
         }
     }
 }
+
+// A territory label that gives way to another stands beside its point, on its
+// own territory; the mouse finds it where it is drawn.
+TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
+{
+    Testkarte datei;
+    datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
+    datei.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(datei.Ordner(), meldung);
+    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    clsGebiete& g = dok.Gebiete();
+    g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
+    g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
+    g.AddGebietsGruppe({10000, 10003, 1, 1});
+    g.AddGebietsGruppe({10004, 10007, 2, 1});
+    dok.ZuordnungNeuBerechnen();
+    const int zweites = g.Position(2);
+    ASSERT_GT(zweites, 0);
+    clsKarte& k = *dok.Karten().Item(1);
+    k.PostleitzahlenAnzeigen = false;
+    k.OrtsbezeichnungenAnzeigen = false;
+    const QSize groesse(400, 200);
+    const QImage bild = DokumentAlsBild(dok, groesse);
+    const Beschriftungsplan p = PlanIn(dok, groesse);
+    const Beschriftungskasten* kasten = Gesetzt(p, Beschriftungsart::Gebiet, zweites);
+    ASSERT_NE(kasten, nullptr) << "the label has room beside its point";
+    EXPECT_GT(kasten->Lage, 0);
+    OhneUeberschneidung(p, "ausweichend");
+    // Its letters are in the picture where the plan put it.
+    EXPECT_GT(Tinte(bild, kasten->Rechteck, k.GebieteFont.Color), 5);
+    double x = kasten->Rechteck.center().x();
+    double y = kasten->Rechteck.center().y();
+    EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);
+}
