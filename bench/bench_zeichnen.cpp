@@ -313,12 +313,14 @@ void BeschriftungsBilder(const QString& ordner)
     karte.F = 1;
     karte.x0 = 0;
     karte.y0 = 0;
-    DokumentAlsBild(dok, ganz, 1.0, FahnenHaken(app)).save(QDir(ordner).filePath(QStringLiteral("datenkreise-national.png")));
+    DokumentAlsBild(dok, ganz, 1.0, FahnenHaken(app))
+        .save(QDir(ordner).filePath(QStringLiteral("datenkreise-national.png")));
     karte.x2 = nah.width();
     karte.y2 = nah.height();
     karte.F = 16;
     karte.GeheZu(QStringLiteral("50667"));
-    DokumentAlsBild(dok, nah, 1.0, FahnenHaken(app)).save(QDir(ordner).filePath(QStringLiteral("datenkreise-koeln.png")));
+    DokumentAlsBild(dok, nah, 1.0, FahnenHaken(app))
+        .save(QDir(ordner).filePath(QStringLiteral("datenkreise-koeln.png")));
 }
 
 } // namespace

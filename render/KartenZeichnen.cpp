@@ -333,7 +333,9 @@ public:
             m_fgesetzt = -1;
             std::vector<std::pair<double, int>> folge;
             for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
-                const double g = m_plan.Flaechen[static_cast<size_t>(i)] < 0 ? FlaechenSchriftgroesse(i, m_vollclip) : -1;
+                if (m_plan.Flaechen[static_cast<size_t>(i)] >= 0)
+                    continue; // placed with its place
+                const double g = FlaechenSchriftgroesse(i, m_vollclip);
                 if (g > 0)
                     folge.emplace_back(g, i);
             }
@@ -350,7 +352,8 @@ public:
                         gewaehlt = lage;
                 }
                 if (gewaehlt < 0) {
-                    m_plan.Ausgelassen.push_back({l0.Kasten, Beschriftungsart::PLZ, i, 0, 0, l0.Code, groesse * m_zoom});
+                    m_plan.Ausgelassen.push_back(
+                        {l0.Kasten, Beschriftungsart::PLZ, i, 0, 0, l0.Code, groesse * m_zoom});
                     continue;
                 }
                 raster.Belegen(l.Kasten);
@@ -926,7 +929,8 @@ private:
     static bool FlaecheEnthaelt(const Flaeche& fl, double mx, double my)
     {
         return mx >= fl.Gx1 && mx <= fl.Gx2 && my >= fl.Gy1 && my <= fl.Gy2
-               && ImPolygon(fl.Punkte.data(), std::min(static_cast<size_t>(std::max<int>(fl.AnzPunkte, 0)), fl.Punkte.size()), mx, my);
+               && ImPolygon(fl.Punkte.data(),
+                            std::min(static_cast<size_t>(std::max<int>(fl.AnzPunkte, 0)), fl.Punkte.size()), mx, my);
     }
 
     // Whether the pixel lies on an area of territory nr.
