@@ -889,3 +889,45 @@ TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
     double y = kasten->Rechteck.center().y();
     EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);
 }
+
+// Smooth edges in the picture: where the smoothed national map differs from
+// the sharp one, a pixel mixes the colours around it in the sharp picture
+// (line and fill), and there are many such pixels along the borders.
+TEST(Beschriftung, GeglaetteteKantenMischenDieNachbarfarben)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    const QSize groesse(800, 600);
+    const bool glatt = l.App.Options().Kantenglaettung;
+    l.App.Options().Kantenglaettung = false;
+    DokumentAlsBild(*l.Dok, groesse); // texts take their kept glyphs from the second picture on
+    const QImage scharf = DokumentAlsBild(*l.Dok, groesse);
+    l.App.Options().Kantenglaettung = true;
+    const QImage weich = DokumentAlsBild(*l.Dok, groesse);
+    l.App.Options().Kantenglaettung = glatt;
+    int anders = 0;
+    int gemischt = 0;
+    for (int y = 1; y + 1 < groesse.height(); ++y) {
+        for (int x = 1; x + 1 < groesse.width(); ++x) {
+            const QRgb w = weich.pixel(x, y);
+            if (w == scharf.pixel(x, y))
+                continue;
+            ++anders;
+            int rot[2] = {255, 0}, gruen[2] = {255, 0}, blau[2] = {255, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb s = scharf.pixel(x + dx, y + dy);
+                    rot[0] = std::min(rot[0], qRed(s));
+                    rot[1] = std::max(rot[1], qRed(s));
+                    gruen[0] = std::min(gruen[0], qGreen(s));
+                    gruen[1] = std::max(gruen[1], qGreen(s));
+                    blau[0] = std::min(blau[0], qBlue(s));
+                    blau[1] = std::max(blau[1], qBlue(s));
+                }
+            }
+            const auto zwischen = [](int v, const int (&r)[2]) { return v >= r[0] - 2 && v <= r[1] + 2; };
+            gemischt += zwischen(qRed(w), rot) && zwischen(qGreen(w), gruen) && zwischen(qBlue(w), blau) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(anders, 1000);
+    EXPECT_GE(gemischt * 100, anders * 95) << gemischt << " of " << anders << " changed pixels mix their neighbours";
+}
