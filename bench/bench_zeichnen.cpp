@@ -8,7 +8,8 @@
 // description (grundkarte.png, grundkarte-oesterreich.png,
 // grundkarte-strassen.png) are written there; with
 // MAPORA_BILDER_BESCHRIFTUNG=<folder> the before-and-after pictures of the
-// labels and smooth edges (beschriftung-*.png).
+// labels and smooth edges (beschriftung-*.png) and those of data circles
+// (datenkreise-*.png).
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
@@ -17,6 +18,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
+#include "map/Grundkarte.h"
 #include "render/Bildausgabe.h"
 #include "render/KartenZeichnen.h"
 #include "render/QtZeichenflaeche.h"
@@ -288,6 +290,37 @@ void BeschriftungsBilder(const QString& ordner)
     karte.StaedteAb = 50000;
     karte.GeheZu(QStringLiteral("45879")); // Gelsenkirchen, between Duisburg and Dortmund
     zeichnen(QStringLiteral("beschriftung-ruhrgebiet"), nah);
+
+    // Data circles with their legend, nationally and around Cologne: values
+    // on every 25th area.
+    karte.BeschriftungenOhneUeberschneidung = true;
+    app.Options().Kantenglaettung = true;
+    const clsGrundkarte& grund = app.Grundkarte();
+    for (int i = 1; i <= grund.AnzahlFlaechen(); i += 25) {
+        const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
+        dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
+    }
+    dok.DatenAnzeigen = 2;
+    dok.Gebietsweise = false;
+    karte.LegendeAnzeigen = true;
+    karte.StaedteAb = 250000;
+    dok.DatenNeuBerechnen();
+    const QSize ganz(1100, 1300);
+    karte.x1 = 0;
+    karte.y1 = 0;
+    karte.x2 = ganz.width();
+    karte.y2 = ganz.height();
+    karte.F = 1;
+    karte.x0 = 0;
+    karte.y0 = 0;
+    DokumentAlsBild(dok, ganz, 1.0, FahnenHaken(app))
+        .save(QDir(ordner).filePath(QStringLiteral("datenkreise-national.png")));
+    karte.x2 = nah.width();
+    karte.y2 = nah.height();
+    karte.F = 16;
+    karte.GeheZu(QStringLiteral("50667"));
+    DokumentAlsBild(dok, nah, 1.0, FahnenHaken(app))
+        .save(QDir(ordner).filePath(QStringLiteral("datenkreise-koeln.png")));
 }
 
 } // namespace

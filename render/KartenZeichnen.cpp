@@ -1,5 +1,6 @@
 #include "render/KartenZeichnen.h"
 
+#include "core/Polygon.h"
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
 #include "core/clsApp.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -191,7 +193,8 @@ public:
         if (m_karte.MassstabAnzeigen)
             MassstabZeichnen(m_z, m_geraet, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, f, co);
         if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
-            LegendeZeichnen(m_z, m_geraet, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_haken);
+            LegendeZeichnen(m_z, m_geraet, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_haken, m_s.f,
+                            m_s.co);
         if (m_karte.Rahmen) {
             m_z.SetzeFuellung(false);
             m_z.SetzeStiftbreite(std::min(std::max(1.5 * f * co, 1.0), std::max(2 * co, 1.0)));
@@ -249,11 +252,19 @@ public:
         // The legend and the scale bar are drawn over the map: nothing may
         // hide under them.
         if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
-            fest(LegendenKasten(m_z, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom),
+            fest(LegendenKasten(m_z, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_s.f, m_s.co),
                  Beschriftungsart::Legende, 1);
         if (m_karte.MassstabAnzeigen)
             fest(MassstabKasten(m_z, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_s.f),
                  Beschriftungsart::Legende, 2);
+
+        // Places first, the largest first: a name belongs to its point,
+        // while a territory label may move within its territory and a code
+        // within its area. The code of a place's own area goes with it.
+        m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
+        const bool flaechen = FlaechenbeschriftungVorbereiten();
+        if (m_karte.OrteAnzeigen)
+            OrtePlanen(raster, flaechen);
 
         // Territory labels, then the labels of the other layers.
         const clsLayern& layern = m_dok.Layern();
@@ -264,6 +275,7 @@ public:
                 continue;
             const clsGebiete& gebiete = m_dok.Gebiete();
             m_plan.Gebiete.assign(static_cast<size_t>(gebiete.Count()) + 1, -1);
+            m_gebietsversatz.assign(static_cast<size_t>(gebiete.Count()) + 1, QPointF());
             m_z.SetzeSchrift(Schrift(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
             for (int i = 1; i <= gebiete.Count(); ++i) {
                 const clsGebiet* g = gebiete.Item(i);
@@ -272,9 +284,30 @@ public:
                 const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
                 if (text.isEmpty())
                     continue;
-                const QRectF r = BlockKasten(text, m_s.X(g->X), m_s.Y(g->Y));
-                if (sichtbar(r) && setzen(r, Beschriftungsart::Gebiet, i, j, 0, text))
-                    m_plan.Gebiete[static_cast<size_t>(i)] = 0;
+                const double x = m_s.X(g->X);
+                const double y = m_s.Y(g->Y);
+                const QRectF r0 = BlockKasten(text, x, y);
+                if (!sichtbar(r0))
+                    continue;
+                // Where the label stands, or nearby while its middle stays
+                // on its own territory.
+                int gewaehlt = -1;
+                QPointF v;
+                for (int lage = 0; lage < kVersaetze && gewaehlt < 0; ++lage) {
+                    v = Versatz(lage, r0.width() / 2, r0.height());
+                    const QRectF r = r0.translated(v);
+                    if (sichtbar(r) && raster.Frei(r) && (lage == 0 || ImGebiet(g->Nr, x + v.x(), y + v.y())))
+                        gewaehlt = lage;
+                }
+                if (gewaehlt < 0) {
+                    m_plan.Ausgelassen.push_back({r0, Beschriftungsart::Gebiet, i, j, 0, text});
+                    continue;
+                }
+                const QRectF r = r0.translated(v);
+                raster.Belegen(r);
+                m_plan.Gesetzt.push_back({r, Beschriftungsart::Gebiet, i, j, gewaehlt, text});
+                m_plan.Gebiete[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
+                m_gebietsversatz[static_cast<size_t>(i)] = v;
             }
         }
         for (int j = 1; j <= layern.Count(); ++j) {
@@ -294,71 +327,39 @@ public:
             }
         }
 
-        // Places, the largest first, each at the first free corner.
-        if (m_karte.OrteAnzeigen) {
-            const clsOrte& orte = m_dok.Orte();
-            m_plan.Orte.assign(static_cast<size_t>(orte.Count()) + 1, -1);
-            std::vector<std::pair<int32_t, int>> folge;
-            folge.reserve(static_cast<size_t>(orte.Count()));
-            for (int i = 1; i <= orte.Count(); ++i)
-                folge.emplace_back(orte.Item(i)->Einwohner, i);
-            std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            const QRectF ansicht(m_vollclip);
-            // The names placed so far, to see whether a point lies under one.
-            Kastenraster namen(m_vollclip, 0);
-            for (const auto& [einwohner, i] : folge) {
-                Ortslage o;
-                if (!OrtVermessen(orte.Item(i), m_vollclip, o))
-                    continue;
-                // A place whose point lies under the name of a larger one
-                // is not named: its name would stand away from it, next to
-                // the larger place (Offenbach beside Frankfurt am Main in
-                // the national view).
-                if (!namen.Frei(QRectF(o.px - 2, o.py - 2, 4, 4))) {
-                    m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, orte.Item(i)->Name});
-                    continue;
-                }
-                // The first free place that lies wholly in the view; a name
-                // at the view's edge may keep its usual place reaching out.
-                int gewaehlt = -1;
-                for (int lage = 0; lage < Ortslage::kLagen && gewaehlt < 0; ++lage) {
-                    const QRectF r = o.Kasten(lage);
-                    if (ansicht.contains(r) && raster.Frei(r))
-                        gewaehlt = lage;
-                }
-                if (gewaehlt < 0 && !ansicht.contains(o.Kasten(0)) && raster.Frei(o.Kasten(0)))
-                    gewaehlt = 0;
-                if (gewaehlt < 0) {
-                    m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, orte.Item(i)->Name});
-                    continue;
-                }
-                const QRectF r = o.Kasten(gewaehlt);
-                raster.Belegen(r);
-                namen.Belegen(r);
-                m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, orte.Item(i)->Name});
-                m_plan.Orte[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
-            }
-        }
-
-        // Postal codes, names and values of the areas, the largest labels first.
-        m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
-        if (FlaechenbeschriftungVorbereiten()) {
+        // Postal codes, names and values of the areas, the largest labels
+        // first, each where it stands or moved within its area.
+        if (flaechen) {
+            m_fgesetzt = -1;
             std::vector<std::pair<double, int>> folge;
             for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
+                if (m_plan.Flaechen[static_cast<size_t>(i)] >= 0)
+                    continue; // placed with its place
                 const double g = FlaechenSchriftgroesse(i, m_vollclip);
                 if (g > 0)
                     folge.emplace_back(g, i);
             }
             std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            Flaechenlage l;
             for (const auto& [groesse, i] : folge) {
-                Flaechenlage l;
-                FlaecheVermessen(i, groesse, l);
-                if (l.Kasten.isEmpty() || !sichtbar(l.Kasten))
+                Flaechenlage l0;
+                FlaecheVermessen(i, groesse, l0);
+                if (l0.Kasten.isEmpty() || !sichtbar(l0.Kasten))
                     continue;
-                if (setzen(l.Kasten, Beschriftungsart::PLZ, i, 0, 0, l.Code)) {
-                    m_plan.Flaechen[static_cast<size_t>(i)] = 0;
-                    m_flaechenlagen.push_back({i, groesse, std::move(l)});
+                int gewaehlt = -1;
+                for (int lage = 0; lage < kVersaetze && gewaehlt < 0; ++lage) {
+                    if (FlaechenlageVersetzt(i, l0, lage, l) && raster.Frei(l.Kasten))
+                        gewaehlt = lage;
                 }
+                if (gewaehlt < 0) {
+                    m_plan.Ausgelassen.push_back(
+                        {l0.Kasten, Beschriftungsart::PLZ, i, 0, 0, l0.Code, groesse * m_zoom});
+                    continue;
+                }
+                raster.Belegen(l.Kasten);
+                m_plan.Gesetzt.push_back({l.Kasten, Beschriftungsart::PLZ, i, 0, gewaehlt, l.Code, groesse * m_zoom});
+                m_plan.Flaechen[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
+                m_flaechenlagen.push_back({i, groesse, l});
             }
         }
 
@@ -380,6 +381,13 @@ public:
 
 private:
     static constexpr double kAbstand = 2; // pixels between two labels
+    static constexpr int kVersaetze = kBeschriftungsVersaetze;
+    static constexpr double kUmkreisLinie = 3; // widest line of a radius circle, in screen pixels
+
+    static QPointF Versatz(int lage, double halbeBreite, double hoehe)
+    {
+        return BeschriftungsVersatz(lage, halbeBreite, hoehe, kAbstand);
+    }
 
     bool Gezeigt(const std::vector<int8_t>& plan, int i) const
     {
@@ -556,7 +564,8 @@ private:
                 continue;
             const QPoint p = m_s.Punkt(fa.X, fa.Y);
             m_z.SetzeStiftfarbe(fa.Farbe);
-            m_z.SetzeStiftbreite(std::max(fa.Umkreis * m_s.f, 1.0));
+            // The line grows with the map, but zoomed in it stays a line.
+            m_z.SetzeStiftbreite(std::min(std::max(fa.Umkreis * m_s.f, 1.0), std::max(kUmkreisLinie * m_s.co, 1.0)));
             m_z.Kreis(p.x(), p.y(), 17.8 * fa.Umkreis * m_s.f);
         }
         m_z.SetzeStiftbreite(1);
@@ -566,13 +575,6 @@ private:
     {
         const clsDaten& daten = m_dok.Daten();
         const clsFarbtabelle& farben = m_dok.Farben();
-        // The smaller of the two sizes goes to the lowest class and the
-        // larger to the top class, whichever of the two fields holds it:
-        // the legend's circles grow with the class, so the map's must too
-        // (the defaults 1 and 0 would otherwise give the top class a dot).
-        const double s1 = std::min(m_dok.DatenPunktGroesse, m_dok.DatenPunktGroesseBis);
-        const double s2 = std::max(m_dok.DatenPunktGroesse, m_dok.DatenPunktGroesseBis);
-        const double n = std::max<double>(farben.Abstufungen(), 1);
         m_z.SetzeFuellung(true);
         for (int i = 1; i <= daten.Count(); ++i) {
             const int land = daten.ListeLand(i);
@@ -585,8 +587,7 @@ private:
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(idx)];
             if (!FlaecheSichtbar(fl))
                 continue;
-            const double k = farben.ColorIndex(2, land, plz);
-            const double radius = std::max(10 * (s1 + (s2 - s1) * k / n) * m_s.f, 1.0);
+            const double radius = DatenkreisRadius(m_dok, farben.ColorIndex(2, land, plz), m_s.f, m_s.co);
             const uint32_t farbe = static_cast<uint32_t>(farben.ColorIndex(1, land, plz));
             m_z.SetzeFuellfarbe(farbe);
             m_z.SetzeStiftfarbe(farbe);
@@ -620,7 +621,7 @@ private:
 
     double BeschriftungsGroesse(double schriftgroesse) const
     {
-        return std::max(m_zoom * std::min(schriftgroesse * 20 * m_s.f / m_s.co, 36.0), 0.001);
+        return std::max(m_zoom * Bezeichnungsgroesse(schriftgroesse, m_s.f, m_s.co), 0.001);
     }
 
     void Layer(double w0)
@@ -662,7 +663,11 @@ private:
             const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
             if (text.isEmpty())
                 continue;
-            BlockZentriert(m_z, text, m_s.X(g->X), m_s.Y(g->Y), m_karte.GebieteFont.Color, m_geraet.Drucker);
+            const QPointF v = m_plan.Aktiv && static_cast<size_t>(i) < m_gebietsversatz.size()
+                                  ? m_gebietsversatz[static_cast<size_t>(i)]
+                                  : QPointF();
+            BlockZentriert(m_z, text, m_s.X(g->X) + v.x(), m_s.Y(g->Y) + v.y(), m_karte.GebieteFont.Color,
+                           m_geraet.Drucker);
         }
     }
 
@@ -823,8 +828,9 @@ private:
         double hoehe = 0;
         double versatz = 0; // of the shadow
         QRectF tinte;       // the ink of the name relative to its top left
-        double r1 = 0;      // half the dot, 0 without
+        double r1 = 0;      // half the dot
         double r2 = 0;
+        bool punkte = false; // the view shows the dots
 
         // The places a name may take, in the order they are tried: the four
         // corners around the point (0 right below, where it always stood,
@@ -832,6 +838,12 @@ private:
         // above and below the point; then the same eight one and two steps
         // (half the text height each) further away.
         static constexpr int kLagen = 24;
+        // A name a step or two away from its point shows the point, so
+        // that it is not read as naming the spot it stands on.
+        static constexpr int kMitPunkt = 8;
+
+        bool Punkt(int lage) const { return punkte || lage >= kMitPunkt; }
+        double R1(int lage) const { return Punkt(lage) ? r1 : 0; }
 
         // Top left of the text at place lage.
         QPointF Textstart(int lage) const
@@ -848,13 +860,13 @@ private:
             case 3:
                 return {px - g - breite, py - g - hoehe};
             case 4:
-                return {px + g + 2 + r1, py - hoehe / 2};
+                return {px + g + 2 + R1(lage), py - hoehe / 2};
             case 5:
-                return {px - g - 2 - r1 - breite, py - hoehe / 2};
+                return {px - g - 2 - R1(lage) - breite, py - hoehe / 2};
             case 6:
-                return {px - breite / 2, py - g - 2 - r1 - hoehe};
+                return {px - breite / 2, py - g - 2 - R1(lage) - hoehe};
             default:
-                return {px - breite / 2, py + g + 2 + r1 + versatz};
+                return {px - breite / 2, py + g + 2 + R1(lage) + versatz};
             }
         }
         // Name with its shadow, and the dot.
@@ -863,7 +875,7 @@ private:
             const QPointF t = Textstart(lage);
             QRectF r(QPointF(t.x() + tinte.left() - versatz, t.y() + tinte.top() - versatz),
                      QPointF(t.x() + tinte.right(), t.y() + tinte.bottom()));
-            if (r1 > 0)
+            if (Punkt(lage))
                 r = r.united(QRectF(QPointF(px - r1, py - r1), QPointF(px + r1 + 1, py + r1 + 1)));
             return r;
         }
@@ -895,8 +907,9 @@ private:
         if (m_plan.Aktiv)
             l.tinte = m_z.TextUmriss(o->Name);
         l.versatz = co * std::max(l.groesse / 18, 1.0) / m_zoom;
-        l.r1 = m_karte.StaedtePunkte ? std::max(Ganzzahl(co * zs / 3), 1.0) : 0;
-        l.r2 = m_karte.StaedtePunkte ? Ganzzahl(co * zs / 6) : 0;
+        l.r1 = std::max(Ganzzahl(co * zs / 3), 1.0);
+        l.r2 = Ganzzahl(co * zs / 6);
+        l.punkte = m_karte.StaedtePunkte;
         if (!pruefen)
             return true;
         const double tx = l.px + l.d;
@@ -904,6 +917,158 @@ private:
         const int cx2 = clip.x() + clip.width();
         const int cy2 = clip.y() + clip.height();
         return tx < cx2 && tx + l.breite > clip.x() && ty < cy2 - l.hoehe - 10 && ty + l.hoehe > clip.y();
+    }
+
+    // The map point under a pixel.
+    void Kartenpunkt(double x, double y, double& mx, double& my) const
+    {
+        mx = x / m_s.f - m_s.ox + m_s.dokX1;
+        my = m_s.oy + m_s.dokY2 - y / m_s.f;
+    }
+
+    static bool FlaecheEnthaelt(const Flaeche& fl, double mx, double my)
+    {
+        return mx >= fl.Gx1 && mx <= fl.Gx2 && my >= fl.Gy1 && my <= fl.Gy2
+               && ImPolygon(fl.Punkte.data(),
+                            std::min(static_cast<size_t>(std::max<int>(fl.AnzPunkte, 0)), fl.Punkte.size()), mx, my);
+    }
+
+    // Whether the pixel lies on an area of territory nr.
+    bool ImGebiet(int nr, double x, double y)
+    {
+        if (m_gebietsflaechen.empty()) {
+            for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
+                const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
+                m_gebietsflaechen[m_dok.Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex)].push_back(i);
+            }
+        }
+        const auto it = m_gebietsflaechen.find(nr);
+        if (it == m_gebietsflaechen.end())
+            return false;
+        double mx, my;
+        Kartenpunkt(x, y, mx, my);
+        return std::any_of(it->second.begin(), it->second.end(), [&](int i) {
+            return FlaecheEnthaelt(m_grund.Flaechen[static_cast<size_t>(i)], mx, my);
+        });
+    }
+
+    // The label of area i moved to place lage (0: where it always stood);
+    // false when the moved label leaves the area (its middle or a corner).
+    bool FlaechenlageVersetzt(int i, const Flaechenlage& l0, int lage, Flaechenlage& l) const
+    {
+        const QPointF v = Versatz(lage, l0.Kasten.width() / 2, l0.Kasten.height());
+        l = l0;
+        if (lage == 0)
+            return true;
+        for (int z = 0; z < l.Anzahl; ++z) {
+            l.Zeilen[z].x += v.x();
+            l.Zeilen[z].y += v.y();
+        }
+        l.Kasten.translate(v);
+        const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
+        const QRectF& k = l.Kasten;
+        for (const QPointF& p : {k.center(), k.topLeft(), k.topRight(), k.bottomLeft(), k.bottomRight()}) {
+            double mx, my;
+            Kartenpunkt(p.x(), p.y(), mx, my);
+            if (!FlaecheEnthaelt(fl, mx, my))
+                return false;
+        }
+        return true;
+    }
+
+    // Places, the largest first, each at the first free place around its
+    // point; a place whose area's code would find no room beside the name
+    // tries the next place, and the code is placed with the name.
+    void OrtePlanen(Kastenraster& raster, bool flaechen)
+    {
+        const clsOrte& orte = m_dok.Orte();
+        m_plan.Orte.assign(static_cast<size_t>(orte.Count()) + 1, -1);
+        std::vector<std::pair<int32_t, int>> folge;
+        folge.reserve(static_cast<size_t>(orte.Count()));
+        for (int i = 1; i <= orte.Count(); ++i)
+            folge.emplace_back(orte.Item(i)->Einwohner, i);
+        std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        const QRectF ansicht(m_vollclip);
+        // The names placed so far, to see whether a point lies under one.
+        Kastenraster namen(m_vollclip, 0);
+        std::vector<Flaechenlage> codes;
+        for (const auto& [einwohner, i] : folge) {
+            const Ort* ort = orte.Item(i);
+            Ortslage o;
+            if (!OrtVermessen(ort, m_vollclip, o))
+                continue;
+            // A place whose point lies under the name of a larger one
+            // is not named: its name would stand away from it, next to
+            // the larger place (Offenbach beside Frankfurt am Main in
+            // the national view).
+            if (!namen.Frei(QRectF(o.px - 2, o.py - 2, 4, 4))) {
+                m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, ort->Name});
+                continue;
+            }
+            // Where the code of the place's own area may stand.
+            codes.clear();
+            int flaeche = 0;
+            double codegroesse = -1;
+            if (flaechen) {
+                const int land = m_dok.App().KartenDef().index(ort->Land);
+                flaeche = m_grund.PLZIndex(land, static_cast<int32_t>(std::clamp(NumWert(ort->PLZ), 0.0, 99999.0)));
+                if (flaeche > 0 && m_plan.Flaechen[static_cast<size_t>(flaeche)] < 0)
+                    codegroesse = FlaechenSchriftgroesse(flaeche, m_vollclip);
+                if (codegroesse > 0) {
+                    m_fgesetzt = -1; // the place's font is set now
+                    Flaechenlage l0;
+                    FlaecheVermessen(flaeche, codegroesse, l0);
+                    Flaechenlage l;
+                    for (int lage = 0; lage < kVersaetze && !l0.Kasten.isEmpty(); ++lage) {
+                        if (FlaechenlageVersetzt(flaeche, l0, lage, l) && l.Kasten.intersects(ansicht))
+                            codes.push_back(l);
+                    }
+                }
+            }
+            // The first free place that lies wholly in the view and leaves
+            // room for the code; a name at the view's edge may keep its
+            // usual place reaching out.
+            int gewaehlt = -1;
+            int ersteFreie = -1;
+            int code = -1;
+            for (int lage = 0; lage < Ortslage::kLagen && gewaehlt < 0; ++lage) {
+                const QRectF r = o.Kasten(lage);
+                if (!ansicht.contains(r) || !raster.Frei(r))
+                    continue;
+                if (ersteFreie < 0)
+                    ersteFreie = lage;
+                if (codes.empty())
+                    gewaehlt = lage;
+                const QRectF name = r.adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand);
+                for (size_t c = 0; c < codes.size() && gewaehlt < 0; ++c) {
+                    if (!codes[c].Kasten.intersects(name) && raster.Frei(codes[c].Kasten)) {
+                        gewaehlt = lage;
+                        code = static_cast<int>(c);
+                    }
+                }
+            }
+            if (gewaehlt < 0)
+                gewaehlt = ersteFreie;
+            if (gewaehlt < 0 && !ansicht.contains(o.Kasten(0)) && raster.Frei(o.Kasten(0)))
+                gewaehlt = 0;
+            if (gewaehlt < 0) {
+                m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, ort->Name});
+                continue;
+            }
+            const QRectF r = o.Kasten(gewaehlt);
+            raster.Belegen(r);
+            namen.Belegen(r);
+            m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, ort->Name});
+            m_plan.Orte[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
+            if (code >= 0) {
+                Flaechenlage& l = codes[static_cast<size_t>(code)];
+                raster.Belegen(l.Kasten);
+                m_plan.Gesetzt.push_back(
+                    {l.Kasten, Beschriftungsart::PLZ, flaeche, 0, code, l.Code, codegroesse * m_zoom});
+                m_plan.Flaechen[static_cast<size_t>(flaeche)] = static_cast<int8_t>(code);
+                m_flaechenlagen.push_back({flaeche, codegroesse, std::move(l)});
+            }
+        }
     }
 
     void Orte()
@@ -926,7 +1091,7 @@ private:
             const int lage = m_plan.Aktiv ? Beschriftungsplan::Wert(m_plan.Orte, static_cast<size_t>(i)) : 0;
             if (m_plan.Aktiv && !l.Kasten(lage).intersects(QRectF(m_clip)))
                 continue;
-            if (m_karte.StaedtePunkte) {
+            if (l.Punkt(lage)) {
                 m_z.SetzeStiftfarbe(0);
                 m_z.SetzeFuellfarbe(255);
                 m_z.Rechteck(l.px - l.r1, l.py - l.r1, l.px + l.r1, l.py + l.r1);
@@ -966,10 +1131,28 @@ private:
     double m_fmin = 0;
     double m_fgesetzt = -1;
     std::vector<Flaechenplatz> m_flaechenlagen; // placed area labels, in the order placed
+    std::vector<QPointF> m_gebietsversatz;      // of each placed territory label from its point
+    std::unordered_map<int, std::vector<int>> m_gebietsflaechen; // areas by territory number, when asked
     std::vector<QLine> m_linien;
 };
 
 } // namespace
+
+double DatenkreisRadius(const clsDokument& dok, double klasse, double f, double co)
+{
+    // The smaller of the two sizes goes to the lowest class and the larger
+    // to the top class, whichever of the two fields holds it (the defaults
+    // 1 and 0 would otherwise give the top class a dot).
+    const double s1 = std::min(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
+    const double s2 = std::max(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
+    const double n = std::max<double>(dok.Farben().Abstufungen(), 1);
+    const double anteil = s1 != s2 ? std::clamp(klasse / n, 0.0, 1.0) : 1.0;
+    // Smallest radius in screen pixels: from the lowest class to the top.
+    constexpr double kKleinster = 1.5;
+    constexpr double kOberster = 5;
+    const double mindest = std::max(co, 0.0) * (kKleinster + (kOberster - kKleinster) * anteil);
+    return std::max({10 * (s1 + (s2 - s1) * klasse / n) * f, mindest, 1.0});
+}
 
 QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, int position)
 {

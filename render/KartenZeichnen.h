@@ -51,15 +51,19 @@ void KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& do
 void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, double zoom, int paperx = 1,
                   int papery = 1, double t = 1);
 
+// kreisF, kreisCo: device pixels per map unit and per screen pixel of the
+// map below, for data circles as large as the map draws them (without a
+// map, 0: their smallest size).
 void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
-                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken = {});
+                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken = {},
+                     double kreisF = 0, double kreisCo = 1);
 void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
                       int32_t fx2, int32_t fy2, double zoom, double f, double co);
 // The boxes the legend and the scale bar will cover, frame included; they
 // set the font of the surface (and the legend the automatic texts of the
 // classes).
 QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                      int32_t fx2, int32_t fy2, double zoom);
+                      int32_t fx2, int32_t fy2, double zoom, double kreisF = 0, double kreisCo = 1);
 QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2, int32_t fy2,
                       double zoom, double f);
 
@@ -68,6 +72,13 @@ QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int
 // whatever the setting says): the same boxes the drawing uses.
 Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte,
                                      double zoom, const ZeichenHaken& haken = {});
+
+// The radius in device pixels of the data circles of a class (0 to the
+// number of classes) at f device pixels per map unit and co per screen
+// pixel: it grows with the map as the point sizes say, but never falls below
+// a smallest size that grows with the class, so that the classes stay
+// visible and apart at every scale. The legend draws the same circles.
+double DatenkreisRadius(const clsDokument& dok, double klasse, double f, double co);
 
 // The label of one territory (text up to "#", with its value when shown).
 QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, int position);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -133,10 +134,15 @@ struct Legendenmass
     double n = 0; // lines
     int abstufungen = 0;
     bool klasse0 = false;
+    // Data circles: the radius of each class and the lines its row takes,
+    // and how much wider than usual their column is.
+    std::vector<double> radien;
+    std::vector<double> zeilen;
+    double spalte = 0;
 };
 
 Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                              int32_t fx2, int32_t fy2, double zoom)
+                              int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
     clsFarbtabelle& farben = dok.Farben();
     z.SetzeSchrift(SchriftMal(karte.LegendeFont, zoom));
@@ -169,6 +175,22 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
             b = std::max(b, z.TextBreite(farben.StufeText(i)));
         b = std::max(b, z.TextBreite(karte.LegendeText) - c);
         n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
+        m.radien.assign(static_cast<size_t>(abstufungen) + 1, 0.0);
+        m.zeilen.assign(static_cast<size_t>(abstufungen) + 1, 1.0);
+        if (dok.DatenAnzeigen == 2 && h > 0) {
+            // The circles as large as the map draws them at this scale:
+            // a row grows with its circle, the column with the largest.
+            double groesster = 0;
+            for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i) {
+                const double r = DatenkreisRadius(dok, i, kreisF, kreisCo);
+                m.radien[static_cast<size_t>(i)] = r;
+                m.zeilen[static_cast<size_t>(i)] = std::max(1.0, (2 * r + 0.2 * h) / h);
+                n += m.zeilen[static_cast<size_t>(i)] - 1;
+                groesster = std::max(groesster, r);
+            }
+            m.spalte = std::max(0.0, 2 * groesster + 0.4 * w - 3 * w);
+            b += m.spalte;
+        }
     }
     if (eigene) {
         for (int i = 1; i <= farben.LegTableMax(); ++i) {
@@ -197,21 +219,22 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
 } // namespace
 
 QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                      int32_t fx2, int32_t fy2, double zoom)
+                      int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
-    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom);
+    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom, kreisF, kreisCo);
     return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + m.b + 6 * m.w) + 1, RundenInt(m.y + m.n * m.h) + 1)};
 }
 
 void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
-                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken)
+                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken, double kreisF,
+                     double kreisCo)
 {
     clsFarbtabelle& farben = dok.Farben();
     const clsFont& font = karte.LegendeFont;
     z.SetzeFuellfarbe(0xFFFFFF);
     z.SetzeStiftfarbe(font.Color);
     z.SetzeFuellung(true);
-    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom);
+    const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom, kreisF, kreisCo);
     const double w = m.w;
     const double h = m.h;
     const double b = m.b;
@@ -242,20 +265,19 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
         zeile += 0.25;
         const uint32_t oberste = farben.Stufe(abstufungen).FarbeBerechnet;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i) {
+            const double zeilen = m.zeilen[static_cast<size_t>(i)];
             if (dok.DatenAnzeigen != 2) {
                 kaestchen(farben.StufeFarbe(i));
             } else {
                 const Farbstufe& st = farben.Stufe(i);
                 const uint32_t farbe = st.Farbe != AutoText() ? farben.StufeFarbe(i) : oberste;
-                const double radius = dok.DatenPunktGroesse != dok.DatenPunktGroesseBis
-                                          ? h / 2.5 * i / std::max(abstufungen, 1)
-                                          : h / 2.5;
                 z.SetzeFuellfarbe(farbe);
                 z.SetzeStiftfarbe(farbe);
-                z.Kreis(x + 2.5 * w, y + (zeile + 0.45) * h, radius);
+                z.Kreis(x + w + (3 * w + m.spalte) / 2, y + (zeile + zeilen / 2 - 0.05) * h,
+                        m.radien[static_cast<size_t>(i)]);
             }
-            WennPlatz(z, x + 5 * w, y + zeile * h, farben.StufeText(i), textfarbe);
-            zeile += 1;
+            WennPlatz(z, x + 5 * w + m.spalte, y + (zeile + (zeilen - 1) / 2) * h, farben.StufeText(i), textfarbe);
+            zeile += zeilen;
         }
         zeile += 1;
     }

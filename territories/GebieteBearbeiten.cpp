@@ -128,7 +128,7 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
         QFont font(karte.GebieteFont.Name);
         font.setBold(karte.GebieteFont.Bold);
         font.setItalic(karte.GebieteFont.Italic);
-        font.setPointSizeF(std::max(zoom * std::min(karte.GebieteFont.Size * 20 * s.f / zoom, 36.0), 0.001));
+        font.setPointSizeF(std::max(zoom * Bezeichnungsgroesse(karte.GebieteFont.Size, s.f, zoom), 0.001));
         static const QImage messbild(1, 1, QImage::Format_ARGB32_Premultiplied);
         const QFontMetricsF fm(font, &messbild);
         const clsGebiete& g = dok.Gebiete();
@@ -144,7 +144,9 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
                 w = std::max(w, fm.horizontalAdvance(z.trimmed()));
             const double h = fm.height() * static_cast<double>(zeilen.size());
             const QPoint c = s.Punkt(gebiet->X, gebiet->Y);
-            bereich |= QRectF(c.x() - w * 0.75 - 6, c.y() - h / 2 - 6, w * 1.5 + 12, h + 12).toAlignedRect();
+            // A label that gives way to others stands up to half its width
+            // or two lines away.
+            bereich |= QRectF(c.x() - w * 1.25 - 6, c.y() - h * 2.5 - 6, w * 2.5 + 12, h * 5 + 12).toAlignedRect();
         }
     }
     return bereich.adjusted(-3, -3, 3, 3);

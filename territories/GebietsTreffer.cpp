@@ -6,9 +6,11 @@
 // shape (even-odd rule over the whole outline, so bridged multi-part areas
 // and holes answer as a filled polygon would). The first hit wins.
 
+#include "core/Polygon.h"
 #include "core/Zahlen.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
+#include "render/Beschriftung.h"
 #include "core/Zahlformat.h"
 #include "territories/clsGebiete.h"
 
@@ -33,26 +35,6 @@ int32_t PLZZahl(const QString& plz)
 {
     const double v = NumWert(plz);
     return v < 0 || v > 99999 ? -1 : static_cast<int32_t>(Ganzzahl(v));
-}
-
-// Even-odd test of (mx, my) against the first n points of an outline that
-// is closed implicitly.
-template <typename Punkt>
-bool ImPolygon(const Punkt* p, size_t n, double mx, double my)
-{
-    bool innen = false;
-    for (size_t k = 0, j = n - 1; k < n; j = k++) {
-        const double xk = p[k].x;
-        const double yk = p[k].y;
-        const double xj = p[j].x;
-        const double yj = p[j].y;
-        if ((yk > my) != (yj > my)) {
-            const double xs = xk + (my - yk) * (xj - xk) / (yj - yk);
-            if (mx < xs)
-                innen = !innen;
-        }
-    }
-    return n >= 3 && innen;
 }
 
 double AbstandZurStrecke(double x, double y, double x1, double y1, double x2, double y2)
@@ -211,7 +193,7 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
     font.setBold(ansicht.GebieteFont.Bold);
     font.setItalic(ansicht.GebieteFont.Italic);
     // The size at which the labels are drawn.
-    font.setPointSizeF(std::max(z * std::min(ansicht.GebieteFont.Size * 20 * t.s / z, 36.0), 0.001));
+    font.setPointSizeF(std::max(z * Bezeichnungsgroesse(ansicht.GebieteFont.Size, t.s, z), 0.001));
     const QFontMetricsF fm = Metriken(font);
 
     for (int pos = 1; pos <= Count(); ++pos) {
@@ -231,8 +213,11 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
         for (const QString& zeile : zeilen)
             w = std::max(w, fm.horizontalAdvance(zeile.trimmed()));
         const double h = fm.height() * zeilen.size();
-        const double cx = t.s * (Runden(t.X0) + g.X - t.DokX1);
-        const double cy = t.s * (Runden(t.Y0) + t.DokY2 - g.Y);
+        // A label that gave way to another stands beside its point.
+        const int lage = ansicht.Gezeigt.empty() ? 0 : ansicht.Gezeigt[static_cast<size_t>(pos)];
+        const QPointF versatz = BeschriftungsVersatz(lage, w / 2, h);
+        const double cx = t.s * (Runden(t.X0) + g.X - t.DokX1) + versatz.x();
+        const double cy = t.s * (Runden(t.Y0) + t.DokY2 - g.Y) + versatz.y();
         if (cx - w / 2 < x && x < cx + w / 2 && cy - h / 2 < y && y < cy + h / 2) {
             x = cx;
             y = cy;

@@ -2,22 +2,29 @@
 
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
+#include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
 #include "flags/clsFahnen.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
 #include "map/clsOrte.h"
 #include "render/Beschriftung.h"
 #include "render/Bildausgabe.h"
 #include "render/KartenZeichnen.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
+#include "render/Zeichenflaeche.h"
 #include "support/Testkarte.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -407,8 +414,11 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
     clsGebiete& g = dok.Gebiete();
     g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
     g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
-    g.AddGebietsGruppe({10000, 10003, 1, 1});
-    g.AddGebietsGruppe({10004, 10007, 2, 1});
+    // The second label stands on the first territory: moved a line or half
+    // its width, its middle stays off its own area 10007, so it has no
+    // other place to go.
+    g.AddGebietsGruppe({10000, 10006, 1, 1});
+    g.AddGebietsGruppe({10007, 10007, 2, 1});
     dok.ZuordnungNeuBerechnen();
     int zweites = 0;
     for (int i = 1; i <= g.Count(); ++i)
@@ -442,4 +452,482 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
     x = punkt.x();
     y = punkt.y();
     EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);
+}
+
+namespace {
+
+// Pixels in a box close to a colour (the letters' cores of a text in it).
+int Tinte(const QImage& bild, const QRectF& kasten, uint32_t farbe, int toleranz = 40)
+{
+    const QColor soll(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                      static_cast<int>((farbe >> 16) & 0xFF));
+    const QRect r = kasten.toAlignedRect().intersected(bild.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            n += std::abs(c.red() - soll.red()) <= toleranz && std::abs(c.green() - soll.green()) <= toleranz
+                         && std::abs(c.blue() - soll.blue()) <= toleranz
+                     ? 1
+                     : 0;
+        }
+    }
+    return n;
+}
+
+// The view of size groesse centred on a map point at magnification F.
+void Zentrieren(clsDokument& dok, clsKarte& k, QSize groesse, double F, int mx, int my)
+{
+    k.x1 = 0;
+    k.y1 = 0;
+    k.x2 = groesse.width();
+    k.y2 = groesse.height();
+    k.F = F;
+    const Skalierung s = Skalieren(Zielgeraet{}, dok, k, 1.0);
+    k.x0 = -(mx - dok.x1) + groesse.width() / 2.0 / s.f;
+    k.y0 = -(dok.y2 - my) + groesse.height() / 2.0 / s.f;
+}
+
+Beschriftungsplan PlanIn(clsDokument& dok, QSize groesse)
+{
+    clsKarte& k = *dok.Karten().Item(1);
+    k.x1 = 0;
+    k.y1 = 0;
+    k.x2 = groesse.width();
+    k.y2 = groesse.height();
+    QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
+    QtZeichenflaeche z(bild, false);
+    return BeschriftungPlanen(z, Bildziel(dok), dok, k, 1.0, FahnenHaken(dok.App()));
+}
+
+const Beschriftungskasten* Gesetzt(const Beschriftungsplan& p, Beschriftungsart art, int nummer)
+{
+    for (const Beschriftungskasten& b : p.Gesetzt) {
+        if (b.Art == art && b.Nummer == nummer)
+            return &b;
+    }
+    return nullptr;
+}
+
+bool Ausgelassen(const Beschriftungsplan& p, Beschriftungsart art, int nummer)
+{
+    return std::any_of(p.Ausgelassen.begin(), p.Ausgelassen.end(),
+                       [&](const Beschriftungskasten& b) { return b.Art == art && b.Nummer == nummer; });
+}
+
+} // namespace
+
+// The code of a city's central area stands beside the city's name at every
+// scale that labels the area: in the placement's record of drawn labels and,
+// with its letters, in the pixels of its box. Vienna on a map with Austria.
+TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
+{
+    Landkarte l(QStringLiteral("Standard.vkg"));
+    clsDokument& dok = *l.Dok;
+    clsKarte& k = *dok.Karten().Item(1);
+    const clsGrundkarte& karte = l.App.Grundkarte();
+    const int oesterreich = l.App.KartenDef().index(QStringLiteral("A"));
+    ASSERT_GT(oesterreich, 1);
+    dok.Gebiete().Add(0, 0, 900, QStringLiteral("Österreich"), 0xFFEEDD, {});
+    dok.Gebiete().AddGebietsGruppe({0, 99999, 900, static_cast<int16_t>(oesterreich)});
+    dok.ZuordnungNeuBerechnen();
+    const int wien = karte.PLZIndex(oesterreich, 1010);
+    ASSERT_GT(wien, 0);
+    const Flaeche& innenstadt = karte.Flaechen[static_cast<size_t>(wien)];
+    dok.Orte().Add(QStringLiteral("Wien"), 1691468, innenstadt.BezX, innenstadt.BezY, QStringLiteral("A"),
+                   QStringLiteral("1010"));
+
+    struct Fall
+    {
+        const char* ort;
+        int land;
+        int32_t plz;
+        const char* code;
+    };
+    const Fall faelle[] = {{"München", 1, 80331, "80331"}, {"Köln", 1, 50676, "50676"},
+                           {"Wien", oesterreich, 1010, "1010"}};
+    for (const Fall& fall : faelle) {
+        const int flaeche = karte.PLZIndex(fall.land, fall.plz);
+        ASSERT_GT(flaeche, 0) << fall.code;
+        const int ort = OrtNummer(dok, QString::fromUtf8(fall.ort));
+        ASSERT_GT(ort, 0) << fall.ort;
+        const Flaeche& fl = karte.Flaechen[static_cast<size_t>(flaeche)];
+        int beschriftet = 0;
+        for (const double F : {32.0, 64.0, 128.0, 256.0}) {
+            SCOPED_TRACE(testing::Message() << fall.code << " F = " << F);
+            Zentrieren(dok, k, kGroesse, F, fl.BezX, fl.BezY);
+            const Beschriftungsplan p = PlanIn(dok, kGroesse);
+            const Beschriftungskasten* code = Gesetzt(p, Beschriftungsart::PLZ, flaeche);
+            if (!code && !Ausgelassen(p, Beschriftungsart::PLZ, flaeche))
+                continue; // too small for a label at this scale
+            ++beschriftet;
+            EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(ort)), 0) << "the city keeps its name";
+            ASSERT_NE(code, nullptr) << "the code is left out";
+            EXPECT_EQ(code->Text.trimmed(), QString::fromLatin1(fall.code));
+            OhneUeberschneidung(p, fall.code);
+            const QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, FahnenHaken(l.App));
+            EXPECT_GT(Tinte(bild, code->Rechteck, k.PLZFont.Color), 10) << "no letters in the code's box";
+        }
+        EXPECT_GE(beschriftet, 2) << fall.code;
+    }
+}
+
+// A name stands at most a step away from its place, or shows the place's
+// point (the red dot), also when the view shows no points: Düsseldorf beside
+// Essen and Duisburg is not read as a place at the Dutch border.
+TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsKarte& k = *l.Dok->Karten().Item(1);
+    ASSERT_FALSE(k.StaedtePunkte);
+    const bool glatt = l.App.Options().Kantenglaettung;
+    l.App.Options().Kantenglaettung = false;
+    const int duesseldorf = OrtNummer(*l.Dok, QStringLiteral("Düsseldorf"));
+    ASSERT_GT(duesseldorf, 0);
+    struct Fall
+    {
+        double F;
+        int32_t ab;
+    };
+    // National views, and the Ruhr close up where the places crowd.
+    for (const Fall fall : {Fall{1, 100000}, Fall{1, 20000}, Fall{4, 10000}, Fall{10, 5000}, Fall{10, 1}}) {
+        SCOPED_TRACE(testing::Message() << "F = " << fall.F << ", from " << fall.ab);
+        k.F = fall.F;
+        k.StaedteAb = fall.ab;
+        k.x0 = 0;
+        k.y0 = 0;
+        if (fall.F > 1) {
+            ASSERT_TRUE(k.GeheZu(QStringLiteral("45879")));
+        }
+        const Beschriftungsplan p = Plan(*l.Dok);
+        const QImage bild = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
+        const Skalierung s = Skalieren(Bildziel(*l.Dok), *l.Dok, k, 1.0);
+        for (const Beschriftungskasten& b : p.Gesetzt) {
+            if (b.Art != Beschriftungsart::Ort)
+                continue;
+            const Ort* o = l.Dok->Orte().Item(b.Nummer);
+            const QPoint punkt = s.Punkt(o->X, o->Y);
+            if (!bild.rect().contains(punkt))
+                continue;
+            const bool rot = FarbeAusQColor(bild.pixel(punkt)) == 255;
+            if (b.Nummer == duesseldorf) {
+                EXPECT_LT(b.Lage, 16) << "Düsseldorf two steps away from its place";
+            }
+            if (b.Lage >= 8) {
+                EXPECT_TRUE(rot) << o->Name.toStdString() << " stands away from its place without its point";
+                EXPECT_TRUE(b.Rechteck.contains(QPointF(punkt))) << "the point belongs to the name's box";
+            } else {
+                EXPECT_FALSE(rot) << o->Name.toStdString() << " shows a point the view does not ask for";
+            }
+        }
+    }
+    l.App.Options().Kantenglaettung = glatt;
+}
+
+// In a new document, the national view draws no postal code below a
+// readable size: the option's smallest size, which the templates set to a
+// readable 6 points.
+TEST(Beschriftung, PostleitzahlenErstAbLesbarerGroesse)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsKarte& k = *l.Dok->Karten().Item(1);
+    EXPECT_GE(k.PLZFontMin(), 6);
+    int codes = 0;
+    for (const double F : {1.0, 1.5, 2.0, 3.0}) {
+        k.F = F;
+        const Beschriftungsplan p = PlanIn(*l.Dok, QSize(1100, 1300));
+        for (const auto* liste : {&p.Gesetzt, &p.Ausgelassen}) {
+            for (const Beschriftungskasten& b : *liste) {
+                if (b.Art != Beschriftungsart::PLZ)
+                    continue;
+                ++codes;
+                EXPECT_GE(b.Groesse, 6.0) << b.Text.toStdString() << " at F = " << F;
+            }
+        }
+    }
+    EXPECT_GT(codes, 0);
+}
+
+// Zoomed into a city, territory labels stay at most twice their font's size
+// and a radius circle's line stays thin.
+TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsDokument& dok = *l.Dok;
+    clsKarte& k = *dok.Karten().Item(1);
+    const clsGrundkarte& karte = l.App.Grundkarte();
+    const Flaeche& fl = karte.Flaechen[static_cast<size_t>(karte.PLZIndex(1, 80331))];
+    const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
+    const uint32_t gruen = 0xFF00;
+    const int fahne = dok.Fahnen().Add(80331, 1, fl.BezX, fl.BezY, QString(), gruen, 1, false, QString(), QString(),
+                                      QString());
+    dok.Fahnen().Item(fahne).Umkreis = 2;
+    const bool glatt = l.App.Options().Kantenglaettung;
+    l.App.Options().Kantenglaettung = false;
+    for (const double F : {16.0, 64.0, 256.0}) {
+        SCOPED_TRACE(testing::Message() << "F = " << F);
+        Zentrieren(dok, k, kGroesse, F, fl.BezX, fl.BezY);
+        const Beschriftungsplan p = PlanIn(dok, kGroesse);
+        int gebiete = 0;
+        for (const auto* liste : {&p.Gesetzt, &p.Ausgelassen}) {
+            for (const Beschriftungskasten& b : *liste) {
+                if (b.Art == Beschriftungsart::Gebiet) {
+                    ++gebiete;
+                    EXPECT_LE(b.Rechteck.height(), hoechstens) << b.Text.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(gebiete, 0);
+        // The circle's line on the row through its centre, right of it.
+        const QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, FahnenHaken(l.App));
+        const Skalierung s = Skalieren(Bildziel(dok), dok, k, 1.0);
+        const QPoint mitte = s.Punkt(fl.BezX, fl.BezY);
+        const int rand = static_cast<int>(std::lround(mitte.x() + 17.8 * 2 * s.f));
+        if (rand + 20 >= bild.width())
+            continue;
+        int linie = 0;
+        for (int x = std::max(rand - 20, mitte.x() + 1); x < rand + 20; ++x)
+            linie += FarbeAusQColor(bild.pixel(x, mitte.y())) == gruen ? 1 : 0;
+        EXPECT_GE(linie, 1);
+        EXPECT_LE(linie, 4);
+    }
+    l.App.Options().Kantenglaettung = glatt;
+    dok.Fahnen().Remove(fahne);
+}
+
+// Places come before territory labels, which give way within their
+// territory: the large cities keep their names in national views of every
+// size, and no two labels meet.
+TEST(Beschriftung, GrosseStaedteVorGebietsbezeichnungen)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsDokument& dok = *l.Dok;
+    for (const QSize groesse : {QSize(1100, 1300), QSize(1280, 800), QSize(1000, 700)}) {
+        SCOPED_TRACE(testing::Message() << groesse.width() << " x " << groesse.height());
+        const Beschriftungsplan p = PlanIn(dok, groesse);
+        OhneUeberschneidung(p, "national");
+        for (int i = 1; i <= dok.Orte().Count(); ++i) {
+            if (dok.Orte().Item(i)->Einwohner >= 500000) {
+                EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(i)), 0)
+                    << dok.Orte().Item(i)->Name.toStdString();
+            }
+        }
+        int gebiete = 0;
+        int gesetzt = 0;
+        for (int i = 1; i <= dok.Gebiete().Count(); ++i) {
+            const clsGebiet* g = dok.Gebiete().Item(i);
+            if (g->X == 0 || g->Y == 0 || g->Bezeichnung().isEmpty())
+                continue;
+            ++gebiete;
+            gesetzt += Beschriftungsplan::Wert(p.Gebiete, static_cast<size_t>(i)) >= 0 ? 1 : 0;
+        }
+        EXPECT_GE(gesetzt * 10, gebiete * 8) << gesetzt << " of " << gebiete << " territory labels";
+    }
+}
+
+// The labels the placement records as drawn are in the picture: in the box
+// of every place's name and every code, the picture differs from the one
+// drawn without places and codes.
+TEST(Beschriftung, GesetzteBeschriftungenStehenImBild)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    clsKarte& k = *l.Dok->Karten().Item(1);
+    for (const bool stadt : {false, true}) {
+        if (stadt)
+            StadtansichtKoeln(k);
+        const Beschriftungsplan p = Plan(*l.Dok);
+        const QImage bild = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
+        k.OrteAnzeigen = false;
+        k.PostleitzahlenAnzeigen = false;
+        k.OrtsbezeichnungenAnzeigen = false;
+        const QImage ohne = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
+        k.OrteAnzeigen = true;
+        k.PostleitzahlenAnzeigen = true;
+        k.OrtsbezeichnungenAnzeigen = true;
+        int geprueft = 0;
+        for (const Beschriftungskasten& b : p.Gesetzt) {
+            if ((b.Art != Beschriftungsart::Ort && b.Art != Beschriftungsart::PLZ)
+                || !QRectF(bild.rect()).contains(b.Rechteck))
+                continue;
+            const QRect r = b.Rechteck.toAlignedRect();
+            int anders = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    anders += bild.pixel(x, y) != ohne.pixel(x, y) ? 1 : 0;
+            }
+            EXPECT_GT(anders, r.width() * r.height() / 10) << b.Text.toStdString() << (stadt ? " (Köln)" : "");
+            ++geprueft;
+        }
+        EXPECT_GT(geprueft, 10);
+    }
+}
+
+namespace {
+
+// The box of the pixels of one colour within a rectangle.
+QRect Farbkasten(const QImage& bild, const QRect& bereich, uint32_t farbe)
+{
+    QRect kasten;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (FarbeAusQColor(bild.pixel(x, y)) == farbe)
+                kasten |= QRect(x, y, 1, 1);
+        }
+    }
+    return kasten;
+}
+
+// The boxes of the groups of rows that hold pixels of one colour, from the
+// top down.
+std::vector<QRect> Farbkaesten(const QImage& bild, const QRect& bereich, uint32_t farbe)
+{
+    std::vector<QRect> kaesten;
+    const QRect r = bereich.intersected(bild.rect());
+    bool vorher = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRect zeile = Farbkasten(bild, QRect(r.left(), y, r.width(), 1), farbe);
+        if (!zeile.isEmpty()) {
+            if (!vorher)
+                kaesten.emplace_back();
+            kaesten.back() |= zeile;
+        }
+        vorher = !zeile.isEmpty();
+    }
+    return kaesten;
+}
+
+} // namespace
+
+// Data circles on the shipped map: at the national scale the top class is a
+// circle to see, not a dot, and at every scale a class's circle on the map
+// is the one in the legend.
+TEST(Beschriftung, DatenkreiseWieInDerLegende)
+{
+    Landkarte l(QStringLiteral("Standard.vkg"));
+    clsDokument& dok = *l.Dok;
+    clsKarte& k = *dok.Karten().Item(1);
+    l.App.Options().Kantenglaettung = false; // whole pixels in the circles' colours
+    k.GebieteAnzeigen = false;
+    k.PostleitzahlenAnzeigen = false;
+    k.OrtsbezeichnungenAnzeigen = false;
+    k.OrteAnzeigen = false;
+    k.LegendeAnzeigen = true;
+    k.LegendeAnzeigenIndividuell = false;
+    dok.DatenAnzeigen = 2;
+    dok.Gebietsweise = false;
+    const int32_t codes[] = {80331, 50676, 20095};
+    dok.Daten().SetzeZelle(1, codes[0], 100, 1);
+    dok.Daten().SetzeZelle(1, codes[1], 500, 1);
+    dok.Daten().SetzeZelle(1, codes[2], 1000, 1);
+    dok.DatenNeuBerechnen();
+    ASSERT_EQ(dok.ColorIndex(2, 1, codes[2]), dok.Abstufungen());
+    const clsGrundkarte& karte = l.App.Grundkarte();
+    const QSize groesse(1100, 1300);
+    for (const double F : {1.0, 16.0, 64.0}) {
+        SCOPED_TRACE(testing::Message() << "F = " << F);
+        const Flaeche& fl = karte.Flaechen[static_cast<size_t>(karte.PLZIndex(1, codes[2]))];
+        Zentrieren(dok, k, groesse, F, fl.BezX, fl.BezY);
+        const QImage bild = DokumentAlsBild(dok, groesse);
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        k.GetLegendenKoord(x1, y1, x2, y2);
+        const QRect legende(QPoint(x1, y1), QPoint(x2, y2));
+        const Skalierung s = Skalieren(Zielgeraet{}, dok, k, 1.0);
+        for (const int32_t code : codes) {
+            const int klasse = dok.ColorIndex(2, 1, code);
+            const uint32_t farbe = static_cast<uint32_t>(dok.ColorIndex(1, 1, code));
+            const Flaeche& f = karte.Flaechen[static_cast<size_t>(karte.PLZIndex(1, code))];
+            const QPoint mitte = s.Punkt(f.BezX, f.BezY);
+            if (!bild.rect().adjusted(60, 60, -60, -60).contains(mitte) || legende.contains(mitte))
+                continue;
+            // The map's circle around the area's point; in the legend, the
+            // circles stand one below the other, the lowest class first.
+            const QRect aufDerKarte = Farbkasten(bild, QRect(mitte - QPoint(60, 60), QSize(121, 121)), farbe);
+            const std::vector<QRect> legendenkreise = Farbkaesten(bild, legende, farbe);
+            ASSERT_EQ(legendenkreise.size(), static_cast<size_t>(dok.Abstufungen()));
+            const QRect& inDerLegende = legendenkreise[static_cast<size_t>(klasse - 1)];
+            EXPECT_NEAR(aufDerKarte.width(), inDerLegende.width(), 1) << "class " << klasse;
+            EXPECT_NEAR(aufDerKarte.height(), inDerLegende.height(), 1) << "class " << klasse;
+            if (F == 1 && klasse == dok.Abstufungen()) {
+                EXPECT_GE(aufDerKarte.width(), 8) << "the top class is a dot at the national scale";
+            }
+        }
+    }
+}
+
+// A territory label that gives way to another stands beside its point, on its
+// own territory; the mouse finds it where it is drawn.
+TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
+{
+    Testkarte datei;
+    datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
+    datei.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(datei.Ordner(), meldung);
+    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    clsGebiete& g = dok.Gebiete();
+    g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
+    g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
+    g.AddGebietsGruppe({10000, 10003, 1, 1});
+    g.AddGebietsGruppe({10004, 10007, 2, 1});
+    dok.ZuordnungNeuBerechnen();
+    const int zweites = g.Position(2);
+    ASSERT_GT(zweites, 0);
+    clsKarte& k = *dok.Karten().Item(1);
+    k.PostleitzahlenAnzeigen = false;
+    k.OrtsbezeichnungenAnzeigen = false;
+    const QSize groesse(400, 200);
+    const QImage bild = DokumentAlsBild(dok, groesse);
+    const Beschriftungsplan p = PlanIn(dok, groesse);
+    const Beschriftungskasten* kasten = Gesetzt(p, Beschriftungsart::Gebiet, zweites);
+    ASSERT_NE(kasten, nullptr) << "the label has room beside its point";
+    EXPECT_GT(kasten->Lage, 0);
+    OhneUeberschneidung(p, "ausweichend");
+    // Its letters are in the picture where the plan put it.
+    EXPECT_GT(Tinte(bild, kasten->Rechteck, k.GebieteFont.Color), 5);
+    double x = kasten->Rechteck.center().x();
+    double y = kasten->Rechteck.center().y();
+    EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);
+}
+
+// Smooth edges in the picture: where the smoothed national map differs from
+// the sharp one, a pixel mixes the colours around it in the sharp picture
+// (line and fill), and there are many such pixels along the borders.
+TEST(Beschriftung, GeglaetteteKantenMischenDieNachbarfarben)
+{
+    Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
+    const QSize groesse(800, 600);
+    const bool glatt = l.App.Options().Kantenglaettung;
+    l.App.Options().Kantenglaettung = false;
+    DokumentAlsBild(*l.Dok, groesse); // texts take their kept glyphs from the second picture on
+    const QImage scharf = DokumentAlsBild(*l.Dok, groesse);
+    l.App.Options().Kantenglaettung = true;
+    const QImage weich = DokumentAlsBild(*l.Dok, groesse);
+    l.App.Options().Kantenglaettung = glatt;
+    int anders = 0;
+    int gemischt = 0;
+    for (int y = 1; y + 1 < groesse.height(); ++y) {
+        for (int x = 1; x + 1 < groesse.width(); ++x) {
+            const QRgb w = weich.pixel(x, y);
+            if (w == scharf.pixel(x, y))
+                continue;
+            ++anders;
+            int rot[2] = {255, 0}, gruen[2] = {255, 0}, blau[2] = {255, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb s = scharf.pixel(x + dx, y + dy);
+                    rot[0] = std::min(rot[0], qRed(s));
+                    rot[1] = std::max(rot[1], qRed(s));
+                    gruen[0] = std::min(gruen[0], qGreen(s));
+                    gruen[1] = std::max(gruen[1], qGreen(s));
+                    blau[0] = std::min(blau[0], qBlue(s));
+                    blau[1] = std::max(blau[1], qBlue(s));
+                }
+            }
+            const auto zwischen = [](int v, const int (&r)[2]) { return v >= r[0] - 2 && v <= r[1] + 2; };
+            gemischt += zwischen(qRed(w), rot) && zwischen(qGreen(w), gruen) && zwischen(qBlue(w), blau) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(anders, 1000);
+    EXPECT_GE(gemischt * 100, anders * 95) << gemischt << " of " << anders << " changed pixels mix their neighbours";
 }

@@ -225,8 +225,10 @@ TEST(GebietsTreffer, BeschriftungUnterDerMaus)
 
     GebietsAnsicht a = Ansicht();
     a.GebieteFont.Name = QStringLiteral("Arial");
-    // The labels are drawn at 36 points here, far over 48 pixels high: the
-    // word alone is narrower than 100 pixels each side, with the value wider.
+    // Labels grow with the map up to twice their font's size: an 18-point
+    // font is drawn at 36 points here, far over 48 pixels high; the word
+    // alone is narrower than 100 pixels each side, with the value wider.
+    a.GebieteFont.Size = 18;
     const struct
     {
         const char* name;
