@@ -1,7 +1,9 @@
 // The territories as GeoJSON: projection back to degrees, valid polygons
 // from outline segments, the features and their properties.
 
+#include "Enklavenkarte.h"
 #include "import/Importumgebung.h"
+#include "support/Programmlauf.h"
 
 #include "import/Importfortschritt.h"
 #include "map/Kartenprojektion.h"
@@ -11,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -304,4 +307,99 @@ TEST(GeoJson, DateiWirdErsetztOderDerFehlerGemeldet)
     EXPECT_EQ(a.readAll(), QByteArray("alt"));
     EXPECT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Status.last(), QString());
+}
+
+namespace {
+
+// Whether the point lies in the MultiPolygon (even-odd over all its rings,
+// which for valid polygons is inside an outer ring and outside its holes).
+bool Enthaelt(const std::vector<GeoPolygon>& polygone, double lon, double lat)
+{
+    bool innen = false;
+    for (const GeoPolygon& p : polygone) {
+        for (const GeoRing& r : p) {
+            for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+                if ((r[i][1] > lat) != (r[j][1] > lat) &&
+                    lon < (r[j][0] - r[i][0]) * (lat - r[i][1]) / (r[j][1] - r[i][1]) + r[i][0])
+                    innen = !innen;
+            }
+        }
+    }
+    return innen;
+}
+
+std::vector<GeoPolygon> AusJson(const QJsonValue& geometrie)
+{
+    std::vector<GeoPolygon> polygone;
+    for (const QJsonValue& p : geometrie.toObject().value("coordinates").toArray()) {
+        GeoPolygon polygon;
+        for (const QJsonValue& r : p.toArray()) {
+            GeoRing ring;
+            for (const QJsonValue& punkt : r.toArray())
+                ring.push_back({punkt.toArray()[0].toDouble(), punkt.toArray()[1].toDouble()});
+            polygon.push_back(std::move(ring));
+        }
+        polygone.push_back(std::move(polygon));
+    }
+    return polygone;
+}
+
+} // namespace
+
+// An area that touches the rest of its territory in one corner only, and an
+// area inside another territory: both are holes of the territory around
+// them, so that no point lies in two territories.
+TEST(GeoJson, EnklavenSindLoecherDesGebietsDarum)
+{
+    Enklavenkarte k;
+    const GeoUmrisse umrisse;
+    const QByteArray text = GeoJsonText(*k.Dok, false, umrisse);
+    const QJsonArray features = QJsonDocument::fromJson(text).object().value("features").toArray();
+    ASSERT_EQ(features.size(), 5);
+    std::map<int, std::vector<GeoPolygon>> gebiete;
+    for (const QJsonValue& f : features) {
+        const int nr = f.toObject().value("properties").toObject().value("Nr").toInt();
+        gebiete[nr] = AusJson(f.toObject().value("geometry"));
+        SCOPED_TRACE(nr);
+        RegelnPruefen(umrisse, gebiete[nr]);
+    }
+    // The surrounding territory: one polygon with the enclave and the island as holes.
+    const std::vector<GeoPolygon>& umland = gebiete[Enklavenkarte::kUmland];
+    ASSERT_EQ(umland.size(), 1u);
+    EXPECT_EQ(umland[0].size(), 3u);
+    EXPECT_EQ(gebiete[Enklavenkarte::kEnklave].size(), 2u); // touching in a corner: two polygons
+    EXPECT_EQ(gebiete[Enklavenkarte::kInsel].size(), 1u);
+
+    // Probes in every square, also right beside the corner where the
+    // enclave touches the rest of its territory: in exactly its own territory.
+    const Kartenprojektion projektion;
+    for (int zeile = 0; zeile < 5; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            for (const auto& [dx, dy] : {std::pair{5.0, 5.0}, {0.5, 0.5}, {9.5, 9.5}, {0.5, 9.5}, {9.5, 0.5}}) {
+                double lon = 0, lat = 0;
+                ASSERT_TRUE(projektion.Geografisch(spalte * 10 + dx, zeile * 10 + dy, lon, lat));
+                std::vector<int> treffer;
+                for (const auto& [nr, polygone] : gebiete) {
+                    if (Enthaelt(polygone, lon, lat))
+                        treffer.push_back(nr);
+                }
+                EXPECT_EQ(treffer, std::vector<int>{Enklavenkarte::Gebiet(spalte, zeile)})
+                    << "Quadrat " << spalte << "," << zeile << " bei " << dx << "," << dy;
+            }
+        }
+    }
+
+    // An independent reader: shapely finds every geometry valid and no overlap.
+    const QString python = PythonMitShapely();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 mit shapely fehlt (Paket python3-shapely, scripts/install-deps.sh installiert es)";
+    QTemporaryDir dir;
+    QFile datei(dir.filePath(QStringLiteral("enklaven.geojson")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(text);
+    datei.close();
+    const Prozesslauf lauf =
+        ProzessStarten(python, {QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei.fileName()});
+    EXPECT_EQ(lauf.Status, 0) << lauf.Ausgabe.toStdString() << lauf.Fehlerausgabe.toStdString();
+    EXPECT_TRUE(lauf.Ausgabe.endsWith(QStringLiteral("ok\n"))) << lauf.Ausgabe.toStdString();
 }
