@@ -77,18 +77,97 @@ int Innen(const Ringdaten& a, const Ringdaten& b)
     return -1;
 }
 
+// The corners of neighbouring areas do not always match: a corner of one
+// area may lie on an edge of the other. Such an edge is split at every
+// corner lying on it, and then the pieces met twice cancel, as whole shared
+// edges did. Segments without length are dropped.
+std::vector<Grenzsegment> Geknotet(const std::vector<Grenzsegment>& segmente)
+{
+    // The corners by cells of 16 x 16 map units.
+    auto zelle = [](int x, int y) { return static_cast<uint32_t>((x + 32768) >> 4) << 12 | static_cast<uint32_t>((y + 32768) >> 4); };
+    std::vector<std::pair<uint32_t, KartenPunkt>> ecken;
+    ecken.reserve(2 * segmente.size());
+    for (const Grenzsegment& s : segmente) {
+        ecken.push_back({zelle(s.x1, s.y1), {s.x1, s.y1}});
+        ecken.push_back({zelle(s.x2, s.y2), {s.x2, s.y2}});
+    }
+    std::sort(ecken.begin(), ecken.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : Schluessel(a.second.x, a.second.y) < Schluessel(b.second.x, b.second.y);
+    });
+
+    std::vector<uint64_t> stuecke; // both end points, smaller first, packed
+    stuecke.reserve(segmente.size());
+    auto anfuegen = [&stuecke](KartenPunkt a, KartenPunkt b) {
+        uint32_t ka = Schluessel(a.x, a.y), kb = Schluessel(b.x, b.y);
+        if (ka == kb)
+            return;
+        if (kb < ka)
+            std::swap(ka, kb);
+        stuecke.push_back(uint64_t{ka} << 32 | kb);
+    };
+    std::vector<std::pair<int64_t, KartenPunkt>> aufKante;
+    for (const Grenzsegment& s : segmente) {
+        if (s.x1 == s.x2 && s.y1 == s.y2)
+            continue;
+        const int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const int64_t laenge2 = dx * dx + dy * dy;
+        aufKante.clear();
+        const int zx1 = (std::min(s.x1, s.x2) + 32768) >> 4, zx2 = (std::max(s.x1, s.x2) + 32768) >> 4;
+        const int zy1 = (std::min(s.y1, s.y2) + 32768) >> 4, zy2 = (std::max(s.y1, s.y2) + 32768) >> 4;
+        for (int zx = zx1; zx <= zx2; ++zx) {
+            for (int zy = zy1; zy <= zy2; ++zy) {
+                const uint32_t z = static_cast<uint32_t>(zx) << 12 | static_cast<uint32_t>(zy);
+                auto it = std::lower_bound(ecken.begin(), ecken.end(), z,
+                                           [](const auto& e, uint32_t wert) { return e.first < wert; });
+                for (; it != ecken.end() && it->first == z; ++it) {
+                    const KartenPunkt p = it->second;
+                    const int64_t px = p.x - s.x1, py = p.y - s.y1;
+                    const int64_t t = px * dx + py * dy;
+                    if (px * dy - py * dx == 0 && t > 0 && t < laenge2)
+                        aufKante.push_back({t, p});
+                }
+            }
+        }
+        if (aufKante.empty()) {
+            anfuegen({s.x1, s.y1}, {s.x2, s.y2});
+            continue;
+        }
+        std::sort(aufKante.begin(), aufKante.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        KartenPunkt von{s.x1, s.y1};
+        for (const auto& [t, p] : aufKante) {
+            anfuegen(von, p);
+            von = p;
+        }
+        anfuegen(von, {s.x2, s.y2});
+    }
+
+    std::sort(stuecke.begin(), stuecke.end());
+    std::vector<Grenzsegment> aus;
+    aus.reserve(stuecke.size());
+    for (size_t i = 0; i < stuecke.size();) {
+        if (i + 1 < stuecke.size() && stuecke[i] == stuecke[i + 1]) {
+            i += 2;
+            continue;
+        }
+        const KartenPunkt a = Punkt(static_cast<uint32_t>(stuecke[i] >> 32));
+        const KartenPunkt b = Punkt(static_cast<uint32_t>(stuecke[i]));
+        aus.push_back({a.x, a.y, b.x, b.y});
+        ++i;
+    }
+    return aus;
+}
+
 } // namespace
 
-bool UmrissPolygone(const std::vector<Grenzsegment>& segmente, std::vector<Kartenpolygon>& polygone)
+bool UmrissPolygone(const std::vector<Grenzsegment>& eingabe, std::vector<Kartenpolygon>& polygone)
 {
     polygone.clear();
+    const std::vector<Grenzsegment> segmente = Geknotet(eingabe);
 
     // The corners: every end point once, numbered in key order.
     std::vector<uint32_t> ecken;
     ecken.reserve(2 * segmente.size());
     for (const Grenzsegment& s : segmente) {
-        if (s.x1 == s.x2 && s.y1 == s.y2)
-            continue;
         ecken.push_back(Schluessel(s.x1, s.y1));
         ecken.push_back(Schluessel(s.x2, s.y2));
     }

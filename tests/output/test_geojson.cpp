@@ -151,6 +151,12 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
                    {{100, 100}, {400, 100}, {400, 400}, {100, 400}},
                    {{200, 200}, {300, 200}, {300, 300}, {200, 300}}}),
          2, 3},
+        // An enclave reachable only through a corner: the hole touches the outer ring there.
+        {"Loch, das den Außenring in einer Ecke berührt",
+         Segmente({{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{0, 0}, {100, 100}, {200, 100}, {100, 200}}}), 1, 2},
+        // A corner of one area on the edge of its neighbour in the same territory.
+        {"Ecke auf der Kante des Nachbarn",
+         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}), 1, 1},
         {"Schleife (Fliege) wird repariert", Segmente({{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}), 2, 2},
         {"doppelte Kante", doppelt, 1, 1},
         {"keine Segmente", {}, 0, 0},
