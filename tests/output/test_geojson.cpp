@@ -6,12 +6,16 @@
 #include "support/Programmlauf.h"
 
 #include "import/Importfortschritt.h"
+#include "map/KartenDateien.h"
 #include "map/Kartenprojektion.h"
 #include "output/GeoJsonExport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -408,4 +412,50 @@ TEST(GeoJson, EnklavenSindLoecherDesGebietsDarum)
         ProzessStarten(python, {QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei.fileName()});
     EXPECT_EQ(lauf.Status, 0) << lauf.Ausgabe.toStdString() << lauf.Fehlerausgabe.toStdString();
     EXPECT_TRUE(lauf.Ausgabe.endsWith(QStringLiteral("ok\n"))) << lauf.Ausgabe.toStdString();
+}
+
+// The real case on the shipped map: Jungholz (A-6691) touches the rest of
+// Austria in one point only and is otherwise surrounded by the region 87 of
+// Germany. Its inside belongs to Austria alone.
+TEST(GeoJson, JungholzNurInOesterreich)
+{
+    const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
+    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    GeskriptetMeldungen meldung;
+    clsApp app(daten.path(), meldung);
+    clsDokument* dok = app.Dokumente().Add(true, QString());
+    int oesterreich = 0;
+    for (int l = 1; l <= app.KartenDef().Count(); ++l) {
+        if (app.KartenDef().BezeichnungKurz(l) == QStringLiteral("A"))
+            oesterreich = l;
+    }
+    ASSERT_GT(oesterreich, 0);
+    clsGebiete& g = dok->Gebiete();
+    g.EchteEntfernen();
+    g.AddGebietsGruppe({});
+    g.Add(0, 0, 1, QStringLiteral("Allgäu"), 0xCCFFCC, {});
+    g.AddGebietsGruppe({87000, 87999, 1, 1});
+    g.Add(0, 0, 2, QStringLiteral("Österreich"), 0x3333CC, {});
+    g.AddGebietsGruppe({0, 99999, 2, static_cast<int16_t>(oesterreich)});
+    dok->ZuordnungNeuBerechnen();
+
+    const clsGrundkarte& karte = app.Grundkarte();
+    const auto jungholz = std::find_if(karte.Flaechen.begin() + 1, karte.Flaechen.end(), [&](const Flaeche& f) {
+        return f.Landindex == oesterreich && f.PLZNummer() == 6691;
+    });
+    ASSERT_NE(jungholz, karte.Flaechen.end());
+    double lon = 0, lat = 0;
+    ASSERT_TRUE(Kartenprojektion().Geografisch(jungholz->BezX, jungholz->BezY, lon, lat));
+
+    const GeoUmrisse umrisse;
+    const QJsonArray features =
+        QJsonDocument::fromJson(GeoJsonText(*dok, false, umrisse)).object().value("features").toArray();
+    ASSERT_EQ(features.size(), 2);
+    const std::vector<GeoPolygon> allgaeu = AusJson(features[0].toObject().value("geometry"));
+    const std::vector<GeoPolygon> at = AusJson(features[1].toObject().value("geometry"));
+    EXPECT_TRUE(Enthaelt(at, lon, lat)) << lon << " " << lat;
+    EXPECT_FALSE(Enthaelt(allgaeu, lon, lat)) << lon << " " << lat;
+    EXPECT_TRUE(umrisse.IstGueltig(allgaeu));
+    EXPECT_TRUE(umrisse.IstGueltig(at));
 }
