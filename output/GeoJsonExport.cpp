@@ -410,10 +410,19 @@ std::vector<GeoPolygon> GeoUmrisse::Polygone(const std::vector<Grenzsegment>& se
     GEOSContextHandle_t h = d->h;
 
     // The segments as lines in map units; GEOS nodes them (shared points,
-    // crossings), drops doubles and builds the faces with their holes.
+    // crossings), drops doubles and builds the faces with their holes. Rings
+    // chained above go in whole: far fewer lines to node.
     std::vector<GEOSGeometry*> linien;
-    linien.reserve(segmente.size());
-    for (const Grenzsegment& s : segmente) {
+    for (const Kartenpolygon& p : ringe) {
+        for (const Kartenring& r : p) {
+            GEOSCoordSequence* folge = GEOSCoordSeq_create_r(h, static_cast<unsigned>(r.size() + 1), 2);
+            for (size_t i = 0; i <= r.size(); ++i)
+                GEOSCoordSeq_setXY_r(h, folge, static_cast<unsigned>(i), r[i % r.size()].x, r[i % r.size()].y);
+            if (GEOSGeometry* l = GEOSGeom_createLineString_r(h, folge))
+                linien.push_back(l);
+        }
+    }
+    for (const Grenzsegment& s : ringe.empty() ? segmente : std::vector<Grenzsegment>{}) {
         if (s.x1 == s.x2 && s.y1 == s.y2)
             continue;
         GEOSCoordSequence* folge = GEOSCoordSeq_create_r(h, 2, 2);
