@@ -9,6 +9,7 @@
 #include "map/Kartenprojektion.h"
 #include "map/clsKartenDef.h"
 #include "output/Textexport.h"
+#include "output/Umrisspolygone.h"
 #include "territories/clsGebiete.h"
 
 #include <geos_c.h>
@@ -49,6 +50,22 @@ double DoppelteFlaeche(const GeoRing& ring)
     for (size_t i = 0; i + 1 < ring.size(); ++i)
         summe += ring[i][0] * ring[i + 1][1] - ring[i + 1][0] * ring[i][1];
     return summe;
+}
+
+// Appends a point rounded to the grid, unless it repeats its predecessor.
+void RingPunkt(GeoRing& ring, GeoPunkt p)
+{
+    p = {Gerundet(p[0]), Gerundet(p[1])};
+    if (ring.empty() || ring.back() != p)
+        ring.push_back(p);
+}
+
+// Closes the ring; false when too little of it is left to enclose an area.
+bool RingSchliessen(GeoRing& ring)
+{
+    if (!ring.empty() && ring.front() != ring.back())
+        ring.push_back(ring.front());
+    return ring.size() >= 4 && DoppelteFlaeche(ring) != 0;
 }
 
 // One undirected edge, the smaller point first, packed for sorting.
@@ -252,14 +269,33 @@ struct GeoUmrisse::Intern
             GeoPunkt p{};
             if (!umrechnen(x, y, p))
                 return {};
-            p = {Gerundet(p[0]), Gerundet(p[1])};
-            if (aus.empty() || aus.back() != p)
-                aus.push_back(p);
+            RingPunkt(aus, p);
         }
-        if (!aus.empty() && aus.front() != aus.back())
-            aus.push_back(aus.front());
-        if (aus.size() < 4 || DoppelteFlaeche(aus) == 0)
+        if (!RingSchliessen(aus))
             return {};
+        return aus;
+    }
+
+    // Polygons in map units in longitude/latitude, rounded and closed; empty
+    // when a point cannot be converted or a ring collapses.
+    std::vector<GeoPolygon> Projiziert(const std::vector<Kartenpolygon>& polygone) const
+    {
+        std::vector<GeoPolygon> aus(polygone.size());
+        for (size_t i = 0; i < polygone.size(); ++i) {
+            aus[i].resize(polygone[i].size());
+            for (size_t r = 0; r < polygone[i].size(); ++r) {
+                GeoRing& ring = aus[i][r];
+                ring.reserve(polygone[i][r].size() + 1);
+                for (const KartenPunkt& k : polygone[i][r]) {
+                    GeoPunkt p{};
+                    if (!projektion.Geografisch(k.x, k.y, p[0], p[1]))
+                        return {};
+                    RingPunkt(ring, p);
+                }
+                if (!RingSchliessen(ring))
+                    return {};
+            }
+        }
         return aus;
     }
 
@@ -358,13 +394,35 @@ std::vector<GeoPolygon> GeoUmrisse::Polygone(const std::vector<Grenzsegment>& se
     std::vector<GeoPolygon> ergebnis;
     if (segmente.empty() || !Gueltig())
         return ergebnis;
+
+    // Outlines whose rings meet only in common corners (the usual case) are
+    // chained and nested directly; GEOS only confirms the result.
+    std::vector<Kartenpolygon> ringe;
+    if (UmrissPolygone(segmente, ringe)) {
+        ergebnis = d->Projiziert(ringe);
+        if (!ergebnis.empty() && IstGueltig(ergebnis)) {
+            Intern::Ausrichten(ergebnis);
+            return ergebnis;
+        }
+        ergebnis.clear();
+    }
+
     GEOSContextHandle_t h = d->h;
 
     // The segments as lines in map units; GEOS nodes them (shared points,
-    // crossings), drops doubles and builds the faces with their holes.
+    // crossings), drops doubles and builds the faces with their holes. Rings
+    // chained above go in whole: far fewer lines to node.
     std::vector<GEOSGeometry*> linien;
-    linien.reserve(segmente.size());
-    for (const Grenzsegment& s : segmente) {
+    for (const Kartenpolygon& p : ringe) {
+        for (const Kartenring& r : p) {
+            GEOSCoordSequence* folge = GEOSCoordSeq_create_r(h, static_cast<unsigned>(r.size() + 1), 2);
+            for (size_t i = 0; i <= r.size(); ++i)
+                GEOSCoordSeq_setXY_r(h, folge, static_cast<unsigned>(i), r[i % r.size()].x, r[i % r.size()].y);
+            if (GEOSGeometry* l = GEOSGeom_createLineString_r(h, folge))
+                linien.push_back(l);
+        }
+    }
+    for (const Grenzsegment& s : ringe.empty() ? segmente : std::vector<Grenzsegment>{}) {
         if (s.x1 == s.x2 && s.y1 == s.y2)
             continue;
         GEOSCoordSequence* folge = GEOSCoordSeq_create_r(h, 2, 2);
@@ -390,21 +448,22 @@ std::vector<GeoPolygon> GeoUmrisse::EinfachesPolygon(const std::vector<KartenPun
 {
     if (!Gueltig())
         return {};
-    GeoRing ring;
-    ring.reserve(punkte.size() + 1);
+    Kartenring ring;
+    ring.reserve(punkte.size());
     for (const KartenPunkt& p : punkte) {
-        const GeoPunkt q{static_cast<double>(p.x), static_cast<double>(p.y)};
-        if (ring.empty() || ring.back() != q)
-            ring.push_back(q);
+        if (ring.empty() || ring.back() != p)
+            ring.push_back(p);
     }
-    if (!ring.empty() && ring.front() != ring.back())
-        ring.push_back(ring.front());
-    if (ring.size() < 4)
+    while (ring.size() > 1 && ring.front() == ring.back())
+        ring.pop_back();
+    if (ring.size() < 3)
         return {};
-    Intern::Geom polygon = d->MultiPolygon({GeoPolygon{ring}});
-    if (!polygon || GEOSisValid_r(d->h, polygon.g) != 1)
+    // Checked once, in degrees: the rounding there is far finer than the map's grid.
+    std::vector<GeoPolygon> polygon = d->Projiziert({Kartenpolygon{std::move(ring)}});
+    if (polygon.empty() || !IstGueltig(polygon))
         return {};
-    return d->Geografisch(polygon.g);
+    Intern::Ausrichten(polygon);
+    return polygon;
 }
 
 std::vector<GeoPolygon> GeoUmrisse::Intern::Geografisch(const GEOSGeometry* flaeche) const
@@ -502,6 +561,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += "{\"type\":\"Feature\",\"properties\":{";
     };
 
+    const std::map<int, std::vector<Grenzsegment>> gebietsumrisse = gebiete.Gebietsumrisse();
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
         if (g.Nr <= 0) {
@@ -529,9 +589,8 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         }
         aus += "]},\"geometry\":";
         // The outline as the map draws it: edges shared within the territory cancel.
-        gebiete.GrenzenBildenGebiet(p);
-        JsonGeometrie(aus, umrisse.Polygone(std::vector<Grenzsegment>(gebiete.Gebietsumriss.begin() + 1,
-                                                                      gebiete.Gebietsumriss.end())));
+        const auto umriss = gebietsumrisse.find(g.Nr);
+        JsonGeometrie(aus, umriss == gebietsumrisse.end() ? std::vector<GeoPolygon>{} : umrisse.Polygone(umriss->second));
         aus += '}';
         if (!weiter(1))
             return {};

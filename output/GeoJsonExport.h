@@ -4,8 +4,10 @@
 // longitude/latitude, and on request one feature per postal-code area.
 //
 // The outlines are the ones the program draws (edges shared within a
-// territory cancel); GEOS turns the segments into polygons and repairs what
-// would not be valid, the base map's projection is undone through PROJ.
+// territory cancel). Their rings are chained and nested directly
+// (UmrissPolygone) and GEOS checks the result; an outline that does not
+// give valid polygons that way is noded and repaired by GEOS. The base
+// map's projection is undone through PROJ.
 // Every ring is closed, outer rings run counter-clockwise and holes
 // clockwise, no point repeats its predecessor, and every polygon is valid.
 //
@@ -70,8 +72,8 @@ private:
 // Progress of the export: the part done, 0..1000 in thousandths.
 using GeoJsonFortschritt = std::function<void(int promille)>;
 
-// The GeoJSON text of the document. It builds the outline of one territory
-// after the other in the territories' Gebietsumriss. With mitPostleitzahlen every postal code
+// The GeoJSON text of the document. The outlines of all territories are
+// built at once (Gebietsumrisse). With mitPostleitzahlen every postal code
 // that belongs to a territory or holds data follows as a feature of its own.
 // fortschritt, when set, is called after every territory and every few
 // postal codes; abbrechen, when set, is asked at the same points and stops

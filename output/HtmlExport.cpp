@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -36,14 +37,16 @@ QString OhneEndung(const QString& name)
 
 struct Eintrag
 {
-    QString Schluessel; // area of the ring's box, seven digits at least
+    // Area of the ring's pixel box; 0 when the ring yields no usable area.
+    // Sorted as a number: boxes of eight digits and more (zoomed in) must
+    // still come after the small ones.
+    qlonglong Flaeche = 0;
     QString Text;
     QString Url;
     QString Punkte;
-    // The entry as text, by which the entries are sorted.
-    QString Sortiertext() const
+    friend bool operator<(const Eintrag& a, const Eintrag& b)
     {
-        return Schluessel + QLatin1Char(';') + Text + QLatin1Char(';') + Url + QLatin1Char(';') + Punkte;
+        return std::tie(a.Flaeche, a.Text, a.Url, a.Punkte) < std::tie(b.Flaeche, b.Text, b.Url, b.Punkte);
     }
 };
 
@@ -86,11 +89,10 @@ std::vector<std::vector<QPoint>> Ringe(std::vector<Grenzsegment> segmente, const
     return ringe;
 }
 
-// The entry of one ring, or the key "0000000" when it yields no usable area.
+// The entry of one ring, with the area 0 when it yields no usable area.
 Eintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const clsGebiet& gebiet)
 {
     Eintrag e;
-    e.Schluessel = QStringLiteral("0000000");
     if (ring.empty())
         return e;
     int minX = ring[0].x(), maxX = minX, minY = ring[0].y(), maxY = minY;
@@ -118,16 +120,11 @@ Eintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const clsGeb
     if (punkte.size() < 11)
         return e;
     punkte.chop(1);
-    e.Schluessel = QStringLiteral("%1").arg(static_cast<qlonglong>(bw) * bh, 7, 10, QLatin1Char('0'));
+    e.Flaeche = static_cast<qlonglong>(bw) * bh;
     e.Text = gebiet.Text;
     e.Url = gebiet.URL;
     e.Punkte = punkte;
     return e;
-}
-
-qlonglong Wert(const QString& schluessel)
-{
-    return schluessel.toLongLong();
 }
 
 QString Flaechenzeile(const QString& punkte, const QString& adresse, const QString& text)
@@ -268,12 +265,11 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
         for (const std::vector<QPoint>& ring : Ringe(std::move(segmente), s))
             eintraege.push_back(Ringeintrag(ring, flaeche, g));
     }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const Eintrag& a, const Eintrag& b) { return a.Sortiertext() < b.Sortiertext(); });
+    std::stable_sort(eintraege.begin(), eintraege.end());
     // Equal boxes: an enclosed territory comes before the inner ring of the
     // territory around it, whose outer ring follows later.
     for (size_t j = 1; j < eintraege.size(); ++j) {
-        if (eintraege[j - 1].Schluessel != eintraege[j].Schluessel || Wert(eintraege[j].Schluessel) <= 4)
+        if (eintraege[j - 1].Flaeche != eintraege[j].Flaeche || eintraege[j].Flaeche <= 4)
             continue;
         const QString& a = eintraege[j - 1].Text;
         const QString& b = eintraege[j].Text;
@@ -286,7 +282,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
             std::swap(eintraege[j - 1], eintraege[j]);
     }
     for (const Eintrag& e : eintraege) {
-        if (Wert(e.Schluessel) > 4)
+        if (e.Flaeche > 4)
             zeilen << Flaechenzeile(e.Punkte, e.Url, e.Text);
     }
     zeilen << QStringLiteral("    </map>") << QString() << QStringLiteral("  </div>") << QStringLiteral("</body>")

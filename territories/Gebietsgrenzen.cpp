@@ -75,6 +75,17 @@ void clsGebiete::GrenzenBildenGebiet(int position)
     GrenzenBerechnen([nr](int g) { return g == nr; }, Gebietsumriss, nullptr, false);
 }
 
+std::map<int, std::vector<Grenzsegment>> clsGebiete::Gebietsumrisse() const
+{
+    std::vector<Grenzsegment> segmente;
+    std::vector<int16_t> gebiete;
+    GrenzenBerechnen({}, segmente, &gebiete, false);
+    std::map<int, std::vector<Grenzsegment>> umrisse;
+    for (size_t i = 1; i < segmente.size(); ++i)
+        umrisse[gebiete[i]].push_back(segmente[i]);
+    return umrisse;
+}
+
 void clsGebiete::GrenzenBildenGebiete(const std::vector<int>& nummern)
 {
     if (nummern.empty())

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -189,6 +190,10 @@ public:
     void GrenzenBilden();
     // Rebuilds Gebietsumriss for the territory at this position.
     void GrenzenBildenGebiet(int position);
+    // The outline of every territory at once, by territory number: for each
+    // the segments GrenzenBildenGebiet gives (territories without areas are
+    // missing). Exports that need all outlines sort the edges only once.
+    std::map<int, std::vector<Grenzsegment>> Gebietsumrisse() const;
     // Rebuilds the outlines of these territories only, after their areas
     // changed; the segments of all others stay. When Gebietsgrenzen was not
     // built here (read from a cache file) everything is rebuilt.

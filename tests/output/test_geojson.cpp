@@ -1,16 +1,23 @@
 // The territories as GeoJSON: projection back to degrees, valid polygons
 // from outline segments, the features and their properties.
 
+#include "Enklavenkarte.h"
 #include "import/Importumgebung.h"
+#include "support/Programmlauf.h"
 
 #include "import/Importfortschritt.h"
+#include "map/KartenDateien.h"
 #include "map/Kartenprojektion.h"
 #include "output/GeoJsonExport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -148,6 +155,12 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
                    {{100, 100}, {400, 100}, {400, 400}, {100, 400}},
                    {{200, 200}, {300, 200}, {300, 300}, {200, 300}}}),
          2, 3},
+        // An enclave reachable only through a corner: the hole touches the outer ring there.
+        {"Loch, das den Außenring in einer Ecke berührt",
+         Segmente({{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{0, 0}, {100, 100}, {200, 100}, {100, 200}}}), 1, 2},
+        // A corner of one area on the edge of its neighbour in the same territory.
+        {"Ecke auf der Kante des Nachbarn",
+         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}), 1, 1},
         {"Schleife (Fliege) wird repariert", Segmente({{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}), 2, 2},
         {"doppelte Kante", doppelt, 1, 1},
         {"keine Segmente", {}, 0, 0},
@@ -304,4 +317,145 @@ TEST(GeoJson, DateiWirdErsetztOderDerFehlerGemeldet)
     EXPECT_EQ(a.readAll(), QByteArray("alt"));
     EXPECT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Status.last(), QString());
+}
+
+namespace {
+
+// Whether the point lies in the MultiPolygon (even-odd over all its rings,
+// which for valid polygons is inside an outer ring and outside its holes).
+bool Enthaelt(const std::vector<GeoPolygon>& polygone, double lon, double lat)
+{
+    bool innen = false;
+    for (const GeoPolygon& p : polygone) {
+        for (const GeoRing& r : p) {
+            for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+                if ((r[i][1] > lat) != (r[j][1] > lat) &&
+                    lon < (r[j][0] - r[i][0]) * (lat - r[i][1]) / (r[j][1] - r[i][1]) + r[i][0])
+                    innen = !innen;
+            }
+        }
+    }
+    return innen;
+}
+
+std::vector<GeoPolygon> AusJson(const QJsonValue& geometrie)
+{
+    std::vector<GeoPolygon> polygone;
+    for (const QJsonValue& p : geometrie.toObject().value("coordinates").toArray()) {
+        GeoPolygon polygon;
+        for (const QJsonValue& r : p.toArray()) {
+            GeoRing ring;
+            for (const QJsonValue& punkt : r.toArray())
+                ring.push_back({punkt.toArray()[0].toDouble(), punkt.toArray()[1].toDouble()});
+            polygon.push_back(std::move(ring));
+        }
+        polygone.push_back(std::move(polygon));
+    }
+    return polygone;
+}
+
+} // namespace
+
+// An area that touches the rest of its territory in one corner only, and an
+// area inside another territory: both are holes of the territory around
+// them, so that no point lies in two territories.
+TEST(GeoJson, EnklavenSindLoecherDesGebietsDarum)
+{
+    Enklavenkarte k;
+    const GeoUmrisse umrisse;
+    const QByteArray text = GeoJsonText(*k.Dok, false, umrisse);
+    const QJsonArray features = QJsonDocument::fromJson(text).object().value("features").toArray();
+    ASSERT_EQ(features.size(), 5);
+    std::map<int, std::vector<GeoPolygon>> gebiete;
+    for (const QJsonValue& f : features) {
+        const int nr = f.toObject().value("properties").toObject().value("Nr").toInt();
+        gebiete[nr] = AusJson(f.toObject().value("geometry"));
+        SCOPED_TRACE(nr);
+        RegelnPruefen(umrisse, gebiete[nr]);
+    }
+    // The surrounding territory: one polygon with the enclave and the island as holes.
+    const std::vector<GeoPolygon>& umland = gebiete[Enklavenkarte::kUmland];
+    ASSERT_EQ(umland.size(), 1u);
+    EXPECT_EQ(umland[0].size(), 3u);
+    EXPECT_EQ(gebiete[Enklavenkarte::kEnklave].size(), 2u); // touching in a corner: two polygons
+    EXPECT_EQ(gebiete[Enklavenkarte::kInsel].size(), 1u);
+
+    // Probes in every square, also right beside the corner where the
+    // enclave touches the rest of its territory: in exactly its own territory.
+    const Kartenprojektion projektion;
+    for (int zeile = 0; zeile < 5; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            for (const auto& [dx, dy] : {std::pair{5.0, 5.0}, {0.5, 0.5}, {9.5, 9.5}, {0.5, 9.5}, {9.5, 0.5}}) {
+                double lon = 0, lat = 0;
+                ASSERT_TRUE(projektion.Geografisch(spalte * 10 + dx, zeile * 10 + dy, lon, lat));
+                std::vector<int> treffer;
+                for (const auto& [nr, polygone] : gebiete) {
+                    if (Enthaelt(polygone, lon, lat))
+                        treffer.push_back(nr);
+                }
+                EXPECT_EQ(treffer, std::vector<int>{Enklavenkarte::Gebiet(spalte, zeile)})
+                    << "Quadrat " << spalte << "," << zeile << " bei " << dx << "," << dy;
+            }
+        }
+    }
+
+    // An independent reader: shapely finds every geometry valid and no overlap.
+    const QString python = PythonMitShapely();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 mit shapely fehlt (Paket python3-shapely, scripts/install-deps.sh installiert es)";
+    QTemporaryDir dir;
+    QFile datei(dir.filePath(QStringLiteral("enklaven.geojson")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(text);
+    datei.close();
+    const Prozesslauf lauf =
+        ProzessStarten(python, {QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei.fileName()});
+    EXPECT_EQ(lauf.Status, 0) << lauf.Ausgabe.toStdString() << lauf.Fehlerausgabe.toStdString();
+    EXPECT_TRUE(lauf.Ausgabe.endsWith(QStringLiteral("ok\n"))) << lauf.Ausgabe.toStdString();
+}
+
+// The real case on the shipped map: Jungholz (A-6691) touches the rest of
+// Austria in one point only and is otherwise surrounded by the region 87 of
+// Germany. Its inside belongs to Austria alone.
+TEST(GeoJson, JungholzNurInOesterreich)
+{
+    const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
+    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    GeskriptetMeldungen meldung;
+    clsApp app(daten.path(), meldung);
+    clsDokument* dok = app.Dokumente().Add(true, QString());
+    int oesterreich = 0;
+    for (int l = 1; l <= app.KartenDef().Count(); ++l) {
+        if (app.KartenDef().BezeichnungKurz(l) == QStringLiteral("A"))
+            oesterreich = l;
+    }
+    ASSERT_GT(oesterreich, 0);
+    clsGebiete& g = dok->Gebiete();
+    g.EchteEntfernen();
+    g.AddGebietsGruppe({});
+    g.Add(0, 0, 1, QStringLiteral("Allgäu"), 0xCCFFCC, {});
+    g.AddGebietsGruppe({87000, 87999, 1, 1});
+    g.Add(0, 0, 2, QStringLiteral("Österreich"), 0x3333CC, {});
+    g.AddGebietsGruppe({0, 99999, 2, static_cast<int16_t>(oesterreich)});
+    dok->ZuordnungNeuBerechnen();
+
+    const clsGrundkarte& karte = app.Grundkarte();
+    const auto jungholz = std::find_if(karte.Flaechen.begin() + 1, karte.Flaechen.end(), [&](const Flaeche& f) {
+        return f.Landindex == oesterreich && f.PLZNummer() == 6691;
+    });
+    ASSERT_NE(jungholz, karte.Flaechen.end());
+    double lon = 0, lat = 0;
+    ASSERT_TRUE(Kartenprojektion().Geografisch(jungholz->BezX, jungholz->BezY, lon, lat));
+
+    const GeoUmrisse umrisse;
+    const QJsonArray features =
+        QJsonDocument::fromJson(GeoJsonText(*dok, false, umrisse)).object().value("features").toArray();
+    ASSERT_EQ(features.size(), 2);
+    const std::vector<GeoPolygon> allgaeu = AusJson(features[0].toObject().value("geometry"));
+    const std::vector<GeoPolygon> at = AusJson(features[1].toObject().value("geometry"));
+    EXPECT_TRUE(Enthaelt(at, lon, lat)) << lon << " " << lat;
+    EXPECT_FALSE(Enthaelt(allgaeu, lon, lat)) << lon << " " << lat;
+    EXPECT_TRUE(umrisse.IstGueltig(allgaeu));
+    EXPECT_TRUE(umrisse.IstGueltig(at));
 }

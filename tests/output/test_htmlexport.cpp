@@ -1,12 +1,17 @@
 // The web page with the picture and its image map.
 
+#include "Enklavenkarte.h"
 #include "import/Importumgebung.h"
 
 #include "flags/clsFahnen.h"
+#include "document/clsKarte.h"
+#include "document/clsKarten.h"
 #include "output/HtmlExport.h"
+#include "render/Skalierung.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
 {
@@ -121,4 +126,107 @@ TEST(HtmlExport, DateiNichtAnlegbar)
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.\r\n\r\n") +
                                       u.Ordner.path());
+}
+
+namespace {
+
+struct Bildflaeche
+{
+    QString Titel;
+    std::vector<QPoint> Punkte;
+};
+
+// The area lines of an exported page, in order.
+std::vector<Bildflaeche> Flaechen(const QString& datei)
+{
+    QFile f(datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(f.readAll());
+    std::vector<Bildflaeche> flaechen;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("area"))
+            continue;
+        Bildflaeche b{xml.attributes().value("title").toString(), {}};
+        const QStringList zahlen = xml.attributes().value("coords").toString().split(u',');
+        for (qsizetype i = 0; i + 1 < zahlen.size(); i += 2)
+            b.Punkte.emplace_back(zahlen[i].toInt(), zahlen[i + 1].toInt());
+        flaechen.push_back(std::move(b));
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return flaechen;
+}
+
+// The pixel box of a ring of map points.
+QRect Pixelbox(const Skalierung& s, const std::vector<KartenPunkt>& punkte)
+{
+    QRect box;
+    for (const KartenPunkt& p : punkte)
+        box |= QRect(s.Punkt(p.x, p.y), QSize(1, 1));
+    return box.adjusted(0, 0, -1, -1);
+}
+
+} // namespace
+
+// Zoomed in so far that the box of the territory around an enclave has nine
+// digits while the enclave's has seven: the enclave still comes first, so a
+// browser (which takes the first area that matches) finds its link. Long
+// rings are thinned, and rings outside the picture are left out.
+TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
+{
+    Enklavenkarte k;
+    const clsKarte& karte = *k.Dok->Karten().Item(1);
+    const double zoom = 200 / Skalieren(Zielgeraet{}, *k.Dok, karte, 1.0).f;
+    const Skalierung s = Skalieren(Zielgeraet{}, *k.Dok, karte, zoom);
+    auto punkt = [&](int x, int y) { return s.Punkt(x, y); };
+    const qlonglong enklave = qlonglong{punkt(30, 0).x() - punkt(20, 0).x()} * (punkt(0, 20).y() - punkt(0, 30).y());
+    const qlonglong umland = qlonglong{punkt(70, 0).x() - punkt(0, 0).x()} * (punkt(0, 10).y() - punkt(0, 50).y());
+    // As text with leading zeros the larger box would sort first.
+    ASSERT_GE(umland, 100'000'000);
+    ASSERT_LT(enklave, 10'000'000);
+    ASSERT_GT(QStringLiteral("%1").arg(enklave, 7, 10, QLatin1Char('0')), QString::number(umland));
+
+    // The picture holds the grid and the round area, not the far square.
+    const QSize bild(punkt(400, 0).x(), punkt(0, -10).y());
+    ASSERT_LT(bild.width(), punkt(3000, 0).x());
+    const QString datei = QDir(k.Datei.Ordner()).filePath(QStringLiteral("karte.htm"));
+    ASSERT_TRUE(SaveHTML(*k.Dok, bild, datei, zoom)) << k.Meldung.Texte.join(u'\n').toStdString();
+    const std::vector<Bildflaeche> flaechen = Flaechen(datei);
+
+    QStringList titel;
+    for (const Bildflaeche& f : flaechen)
+        titel << f.Titel;
+    const qsizetype ersteEnklave = titel.indexOf(QStringLiteral("Enklave"));
+    const qsizetype ersteUmland = titel.indexOf(QStringLiteral("Umland"));
+    ASSERT_GE(ersteEnklave, 0);
+    ASSERT_GE(ersteUmland, 0);
+    EXPECT_LT(ersteEnklave, ersteUmland) << titel.join(u' ').toStdString();
+    EXPECT_EQ(titel.count(QStringLiteral("Umland")), 3); // outer ring, ring around the enclave, around the island
+    EXPECT_LT(titel.indexOf(QStringLiteral("Insel")), ersteUmland);
+    EXPECT_EQ(titel.count(QStringLiteral("Fern")), 0);
+    // The round area's box is by far the largest.
+    EXPECT_EQ(titel.last(), QStringLiteral("Rund")) << titel.join(u' ').toStdString();
+
+    // The round area's 180 corners: a point only where it moved more than a
+    // fortieth of the ring's box (at least 4 pixels) from the last one written.
+    const auto rund = std::find_if(flaechen.begin(), flaechen.end(),
+                                   [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Rund"); });
+    ASSERT_NE(rund, flaechen.end());
+    const std::vector<Flaeche>& karteFlaechen = k.App->Grundkarte().Flaechen;
+    const auto kreis = std::find_if(karteFlaechen.begin() + 1, karteFlaechen.end(),
+                                    [](const Flaeche& f) { return f.PLZNummer() == 30000; });
+    ASSERT_NE(kreis, karteFlaechen.end());
+    const QRect box = Pixelbox(s, std::vector<KartenPunkt>(kreis->Punkte.begin(), kreis->Punkte.begin() + kreis->AnzPunkte));
+    const double schrittX = std::max(box.width() / 40.0, 4.0);
+    const double schrittY = std::max(box.height() / 40.0, 4.0);
+    EXPECT_LT(rund->Punkte.size(), 180u);
+    EXPECT_GE(rund->Punkte.size(), 40u);
+    for (size_t i = 1; i < rund->Punkte.size(); ++i) {
+        const QPoint d = rund->Punkte[i] - rund->Punkte[i - 1];
+        EXPECT_TRUE(std::abs(d.x()) > schrittX || std::abs(d.y()) > schrittY) << i;
+    }
+
+    // With the far square in the picture, it has its area.
+    ASSERT_TRUE(SaveHTML(*k.Dok, QSize(punkt(3020, 0).x(), bild.height()), datei, zoom));
+    const std::vector<Bildflaeche> alle = Flaechen(datei);
+    EXPECT_EQ(std::count_if(alle.begin(), alle.end(), [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Fern"); }), 1);
 }
