@@ -30,3 +30,12 @@ QString ZahlText(double wert)
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(wert, 'g', 15);
 }
+
+QString ZahlAusgeschrieben(double wert)
+{
+    if (!std::isfinite(wert))
+        return Deutsch().toString(wert);
+    const double gerundet = QString::number(wert, 'g', 15).toDouble();
+    // Adding 0.0 turns -0 into 0.
+    return Deutsch().toString(gerundet + 0.0, 'f', QLocale::FloatingPointShortest);
+}

@@ -11,3 +11,10 @@ QString WertFormat(double wert, int dezimalstellen);
 // A plain number as the German locale shows it without thousands separator
 // ("2,5", "20000").
 QString ZahlText(double wert);
+
+// A value written out in full as a German writes it: thousands grouped with
+// ".", decimal comma, never an exponent ("1.000.000.000.000.000", "12,5",
+// "0,0001"). Fifteen significant digits, so that the binary noise of sums
+// (0.1 + 0.2) does not show; the text reads back through the import's
+// number rules.
+QString ZahlAusgeschrieben(double wert);

@@ -19,7 +19,7 @@ int clsDokumente::Position(const QString& name) const
     return 0;
 }
 
-clsDokument* clsDokumente::Add(bool neu, const QString& dateiname)
+clsDokument* clsDokumente::Add(bool neu, const QString& dateiname, bool* ganz)
 {
     QString name = QStringLiteral("Dokument%1").arg(m_zaehler++);
     if (Position(name) != 0) {
@@ -35,7 +35,9 @@ clsDokument* clsDokumente::Add(bool neu, const QString& dateiname)
     m_dokumente.push_back(std::move(dok));
     if (!m_app.ActiveDokument())
         roh->Activate();
-    roh->AddTemplate(dateiname);
+    const bool gelesen = roh->AddTemplate(dateiname);
+    if (ganz)
+        *ganz = gelesen;
     return roh;
 }
 

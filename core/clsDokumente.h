@@ -17,8 +17,9 @@ public:
 
     // Creates a document with a unique name, activates it when none is
     // active and loads its content (the standard template when dateiname is
-    // empty). With neu false the document's Filename is dateiname.
-    clsDokument* Add(bool neu, const QString& dateiname);
+    // empty). With neu false the document's Filename is dateiname. ganz
+    // (when given) tells whether the file was read whole.
+    clsDokument* Add(bool neu, const QString& dateiname, bool* ganz = nullptr);
 
     int Count() const { return static_cast<int>(m_dokumente.size()); }
     // By 1-based position; null outside 1..Count.

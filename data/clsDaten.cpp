@@ -285,6 +285,14 @@ void clsDaten::SchreibQuelle(const QString& quelle, const QString& trennzeichen,
     m_idxWert = idxWert;
 }
 
+void clsDaten::VerknuepfungAufheben()
+{
+    m_dateiname.clear();
+    m_trennzeichen = QStringLiteral(";");
+    AutoAktualisieren = false;
+    Autostart = false;
+}
+
 bool clsDaten::Aktualisieren(clsGebiete* gebiete)
 {
     if (m_dateiname.isEmpty())

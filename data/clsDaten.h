@@ -92,6 +92,9 @@ public:
     QString Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const;
     void SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle, int16_t idxPLZ,
                        int16_t idxWert);
+    // Ends the link: no source, no refresh, no autostart (the column
+    // settings stay for the next import). The values stay as they are.
+    void VerknuepfungAufheben();
     const QString& Dateiname() const { return m_dateiname; }
     const QString& Trennzeichen() const { return m_trennzeichen; }
     int16_t IdxTabelle() const { return m_idxTabelle; }

@@ -83,9 +83,9 @@ void clsDokument::Activate()
     m_app.SetActiveDokument(this);
 }
 
-void clsDokument::AddTemplate(const QString& dateiname)
+bool clsDokument::AddTemplate(const QString& dateiname)
 {
-    VorlageAnwenden(*this, dateiname, m_app.Meldung());
+    return VorlageAnwenden(*this, dateiname, m_app.Meldung());
 }
 
 void clsDokument::CClose()

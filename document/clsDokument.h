@@ -110,8 +110,9 @@ public:
     // Makes this document the active one.
     void Activate();
     // Loads the content of a document or template file; the standard
-    // template when dateiname is empty.
-    void AddTemplate(const QString& dateiname);
+    // template when dateiname is empty. False when a file could be read
+    // only in part.
+    bool AddTemplate(const QString& dateiname);
     // Empties the document, clears it as the active one and removes it from
     // the collection, which destroys it: nothing may use it afterwards.
     void CClose();

@@ -76,12 +76,24 @@ enum class Dateiabschnitt {
 // abgebrochen.") when the mapping had to stop; what was read so far stays.
 bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Meldungen& meldungen);
 
+// What becomes of a file that can be read only in part (it ends too early,
+// or its reading had to stop).
+enum class Teilweise {
+    // The part read opens as a new, unnamed document (with a message), so
+    // that saving asks for a name and never shortens the file.
+    AlsNeuesDokument,
+    // Nothing is opened (with a message): for output that must show the
+    // whole document.
+    Ablehnen,
+};
+
 // Opens a document file as a new document of the application and returns
 // it; the documents already open are not touched. The file is checked
 // first: one that cannot be read or is no document file gives a message and
-// null, and nothing is created. A file that ends too early is opened as far
-// as it goes, with a message. The caller activates the new document.
-clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen);
+// null, and nothing is created. A file read only in part is handled as
+// teilweise says. The caller activates the new document.
+clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen,
+                             Teilweise teilweise = Teilweise::AlsNeuesDokument);
 
 // Checks a file before anything is made for it: it must exist, be readable
 // and be a document file (with leerErlaubt an empty file passes too: an
@@ -122,8 +134,10 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
 // the template folder; a name that does not exist as given is looked up in
 // the template folder, and created there empty when it is missing (an empty
 // template gives the default territory over the default country). Linked
-// sources with autostart are read again afterwards.
-void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+// sources with autostart are read again afterwards. False when the file
+// could be read only in part (it ends inside an element, or the reading had
+// to stop); a missing or empty template counts as read.
+bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 
 // ---- section reads for linked sources that are themselves document files ----
 // Each empties its part of the document first and reads that part of the

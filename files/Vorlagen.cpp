@@ -460,7 +460,7 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
     return Oeffnen(dok, xml, datei, meldungen);
 }
 
-void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
+bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     clsApp& app = dok.App();
     if (Vorbereitungen* v = VorbereitungenVon(app, false)) {
@@ -482,15 +482,20 @@ void VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
     Status status(app, tr("Datei öffnen..."));
     clsXML xml;
     // A template that is missing or unreadable gives an empty document.
-    if (QFileInfo(pfad).isFile())
+    const QFileInfo info(pfad);
+    const bool leer = !info.isFile() || info.size() == 0;
+    if (!leer)
         xml.LiesXML(pfad);
+    bool gelesen = true;
     {
         clsDokument::AenderungenAussetzen anwenden(dok);
-        Oeffnen(dok, xml, pfad, meldungen);
+        gelesen = Oeffnen(dok, xml, pfad, meldungen);
         AutostartLesen(dok, meldungen);
         dok.ColorIndexNeu();
     }
     dok.SetGeaendert(false);
+    // A file that ends inside an element, or whose mapping stopped, was read in part.
+    return leer || (gelesen && xml.Zustand() == clsXML::Status::Gelesen);
 }
 
 bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerErlaubt, bool* vollstaendig)
@@ -544,7 +549,7 @@ QString VorlagenPfad(const clsApp& app, const QString& datei)
     return pfad;
 }
 
-clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen)
+clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen, Teilweise teilweise)
 {
     // The file is checked before a document is made for it: what cannot be a
     // document file never becomes one.
@@ -552,10 +557,24 @@ clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldu
     if (!DokumentdateiPruefen(datei, meldungen, false, &vollstaendig))
         return nullptr;
     const QFileInfo info(datei);
-    clsDokument* dok = app.Dokumente().Add(false, info.absoluteFilePath());
-    if (dok && !vollstaendig)
-        meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
-                                 "eingelesen.")
+    bool ganz = true;
+    clsDokument* dok = app.Dokumente().Add(false, info.absoluteFilePath(), &ganz);
+    if (!dok || (vollstaendig && ganz))
+        return dok;
+    // Saved under its own name, the part would replace the whole file.
+    if (teilweise == Teilweise::Ablehnen) {
+        meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
+                                 "gelesen werden. Es wurde nichts ausgegeben.")
                                   .arg(Anzeigename(datei)));
+        app.Dokumente().Remove(dok->Name);
+        return nullptr;
+    }
+    dok->Filename = dok->Name;
+    meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
+                             "eingelesen.")
+                              .arg(Anzeigename(datei))
+                          + QStringLiteral("\n\n")
+                          + tr("Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern "
+                               "nicht überschrieben wird."));
     return dok;
 }

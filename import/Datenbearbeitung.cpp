@@ -1,5 +1,6 @@
 #include "import/Datenbearbeitung.h"
 
+#include "core/Zahlformat.h"
 #include "core/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
@@ -8,7 +9,6 @@
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -22,15 +22,6 @@ void Fertig(clsDokument& dok)
 {
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(Tr("PLZ-Daten bearbeiten"));
-}
-
-// The value in the locale's format, without thousands separators, so that
-// it reads back the same.
-QString Zahltext(double wert)
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(wert, 'g', 15);
 }
 
 } // namespace
@@ -66,7 +57,7 @@ TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QSt
 QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert)
 {
     return dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') + PLZAnzeigetext(dok.App().Grundkarte(), land, plz)
-           + QLatin1Char(';') + Zahltext(wert);
+           + QLatin1Char(';') + ZahlAusgeschrieben(wert);
 }
 
 QStringList DatenListe(const clsDokument& dok)
@@ -110,4 +101,14 @@ void AlleWerteLoeschen(clsDokument& dok)
 {
     dok.Daten().Clear(&dok.Gebiete());
     Fertig(dok);
+}
+
+void KorrekturSetzen(clsDokument& dok, bool an)
+{
+    clsDaten& d = dok.Daten();
+    if (d.Korrektur == an)
+        return;
+    d.Korrektur = an;
+    // Saved with the link: an edit like any other, so that it is saved and can be undone.
+    dok.Bearbeitet(Tr("Autokorrektur"));
 }

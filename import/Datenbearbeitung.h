@@ -27,7 +27,8 @@ struct TippPLZ
 };
 TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QString& text, bool korrigieren);
 
-// The list entry of a cell: "D-41516;12,5" (value in the locale's format).
+// The list entry of a cell: "D-41516;12,5" (the value written out in full,
+// as ZahlAusgeschrieben writes it).
 QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert);
 // Every cell of the data set as list entries, sorted alphabetically.
 QStringList DatenListe(const clsDokument& dok);
@@ -38,3 +39,8 @@ double WertSetzen(clsDokument& dok, int land, int32_t plz, double wert);
 double WertZaehlen(clsDokument& dok, int land, int32_t plz);
 void WertLoeschen(clsDokument& dok, int land, int32_t plz);
 void AlleWerteLoeschen(clsDokument& dok);
+
+// "Autokorrektur für PLZ ohne Gebietsabbildung": the data set's correction,
+// saved with the document; an edit when it changes (no recomputation: it
+// only decides how codes are read from now on).
+void KorrekturSetzen(clsDokument& dok, bool an);

@@ -43,14 +43,16 @@ namespace {
 
 // Reads the base map and opens the document as the window would: linked
 // text and spreadsheet sources with autostart are read while it opens.
-// 0 on success, 2 without a base map, 1 when the document cannot be read.
+// 0 on success, 2 without a base map, 1 when the document cannot be read
+// whole.
 int DokumentOhneFensterOeffnen(clsApp& app, const QString& pfad, Meldungen& meldungen, clsDokument*& dok)
 {
     DokumentvorbereitungAnmelden(app, [](clsDokument& d) { ImportLeserRegistrieren(d); });
     app.Dokumente();
     if (!app.KarteGeladen())
         return 2;
-    dok = DokumentOeffnen(app, pfad, meldungen);
+    // A part of the document would make output that looks whole.
+    dok = DokumentOeffnen(app, pfad, meldungen, Teilweise::Ablehnen);
     if (!dok)
         return 1;
     dok->Activate();

@@ -117,6 +117,8 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 int KonvertierenZweistellig(clsDokument& dok)
 {
     const int verschoben = dok.Daten().ZweistelligeVerschieben();
+    // A refresh would put the two-digit codes back.
+    dok.Daten().VerknuepfungAufheben();
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(Text("Daten konvertieren"));
     return verschoben;
@@ -154,6 +156,9 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
         const Datenzelle z = daten.Zelle(1, ziel);
         daten.SetzeZelle(1, ziel, z.Wert + summe[schluessel], z.Anzahl + 1);
     }
+    // The values are no longer those of the prefix file: a refresh would
+    // replace them with the raw prefixes again.
+    daten.VerknuepfungAufheben();
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(Text("Daten konvertieren"));
     return true;

@@ -42,7 +42,8 @@ int Vorwahlschluessel(int32_t code);
 bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht);
 
 // "Daten konvertieren" of the two-digit assistant: every value of a
-// two-digit code moves to its five-digit code (41 to 41000), then sums and
+// two-digit code moves to its five-digit code (41 to 41000), the data link
+// ends (a refresh would bring the two-digit codes back), then sums and
 // colours; one edit. Returns how many values moved.
 int KonvertierenZweistellig(clsDokument& dok);
 
@@ -51,6 +52,7 @@ int KonvertierenZweistellig(clsDokument& dok);
 // key's postal code of the prefix file (country 1; codes that two keys share
 // get both sums; a key without a line in the file has no code, and its sum
 // is not written, so a file with its heading only leaves the set empty).
-// Then sums and colours; one edit. When the file is missing or broken the
+// The data link ends, as a refresh would bring back the raw prefixes. Then
+// sums and colours; one edit. When the file is missing or broken the
 // user sees "Übertragungsfehler!" and the data set stays as it was (false).
 bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei);

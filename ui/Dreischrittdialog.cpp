@@ -40,6 +40,11 @@ Dreischrittdialog::Dreischrittdialog(frmMain& fenster, const QString& titel, con
         schritte->addWidget(lblSchritt[i], i, 0);
         schritte->addWidget(*knoepfe[i], i, 1);
     }
+    // The converted values replace the imported ones for good: no refresh
+    // may bring the file's codes back.
+    lblHinweis3 = new QLabel(tr("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."), this);
+    lblHinweis3->setWordWrap(true);
+    schritte->addWidget(lblHinweis3, 2, 2);
     schritte->setColumnStretch(2, 1);
     haupt->addLayout(schritte);
 
@@ -74,6 +79,13 @@ void Dreischrittdialog::DatenEinlesen()
     dok->AenderungAbmelden(hoerer);
     if (!eingelesen)
         daten.Korrektur = korrektur;
+}
+
+void Dreischrittdialog::Konvertiert()
+{
+    m_fenster.AktualisierungenSetzen();
+    m_fenster.MenuesAktualisieren();
+    m_fenster.Neuzeichnen();
 }
 
 void Dreischrittdialog::showEvent(QShowEvent* e)

@@ -22,6 +22,8 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    // Beside step 3: the conversion ends the link of the data.
+    QLabel* lblHinweis3 = nullptr;
     QPushButton* cmdSchliessen = nullptr;
 
 protected:
@@ -32,6 +34,9 @@ protected:
     // postal-code correction off (codes that are no five-digit postal codes
     // must stay as they are). A cancelled import leaves the correction as it was.
     void DatenEinlesen();
+    // After "Daten konvertieren": the data link has ended, so its refresh
+    // timer stops and the link commands follow; the map is drawn again.
+    void Konvertiert();
 
     void showEvent(QShowEvent* e) override;
 

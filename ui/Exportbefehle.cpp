@@ -21,20 +21,10 @@ namespace {
 
 const char* const kTextFilter = "Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
 
-// The folder of the last exported text file: where the next dialog starts.
-QString& InitDirDaten()
-{
-    static QString ordner;
-    return ordner;
-}
-
 // The chosen file, or the empty text when the user cancelled.
 QString TextdateiWaehlen(frmMain& f, const QString& titel)
 {
-    const QString datei = f.Dialoge.Datei(titel, InitDirDaten(), QObject::tr(kTextFilter), true);
-    if (!datei.isEmpty())
-        InitDirDaten() = QFileInfo(datei).absolutePath();
-    return datei;
+    return f.DatendateiWaehlen(titel, QObject::tr(kTextFilter), true);
 }
 
 void TextExport(frmMain& f, const QString& titel, const std::function<bool(clsDokument&, const QString&)>& exportieren)
@@ -96,9 +86,9 @@ void AlsGeoJson(frmMain& f)
         QObject::tr("Als GeoJSON exportieren..."), MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
     if (plz == MeldungAntwort::Abbrechen)
         return;
-    const QString datei = f.Dialoge.Datei(QObject::tr("Als GeoJSON exportieren..."), QString(),
-                                          QObject::tr("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"),
-                                          true);
+    const QString datei = f.DatendateiWaehlen(QObject::tr("Als GeoJSON exportieren..."),
+                                              QObject::tr("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"),
+                                              true);
     if (datei.isEmpty())
         return;
     GeoJsonExport(*dok, datei, plz == MeldungAntwort::Ja);

@@ -25,21 +25,15 @@
 
 namespace {
 
-// The folder of the last imported file: where the next file dialog starts.
-QString& Startordner()
-{
-    static QString ordner;
-    return ordner;
-}
-
+// The wizard's file dialog starts in the window's data-file folder.
 void DateiDialogSetzen(frmMain& f, frmDaten& w)
 {
     w.DateiWaehlen = [&f, &w](const QString& titel, const QString& filter) {
         if (f.Dialoge.Datei) {
             QString alt = filter;
-            return f.Dialoge.Datei(titel, Startordner(), alt.replace(QLatin1String(";;"), QLatin1String("|")), false);
+            return f.Dialoge.Datei(titel, f.InitDirDaten, alt.replace(QLatin1String(";;"), QLatin1String("|")), false);
         }
-        return DateiAuswaehlenQt(&w, titel, Startordner(), filter, false);
+        return DateiAuswaehlenQt(&w, titel, f.InitDirDaten, filter, false);
     };
 }
 
@@ -83,9 +77,10 @@ struct Fahnenlink
     }
 };
 
-void Abschliessen(const frmDaten& w)
+// The folder of the imported file: where the next data-file dialog starts.
+void Abschliessen(frmMain& f, const frmDaten& w)
 {
-    Startordner() = QFileInfo(w.Dateiname).absolutePath();
+    f.InitDirDaten = QFileInfo(w.Dateiname).absolutePath();
 }
 
 bool Frage(frmMain& f, const QString& text)
@@ -106,6 +101,7 @@ void DatenEinlesen(frmMain& f)
     w.Ueberschriften = d.Spaltenueberschriften;
     w.Trennzeichen = d.Trennzeichen();
     w.Tabelle = std::max<int>(d.IdxTabelle(), 1);
+    w.Spalte = {std::max<int>(d.IdxPLZ(), 1), d.idxWert(), 0, 0, 0};
     w.Korrektur = d.Korrektur;
     w.PLZAusGebiet = d.PLZAusGebiet;
     w.AutoAktualisieren = d.AutoAktualisieren;
@@ -114,7 +110,7 @@ void DatenEinlesen(frmMain& f)
     w.Vorbelegen();
     w.exec();
     if (w.OK) {
-        Abschliessen(w);
+        Abschliessen(f, w);
         // The link as it was, for a source that cannot be read.
         QString altTrenn;
         int16_t altTab = 0;
@@ -179,6 +175,8 @@ void FahnenEinlesen(frmMain& f)
     w.Ueberschriften = dok->FahnenAktUeberschriften;
     w.Trennzeichen = dok->FahnenAktTrennzeichen;
     w.Tabelle = std::max<int>(dok->FahnenAktTabelle, 1);
+    w.Spalte = {dok->FahnenAktPLZFeld, dok->FahnenAktBezeichnungFeld, dok->FahnenAktFarbeFeld,
+                dok->FahnenAktSymbolFeld, dok->FahnenAktAusrichtungFeld};
     w.Korrektur = dok->FahnenAktKorrektur;
     w.FahneFarbe = dok->FahnenAktFarbe;
     w.Symbol = dok->FahnenAktSymbol;
@@ -189,19 +187,18 @@ void FahnenEinlesen(frmMain& f)
     w.Vorbelegen();
     w.exec();
     if (w.OK) {
-        Abschliessen(w);
+        Abschliessen(f, w);
         f.timFahnen->stop();
         Meldungen& m = f.Anw.Meldung();
         if (w.DateiFormat == QLatin1String("Steuerdatei")) {
             // A control file sets how flags are shown and edited; the flags
-            // keep their source, which is read again with it.
+            // keep their source, which is read again with it, and so its
+            // refresh and autostart.
             dok->Fahnen().SetSteuerdatei(w.Dateiname);
             if (dok->Fahnen().Steuerdatei().isEmpty()) {
                 m.Dateifehler(QObject::tr("Fehler: Die Steuerdatei \"%1\" konnte nicht gelesen werden.")
                                   .arg(QDir::toNativeSeparators(w.Dateiname)));
             } else {
-                dok->FahnenAktualisieren = false;
-                dok->FahnenAutostart = false;
                 if (!dok->FahnenAktDateiname.isEmpty())
                     f.VerknuepfungLesen(1);
                 dok->Bearbeitet(QObject::tr("Steuerdatei laden"));
@@ -261,13 +258,14 @@ void GebieteEinlesen(frmMain& f)
     w.Ueberschriften = g.Spaltenueberschriften;
     w.Trennzeichen = g.Trennzeichen;
     w.Tabelle = std::max<int>(g.Tabelle, 1);
+    w.Spalte = {g.GebietFeld, g.PLZFeld, g.PLZFeld2, g.LandFeld, 0};
     w.AutoAktualisieren = dok->GebieteAktualisieren;
     w.AutoMinuten = std::clamp<int>(dok->GebieteAktIntervall, 1, 60);
     w.Autostart = dok->GebieteAutostart;
     w.Vorbelegen();
     w.exec();
     if (w.OK) {
-        Abschliessen(w);
+        Abschliessen(f, w);
         f.timGebiete->stop();
         const QString altDatei = dok->GebieteAktDateiname;
         const bool altAuto = dok->GebieteAktualisieren;

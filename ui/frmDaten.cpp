@@ -328,6 +328,9 @@ frmDaten::~frmDaten() = default;
 
 void frmDaten::Vorbelegen()
 {
+    // The columns of an existing link, as the caller set them: the lists are
+    // rebuilt below, which assigns columns by their headings.
+    const std::array<int, 5> link = Spalte;
     m_fuellen = true;
     lblDatei->setText(Dateiname.isEmpty() ? tr("(keine Datei ausgewählt)") : QDir::toNativeSeparators(Dateiname));
     if (Trennzeichen == QLatin1String(";") || Trennzeichen.isEmpty())
@@ -354,7 +357,26 @@ void frmDaten::Vorbelegen()
     m_fuellen = false;
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
+    SpaltenWaehlen(link);
     SeiteZeigen(0);
+}
+
+void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten)
+{
+    const int anzahl = static_cast<int>(m_namen.size());
+    if (anzahl == 0)
+        return;
+    // A column the source no longer has keeps the assignment by heading.
+    m_fuellen = true;
+    if (spalten[0] >= 1 && spalten[0] <= anzahl)
+        lstFeld1->setCurrentRow(spalten[0] - 1);
+    for (int k = 1; k < m_felder; ++k) {
+        const int spalte = spalten[static_cast<size_t>(k)];
+        if (spalte >= 0 && spalte <= anzahl)
+            cboFeld[k]->setCurrentIndex(spalte);
+    }
+    m_fuellen = false;
+    SpaltenLesen();
 }
 
 int frmDaten::Seite() const

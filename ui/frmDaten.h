@@ -51,7 +51,9 @@ public:
     int FahneAusrichtung = 0;
     bool OK = false;
 
-    // Fills the pages from the properties (after the caller set them).
+    // Fills the pages from the properties (after the caller set them). The
+    // columns Spalte of an existing link are kept; a new file's columns are
+    // assigned by their headings.
     void Vorbelegen();
 
     // The file dialog and the colour dialog; tests replace them.
@@ -112,6 +114,7 @@ private:
     void QuelleLaden();
     void SpaltenNeu();
     void SpaltenLesen();
+    void SpaltenWaehlen(const std::array<int, 5>& spalten);
     void VorschauNeu();
     void TrennzeichenLesen();
     void SymbolZeigen();

@@ -124,7 +124,8 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
     const clsApp& anw = m_fenster.Anw;
     for (int i = 1; i <= anw.KartenDef().Count(); ++i)
         cboLand->addItem(anw.KartenDef().Kurzname(i));
-    cboLand->setCurrentIndex(std::max(cboLand->findText(anw.Options().LandDefault), 0));
+    // The setting may name the country by its ISO code; the list holds short names.
+    cboLand->setCurrentIndex(std::clamp(anw.LandDefault() - 1, 0, std::max(cboLand->count() - 1, 0)));
     AnzeigeLesen();
     if (clsDokument* dok = anw.ActiveDokument()) {
         chkKorrektur->setChecked(dok->Daten().Korrektur);
@@ -150,19 +151,18 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
         const QListWidgetItem* e = lstDaten->currentItem();
         if (!m_fuellen)
             txtWert->setText(e ? e->text().section(u';', 1) : QStringLiteral("1"));
+        // Chosen by mouse or keyboard: the entry names the code the buttons
+        // work on. Not while the typed code looks for its entry.
+        if (e && !m_fuellen && !m_suchen)
+            EintragUebernehmen(*e);
         KnoepfeSetzen();
     });
-    connect(lstDaten, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
-        // Country and code from the entry.
-        const QString eintrag = e->text().section(u';', 0, 0);
-        const qsizetype strich = eintrag.indexOf(u'-');
-        cboLand->setCurrentIndex(std::max(cboLand->findText(eintrag.left(strich)), 0));
-        txtPLZ->setText(eintrag.mid(strich + 1));
-        txtWert->setText(e->text().section(u';', 1));
-    });
+    connect(lstDaten, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { EintragUebernehmen(*e); });
+    // Enter on an entry: "Zählen (+1)" counts that entry's code.
+    connect(lstDaten, &QListWidget::itemActivated, this, [this](QListWidgetItem* e) { EintragUebernehmen(*e); });
     connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) {
         if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-            dok->Daten().Korrektur = an;
+            KorrekturSetzen(*dok, an);
     });
     for (QRadioButton* o : {optKeine, optFlaechen, optPunkte})
         connect(o, &QRadioButton::toggled, this, [this](bool an) {
@@ -268,18 +268,31 @@ void frmDatenBearbeiten::PLZAusKarte(const QString& land, const QString& plz)
     raise();
 }
 
+void frmDatenBearbeiten::EintragUebernehmen(const QListWidgetItem& e)
+{
+    // Country and code from the entry.
+    const QString eintrag = e.text().section(u';', 0, 0);
+    const qsizetype strich = eintrag.indexOf(u'-');
+    cboLand->setCurrentIndex(std::max(cboLand->findText(eintrag.left(strich)), 0));
+    txtPLZ->setText(eintrag.mid(strich + 1));
+    txtWert->setText(e.text().section(u';', 1));
+}
+
 void frmDatenBearbeiten::Suchen()
 {
     const QString anfang = cboLand->currentText() + QLatin1Char('-') + txtPLZ->text().trimmed();
-    for (int i = 0; i < lstDaten->count(); ++i) {
-        if (lstDaten->item(i)->text().startsWith(anfang, Qt::CaseInsensitive)) {
-            lstDaten->setCurrentRow(i);
-            return;
-        }
+    m_suchen = true;
+    int gefunden = -1;
+    for (int i = 0; i < lstDaten->count() && gefunden < 0; ++i) {
+        if (lstDaten->item(i)->text().startsWith(anfang, Qt::CaseInsensitive))
+            gefunden = i;
     }
-    lstDaten->setCurrentRow(-1);
-    lstDaten->clearSelection();
-    txtWert->setText(QStringLiteral("1"));
+    lstDaten->setCurrentRow(gefunden);
+    if (gefunden < 0) {
+        lstDaten->clearSelection();
+        txtWert->setText(QStringLiteral("1"));
+    }
+    m_suchen = false;
 }
 
 bool frmDatenBearbeiten::Eingabe(bool korrigieren, int& land, int32_t& plz)
@@ -307,9 +320,10 @@ void frmDatenBearbeiten::EintragSetzen(int land, int32_t plz, double wert)
     const QString eintrag = DatenListeneintrag(dok, land, plz, wert);
     const QString anfang = eintrag.section(u';', 0, 0) + QLatin1Char(';');
     m_fuellen = true;
-    // The entry of this code, wherever it stands, and the one selected.
+    // The entry of this code only: the one selected may name another code
+    // (a typed prefix selects the first entry it starts), whose cell stays.
     for (int i = lstDaten->count() - 1; i >= 0; --i) {
-        if (lstDaten->item(i)->text().startsWith(anfang) || lstDaten->item(i) == lstDaten->currentItem())
+        if (lstDaten->item(i)->text().startsWith(anfang))
             delete lstDaten->takeItem(i);
     }
     int pos = 0;

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class frmMain;
@@ -61,11 +62,13 @@ private:
     bool Eingabe(bool korrigieren, int& land, int32_t& plz);
     void EintragSetzen(int land, int32_t plz, double wert);
     void Suchen();
+    void EintragUebernehmen(const QListWidgetItem& eintrag);
     void KnoepfeSetzen();
     void AnzeigeAendern();
     void Neu();
 
     frmMain& m_fenster;
     bool m_fuellen = false;
+    bool m_suchen = false; // the typed code selects its entry
     bool m_geaendert = false;
 };

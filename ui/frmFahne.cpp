@@ -720,11 +720,9 @@ void frmFahne::PLZExportieren()
         UmkreisGebietAnwenden();
     const Fahne& f = F();
     const int gebiet = m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx);
-    if (!m_fenster.Dialoge.Datei)
-        return;
-    const QString datei = m_fenster.Dialoge.Datei(
-        tr("PLZ-Liste exportieren..."), m_fenster.Anw.Options().Datenverzeichnis(),
-        tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
+    const QString datei = m_fenster.DatendateiWaehlen(
+        tr("PLZ-Liste exportieren..."), tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"),
+        true);
     if (datei.isEmpty())
         return;
     QString fehler;

@@ -309,10 +309,8 @@ void frmGebietsbilanz::Kopieren()
 
 bool frmGebietsbilanz::CsvSpeichern()
 {
-    if (!m_fenster.Dialoge.Datei)
-        return false;
-    const QString datei = m_fenster.Dialoge.Datei(tr("Gebietsbilanz speichern"), QString(),
-                                                  tr("CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
+    const QString datei = m_fenster.DatendateiWaehlen(tr("Gebietsbilanz speichern"),
+                                                      tr("CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return false;
     QSaveFile ziel(datei);

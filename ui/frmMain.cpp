@@ -80,6 +80,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     setWindowTitle(Einstellungen::Anwendungstitel());
     Oeffner = SystemOeffner();
     m_symbole = std::make_unique<Symbolspeicher>(Anw.Options().Symbolverzeichnis());
+    InitDirDaten = Anw.Options().Datenverzeichnis();
     Fahnen.Finden = [this](clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text) {
         const QSize groesse(std::max(picAnsicht->width(), 1), std::max(picAnsicht->height(), 1));
         if (m_schatten.size() != groesse)

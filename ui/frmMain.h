@@ -137,6 +137,13 @@ public:
     bool DokumentErsetzen(bool neu, const QString& datei, bool frage = true);
     bool Speichern();
     bool SpeichernUnter();
+    // Where every data-file dialog starts (imports, text, CSV and GeoJSON
+    // exports): the data folder of the options, then the folder of the last
+    // data file chosen; "OK" in the options sets the data folder again.
+    QString InitDirDaten;
+    // A data file chosen through Dialoge.Datei, starting in InitDirDaten; its
+    // folder becomes the next start. Empty when cancelled.
+    QString DatendateiWaehlen(const QString& titel, const QString& filter, bool speichern);
     // "Als Layer-Datei speichern...": the territory outlines and labels in
     // the current map view's territory font; false when cancelled or not written.
     bool AlsLayerSpeichern();

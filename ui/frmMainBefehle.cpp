@@ -622,6 +622,16 @@ bool frmMain::Speichern()
     return ok;
 }
 
+QString frmMain::DatendateiWaehlen(const QString& titel, const QString& filter, bool speichern)
+{
+    if (!Dialoge.Datei)
+        return {};
+    const QString datei = Dialoge.Datei(titel, InitDirDaten, filter, speichern);
+    if (!datei.isEmpty())
+        InitDirDaten = QFileInfo(datei).absolutePath();
+    return datei;
+}
+
 bool frmMain::SpeichernUnter()
 {
     clsDokument* dok = Anw.ActiveDokument();
@@ -764,10 +774,7 @@ void frmMain::VerknuepfungLoeschen(int art)
     if (!dok)
         return;
     if (art == 0) {
-        clsDaten& d = dok->Daten();
-        d.SchreibQuelle(QString(), QStringLiteral(";"), d.IdxTabelle(), d.IdxPLZ(), d.idxWert());
-        d.AutoAktualisieren = false;
-        d.Autostart = false;
+        dok->Daten().VerknuepfungAufheben();
     } else if (art == 1) {
         dok->FahnenAktDateiname.clear();
         dok->FahnenAktualisieren = false;

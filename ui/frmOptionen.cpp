@@ -269,6 +269,8 @@ void ShowOptionen(frmMain& fenster, const QString& tab)
     if (dialog.exec() != QDialog::Accepted)
         return;
     dialog.Uebernehmen();
+    // The data folder counts from now on, whatever folder the last data file lay in.
+    fenster.InitDirDaten = fenster.Anw.Options().Datenverzeichnis();
     fenster.MenuesAktualisieren();
     fenster.Neuzeichnen();
 }

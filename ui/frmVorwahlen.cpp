@@ -39,5 +39,5 @@ void frmVorwahlen::Konvertieren()
     if (!dok)
         return;
     if (VorwahlenKonvertieren(*dok, QDir(m_fenster.Anw.Programmordner()).filePath(QLatin1String(kVorwahlDatei))))
-        m_fenster.Neuzeichnen();
+        Konvertiert();
 }

@@ -37,5 +37,5 @@ void frmZweistellig::Konvertieren()
     if (!dok)
         return;
     KonvertierenZweistellig(*dok);
-    m_fenster.Neuzeichnen();
+    Konvertiert();
 }

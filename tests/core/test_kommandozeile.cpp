@@ -1,5 +1,8 @@
 #include "core/Kommandozeile.h"
+#include "support/Programmlauf.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(Kommandozeile, TeileWerdenErkannt)
@@ -74,4 +77,45 @@ TEST(Kommandozeile, ArgumenteWieSieDieShellUebergibt)
         EXPECT_EQ(KommandozeileLesen(zeile, KommandozeilenTeil::Dateiname), QString::fromUtf8(f.datei));
         EXPECT_EQ(KommandozeileLesen(zeile, KommandozeilenTeil::AndererSchalter), QString::fromUtf8(f.anderer));
     }
+}
+
+// The program run on a document that ends too early: printing, the bitmap
+// and the exports would show part of the document as if it were whole, so
+// they give nothing and end with an error.
+TEST(Kommandozeile, TeilweiseLesbaresDokumentGibtNichtsAus)
+{
+    QTemporaryDir dir;
+    QFile vorlage(QDir(Programmordner()).filePath(QStringLiteral("Vorlagen/Standard.vkg")));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    const QByteArray ganz = vorlage.readAll();
+    const qsizetype mitte = ganz.indexOf("<Eintrag>");
+    ASSERT_GT(mitte, 0);
+    const QString plan = dir.filePath(QStringLiteral("Plan.vkr"));
+    QFile teil(plan);
+    ASSERT_TRUE(teil.open(QIODevice::WriteOnly));
+    teil.write(ganz.left(mitte));
+    teil.close();
+
+    const struct
+    {
+        QStringList argumente;
+    } faelle[] = {
+        {{QStringLiteral("/B"), plan}},
+        {{QStringLiteral("/B"), plan, dir.filePath(QStringLiteral("plan.png"))}},
+        {{QStringLiteral("/P"), plan}},
+        {{QStringLiteral("/E"), plan, dir.filePath(QStringLiteral("plan.csv"))}},
+        {{QStringLiteral("/E"), plan, dir.filePath(QStringLiteral("plan.pdf"))}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        const Prozesslauf lauf = ProgrammStarten(f.argumente);
+        EXPECT_NE(lauf.Status, 0);
+        EXPECT_NE(lauf.Status, -1) << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("unvollständig"))) << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Plan.vkr")));
+    }
+    // Nothing was written, and the document is as it was.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plan.vkr")});
+    ASSERT_TRUE(teil.open(QIODevice::ReadOnly));
+    EXPECT_EQ(teil.readAll(), ganz.left(mitte));
 }

@@ -1,5 +1,6 @@
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
+#include "core/Zahlformat.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -60,4 +61,26 @@ TEST(Zahlen, NumWertUnabhaengigVomGebietsschema)
     EXPECT_DOUBLE_EQ(NumWert(QStringLiteral("1234.5")), 1234.5);
     EXPECT_DOUBLE_EQ(NumWert(QStringLiteral("2E3")), 2000);
     std::setlocale(LC_NUMERIC, gemerkt.c_str());
+}
+
+TEST(Zahlen, AusgeschriebenWieEinDeutscherSieSchreibt)
+{
+    const struct
+    {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {1e15, "1.000.000.000.000.000"},
+        {1e20, "100.000.000.000.000.000.000"},
+        {-1234.5, "-1.234,5"},
+        {0.1 + 0.2, "0,3"},
+        {1e-7, "0,0000001"},
+        {-0.0, "0"},
+        {45000, "45.000"},
+        {123456789012.25, "123.456.789.012,25"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(ZahlAusgeschrieben(f.wert), QString::fromUtf8(f.text));
+    }
 }

@@ -408,3 +408,59 @@ TEST(Dokumentleser, KeineKartendateiWirdNichtGeoeffnet)
     EXPECT_TRUE(u.Meldung.Texte.first().contains(QLatin1String("nicht gefunden")));
     EXPECT_EQ(u.App->Dokumente().Count(), dokumente);
 }
+
+// A file that could be read only in part opens as a new, unnamed document,
+// so that saving asks for a name instead of writing the part over the
+// whole; output that must show the whole document gets nothing.
+TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
+{
+    Dateiumgebung u;
+    const QString kopf = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Dokument>\r\n"
+                                        "<Wert>D-40210;1;5</Wert>\r\n");
+    const struct
+    {
+        const char* fall;
+        QString text;
+    } faelle[] = {
+        {"endet mitten im Element", kopf + QStringLiteral("<Wert>D-40211;1;")},
+        {"endet nach einem Element", kopf + QStringLiteral("<Gebiet>Nord;2;FF0000;0;0</Gebiet>\r\n")},
+        // Nested deeper than the reader goes: it stops there, although the file ends well.
+        {"zu tief verschachtelt", kopf + QStringLiteral("<a>").repeated(clsXML::kMaxTiefe + 10) + QStringLiteral("</Dokument>\r\n")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString pfad = u.Pfad(QStringLiteral("teil.vkr"));
+        Schreiben(pfad, NachWindows1252(f.text));
+        const int dokumente = u.App->Dokumente().Count();
+        u.Meldung.Texte.clear();
+        clsDokument* d = DokumentOeffnen(*u.App, pfad, u.Meldung);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Daten().Zelle(1, 40210).Wert, 5); // what could be read
+        EXPECT_EQ(d->Filename, d->Name);
+        EXPECT_TRUE(d->Name.startsWith(QLatin1String("Dokument")));
+        EXPECT_FALSE(d->Geaendert());
+        ASSERT_EQ(u.Meldung.Texte.size(), 1);
+        EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("teil.vkr")));
+        EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unvollständig")));
+        EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unbenanntes Dokument")));
+        u.App->Dokumente().Remove(d->Name);
+
+        u.Meldung.Texte.clear();
+        EXPECT_EQ(DokumentOeffnen(*u.App, pfad, u.Meldung, Teilweise::Ablehnen), nullptr);
+        EXPECT_EQ(u.App->Dokumente().Count(), dokumente);
+        ASSERT_EQ(u.Meldung.Texte.size(), 1);
+        EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("nichts ausgegeben")));
+    }
+
+    // A whole file keeps its name, in both ways.
+    const QString ganz = u.Pfad(QStringLiteral("ganz.vkr"));
+    Schreiben(ganz, NachWindows1252(Hand("<Wert>D-40210;1;5</Wert>")));
+    u.Meldung.Texte.clear();
+    for (const Teilweise t : {Teilweise::AlsNeuesDokument, Teilweise::Ablehnen}) {
+        clsDokument* d = DokumentOeffnen(*u.App, ganz, u.Meldung, t);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Filename, ganz);
+        u.App->Dokumente().Remove(d->Name);
+    }
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'\n').toStdString();
+}

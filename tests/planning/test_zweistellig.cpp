@@ -179,6 +179,40 @@ TEST(Vorwahlen, UebertragungsfehlerLaesstDieDatenStehen)
     }
 }
 
+// Converted values are no longer the file's: both conversions end the data
+// link, so that no refresh or autostart puts the raw codes back. Undo
+// brings the link back with the values.
+TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
+{
+    for (const bool vorwahlen : {true, false}) {
+        SCOPED_TRACE(vorwahlen ? "Vorwahlen" : "zweistellig");
+        Vorwahlkarte u;
+        const QString prefixe = u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n21\t40210\r\n");
+        const QString quelle = u.Datei.Ordner.filePath(QStringLiteral("werte.csv"));
+        clsDaten& d = u.Dok->Daten();
+        Werte(d, {{211, 3}, {41, 2}});
+        d.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
+        d.AutoAktualisieren = true;
+        d.Autostart = true;
+        u.Dok->DatenNeuBerechnen();
+        clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
+        const QByteArray vorher = DokumentText(*u.Dok);
+        if (vorwahlen)
+            ASSERT_TRUE(VorwahlenKonvertieren(*u.Dok, prefixe));
+        else
+            ASSERT_EQ(KonvertierenZweistellig(*u.Dok), 1);
+        EXPECT_TRUE(d.Dateiname().isEmpty());
+        EXPECT_FALSE(d.AutoAktualisieren);
+        EXPECT_FALSE(d.Autostart);
+        EXPECT_FALSE(d.Aktualisieren(&u.Gebiete()));
+        EXPECT_EQ(d.Count(), vorwahlen ? 1 : 2);
+        verlauf.Abschliessen();
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        EXPECT_EQ(DokumentText(*u.Dok), vorher);
+        EXPECT_EQ(u.Dok->Daten().Dateiname(), quelle);
+    }
+}
+
 // ---------------------------------------------------------------- two-digit regions
 
 TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)

@@ -314,10 +314,18 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 211).Wert, 3);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 30).Wert, 10);
 
-    // Step 3: sums per prefix region on the codes of "Vorwahlen.txt".
+    // Step 3: sums per prefix region on the codes of "Vorwahlen.txt"; it
+    // says that it ends the link, whose refresh stops with it.
+    EXPECT_EQ(d->lblHinweis3->text(), QStringLiteral("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."));
+    EXPECT_EQ(dok->Daten().Dateiname(), antwort);
+    dok->Daten().AutoAktualisieren = true;
+    f.AktualisierungenSetzen();
+    ASSERT_TRUE(f.timDaten->isActive());
     meldung.Texte.clear();
     QTest::mouseClick(d->Command3, Qt::LeftButton);
     EXPECT_TRUE(meldung.Texte.isEmpty()) << meldung.Texte.join(u'|').toStdString();
+    EXPECT_TRUE(dok->Daten().Dateiname().isEmpty());
+    EXPECT_FALSE(f.timDaten->isActive());
     EXPECT_EQ(dok->Daten().Count(), 3);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(21)->Wert, 7);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(30)->Wert, 10);

@@ -81,7 +81,8 @@ TEST(Exportdialoge, TextexporteFragenNachDerDateiUndSchreibenSie)
         {"FahnenExportieren", "Fahnen exportieren...", "PLZ;Bezeichnung;Farbe;Ausrichtung;Symbol"},
         {"GebieteExportieren", "PLZ-Bereiche exportieren...", "Gebiet;PLZ-von;PLZ-bis;Land"},
     };
-    QString letzterOrdner;
+    // The first starts in the data folder of the options.
+    QString letzterOrdner = e.U.App->Options().Datenverzeichnis();
     int n = 0;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.befehl);

@@ -15,6 +15,7 @@
 #include "ui/frmOrte.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTimer>
 #include <QComboBox>
 #include <QLabel>
@@ -609,6 +610,55 @@ TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
     EXPECT_EQ(u.Dok().Filename, plan);
     EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+}
+
+// A file that ends too early opens as a new, unnamed document: "Speichern"
+// asks for a name, and the user's file keeps what it holds.
+TEST(Dateibefehle, TeilweiseGelesenesDokumentUeberschreibtDieDateiNicht)
+{
+    Fensterumgebung u;
+    u.F->Dateidienste.Speichern = [&u](clsDokument& d, const QString& f) { return DokumentSpeichern(d, f, u.Meldung); };
+    u.F->Dateidienste.Oeffnen = [&u](clsApp& a, const QString& f) { return DokumentOeffnen(a, f, u.Meldung); };
+    QStringList gefragt;
+    u.F->Dialoge.Datei = [&](const QString& titel, const QString&, const QString&, bool) {
+        gefragt << titel;
+        return u.DateiAntwort;
+    };
+    for (int plz = 10000; plz < 10100; ++plz)
+        u.Dok().Daten().SetzeZelle(1, plz, plz, 1);
+    const QString plan = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(u.Dok(), plan, u.Meldung));
+    // The file ends in the middle of the values.
+    QFile datei(plan);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QByteArray teil = datei.readAll();
+    datei.close();
+    ASSERT_GT(teil.indexOf("10050"), 0);
+    teil.truncate(teil.indexOf("10050"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(teil);
+    datei.close();
+
+    ASSERT_TRUE(u.F->DokumentErsetzen(false, plan, false));
+    clsDokument& dok = u.Dok();
+    EXPECT_EQ(dok.Daten().Count(), 50);
+    EXPECT_EQ(dok.Filename, dok.Name);
+    EXPECT_FALSE(u.F->windowTitle().contains(QStringLiteral("Plan.vkr")));
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unbenanntes Dokument")));
+
+    u.DateiAntwort.clear(); // the user cancels the name
+    u.F->Befehl(QStringLiteral("Speichern"))->trigger();
+    EXPECT_EQ(gefragt, QStringList{QStringLiteral("Diagramm speichern...")});
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), teil);
+    datei.close();
+
+    // Under a new name it is saved whole, as a document of its own.
+    u.DateiAntwort = u.Datei.Pfad(QStringLiteral("Plan-Teil.vkr"));
+    u.F->Befehl(QStringLiteral("Speichern"))->trigger();
+    EXPECT_EQ(dok.Filename, u.DateiAntwort);
+    EXPECT_TRUE(QFile::exists(u.DateiAntwort));
 }
 
 TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)

@@ -10,11 +10,16 @@
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Importbefehle.h"
+#include "import/Datenbearbeitung.h"
+#include "ui/Verlaufsbefehle.h"
 #include "import/Importfortschritt.h"
 #include "ui/Statusfenster.h"
 #include "data/clsFarbtabelle.h"
 #include "ui/frmDaten.h"
 #include "ui/frmDatenBearbeiten.h"
+#include "ui/frmOptionen.h"
+#include "ui/Einstellungsbefehle.h"
+#include "ui/Exportbefehle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,9 +278,13 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
         Klick(w.optRechts);
         Klick(w.cmdWeiter);
         ASSERT_EQ(w.Seite(), 5);
+        Klick(w.chkAutostart);
+        Klick(w.chkAuto);
         Klick(w.cmdFertig);
     });
     const clsDokument& dok = u.Dok();
+    ASSERT_TRUE(dok.FahnenAktualisieren);
+    ASSERT_TRUE(dok.FahnenAutostart);
     EXPECT_EQ(dok.FahnenAktDateiname, datei);
     EXPECT_EQ(dok.FahnenAktPLZFeld, 1);
     EXPECT_EQ(dok.FahnenAktBezeichnungFeld, 2);
@@ -299,6 +308,10 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
     EXPECT_EQ(dok.Fahnen().Steuerdatei(), steuer);
     EXPECT_EQ(dok.FahnenAktDateiname, datei);
     EXPECT_EQ(dok.Fahnen().Count(), 2);
+    // The source is still read again, on opening and by its timer.
+    EXPECT_TRUE(dok.FahnenAktualisieren);
+    EXPECT_TRUE(dok.FahnenAutostart);
+    EXPECT_TRUE(u.F->timFahnen->isActive());
     // The one question: a legend to the control file, answered "Ja".
     ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("passende Legende")));
@@ -416,6 +429,293 @@ TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
     EXPECT_TRUE(u.F->Edit.isEmpty());
     EXPECT_FALSE(u.F->Gesperrt());
     EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+// Reopened on a linked file, the wizard shows the link's columns, so that
+// "Fertigstellen" reads the file as before: the values summed from the
+// column the user chose, the flags with their texts.
+TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
+{
+    Importfenster u;
+    const QString werte = u.Datei(QStringLiteral("umsatz.csv"),
+                                  "PLZ;Umsatz\r\n10001;5\r\n10002;2,5\r\n10001;45.000\r\n");
+    const QString kunden = u.Datei(QStringLiteral("kunden.csv"), "PLZ;Name\r\n10005;Meier\r\n10006;Schulz\r\n");
+    const clsDaten& d = u.Dok().Daten();
+    const clsFahnen& fahnen = u.Dok().Fahnen();
+    const auto texte = [&fahnen] {
+        QStringList t;
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            t << fahnen.Item(i).Bezeichnung;
+        t.sort();
+        return t;
+    };
+    // The headings name no column of their own: the user picks them.
+    const auto einlesen = [&u](const char* befehl, const QString& datei, const QString& spalte) {
+        u.DateiAntwort = datei;
+        u.Assistent(QString::fromLatin1(befehl), [&spalte](frmDaten& w) {
+            Klick(w.cmdDatei);
+            Klick(w.cmdWeiter);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 3);
+            w.cboFeld[1]->setCurrentIndex(w.cboFeld[1]->findText(spalte));
+            Klick(w.cmdFertig);
+        });
+    };
+    u.Meldung.Antworten = {MeldungAntwort::Nein};
+    einlesen("DatenEinlesen", werte, QStringLiteral("Umsatz"));
+    einlesen("FahnenEinlesen", kunden, QStringLiteral("Name"));
+    ASSERT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 45005);
+    ASSERT_EQ(texte(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Schulz")}));
+
+    // Reopened: the link's file and columns; finished at once.
+    u.Meldung.Antworten = {MeldungAntwort::Nein};
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.lblDatei->text(), QDir::toNativeSeparators(werte));
+        for (int i = 0; i < 3; ++i)
+            Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        EXPECT_EQ(w.lstFeld1->currentItem()->text(), QStringLiteral("PLZ"));
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Umsatz"));
+        Klick(w.cmdFertig);
+    });
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Name"));
+        Klick(w.cmdFertig);
+    });
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 45005);
+    EXPECT_EQ(d.Zelle(1, 10001).Anzahl, 2);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 2.5);
+    EXPECT_EQ(d.idxWert(), 2);
+    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Schulz")}));
+    EXPECT_EQ(u.Dok().FahnenAktBezeichnungFeld, 2);
+
+    // A new file is assigned by its headings again.
+    u.DateiAntwort = u.Datei(QStringLiteral("andere.csv"), "Wert;PLZ\r\n7;10003\r\n");
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        EXPECT_EQ(w.Spalte[0], 2);
+        EXPECT_EQ(w.Spalte[1], 1);
+        Klick(w.cmdAbbrechen);
+    });
+}
+
+// Every data-file dialog starts in the data folder of the options, then
+// where the last data file went; "OK" in the options sets the data folder
+// again at once.
+TEST(Importassistent, DatendateienBeginnenImDatenordner)
+{
+    Importfenster u;
+    ExportbefehleAnbinden(*u.F);
+    EinstellungsbefehleAnbinden(*u.F);
+    u.F->MenuesAktualisieren();
+    QStringList ordner;
+    u.F->Dialoge.Datei = [&](const QString&, const QString& o, const QString&, bool) {
+        ordner << o;
+        return u.DateiAntwort;
+    };
+    const auto wizard = [&u] {
+        u.Assistent(QStringLiteral("DatenEinlesen"), [](frmDaten& w) {
+            Klick(w.cmdDatei);
+            Klick(w.cmdAbbrechen);
+        });
+    };
+    const QString start = u.App->Options().Datenverzeichnis();
+    ASSERT_FALSE(start.isEmpty());
+    u.DateiAntwort.clear();
+    wizard();
+    u.F->Befehl(QStringLiteral("DatenExportieren"))->trigger();
+    u.Meldung.Antworten = {MeldungAntwort::Nein}; // without the postal-code areas
+    u.F->Befehl(QStringLiteral("AlsGeoJSON"))->trigger();
+    EXPECT_EQ(ordner, QStringList(3, start));
+
+    // An export elsewhere: the next data-file dialog starts there.
+    const QString woanders = u.Datei_.filePath(QStringLiteral("woanders"));
+    ASSERT_TRUE(QDir().mkpath(woanders));
+    u.DateiAntwort = QDir(woanders).filePath(QStringLiteral("daten.txt"));
+    u.F->Befehl(QStringLiteral("DatenExportieren"))->trigger();
+    ordner.clear();
+    u.DateiAntwort.clear();
+    wizard();
+    EXPECT_EQ(ordner, QStringList{woanders});
+
+    // A data folder chosen in the options counts from "OK" on.
+    const QString daten = u.Datei_.filePath(QStringLiteral("Daten"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    Beantworten<frmOptionen>([&daten](frmOptionen* d) {
+        d->Verzeichniswahl = [&daten](const QString&, const QString&) { return daten; };
+        d->cmdVerzeichnis[3]->click();
+        d->cmdOK->click();
+    });
+    u.F->Befehl(QStringLiteral("Einstellungen"))->trigger();
+    ASSERT_EQ(u.App->Options().Datenverzeichnis(), daten);
+    ordner.clear();
+    wizard();
+    u.F->Befehl(QStringLiteral("FahnenExportieren"))->trigger();
+    EXPECT_EQ(ordner, QStringList(2, daten));
+}
+
+namespace {
+
+// The data editor of the window, opened by its command.
+frmDatenBearbeiten* Datenbearbeitung(frmMain& f)
+{
+    f.Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
+    auto* e = f.findChild<frmDatenBearbeiten*>();
+    EXPECT_NE(e, nullptr);
+    return e;
+}
+
+QStringList Eintraege(const QListWidget& liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste.count(); ++i)
+        t << liste.item(i)->text();
+    return t;
+}
+
+} // namespace
+
+// The list always shows exactly the data: an entry chosen with the keyboard
+// names the code the buttons work on, and an edit of one code never takes
+// another code's entry away.
+TEST(Datenbearbeitung, ListeZeigtGenauDieDaten)
+{
+    Importfenster u;
+    clsDaten& d = u.Dok().Daten();
+    d.SetzeZelle(1, 10003, 3, 1);
+    d.SetzeZelle(1, 10007, 4, 1);
+    d.SetzeZelle(1, 10150, 1, 1);
+    u.Dok().DatenNeuBerechnen();
+    frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+
+    // The typed code selects its entry; the arrow key moves on to the next,
+    // which fills country, code and value.
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
+    ASSERT_EQ(e->lstDaten->currentRow(), 0);
+    e->lstDaten->setFocus();
+    QTest::keyClick(e->lstDaten, Qt::Key_Down);
+    ASSERT_EQ(e->lstDaten->currentItem()->text(), QStringLiteral("D-10007;4"));
+    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("10007"));
+    EXPECT_EQ(e->cboLand->currentText(), QStringLiteral("D"));
+    EXPECT_EQ(e->txtWert->text(), QStringLiteral("4"));
+    e->txtWert->setText(QStringLiteral("9"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10007).Wert, 9);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
+    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+
+    // A typed prefix selects the first entry it starts; the value goes to
+    // the typed code, and the selected entry's code keeps its entry.
+    e->txtPLZ->clear();
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("1000"));
+    ASSERT_EQ(e->lstDaten->currentItem()->text(), QStringLiteral("D-10003;3"));
+    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("1000")) << "typing is not overwritten";
+    e->txtWert->setText(QStringLiteral("5"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
+    EXPECT_EQ(d.Count(), 4);
+    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    EXPECT_TRUE(Eintraege(*e->lstDaten).contains(QStringLiteral("D-10003;3")));
+
+    // Counting and deleting keep list and data alike.
+    Klick(e->cmdZaehlen);
+    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    e->lstDaten->setFocus();
+    QTest::keyClick(e->lstDaten, Qt::Key_End);
+    const QString letzter = e->lstDaten->currentItem()->text();
+    EXPECT_EQ(e->txtPLZ->text(), letzter.section(u';', 0, 0).section(u'-', 1));
+    Klick(e->cmdLoeschen);
+    EXPECT_EQ(d.Count(), 3);
+    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    e->close();
+}
+
+// Values as a German writes them, in full, and read back unchanged.
+TEST(Datenbearbeitung, WerteAusgeschrieben)
+{
+    Importfenster u;
+    clsDaten& d = u.Dok().Daten();
+    d.SetzeZelle(1, 10001, 1e15, 1);
+    d.SetzeZelle(1, 10002, 1234.5, 1);
+    d.SetzeZelle(1, 10003, 0.1 + 0.2, 2);
+    u.Dok().DatenNeuBerechnen();
+    frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Eintraege(*e->lstDaten), (QStringList{QStringLiteral("D-10001;1.000.000.000.000.000"),
+                                                    QStringLiteral("D-10002;1.234,5"), QStringLiteral("D-10003;0,3")}));
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10001"));
+    EXPECT_EQ(e->txtWert->text(), QStringLiteral("1.000.000.000.000.000"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 1e15);
+    e->txtPLZ->clear();
+    QTest::keyClicks(e->txtPLZ, QStringLiteral("10002"));
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 1234.5);
+    e->close();
+}
+
+// "Autokorrektur" is saved with the document: switching it is an edit that
+// marks the document changed and that undo takes back.
+TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
+{
+    Importfenster u;
+    VerlaufsbefehleAnbinden(*u.F);
+    u.Dok().Daten().SetzeZelle(1, 10003, 3, 1); // with data the legend stays as it is
+    u.Dok().DatenNeuBerechnen();
+    u.Dok().Bearbeitet(QStringLiteral("PLZ-Daten"));
+    QCoreApplication::processEvents();
+    u.Dok().SetGeaendert(false);
+    QStringList gemeldet;
+    const int hoerer = u.Dok().BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+    frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->chkKorrektur->isChecked());
+    Klick(e->chkKorrektur);
+    EXPECT_FALSE(u.Dok().Daten().Korrektur);
+    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Autokorrektur")});
+    Klick(e->cmdSchliessen);
+    u.Dok().AenderungAbmelden(hoerer);
+    QCoreApplication::processEvents();
+    QAction* zurueck = u.F->Befehl(QStringLiteral("Rückgängig"));
+    ASSERT_TRUE(zurueck->isEnabled());
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
+    zurueck->trigger();
+    EXPECT_TRUE(u.Dok().Daten().Korrektur);
+}
+
+// With ISO country codes on, "Land:" starts at the preferred country, and
+// typed codes land there.
+TEST(Datenbearbeitung, LandIstDasBevorzugteLand)
+{
+    Testkarte karte;
+    karte.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+    karte.GitterHinzufuegen(4, 4, 10000, 1, 100);
+    karte.GitterHinzufuegen(4, 4, 10000, 2, 100);
+    karte.Schreiben();
+    for (const bool iso : {false, true}) {
+        SCOPED_TRACE(iso ? "ISO" : "Kurzname");
+        GeskriptetMeldungen meldung;
+        clsApp app(karte.Ordner(), meldung);
+        app.Options().LandISO = iso;
+        app.Options().LandDefault = iso ? QStringLiteral("AT") : QStringLiteral("A");
+        frmMain f(app);
+        ImportbefehleAnbinden(f);
+        f.show();
+        f.DokumentErsetzen(true, QString(), false);
+        frmDatenBearbeiten* e = Datenbearbeitung(f);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->cboLand->currentText(), QStringLiteral("A"));
+        QTest::keyClicks(e->txtPLZ, QStringLiteral("10005"));
+        Klick(e->cmdZaehlen);
+        const clsDaten& d = app.ActiveDokument()->Daten();
+        ASSERT_EQ(d.Count(), 1);
+        EXPECT_EQ(d.ListeLand(1), 2);
+        EXPECT_EQ(d.ListePLZ(1), 10005);
+        e->close();
+    }
 }
 
 TEST(Importassistent, FortschrittMitAbbrechen)
