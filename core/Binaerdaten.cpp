@@ -90,12 +90,18 @@ void BinaerSchreiber::VariablerText(const QString& text)
 
 bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler)
 {
+    return DateiSicherSchreiben(
+        datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, fehler);
+}
+
+bool DateiSicherSchreiben(const QString& datei, const std::function<bool(QIODevice&)>& schreiben, QString* fehler)
+{
+    // QSaveFile keeps the first failed write and then refuses to commit; the
+    // file beside the target is removed when it is not committed.
     QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler)
-            *fehler = QCoreApplication::translate("Dateien", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                          .arg(datei, f.errorString());
-        return false;
-    }
-    return true;
+    const bool ok = f.open(QIODevice::WriteOnly) && schreiben(f) && f.error() == QFileDevice::NoError && f.commit();
+    if (!ok && fehler)
+        *fehler = QCoreApplication::translate("Dateien", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                      .arg(datei, f.errorString());
+    return ok;
 }
