@@ -204,7 +204,7 @@ TEST(Exportcodes, GebietsbereicheMitDenEchtenCodesZurueck)
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     // Every area of the base map in the same territory as before.
     const QStringList nachher = u.Zuordnung();
-    EXPECT_GT(nachher.count(QStringLiteral("Wien")), 23);
+    EXPECT_EQ(nachher.count(QStringLiteral("Wien")), 23); // the districts of Vienna
     EXPECT_TRUE(nachher == vorher);
 }
 
@@ -274,6 +274,7 @@ TEST(Exportcodes, Ogr2ogrBehaeltDieCodesInGeoPackageUndShapefile)
     // Vienna's 23 codes fit a Shapefile's text field (254 characters).
     clsGebiete& g = u.Dok->Gebiete();
     u.Dok->Daten().Clear(&g);
+    u.Dok->Fahnen().Clear(); // a flag would bring its code into the territory
     g.AddGebietsGruppe(clsGebGruppe{});
     g.EchteEntfernen();
     g.Add(0, 0, 2, QStringLiteral("Wien"), 0x00FF00, QString());
