@@ -90,12 +90,55 @@ void BinaerSchreiber::VariablerText(const QString& text)
 
 bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler)
-            *fehler = QCoreApplication::translate("Dateien", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                          .arg(datei, f.errorString());
-        return false;
+    return DateiSicherSchreiben(
+        datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, fehler);
+}
+
+namespace {
+
+// Passes every write on to the file and keeps whether each one arrived
+// whole. The file is unbuffered, so that a write cut short (a full disk, a
+// file-size limit) shows at once, even when it is the last one: the kernel
+// then takes part of the bytes without reporting an error.
+class GepruefteDatei : public QIODevice
+{
+public:
+    explicit GepruefteDatei(QFileDevice& ziel) : m_ziel(ziel) { open(QIODevice::WriteOnly); }
+    bool Vollstaendig() const { return m_ok; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override
+    {
+        qint64 geschrieben = 0;
+        while (m_ok && geschrieben < laenge) {
+            const qint64 n = m_ziel.write(daten + geschrieben, laenge - geschrieben);
+            if (n <= 0)
+                m_ok = false;
+            else
+                geschrieben += n;
+        }
+        return m_ok ? laenge : -1;
     }
-    return true;
+
+private:
+    QFileDevice& m_ziel;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool DateiSicherSchreiben(const QString& datei, const std::function<bool(QIODevice&)>& schreiben, QString* fehler)
+{
+    // The file beside the target is removed when it is not committed.
+    QSaveFile f(datei);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (ok) {
+        GepruefteDatei geprueft(f);
+        ok = schreiben(geprueft) && geprueft.Vollstaendig() && f.error() == QFileDevice::NoError && f.commit();
+    }
+    if (!ok && fehler)
+        *fehler = QCoreApplication::translate("Dateien", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                      .arg(datei, f.errorString());
+    return ok;
 }

@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class QIODevice;
 
 class BinaerLeser
 {
@@ -65,3 +68,10 @@ private:
 // Writes the content beside the target and then replaces it, so that a
 // failure never destroys the previous file. False with a message on failure.
 bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler);
+
+// The same for content written piece by piece: schreiben writes into the
+// new file beside the target and returns false when it could not finish.
+// Every write is checked (a full disk or a file-size limit part way fails
+// the whole file); only a file written completely replaces the target, and
+// a failed one is removed, so the previous file stays as it was.
+bool DateiSicherSchreiben(const QString& datei, const std::function<bool(QIODevice&)>& schreiben, QString* fehler);

@@ -48,16 +48,39 @@ int Utf8Folge(const unsigned char* p, size_t rest)
     return n;
 }
 
-char ZeichenNach1252(char16_t u)
+// The byte of a character in Windows-1252; -1 when the code page has none.
+int Byte1252(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+        return u;
     for (size_t k = 0; k < kBereich80.size(); ++k) {
         if (kBereich80[k] == u)
-            return static_cast<char>(0x80 + k);
+            return static_cast<int>(0x80 + k);
     }
-    return '?';
+    return -1;
 }
+
+char ZeichenNach1252(char16_t u)
+{
+    const int b = Byte1252(u);
+    return b < 0 ? '?' : static_cast<char>(b);
+}
+}
+
+bool InWindows1252Darstellbar(const QString& text)
+{
+    for (const QChar c : text) {
+        if (Byte1252(c.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray TextdateiKodieren(const QString& text)
+{
+    if (InWindows1252Darstellbar(text))
+        return NachWindows1252(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString AusWindows1252(std::string_view bytes)

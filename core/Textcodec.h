@@ -18,6 +18,15 @@ inline QString AusWindows1252(const QByteArray& bytes)
 // Encodes text as Windows-1252; characters outside the code page become "?".
 QByteArray NachWindows1252(const QString& text);
 
+// Whether every character of the text has a place in Windows-1252.
+bool InWindows1252Darstellbar(const QString& text);
+
+// A text file the program writes for other programs (the text exports):
+// Windows-1252 when every character fits, otherwise UTF-8 with a byte-order
+// mark, so that no character turns into "?" (the importers and spreadsheet
+// programs read both).
+QByteArray TextdateiKodieren(const QString& text);
+
 // Encodes text into a fixed field of n bytes: cut to n characters or padded
 // with blanks on the right.
 QByteArray FestesFeld(const QString& text, int n);

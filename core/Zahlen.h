@@ -3,6 +3,7 @@
 // "numeric value of a text" parser, one integer-part helper.
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 // Nearest integer, halves to the even integer (3.5 -> 4, 2.5 -> 2, -2.5 -> -2).
@@ -24,3 +25,23 @@ int HexZiffer(QChar c);
 
 // Numeric value clamped into the int32 range and rounded (halves to even).
 int32_t NumWertInt(const QString& text);
+
+// A sum of many values that keeps the rounding error of each addition and
+// adds it back at the end (Neumaier's compensated summation): the sum of
+// thousands of values in cents is the number a user adds up by hand
+// (7360163.43) instead of one that drifted in its last digits.
+class GenaueSumme
+{
+public:
+    void Add(double wert)
+    {
+        const double t = m_summe + wert;
+        m_ausgleich += std::fabs(m_summe) >= std::fabs(wert) ? (m_summe - t) + wert : (wert - t) + m_summe;
+        m_summe = t;
+    }
+    double Wert() const { return m_summe + m_ausgleich; }
+
+private:
+    double m_summe = 0;
+    double m_ausgleich = 0;
+};

@@ -190,6 +190,7 @@ void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
             nachNr[static_cast<size_t>(g->Nr)] = g;
         }
     }
+    std::vector<GenaueSumme> summen(nachNr.size());
     for (size_t i = 0; i < m_listePLZ.size(); ++i) {
         const int16_t nr = gebiete.Gebgruppe(m_listePLZ[i], m_listeLand[i]);
         if (nr <= 0 || static_cast<size_t>(nr) >= nachNr.size())
@@ -199,7 +200,11 @@ void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
             continue; // the assignment names a territory that no longer exists
         const Datenzelle& z = ZelleRef(m_listeLand[i], m_listePLZ[i]);
         g->Anzahl += z.Anzahl;
-        g->Wert += z.Wert;
+        summen[static_cast<size_t>(nr)].Add(z.Wert);
+    }
+    for (size_t nr = 1; nr < nachNr.size(); ++nr) {
+        if (nachNr[nr])
+            nachNr[nr]->Wert = summen[nr].Wert();
     }
 }
 

@@ -6,10 +6,12 @@
 #include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "flags/FahnenZeichnen.h"
+#include "output/Exportdatei.h"
 #include "output/clsPageSetup.h"
 #include "render/QtZeichenflaeche.h"
 
 #include <QCoreApplication>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -33,8 +35,73 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
     seite.AufDruckerAnwenden(drucker);
 }
 
+namespace {
+
+// All sheets of all copies on a printer or PDF writer, a page each: a poster
+// then arrives as one PDF or one queue entry instead of one job per sheet.
+// False when the device refuses a page or the painting.
+bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesung, const Druckauftrag& auftrag)
+{
+    clsApp& app = dok.App();
+    const ZeichenHaken& haken = FahnenHaken(app);
+    const int n = std::clamp(auftrag.PaperNum, 1, 4);
+    const int kopien = std::max(auftrag.Copies, 0);
+
+    Zielgeraet ziel;
+    ziel.Drucker = true;
+    // Printer pixels per screen pixel, from the resolution the page was set up with.
+    ziel.Druckerfaktor = aufloesung / clsPageSetup::kBildschirmDpi;
+    ziel.Seitenbreite = geraet.width();
+    ziel.Seitenhoehe = geraet.height();
+
+    QtZeichenflaeche z(geraet, true, ziel.Druckerfaktor);
+    if (!z.Painter().isActive())
+        return false;
+    bool ok = true;
+    bool erste = true;
+    for (int copie = 1; copie <= kopien && ok; ++copie) {
+        for (int x = 1; x <= n && ok; ++x) {
+            for (int y = 1; y <= n; ++y) {
+                if (!erste && !geraet.newPage()) {
+                    ok = false;
+                    break;
+                }
+                erste = false;
+                for (int k = 2; k <= dok.Karten().Count(); ++k) {
+                    app.EventPrintKarte(y + n * (x - 1), copie);
+                    KarteZeichnen(z, ziel, dok, *dok.Karten().Item(k), auftrag.Zoom, x, y, n, haken);
+                }
+                for (int t = 1; t <= dok.Texte().Count(); ++t)
+                    TextZeichnen(z, ziel, *dok.Texte().Item(t), auftrag.Zoom, x, y, n);
+            }
+        }
+    }
+    return z.Painter().end() && ok;
+}
+
+// A PDF file is written like every export file: beside the target, every
+// write checked, renamed at the end (see Exportdatei.h).
+bool PdfAusgeben(clsDokument& dok, const Druckauftrag& auftrag)
+{
+    const bool ok = ExportdateiSchreiben(dok.App(), auftrag.PdfDatei, [&](QIODevice& datei) {
+        QPdfWriter pdf(&datei);
+        pdf.setTitle(auftrag.Titel.isEmpty() ? dok.Name : auftrag.Titel);
+        pdf.setCreator(QCoreApplication::applicationName());
+        dok.PageSetup().AufPdfAnwenden(pdf);
+        return SeitenZeichnen(dok, pdf, pdf.resolution(), auftrag);
+    });
+    dok.App().EventPrintKarte(0, 0);
+    return ok;
+}
+
+} // namespace
+
 bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag)
 {
+    if (auftrag.Copies <= 0)
+        return true;
+    if (!auftrag.PdfDatei.isEmpty())
+        return PdfAusgeben(dok, auftrag);
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(dok, drucker, auftrag);
     return PrintOut(dok, drucker, auftrag);
@@ -43,53 +110,13 @@ bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag)
 bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
 {
     clsApp& app = dok.App();
-    const ZeichenHaken& haken = FahnenHaken(app);
-    const clsPageSetup& seite = dok.PageSetup();
-    const int n = std::clamp(auftrag.PaperNum, 1, 4);
-    const int kopien = std::max(auftrag.Copies, 0);
-    if (kopien == 0)
+    if (auftrag.Copies <= 0)
         return true;
-
-    Zielgeraet geraet;
-    geraet.Drucker = true;
-    // Printer pixels per screen pixel, from the resolution the page was set up with.
-    geraet.Druckerfaktor = drucker.resolution() / clsPageSetup::kBildschirmDpi;
-    geraet.Seitenbreite = drucker.width();
-    geraet.Seitenhoehe = drucker.height();
-    (void)seite;
-
-    bool fehler = false;
-    // All sheets of all copies go into one job, a page each: a poster then
-    // arrives as one PDF or one queue entry instead of one job per sheet.
-    QtZeichenflaeche z(drucker, true, geraet.Druckerfaktor);
-    if (!z.Painter().isActive()) {
-        fehler = true;
-    } else {
-        bool erste = true;
-        for (int copie = 1; copie <= kopien; ++copie) {
-            for (int x = 1; x <= n; ++x) {
-                for (int y = 1; y <= n; ++y) {
-                    if (!erste && !drucker.newPage()) {
-                        fehler = true;
-                        break;
-                    }
-                    erste = false;
-                    for (int k = 2; k <= dok.Karten().Count(); ++k) {
-                        app.EventPrintKarte(y + n * (x - 1), copie);
-                        KarteZeichnen(z, geraet, dok, *dok.Karten().Item(k), auftrag.Zoom, x, y, n, haken);
-                    }
-                    for (int t = 1; t <= dok.Texte().Count(); ++t)
-                        TextZeichnen(z, geraet, *dok.Texte().Item(t), auftrag.Zoom, x, y, n);
-                }
-            }
-        }
-        if (!z.Painter().end())
-            fehler = true;
-    }
-    if (fehler) {
+    const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);
+    if (!ok) {
         app.Meldung().Zeigen(tr("Das Dokument wurde nicht korrekt gedruckt."), tr("Druckerfehler:"),
                              MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
     }
     app.EventPrintKarte(0, 0);
-    return !fehler;
+    return ok;
 }

@@ -28,7 +28,9 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
 // steps of the application (FahnenHaken), as the window shows them. Reports
 // each sheet through the application's PrintKarte event and ends with
 // PrintKarte(0, 0). On failure the user is told ("Druckerfehler:") and
-// false is returned.
+// false is returned. A PDF file (PdfDatei) is written as every export file
+// is (Exportdatei.h): a failed write leaves an existing file as it was and
+// names the file in its message.
 bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag);
 
 // The same on a printer the caller has set up (tests, dialogs).

@@ -8,6 +8,7 @@
 #include "map/Grundkarte.h"
 #include "map/Kartenprojektion.h"
 #include "map/clsKartenDef.h"
+#include "output/Exportdatei.h"
 #include "output/Textexport.h"
 #include "output/Umrisspolygone.h"
 #include "territories/clsGebiete.h"
@@ -17,9 +18,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
+#include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -131,25 +132,22 @@ void JsonText(QByteArray& aus, const QString& text)
     aus += '"';
 }
 
+// The shortest text that reads back as exactly this number (7360163.43,
+// 8.5412345); null for what JSON cannot hold.
 void JsonZahl(QByteArray& aus, double wert)
 {
     if (!std::isfinite(wert)) {
         aus += "null";
         return;
     }
-    aus += QByteArray::number(wert, 'g', QLocale::FloatingPointShortest);
+    char puffer[32];
+    const std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer, wert == 0 ? 0.0 : wert);
+    aus.append(puffer, r.ptr - puffer);
 }
 
 void JsonKoordinate(QByteArray& aus, double wert)
 {
-    QByteArray t = QByteArray::number(wert, 'f', 7);
-    while (t.endsWith('0'))
-        t.chop(1);
-    if (t.endsWith('.'))
-        t.chop(1);
-    if (t == "-0")
-        t = "0";
-    aus += t;
+    JsonZahl(aus, wert);
 }
 
 void JsonGeometrie(QByteArray& aus, const std::vector<GeoPolygon>& polygone)
@@ -176,6 +174,19 @@ void JsonGeometrie(QByteArray& aus, const std::vector<GeoPolygon>& polygone)
         aus += ']';
     }
     aus += "]}";
+}
+
+// The postal codes of a territory as one text, joined by commas
+// ("D-80331,D-80333"): a JSON list would become a list field in GIS
+// programs, which most of their formats (Shapefile, GeoPackage) cannot hold.
+template <typename Codetext>
+QString PLZListe(const std::vector<int32_t>& schluessel, const Codetext& codetext)
+{
+    QStringList codes;
+    codes.reserve(static_cast<qsizetype>(schluessel.size()));
+    for (const int32_t s : schluessel)
+        codes << codetext(s);
+    return codes.join(QLatin1Char(','));
 }
 
 QString Farbtext(uint32_t farbe)
@@ -578,16 +589,10 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         JsonText(aus, Farbtext(g.Color));
         aus += ",\"Wert\":";
         JsonZahl(aus, g.Wert);
-        aus += ",\"Anzahl\":" + QByteArray::number(g.Anzahl) + ",\"PLZ\":[";
+        aus += ",\"Anzahl\":" + QByteArray::number(g.Anzahl) + ",\"PLZ\":";
         const auto eigene = codesJeGebiet.find(g.Nr);
-        if (eigene != codesJeGebiet.end()) {
-            for (size_t i = 0; i < eigene->second.size(); ++i) {
-                if (i)
-                    aus += ',';
-                JsonText(aus, codetext(eigene->second[i]));
-            }
-        }
-        aus += "]},\"geometry\":";
+        JsonText(aus, eigene == codesJeGebiet.end() ? QString() : PLZListe(eigene->second, codetext));
+        aus += "},\"geometry\":";
         // The outline as the map draws it: edges shared within the territory cancel.
         const auto umriss = gebietsumrisse.find(g.Nr);
         JsonGeometrie(aus, umriss == gebietsumrisse.end() ? std::vector<GeoPolygon>{} : umrisse.Polygone(umriss->second));
@@ -672,11 +677,7 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
         return false;
     }
 
-    QSaveFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly))
-        return fehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."));
-    if (datei.write(text) != text.size() || !datei.commit())
-        return fehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
+    const bool ok = ExportdateiSchreiben(app, dateiname, text);
     app.EventWait(QString());
-    return true;
+    return ok;
 }

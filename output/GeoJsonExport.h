@@ -14,7 +14,8 @@
 // Properties of a territory: "Art" "Gebiet", "Nr", "Name" (the text as
 // shown, up to "#"), "Text" (the whole text), "Farbe" ("#rrggbb"), "Wert"
 // (the value sum), "Anzahl" (the records summed) and "PLZ" (its postal codes
-// as "D-41516", sorted by country and code). Of a postal-code area: "Art"
+// as one text, "D-41516,A-1010", sorted by country and code: a text field
+// every GIS format keeps). Of a postal-code area: "Art"
 // "PLZ", "PLZ", "Ort", "Gebiet" (number, null without one), "Gebietsname"
 // and "Wert".
 

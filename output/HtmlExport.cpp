@@ -1,19 +1,18 @@
 #include "output/HtmlExport.h"
 
-#include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "document/clsView.h"
 #include "flags/clsFahnen.h"
+#include "output/Exportdatei.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Skalierung.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QUrl>
@@ -153,18 +152,24 @@ QString HtmlText(const QString& text)
 {
     QString aus;
     aus.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the first plane (an emoji) is one reference, not two halves.
+        char32_t u = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (u) {
         case '&': aus += QStringLiteral("&amp;"); break;
         case '<': aus += QStringLiteral("&lt;"); break;
         case '>': aus += QStringLiteral("&gt;"); break;
         case '"': aus += QStringLiteral("&quot;"); break;
         case '\'': aus += QStringLiteral("&#39;"); break;
         default:
-            if (c.unicode() < 32 || c.unicode() > 126)
-                aus += QStringLiteral("&#%1;").arg(c.unicode());
+            if (u < 32 || u > 126)
+                aus += QStringLiteral("&#%1;").arg(static_cast<uint>(u));
             else
-                aus += c;
+                aus += QChar(static_cast<char16_t>(u));
         }
     }
     return aus;
@@ -189,13 +194,6 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
 {
     clsApp& app = dok.App();
     app.EventWait(tr("Karte als HTML-Dokument speichern..."));
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        app.EventWait(QString());
-        app.Meldung().Dateifehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.") +
-                                  QStringLiteral("\r\n\r\n") + dateiname);
-        return false;
-    }
 
     const int kartenNr = dok.View().Typ() == 1 && dok.Karten().Count() >= 2 ? 2 : 1;
     const clsKarte& karte = *dok.Karten().Item(kartenNr);
@@ -288,11 +286,8 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     zeilen << QStringLiteral("    </map>") << QString() << QStringLiteral("  </div>") << QStringLiteral("</body>")
            << QStringLiteral("</html>");
 
-    const QByteArray bytes = (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-    const bool ok = datei.write(bytes) == bytes.size() && datei.flush();
-    datei.close();
+    const bool ok = ExportdateiSchreiben(
+        app, dateiname, (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     app.EventWait(QString());
-    if (!ok)
-        app.Meldung().Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
     return ok;
 }

@@ -31,5 +31,6 @@ QString HtmlLink(const QString& adresse);
 
 // Writes the HTML file for a drawing surface of the given size at the given
 // display zoom (the picture itself is written by the caller). False, after
-// telling the user, when the file cannot be created or written.
+// telling the user, when the file cannot be created or written; an
+// existing page then stays as it was (see Exportdatei.h).
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom);

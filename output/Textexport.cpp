@@ -1,5 +1,6 @@
 #include "output/Textexport.h"
 
+#include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "core/clsApp.h"
@@ -13,8 +14,8 @@
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -54,8 +55,21 @@ QString Land(const clsDokument& dok, int land)
     return dok.App().KartenDef().BezeichnungKurz(land);
 }
 
-// Writes the lines into a new file; on failure the user hears fehlertext and
-// the file name.
+// A field as the importers read it back: in double quotes (a quote inside
+// doubled) when it holds the separator, a quote or a line break.
+QString Feld(const QString& text, const QString& trenn)
+{
+    if (!text.contains(trenn) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
+        && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString aus = text;
+    aus.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + aus + QLatin1Char('"');
+}
+
+// Collects the lines and writes them at the end, beside the target first,
+// so that a failure leaves an existing file as it was; the user then hears
+// fehlertext and the file name.
 class Ausgabe
 {
 public:
@@ -66,45 +80,67 @@ public:
         , m_trenn(dok.App().Options().Trennzeichen.isEmpty() ? QStringLiteral(";") : dok.App().Options().Trennzeichen)
     {
         m_dok.App().EventWait(status);
-        m_ok = m_datei.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
 
     const QString& Trenn() const { return m_trenn; }
 
     void Zeile(const QStringList& felder)
     {
-        if (!m_ok)
-            return;
-        const QByteArray bytes = NachWindows1252(felder.join(m_trenn) + kZeilenende);
-        m_ok = m_datei.write(bytes) == bytes.size();
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (i)
+                m_text += m_trenn;
+            m_text += Feld(felder[i], m_trenn);
+        }
+        m_text += kZeilenende;
     }
 
     bool Ende()
     {
-        if (m_ok)
-            m_ok = m_datei.flush();
-        m_datei.close();
+        const bool ok = DateiSicherErsetzen(m_datei, TextdateiKodieren(m_text), nullptr);
         m_dok.App().EventWait(QString());
-        if (!m_ok)
-            m_dok.App().Meldung().Zeigen(m_fehlertext + QStringLiteral("\r\n\r\n") + m_datei.fileName(), QString(),
+        if (!ok)
+            m_dok.App().Meldung().Zeigen(m_fehlertext + QStringLiteral("\r\n\r\n") + m_datei, QString(),
                                          MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
-        return m_ok;
+        return ok;
     }
 
 private:
     clsDokument& m_dok;
-    QFile m_datei;
+    QString m_datei;
     QString m_fehlertext;
     QString m_trenn;
-    bool m_ok = false;
+    QString m_text;
 };
+
+// Whether the base map writes a hundred with letters ("W-415XX"): its codes
+// are then written in the prefix notation. The padding of the map's fixed
+// field ("1010 ") makes no code a lettered one.
+bool Buchstabenhundert(const QString& hunderttext)
+{
+    const QString t = hunderttext.trimmed();
+    return !t.isEmpty() && !IstNumerisch(t);
+}
+
+// The number of digits of the country's codes (4 in Austria and Switzerland,
+// 5 in Germany): those of the hundred's code, else of the country's first
+// code on the base map, else five.
+int Stellen(const clsGrundkarte& karte, int land, const QString& hunderttext)
+{
+    QString muster = hunderttext.trimmed();
+    if (muster.isEmpty()) {
+        const int32_t anfang = clsGrundkarte::Schluessel(land, 0);
+        const auto it = std::lower_bound(karte.PLZSchluessel.begin() + 1, karte.PLZSchluessel.end(), anfang);
+        if (it != karte.PLZSchluessel.end() && *it / 100000 == land)
+            muster = karte.PLZText(land, *it % 100000).trimmed();
+    }
+    return !muster.isEmpty() && IstNumerisch(muster) ? static_cast<int>(muster.size()) : 5;
+}
 
 // A range bound: the plain number, unless the base map writes that hundred
 // with letters.
 QString Bereichsgrenze(const clsDokument& dok, int land, int32_t plz)
 {
-    const QString text = dok.App().Grundkarte().PLZText(land, plz - plz % 100);
-    if (text.isEmpty() || IstNumerisch(text))
+    if (!Buchstabenhundert(dok.App().Grundkarte().PLZText(land, plz - plz % 100)))
         return QString::number(plz);
     return PLZNotation(dok, land, plz);
 }
@@ -115,10 +151,17 @@ QString PLZNotation(const clsDokument& dok, int land, int32_t plz)
 {
     if (plz < 0)
         plz = 0;
-    const QString text = dok.App().Grundkarte().PLZText(land, plz - plz % 100);
-    if (text.isEmpty() || IstNumerisch(text))
-        return Fuenfstellig(plz);
-    return text.left(text.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
+    const clsGrundkarte& karte = dok.App().Grundkarte();
+    const QString hundert = karte.PLZText(land, plz - plz % 100);
+    if (Buchstabenhundert(hundert)) {
+        const QString t = hundert.trimmed();
+        return t.left(t.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
+    }
+    // The area's own code as the base map writes it, without the padding.
+    const QString eigener = karte.PLZText(land, plz).trimmed();
+    if (!eigener.isEmpty() && IstNumerisch(eigener))
+        return eigener;
+    return QStringLiteral("%1").arg(plz, Stellen(karte, land, hundert), 10, QLatin1Char('0'));
 }
 
 QString ExportZahl(double wert, const QString& trennzeichen)
@@ -159,15 +202,12 @@ bool ExportFahnen(clsDokument& dok, const QString& dateiname)
     aus.Zeile({QStringLiteral("PLZ"), QStringLiteral("Bezeichnung"), QStringLiteral("Farbe"),
                QStringLiteral("Ausrichtung"), QStringLiteral("Symbol")});
     const clsFahnen& fahnen = dok.Fahnen();
-    const clsGrundkarte& karte = dok.App().Grundkarte();
     for (int i = 1; i <= fahnen.Count(); ++i) {
         const Fahne& f = fahnen.Item(i);
         QString text = OhneZeilenumbruch(f.Bezeichnung);
         if (!f.MEMO.isEmpty())
             text += QStringLiteral("<Memo/>") + OhneZeilenumbruch(f.MEMO);
-        QString plz = karte.PLZText(f.karteidx, f.PLZ);
-        if (plz.isEmpty())
-            plz = Fuenfstellig(f.PLZ);
+        const QString plz = PLZNotation(dok, f.karteidx, f.PLZ);
         const QString ausrichtung = f.Ausrichtung == 0   ? QStringLiteral("Links")
                                     : f.Ausrichtung == 2 ? QStringLiteral("Rechts")
                                                          : QStringLiteral("Zentriert");

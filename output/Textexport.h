@@ -3,10 +3,14 @@
 // ranges with the territory list, and a postal-code list of the base map.
 // The first three are read back by the matching imports.
 //
-// Every file is Windows-1252 text with CR LF line ends, fields separated by
-// the separator of the settings, a heading line first; an existing file is
-// replaced. A failure while writing tells the user ("Fehler beim Exportieren
-// der ...", then the file name) and returns false; what was written stays.
+// Every file is Windows-1252 text with CR LF line ends (UTF-8 with a
+// byte-order mark when a text holds a character the code page lacks, such
+// as an emoji), fields separated by the separator of the settings, a heading
+// line first. A field that holds the separator, a double quote or a line
+// break is written in double quotes, a quote inside doubled, as the imports
+// read it. The file is written beside the target and then replaces it: a
+// failure while writing tells the user ("Fehler beim Exportieren der ...",
+// then the file name), returns false and leaves an existing file as it was.
 // Progress goes to the application object's Wait event and ends with an
 // empty text.
 
@@ -15,10 +19,11 @@
 
 class clsDokument;
 
-// The postal code of (country, number) as the lists show it: the visible
-// code of the base map for the number's hundred without its last two
-// characters, followed by the last two digits; five digits with leading
-// zeros where the base map has no such code or a purely numeric one.
+// The postal code of (country, number) as the lists show it, the real code
+// of the area: four digits in Austria and Switzerland, five in Germany
+// (01067). Where the base map writes the number's hundred with letters, that
+// text without its last two characters followed by the last two digits. A
+// number without an area gets the digits of the country's codes.
 QString PLZNotation(const clsDokument& dok, int land, int32_t plz);
 
 // A number from the data set as German users write it: shortest form,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <array>
@@ -328,18 +329,35 @@ QList<Papier> clsPageSetup::Papierliste(Meldungen& meldungen) const
     return liste;
 }
 
-void clsPageSetup::AufDruckerAnwenden(QPrinter& drucker) const
+void clsPageSetup::PapierAnwenden(QPagedPaintDevice& geraet) const
 {
     QPageSize::PageSizeId id;
     if (PapierGroesse(m_paperSize, id))
-        drucker.setPageSize(QPageSize(id));
-    drucker.setPageOrientation(m_orientation == kQuerformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+        geraet.setPageSize(QPageSize(id));
+    geraet.setPageOrientation(m_orientation == kQuerformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void clsPageSetup::RaenderAnwenden(QPagedPaintDevice& geraet) const
+{
+    const double mmProPixel = 25.4 / m_aufloesung;
+    geraet.setPageMargins(QMarginsF(m_leftMargin * mmProPixel, m_topMargin * mmProPixel,
+                                    (m_papierBreite - m_rightMargin) * mmProPixel,
+                                    (m_papierHoehe - m_bottomMargin) * mmProPixel),
+                          QPageLayout::Millimeter);
+}
+
+void clsPageSetup::AufDruckerAnwenden(QPrinter& drucker) const
+{
+    PapierAnwenden(drucker);
     if (drucker.outputFormat() == QPrinter::PdfFormat)
         drucker.setResolution(m_aufloesung);
     drucker.setFullPage(false);
-    const double mmProPixel = 25.4 / m_aufloesung;
-    drucker.setPageMargins(QMarginsF(m_leftMargin * mmProPixel, m_topMargin * mmProPixel,
-                                     (m_papierBreite - m_rightMargin) * mmProPixel,
-                                     (m_papierHoehe - m_bottomMargin) * mmProPixel),
-                           QPageLayout::Millimeter);
+    RaenderAnwenden(drucker);
+}
+
+void clsPageSetup::AufPdfAnwenden(QPdfWriter& pdf) const
+{
+    PapierAnwenden(pdf);
+    pdf.setResolution(m_aufloesung);
+    RaenderAnwenden(pdf);
 }

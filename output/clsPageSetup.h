@@ -14,6 +14,8 @@
 #include <functional>
 
 class Meldungen;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // One entry of a printer's paper list.
@@ -86,6 +88,8 @@ public:
     // Sets paper, orientation, resolution and margins of the page on a
     // printer or PDF writer, so that its printable area matches this page.
     void AufDruckerAnwenden(QPrinter& drucker) const;
+    // The same on a PDF writer (PDF files are written through it).
+    void AufPdfAnwenden(QPdfWriter& pdf) const;
 
     // Called after a setter changed the page (the document marks itself changed).
     std::function<void()> Bearbeitet;
@@ -104,6 +108,8 @@ public:
     static bool PapierGroesse(int nummer, QPageSize::PageSizeId& id);
 
 private:
+    void PapierAnwenden(QPagedPaintDevice& geraet) const;
+    void RaenderAnwenden(QPagedPaintDevice& geraet) const;
     static int Druckerposition(const QStringList& drucker, const QString& name);
     void Anwenden();
     void Anwenden(const QStringList& drucker);

@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -234,7 +236,7 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
     EXPECT_EQ(nord.value("Name").toString(), QStringLiteral("Nord \"1\"\\\r\nzwei"));
     EXPECT_EQ(nord.value("Text").toString(), g.ItemNr(1)->Text);
     EXPECT_EQ(nord.value("Farbe").toString(), QStringLiteral("#ff6633"));
-    EXPECT_EQ(nord.value("PLZ").toArray(), (QJsonArray{"D-01067", "D-41515"}));
+    EXPECT_EQ(nord.value("PLZ").toString(), QStringLiteral("D-01067,D-41515"));
     const QJsonObject geoNord = features[0].toObject().value("geometry").toObject();
     EXPECT_EQ(geoNord.value("type").toString(), QStringLiteral("MultiPolygon"));
     EXPECT_EQ(geoNord.value("coordinates").toArray().size(), 2); // two squares apart
@@ -242,7 +244,7 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
     const QJsonObject sued = features[1].toObject().value("properties").toObject();
     EXPECT_EQ(sued.value("Name").toString(), QStringLiteral("Süd"));
     EXPECT_EQ(sued.value("Wert").toDouble(), 2.5);
-    EXPECT_EQ(sued.value("PLZ").toArray(), (QJsonArray{"D-41516", "D-41517", "D-42000", "A-01010", "A-41516"}));
+    EXPECT_EQ(sued.value("PLZ").toString(), QStringLiteral("D-41516,D-41517,D-42000,A-01010,A-41516"));
     EXPECT_EQ(features[1].toObject().value("geometry").toObject().value("coordinates").toArray().size(), 5);
 
     // A territory without areas has no geometry.
@@ -458,4 +460,52 @@ TEST(GeoJson, JungholzNurInOesterreich)
     EXPECT_FALSE(Enthaelt(allgaeu, lon, lat)) << lon << " " << lat;
     EXPECT_TRUE(umrisse.IstGueltig(allgaeu));
     EXPECT_TRUE(umrisse.IstGueltig(at));
+}
+
+TEST(GeoJson, ZahlenInDerKuerzestenFormDieGenauZurueckliest)
+{
+    Importumgebung u;
+    // Territory "Süd": five values in cents that add up to 7360163.43 by
+    // hand; added one after the other they drift to 7360163.429999999.
+    const struct
+    {
+        int land;
+        int32_t plz;
+        double wert;
+    } werte[] = {{1, 41516, 1480026.25}, {1, 41517, 2926719.78}, {1, 42000, 494315.02}, {2, 1010, 1677455.13},
+                 {2, 41516, 781647.25},  {1, 1067, 0.1 + 0.2},    {1, 41515, -2.5e-7}};
+    for (const auto& w : werte)
+        u.Dok->Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
+    u.Dok->GebieteNeuBerechnen();
+
+    const GeoUmrisse umrisse;
+    const QByteArray text = GeoJsonText(*u.Dok, true, umrisse);
+    EXPECT_TRUE(text.contains("\"Name\":\"Süd\",\"Text\":\"Süd\",\"Farbe\":\"#00ff00\",\"Wert\":7360163.43,"))
+        << text.left(600).toStdString();
+    for (const char* zahl : {"\"Wert\":1480026.25", "\"Wert\":0.30000000000000004", "\"Wert\":-2.5e-07"})
+        EXPECT_TRUE(text.contains(zahl)) << zahl;
+
+    // Every number reads back as exactly the value written; coordinates keep
+    // their seven decimals and no more.
+    const QJsonArray features = QJsonDocument::fromJson(text).object().value("features").toArray();
+    ASSERT_EQ(features.size(), 2 + 7);
+    for (const QJsonValue& f : features) {
+        const QJsonObject p = f.toObject().value("properties").toObject();
+        if (p.value("Art").toString() != QLatin1String("PLZ"))
+            continue;
+        const auto [land, plz] = std::pair{u.App->KartenDef().index(p.value("PLZ").toString()),
+                                           static_cast<int32_t>(p.value("PLZ").toString().section(u'-', 1).toInt())};
+        EXPECT_EQ(p.value("Wert").toDouble(), u.Wert(land, plz)) << p.value("PLZ").toString().toStdString();
+    }
+    const QRegularExpression koordinate(QStringLiteral("\\[(-?[0-9.]+),(-?[0-9.]+)\\]"));
+    int gesehen = 0;
+    for (const QRegularExpressionMatch& m : koordinate.globalMatch(QString::fromUtf8(text))) {
+        for (int i = 1; i <= 2; ++i) {
+            const QString zahl = m.captured(i);
+            EXPECT_LE(zahl.size() - zahl.indexOf(u'.') - 1, 7) << zahl.toStdString();
+            EXPECT_EQ(zahl.toDouble(), std::nearbyint(zahl.toDouble() * 1e7) / 1e7) << zahl.toStdString();
+        }
+        ++gesehen;
+    }
+    EXPECT_GT(gesehen, 40);
 }

@@ -45,7 +45,7 @@ TEST(GeoJsonLeser, OgrinfoLiestJedesGebietAlsGueltigesMultiPolygon)
     EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("Geometry: Multi Polygon"))) << uebersicht.Ausgabe.toStdString();
     EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("Feature Count: 95"))) << uebersicht.Ausgabe.toStdString();
     EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("ID[\"EPSG\",4326]"))) << uebersicht.Ausgabe.toStdString();
-    for (const char* feld : {"Nr: Integer", "Name: String", "Farbe: String", "Wert: ", "PLZ: StringList"})
+    for (const char* feld : {"Nr: Integer", "Name: String", "Farbe: String", "Wert: ", "PLZ: String ("})
         EXPECT_TRUE(uebersicht.Ausgabe.contains(QString::fromLatin1(feld))) << feld;
 
     // GEOS behind GDAL's SQL dialect checks every feature; the extent is Germany's.

@@ -23,6 +23,7 @@ TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"A \"B\" & 'C'", "A &quot;B&quot; &amp; &#39;C&#39;"},
         {"Süd\r\nMitte", "S&#252;d&#13;&#10;Mitte"},
+        {"Filiale \U0001F680", "Filiale &#128640;"},
         {"", ""},
     };
     for (const auto& t : texte)

@@ -5,6 +5,7 @@
 #include "core/clsOptions.h"
 #include "flags/clsFahnen.h"
 #include "import/Feldregeln.h"
+#include "import/Textquelle.h"
 #include "output/Textexport.h"
 
 #include <cmath>
@@ -247,4 +248,92 @@ TEST(Textexport, SchreibfehlerWirdGemeldet)
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
         EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.text) + QStringLiteral("\r\n\r\n") + ordner);
     }
+}
+
+TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
+{
+    const QString flagge = QStringLiteral("Meier; Filiale Nord, \"am Markt\"");
+    const QString gebiet = QStringLiteral("Süd; Mitte, \"Kern\"");
+    for (const QString& trenn : {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("\t")}) {
+        SCOPED_TRACE(trenn.toStdString());
+        Importumgebung u;
+        u.App->Options().Trennzeichen = trenn;
+        u.Dok->Fahnen().Add(41516, 1, 0, 0, flagge, 0xFF, 0, false, QString(), QString(), QString());
+        u.Dok->Fahnen().Add(1010, 2, 0, 0, QStringLiteral("Tab\tund \"Ende"), 0xFF, 0, false, QString(), QString(),
+                            QString());
+        clsGebiete& g = u.Dok->Gebiete();
+        g.ItemNr(2)->Text = gebiet;
+
+        // Flags: the texts come back whole through the flag import.
+        const QString fahnen = u.Pfad(QStringLiteral("fahnen.csv"));
+        ASSERT_TRUE(ExportFahnen(*u.Dok, fahnen));
+        u.Dok->FahnenAktDateiname = fahnen;
+        u.Dok->FahnenAktTrennzeichen = trenn;
+        u.Dok->FahnenAktUeberschriften = true;
+        u.Dok->FahnenAktPLZFeld = 1;
+        u.Dok->FahnenAktBezeichnungFeld = 2;
+        u.Dok->FahnenAktFarbeFeld = 3;
+        ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        ASSERT_EQ(u.Dok->Fahnen().Count(), 2);
+        QStringList texte{u.Dok->Fahnen().Item(1).Bezeichnung, u.Dok->Fahnen().Item(2).Bezeichnung};
+        texte.sort();
+        EXPECT_EQ(texte, (QStringList{flagge, QStringLiteral("Tab\tund \"Ende")}));
+        EXPECT_EQ(u.Dok->Fahnen().Item(1).Farbe, 0xFFu);
+
+        // The postal-code list: the territory text is one field.
+        const QString liste = u.Pfad(QStringLiteral("liste.txt"));
+        ASSERT_TRUE(PLZExport(*u.Dok, liste, {}));
+        const QStringList zeilen = Zeilen(liste);
+        ASSERT_GE(zeilen.size(), 4);
+        EXPECT_EQ(FelderTeilen(zeilen[3], trenn[0]),
+                  (QStringList{QStringLiteral("D"), QStringLiteral("41516"), QStringLiteral("Ort"), gebiet,
+                               QStringLiteral("0")}));
+
+        // Territories: the names come back through the territory import.
+        const QStringList vorher = Zuordnung(*u.Dok);
+        const QString gebiete = u.Pfad(QStringLiteral("gebiete.txt"));
+        ASSERT_TRUE(ExportGebiete(*u.Dok, gebiete));
+        u.Dok->GebieteAktDateiname = gebiete;
+        g.Trennzeichen = trenn;
+        g.Spaltenueberschriften = true;
+        g.GebietFeld = 1;
+        g.PLZFeld = 2;
+        g.PLZFeld2 = 3;
+        g.LandFeld = 4;
+        ASSERT_TRUE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        EXPECT_EQ(Zuordnung(*u.Dok), vorher);
+    }
+}
+
+TEST(Textexport, ZeichenAusserhalbDerCodepageMachenDieDateiZuUtf8)
+{
+    Importumgebung u;
+    const QString datei = u.Pfad(QStringLiteral("fahnen.csv"));
+    auto lesen = [&] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Text the code page holds: Windows-1252 without a mark, as before.
+    u.Dok->Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Müller €"), 0xFF, 0, false, QString(), QString(), QString());
+    ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
+    EXPECT_TRUE(lesen().contains("D-41516;M\xFCller \x80;"));
+
+    // An emoji: the whole file as UTF-8 with a byte-order mark, nothing turned into "?".
+    const QString rakete = QStringLiteral("Filiale \U0001F680 Nord");
+    u.Dok->Fahnen().Add(1067, 1, 0, 0, rakete, 0xFF, 0, false, QString(), QString(), QString());
+    ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
+    const QByteArray bytes = lesen();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "PLZ;Bezeichnung")) << bytes.left(20).toHex().toStdString();
+    EXPECT_TRUE(bytes.contains(QStringLiteral("D-41516;Müller €;").toUtf8()));
+    EXPECT_FALSE(bytes.contains('?'));
+
+    u.Dok->FahnenAktDateiname = datei;
+    u.Dok->FahnenAktUeberschriften = true;
+    u.Dok->FahnenAktPLZFeld = 1;
+    u.Dok->FahnenAktBezeichnungFeld = 2;
+    ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    ASSERT_EQ(u.Dok->Fahnen().Count(), 2);
+    QStringList texte{u.Dok->Fahnen().Item(1).Bezeichnung, u.Dok->Fahnen().Item(2).Bezeichnung};
+    texte.sort();
+    EXPECT_EQ(texte, (QStringList{rakete, QStringLiteral("Müller €")}));
 }

@@ -1,0 +1,48 @@
+#include "output/Exportdatei.h"
+
+#include "core/Binaerdaten.h"
+#include "core/Meldungen.h"
+#include "core/clsApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Exportdatei", text);
+}
+}
+
+bool ExportdateiSchreiben(clsApp& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben)
+{
+    const QString name = QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(datei);
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (!QFileInfo(ordner).isDir()) {
+        app.Meldung().Dateifehler(tr("Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
+                                     "Die Datei wurde nicht gespeichert.")
+                                      .arg(QDir::toNativeSeparators(ordner))
+                                  + name);
+        return false;
+    }
+    bool angelegt = false;
+    const bool ok = DateiSicherSchreiben(
+        datei,
+        [&](QIODevice& d) {
+            angelegt = true;
+            return schreiben(d);
+        },
+        nullptr);
+    if (!ok)
+        app.Meldung().Dateifehler((angelegt ? tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+                                            : tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
+                                  + name);
+    return ok;
+}
+
+bool ExportdateiSchreiben(clsApp& app, const QString& datei, const QByteArray& inhalt)
+{
+    return ExportdateiSchreiben(app, datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); });
+}
