@@ -128,10 +128,17 @@ QString GenerierteKarte(QTemporaryDir& dir)
     return BenchkarteSchreiben(dir, flaechen);
 }
 
+// Errors go to standard error; the summaries of the many timed imports are not shown.
+class StilleBerichte : public KonsolenMeldungen
+{
+protected:
+    void BerichtZeigen(const QString&, const QString&, const QString&, MeldungSymbol) override {}
+};
+
 struct Umgebung
 {
     QTemporaryDir Dir;
-    KonsolenMeldungen Meldung;
+    StilleBerichte Meldung;
     std::unique_ptr<clsApp> App;
     clsDokument* Dok = nullptr;
     QString Text;

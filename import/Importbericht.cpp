@@ -74,12 +74,12 @@ bool ImportBericht::Ohne() const
 ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const QString& was, const QString& datei)
 {
     const ImportBericht& b = ergebnis.Bericht;
-    const QString uebernommen = was == QLatin1String("Fahnen")    ? ImportTr("%1 Fahnen übernommen.")
-                                : was == QLatin1String("Gebiete") ? ImportTr("%1 Zeilen übernommen.")
-                                                                  : ImportTr("%1 Werte übernommen.");
-    QString kopf = ImportTr("Datei \"%1\": %2 Zeilen gelesen, ")
-                       .arg(ImportPfad(datei), Anzahl(ergebnis.Zeilen - b.Leerzeilen)) +
-                   uebernommen.arg(Anzahl(ergebnis.Uebernommen));
+    const QString uebernommen = was == QLatin1String("Fahnen")    ? ImportTr("Übernommene Fahnen: %1")
+                                : was == QLatin1String("Gebiete") ? ImportTr("Übernommene Zeilen: %1")
+                                                                  : ImportTr("Übernommene Werte: %1");
+    const QString kopf = ImportTr("Datei \"%1\"").arg(ImportPfad(datei)) + QStringLiteral("\r\n") +
+                         ImportTr("Gelesene Zeilen: %1").arg(Anzahl(ergebnis.Zeilen - b.Leerzeilen)) +
+                         QStringLiteral("\r\n") + uebernommen.arg(Anzahl(ergebnis.Uebernommen));
 
     ImportZusammenfassung z;
     z.MitAbweisungen = !b.Ohne();
@@ -95,7 +95,8 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
         const ImportBericht::Art& a = b[art];
         if (a.Anzahl == 0)
             continue;
-        const QString zeile = QStringLiteral("\r\n\r\n") + Anzahl(a.Anzahl) + QLatin1Char(' ') + Artname(art, was) + QLatin1Char(':');
+        const QString zeile =
+            QStringLiteral("\r\n\r\n") + Artname(art, was) + QStringLiteral(": ") + Anzahl(a.Anzahl);
         z.Text += zeile;
         z.Details += zeile;
         for (size_t k = 0; k < a.Beispiele.size(); ++k) {

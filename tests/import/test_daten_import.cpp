@@ -358,12 +358,13 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
         ASSERT_EQ(u.Meldung.Berichte.size(), 1);
         const QString kurz = u.Meldung.Berichte[0];
         const QString alle = u.Meldung.BerichtDetails[0];
-        EXPECT_TRUE(kurz.contains(QStringLiteral("9 Zeilen gelesen, 4 Werte übernommen."))) << kurz.toStdString();
-        EXPECT_TRUE(kurz.contains(QStringLiteral("5 Zeilen ohne gültige Postleitzahl"))) << kurz.toStdString();
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Gelesene Zeilen: 9\r\nÜbernommene Werte: 4"))) << kurz.toStdString();
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeilen ohne gültige Postleitzahl (übersprungen): 5")))
+            << kurz.toStdString();
         EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 3: abc;5")));
-        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 8: x1;1")));
-        EXPECT_FALSE(kurz.contains(QStringLiteral("Zeile 9: x2;1")));
-        EXPECT_TRUE(kurz.contains(QStringLiteral("1 Werte, die keine Zahl sind (als 0 gezählt)")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 9: x2;1")));
+        EXPECT_FALSE(kurz.contains(QStringLiteral("Zeile 10: x3;1")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Werte, die keine Zahl sind (als 0 gezählt): 1")));
         EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 6: 41517;n/a")));
         EXPECT_TRUE(kurz.contains(QStringLiteral("auf ein Nachbargebiet verschoben")));
         for (const char* z : {"Zeile 3: abc;5", "Zeile 9: x2;1", "Zeile 10: x3;1", "Zeile 11: x4;1",
@@ -389,5 +390,15 @@ TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)
     ASSERT_TRUE(e.Erfolg);
     EXPECT_TRUE(e.Bericht.Ohne());
     ASSERT_EQ(u.Meldung.Berichte.size(), 2);
-    EXPECT_TRUE(u.Meldung.Berichte[1].contains(QStringLiteral("2 Zeilen gelesen, 2 Werte übernommen.")));
+    EXPECT_TRUE(u.Meldung.Berichte[1].contains(QStringLiteral("Gelesene Zeilen: 2\r\nÜbernommene Werte: 2")));
+
+    // Without a window (the headless modes) the summary goes to standard error.
+    KonsolenMeldungen konsole;
+    testing::internal::CaptureStderr();
+    e = DatenEinlesenText(*u.Dok, u.Textdatei(QStringLiteral("c.csv"), {"41516;2", "x;1"}), QStringLiteral(";"), 1, 2,
+                          konsole);
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(e.Erfolg);
+    EXPECT_NE(ausgabe.find("Gelesene Zeilen: 2"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Zeile 2: x;1"), std::string::npos) << ausgabe;
 }

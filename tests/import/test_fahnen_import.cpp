@@ -222,6 +222,6 @@ TEST(FahnenImport, LaenderspalteUndCodesOhneLand)
     ASSERT_EQ(b[Importabweisung::Korrigiert].Anzahl, 2);
     EXPECT_EQ(b[Importabweisung::Korrigiert].Beispiele[0].Text, QStringLiteral("41519;Tippfehler;D → D-41517"));
     ASSERT_EQ(u.Meldung.Berichte.size(), 1);
-    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("9 Zeilen gelesen, 5 Fahnen übernommen.")))
+    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("Gelesene Zeilen: 9\r\nÜbernommene Fahnen: 5")))
         << u.Meldung.Berichte[0].toStdString();
 }

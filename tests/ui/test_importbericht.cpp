@@ -20,9 +20,10 @@
 
 namespace {
 
-void Klick(QAbstractButton* b)
+// Pressed with the space bar, as a user tabbing through the dialog does.
+void Druecken(QAbstractButton* b)
 {
-    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Space);
 }
@@ -46,12 +47,12 @@ TEST(Importbericht, DetailsZeigenJedeZeile)
         EXPECT_FALSE(w->lblText->text().contains(QStringLiteral("Zeile 6: x5;1")));
         EXPECT_FALSE(w->txtDetails->isVisible());
         EXPECT_EQ(w->cmdDetails->text(), QStringLiteral("Details..."));
-        Klick(w->cmdDetails);
+        Druecken(w->cmdDetails);
         EXPECT_TRUE(w->txtDetails->isVisible());
         const QString alle = w->txtDetails->toPlainText();
         for (int i = 1; i <= 5; ++i)
             EXPECT_TRUE(alle.contains(QStringLiteral("Zeile %1: x%1;1").arg(i + 1))) << i;
-        Klick(w->cmdDetails);
+        Druecken(w->cmdDetails);
         EXPECT_FALSE(w->txtDetails->isVisible());
         // Escape closes it like OK.
         QTest::keyClick(w, Qt::Key_Escape);
@@ -81,14 +82,14 @@ TEST(Importbericht, FahnenMitLaenderspalteImAssistenten)
     bool gesehen = false;
     Beantworten<frmDaten>([&](frmDaten* w) {
         gesehen = true;
-        Klick(w->cmdDatei);
-        Klick(w->cmdWeiter);
-        Klick(w->cmdWeiter);
+        Druecken(w->cmdDatei);
+        Druecken(w->cmdWeiter);
+        Druecken(w->cmdWeiter);
         ASSERT_EQ(w->Seite(), 3);
         EXPECT_TRUE(w->cboLand->isVisible());
         EXPECT_EQ(w->lblLand->text(), QStringLiteral("Land"));
         EXPECT_EQ(w->cboLand->currentText(), QStringLiteral("Land"));
-        Klick(w->cmdFertig);
+        Druecken(w->cmdFertig);
     });
     u.F->Befehl(QStringLiteral("FahnenEinlesen"))->trigger();
     ASSERT_TRUE(gesehen);
@@ -96,7 +97,7 @@ TEST(Importbericht, FahnenMitLaenderspalteImAssistenten)
     EXPECT_EQ(dok.FahnenAktLandFeld, 3);
     EXPECT_EQ(dok.Fahnen().Count(), 2);
     ASSERT_EQ(u.Meldung.Berichte.size(), 1);
-    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("1 Zeilen mit unbekanntem Land")))
+    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("Zeilen mit unbekanntem Land (übersprungen): 1")))
         << u.Meldung.Berichte[0].toStdString();
     EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("Zeile 3: 10006;Schulz;XY")))
         << u.Meldung.Berichte[0].toStdString();
