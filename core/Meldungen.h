@@ -35,10 +35,23 @@ public:
         Zeigen(text, QStringLiteral("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
     }
 
+    // A report of work done: a summary, and the full list behind it, which
+    // the window shows on "Details..." (elsewhere only the summary is told).
+    void Bericht(const QString& text, const QString& details, const QString& titel = QString(),
+                 MeldungSymbol symbol = MeldungSymbol::Information)
+    {
+        BerichtZeigen(text, details, titel, symbol);
+    }
+
 protected:
     virtual MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
                                          MeldungSymbol symbol) = 0;
     virtual QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
+    virtual void BerichtZeigen(const QString& text, const QString& /*details*/, const QString& titel,
+                               MeldungSymbol symbol)
+    {
+        MeldungZeigen(text, titel, MeldungKnoepfe::Ok, symbol);
+    }
 };
 
 // For runs without a user (command-line print and bitmap modes, the start
@@ -61,8 +74,16 @@ public:
     QStringList Texte;
     std::deque<MeldungAntwort> Antworten;
     std::deque<QString> Eingaben;
+    // Reports (Bericht) apart from the messages, summary and details.
+    QStringList Berichte;
+    QStringList BerichtDetails;
 
 protected:
+    void BerichtZeigen(const QString& text, const QString& details, const QString&, MeldungSymbol) override
+    {
+        Berichte << text;
+        BerichtDetails << details;
+    }
     MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
                                  MeldungSymbol symbol) override;
     QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override;

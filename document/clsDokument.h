@@ -211,6 +211,7 @@ public:
     int16_t FahnenAktFarbeFeld = 0;
     int16_t FahnenAktSymbolFeld = 0;
     int16_t FahnenAktAusrichtungFeld = 0;
+    int16_t FahnenAktLandFeld = 0; // country of the postal code (short name or ISO code); 0 = none
     bool FahnenAutostart = false;
     bool FahnenAktualisieren = false;
     int32_t FahnenAktIntervall = 60; // minutes

@@ -650,6 +650,7 @@ void Leser::Fahnenquelle(int k)
     Setze(d.FahnenAktFarbeFeld, Ganz(k, N().FARBEFELD, 0, INT16_MAX));
     Setze(d.FahnenAktAusrichtungFeld, Ganz(k, N().AUSRICHTUNGFELD, 0, INT16_MAX));
     Setze(d.FahnenAktSymbolFeld, Ganz(k, N().SYMBOLFELD, 0, INT16_MAX));
+    Setze(d.FahnenAktLandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
     Setze(d.FahnenAktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
     Setze(d.FahnenAktualisieren, Schalter(k, N().AKTUALISIEREN));
     const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();

@@ -383,6 +383,9 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"FarbeFeld", dok.FahnenAktFarbeFeld);
     w.Element(2, u"AusrichtungFeld", dok.FahnenAktAusrichtungFeld);
     w.Element(2, u"SymbolFeld", dok.FahnenAktSymbolFeld);
+    // Only when there is one, so that links without it are written as before.
+    if (dok.FahnenAktLandFeld > 0)
+        w.Element(2, u"LandFeld", dok.FahnenAktLandFeld);
     w.Element(2, u"Autostart", Schalter(dok.FahnenAutostart));
     w.Element(2, u"Intervall", dok.FahnenAktIntervall);
     w.Element(2, u"Aktualisieren", Schalter(dok.FahnenAktualisieren));

@@ -54,3 +54,14 @@ QString Aktualisierungswaechter::Filter::TextErfragen(const QString& frage, cons
 {
     return m_ziel.Eingabe(frage, titel, vorgabe);
 }
+
+void Aktualisierungswaechter::Filter::BerichtZeigen(const QString& text, const QString& details, const QString& titel,
+                                                    MeldungSymbol symbol)
+{
+    if (text == m_waechter.m_letzterBericht) {
+        ++Unterdrueckt;
+        return;
+    }
+    m_waechter.m_letzterBericht = text;
+    m_ziel.Bericht(text, details, titel, symbol);
+}

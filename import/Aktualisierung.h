@@ -2,7 +2,8 @@
 // What a refresh timer asks before and after it reads a linked source
 // again: whether the file is settled (not being written), whether it changed
 // while it was read, and which messages of the readers reach the user (one
-// per failure, not one per period while the source stays broken).
+// per failure, not one per period while the source stays broken; one
+// report of rejected rows per change, not one per period).
 
 #include "core/Meldungen.h"
 
@@ -36,6 +37,9 @@ public:
         MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
                                      MeldungSymbol symbol) override;
         QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override;
+        // A report that says the same as the last one of this link is not repeated.
+        void BerichtZeigen(const QString& text, const QString& details, const QString& titel,
+                           MeldungSymbol symbol) override;
 
     private:
         Aktualisierungswaechter& m_waechter;
@@ -55,4 +59,5 @@ private:
     Stand m_vorher;
     qint64 m_gelesen = -1;
     QString m_letzterFehler;
+    QString m_letzterBericht;
 };

@@ -1,6 +1,7 @@
 // Values per postal code from text files and spreadsheets.
 
 #include "core/Meldungen.h"
+#include "map/clsKartenDef.h"
 #include "core/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
@@ -70,6 +71,26 @@ bool AlsBytes(const QString& text, char* puffer, size_t groesse, std::string_vie
     return true;
 }
 
+// What the value field of a row held.
+enum class Wertart : uint8_t {
+    Ohne,     // no value column, or the line ends before it: the row counts 1
+    Leer,     // an empty field: 0
+    Zahl,     // a number
+    KeineZahl // anything else: 0, and reported
+};
+
+// The value of a value field by the rules on text.
+Wertart WertLesen(const QString& feld, double& wert)
+{
+    double w = 0;
+    if (ImportWert(feld, w)) {
+        wert = w;
+        return Wertart::Zahl;
+    }
+    wert = 0;
+    return feld.trimmed().isEmpty() ? Wertart::Leer : Wertart::KeineZahl;
+}
+
 // The rows of one source, summed per postal code in the order the codes
 // first appear, so that taking them over gives the list of codes the same
 // order as adding row by row. Codes are looked up in flat tables by country
@@ -78,14 +99,16 @@ class DatenSammler
 {
 public:
     // schnell: fields in the common forms are read by the byte rules (the
-    // same result, without building strings).
-    DatenSammler(clsDokument& dok, int spPLZ, int spWert, bool schnell = true)
+    // same result, without building strings). trenn: the separator of a
+    // text source, null for a worksheet.
+    DatenSammler(clsDokument& dok, int spPLZ, int spWert, QChar trenn, bool schnell = true)
         : m_dok(dok)
         , m_laendercodes(dok.Gebiete())
         , m_schnell(schnell && !dok.Daten().PLZAusGebiet)
         , m_karte(dok.App().Grundkarte())
         , m_spPLZ(spPLZ)
         , m_spWert(spWert)
+        , m_trenn(trenn)
         , m_laender(dok.Laenderzahl())
         , m_summen(static_cast<size_t>(m_laender + 1) * clsDaten::kPLZSpalten)
     {
@@ -93,6 +116,23 @@ public:
 
     int SpaltePLZ() const { return m_spPLZ; }
     int SpalteWert() const { return m_spWert; }
+
+    // The heading line: it counts as a line of the source, and names the value column.
+    void Kopf(const QStringList& felder)
+    {
+        m_kopf = 1;
+        m_wertName = ImportOhneAnfuehrungszeichen(ImportFeld(felder, m_spWert).trimmed());
+    }
+
+    // Value fields that held a number.
+    int Zahlen() const { return m_zahlen; }
+
+    // The value column as the user knows it: its heading and number.
+    QString WertSpalte() const
+    {
+        const QString nummer = ImportTr("Spalte %1").arg(m_spWert);
+        return m_wertName.isEmpty() ? nummer : QStringLiteral("\"%1\" (%2)").arg(m_wertName, nummer);
+    }
 
     // One row cut into fields (the rules on text).
     void Zeile(const QStringList& felder)
@@ -112,19 +152,29 @@ public:
 
         // Without a value column, or when the line ends before it, the row counts 1.
         double wert = 1;
-        if (m_spWert > 0 && m_spWert <= felder.size()) {
-            double w = 0;
-            wert = ImportWert(felder[m_spWert - 1], w) ? w : 0;
-        }
-        Aufnehmen(land, nr, wert);
+        Wertart art = Wertart::Ohne;
+        if (m_spWert > 0 && m_spWert <= felder.size())
+            art = WertLesen(felder[m_spWert - 1], wert);
+        Aufnehmen(land, nr, wert, art, [&] { return Zeilentext(felder); });
     }
 
-    // One row by country, PLZ number and value.
-    void Aufnehmen(int land, int32_t nr, double wert)
+    // One row by country, PLZ number and value; text() gives the line for the report.
+    template <class Text>
+    void Aufnehmen(int land, int32_t nr, double wert, Wertart art, const Text& text)
     {
         ++Ergebnis.Zeilen;
+        const int zeile = Ergebnis.Zeilen + m_kopf;
+        if (art == Wertart::Zahl)
+            ++m_zahlen;
+        else if (art == Wertart::KeineZahl)
+            Ergebnis.Bericht.Melden(Importabweisung::KeineZahl, zeile, text());
         if (nr < 1 || nr >= clsDaten::kPLZSpalten || land < 1 || land > m_laender) {
             ++Ergebnis.Uebersprungen;
+            const QString t = text();
+            if (ImportOhneInhalt(t, m_trenn))
+                ++Ergebnis.Bericht.Leerzeilen;
+            else
+                Ergebnis.Bericht.Melden(Importabweisung::KeinePLZ, zeile, t);
             return;
         }
         const size_t schluessel = static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(nr);
@@ -138,13 +188,18 @@ public:
                     ziel = neu;
             }
             s->ziel = ziel + 1;
+            s->ohneFlaeche = m_karte.PLZIndex(land, ziel) == 0;
             if (ziel == nr)
                 m_reihenfolge.push_back(schluessel);
         }
+        if (s->ohneFlaeche)
+            Ergebnis.Bericht.Melden(Importabweisung::NichtAufKarte, zeile, text());
         if (s->ziel != nr + 1) {
             // Moved by the correction: the code it moves to is on the map and
             // thus never moved itself.
             ++Ergebnis.Korrigiert;
+            Ergebnis.Bericht.Melden(Importabweisung::Korrigiert, zeile,
+                                    text() + QStringLiteral(" → ") + PLZMitLand(land, s->ziel - 1));
             const size_t ziel = static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(s->ziel - 1);
             s = &m_summen[ziel];
             if (s->ziel == 0) {
@@ -192,16 +247,29 @@ private:
             || !BytePLZ(ByteTrimmen(plzFeld), code, nr))
             return false;
         double wert = 1;
+        Wertart art = Wertart::Ohne;
         if (m_spWert > 0 && m_spWert <= felder.size()) {
             std::string_view wertFeld;
             const QString& text = felder[m_spWert - 1];
-            if (!AlsBytes(text, puffer, sizeof puffer, wertFeld) || !ByteWert(ByteTrimmen(wertFeld), wert)) {
-                double w = 0;
-                wert = ImportWert(text, w) ? w : 0;
-            }
+            if (AlsBytes(text, puffer, sizeof puffer, wertFeld) && ByteWert(ByteTrimmen(wertFeld), wert))
+                art = ByteTrimmen(wertFeld).empty() ? Wertart::Leer : Wertart::Zahl;
+            else
+                art = WertLesen(text, wert);
         }
-        Aufnehmen(m_laendercodes.Land(code), nr, wert);
+        Aufnehmen(m_laendercodes.Land(code), nr, wert, art, [&] { return Zeilentext(felder); });
         return true;
+    }
+
+    // A row for the report.
+    QString Zeilentext(const QStringList& felder) const
+    {
+        return ImportZeilentext(felder, m_trenn, {m_spPLZ, m_spWert});
+    }
+
+    QString PLZMitLand(int land, int32_t nr) const
+    {
+        return m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') +
+               QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
     }
 
     // Per country and number, one place for the sum and where the code goes,
@@ -211,6 +279,7 @@ private:
         double wert = 0;
         int32_t anzahl = 0;
         int32_t ziel = 0; // 0 before the first row, else the number it goes to + 1
+        bool ohneFlaeche = false; // where it goes has no area on the map
     };
 
     clsDokument& m_dok;
@@ -219,6 +288,10 @@ private:
     const clsGrundkarte& m_karte;
     int m_spPLZ;
     int m_spWert;
+    QChar m_trenn;
+    int m_kopf = 0;
+    int m_zahlen = 0;
+    QString m_wertName;
     int m_laender;
     std::vector<Summe> m_summen;
     std::vector<size_t> m_reihenfolge; // codes with rows, in the order they first appear
@@ -263,6 +336,7 @@ bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzei
         p = weiter;
         if (kopf) {
             kopf = false;
+            sammler.Kopf(FelderTeilen(leser.Dekodieren(zeile), trennzeichen));
             continue;
         }
 
@@ -294,15 +368,16 @@ bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzei
         // other bytes (umlauts, no-break spaces) go to the rules on text.
         bool einfach = BytePLZ(plzFeld, code, plz);
         double wert = 1;
+        Wertart art = Wertart::Ohne;
         if (einfach && spWert > 0 && hatWert) {
             wertFeld = ByteTrimmen(wertFeld);
-            if (!ByteWert(wertFeld, wert)) {
-                double w = 0;
-                wert = ImportWert(leser.Dekodieren(wertFeld).trimmed(), w) ? w : 0;
-            }
+            if (ByteWert(wertFeld, wert))
+                art = wertFeld.empty() ? Wertart::Leer : Wertart::Zahl;
+            else
+                art = WertLesen(leser.Dekodieren(wertFeld).trimmed(), wert);
         }
         if (einfach) {
-            sammler.Aufnehmen(laender.Land(code), plz, wert);
+            sammler.Aufnehmen(laender.Land(code), plz, wert, art, [&] { return leser.Dekodieren(zeile); });
         } else {
             felder = FelderTeilen(leser.Dekodieren(zeile), trennzeichen);
             sammler.Zeile(felder);
@@ -335,6 +410,14 @@ bool Pruefen(const DatenSammler& sammler, const clsDaten& daten, const QString& 
         fehler += QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
         return false;
     }
+    // A value column without a single number is the wrong column (or a form
+    // of numbers not understood): summing zeros would hide that.
+    if (sammler.SpalteWert() > 0 && sammler.Zahlen() == 0) {
+        fehler = ImportTr("In der Wertespalte %1 der Datei \"%2\" steht in keiner Zeile eine Zahl.")
+                     .arg(sammler.WertSpalte(), ImportPfad(datei)) +
+                 QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie die gewählte Wertespalte.");
+        return false;
+    }
     return true;
 }
 
@@ -347,8 +430,8 @@ bool ZeilenLesen(clsDokument& dok, Importquelle& quelle, DatenSammler& sammler, 
     if (daten.PLZAusGebiet)
         dok.Gebiete().GebieteIndexErstellen();
     QStringList felder;
-    if (daten.Spaltenueberschriften)
-        quelle.Zeile(felder);
+    if (daten.Spaltenueberschriften && quelle.Zeile(felder))
+        sammler.Kopf(felder);
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
         status.Zeile(sammler.Ergebnis.Zeilen);
@@ -364,12 +447,13 @@ bool ZeilenLesen(clsDokument& dok, Importquelle& quelle, DatenSammler& sammler, 
     return true;
 }
 
-void Abschliessen(clsDokument& dok, DatenSammler& sammler, bool ersetzen)
+void Abschliessen(clsDokument& dok, DatenSammler& sammler, bool ersetzen, const QString& datei, Meldungen& meldungen)
 {
     sammler.Uebernehmen(ersetzen);
     dok.ColorIndexNeu();
     dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));
     sammler.Ergebnis.Erfolg = true;
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), datei);
 }
 
 } // namespace
@@ -391,8 +475,8 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const QString& datei, const QStrin
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    DatenSammler sammler(dok, spPLZ, spWert, schnell);
     const QChar trenn = TrennzeichenAus(trennzeichen);
+    DatenSammler sammler(dok, spPLZ, spWert, trenn, schnell);
     if (!(schnell && !daten.PLZAusGebiet &&
           SchnellLesen(dok, leser, trenn, daten.Spaltenueberschriften, sammler, status))) {
         TextImportquelle quelle(leser, trenn);
@@ -405,7 +489,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const QString& datei, const QStrin
         return sammler.Ergebnis;
     }
     daten.SchreibQuelle(datei, trennzeichen, daten.IdxTabelle(), daten.IdxPLZ(), daten.idxWert());
-    Abschliessen(dok, sammler, ersetzen);
+    Abschliessen(dok, sammler, ersetzen, datei, meldungen);
     return sammler.Ergebnis;
 }
 
@@ -444,11 +528,11 @@ ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int ta
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
     status.Gesamt(mappe->Zeilenanzahl(blatt));
-    DatenSammler sammler(dok, spPLZ, spWert);
+    DatenSammler sammler(dok, spPLZ, spWert, QChar());
     if (!ZeilenLesen(dok, quelle, sammler, status, datei, meldungen))
         return sammler.Ergebnis;
     const auto kurz = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); };
     daten.SchreibQuelle(datei, daten.Trennzeichen(), kurz(blatt), kurz(spPLZ), kurz(spWert));
-    Abschliessen(dok, sammler, ersetzen);
+    Abschliessen(dok, sammler, ersetzen, datei, meldungen);
     return sammler.Ergebnis;
 }

@@ -11,6 +11,7 @@
 #include "import/Importquelle.h"
 #include "import/Importtexte.h"
 #include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
 namespace {
@@ -20,10 +21,12 @@ constexpr int kSpaltennamen = 500;
 class FahnenSammler
 {
 public:
-    FahnenSammler(clsDokument& dok, bool ausTabelle)
+    // trenn: the separator of a text source, null for a worksheet.
+    FahnenSammler(clsDokument& dok, bool ausTabelle, QChar trenn)
         : m_dok(dok)
         , m_karte(dok.App().Grundkarte())
         , m_ausTabelle(ausTabelle)
+        , m_trenn(trenn)
         , m_mitSteuerdatei(!dok.Fahnen().Steuerdatei().isEmpty())
     {
         for (int n = 1; n <= kSpaltennamen; ++n)
@@ -33,6 +36,7 @@ public:
     // The fields of a heading line name the columns from the first on.
     void Ueberschriften(const QStringList& felder)
     {
+        m_kopf = 1;
         for (int n = 0; n < felder.size() && n < kSpaltennamen; ++n)
             m_spaltennamen[n] = ImportOhneAnfuehrungszeichen(felder[n]);
     }
@@ -41,6 +45,17 @@ public:
     {
         ++Ergebnis.Zeilen;
         const clsDokument& d = m_dok;
+        const auto zeilentext = [&] {
+            return ImportZeilentext(felder, m_trenn, {d.FahnenAktPLZFeld, d.FahnenAktLandFeld, d.FahnenAktBezeichnungFeld});
+        };
+        const auto abweisen = [&](Importabweisung art, const QString& zusatz = QString()) {
+            ++Ergebnis.Uebersprungen;
+            const QString text = zeilentext();
+            if (art == Importabweisung::KeinePLZ && ImportOhneInhalt(text, m_trenn))
+                ++Ergebnis.Bericht.Leerzeilen;
+            else
+                Ergebnis.Bericht.Melden(art, Ergebnis.Zeilen + m_kopf, text + zusatz);
+        };
         Neu f;
         f.farbe = d.FahnenAktFarbe;
         f.ausrichtung = d.FahnenAktAusrichtung;
@@ -68,21 +83,61 @@ public:
                 f.symbol = symbol;
         }
 
+        // The country: a prefix of the code ("CH-8001"), else the country
+        // column (short name, ISO code or name, as for territory ranges),
+        // else the default country.
+        QString plzText = eingabe.trimmed();
+        bool mitLand = plzText.contains(u'-');
+        if (d.FahnenAktLandFeld > 0) {
+            const QString landText = ImportFeld(felder, d.FahnenAktLandFeld).trimmed();
+            if (!landText.isEmpty()) {
+                const int l = ImportLand(m_laender, landText);
+                if (l == 0) {
+                    abweisen(Importabweisung::LandUnbekannt);
+                    return;
+                }
+                if (!mitLand && !plzText.isEmpty())
+                    plzText = m_laender.Kurzname(l) + QLatin1Char('-') + plzText;
+                mitLand = true;
+            }
+        }
         QString plz;
         int land = 0;
-        m_dok.Gebiete().BildePLZ(eingabe, plz, land);
+        m_dok.Gebiete().BildePLZ(plzText, plz, land);
         int32_t nr = PLZNummerAusText(plz);
         if (nr < 1 || land < 1 || land > m_dok.Laenderzahl()) {
-            ++Ergebnis.Uebersprungen;
+            abweisen(Importabweisung::KeinePLZ);
             return;
         }
         ++m_gueltig;
-        if (d.FahnenAktKorrektur && m_karte.PLZIndex(land, nr) == 0) {
-            m_dok.Fahnen().FindePLZ(land, plz);
-            const int32_t neu = PLZNummerAusText(plz);
-            if (neu >= 1 && neu != nr) {
-                nr = neu;
-                ++Ergebnis.Korrigiert;
+        if (m_karte.PLZIndex(land, nr) == 0) {
+            // A code without country that the default country lacks but
+            // another country has ("8001" for Zurich, "1010" for Vienna) is
+            // that country's, not a typo: it is reported, never moved to a
+            // neighbour in the default country.
+            if (!mitLand) {
+                QStringList andere;
+                for (int l = 1; l <= m_dok.Laenderzahl(); ++l) {
+                    if (l != land && m_karte.PLZIndex(l, nr) != 0)
+                        andere << m_laender.Kurzname(l);
+                }
+                if (!andere.isEmpty()) {
+                    abweisen(Importabweisung::OhneLandFremd,
+                             QStringLiteral(" (") + ImportTr("vorhanden in: %1").arg(andere.join(QStringLiteral(", "))) +
+                                 QLatin1Char(')'));
+                    return;
+                }
+            }
+            if (d.FahnenAktKorrektur) {
+                m_dok.Fahnen().FindePLZ(land, plz);
+                const int32_t neu = PLZNummerAusText(plz);
+                if (neu >= 1 && neu != nr) {
+                    nr = neu;
+                    ++Ergebnis.Korrigiert;
+                    Ergebnis.Bericht.Melden(Importabweisung::Korrigiert, Ergebnis.Zeilen + m_kopf,
+                                            zeilentext() + QStringLiteral(" → ") + m_laender.Kurzname(land) +
+                                                QLatin1Char('-') + plz);
+                }
             }
         }
 
@@ -100,7 +155,7 @@ public:
         const bool mitBezugspunkt = flaeche > 0 && (m_karte.Flaechen[static_cast<size_t>(flaeche)].BezX != 0 ||
                                                     m_karte.Flaechen[static_cast<size_t>(flaeche)].BezY != 0);
         if (m_dok.Gebiete().Gebgruppe(nr, land) <= 0 || !mitBezugspunkt) {
-            ++Ergebnis.Uebersprungen;
+            abweisen(Importabweisung::NichtAufKarte);
             return;
         }
         f.plz = nr;
@@ -138,7 +193,10 @@ private:
 
     clsDokument& m_dok;
     const clsGrundkarte& m_karte;
+    const clsKartenDef& m_laender = m_dok.App().KartenDef();
     bool m_ausTabelle;
+    QChar m_trenn;
+    int m_kopf = 0;
     bool m_mitSteuerdatei;
     QStringList m_spaltennamen;
     std::vector<Neu> m_neu;
@@ -164,10 +222,10 @@ bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler
     return true;
 }
 
-ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, Importstatus& status, bool ersetzen,
+ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, Importstatus& status, bool ersetzen,
                         Meldungen& meldungen)
 {
-    FahnenSammler sammler(dok, quelle.AusTabelle());
+    FahnenSammler sammler(dok, quelle.AusTabelle(), trenn);
     QStringList felder;
     if (dok.FahnenAktUeberschriften && quelle.Zeile(felder))
         sammler.Ueberschriften(felder);
@@ -186,6 +244,7 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, Importstatus& st
     sammler.Uebernehmen(ersetzen, status);
     dok.Bearbeitet(ImportTr("Fahnen einlesen"));
     sammler.Ergebnis.Erfolg = true;
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Fahnen"), dok.FahnenAktDateiname);
     return sammler.Ergebnis;
 }
 
@@ -205,8 +264,9 @@ ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool e
         return {};
     }
     Importstatus status(dok.App(), ImportTr("Fahnen einlesen..."), 500, true);
-    TextImportquelle quelle(leser, TrennzeichenAus(dok.FahnenAktTrennzeichen));
-    return Einlesen(dok, quelle, status, ersetzen, meldungen);
+    const QChar trenn = TrennzeichenAus(dok.FahnenAktTrennzeichen);
+    TextImportquelle quelle(leser, trenn);
+    return Einlesen(dok, quelle, trenn, status, ersetzen, meldungen);
 }
 
 ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
@@ -219,7 +279,7 @@ ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool 
     }
     std::vector<int> spalten{dok.FahnenAktPLZFeld};
     for (const int s : {dok.FahnenAktBezeichnungFeld, dok.FahnenAktFarbeFeld, dok.FahnenAktAusrichtungFeld,
-                        dok.FahnenAktSymbolFeld}) {
+                        dok.FahnenAktSymbolFeld, dok.FahnenAktLandFeld}) {
         if (s >= 1)
             spalten.push_back(s);
     }
@@ -231,5 +291,5 @@ ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool 
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, quelle, status, ersetzen, meldungen);
+    return Einlesen(dok, quelle, QChar(), status, ersetzen, meldungen);
 }

@@ -1,6 +1,7 @@
 #include "import/Feldregeln.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,13 @@ bool ImportZahl(const QString& feld, double& wert)
     if (s.isEmpty())
         return false;
 
+    // Swiss thousands: an apostrophe, straight or typographic ("1'234.50").
+    QString schweiz;
+    if (s.contains(u'\'') || s.contains(u'\u2019')) {
+        schweiz = s.toString();
+        schweiz.replace(u'\u2019', u'\'');
+        s = schweiz;
+    }
     const qsizetype punkt = s.lastIndexOf(u'.');
     const qsizetype komma = s.lastIndexOf(u',');
     const qsizetype punkte = s.count(u'.');
@@ -76,7 +84,14 @@ bool ImportZahl(const QString& feld, double& wert)
     // there; a single one alone; a repeated one is a thousands separator.
     QChar dezimal;
     QChar tausender;
-    if (punkte > 0 && kommas > 0) {
+    if (!schweiz.isEmpty()) {
+        // With apostrophes grouping thousands, one "." or "," is the decimal mark.
+        if (punkte + kommas > 1)
+            return false;
+        tausender = u'\'';
+        if (punkte + kommas == 1)
+            dezimal = punkte == 1 ? QChar(u'.') : QChar(u',');
+    } else if (punkte > 0 && kommas > 0) {
         dezimal = punkt > komma ? QChar(u'.') : QChar(u',');
         tausender = punkt > komma ? QChar(u',') : QChar(u'.');
         if (s.count(dezimal) != 1)
@@ -132,9 +147,71 @@ bool ImportZahl(const QString& feld, double& wert)
     return true;
 }
 
+namespace {
+
+// Currency signs and codes as price lists of Germany, Austria and
+// Switzerland write them before or after an amount.
+const QStringList& Waehrungen()
+{
+    static const QStringList w = {QStringLiteral("€"),   QStringLiteral("EUR"), QStringLiteral("CHF"),
+                                  QStringLiteral("SFr."), QStringLiteral("Fr.")};
+    return w;
+}
+
+bool Vorzeichen(QChar c)
+{
+    return c == u'-' || c == u'+' || c == u'\u2212';
+}
+
+// An amount with a currency before or after it: "€ 12,50", "CHF 1'234.50",
+// "12,50 EUR", "1'234.– Fr."; a sign may stand before the currency
+// ("-€ 5") or before the number ("€ -5"), not both.
+bool ImportBetrag(const QString& feld, double& wert)
+{
+    QStringView t = QStringView(feld).trimmed();
+    bool negativ = false;
+    bool mitVorzeichen = false;
+    if (!t.isEmpty() && Vorzeichen(t.front())) {
+        negativ = t.front() != u'+';
+        mitVorzeichen = true;
+        t = t.mid(1).trimmed();
+    }
+    QStringView zahl;
+    for (const QString& w : Waehrungen()) {
+        if (t.startsWith(w, Qt::CaseInsensitive)) {
+            zahl = t.mid(w.size()).trimmed();
+            break;
+        }
+        if (t.endsWith(w, Qt::CaseInsensitive)) {
+            zahl = t.left(t.size() - w.size()).trimmed();
+            break;
+        }
+    }
+    // Swiss prices write whole amounts as "5.–" or "5.-".
+    if (zahl.endsWith(QLatin1String(".-")) || zahl.endsWith(u".\u2013"))
+        zahl.chop(2);
+    if (zahl.isEmpty() ||
+        (!zahl.front().isDigit() && !Vorzeichen(zahl.front()) && zahl.front() != u'.' && zahl.front() != u','))
+        return false;
+    if (mitVorzeichen && Vorzeichen(zahl.front()))
+        return false;
+    QString text = zahl.toString();
+    if (text.front() == u'\u2212')
+        text.front() = u'-';
+    double v = 0;
+    if (!ImportZahl(text, v))
+        return false;
+    wert = negativ ? -v : v;
+    return true;
+}
+
+} // namespace
+
 bool ImportWert(const QString& feld, double& wert)
 {
     if (ImportZahl(feld, wert))
+        return true;
+    if (ImportBetrag(feld, wert))
         return true;
     const QString t = feld.trimmed();
     return t.size() > 1 && ImportZahl(t.left(t.size() - 1), wert);

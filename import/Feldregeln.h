@@ -12,12 +12,16 @@
 // single "." followed by exactly three digits groups thousands, as German
 // users and their spreadsheets write them ("45.000" is forty-five thousand);
 // before other than three digits, after a leading zero or with an exponent
-// it is a decimal point ("12.5", "0.750", "1.234E2"). Blanks around the
+// it is a decimal point ("12.5", "0.750", "1.234E2"). Swiss numbers group
+// thousands with an apostrophe, straight or typographic, and then have "."
+// (or ",") as decimal mark ("1'234.50", "1’234’567"). Blanks around the
 // number are allowed, nothing else.
 bool ImportZahl(const QString& feld, double& wert);
 
-// The value of a value field: its number; else the number without its last
-// character (a unit such as "%" or "€"); else nothing.
+// The value of a value field: its number; else an amount with a currency
+// sign or code before or after it (€, EUR, CHF, Fr., SFr.; "-€ 5", "€ -5",
+// "CHF 1'234.50", "12,50 EUR", "5.– Fr."); else the number without its last
+// character (a unit such as "%"); else nothing.
 bool ImportWert(const QString& feld, double& wert);
 
 // "LINKS" 0, "ZENTRIERT" 1, "RECHTS" 2 (any case, blanks around allowed);

@@ -21,34 +21,33 @@ namespace {
 // Territory numbers stay within 1..9999; territory 1 is "Karte".
 constexpr int kHoechstensNamen = 9998;
 
-// The country a country field names: its short name, ISO code or long name
-// (any case); 0 for any other word.
-int LandAusText(const clsKartenDef& laender, const QString& text)
-{
-    const QString t = text.trimmed();
-    for (int i = 1; i <= laender.Count(); ++i) {
-        if (t.compare(laender.Kurzname(i), Qt::CaseInsensitive) == 0 ||
-            t.compare(laender.ISO(i), Qt::CaseInsensitive) == 0 ||
-            t.compare(laender.BezeichnungLang(i), Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return 0;
-}
-
 class GebieteSammler
 {
 public:
-    GebieteSammler(clsDokument& dok, bool ausTabelle)
+    // trenn: the separator of a text source, null for a worksheet.
+    GebieteSammler(clsDokument& dok, bool ausTabelle, QChar trenn)
         : m_dok(dok)
         , m_laender(dok.App().KartenDef())
         , m_ausTabelle(ausTabelle)
+        , m_trenn(trenn)
     {
     }
+
+    // The heading line counts as a line of the source.
+    void Kopf() { m_kopf = 1; }
 
     void Zeile(const QStringList& felder)
     {
         ++Ergebnis.Zeilen;
         const clsGebiete& gebiete = m_dok.Gebiete();
+        const auto melden = [&](Importabweisung art) {
+            const QString text =
+                ImportZeilentext(felder, m_trenn, {gebiete.GebietFeld, gebiete.PLZFeld, gebiete.PLZFeld2, gebiete.LandFeld});
+            if (art == Importabweisung::KeinePLZ && ImportOhneInhalt(text, m_trenn))
+                ++Ergebnis.Bericht.Leerzeilen;
+            else
+                Ergebnis.Bericht.Melden(art, Ergebnis.Zeilen + m_kopf, text);
+        };
         QString von = ImportFeld(felder, gebiete.PLZFeld);
         QString bis = gebiete.PLZFeld2 > 0 ? ImportFeld(felder, gebiete.PLZFeld2) : von;
         QString name = ImportFeld(felder, gebiete.GebietFeld);
@@ -61,6 +60,7 @@ public:
         // A row without a from code (an empty line, a short row) is no range.
         if (von.trimmed().isEmpty()) {
             ++Ergebnis.Uebersprungen;
+            melden(Importabweisung::KeinePLZ);
             return;
         }
 
@@ -68,7 +68,7 @@ public:
             const QString landText = ImportFeld(felder, gebiete.LandFeld).trimmed();
             // An empty country field names no country; the codes keep the default.
             if (!landText.isEmpty()) {
-                const int land = LandAusText(m_laender, landText);
+                const int land = ImportLand(m_laender, landText);
                 if (land == 0) {
                     // Any other word makes the row a definition: display text
                     // and colour (RRGGBB in the to column) of the name in the from column.
@@ -95,13 +95,14 @@ public:
         const double bisNr = NumWertPLZ(plz);
         if (vonNr < 0 || bisNr < 0 || land < 1 || land > m_dok.Laenderzahl()) {
             ++Ergebnis.Uebersprungen;
+            melden(Importabweisung::KeinePLZ);
             return;
         }
         int nummer = m_namen.value(Schluessel(name), 0);
         if (nummer == 0) {
             if (m_reihenfolge.size() >= kHoechstensNamen) {
-                ++m_zuVieleNamen;
                 ++Ergebnis.Uebersprungen;
+                melden(Importabweisung::ZuVieleGebiete);
                 return;
             }
             m_reihenfolge << name;
@@ -119,7 +120,6 @@ public:
     }
 
     bool HatBereiche() const { return !m_bereiche.empty(); }
-    int ZuVieleNamen() const { return m_zuVieleNamen; }
 
     void Uebernehmen(Importstatus& status)
     {
@@ -192,16 +192,17 @@ private:
     QStringList m_reihenfolge;   // names in order of first appearance
     std::vector<clsGebGruppe> m_bereiche;
     std::set<int> m_laenderBenutzt;
-    int m_zuVieleNamen = 0;
+    QChar m_trenn;
+    int m_kopf = 0;
 };
 
-ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, bool ueberschriften, Importstatus& status,
-                        Meldungen& meldungen)
+ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, bool ueberschriften,
+                        Importstatus& status, Meldungen& meldungen)
 {
-    GebieteSammler sammler(dok, quelle.AusTabelle());
+    GebieteSammler sammler(dok, quelle.AusTabelle(), trenn);
     QStringList felder;
-    if (ueberschriften)
-        quelle.Zeile(felder);
+    if (ueberschriften && quelle.Zeile(felder))
+        sammler.Kopf();
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
         status.Zeile(sammler.Ergebnis.Zeilen);
@@ -217,13 +218,7 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, bool ueberschrif
     sammler.Uebernehmen(status);
     dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
     sammler.Ergebnis.Erfolg = true;
-    if (sammler.ZuVieleNamen() > 0) {
-        meldungen.Zeigen(ImportTr("Die Datei nennt mehr als %1 Gebiete; %2 Zeilen mit weiteren Gebietsnamen wurden "
-                                  "nicht übernommen.")
-                             .arg(kHoechstensNamen)
-                             .arg(sammler.ZuVieleNamen()),
-                         ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
-    }
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Gebiete"), dok.GebieteAktDateiname);
     return sammler.Ergebnis;
 }
 
@@ -244,8 +239,9 @@ ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen)
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    TextImportquelle quelle(leser, TrennzeichenAus(dok.Gebiete().Trennzeichen));
-    return Einlesen(dok, quelle, dok.Gebiete().Spaltenueberschriften, status, meldungen);
+    const QChar trenn = TrennzeichenAus(dok.Gebiete().Trennzeichen);
+    TextImportquelle quelle(leser, trenn);
+    return Einlesen(dok, quelle, trenn, dok.Gebiete().Spaltenueberschriften, status, meldungen);
 }
 
 ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen)
@@ -266,5 +262,5 @@ ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen)
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, quelle, gebiete.Spaltenueberschriften, status, meldungen);
+    return Einlesen(dok, quelle, QChar(), gebiete.Spaltenueberschriften, status, meldungen);
 }

@@ -6,17 +6,58 @@
 // when the source could be read: a missing, unreadable or unsuitable file
 // gives a German message through Meldungen and leaves the document as it
 // was. Rows that cannot be used (no valid postal code, a code off the map)
-// are skipped without a message; the result counts them.
+// are skipped; after a successful import the reader tells the user once
+// how many rows it read and took, and every kind of row it rejected or
+// changed, with examples (ImportBericht, Meldungen::Bericht).
 //
 // Progress goes to the application object's Wait event: the status texts
 // while reading, the row count every few hundred rows, an empty text at the
 // end.
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class Meldungen;
 class clsDokument;
+
+// What an import did not take as it stood, by kind.
+enum class Importabweisung {
+    KeinePLZ,        // no usable postal code (skipped)
+    LandUnbekannt,   // the country field names no country of the map (skipped)
+    OhneLandFremd,   // a code without country that the default country lacks and another has (skipped, never moved)
+    NichtAufKarte,   // a code without area on the map: values are kept but not shown, flags skipped
+    Korrigiert,      // moved to a neighbouring area by the autocorrection
+    KeineZahl,       // a value field that is no number (counts as 0)
+    ZuVieleGebiete,  // a territory beyond the highest number (skipped)
+};
+inline constexpr int kImportabweisungen = 7;
+
+// The rows an import rejected or changed: per kind the count and the rows
+// themselves (line number in the source, counting a heading, and the line's
+// text), up to kBeispieleHoechstens of them.
+struct ImportBericht
+{
+    struct Beispiel
+    {
+        int Zeile = 0;
+        QString Text;
+    };
+    struct Art
+    {
+        int Anzahl = 0;
+        std::vector<Beispiel> Beispiele;
+    };
+    static constexpr int kBeispieleHoechstens = 10000;
+
+    std::array<Art, kImportabweisungen> Arten;
+    int Leerzeilen = 0; // rows without any content (not reported)
+
+    void Melden(Importabweisung art, int zeile, const QString& text);
+    const Art& operator[](Importabweisung art) const { return Arten[static_cast<size_t>(art)]; }
+    bool Ohne() const;
+};
 
 struct ImportErgebnis
 {
@@ -25,7 +66,23 @@ struct ImportErgebnis
     int Uebernommen = 0;   // rows that became values, flags or ranges
     int Uebersprungen = 0; // rows without a usable postal code or off the map
     int Korrigiert = 0;    // postal codes moved to a neighbour by the autocorrection
+    ImportBericht Bericht;
 };
+
+// The summary of an import for the user: lines read (without empty ones),
+// what was taken, and each kind of rejection with its count and the first
+// examples; details lists every example. was: "Daten", "Fahnen" or
+// "Gebiete".
+struct ImportZusammenfassung
+{
+    QString Text;
+    QString Details;
+    bool MitAbweisungen = false;
+};
+ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const QString& was, const QString& datei);
+// Tells the user the summary through the message interface.
+void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, const QString& was,
+                         const QString& datei);
 
 // ---- values (the document's data set)
 // Adds the values of a text file to the data set: column spPLZ holds the

@@ -182,6 +182,15 @@ std::array<int, 5> SpaltenZuordnen(const QString& was, const QStringList& namen)
     return s;
 }
 
+int LandSpalteZuordnen(const QStringList& namen)
+{
+    for (int i = 0; i < namen.size(); ++i) {
+        if (namen[i].trimmed().toUpper() == QLatin1String("LAND"))
+            return i + 1;
+    }
+    return 0;
+}
+
 QString VorschauTitel(const QString& was)
 {
     if (was == QLatin1String("Fahnen"))

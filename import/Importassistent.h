@@ -65,6 +65,9 @@ QString VorschauZelle(const QString& text);
 // by the names (compared in upper case). Spalte1 is at least 1.
 std::array<int, 5> SpaltenZuordnen(const QString& was, const QStringList& namen);
 
+// Flags: the country column by its name ("LAND", any case); 0 = none.
+int LandSpalteZuordnen(const QStringList& namen);
+
 // The preview title from page 3 on for the kind of import.
 QString VorschauTitel(const QString& was);
 

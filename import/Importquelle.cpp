@@ -4,6 +4,7 @@
 #include "core/clsApp.h"
 #include "import/Importfortschritt.h"
 #include "import/Importtexte.h"
+#include "map/clsKartenDef.h"
 
 #include <algorithm>
 
@@ -120,4 +121,38 @@ bool& Importfortschritt::Abbruch()
 {
     static bool abbruch = false;
     return abbruch;
+}
+
+QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initializer_list<int> spalten)
+{
+    if (!trenn.isNull())
+        return felder.join(trenn);
+    QStringList zellen;
+    for (const int s : spalten) {
+        if (s >= 1)
+            zellen << ImportFeld(felder, s);
+    }
+    return zellen.join(QStringLiteral("; "));
+}
+
+bool ImportOhneInhalt(const QString& text, QChar trenn)
+{
+    const QChar t = trenn.isNull() ? QChar(u';') : trenn;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != t)
+            return false;
+    }
+    return true;
+}
+
+int ImportLand(const clsKartenDef& laender, const QString& text)
+{
+    const QString t = text.trimmed();
+    for (int i = 1; i <= laender.Count(); ++i) {
+        if (t.compare(laender.Kurzname(i), Qt::CaseInsensitive) == 0 ||
+            t.compare(laender.ISO(i), Qt::CaseInsensitive) == 0 ||
+            t.compare(laender.BezeichnungLang(i), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,18 @@ inline QString ImportFeld(const QStringList& felder, int n)
 {
     return n >= 1 && n <= felder.size() ? felder[n - 1] : QString();
 }
+
+// A row as the import's report quotes it: a text line (trenn its
+// separator) as it stood, a worksheet row (trenn null) by the cells of the
+// given columns (0 = none), separated by "; ".
+QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initializer_list<int> spalten);
+// Whether a row so quoted holds nothing but blanks and separators.
+bool ImportOhneInhalt(const QString& text, QChar trenn);
+
+// The country a country field names: its short name, ISO code or long name
+// (any case); 0 for any other word.
+class clsKartenDef;
+int ImportLand(const clsKartenDef& laender, const QString& text);
 
 // Status texts of a reader through the application's Wait event: the text
 // when it starts, the count every `intervall` rows, an empty text when done.

@@ -3,8 +3,10 @@
 // out, are taken from the sheets afterwards.
 
 #include "import/TabellenmappeIntern.h"
+#include "import/Zippaket.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include <orcus/exception.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
 namespace ss = orcus::spreadsheet;
 namespace iface = orcus::spreadsheet::iface;
@@ -557,10 +561,102 @@ void InlineTexteLesen(TabellenmappeLeser& leser, int blatt, const QByteArray& te
     }
 }
 
+// The path from folder `ordner` to part `ziel` (both from the package root).
+QString RelativerPfad(const QString& ordner, const QString& ziel)
+{
+    const QStringList von = ordner.split(u'/', Qt::SkipEmptyParts);
+    const QStringList nach = ziel.split(u'/', Qt::SkipEmptyParts);
+    qsizetype gemeinsam = 0;
+    while (gemeinsam < von.size() && gemeinsam + 1 < nach.size() && von[gemeinsam] == nach[gemeinsam])
+        ++gemeinsam;
+    QStringList teile;
+    for (qsizetype i = gemeinsam; i < von.size(); ++i)
+        teile << QStringLiteral("..");
+    teile << nach.mid(gemeinsam);
+    return teile.join(u'/');
+}
+
+// A relationships part with every internal target that starts at the
+// package root ("/xl/worksheets/sheet1.xml") made relative to the folder
+// of the part it belongs to.
+QByteArray ZieleRelativMachen(const QByteArray& rels, const QString& ordner)
+{
+    static const QRegularExpression beziehung(QStringLiteral("<(?:[\\w.-]+:)?Relationship\\b[^>]*>"));
+    static const QRegularExpression ziel(QStringLiteral("\\bTarget\\s*=\\s*([\"'])(/[^\"']*)\\1"));
+    static const QRegularExpression extern_(QStringLiteral("\\bTargetMode\\s*=\\s*[\"']External[\"']"));
+    const QString text = QString::fromUtf8(rels);
+    QString neu;
+    qsizetype bis = 0;
+    QRegularExpressionMatchIterator it = beziehung.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString element = m.captured();
+        const QRegularExpressionMatch z = ziel.match(element);
+        if (!z.hasMatch() || extern_.match(element).hasMatch())
+            continue;
+        neu += QStringView(text).mid(bis, m.capturedStart() + z.capturedStart(2) - bis);
+        neu += RelativerPfad(ordner, z.captured(2));
+        bis = m.capturedStart() + z.capturedEnd(2);
+    }
+    if (bis == 0)
+        return rels;
+    neu += QStringView(text).mid(bis);
+    return neu.toUtf8();
+}
+
+// A part as read by the library, without the NUL byte it appends.
+QByteArray Teil(const orcus::zip_archive& archiv, std::string_view name)
+{
+    std::vector<unsigned char> puffer;
+    if (!archiv.read_file_entry(name, puffer))
+        return {};
+    if (!puffer.empty() && puffer.back() == 0)
+        puffer.pop_back();
+    return QByteArray(reinterpret_cast<const char*>(puffer.data()), static_cast<qsizetype>(puffer.size()));
+}
+
+// The library that reads the package resolves every relationship target
+// relative to the naming part, also one that starts at the package root as
+// Python's openpyxl (and pandas on top of it) writes them, and then finds
+// no sheets. Such a package is handed over with relative targets; an empty
+// result means it needs no change.
+QByteArray ZieleRelativ(const QByteArray& daten)
+{
+    orcus::zip_archive_stream_blob strom(reinterpret_cast<const uint8_t*>(daten.constData()),
+                                         static_cast<size_t>(daten.size()));
+    orcus::zip_archive archiv(&strom);
+    archiv.load();
+    std::vector<std::pair<QByteArray, QByteArray>> teile;
+    bool geaendert = false;
+    for (const bool alle : {false, true}) {
+        for (size_t i = 0; i < archiv.get_file_entry_count(); ++i) {
+            const std::string_view name = archiv.get_file_entry_name(i);
+            const QString pfad = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const qsizetype rels = pfad.lastIndexOf(QLatin1String("_rels/"));
+            const bool beziehungen = rels >= 0 && pfad.endsWith(QLatin1String(".rels"));
+            if (!alle && !beziehungen)
+                continue;
+            QByteArray inhalt = Teil(archiv, name);
+            if (beziehungen) {
+                const QByteArray neu = ZieleRelativMachen(inhalt, pfad.left(std::max<qsizetype>(rels - 1, 0)));
+                geaendert = geaendert || neu != inhalt;
+                inhalt = neu;
+            }
+            if (alle)
+                teile.emplace_back(QByteArray(name.data(), static_cast<qsizetype>(name.size())), inhalt);
+        }
+        if (!geaendert)
+            return {};
+    }
+    return ZipGespeichert(teile);
+}
+
 } // namespace
 
-void XlsxLesen(TabellenmappeLeser& leser, const QByteArray& daten)
+void XlsxLesen(TabellenmappeLeser& leser, const QByteArray& paket)
 {
+    const QByteArray repariert = ZieleRelativ(paket);
+    const QByteArray& daten = repariert.isEmpty() ? paket : repariert;
     {
         Fabrik fabrik(leser);
         orcus::orcus_xlsx filter(&fabrik);

@@ -1,6 +1,7 @@
 #include "ui/FensterMeldungen.h"
 
 #include "core/Einstellungen.h"
+#include "ui/Berichtsfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,4 +82,16 @@ QString FensterMeldungen::TextErfragen(const QString& frage, const QString& tite
     const QString text = QInputDialog::getText(m_eltern, titel.isEmpty() ? Einstellungen::Anwendungstitel() : titel,
                                                frage, QLineEdit::Normal, vorgabe, &ok);
     return ok ? text : vorgabe;
+}
+
+void FensterMeldungen::BerichtZeigen(const QString& text, const QString& details, const QString& titel,
+                                     MeldungSymbol symbol)
+{
+    Berichtsfenster fenster(text, details, titel, symbol, m_eltern);
+    const bool warten = QApplication::overrideCursor() != nullptr;
+    if (warten)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    fenster.exec();
+    if (warten)
+        QApplication::restoreOverrideCursor();
 }

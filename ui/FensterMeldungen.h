@@ -18,6 +18,8 @@ protected:
     MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
                                  MeldungSymbol symbol) override;
     QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override;
+    void BerichtZeigen(const QString& text, const QString& details, const QString& titel,
+                       MeldungSymbol symbol) override;
 
 private:
     QPointer<QWidget> m_eltern;

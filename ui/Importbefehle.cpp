@@ -43,7 +43,7 @@ struct Fahnenlink
     QString Datei, Trenn, Symbol;
     bool Ueber, Korr, Auto, Start;
     uint32_t Farbe;
-    int16_t Ausr, Tab, Felder[5];
+    int16_t Ausr, Tab, Felder[5], Land;
     int32_t Intervall;
 
     explicit Fahnenlink(const clsDokument& d)
@@ -52,7 +52,7 @@ struct Fahnenlink
           Start(d.FahnenAutostart), Farbe(d.FahnenAktFarbe), Ausr(d.FahnenAktAusrichtung), Tab(d.FahnenAktTabelle),
           Felder{d.FahnenAktPLZFeld, d.FahnenAktBezeichnungFeld, d.FahnenAktFarbeFeld, d.FahnenAktSymbolFeld,
                  d.FahnenAktAusrichtungFeld},
-          Intervall(d.FahnenAktIntervall)
+          Land(d.FahnenAktLandFeld), Intervall(d.FahnenAktIntervall)
     {
     }
 
@@ -73,6 +73,7 @@ struct Fahnenlink
         d.FahnenAktFarbeFeld = Felder[2];
         d.FahnenAktSymbolFeld = Felder[3];
         d.FahnenAktAusrichtungFeld = Felder[4];
+        d.FahnenAktLandFeld = Land;
         d.FahnenAktIntervall = Intervall;
     }
 };
@@ -223,6 +224,7 @@ void FahnenEinlesen(frmMain& f)
             dok->FahnenAktFarbeFeld = static_cast<int16_t>(w.Spalte[2]);
             dok->FahnenAktSymbolFeld = static_cast<int16_t>(w.Spalte[3]);
             dok->FahnenAktAusrichtungFeld = static_cast<int16_t>(w.Spalte[4]);
+            dok->FahnenAktLandFeld = static_cast<int16_t>(w.LandSpalte);
             dok->FahnenAktTrennzeichen = w.Trennzeichen;
             bool ok = false;
             if (w.DateiFormat == QLatin1String("Diagramm")) {

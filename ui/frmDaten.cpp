@@ -155,6 +155,16 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
         m_felder = static_cast<int>(namen.size());
         cboFeld[k]->setVisible(k < namen.size());
     }
+    // Flags may name the country of their postal codes in a column of their own.
+    lblLand = new QLabel(tr("Land"));
+    cboLand = new QComboBox;
+    cboLand->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboLand->setMinimumContentsLength(16);
+    lblLand->setBuddy(cboLand);
+    felder->addWidget(lblLand, 8, 1);
+    felder->addWidget(cboLand, 9, 1);
+    lblLand->setVisible(fahnen);
+    cboLand->setVisible(fahnen);
     inhalt[3]->addLayout(felder);
     chkPLZAusGebiet = new QCheckBox(tr("PLZ-Feld enthält die Bezeichnung der PLZ-Bereiche"));
     chkPLZAusGebiet->setVisible(daten);
@@ -272,6 +282,7 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     connect(lstFeld1, &QListWidget::currentRowChanged, this, [this] { SpaltenLesen(); });
     for (int k = 1; k < 5; ++k)
         connect(cboFeld[k], &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
+    connect(cboLand, &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
     connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
     connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
         FahneFarbe = TextZuFarbe(t);
@@ -470,15 +481,16 @@ void frmDaten::SpaltenNeu()
     m_fuellen = true;
     lstFeld1->clear();
     lstFeld1->addItems(m_namen);
-    for (int k = 1; k < 5; ++k) {
-        cboFeld[k]->clear();
-        cboFeld[k]->addItem(tr("(frei)"));
-        cboFeld[k]->addItems(m_namen);
+    for (QComboBox* c : {cboFeld[1], cboFeld[2], cboFeld[3], cboFeld[4], cboLand}) {
+        c->clear();
+        c->addItem(tr("(frei)"));
+        c->addItems(m_namen);
     }
     if (!m_namen.isEmpty()) {
         lstFeld1->setCurrentRow(std::clamp(zuordnung[0], 1, static_cast<int>(m_namen.size())) - 1);
         for (int k = 1; k < 5; ++k)
             cboFeld[k]->setCurrentIndex(std::clamp(zuordnung[static_cast<size_t>(k)], 0, static_cast<int>(m_namen.size())));
+        cboLand->setCurrentIndex(std::clamp(LandSpalteZuordnen(m_namen), 0, static_cast<int>(m_namen.size())));
     }
     m_fuellen = false;
     SpaltenLesen();
@@ -491,6 +503,7 @@ void frmDaten::SpaltenLesen()
     Spalte[0] = lstFeld1->currentRow() + 1;
     for (int k = 1; k < 5; ++k)
         Spalte[static_cast<size_t>(k)] = k < m_felder ? std::max(cboFeld[k]->currentIndex(), 0) : 0;
+    LandSpalte = EinlesenWas == QLatin1String("Fahnen") ? std::max(cboLand->currentIndex(), 0) : 0;
     KnoepfeSetzen();
     VorschauNeu();
 }

@@ -39,6 +39,8 @@ public:
     QString Trennzeichen = QStringLiteral(";");
     int Tabelle = 1;
     std::array<int, 5> Spalte = {1, 0, 0, 0, 0};
+    // Flags: the column of the country (0 = none; codes without it are in the default country).
+    int LandSpalte = 0;
     bool Ueberschriften = false;
     bool Korrektur = true;
     bool PLZAusGebiet = false;
@@ -88,6 +90,8 @@ public:
     QLabel* lblFeld[5] = {};
     QListWidget* lstFeld1 = nullptr;
     QComboBox* cboFeld[5] = {}; // [1]..[4]; [0] unused
+    QLabel* lblLand = nullptr;    // flags only
+    QComboBox* cboLand = nullptr; // flags only
     QCheckBox* chkPLZAusGebiet = nullptr;
     QLineEdit* txtFarbe = nullptr;
     QPushButton* cmdPalette = nullptr;

@@ -187,6 +187,7 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     d.FahnenAktFarbeFeld = 5;
     d.FahnenAktAusrichtungFeld = 6;
     d.FahnenAktSymbolFeld = 7;
+    d.FahnenAktLandFeld = 8;
     d.FahnenAktualisieren = true;
     d.FahnenAktIntervall = 30;
     d.GebieteAktDateiname = QStringLiteral("gebiete.txt");

@@ -128,6 +128,7 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     EXPECT_EQ(neu->Gebiete().Trennzeichen, QStringLiteral(" "));
     EXPECT_FALSE(neu->Daten().Korrektur);
     EXPECT_FALSE(neu->FahnenAktKorrektur);
+    EXPECT_EQ(neu->FahnenAktLandFeld, 8);
 }
 
 TEST(Dokumentdatei, DateiformDerElemente)

@@ -80,3 +80,21 @@ TEST(Aktualisierung, EinFehlerWirdEinmalGemeldet)
     }
     EXPECT_EQ(ziel.Texte.size(), 3);
 }
+
+// A refresh that rejects the same rows as the one before does not repeat
+// its report every period; a different report is told.
+TEST(Aktualisierung, GleicherBerichtWirdNichtWiederholt)
+{
+    GeskriptetMeldungen ziel;
+    Aktualisierungswaechter w;
+    for (int i = 0; i < 3; ++i) {
+        Aktualisierungswaechter::Filter f(w, ziel);
+        f.Bericht(QStringLiteral("3 Zeilen gelesen, 2 Werte übernommen."), QStringLiteral("alle"));
+        w.Nachher(QStringLiteral("/nicht/da"), true);
+    }
+    ASSERT_EQ(ziel.Berichte.size(), 1);
+    EXPECT_EQ(ziel.BerichtDetails[0], QStringLiteral("alle"));
+    Aktualisierungswaechter::Filter f(w, ziel);
+    f.Bericht(QStringLiteral("4 Zeilen gelesen, 2 Werte übernommen."), QString());
+    EXPECT_EQ(ziel.Berichte.size(), 2);
+}

@@ -212,6 +212,10 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
         {"spalte.csv", "41516;12\r\n41517;3\r\n", 5, ";", false, "keine gültige Postleitzahl"},
         {"tab.csv", "41516\t12\r\n41517\t3\r\n", 1, ";", false, "keine gültige Postleitzahl"},
         {"keine.csv", "41516;12\r\n", 0, ";", false, "keine Spalte"},
+        // A value column without a single number: the wrong column, named.
+        {"text.csv", "PLZ;Umsatz\r\n41516;abc\r\n41517;n/a\r\n", 1, ";", true,
+         "In der Wertespalte \"Umsatz\" (Spalte 2) der Datei"},
+        {"ohnekopf.csv", "41516;abc\r\n41517;\r\n", 1, ";", false, "In der Wertespalte Spalte 2 der Datei"},
     };
     for (const Fall& f : faelle) {
         Importumgebung u;
@@ -300,4 +304,101 @@ TEST(DatenImport, VerknuepfungNeuLesen)
     EXPECT_FALSE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 7);
     EXPECT_EQ(u.Meldung.Texte.size(), 1);
+}
+
+// After every import one summary: lines read, values taken, and each kind
+// of row that was rejected or changed, with its line number and text. The
+// fast pass over the bytes and the rules on text report alike.
+TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
+{
+    const QStringList zeilen = {
+        "PLZ;Umsatz",       // line 1
+        "41515;1.000 €",    // 2
+        "abc;5",            // 3: no postal code
+        "41516;CHF 1'234.50", // 4
+        "41519;7",          // 5: moved to 41517
+        "41517;n/a",        // 6: no number
+        ";",                // 7: empty, not reported
+        "x1;1", "x2;1", "x3;1", "x4;1", // 8..11: no postal code
+    };
+    for (const bool feldweise : {false, true}) {
+        SCOPED_TRACE(feldweise);
+        Importumgebung u;
+        u.Dok->Daten().Spaltenueberschriften = true;
+        const QString datei = u.Textdatei(QStringLiteral("bericht.csv"), zeilen);
+        const ImportErgebnis e =
+            feldweise ? DatenEinlesenTextFeldweise(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung)
+                      : DatenEinlesenText(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung);
+        ASSERT_TRUE(e.Erfolg);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 1000);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 1234.5);
+        EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 7); // the moved 7 and the 0 of "n/a"
+        EXPECT_EQ(u.Anzahl(1, 41517), 2);
+
+        const ImportBericht& b = e.Bericht;
+        const ImportBericht::Art& keine = b[Importabweisung::KeinePLZ];
+        ASSERT_EQ(keine.Anzahl, 5);
+        EXPECT_EQ(keine.Beispiele[0].Zeile, 3);
+        EXPECT_EQ(keine.Beispiele[0].Text, QStringLiteral("abc;5"));
+        EXPECT_EQ(keine.Beispiele[4].Zeile, 11);
+        const ImportBericht::Art& verschoben = b[Importabweisung::Korrigiert];
+        ASSERT_EQ(verschoben.Anzahl, 1);
+        EXPECT_EQ(verschoben.Beispiele[0].Zeile, 5);
+        EXPECT_EQ(verschoben.Beispiele[0].Text, QStringLiteral("41519;7 → D-41517"));
+        const ImportBericht::Art& text = b[Importabweisung::KeineZahl];
+        ASSERT_EQ(text.Anzahl, 1);
+        EXPECT_EQ(text.Beispiele[0].Zeile, 6);
+        EXPECT_EQ(text.Beispiele[0].Text, QStringLiteral("41517;n/a"));
+        EXPECT_EQ(b[Importabweisung::NichtAufKarte].Anzahl, 0);
+        EXPECT_EQ(b.Leerzeilen, 1);
+
+        // Told once, through the message interface: the first examples in
+        // the summary, every one in the details.
+        EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+        ASSERT_EQ(u.Meldung.Berichte.size(), 1);
+        const QString kurz = u.Meldung.Berichte[0];
+        const QString alle = u.Meldung.BerichtDetails[0];
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Gelesene Zeilen: 9\r\nÜbernommene Werte: 4"))) << kurz.toStdString();
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeilen ohne gültige Postleitzahl (übersprungen): 5")))
+            << kurz.toStdString();
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 3: abc;5")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 9: x2;1")));
+        EXPECT_FALSE(kurz.contains(QStringLiteral("Zeile 10: x3;1")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Werte, die keine Zahl sind (als 0 gezählt): 1")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 6: 41517;n/a")));
+        EXPECT_TRUE(kurz.contains(QStringLiteral("auf ein Nachbargebiet verschoben")));
+        for (const char* z : {"Zeile 3: abc;5", "Zeile 9: x2;1", "Zeile 10: x3;1", "Zeile 11: x4;1",
+                              "Zeile 5: 41519;7 → D-41517"})
+            EXPECT_TRUE(alle.contains(QString::fromUtf8(z))) << z;
+    }
+}
+
+// Without the correction a code without area keeps its value but is not
+// shown: the report says so.
+TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)
+{
+    Importumgebung u;
+    u.Dok->Daten().Korrektur = false;
+    ImportErgebnis e = Lesen(u, u.Textdatei(QStringLiteral("a.csv"), {"41519;1", "41516;2"}), 1, 2);
+    ASSERT_TRUE(e.Erfolg);
+    ASSERT_EQ(e.Bericht[Importabweisung::NichtAufKarte].Anzahl, 1);
+    EXPECT_EQ(e.Bericht[Importabweisung::NichtAufKarte].Beispiele[0].Text, QStringLiteral("41519;1"));
+    ASSERT_EQ(u.Meldung.Berichte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("übernommen, aber nicht dargestellt")));
+
+    e = Lesen(u, u.Textdatei(QStringLiteral("b.csv"), {"41516;2", "41517;3"}), 1, 2);
+    ASSERT_TRUE(e.Erfolg);
+    EXPECT_TRUE(e.Bericht.Ohne());
+    ASSERT_EQ(u.Meldung.Berichte.size(), 2);
+    EXPECT_TRUE(u.Meldung.Berichte[1].contains(QStringLiteral("Gelesene Zeilen: 2\r\nÜbernommene Werte: 2")));
+
+    // Without a window (the headless modes) the summary goes to standard error.
+    KonsolenMeldungen konsole;
+    testing::internal::CaptureStderr();
+    e = DatenEinlesenText(*u.Dok, u.Textdatei(QStringLiteral("c.csv"), {"41516;2", "x;1"}), QStringLiteral(";"), 1, 2,
+                          konsole);
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(e.Erfolg);
+    EXPECT_NE(ausgabe.find("Gelesene Zeilen: 2"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Zeile 2: x;1"), std::string::npos) << ausgabe;
 }

@@ -166,3 +166,62 @@ TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
     EXPECT_EQ(u.Status, QStringList({"Fahnen einlesen...", "500 Fahnen einlesen...", "1000 Fahnen einlesen...",
                                      "Sortieren...", ""}));
 }
+
+// Branches in Austria and Switzerland: a country column as for territory
+// ranges (short name, ISO code or name); a code without country that the
+// default country lacks but another country has is reported, never moved
+// to a neighbour in the default country.
+TEST(FahnenImport, LaenderspalteUndCodesOhneLand)
+{
+    Importumgebung u;
+    ASSERT_TRUE(u.Dok->FahnenAktKorrektur);
+    clsDokument& d = *u.Dok;
+    d.FahnenAktDateiname = u.Textdatei(QStringLiteral("filialen.csv"), {
+                                                                           "PLZ;Name;Land",
+                                                                           "1010;Wien;A",          // 2
+                                                                           "8001;Zürich;CH",       // 3: CH off the document's map
+                                                                           "41516;Neuss;DE",       // 4
+                                                                           "41516;Braunau;Österreich", // 5
+                                                                           "1010;Wien ohne Land;", // 6
+                                                                           "8001;Zürich ohne Land;", // 7
+                                                                           "41519;Tippfehler;D",   // 8: moved to 41517
+                                                                           "41518;ohne Land;",     // 9: no country has it: moved
+                                                                           "5;Mars;XY",            // 10
+                                                                       });
+    d.FahnenAktUeberschriften = true;
+    d.FahnenAktPLZFeld = 1;
+    d.FahnenAktBezeichnungFeld = 2;
+    d.FahnenAktLandFeld = 3;
+    const ImportErgebnis e = FahnenEinlesenText(d, u.Meldung);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+
+    const clsFahnen& f = d.Fahnen();
+    EXPECT_EQ(f.Count(), 5);
+    const Fahne* wien = FahneBei(f, 2, 1010);
+    ASSERT_TRUE(wien);
+    EXPECT_EQ(wien->Bezeichnung, QStringLiteral("Wien"));
+    ASSERT_TRUE(FahneBei(f, 1, 41516));
+    EXPECT_EQ(FahneBei(f, 1, 41516)->Bezeichnung, QStringLiteral("Neuss"));
+    ASSERT_TRUE(FahneBei(f, 2, 41516));
+    EXPECT_EQ(FahneBei(f, 2, 41516)->Bezeichnung, QStringLiteral("Braunau"));
+    EXPECT_TRUE(FahneBei(f, 1, 41517));
+    // Nothing landed on a German code near 01010 or 08001.
+    for (int i = 1; i <= f.Count(); ++i)
+        EXPECT_FALSE(f.Item(i).karteidx == 1 && f.Item(i).PLZ < 10000) << f.Item(i).PLZ;
+
+    const ImportBericht& b = e.Bericht;
+    const ImportBericht::Art& fremd = b[Importabweisung::OhneLandFremd];
+    ASSERT_EQ(fremd.Anzahl, 2);
+    EXPECT_EQ(fremd.Beispiele[0].Zeile, 6);
+    EXPECT_EQ(fremd.Beispiele[0].Text, QStringLiteral("1010;Wien ohne Land; (vorhanden in: A)"));
+    EXPECT_EQ(fremd.Beispiele[1].Text, QStringLiteral("8001;Zürich ohne Land; (vorhanden in: CH)"));
+    ASSERT_EQ(b[Importabweisung::NichtAufKarte].Anzahl, 1);
+    EXPECT_EQ(b[Importabweisung::NichtAufKarte].Beispiele[0].Zeile, 3);
+    ASSERT_EQ(b[Importabweisung::LandUnbekannt].Anzahl, 1);
+    EXPECT_EQ(b[Importabweisung::LandUnbekannt].Beispiele[0].Text, QStringLiteral("5;Mars;XY"));
+    ASSERT_EQ(b[Importabweisung::Korrigiert].Anzahl, 2);
+    EXPECT_EQ(b[Importabweisung::Korrigiert].Beispiele[0].Text, QStringLiteral("41519;Tippfehler;D → D-41517"));
+    ASSERT_EQ(u.Meldung.Berichte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("Gelesene Zeilen: 9\r\nÜbernommene Fahnen: 5")))
+        << u.Meldung.Berichte[0].toStdString();
+}

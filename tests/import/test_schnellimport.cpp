@@ -41,6 +41,9 @@ TEST(Bytefelder, WerteWieDieFeldregeln)
         {"12.", false, 12},
         {"abc", false, 0},
         {"1234567890123456", false, 1234567890123456.0},
+        {"CHF 5", false, 5},
+        {"-EUR 1.234,5", false, -1234.5},
+        {"1'234.50", false, 1234.5},
     };
     for (const Fall& f : faelle) {
         double schnell = -1;

@@ -293,3 +293,36 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
         }
     }
 }
+
+// Workbooks of Python's openpyxl (and pandas' to_excel) name their parts by
+// paths from the package root; they read like any other.
+TEST(TabellenImport, MappeMitAbsolutenZielen)
+{
+    Importumgebung u;
+    const QString datei =
+        u.Datei(QStringLiteral("pandas.xlsx"), Inhalt(Vorlage(QStringLiteral("absolute_ziele.xlsx"))));
+    QString fehler;
+    const std::unique_ptr<Tabellenmappe> mappe = Tabellenmappe::Oeffnen(datei, fehler);
+    ASSERT_TRUE(mappe) << fehler.toStdString();
+    EXPECT_EQ(mappe->Blattnamen(), QStringList{QStringLiteral("Sheet1")});
+    EXPECT_EQ(mappe->Zelle(1, 1, 2), QStringLiteral("Umsatz"));
+    EXPECT_EQ(mappe->Zelle(1, 4, 3), QStringLiteral("Süd"));
+
+    u.Dok->Daten().Spaltenueberschriften = true;
+    const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 2, u.Meldung);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_EQ(e.Uebernommen, 3);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 100);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 12.5);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 2500);
+
+    // A value column without any number (here the text column) is named and
+    // changes nothing.
+    const ImportErgebnis falsch = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 3, u.Meldung, true);
+    EXPECT_FALSE(falsch.Erfolg);
+    ASSERT_EQ(u.Meldung.Texte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"FILIALE\" (Spalte 3)")) ||
+                u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"Filiale\" (Spalte 3)")))
+        << u.Meldung.Texte[0].toStdString();
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 2500);
+}

@@ -187,6 +187,10 @@ TEST(Feldregeln, ZahlenWieSieGeschriebenWerden)
         {" 999.999 ", true, 999999}, {"1.5", true, 1.5},      {"0.75", true, 0.75},
         {"1.2345", true, 1.2345}, {"0.750", true, 0.75},      {"1234.567", true, 1234.567},
         {"1.234E2", true, 123.4}, {"1,234", true, 1.234},     {".500", true, 0.5},
+        // Swiss thousands: an apostrophe, straight or typographic, with "." as decimal mark.
+        {"1'234.50", true, 1234.5}, {"1’234’567", true, 1234567}, {"-1'234", true, -1234},
+        {"12'345.678", true, 12345.678}, {"1'234,5", true, 1234.5}, {"1'23", false, 0},
+        {"1'234.5.6", false, 0},  {"1'234,567.8", false, 0},  {"'", false, 0},
     };
     for (const Fall& f : faelle) {
         double w = -99;
@@ -208,7 +212,15 @@ TEST(Feldregeln, WertMitEinheitAmEnde)
     const Fall faelle[] = {
         {"12%", true, 12}, {"12 €", true, 12}, {"1.234,50€", true, 1234.5}, {"7", true, 7},
         {"1.234 €", true, 1234}, {"-45.000€", true, -45000}, {"12.5%", true, 12.5}, {"0.750 €", true, 0.75},
-        {"€ 12", false, 0}, {"abc", false, 0}, {"%", false, 0}, {"12 kg", false, 0},
+        {"abc", false, 0}, {"%", false, 0}, {"12 kg", false, 0},
+        // Currency signs and codes before or after the amount, the sign
+        // before the currency or before the number.
+        {"€ 12", true, 12}, {"€12,50", true, 12.5}, {"-€ 5", true, -5}, {"€ -5", true, -5},
+        {"- € 5", true, -5}, {"−€ 5", true, -5}, {"EUR 1.234,50", true, 1234.5}, {"1.234,50 EUR", true, 1234.5},
+        {"eur 45.000", true, 45000}, {"CHF 1'234.50", true, 1234.5}, {"1’234.50 CHF", true, 1234.5},
+        {"-CHF 1'000", true, -1000}, {"Fr. 12.50", true, 12.5}, {"12.50 Fr.", true, 12.5},
+        {"SFr. 5.–", true, 5}, {"Fr. 1'250.-", true, 1250}, {"-5 €", true, -5}, {"€ 0.750", true, 0.75},
+        {"-€ -5", false, 0}, {"€", false, 0}, {"EUR abc", false, 0}, {"CHF", false, 0}, {"$ 5", false, 0},
     };
     for (const Fall& f : faelle) {
         double w = -99;
