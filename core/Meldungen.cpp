@@ -3,12 +3,14 @@
 #include <cstdio>
 
 namespace {
-MeldungAntwort ErsterKnopf(MeldungKnoepfe knoepfe)
+MeldungAntwort Vorgabeknopf(MeldungKnoepfe knoepfe)
 {
     switch (knoepfe) {
     case MeldungKnoepfe::JaNein:
     case MeldungKnoepfe::JaNeinAbbrechen:
         return MeldungAntwort::Ja;
+    case MeldungKnoepfe::JaNeinVorgabeNein:
+        return MeldungAntwort::Nein;
     case MeldungKnoepfe::Ok:
     case MeldungKnoepfe::OkAbbrechen:
         break;
@@ -22,7 +24,7 @@ MeldungAntwort KonsolenMeldungen::MeldungZeigen(const QString& text, const QStri
 {
     const QString zeile = titel.isEmpty() ? text : titel + QLatin1Char(' ') + text;
     std::fprintf(stderr, "%s\n", zeile.toLocal8Bit().constData());
-    return ErsterKnopf(knoepfe);
+    return Vorgabeknopf(knoepfe);
 }
 
 QString KonsolenMeldungen::TextErfragen(const QString&, const QString&, const QString& vorgabe)
@@ -34,8 +36,9 @@ MeldungAntwort GeskriptetMeldungen::MeldungZeigen(const QString& text, const QSt
                                            MeldungKnoepfe knoepfe, MeldungSymbol)
 {
     Texte << text;
+    Knoepfe.push_back(knoepfe);
     if (Antworten.empty())
-        return ErsterKnopf(knoepfe);
+        return Vorgabeknopf(knoepfe);
     const MeldungAntwort a = Antworten.front();
     Antworten.pop_front();
     return a;
@@ -44,6 +47,7 @@ MeldungAntwort GeskriptetMeldungen::MeldungZeigen(const QString& text, const QSt
 QString GeskriptetMeldungen::TextErfragen(const QString& frage, const QString&, const QString& vorgabe)
 {
     Texte << frage;
+    Vorgaben << vorgabe;
     if (Eingaben.empty())
         return vorgabe;
     QString e = Eingaben.front();

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <deque>
 
-enum class MeldungKnoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+// JaNeinVorgabeNein: Yes and No with No as the default button (Enter), for
+// questions whose Yes rewrites the user's data.
+enum class MeldungKnoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, JaNeinVorgabeNein };
 enum class MeldungSymbol { Keins, Information, Frage, Warnung, Fehler };
 enum class MeldungAntwort { Ok, Abbrechen, Ja, Nein };
 
@@ -55,8 +57,8 @@ protected:
 };
 
 // For runs without a user (command-line print and bitmap modes, the start
-// report): messages go to standard error, questions take the first button
-// (Ok or Ja), inputs take their default.
+// report): messages go to standard error, questions take their default
+// button (Ok or Ja, Nein where No is the default), inputs take their default.
 class KonsolenMeldungen : public Meldungen
 {
 public:
@@ -67,11 +69,13 @@ protected:
 };
 
 // Scripted answers for tests: records every message and answers from a queue
-// (Ok or Ja when the queue is empty).
+// (the default button when the queue is empty).
 class GeskriptetMeldungen : public Meldungen
 {
 public:
     QStringList Texte;
+    std::deque<MeldungKnoepfe> Knoepfe; // the buttons of every message
+    QStringList Vorgaben;               // the default text of every input
     std::deque<MeldungAntwort> Antworten;
     std::deque<QString> Eingaben;
     // Reports (Bericht) apart from the messages, summary and details.

@@ -47,7 +47,7 @@ struct Namen
                   GEBIET = G(u"Gebiet"), EINTRAG = G(u"Eintrag"), ANSICHT = G(u"Ansicht"), VERSION = G(u"Version"),
                   TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
                   DATENQUELLE = G(u"Datenquelle"), FAHNENQUELLE = G(u"Fahnenquelle"),
-                  GEBIETEQUELLE = G(u"Gebietequelle");
+                  GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen");
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"),
@@ -76,7 +76,8 @@ struct Namen
                   PLZFELD = G(u"PLZFeld"), PLZFELD2 = G(u"PLZFeld2"), WERTFELD = G(u"WertFeld"),
                   BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
                   AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
-                  STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld");
+                  STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
+                  DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender");
 };
 
 const Namen& N()
@@ -218,6 +219,7 @@ private:
     void Datenquelle(int k);
     void Fahnenquelle(int k);
     void Gebietequelle(int k);
+    void GebieteBerechnen(int k);
     void Abschluss();
 
     clsDokument& d;
@@ -236,6 +238,7 @@ private:
     QString ersteUnbekannte;
     bool layerGelesen = false;
     bool karte0Gelesen = false;
+    bool gebieteBerechnenGelesen = false;
     QHash<qint64, int> bezugspunkte; // (land, x, y) -> area, for places given by position
 };
 
@@ -681,6 +684,24 @@ void Leser::Gebietequelle(int k)
         g.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
 }
 
+void Leser::GebieteBerechnen(int k)
+{
+    clsGebiete& g = d.Gebiete();
+    gebieteBerechnenGelesen = true;
+    g.BerechnungsvorgabenSetzen();
+    Setze(g.Details, Ganz(k, N().DETAILS, 0, 3));
+    Setze(g.Farbig, Schalter(k, N().FARBIG));
+    if (const std::optional<QString> laender = Text(k, N().LAENDER)) {
+        std::fill(g.LaenderAuswahl.begin(), g.LaenderAuswahl.end(), int16_t{0});
+        // Countries this base map does not know are left out.
+        for (const QString& kurz : laender->split(u';', Qt::SkipEmptyParts)) {
+            const int land = app.KartenDef().index(kurz.trimmed());
+            if (land >= 1 && land < static_cast<int>(g.LaenderAuswahl.size()))
+                g.LaenderAuswahl[static_cast<size_t>(land)] = -1;
+        }
+    }
+}
+
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
@@ -768,6 +789,8 @@ void Leser::Lesen()
             Fahnenquelle(k);
         else if (name == n.GEBIETEQUELLE)
             Gebietequelle(k);
+        else if (name == n.GEBIETEBERECHNEN)
+            GebieteBerechnen(k);
     }
     Abschluss();
     if (unbekannteLaender > 0) {
@@ -811,6 +834,9 @@ void Leser::Abschluss()
             d.KartengroesseGebieteErmitteln();
         return;
     }
+    // Files from before these choices were kept get those of a new document.
+    if (!gebieteBerechnenGelesen)
+        d.Gebiete().BerechnungsvorgabenSetzen();
     clsPageSetup& seite = d.PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());

@@ -406,6 +406,20 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"LandFeld", g.LandFeld);
     w.Element(2, u"Trennzeichen", TrennzeichenText(g.Trennzeichen));
     w.Ende(1, u"Gebietequelle");
+
+    // The choices of "Länder und PLZ-Bereiche berechnen"; countries by short
+    // name, so that they survive a base map with other country numbers.
+    const clsKartenDef& laender = dok.App().KartenDef();
+    QStringList gewaehlt;
+    for (size_t land = 1; land < g.LaenderAuswahl.size(); ++land) {
+        if (g.LaenderAuswahl[land] != 0)
+            gewaehlt << laender.Kurzname(static_cast<int>(land));
+    }
+    w.Anfang(1, u"GebieteBerechnen");
+    w.Element(2, u"Details", g.Details);
+    w.Element(2, u"Farbig", Schalter(g.Farbig));
+    w.Element(2, u"Laender", Text(gewaehlt.join(u';'), Textart::Roh));
+    w.Ende(1, u"GebieteBerechnen");
 }
 
 void WerteSchreiben(Schreiber& w, const clsDokument& dok)

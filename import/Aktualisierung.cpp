@@ -42,8 +42,8 @@ MeldungAntwort Aktualisierungswaechter::Filter::MeldungZeigen(const QString& tex
 {
     if (text == m_waechter.m_letzterFehler) {
         ++Unterdrueckt;
-        return knoepfe == MeldungKnoepfe::JaNein || knoepfe == MeldungKnoepfe::JaNeinAbbrechen ? MeldungAntwort::Nein
-                                                                                                : MeldungAntwort::Ok;
+        return knoepfe == MeldungKnoepfe::Ok || knoepfe == MeldungKnoepfe::OkAbbrechen ? MeldungAntwort::Ok
+                                                                                        : MeldungAntwort::Nein;
     }
     m_waechter.m_letzterFehler = text;
     return m_ziel.Zeigen(text, titel, knoepfe, symbol);

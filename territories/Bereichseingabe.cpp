@@ -113,6 +113,71 @@ struct Bereich
     QString Text;
 };
 
+// The lines of a canonical range list (as EintraegeUebernehmen leaves it)
+// whose areas on the map do not all belong to their own territory: the
+// overlap correction rewrites them. Each is named with what happens to it.
+QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& bereichsliste)
+{
+    QStringList ergebnis;
+    const clsGrundkarte* karte = g.Umgebung().Karte;
+    const clsKartenDef* laender = g.Umgebung().Laender;
+    if (!karte)
+        return ergebnis;
+    // Every area as (country, code), sorted, so that each range finds its areas at once.
+    std::vector<std::pair<int, int32_t>> flaechen;
+    for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
+        flaechen.emplace_back(f.Landindex, f.PLZNummer());
+    }
+    std::sort(flaechen.begin(), flaechen.end());
+    flaechen.erase(std::unique(flaechen.begin(), flaechen.end()), flaechen.end());
+    auto name = [&g](int nr) {
+        return tr("Nr. %1 \"%2\"").arg(nr).arg(g.ItemNr(nr)->Bezeichnung().replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    };
+    for (const QString& zeile : Listenzeilen(bereichsliste)) {
+        const QStringList f = zeile.split(u';');
+        const int gebiet = NumWertInt(f.value(0));
+        if (gebiet <= 0 || gebiet > INT16_MAX || f.size() < 3)
+            continue;
+        const int land = std::max(laender ? laender->index(f.value(3).trimmed()) : 0, 1);
+        const int32_t von = NumWertInt(f.value(1));
+        const int32_t bis = NumWertInt(f.value(2));
+        int alle = 0;
+        int fremde = 0;
+        QList<int> andere;
+        for (auto it = std::lower_bound(flaechen.begin(), flaechen.end(), std::make_pair(land, von));
+             it != flaechen.end() && it->first == land && it->second <= bis; ++it) {
+            ++alle;
+            const int jetzt = g.Gebgruppe(it->second, land);
+            if (jetzt == gebiet)
+                continue;
+            ++fremde;
+            if (jetzt > 0 && !andere.contains(jetzt))
+                andere << jetzt;
+        }
+        if (fremde == 0 && alle > 0)
+            continue;
+        std::sort(andere.begin(), andere.end());
+        QStringList ziele;
+        for (int a : andere)
+            ziele << name(a);
+        const QString bereich = f.mid(1).join(u';');
+        QString was;
+        if (alle == 0)
+            was = tr("entfällt, er enthält kein PLZ-Gebiet der Karte");
+        else if (fremde == alle)
+            was = ziele.isEmpty() ? tr("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
+                                  : tr("entfällt, seine PLZ-Gebiete gehören zu %1").arg(ziele.join(QStringLiteral(", ")));
+        else
+            was = tr("%1 von %2 PLZ-Gebieten gehören zu %3")
+                      .arg(fremde)
+                      .arg(alle)
+                      .arg(ziele.isEmpty() ? tr("keinem Gebiet") : ziele.join(QStringLiteral(", ")));
+        ergebnis << QStringLiteral("%1: %2 – %3").arg(name(gebiet), bereich, was);
+    }
+    return ergebnis;
+}
+
 } // namespace
 
 QString BereicheAnzeigen(const clsGebiete& g, int nr, const QString& bereichsliste)
@@ -261,10 +326,16 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
                              "Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?\r\n\r\n"
                              "(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)")
                               .arg(anzahl);
-    if (m->Zeigen(frage, QString(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage) == MeldungAntwort::Ja) {
+    // No is the default: Enter must not rewrite the whole list.
+    if (m->Zeigen(frage, QString(), MeldungKnoepfe::JaNeinVorgabeNein, MeldungSymbol::Frage) == MeldungAntwort::Ja) {
+        const QStringList geaendert = VonDerKarteGeaenderteBereiche(g, bereichsliste);
         bereichsliste = g.PLZGebieteNeuBerechnen();
         bool keine = false;
         g.EintraegeUebernehmen(bereichsliste, QString(), keine);
+        if (!geaendert.isEmpty())
+            m->Zeigen(tr("Die Korrektur hat diese PLZ-Bereiche geändert:") + QStringLiteral("\r\n\r\n")
+                          + geaendert.join(QStringLiteral("\r\n")),
+                      QString(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
     }
     return anzahl;
 }

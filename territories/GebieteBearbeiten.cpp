@@ -86,12 +86,86 @@ Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Z
     return a;
 }
 
-Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste)
+Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, int neuPlatzieren)
 {
     const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    bool beschriftungVerschoben = false;
+    if (neuPlatzieren >= 1 && dok.Gebiete().Position(neuPlatzieren) != 0) {
+        clsGebiet* g = dok.Gebiete().ItemNr(neuPlatzieren);
+        beschriftungVerschoben = g->X != 0 || g->Y != 0;
+        g->X = 0;
+        g->Y = 0;
+    }
     bool keineMeldungen = false;
     dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    return ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereiche zuordnen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereiche zuordnen"));
+    // The label left its old place, which may lie outside the changed areas.
+    if (beschriftungVerschoben) {
+        a.Alles = true;
+        if (a.Gebiete.empty())
+            a.Gebiete.push_back(neuPlatzieren);
+    }
+    return a;
+}
+
+void BezeichnungenZentrieren(clsDokument& dok)
+{
+    clsGebiete& g = dok.Gebiete();
+    for (int i = 1; i <= g.Count(); ++i) {
+        g.Item(i)->X = 0;
+        g.Item(i)->Y = 0;
+    }
+    dok.GebietsbezeichnungenAusrichten();
+    dok.Bearbeitet(tr("Bezeichnungen zentrieren"));
+}
+
+int UebernahmeVorschlag(const clsGebiete& g, int nr)
+{
+    if (const int nachbar = g.LaengsterNachbar(nr); nachbar > 0)
+        return nachbar;
+    int naechste = 0;
+    int erste = 0;
+    for (int i = 2; i <= g.Count(); ++i) {
+        const int n = g.Item(i)->Nr;
+        if (n == nr || n < 1)
+            continue;
+        if (n > nr && (naechste == 0 || n < naechste))
+            naechste = n;
+        if (erste == 0 || n < erste)
+            erste = n;
+    }
+    return naechste != 0 ? naechste : erste;
+}
+
+Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& bereichsliste)
+{
+    clsGebiete& g = dok.Gebiete();
+    const int position = g.Position(nr);
+    if (nr < 1 || position == 0 || ziel == nr || (ziel != 0 && g.Position(ziel) == 0))
+        return {};
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    const QString kopf = QStringLiteral("%1;").arg(nr, 5, 10, QLatin1Char('0'));
+    const QString zielkopf = QStringLiteral("%1;").arg(ziel, 5, 10, QLatin1Char('0'));
+    QString liste;
+    for (const QString& zeile : bereichsliste.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (!zeile.startsWith(kopf))
+            liste += zeile + QStringLiteral("\r\n");
+        else if (ziel != 0)
+            liste += zielkopf + zeile.mid(kopf.size()) + QStringLiteral("\r\n");
+    }
+    g.Remove(position);
+    bool keineMeldungen = false;
+    g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
+    if (ziel != 0) {
+        // The target's ranges are merged where they meet.
+        liste = g.PLZGebieteNeuBerechnen();
+        g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
+    }
+    bereichsliste = liste;
+    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereich löschen"));
+    // The deleted territory's label goes even where no area changed.
+    a.Alles = true;
+    return a;
 }
 
 Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,

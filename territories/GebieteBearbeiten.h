@@ -15,6 +15,7 @@
 #include <vector>
 
 class clsDokument;
+class clsGebiete;
 class clsKarte;
 
 // The assignment and the colours of a document before an edit.
@@ -51,8 +52,24 @@ Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Z
                                                  std::vector<int> gebiete);
 
 // Replaces the document's ranges by the list (no overlap questions); the
-// list becomes the canonical one.
-Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste);
+// list becomes the canonical one. With neuPlatzieren, that territory's label
+// loses its position and is placed anew among its areas (Enter in the
+// territory editor), in the same edit.
+Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, int neuPlatzieren = 0);
+
+// Every territory label goes back to the centre of its areas; one edit.
+void BezeichnungenZentrieren(clsDokument& dok);
+
+// The territory proposed to take over the areas of territory nr when it is
+// deleted: the one with the longest common border, else the next number
+// (after the last, the first); 0 when there is no other territory.
+int UebernahmeVorschlag(const clsGebiete& g, int nr);
+
+// Deletes territory nr; its ranges in the list go to territory ziel (which
+// must exist and differ from nr), or are dropped when ziel is 0. With a
+// target the list is compacted afterwards. One edit; the list becomes the
+// canonical one.
+Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& bereichsliste);
 
 // Gives the area under (x, y), or every area wholly inside the rectangle up
 // to (xx, yy), to territory nr; the list becomes the range list derived

@@ -33,6 +33,12 @@ int AutoGebietsnummer(int block, int stellen, int praefix);
 // country is chosen.
 bool GebieteErstellen(clsGebiete& g, const GebieteErstellenWahl& wahl);
 
+// The dialog's choices kept with the document; each reports an edit when
+// it changes anything.
+void LandWaehlen(clsDokument& dok, int land, bool gewaehlt);
+void UnterteilungWaehlen(clsDokument& dok, int details);
+void FarbigWaehlen(clsDokument& dok, bool farbig);
+
 // The whole command on a document: the territories, data summed per
 // territory when there are several for the first time, every derived
 // datum, one edit reported. False when no country is chosen.

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -150,6 +152,48 @@ std::vector<int> clsGebiete::GeaenderteGebiete(const std::vector<int16_t>& vorhe
     }
     std::sort(ergebnis.begin(), ergebnis.end());
     return ergebnis;
+}
+
+int clsGebiete::LaengsterNachbar(int nr) const
+{
+    const clsGrundkarte* karte = m_umgebung.Karte;
+    if (!karte || nr < 1)
+        return 0;
+    // Edges of nr's areas; an edge of another territory's area met there is common border.
+    std::vector<uint64_t> eigene;
+    auto kanten = [&](const Flaeche& f, const std::function<void(uint64_t, double)>& tun) {
+        const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
+        for (size_t k = 0; k < n; ++k) {
+            const KartenPunkt a = f.Punkte[k];
+            const KartenPunkt b = f.Punkte[k + 1 < n ? k + 1 : 0];
+            tun(KanteBilden(a, b, 0).punkte, std::hypot(double(b.x - a.x), double(b.y - a.y)));
+        }
+    };
+    for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
+        if (Gebgruppe(f.PLZNummer(), f.Landindex) == nr)
+            kanten(f, [&eigene](uint64_t k, double) { eigene.push_back(k); });
+    }
+    if (eigene.empty())
+        return 0;
+    std::sort(eigene.begin(), eigene.end());
+    std::vector<double> laenge(static_cast<size_t>(INT16_MAX) + 1, 0.0);
+    for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
+        const int gebiet = Gebgruppe(f.PLZNummer(), f.Landindex);
+        if (gebiet <= 0 || gebiet == nr || Position(gebiet) == 0)
+            continue;
+        kanten(f, [&](uint64_t k, double l) {
+            if (std::binary_search(eigene.begin(), eigene.end(), k))
+                laenge[static_cast<size_t>(gebiet)] += l;
+        });
+    }
+    int bester = 0;
+    for (size_t g = 1; g < laenge.size(); ++g) {
+        if (laenge[g] > 0 && (bester == 0 || laenge[g] > laenge[static_cast<size_t>(bester)]))
+            bester = static_cast<int>(g);
+    }
+    return bester;
 }
 
 void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::vector<Grenzsegment>& ziel,

@@ -17,10 +17,17 @@ clsGebiete::clsGebiete(const GebietsUmgebung& umgebung, int laender)
     , m_laenderZeilen(std::max(laender, 0) + 1)
     , m_tabelle(static_cast<size_t>(m_laenderZeilen) * 100000, 0)
 {
+    BerechnungsvorgabenSetzen();
+    NullEintragSicherstellen();
+}
+
+void clsGebiete::BerechnungsvorgabenSetzen()
+{
+    Details = 0;
+    Farbig = false;
     LaenderAuswahl.assign(static_cast<size_t>(m_laenderZeilen), 0);
     if (LaenderAuswahl.size() > 1)
         LaenderAuswahl[1] = -1;
-    NullEintragSicherstellen();
 }
 
 clsGebiete::~clsGebiete() = default;

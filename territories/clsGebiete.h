@@ -203,6 +203,9 @@ public:
     std::vector<int16_t> Zuordnungsstand() const { return m_tabelle; }
     const std::vector<int16_t>& Zuordnungstabelle() const { return m_tabelle; }
     std::vector<int> GeaenderteGebiete(const std::vector<int16_t>& vorher) const;
+    // The territory sharing the longest border with territory nr (summed
+    // edge lengths between their areas); 0 when none touches it.
+    int LaengsterNachbar(int nr) const;
 
     // ---- labels and hit tests (pixels of the view's transform)
     // Places every label that has no position yet in the centre of its areas.
@@ -227,6 +230,9 @@ public:
     int LabelFinden(const GebietsAnsicht& ansicht, double x, double y) const;
 
     // ---- settings kept with the document
+    // The choices of "Länder und PLZ-Bereiche berechnen" as in a new
+    // document: the first country, no subdivision, one colour.
+    void BerechnungsvorgabenSetzen();
     bool Farbig = false;
     int16_t Details = 0;
     std::vector<int16_t> LaenderAuswahl; // per Landindex 1..C (slot 0 unused)

@@ -22,7 +22,7 @@ void Oeffnen(frmMain& f)
         dialog = new Dialog(f);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
-    f.MenuesAktualisieren(true);
+    f.SperrenWaehrend(dialog);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

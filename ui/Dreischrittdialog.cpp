@@ -58,9 +58,6 @@ Dreischrittdialog::Dreischrittdialog(frmMain& fenster, const QString& titel, con
     for (QPushButton* knopf : findChildren<QPushButton*>())
         knopf->setAutoDefault(false);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
-    // Escape, the close box and "Schließen" all end in finished(); the main
-    // window outlives the dialog and so hears it.
-    connect(this, &QDialog::finished, &fenster, [f = &fenster] { f->MenuesAktualisieren(false); });
 }
 
 void Dreischrittdialog::DatenEinlesen()

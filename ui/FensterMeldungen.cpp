@@ -44,6 +44,10 @@ MeldungAntwort FensterMeldungen::MeldungZeigen(const QString& text, const QStrin
     case MeldungKnoepfe::JaNeinAbbrechen:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case MeldungKnoepfe::JaNeinVorgabeNein:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
     if (QAbstractButton* k = box.button(QMessageBox::Yes))
         k->setText(QObject::tr("&Ja"));
@@ -69,7 +73,7 @@ MeldungAntwort FensterMeldungen::MeldungZeigen(const QString& text, const QStrin
         break;
     }
     // Closing the box counts as its escape button.
-    if (knoepfe == MeldungKnoepfe::JaNein)
+    if (knoepfe == MeldungKnoepfe::JaNein || knoepfe == MeldungKnoepfe::JaNeinVorgabeNein)
         return MeldungAntwort::Nein;
     if (knoepfe == MeldungKnoepfe::OkAbbrechen || knoepfe == MeldungKnoepfe::JaNeinAbbrechen)
         return antwort == QMessageBox::Ok ? MeldungAntwort::Ok : MeldungAntwort::Abbrechen;

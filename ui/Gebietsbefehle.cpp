@@ -30,7 +30,7 @@ frmGebieteBearbeiten* Bearbeiten(frmMain& f)
         dialog = new frmGebieteBearbeiten(f);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
-    f.MenuesAktualisieren(true);
+    f.SperrenWaehrend(dialog);
     f.WerkzeugdialogAnmelden(QStringLiteral("Gebiete"), dialog);
     dialog->show();
     dialog->raise();
@@ -46,7 +46,7 @@ void Berechnen(frmMain& f)
         dialog = new frmGebieteBerechnen(f);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
-    f.MenuesAktualisieren(true);
+    f.SperrenWaehrend(dialog);
     dialog->show();
     dialog->raise();
 }

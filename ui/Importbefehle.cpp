@@ -334,7 +334,7 @@ void DatenBearbeiten(frmMain& f)
     f.WerkzeugBeenden();
     offen = new frmDatenBearbeiten(f);
     offen->setAttribute(Qt::WA_DeleteOnClose);
-    f.MenuesAktualisieren(true);
+    f.SperrenWaehrend(offen);
     f.WerkzeugdialogAnmelden(QStringLiteral("Daten"), offen);
     offen->show();
 }

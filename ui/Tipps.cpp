@@ -83,9 +83,9 @@ const Tipp kTipps[] = {
      "Zusätzlich können Sie den ersten Treffer heranzoomen und ggf. den Entfernungsmarker zur Anzeige von "
      "Entfernungen (km) setzen."},
     {"Seiten-Layout-Ansicht",
-     "Neben der Normal-Ansicht, die für die Bearbeitung am Bildschirm optimiert ist, zeigt die Layout- Ansicht, wie "
+     "Neben der Normal-Ansicht, die für die Bearbeitung am Bildschirm optimiert ist, zeigt die Layout-Ansicht, wie "
      "die Postleitzahlenkarte beim Ausdruck auf dem Blatt Papier erscheint.\r\n\r\n"
-     "Sie können die Karte auf dem Papier ausrichten, die KARTENEINSTELLUNGEN (Menü BEARBEI- TEN) für ihren "
+     "Sie können die Karte auf dem Papier ausrichten, die KARTENEINSTELLUNGEN (Menü BEARBEITEN) für ihren "
      "Ausdruck optimieren und ggf. einen gewünschten Kartenausschnitt heranzoomen."},
     {"Kopieren und Einfügen",
      "Mit der Funktion KOPIEREN übertragen Sie ein Bild (BMP) der aktuellen Ansicht in die Zwischenablage und "

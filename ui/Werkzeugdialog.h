@@ -4,8 +4,8 @@
 // frmMain::WerkzeugdialogAnmelden under its mode ("Orte", "Daten",
 // "Gebiete", "Karte" for the map maintenance tool); from then on the window hands it the clicks of that mode until
 // it unregisters. Dialogs that lock the file and editing commands while they
-// are open call frmMain::MenuesAktualisieren(true) when they open and
-// MenuesAktualisieren(false) when they close.
+// are open are handed to frmMain::SperrenWaehrend when they open; they do
+// their closing steps in done(), which every way of closing passes.
 
 #include <QString>
 

@@ -407,22 +407,13 @@ void frmDatenBearbeiten::AllesLoeschen()
     Neu();
 }
 
-void frmDatenBearbeiten::closeEvent(QCloseEvent* e)
+void frmDatenBearbeiten::done(int ergebnis)
 {
     if (m_geaendert) {
+        m_geaendert = false;
         if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
             dok->Bearbeitet(tr("PLZ-Daten bearbeiten"));
     }
     m_fenster.WerkzeugdialogAbmelden(this);
-    m_fenster.MenuesAktualisieren(false);
-    QDialog::closeEvent(e);
-}
-
-void frmDatenBearbeiten::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    QDialog::done(ergebnis);
 }

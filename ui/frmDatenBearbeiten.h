@@ -55,8 +55,8 @@ public:
     QPushButton* cmdSchliessen = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // Every way of closing (Escape, the close box, "Schließen") ends here.
+    void done(int ergebnis) override;
 
 private:
     bool Eingabe(bool korrigieren, int& land, int32_t& plz);

@@ -15,11 +15,11 @@
 #include "render/QtZeichenflaeche.h"
 #include "territories/clsGebiete.h"
 #include "ui/Farbfeld.h"
+#include "ui/Schriftwahl.h"
 #include "ui/frmMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -149,29 +149,7 @@ frmDetails::frmDetails(frmMain& fenster, const QString& strTab)
 {
     m_sicherung = std::make_unique<Sicherung>(m_dok, m_karte);
     setWindowTitle(tr("Karteneinstellungen"));
-    Schriftwahl = [](const clsFont& vorher, QWidget* eltern) -> std::optional<clsFont> {
-        Schriftangabe s;
-        s.Name = vorher.Name;
-        s.Groesse = vorher.Size;
-        s.Fett = vorher.Bold;
-        s.Kursiv = vorher.Italic;
-        QFont start = SchriftAusAngabe(s);
-        start.setStrikeOut(vorher.StrikeThru);
-        start.setUnderline(vorher.Underline);
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, start, eltern, QObject::tr("Schrift"));
-        if (!ok)
-            return std::nullopt;
-        clsFont neu = vorher;
-        neu.Name = f.family();
-        if (f.pointSizeF() > 0)
-            neu.Size = f.pointSizeF();
-        neu.Bold = f.bold();
-        neu.Italic = f.italic();
-        neu.StrikeThru = f.strikeOut();
-        neu.Underline = f.underline();
-        return neu;
-    };
+    Schriftwahl = ::SchriftWaehlen;
 
     auto* haupt = new QVBoxLayout(this);
     TabStrip1 = new QTabWidget(this);

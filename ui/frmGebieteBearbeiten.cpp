@@ -12,14 +12,14 @@
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
+#include "ui/Schriftwahl.h"
 #include "ui/frmAuswahl.h"
 #include "ui/frmMain.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QApplication>
 #include <QColorDialog>
 #include <QFocusEvent>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -48,6 +48,19 @@ void Hintergrund(QLineEdit* feld, uint32_t farbe)
     feld->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }").arg(c.name(), schrift.name()));
 }
 
+// Counts the dialog's own edits of the document while it lives.
+class Selbst
+{
+public:
+    explicit Selbst(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
+    ~Selbst() { --m_zaehler; }
+    Selbst(const Selbst&) = delete;
+    Selbst& operator=(const Selbst&) = delete;
+
+private:
+    int& m_zaehler;
+};
+
 } // namespace
 
 frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
@@ -65,6 +78,7 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
         farbe = static_cast<uint32_t>(c.red() + 256 * c.green() + 65536 * c.blue());
         return true;
     };
+    Schriftwahl = SchriftWaehlen;
 
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
@@ -134,7 +148,7 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
     rechts->addWidget(chkGebieteAnzeigen);
     cmdGebieteschrift = new QPushButton(tr("Schrift..."), this);
     rechts->addWidget(cmdGebieteschrift);
-    cmdKarte = new QPushButton(tr("Weitere Karten- einstellungen..."), this);
+    cmdKarte = new QPushButton(tr("Weitere Karteneinstellungen..."), this);
     cmdKarte->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
     rechts->addWidget(cmdKarte);
     rechts->addStretch();
@@ -220,20 +234,13 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
     connect(cmdGebieteschrift, &QPushButton::clicked, this, [this] {
         clsKarte* karte = m_fenster.Anw.ActiveKarte();
         clsDokument* dok = Dok();
-        if (!karte || !dok)
+        if (!karte || !dok || !Schriftwahl)
             return;
-        QFont f(karte->GebieteFont.Name);
-        f.setPointSizeF(std::max(karte->GebieteFont.Size, 1.0));
-        f.setBold(karte->GebieteFont.Bold);
-        f.setItalic(karte->GebieteFont.Italic);
-        bool ok = false;
-        const QFont neu = QFontDialog::getFont(&ok, f, this, tr("Schrift"));
-        if (!ok)
+        const std::optional<clsFont> neu = Schriftwahl(karte->GebieteFont, this);
+        if (!neu || *neu == karte->GebieteFont)
             return;
-        karte->GebieteFont.Name = neu.family();
-        karte->GebieteFont.Size = neu.pointSizeF();
-        karte->GebieteFont.Bold = neu.bold();
-        karte->GebieteFont.Italic = neu.italic();
+        const Selbst selbst(m_eigen);
+        karte->GebieteFont = *neu;
         dok->Bearbeitet(tr("Schrift der PLZ-Bereiche"));
         Neuzeichnen();
     });
@@ -250,11 +257,38 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
     txtText->installEventFilter(this);
 
     Fuellen();
+    m_dok = Dok();
+    if (m_dok) {
+        m_hoerer = m_dok->BeiAenderung([this](const QString&) {
+            if (m_eigen == 0 && !m_geschlossen)
+                DokumentGeaendert();
+        });
+    }
 }
 
 frmGebieteBearbeiten::~frmGebieteBearbeiten()
 {
+    if (m_dok && m_hoerer >= 0)
+        m_dok->AenderungAbmelden(m_hoerer);
     m_fenster.WerkzeugdialogAbmelden(this);
+}
+
+void frmGebieteBearbeiten::DokumentGeaendert()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return;
+    // The document is what counts: typed ranges not yet taken go with the old state.
+    QString gebiete;
+    dok->Gebiete().GebietezuText(gebiete, m_bereiche);
+    ListeFuellen(m_nr);
+}
+
+bool frmGebieteBearbeiten::UebernimmtSelbst(const QWidget* w) const
+{
+    return w
+           && (w == cmdHinzufuegen || w == cmdLoeschen || w == cmdAuswahl || w == cmdUeberschneidungen
+               || w == cmdRueckgaengig || w == cmdOK || w == lstGebiete || w == lstGebiete->viewport());
 }
 
 clsDokument* frmGebieteBearbeiten::Dok() const
@@ -385,14 +419,15 @@ bool frmGebieteBearbeiten::BoxUebernehmen()
     return true;
 }
 
-bool frmGebieteBearbeiten::Anwenden()
+bool frmGebieteBearbeiten::Anwenden(bool beschriftungNeu)
 {
     clsDokument* dok = Dok();
     if (!dok)
         return true;
+    const Selbst selbst(m_eigen);
     if (!BoxUebernehmen())
         return false;
-    const Zuordnungsaenderung aenderung = BereicheAnwenden(*dok, m_bereiche);
+    const Zuordnungsaenderung aenderung = BereicheAnwenden(*dok, m_bereiche, beschriftungNeu ? m_nr : 0);
     // The box shows the ranges as they were taken.
     m_laden = true;
     if (m_nr >= 1)
@@ -413,6 +448,7 @@ void frmGebieteBearbeiten::EigenschaftenUebernehmen()
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
     if (alt.Text == text && alt.Color == farbe && alt.URL == txtURL->text())
         return;
+    const Selbst selbst(m_eigen);
     g.Add(alt.X, alt.Y, static_cast<int16_t>(m_nr), text, farbe, txtURL->text());
     m_farbeGeaendert = false;
     m_eigenschaftGeaendert = false;
@@ -439,6 +475,7 @@ void frmGebieteBearbeiten::Hinzufuegen()
     clsDokument* dok = Dok();
     if (!dok || !BoxUebernehmen())
         return;
+    const Selbst selbst(m_eigen);
     clsGebiete& g = dok->Gebiete();
     int nr = 1;
     while (g.Position(nr) != 0 && nr < INT16_MAX)
@@ -455,71 +492,46 @@ void frmGebieteBearbeiten::Loeschen()
     clsDokument* dok = Dok();
     if (!dok || m_nr < 1)
         return;
+    const Selbst selbst(m_eigen);
     Meldungen& meldung = m_fenster.Anw.Meldung();
     if (lstGebiete->count() <= 1) {
         meldung.Zeigen(tr("Das letzte bestehende Gebiet kann nicht gelöscht werden."));
         return;
     }
-    if (!BoxUebernehmen())
+    // Typed ranges are the territory's too: they go with it.
+    if (m_boxGeaendert && !Anwenden())
         return;
     const int nr = m_nr;
-    const QString gespeichert = txtGebiete->toPlainText();
-    // The territory's codes become unassigned first.
-    m_laden = true;
-    txtGebiete->clear();
-    m_laden = false;
-    m_boxGeaendert = true;
-    Anwenden();
-
-    int ziel = 0;
+    // Everything is asked and checked before anything changes.
     const MeldungAntwort antwort =
         meldung.Zeigen(tr("Möchten Sie das gelöschte Gebiet zu einem bereits bestehenden Gebiet hinzufügen?"), QString(),
                        MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
-    bool abbrechen = antwort == MeldungAntwort::Abbrechen;
+    if (antwort == MeldungAntwort::Abbrechen)
+        return;
+    int ziel = 0;
     if (antwort == MeldungAntwort::Ja) {
-        const QString vorgabe = Fuenf(NummerDerZeile(lstGebiete->item(0)->text()));
-        const QString eingabe =
-            meldung.Eingabe(tr("PLZ-Bereich Nr.:"), tr("Gelöschte PLZ-Bereiche hinzufügen..."), vorgabe).trimmed();
+        const int vorschlag = UebernahmeVorschlag(dok->Gebiete(), nr);
+        const QString eingabe = meldung
+                                    .Eingabe(tr("PLZ-Bereich Nr.:"), tr("Gelöschte PLZ-Bereiche hinzufügen..."),
+                                             vorschlag > 0 ? Fuenf(vorschlag) : QString())
+                                    .trimmed();
         if (eingabe.isEmpty())
-            abbrechen = true;
-        else
-            ziel = RundenInt(NumWert(eingabe));
+            return;
+        bool zahl = false;
+        ziel = eingabe.toInt(&zahl);
+        if (zahl && ziel == nr) {
+            meldung.Zeigen(tr("Das Gebiet Nr. %1 ist das gelöschte Gebiet; wählen Sie ein anderes.").arg(nr));
+            return;
+        }
+        if (!zahl || ziel < 1 || ziel > INT16_MAX || dok->Gebiete().Position(ziel) == 0) {
+            meldung.Zeigen(tr("Das Gebiet Nr. %1 gibt es nicht.").arg(eingabe));
+            return;
+        }
     }
-    if (abbrechen) {
-        m_laden = true;
-        txtGebiete->setPlainText(gespeichert);
-        m_laden = false;
-        m_boxGeaendert = true;
-        Anwenden();
-        return;
-    }
-
-    dok->Gebiete().Remove(dok->Gebiete().Position(nr));
+    const Zuordnungsaenderung aenderung = GebietLoeschen(*dok, nr, ziel, m_bereiche);
     m_bereicheGeaendert = true;
-    m_nr = -99;
-    ListeFuellen(-1);
-    m_boxGeaendert = true; // the list is applied again without the territory
-    Anwenden();
-    if (ziel == 0 || gespeichert.trimmed().isEmpty())
-        return;
-    if (ziel == nr || !NummerAuswaehlen(ziel)) {
-        meldung.Zeigen(tr("Das Gebiet Nr. %1 gibt es nicht.").arg(ziel));
-        return;
-    }
-    m_laden = true;
-    QString box = txtGebiete->toPlainText();
-    if (!box.isEmpty() && !box.endsWith(u'\n'))
-        box += u'\n';
-    txtGebiete->setPlainText(box + gespeichert);
-    m_laden = false;
-    m_boxGeaendert = true;
-    if (!Anwenden())
-        return;
-    // The ranges of the target are merged where they meet.
-    m_bereiche = dok->Gebiete().PLZGebieteNeuBerechnen();
-    BereicheAnwenden(*dok, m_bereiche);
-    FelderZeigen(ziel);
-    Neuzeichnen();
+    ListeFuellen(ziel != 0 ? ziel : -1);
+    Zeichnen(aenderung);
 }
 
 void frmGebieteBearbeiten::Auswahl()
@@ -527,6 +539,7 @@ void frmGebieteBearbeiten::Auswahl()
     clsDokument* dok = Dok();
     if (!dok || !BoxUebernehmen())
         return;
+    const Selbst selbst(m_eigen);
     QStringList zeilen;
     for (int i = 0; i < lstGebiete->count(); ++i)
         zeilen << lstGebiete->item(i)->text();
@@ -558,6 +571,7 @@ void frmGebieteBearbeiten::Ueberschneidungen()
     clsDokument* dok = Dok();
     if (!dok || !BoxUebernehmen())
         return;
+    const Selbst selbst(m_eigen);
     const Zuordnungsstand vorher = ZuordnungsstandNehmen(*dok);
     UeberschneidungenPruefen(dok->Gebiete(), m_bereiche);
     const Zuordnungsaenderung aenderung = ZuordnungNachfuehren(*dok, vorher, tr("Zuordnungen überprüfen"));
@@ -571,13 +585,8 @@ void frmGebieteBearbeiten::Zentrieren()
     clsDokument* dok = Dok();
     if (!dok)
         return;
-    clsGebiete& g = dok->Gebiete();
-    for (int i = 1; i <= g.Count(); ++i) {
-        g.Item(i)->X = 0;
-        g.Item(i)->Y = 0;
-    }
-    dok->GebietsbezeichnungenAusrichten();
-    dok->Bearbeitet(tr("Bezeichnungen zentrieren"));
+    const Selbst selbst(m_eigen);
+    BezeichnungenZentrieren(*dok);
     Neuzeichnen();
 }
 
@@ -586,6 +595,7 @@ void frmGebieteBearbeiten::Rueckgaengig()
     clsDokument* dok = Dok();
     if (!dok)
         return;
+    const Selbst selbst(m_eigen);
     QString bereiche = m_alteBereiche;
     bool keineMeldungen = false;
     dok->Gebiete().EintraegeUebernehmen(bereiche, m_alteGebiete, keineMeldungen);
@@ -601,6 +611,7 @@ bool frmGebieteBearbeiten::GebieteAusKarte(clsKarte& karte, double zoom, double 
     // Nothing to give the areas to: the picture stays as it is.
     if (!dok || m_nr < 1)
         return true;
+    const Selbst selbst(m_eigen);
     // Typed ranges are taken before the map changes the list.
     if (m_boxGeaendert && !Anwenden())
         return true;
@@ -644,22 +655,21 @@ void frmGebieteBearbeiten::Neuzeichnen()
 
 bool frmGebieteBearbeiten::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == txtGebiete && e->type() == QEvent::FocusOut && m_boxGeaendert)
-        Anwenden();
+    if (objekt == txtGebiete && e->type() == QEvent::FocusOut && m_boxGeaendert) {
+        // A click on a control that takes the ranges itself asks about faulty
+        // input there, once; anywhere else leaving the box takes them.
+        const bool klick = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        if (!(klick && UebernimmtSelbst(QApplication::focusWidget())))
+            Anwenden();
+    }
     if (objekt == txtText && e->type() == QEvent::FocusOut && m_eigenschaftGeaendert)
         EigenschaftenUebernehmen();
     if (objekt == txtGebiete && e->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(e);
         if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && m_nr >= 1) {
-            // Enter takes the ranges; the label finds its place among them again.
-            if (clsDokument* dok = Dok(); dok && m_boxGeaendert) {
-                clsGebiet* g = dok->Gebiete().ItemNr(m_nr);
-                if (g->Nr == m_nr) {
-                    g->X = 0;
-                    g->Y = 0;
-                }
-            }
-            if (Anwenden()) {
+            // Enter takes the ranges; the label finds its place among them
+            // again, but only once they are taken: declined input changes nothing.
+            if (Anwenden(m_boxGeaendert)) {
                 // Ready for the next range on a line of its own.
                 m_laden = true;
                 if (!txtGebiete->toPlainText().isEmpty())
@@ -683,28 +693,27 @@ void frmGebieteBearbeiten::showEvent(QShowEvent* e)
     }
 }
 
-void frmGebieteBearbeiten::closeEvent(QCloseEvent* e)
+void frmGebieteBearbeiten::done(int ergebnis)
 {
-    if (m_geschlossen) {
-        QDialog::closeEvent(e);
-        return;
-    }
-    clsDokument* dok = Dok();
-    if (dok) {
-        if (m_eigenschaftGeaendert || m_farbeGeaendert)
-            EigenschaftenUebernehmen();
-        if (m_boxGeaendert && !Anwenden()) {
-            e->ignore();
-            return;
+    if (!m_geschlossen) {
+        const Selbst selbst(m_eigen);
+        if (clsDokument* dok = Dok()) {
+            if (m_eigenschaftGeaendert || m_farbeGeaendert)
+                EigenschaftenUebernehmen();
+            // Faulty ranges not confirmed: the dialog stays open to mend them.
+            if (m_boxGeaendert && !Anwenden())
+                return;
+            if (m_bereicheGeaendert) {
+                dok->KartengroesseGebieteErmitteln();
+                dok->Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
+            }
         }
-        if (m_bereicheGeaendert) {
-            dok->KartengroesseGebieteErmitteln();
-            dok->Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
-        }
+        m_geschlossen = true;
+        if (m_dok && m_hoerer >= 0)
+            m_dok->AenderungAbmelden(m_hoerer);
+        m_hoerer = -1;
+        m_fenster.WerkzeugdialogAbmelden(this);
+        m_fenster.Neuzeichnen();
     }
-    m_geschlossen = true;
-    m_fenster.WerkzeugdialogAbmelden(this);
-    m_fenster.MenuesAktualisieren(false);
-    m_fenster.Neuzeichnen();
-    QDialog::closeEvent(e);
+    QDialog::done(ergebnis);
 }

@@ -7,8 +7,11 @@
 
 #include "ui/Werkzeugdialog.h"
 
+#include "document/clsFont.h"
+
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -47,10 +50,14 @@ public:
     void Rueckgaengig();
     // Commits the typed ranges and applies the list; false when the user
     // did not confirm faulty input (nothing changed then).
-    bool Anwenden();
+    // With beschriftungNeu (Enter) the territory's label is placed anew
+    // once the ranges are taken.
+    bool Anwenden(bool beschriftungNeu = false);
 
     // Colour choice; replaced in tests. False when cancelled.
     std::function<bool(uint32_t& farbe)> Farbdialog;
+    // Font choice for "Schrift..."; nothing when cancelled.
+    std::function<std::optional<clsFont>(const clsFont& vorher, QWidget* eltern)> Schriftwahl;
 
     QListWidget* lstGebiete = nullptr;
     QLineEdit* txtFarbe = nullptr;
@@ -71,8 +78,13 @@ public:
     QPushButton* cmdRueckgaengig = nullptr;
     QPushButton* cmdOK = nullptr;
 
+    // Closing, by every way (Escape, the close box, "Schließen", the main
+    // window closing): the last typed ranges are applied, borders rebuilt
+    // when ranges changed, the edit reported and the window unlocked. Faulty
+    // ranges the user does not confirm keep the dialog open.
+    void done(int ergebnis) override;
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -88,6 +100,12 @@ private:
     // Draws the part of the map an edit of the assignment changed.
     void Zeichnen(const Zuordnungsaenderung& aenderung);
     void SchalterLaden();
+    // The document changed by other means than this dialog (undo, redo):
+    // list and working copy follow it.
+    void DokumentGeaendert();
+    // Widgets whose action takes (or discards) the typed ranges itself: a
+    // click on them must not have them taken once more on leaving the box.
+    bool UebernimmtSelbst(const QWidget* w) const;
     static int NummerDerZeile(const QString& zeile);
     QString Zeile(int nr) const;
 
@@ -102,4 +120,9 @@ private:
     bool m_eigenschaftGeaendert = false;
     bool m_laden = false;
     bool m_geschlossen = false;
+    // While above 0 the dialog itself edits the document; its own reports
+    // need no reload.
+    int m_eigen = 0;
+    int m_hoerer = -1;
+    clsDokument* m_dok = nullptr;
 };

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -76,7 +75,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
         detailGruppe->addButton(optDetails[i], i);
         detailLayout->addWidget(optDetails[i]);
     }
-    chkVerknuepfen = new QCheckBox(tr("bereits vorhandene PLZ- Bereiche untergliedern"), detailBox);
+    chkVerknuepfen = new QCheckBox(tr("bereits vorhandene PLZ-Bereiche untergliedern"), detailBox);
     detailLayout->addWidget(chkVerknuepfen);
     rechts->addWidget(detailBox);
 
@@ -127,23 +126,16 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
         knopf->setAutoDefault(false);
     connect(lstLaender, &QListWidget::itemChanged, this, [this](QListWidgetItem* eintrag) {
         clsDokument* d = m_fenster.Anw.ActiveDokument();
-        const int land = lstLaender->row(eintrag) + 1;
-        if (m_laden || !d || land >= static_cast<int>(d->Gebiete().LaenderAuswahl.size()))
-            return;
-        d->Gebiete().LaenderAuswahl[static_cast<size_t>(land)] = eintrag->checkState() == Qt::Checked ? -1 : 0;
-        d->Bearbeitet(tr("Länderauswahl"));
+        if (!m_laden && d)
+            LandWaehlen(*d, lstLaender->row(eintrag) + 1, eintrag->checkState() == Qt::Checked);
     });
     connect(detailGruppe, &QButtonGroup::idClicked, this, [this](int i) {
-        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
-            d->Gebiete().Details = static_cast<int16_t>(i);
-            d->Bearbeitet(tr("Unterteilung"));
-        }
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument())
+            UnterteilungWaehlen(*d, i);
     });
     connect(farbGruppe, &QButtonGroup::idClicked, this, [this](int i) {
-        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
-            d->Gebiete().Farbig = i == 1;
-            d->Bearbeitet(tr("Farben der PLZ-Bereiche"));
-        }
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument())
+            FarbigWaehlen(*d, i == 1);
     });
     connect(cmdFarbe, &QPushButton::clicked, this, [this] {
         // The palette lives in the options; its first colour is the one colour of "einfarbig".
@@ -204,10 +196,4 @@ void frmGebieteBerechnen::showEvent(QShowEvent* e)
         const int x = std::min(r.width() * 2 / 3 - width() / 2, r.width() - width());
         move(r.x() + std::max(x, 0), r.y() + std::max((r.height() - height()) / 2, 0));
     }
-}
-
-void frmGebieteBerechnen::closeEvent(QCloseEvent* e)
-{
-    m_fenster.MenuesAktualisieren(false);
-    QDialog::closeEvent(e);
 }

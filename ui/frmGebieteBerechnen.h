@@ -36,7 +36,6 @@ public:
     QPushButton* cmdSchliessen = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

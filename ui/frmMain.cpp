@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -601,6 +602,16 @@ void frmMain::GrenzenBilden(const QString& message, double progress)
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    // Open dialogs that lock the window finish their work first (the
+    // territory editor applies what was typed), so that the question about
+    // saving sees it; one that declines to close keeps the window open.
+    const QList<QPointer<QDialog>> sperrdialoge = m_sperrdialoge;
+    for (const QPointer<QDialog>& d : sperrdialoge) {
+        if (d && d->isVisible() && !d->close()) {
+            e->ignore();
+            return;
+        }
+    }
     clsDokument* dok = Anw.ActiveDokument();
     if (dok && dok->Geaendert() && !m_optionen.DateiGesperrt && !AenderungenSichern()) {
         e->ignore();

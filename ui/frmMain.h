@@ -21,6 +21,7 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -119,6 +120,11 @@ public:
     QString Edit;
     void WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog);
     void WerkzeugdialogAbmelden(Werkzeugdialog* dialog);
+    // Locks the file and editing commands while the dialog is open. Every
+    // way of closing a dialog (Escape, the close box, its buttons) ends in
+    // QDialog::done(), whose finished() lifts the lock once no such dialog
+    // is open any more; closing the main window closes them first.
+    void SperrenWaehrend(QDialog* dialog);
     bool Gesperrt() const { return m_sperren; }
     bool NurAnzeige() const { return m_optionen.NurAnzeige; }
     // The flag the flag tool has just added while its editor is open, else 0.
@@ -299,6 +305,7 @@ private:
     std::unique_ptr<Symbolspeicher> m_symbole; // recoloured flag symbols of the screen
     QImage m_schatten;                         // scratch picture of the flag hit test
     Werkzeugdialog* m_werkzeugdialog = nullptr;
+    QList<QPointer<QDialog>> m_sperrdialoge;
 
     bool m_sperren = false;
     bool m_scrollSperre = false;

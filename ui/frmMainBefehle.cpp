@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -719,7 +720,7 @@ void frmMain::Staedtenamen()
         m_orte = new frmOrte(*this);
         m_orte->setAttribute(Qt::WA_DeleteOnClose);
     }
-    MenuesAktualisieren(true);
+    SperrenWaehrend(m_orte);
     WerkzeugdialogAnmelden(QStringLiteral("Orte"), m_orte);
     m_orte->show();
     m_orte->raise();
@@ -729,6 +730,18 @@ void frmMain::WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog
 {
     m_werkzeugdialog = dialog;
     Edit = edit;
+}
+
+void frmMain::SperrenWaehrend(QDialog* dialog)
+{
+    if (!m_sperrdialoge.contains(dialog)) {
+        m_sperrdialoge << dialog;
+        connect(dialog, &QDialog::finished, this, [this] {
+            m_sperrdialoge.removeIf([](const QPointer<QDialog>& d) { return !d || !d->isVisible(); });
+            MenuesAktualisieren(!m_sperrdialoge.isEmpty());
+        });
+    }
+    MenuesAktualisieren(true);
 }
 
 void frmMain::WerkzeugdialogAbmelden(Werkzeugdialog* dialog)

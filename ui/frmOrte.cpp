@@ -338,19 +338,8 @@ void frmOrte::Zuruecksetzen()
     Bearbeitet(true);
 }
 
-void frmOrte::closeEvent(QCloseEvent* e)
+void frmOrte::done(int ergebnis)
 {
     m_fenster.WerkzeugdialogAbmelden(this);
-    m_fenster.MenuesAktualisieren(false);
-    QDialog::closeEvent(e);
-}
-
-void frmOrte::keyPressEvent(QKeyEvent* e)
-{
-    // Esc closes like "Schließen", so the main window is unlocked again.
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    QDialog::done(ergebnis);
 }

@@ -42,8 +42,8 @@ public:
     QCheckBox* chkPunkte = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // Every way of closing (Escape, the close box, "Schließen") ends here.
+    void done(int ergebnis) override;
 
 private:
     void OrtAnzeigen(const QString& name);

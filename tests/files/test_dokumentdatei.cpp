@@ -8,9 +8,11 @@
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,4 +242,55 @@ TEST(Dokumentdatei, ZuordnungNurInDerTabelleGehtNichtVerloren)
         for (int32_t plz = 0; plz <= 99999; ++plz)
             ASSERT_EQ(neu->Gebgruppe(land, plz), d.Gebgruppe(land, plz)) << land << " " << plz;
     }
+}
+
+TEST(Dokumentdatei, WahlDerGebietsberechnungKommtZurueck)
+{
+    Dateiumgebung u; // countries D, A, CH
+    clsDokument& d = *u.Dok;
+    LandWaehlen(d, 1, false);
+    LandWaehlen(d, 2, true);
+    LandWaehlen(d, 3, true);
+    UnterteilungWaehlen(d, 2);
+    FarbigWaehlen(d, true);
+    const QString text = Dateitext(d);
+    EXPECT_TRUE(text.contains(QStringLiteral("  <GebieteBerechnen>\r\n    <Details>2</Details>\r\n    <Farbig>1</Farbig>\r\n"
+                                             "    <Laender>A;CH</Laender>\r\n  </GebieteBerechnen>\r\n")))
+        << text.toStdString();
+
+    clsDokument* neu = Speichern(u, d, QStringLiteral("wahl.vkr"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Gebiete().Details, 2);
+    EXPECT_TRUE(neu->Gebiete().Farbig);
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, 0, -1, -1}));
+
+    // None ticked stays none ticked; a country this map does not know is left out.
+    QString ohne = text;
+    ohne.replace(QStringLiteral("<Laender>A;CH</Laender>"), QStringLiteral("<Laender>XY</Laender>"));
+    ASSERT_TRUE(DokumentTextLesen(*neu, NachWindows1252(ohne), u.Meldung));
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, 0, 0, 0}));
+
+    // A file from before the element gets the choices of a new document,
+    // whatever the document held.
+    QString alt = text;
+    alt.remove(QRegularExpression(QStringLiteral("  <GebieteBerechnen>.*</GebieteBerechnen>\\r\\n"),
+                                  QRegularExpression::DotMatchesEverythingOption));
+    ASSERT_FALSE(alt.contains(QStringLiteral("GebieteBerechnen")));
+    ASSERT_TRUE(DokumentTextLesen(*neu, NachWindows1252(alt), u.Meldung));
+    EXPECT_EQ(neu->Gebiete().Details, 0);
+    EXPECT_FALSE(neu->Gebiete().Farbig);
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, -1, 0, 0}));
+    QFile datei(u.Pfad(QStringLiteral("alt.vkr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(NachWindows1252(alt));
+    datei.close();
+    clsDokument* altesDokument = DokumentOeffnen(*u.App, u.Pfad(QStringLiteral("alt.vkr")), u.Meldung);
+    ASSERT_NE(altesDokument, nullptr);
+    EXPECT_EQ(altesDokument->Gebiete().Details, 0);
+    EXPECT_EQ(altesDokument->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, -1, 0, 0}));
+
+    // A linked territory source that is a document file leaves the choices alone.
+    UnterteilungWaehlen(*altesDokument, 3);
+    ASSERT_TRUE(GebieteAusDokumentLesen(*altesDokument, u.Pfad(QStringLiteral("wahl.vkr")), u.Meldung));
+    EXPECT_EQ(altesDokument->Gebiete().Details, 3);
 }

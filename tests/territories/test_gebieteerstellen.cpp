@@ -208,16 +208,22 @@ TEST(Ueberschneidungen, PruefenZaehltMeldetUndKorrigiert)
             EXPECT_EQ(liste, f.liste);
             continue;
         }
-        ASSERT_EQ(k.Meldung.Texte.size(), 2);
+        // The overlap, the question (No its default button) and, after a
+        // correction, what it changed.
+        ASSERT_EQ(k.Meldung.Texte.size(), f.korrigieren ? 3 : 2);
         EXPECT_TRUE(k.Meldung.Texte[0].startsWith(QStringLiteral("Achtung, das Gebiet \"")));
         EXPECT_TRUE(k.Meldung.Texte[1].startsWith(
             QStringLiteral("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen gefunden.").arg(f.anzahl)));
+        EXPECT_EQ(k.Meldung.Knoepfe[1], MeldungKnoepfe::JaNeinVorgabeNein);
         if (!f.korrigieren) {
             EXPECT_EQ(liste, f.liste);
             continue;
         }
         // The map's division without overlaps, applied: 40999 belongs to 3, 40210 to 2.
         EXPECT_EQ(liste, QStringLiteral("00002;40000;40899;D\r\n00003;40900;89999;D\r\n"));
+        EXPECT_EQ(k.Meldung.Texte[2], QStringLiteral("Die Korrektur hat diese PLZ-Bereiche geändert:\r\n\r\n"
+                                                     "Nr. 2 \"Zwei\": 40000;40999;D – 1 von 2 PLZ-Gebieten gehören zu "
+                                                     "Nr. 3 \"Drei\""));
         EXPECT_EQ(g.GebGruppenCount(), 2);
         EXPECT_EQ(g.Gebgruppe(40999, 1), 3);
         EXPECT_EQ(g.Gebgruppe(40210, 1), 2);

@@ -1,5 +1,7 @@
 #include "Gebietskarte.h"
 
+#include "territories/GebieteBearbeiten.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -220,4 +222,46 @@ TEST(Gebietsgrenzen, EinGebietUeberDieEchteKarte)
     // Inner borders cancel; what stays is the national border and the coast.
     EXPECT_LT(segmente * 4, kanten) << segmente << " von " << kanten;
     EXPECT_TRUE(AlleEckenGerade(gebiete.Gebietsgrenzen));
+}
+
+TEST(Gebietsgrenzen, UebernahmeVorschlagLaengsterNachbarSonstNaechsteNummer)
+{
+    // A grid of 4 x 3 squares, codes 10000..10011 row by row:
+    //   row 0: 1 1 1 1    row 1: 2 2 5 5    row 2: - 9 - 7
+    // 3 and 8 hold no area.
+    Gebietskarte k;
+    k.Datei.GitterHinzufuegen(4, 3, 10000);
+    k.Laden();
+    clsGebiete& g = *k.Gebiete;
+    for (int nr : {1, 2, 3, 5, 7, 8, 9})
+        g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("G%1").arg(nr), 0, {});
+    k.Zuweisen(10000, 10003, 1);
+    k.Zuweisen(10004, 10005, 2);
+    k.Zuweisen(10006, 10007, 5);
+    k.Zuweisen(10009, 10009, 9);
+    k.Zuweisen(10011, 10011, 7);
+    const struct
+    {
+        int nr;
+        int nachbar;
+        int vorschlag;
+    } faelle[] = {
+        {2, 1, 1}, // two edges with 1, one with 5 and one with 9
+        {5, 1, 1}, // two edges with 1, one each with 2 and 7
+        {7, 5, 5}, // only 5 touches it
+        {9, 2, 2}, // only 2 touches it (the others are unassigned)
+        {3, 0, 5}, // no area: the next number
+        {8, 0, 9},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(g.LaengsterNachbar(f.nr), f.nachbar) << f.nr;
+        EXPECT_EQ(UebernahmeVorschlag(g, f.nr), f.vorschlag) << f.nr;
+    }
+    // After the last number comes the first.
+    g.Add(0, 0, 20, QStringLiteral("G20"), 0, {});
+    EXPECT_EQ(UebernahmeVorschlag(g, 20), 1);
+    // Nothing else there: no proposal.
+    g.EchteEntfernen();
+    g.Add(0, 0, 4, QStringLiteral("G4"), 0, {});
+    EXPECT_EQ(UebernahmeVorschlag(g, 4), 0);
 }

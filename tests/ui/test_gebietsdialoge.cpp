@@ -1,8 +1,12 @@
 #include "Fensterumgebung.h"
 
+#include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "territories/clsGebiete.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Start.h"
+#include "ui/Tipps.h"
+#include "ui/Verlaufsbefehle.h"
 #include "ui/frmAuswahl.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
@@ -11,7 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -61,6 +69,14 @@ struct Editor
         D->txtGebiete->selectAll();
         QTest::keyClicks(D->txtGebiete, text);
         QTest::keyClick(D->txtGebiete, Qt::Key_Return);
+    }
+    // "Hinzufügen" and the new territory's range typed, its overlap with
+    // the ranges there are confirmed.
+    void GebietAnlegen(const QString& bereich)
+    {
+        D->cmdHinzufuegen->click();
+        U.Meldung.Antworten = {MeldungAntwort::Ja};
+        BereicheTippen(bereich);
     }
     // Several lines at once (Enter would take the first line on its own).
     void BereicheEinfuegen(const QString& zeilen)
@@ -297,7 +313,7 @@ TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Ja, MeldungAntwort::Ja};
     e.D->cmdUeberschneidungen->click();
-    ASSERT_EQ(e.U.Meldung.Texte.size(), 2);
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 3); // the overlap, the question, what the correction changed
     EXPECT_TRUE(e.U.Meldung.Texte[1].startsWith(QStringLiteral("Es wurden insgesamt 1 Überschneidungen")));
     EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00001;00000;99999;D"))) << e.D->Bereiche().toStdString();
     EXPECT_EQ(e.Gebiet(10110), 2);
@@ -416,4 +432,301 @@ TEST(Gebietsdialoge, Bildschirmfotos)
     QTest::qWait(200);
     editor->grab().save(ordner + QStringLiteral("/gebiete-bearbeiten.png"));
     editor->close();
+}
+
+namespace {
+
+// Territory 1 keeps rows 5..9; 2 holds row 0, 3 row 1 and 4 the first five
+// areas of row 2: 3 shares 20 edges with 2 and 5 with 4.
+void DreiReihen(Editor& e)
+{
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja}; // 1 lets go of 10000..10099
+    e.BereicheEinfuegen(QStringLiteral("10100;10199"));
+    for (const char* bereich : {"10000;10019", "10020;10039", "10040;10044"})
+        e.GebietAnlegen(QString::fromLatin1(bereich));
+    ASSERT_EQ(e.D->lstGebiete->count(), 4);
+    ASSERT_EQ(e.Gebiet(10025), 3);
+}
+
+} // namespace
+
+TEST(Gebietseditor, LoeschenSchlaegtDenNachbarnVorUndPrueftVorDemLoeschen)
+{
+    Editor e;
+    DreiReihen(e);
+    ASSERT_TRUE(e.D->NummerAuswaehlen(3));
+    const QString listeVorher = e.D->Bereiche();
+
+    // Rejected targets change nothing: the territory and its areas stay.
+    const struct
+    {
+        QString eingabe;
+        QString meldung;
+    } abgelehnt[] = {
+        {"3", "Das Gebiet Nr. 3 ist das gelöschte Gebiet; wählen Sie ein anderes."},
+        {"77", "Das Gebiet Nr. 77 gibt es nicht."},
+        {"zwei", "Das Gebiet Nr. zwei gibt es nicht."},
+        {"", ""}, // an empty answer cancels
+    };
+    for (const auto& f : abgelehnt) {
+        e.U.Meldung.Texte.clear();
+        e.U.Meldung.Vorgaben.clear();
+        e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+        e.U.Meldung.Eingaben = {f.eingabe};
+        e.Edits.clear();
+        e.D->cmdLoeschen->click();
+        ASSERT_EQ(e.U.Meldung.Vorgaben.size(), 1) << f.eingabe.toStdString();
+        EXPECT_EQ(e.U.Meldung.Vorgaben[0], QStringLiteral("00002")) << "the neighbour with the longest border";
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(e.U.Meldung.Texte.last(), f.meldung);
+        }
+        EXPECT_EQ(e.G().Position(3) != 0, true) << f.eingabe.toStdString();
+        EXPECT_EQ(e.Gebiet(10025), 3) << "the areas stay where they were";
+        EXPECT_EQ(e.D->lstGebiete->count(), 4);
+        EXPECT_EQ(e.D->AktuelleNummer(), 3);
+        EXPECT_EQ(e.D->Bereiche(), listeVorher);
+        EXPECT_TRUE(e.Edits.isEmpty()) << e.Edits.join(u',').toStdString();
+    }
+
+    // The proposal taken: 3's areas go to 2, whose box shows the merged range.
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.U.Meldung.Eingaben = {};
+    e.D->cmdLoeschen->click();
+    EXPECT_EQ(e.G().Position(3), 0);
+    for (int plz : {10000, 10025, 10039})
+        EXPECT_EQ(e.Gebiet(plz), 2) << plz;
+    EXPECT_EQ(e.D->AktuelleNummer(), 2);
+    const QString box = e.D->txtGebiete->toPlainText().trimmed();
+    EXPECT_FALSE(box.contains(u'\n')) << "one merged range: " << box.toStdString();
+    EXPECT_TRUE(box.endsWith(QStringLiteral("10039;D"))) << box.toStdString();
+    EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00003;")));
+
+    // "Nein": the areas of 4 are left without territory.
+    ASSERT_TRUE(e.D->NummerAuswaehlen(4));
+    e.U.Meldung.Antworten = {MeldungAntwort::Nein};
+    e.D->cmdLoeschen->click();
+    EXPECT_EQ(e.G().Position(4), 0);
+    EXPECT_EQ(e.Gebiet(10042), 0);
+    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    e.D->close();
+}
+
+TEST(Gebietseditor, FolgtRueckgaengigUndWiederholen)
+{
+    Editor e;
+    VerlaufsbefehleAnbinden(*e.U.F);
+    QAction* zurueck = e.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
+    QAction* vor = e.U.F->Befehl(QStringLiteral("Knopf:Wiederholen"));
+    e.D->cmdHinzufuegen->click();
+    QApplication::processEvents(); // one step per command
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.BereicheTippen(QStringLiteral("10100;10119"));
+    QApplication::processEvents();
+    ASSERT_EQ(e.Gebiet(10110), 2);
+
+    // Undo of the typed range: the editor shows territory 2 without it.
+    ASSERT_TRUE(zurueck->isEnabled());
+    zurueck->trigger();
+    EXPECT_EQ(e.Gebiet(10110), 1);
+    EXPECT_EQ(e.D->AktuelleNummer(), 2);
+    EXPECT_TRUE(e.D->txtGebiete->toPlainText().isEmpty()) << e.D->txtGebiete->toPlainText().toStdString();
+    EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00002;")));
+
+    // Undo of "Hinzufügen": territory 2 leaves the list too.
+    zurueck->trigger();
+    EXPECT_EQ(e.G().Position(2), 0);
+    ASSERT_EQ(e.D->lstGebiete->count(), 1);
+    EXPECT_EQ(e.D->AktuelleNummer(), 1);
+
+    // The next edit works on the document as it is now: 2 does not come back.
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.BereicheTippen(QStringLiteral("00000;99999"));
+    QApplication::processEvents();
+    EXPECT_EQ(e.G().Position(2), 0);
+    EXPECT_EQ(e.Gebiet(10110), 1);
+    QString gebiete, bereiche;
+    e.G().GebietezuText(gebiete, bereiche);
+    EXPECT_FALSE(bereiche.contains(QStringLiteral("00002;"))) << bereiche.toStdString();
+
+    // Redo brings 2 back into the list.
+    zurueck->trigger();
+    ASSERT_TRUE(vor->isEnabled());
+    vor->trigger();
+    EXPECT_NE(e.G().Position(2), 0);
+    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    e.D->close();
+}
+
+TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
+{
+    Editor e;
+    e.GebietAnlegen(QStringLiteral("10100;10119"));
+    // The label placed by hand.
+    clsGebiet* g = e.G().ItemNr(2);
+    g->X = 1234;
+    g->Y = 567;
+
+    // Enter with faulty input, answered "Nein": label and areas stay.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Nein};
+    e.BereicheTippen(QStringLiteral("10150;10140"));
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 1);
+    EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
+    EXPECT_EQ(e.G().ItemNr(2)->Y, 567);
+    EXPECT_EQ(e.Gebiet(10110), 2);
+
+    // Faulty input, then a click on a button: one question; "Nein" stops
+    // the button's action as well.
+    for (QPushButton* knopf : {e.D->cmdHinzufuegen, e.D->cmdAuswahl, e.D->cmdUeberschneidungen, e.D->cmdLoeschen}) {
+        e.D->txtGebiete->setFocus();
+        e.D->txtGebiete->selectAll();
+        QTest::keyClicks(e.D->txtGebiete, QStringLiteral("10150;10140"));
+        e.U.Meldung.Texte.clear();
+        e.U.Meldung.Antworten = {MeldungAntwort::Nein};
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(e.U.Meldung.Texte.size(), 1) << knopf->text().toStdString() << ": "
+                                               << e.U.Meldung.Texte.join(u'|').toStdString();
+        EXPECT_EQ(e.D->lstGebiete->count(), 2) << knopf->text().toStdString();
+        EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
+    }
+    // Confirmed, the click goes on: the input is taken and a territory added.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.D->txtGebiete->setFocus();
+    e.D->txtGebiete->setPlainText(QStringLiteral("10120;10130\n10125"));
+    QTest::mouseClick(e.D->cmdHinzufuegen, Qt::LeftButton);
+    EXPECT_EQ(e.U.Meldung.Texte.size(), 1);
+    EXPECT_EQ(e.D->lstGebiete->count(), 3);
+    EXPECT_TRUE(e.D->Bereiche().contains(QStringLiteral("00002;10120;10130;D"))) << e.D->Bereiche().toStdString();
+    // Accepted Enter places the label anew among the areas.
+    ASSERT_TRUE(e.D->NummerAuswaehlen(2));
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    e.BereicheTippen(QStringLiteral("10100;10139"));
+    EXPECT_NE(e.G().ItemNr(2)->X, 1234);
+    EXPECT_NE(e.G().ItemNr(2)->X, 0);
+    e.D->close();
+}
+
+TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
+{
+    Editor e;
+    e.GebietAnlegen(QStringLiteral("10100;10119"));
+    e.GebietAnlegen(QStringLiteral("10100;10109")); // wholly inside 2's range
+    const QString getippt = e.D->Bereiche();
+
+    // The correction question defaults to "Nein": without an answer, the list stays.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Knoepfe.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Nein}; // no more single overlaps
+    e.D->cmdUeberschneidungen->click();
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 2);
+    EXPECT_EQ(e.U.Meldung.Knoepfe.back(), MeldungKnoepfe::JaNeinVorgabeNein);
+    EXPECT_EQ(e.D->Bereiche(), getippt);
+
+    // "Ja": the report names every typed range the correction changed.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Nein, MeldungAntwort::Ja};
+    e.D->cmdUeberschneidungen->click();
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 3);
+    const QString bericht = e.U.Meldung.Texte[2];
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Korrektur hat diese PLZ-Bereiche geändert:"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral(
+        "00000;99999;D – 20 von 200 PLZ-Gebieten gehören zu Nr. 2 \"Neuer PLZ-Bereich\", Nr. 3 \"Neuer PLZ-Bereich\"")))
+        << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral(
+        "Nr. 2 \"Neuer PLZ-Bereich\": 10100;10119;D – 10 von 20 PLZ-Gebieten gehören zu Nr. 3 \"Neuer PLZ-Bereich\"")))
+        << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("10100;10109"))) << "3's range is kept whole";
+    EXPECT_EQ(e.Gebiet(10105), 3);
+    EXPECT_EQ(e.Gebiet(10115), 2);
+    e.D->close();
+}
+
+TEST(Gebietseditor, SchriftBehaeltUnterstrichenUndDurchgestrichen)
+{
+    Editor e;
+    clsFont& font = e.U.Karte().GebieteFont;
+    font.Underline = true;
+    font.StrikeThru = true;
+    bool gesehen = false;
+    Beantworten<QFontDialog>([&](QFontDialog* d) {
+        gesehen = true;
+        EXPECT_TRUE(d->currentFont().underline());
+        EXPECT_TRUE(d->currentFont().strikeOut());
+        QFont f = d->currentFont();
+        f.setUnderline(false);
+        d->setCurrentFont(f);
+        d->accept();
+    });
+    e.Edits.clear();
+    e.D->cmdGebieteschrift->click();
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(font.Underline);
+    EXPECT_TRUE(font.StrikeThru);
+    EXPECT_TRUE(e.Edits.contains(QStringLiteral("Schrift der PLZ-Bereiche")));
+    e.D->close();
+}
+
+TEST(Gebietsdialoge, BeschriftungenOhneTrennstricheZweizeiligerTexte)
+{
+    // "Karten- einstellungen": a hyphen of a caption once broken over two lines.
+    static const QRegularExpression trennung(QStringLiteral("\\w- (?!und |oder |bzw\\.)\\w"));
+    Editor e;
+    e.U.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+    auto* b = e.U.F->findChild<frmGebieteBerechnen*>();
+    ASSERT_NE(b, nullptr);
+    QStringList texte;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{e.D, b}) {
+        for (QAbstractButton* k : dialog->findChildren<QAbstractButton*>())
+            texte << k->text();
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            texte << l->text();
+    }
+    texte << Tipptext(QStringLiteral("Seiten-Layout-Ansicht"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Weitere Karteneinstellungen...")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("bereits vorhandene PLZ-Bereiche untergliedern")));
+    for (const QString& t : texte)
+        EXPECT_FALSE(trennung.match(t).hasMatch()) << t.toStdString();
+    b->close();
+    e.D->close();
+}
+
+TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
+{
+    // A document that sums per area, one value standing out: 10000.
+    for (const bool mehrereGebiete : {false, true}) {
+        SCOPED_TRACE(mehrereGebiete ? "schon mehrere Gebiete" : "ein Gebiet");
+        Fensterumgebung u;
+        GebietsbefehleAnbinden(*u.F);
+        clsDokument& dok = u.Dok();
+        if (mehrereGebiete) {
+            dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
+            dok.Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
+        }
+        dok.Gebietsweise = false;
+        for (int plz = 10000; plz <= 10199; ++plz)
+            dok.Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
+        dok.Skala(5, 0xFFFFFF, 0x0000FF);
+        dok.ZuordnungNeuBerechnen();
+        ASSERT_NE(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001)) << "per area: 10000 stands out";
+
+        u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+        auto* d = u.F->findChild<frmGebieteBerechnen*>();
+        ASSERT_NE(d, nullptr);
+        d->optDetails[3]->click();
+        d->cmdBerechnen->click();
+        ASSERT_EQ(dok.Gebiete().Count(), 3); // 100 and 101
+        EXPECT_EQ(dok.Gebietsweise, !mehrereGebiete);
+        EXPECT_EQ(dok.Farben().Abstufungen(), 5) << "the scale keeps its steps and colours";
+        EXPECT_EQ(dok.Farben().prFarbe1(), 0xFFFFFFu);
+        EXPECT_EQ(dok.Farben().prFarbe2(), 0x0000FFu);
+        if (!mehrereGebiete) {
+            // Per territory: 100 sums 1099, 101 sums 100; the classes follow the sums.
+            EXPECT_EQ(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001));
+            EXPECT_NE(dok.ColorIndex(1, 1, 10001), dok.ColorIndex(1, 1, 10150));
+        } else {
+            EXPECT_NE(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001));
+        }
+        d->close();
+    }
 }
