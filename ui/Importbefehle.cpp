@@ -178,6 +178,7 @@ void FahnenEinlesen(frmMain& f)
     w.Tabelle = std::max<int>(dok->FahnenAktTabelle, 1);
     w.Spalte = {dok->FahnenAktPLZFeld, dok->FahnenAktBezeichnungFeld, dok->FahnenAktFarbeFeld,
                 dok->FahnenAktSymbolFeld, dok->FahnenAktAusrichtungFeld};
+    w.LandSpalte = dok->FahnenAktLandFeld;
     w.Korrektur = dok->FahnenAktKorrektur;
     w.FahneFarbe = dok->FahnenAktFarbe;
     w.Symbol = dok->FahnenAktSymbol;

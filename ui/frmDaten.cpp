@@ -342,6 +342,7 @@ void frmDaten::Vorbelegen()
     // The columns of an existing link, as the caller set them: the lists are
     // rebuilt below, which assigns columns by their headings.
     const std::array<int, 5> link = Spalte;
+    const int landLink = LandSpalte;
     m_fuellen = true;
     lblDatei->setText(Dateiname.isEmpty() ? tr("(keine Datei ausgewählt)") : QDir::toNativeSeparators(Dateiname));
     if (Trennzeichen == QLatin1String(";") || Trennzeichen.isEmpty())
@@ -368,11 +369,11 @@ void frmDaten::Vorbelegen()
     m_fuellen = false;
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
-    SpaltenWaehlen(link);
+    SpaltenWaehlen(link, landLink);
     SeiteZeigen(0);
 }
 
-void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten)
+void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten, int land)
 {
     const int anzahl = static_cast<int>(m_namen.size());
     if (anzahl == 0)
@@ -386,6 +387,8 @@ void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten)
         if (spalte >= 0 && spalte <= anzahl)
             cboFeld[k]->setCurrentIndex(spalte);
     }
+    if (EinlesenWas == QLatin1String("Fahnen") && land >= 0 && land <= anzahl)
+        cboLand->setCurrentIndex(land);
     m_fuellen = false;
     SpaltenLesen();
 }

@@ -118,7 +118,7 @@ private:
     void QuelleLaden();
     void SpaltenNeu();
     void SpaltenLesen();
-    void SpaltenWaehlen(const std::array<int, 5>& spalten);
+    void SpaltenWaehlen(const std::array<int, 5>& spalten, int land);
     void VorschauNeu();
     void TrennzeichenLesen();
     void SymbolZeigen();

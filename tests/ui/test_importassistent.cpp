@@ -439,7 +439,8 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
     Importfenster u;
     const QString werte = u.Datei(QStringLiteral("umsatz.csv"),
                                   "PLZ;Umsatz\r\n10001;5\r\n10002;2,5\r\n10001;45.000\r\n");
-    const QString kunden = u.Datei(QStringLiteral("kunden.csv"), "PLZ;Name\r\n10005;Meier\r\n10006;Schulz\r\n");
+    const QString kunden =
+        u.Datei(QStringLiteral("kunden.csv"), "PLZ;Name;Staat\r\n10005;Meier;D\r\n10006;Schulz;D\r\n");
     const clsDaten& d = u.Dok().Daten();
     const clsFahnen& fahnen = u.Dok().Fahnen();
     const auto texte = [&fahnen] {
@@ -458,6 +459,8 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
             Klick(w.cmdWeiter);
             ASSERT_EQ(w.Seite(), 3);
             w.cboFeld[1]->setCurrentIndex(w.cboFeld[1]->findText(spalte));
+            if (!w.cboLand->isHidden())
+                w.cboLand->setCurrentIndex(w.cboLand->findText(QStringLiteral("Staat")));
             Klick(w.cmdFertig);
         });
     };
@@ -480,6 +483,7 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
     });
     u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
         EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Name"));
+        EXPECT_EQ(w.cboLand->currentText(), QStringLiteral("Staat"));
         Klick(w.cmdFertig);
     });
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 45005);
@@ -488,6 +492,7 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
     EXPECT_EQ(d.idxWert(), 2);
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Schulz")}));
     EXPECT_EQ(u.Dok().FahnenAktBezeichnungFeld, 2);
+    EXPECT_EQ(u.Dok().FahnenAktLandFeld, 3);
 
     // A new file is assigned by its headings again.
     u.DateiAntwort = u.Datei(QStringLiteral("andere.csv"), "Wert;PLZ\r\n7;10003\r\n");
