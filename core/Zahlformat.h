@@ -11,3 +11,12 @@ QString WertFormat(double wert, int dezimalstellen);
 // A plain number as the German locale shows it without thousands separator
 // ("2,5", "20000").
 QString ZahlText(double wert);
+
+// A number typed by a user: German ("7.931,1", "2,5") or with a decimal
+// point ("2.5"). False in ok when it is none.
+double ZahlAusText(const QString& text, bool* ok);
+
+// Makes German the locale of every number and date the program shows
+// without naming one (lists, fields, Qt's own widgets). Called at start,
+// before any window exists; files keep their own fixed formats.
+void DeutschesZahlformatSetzen();

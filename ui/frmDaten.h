@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class Farbfeld;
 class Meldungen;
 
 class frmDaten : public QDialog
@@ -53,6 +54,9 @@ public:
 
     // Fills the pages from the properties (after the caller set them).
     void Vorbelegen();
+    // The heading of the column assigned to field k (0..4) as the source
+    // names it; empty without headings or without a column.
+    QString Spaltenname(int feld) const;
 
     // The file dialog and the colour dialog; tests replace them.
     std::function<QString(const QString& titel, const QString& filter)> DateiWaehlen;
@@ -87,7 +91,7 @@ public:
     QListWidget* lstFeld1 = nullptr;
     QComboBox* cboFeld[5] = {}; // [1]..[4]; [0] unused
     QCheckBox* chkPLZAusGebiet = nullptr;
-    QLineEdit* txtFarbe = nullptr;
+    Farbfeld* txtFarbe = nullptr;
     QPushButton* cmdPalette = nullptr;
     QListWidget* lstSymbol = nullptr;
     QLabel* picSymbol = nullptr;
