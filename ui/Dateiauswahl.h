@@ -29,7 +29,7 @@ QString Dateifilter(const QString& filter);
 // the program's own form ("Daten (*.txt *.csv)|*.txt;*.csv|Alle Dateien (*.*)|*.*").
 QString FilterAusQt(const QString& filter);
 
-// A file size as the file dialogs show it: "1,5 KB".
+// A file size as the file dialogs show it: "1,5 kB".
 QString DeutscheDateigroesse(qint64 bytes);
 
 // The extension a listed filter gives a bare name: "Gebietsvorlagen (*.vkg)"

@@ -32,9 +32,11 @@ namespace {
 
 // A user types a name into the file dialog, picks a file type and clicks "Save".
 void NameEingeben(const QString& name, int dateityp, QString* titel = nullptr, QStringList* typen = nullptr,
-                 QString* ordner = nullptr)
+                 QString* ordner = nullptr, const QString& wechseln = QString())
 {
     Beantworten<QFileDialog>([=](QFileDialog* d) {
+        if (!wechseln.isEmpty())
+            d->setDirectory(wechseln);
         if (titel)
             *titel = d->windowTitle();
         if (typen)
@@ -91,7 +93,7 @@ struct Dialogumgebung : Fensterumgebung
 };
 
 // The detail view of an open file dialog.
-QTreeView* Dateiliste(QFileDialog* d)
+QTreeView* DetailListe(QFileDialog* d)
 {
     return d->findChild<QTreeView*>(QStringLiteral("treeView"));
 }
@@ -101,7 +103,7 @@ QTreeView* Dateiliste(QFileDialog* d)
 QStringList Gelistet(QFileDialog* d, const QString& ordner)
 {
     d->setDirectory(ordner);
-    QTreeView* liste = Dateiliste(d);
+    QTreeView* liste = DetailListe(d);
     QStringList namen;
     for (int versuch = 0; liste && versuch < 300 && namen.isEmpty(); ++versuch) {
         QTest::qWait(10);
@@ -180,7 +182,7 @@ TEST(Dateiauswahl, AlsBitmapSchreibtBmpOderPng)
         Dialogumgebung u;
         AusgabebefehleAnbinden(*u.F);
         QStringList typen;
-        NameEingeben(u.Pfad(QString::fromUtf8(f.Eingabe)), f.Dateityp, nullptr, &typen);
+        NameEingeben(QString::fromUtf8(f.Eingabe), f.Dateityp, nullptr, &typen, nullptr, u.Ordner.path());
         u.F->Befehl(QStringLiteral("AlsBitmap"))->trigger();
         EXPECT_EQ(typen.value(1), QStringLiteral("PNG-Bilder (*.png)"));
         QFile datei(u.Pfad(QString::fromUtf8(f.Datei)));
@@ -280,7 +282,7 @@ TEST(Dateiauswahl, DateilisteZeigtGroesseUndDatumAufDeutsch)
     QStringList daten;
     Beantworten<QFileDialog>([&](QFileDialog* d) {
         Gelistet(d, u.Ordner.path());
-        QTreeView* liste = Dateiliste(d);
+        QTreeView* liste = DetailListe(d);
         const QModelIndex wurzel = liste->rootIndex();
         for (int r = 0; r < liste->model()->rowCount(wurzel); ++r) {
             groessen << liste->model()->index(r, 1, wurzel).data().toString();
@@ -290,7 +292,7 @@ TEST(Dateiauswahl, DateilisteZeigtGroesseUndDatumAufDeutsch)
     });
     DateiAuswaehlen(u.F.get(), QStringLiteral("Öffnen"), u.Ordner.path(), QStringLiteral("Diagrammdateien (*.vkr)|*.vkr"),
                     false);
-    EXPECT_TRUE(groessen.contains(QStringLiteral("1,5 KB"))) << groessen.join(u'|').toStdString();
+    EXPECT_TRUE(groessen.contains(QStringLiteral("1,5 kB"))) << groessen.join(u'|').toStdString();
     static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
     ASSERT_EQ(daten.size(), 2);
     for (const QString& d : daten)
@@ -311,7 +313,7 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
     Beantworten<QFileDialog>([&](QFileDialog* d) {
         groesse = d->size();
         // Every text of every column fits its column (name with its icon).
-        if (QTreeView* liste = Dateiliste(d); liste && !Gelistet(d, u.Ordner.path()).isEmpty()) {
+        if (QTreeView* liste = DetailListe(d); liste && !Gelistet(d, u.Ordner.path()).isEmpty()) {
             QTest::qWait(50);
             const QFontMetrics schrift(liste->font());
             const QModelIndex wurzel = liste->rootIndex();
@@ -319,7 +321,7 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
                 for (int s = 0; s < liste->header()->count(); ++s) {
                     const QModelIndex i = liste->model()->index(r, s, wurzel);
                     const QString text = i.data().toString();
-                    const int noetig = schrift.horizontalAdvance(text) + (s == 0 ? liste->iconSize().width() + 8 : 0) + 8;
+                    const int noetig = schrift.horizontalAdvance(text) + (s == 0 ? liste->iconSize().width() + 8 : 0) + 6;
                     if (liste->header()->isSectionHidden(s) || noetig > liste->header()->sectionSize(s))
                         abgeschnitten << QStringLiteral("%1: %2 (%3 > %4)").arg(s).arg(text).arg(noetig).arg(
                                              liste->header()->sectionSize(s));

@@ -13,6 +13,7 @@
 #include "import/Importfortschritt.h"
 #include "ui/Statusfenster.h"
 #include "data/clsFarbtabelle.h"
+#include "ui/Farbfeld.h"
 #include "ui/frmDaten.h"
 #include "ui/frmDatenBearbeiten.h"
 
