@@ -66,7 +66,7 @@ TEST(Fensterzoom, KleineKarteStehtInDerMitte)
 {
     Fensterumgebung u;
     // A wide window: the map fills its height and leaves room left and right.
-    u.F->resize(1400, 700);
+    u.F->resize(1600, 700);
     QApplication::processEvents();
     u.F->Neuzeichnen();
     auto mittig = [&u](const char* wann) {

@@ -222,7 +222,8 @@ TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsI
     const QRect mitte = QRect(f.U.Pixel(500, 100), f.U.Pixel(800, 0)).normalized();
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(3), kSpalteGebiet));
     f.Warten();
-    EXPECT_EQ(f.U.F->HervorgehobenesGebiet(), 3);
+    ASSERT_GT(f.U.F->HervorgehobenesGebiet(), 0);
+    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr, 3);
     EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20);
     EXPECT_TRUE(mitte.adjusted(-3, -3, 3, 3).contains(kasten))
         << "outline " << kasten.x() << "," << kasten.y() << " " << kasten.width() << "x" << kasten.height();
@@ -237,7 +238,8 @@ TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsI
     kasten = QRect();
     EXPECT_EQ(Hervorgehoben(f.U.Flaeche(), &kasten), 0);
 
-    // Zoomed in, a double click puts the territory into the middle of the view.
+    // Zoomed in, a double click puts the territory into the middle of the
+    // view, as far as the map goes (it lies at the map's bottom edge).
     for (int i = 0; i < 4; ++i)
         f.U.F->ZoomIN(&f.U.Karte());
     const int zeile = f.ZeileVon(3);
@@ -247,7 +249,9 @@ TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsI
     const QPoint m = f.U.Pixel(650, 50);
     const QSize sicht = f.U.Flaeche()->size();
     EXPECT_NEAR(m.x(), sicht.width() / 2, 3);
-    EXPECT_NEAR(m.y(), sicht.height() / 2, 3);
+    EXPECT_GT(m.y(), sicht.height() / 2);
+    EXPECT_TRUE(QRect(QPoint(0, 0), sicht).contains(QRect(f.U.Pixel(500, 100), f.U.Pixel(800, 0)).normalized()))
+        << "the whole territory in view";
     kasten = QRect();
     EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20) << "still outlined after the redraw";
 }

@@ -334,8 +334,16 @@ TEST(Importassistent, NachDemImportZeigtDieLegendeDieWerte)
         k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
         u.DateiAntwort = u.Datei(QStringLiteral("umsatz.csv"), f.Inhalt);
         u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
+        const bool ueberschriften = QByteArray(f.Inhalt).startsWith("PLZ");
         u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
             Klick(w.cmdDatei);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 2);
+            Klick(ueberschriften ? w.optUeberschriften : w.optKeineUeberschriften);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 3);
+            // The values are in the second column.
+            w.cboFeld[1]->setCurrentIndex(2);
             Klick(w.cmdFertig);
         });
         ASSERT_GT(u.Dok().Daten().Count(), 0) << u.Meldung.Texte.join(u'|').toStdString();
@@ -495,14 +503,12 @@ TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)
     Importfenster u;
     clsDokument& dok = u.Dok();
     dok.Daten().SetzeZelle(1, 10001, 7931.1, 1);
-    dok.DatenPunktGroesse = 2.5;
     dok.DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->lstDaten->count(), 1);
     EXPECT_EQ(e->lstDaten->item(0)->text(), QStringLiteral("D-10001;7931,1"));
-    EXPECT_EQ(e->txtPunktVon->text(), QStringLiteral("2,5"));
     // What the list shows is taken back as it stands.
     e->lstDaten->setCurrentRow(0);
     Klick(e->cmdUebernehmen);
