@@ -280,7 +280,10 @@ TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
     Fensterumgebung u;
     // A wide window as on a desktop screen: room beside the map.
     u.F->resize(2000, 650);
+    // The legend at the top right, where the standard template puts it.
     u.Karte().LegendeAnzeigen = true;
+    u.Karte().SetLegendeX(100);
+    u.Karte().SetLegendeY(0);
     QApplication::processEvents();
     u.F->Neuzeichnen();
     Tippfenster* t = TippsAnbinden(*u.F);
