@@ -3,6 +3,7 @@
 // without any window and so create no widget application.
 
 #include "core/Einstellungen.h"
+#include "core/Zahlformat.h"
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "output/Befehlszeilenausgabe.h"
@@ -66,6 +67,7 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
 
 int main(int argc, char* argv[])
 {
+    DeutschesZahlformatSetzen();
     QCoreApplication::setApplicationName(QStringLiteral("Mapora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MAPORA_VERSION));
     KonsolenMeldungen konsole;

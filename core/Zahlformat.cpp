@@ -24,6 +24,23 @@ QString WertFormat(double wert, int dezimalstellen)
     return Deutsch().toString(wert, 'f', std::min(dezimalstellen, 9));
 }
 
+void DeutschesZahlformatSetzen()
+{
+    QLocale::setDefault(Deutsch());
+}
+
+double ZahlAusText(const QString& text, bool* ok)
+{
+    const QString t = text.trimmed();
+    bool gelesen = false;
+    double wert = Deutsch().toDouble(t, &gelesen);
+    if (!gelesen)
+        wert = QLocale::c().toDouble(t, &gelesen);
+    if (ok)
+        *ok = gelesen;
+    return gelesen ? wert : 0.0;
+}
+
 QString ZahlText(double wert)
 {
     QLocale l = Deutsch();

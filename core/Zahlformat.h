@@ -18,3 +18,12 @@ QString ZahlText(double wert);
 // (0.1 + 0.2) does not show; the text reads back through the import's
 // number rules.
 QString ZahlAusgeschrieben(double wert);
+
+// A number typed by a user: German ("7.931,1", "2,5") or with a decimal
+// point ("2.5"). False in ok when it is none.
+double ZahlAusText(const QString& text, bool* ok);
+
+// Makes German the locale of every number and date the program shows
+// without naming one (lists, fields, Qt's own widgets). Called at start,
+// before any window exists; files keep their own fixed formats.
+void DeutschesZahlformatSetzen();

@@ -49,6 +49,8 @@ public:
 
     // False when the last load of the base map failed (nplz.txt missing).
     bool KarteGeladen() const { return m_karteGeladen; }
+    // The map file was read whole (a damaged one is read up to the damage).
+    bool KarteHeil() const { return m_karteGeladen && m_karteHeil; }
     // Loads the base map when the country list is empty; returns KarteGeladen().
     bool KarteLadenWennNoetig();
 
@@ -97,6 +99,7 @@ private:
     clsGrundkarte m_grundkarte;
     std::unique_ptr<clsDokumente> m_dokumente;
     bool m_karteGeladen = false;
+    bool m_karteHeil = false;
     clsDokument* m_activeDokument = nullptr;
     clsKarte* m_activeKarte = nullptr;
     clsText* m_activeText = nullptr;

@@ -43,6 +43,8 @@ public:
     // Smooth edges of areas, lines and circles in the window, bitmaps and
     // the clipboard (printing and PDF stay vector drawings).
     bool Kantenglaettung = true;
+    // Turning the mouse wheel forward zooms in (off: it zooms out).
+    bool RadVorwaertsVergroessert = false;
 
     // Colour k (0..9) as red + 256 green + 65536 blue; 0 outside 0..9.
     uint32_t Farben(int index) const;

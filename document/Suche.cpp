@@ -7,6 +7,8 @@
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -74,6 +76,12 @@ private:
     QString m_mitE;
     QString m_ohneE;
 };
+
+QStringList Zeilen(const QString& text)
+{
+    static const QRegularExpression umbruch(QStringLiteral("[\r\n]+"));
+    return text.split(umbruch, Qt::SkipEmptyParts);
+}
 
 QString ErsteZeile(const QString& text)
 {
@@ -163,9 +171,24 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         Vergleich v(anfrage.GanzesWort ? anfrage.Wort.trimmed() : anfrage.Wort);
         for (int i = 1; i <= fahnen.Count() && !voll(); ++i) {
             const Fahne& f = fahnen.Item(i);
-            v.Setzen(anfrage.GanzesWort ? f.Bezeichnung.trimmed() : f.Bezeichnung);
-            if (anfrage.GanzesWort ? v.Gleich() : v.Enthaelt())
-                treffer.push_back({Suchtreffer::Art::Fahne, i, f.karteidx, f.PLZ, f.X, f.Y, ErsteZeile(f.Bezeichnung)});
+            bool passt = false;
+            if (anfrage.GanzesWort) {
+                // The whole text, or one whole line of a text of several lines.
+                v.Setzen(f.Bezeichnung.trimmed());
+                passt = v.Gleich();
+                for (const QString& zeile : Zeilen(f.Bezeichnung)) {
+                    if (passt)
+                        break;
+                    v.Setzen(zeile.trimmed());
+                    passt = v.Gleich();
+                }
+            } else {
+                v.Setzen(f.Bezeichnung);
+                passt = v.Enthaelt();
+            }
+            if (passt)
+                treffer.push_back({Suchtreffer::Art::Fahne, i, f.karteidx, f.PLZ, f.X, f.Y, ErsteZeile(f.Bezeichnung), false, 1,
+                                   0, QString()});
         }
         return treffer;
     }
@@ -188,7 +211,11 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
     const clsGrundkarte& karte = app.Grundkarte();
     const Flaechenindex& index = FlaechenindexFuer(karte);
     const GefaltetesWort gesucht(wort);
-    for (int i = 1; i <= karte.AnzahlFlaechen() && !voll(); ++i) {
+    // Areas found by their name gather into one hit per place (country and
+    // name); areas found by their postal code stay one hit each.
+    std::vector<int> rang;
+    QHash<QString, size_t> orte;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const int32_t nummer = f.PLZNummer();
         if (dok.Gebgruppe(f.Landindex, nummer) <= 0)
@@ -200,11 +227,53 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         if (!imLand)
             continue;
         const bool nameGleich = e.MitE == gesucht.MitE || e.OhneE == gesucht.OhneE;
-        const bool passt = nameGleich || e.PLZ == wort || (!anfrage.GanzesWort && (nameEnthaelt || e.PLZ.startsWith(wort)));
-        if (passt)
-            treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
-                               e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name});
+        const bool plzGleich = e.PLZ == wort;
+        const bool passt = nameGleich || plzGleich || (!anfrage.GanzesWort && (nameEnthaelt || e.PLZ.startsWith(wort)));
+        if (!passt)
+            continue;
+        const int32_t einwohner = std::max(karte.Einwohner(f.Landindex, nummer), 0);
+        const bool alsOrt = (nameGleich || nameEnthaelt) && !plzGleich && !e.Name.isEmpty();
+        if (alsOrt) {
+            const QString schluessel = QString::number(f.Landindex) + QLatin1Char('|') + e.MitE;
+            if (const auto ort = orte.constFind(schluessel); ort != orte.cend()) {
+                Suchtreffer& t = treffer[ort.value()];
+                ++t.Flaechen;
+                t.Einwohner += einwohner;
+                if (nummer < t.PLZ) {
+                    t.Nummer = i;
+                    t.PLZ = nummer;
+                    t.X = f.BezX;
+                    t.Y = f.BezY;
+                    t.Text = e.PLZ + QLatin1Char(' ') + e.Name;
+                }
+                continue;
+            }
+            orte.insert(schluessel, treffer.size());
+        }
+        const bool beginnt = e.MitE.startsWith(gesucht.MitE) || e.OhneE.startsWith(gesucht.OhneE);
+        rang.push_back(nameGleich || plzGleich ? 0 : beginnt ? 1 : 2);
+        treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
+                           e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name, alsOrt, 1, einwohner,
+                           e.Name});
     }
+    // Best first; a place's own name before names that contain it.
+    std::vector<size_t> folge(treffer.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](size_t a, size_t b) {
+        if (rang[a] != rang[b])
+            return rang[a] < rang[b];
+        if (treffer[a].Einwohner != treffer[b].Einwohner)
+            return treffer[a].Einwohner > treffer[b].Einwohner;
+        return treffer[a].Flaechen > treffer[b].Flaechen;
+    });
+    std::vector<Suchtreffer> geordnet;
+    geordnet.reserve(treffer.size());
+    for (const size_t i : folge)
+        geordnet.push_back(std::move(treffer[i]));
+    treffer = std::move(geordnet);
+    if (hoechstens > 0 && static_cast<int>(treffer.size()) > hoechstens)
+        treffer.resize(static_cast<size_t>(hoechstens));
 
     // Territories by their name as shown on the map.
     const clsGebiete& gebiete = dok.Gebiete();
@@ -216,7 +285,7 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         const QString name = ErsteZeile(gebiet->Bezeichnung());
         g.Setzen(name);
         if (anfrage.GanzesWort ? g.Gleich() : g.Enthaelt())
-            treffer.push_back({Suchtreffer::Art::Gebiet, i, 0, 0, gebiet->X, gebiet->Y, name});
+            treffer.push_back({Suchtreffer::Art::Gebiet, i, 0, 0, gebiet->X, gebiet->Y, name, false, 1, 0, QString()});
     }
     return treffer;
 }

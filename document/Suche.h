@@ -35,11 +35,19 @@ struct Suchtreffer
     int16_t X = 0;      // where the hit sits on the map: label anchor, territory label, flag
     int16_t Y = 0;
     QString Text;       // as the list shows it: "41516 Grevenbroich", a territory's or flag's first line
+    // A place found by its name is one hit for all its areas (Ort): their
+    // number and inhabitants; the area above is the one with the lowest code.
+    bool Ort = false;
+    int Flaechen = 1;
+    int64_t Einwohner = 0;
+    QString Name; // the place's name
 };
 
-// Every hit of the query in the order of the document (areas in the order
-// of the map store, then territories; or flags in list order). At most
-// `hoechstens` hits when that is positive.
+// Every hit of the query, best first: places whose name equals the query
+// (or the area whose postal code does), then places whose name begins with
+// it, then the rest; within each, larger places (inhabitants, then areas)
+// first, else in the order of the map store. Then territories, then flags
+// in list order. At most `hoechstens` hits when that is positive.
 std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanfrage& anfrage, int hoechstens = 0);
 
 // The hits in the order they are marked on the map: from north to south, so

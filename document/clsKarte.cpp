@@ -140,6 +140,15 @@ double clsKarte::Massstab() const
     return (std::isfinite(k) && k > 0) ? k : 0.0;
 }
 
+void clsKarte::Zentrieren(double fx, double fy)
+{
+    const double k = Massstab();
+    if (!m_dokument || k <= 0)
+        return;
+    x0 = std::min((x2 - x1) / k / 2 - fx + m_dokument->x1, 0.0);
+    y0 = std::min(fy - m_dokument->y2 + (y2 - y1) / k / 2, 0.0);
+}
+
 bool clsKarte::GeheZu(const QString& text)
 {
     if (!m_dokument || text.isEmpty())
@@ -152,12 +161,7 @@ bool clsKarte::GeheZu(const QString& text)
         return false;
     const double fx = treffer.front().X;
     const double fy = treffer.front().Y;
-
-    const double k = Massstab();
-    if (k > 0) {
-        x0 = std::min((x2 - x1) / k / 2 - fx + dok.x1, 0.0);
-        y0 = std::min(fy - dok.y2 + (y2 - y1) / k / 2, 0.0);
-    }
+    Zentrieren(fx, fy);
     if (dok.SuchenEntfernung) {
         dok.EntfPx = static_cast<int16_t>(fx);
         dok.EntfPy = static_cast<int16_t>(fy);

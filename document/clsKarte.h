@@ -127,6 +127,9 @@ public:
     // document's map, or a flag text when the search is set to flags. False
     // when nothing matches.
     bool GeheZu(const QString& text);
+    // Puts the map point (fx, fy) into the middle of the view, as far as the
+    // section may go (its offset stays at most 0).
+    void Zentrieren(double fx, double fy);
 
 private:
     void Bearbeitet();

@@ -1,5 +1,9 @@
 #include "import/Importassistent.h"
 
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
+
 #include "core/Zahlen.h"
 #include "import/Importtexte.h"
 #include "import/Tabellenmappe.h"
@@ -206,4 +210,18 @@ int AutoMinutenAus(const QString& text)
     if (!std::isfinite(v))
         return 1;
     return static_cast<int>(std::clamp(std::nearbyint(v), 1.0, 60.0));
+}
+
+void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname)
+{
+    clsKarte* k = dok.Karten().Item(1);
+    if (!k)
+        return;
+    k->LegendeAnzeigen = true;
+    const QString name = spaltenname.trimmed();
+    const QString ueberschrift = k->LegendeText.trimmed();
+    if (!name.isEmpty() && (ueberschrift.isEmpty() || ueberschrift == QLatin1String("Legende")))
+        k->LegendeText = name;
+    if (dok.Fahnen().Steuerdatei().isEmpty())
+        k->LegendeAnzeigenIndividuell = false;
 }

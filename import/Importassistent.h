@@ -73,3 +73,14 @@ QString VorschauTitel(const QString& was);
 
 // Minutes of a refresh period as typed: a number, clamped to 1..60.
 int AutoMinutenAus(const QString& text);
+
+class clsDokument;
+
+// After values were imported: the first map view shows their class legend,
+// headed by the value column's name (`spaltenname`, empty when the source
+// has no headings) unless the user gave the legend a heading of his own;
+// the individual legend a template brings along (the colours of its
+// territories, which the class colours now replace) gives way, unless it is
+// the legend of the flags' control file. Part of the import's edit: the
+// caller reports it with the import.
+void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname);

@@ -188,8 +188,10 @@ int EinwohnerLesen(const QByteArray& inhalt, clsGrundkarte& karte, const clsKart
 }
 
 bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender, Meldungen& meldungen,
-                const KarteLadenFortschritt& fortschritt)
+                const KarteLadenFortschritt& fortschritt, bool* heil)
 {
+    if (heil)
+        *heil = false;
     const QDir ordner(programmordner);
     if (fortschritt)
         fortschritt(0);
@@ -256,6 +258,8 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
         FlaechenLesen(leser, n, karte, praefixTabelle, fortschritt, gelesen, entfernt, gemeldet);
     // Keep what was read; dropped placeholders and a broken last record go.
     karte.Flaechen.resize(static_cast<size_t>(gelesen) + 1);
+    if (heil)
+        *heil = kopfHeil && flaechenHeil;
     if (!kopfHeil || !flaechenHeil) {
         meldungen.Dateifehler(tr("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
                                   .arg(QDir::toNativeSeparators(kartenPfad))

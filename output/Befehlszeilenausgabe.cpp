@@ -30,26 +30,38 @@ bool EndetMit(const QString& text, const char* endung)
 }
 }
 
-void BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel)
+bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel, QString* fehler)
 {
-    QStringList teile = dateien;
-    ziel.clear();
-    if (teile.size() > 1 && (EndetMit(teile.last(), ".bmp") || EndetMit(teile.last(), ".png")))
-        ziel = teile.takeLast().trimmed();
-    dokument = teile.join(u' ').trimmed();
+    dokument = dateien.value(0);
+    ziel = dateien.value(1);
+    QString meldung;
+    if (dateien.size() > 2) {
+        meldung = tr("Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. "
+                     "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+                      .arg(dateien.size())
+                      .arg(QLatin1Char('"') + dateien.join(QLatin1String("\", \"")) + QLatin1Char('"'));
+    } else if (!ziel.isEmpty() && !EndetMit(ziel, ".bmp") && !EndetMit(ziel, ".png")) {
+        meldung = tr("Die Zieldatei \"%1\" hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien "
+                     "geschrieben.")
+                      .arg(ziel);
+    }
+    if (fehler)
+        *fehler = meldung;
+    return meldung.isEmpty();
 }
 
 namespace {
 
 // Reads the base map and opens the document as the window would: linked
 // text and spreadsheet sources with autostart are read while it opens.
-// 0 on success, 2 without a base map, 1 when the document cannot be read
-// whole.
+// 0 on success, 2 without a whole base map, 1 when the document cannot be
+// read whole. A damaged map file (reported while loading) would give a map
+// with areas missing: a script learns it from the status.
 int DokumentOhneFensterOeffnen(clsApp& app, const QString& pfad, Meldungen& meldungen, clsDokument*& dok)
 {
     DokumentvorbereitungAnmelden(app, [](clsDokument& d) { ImportLeserRegistrieren(d); });
     app.Dokumente();
-    if (!app.KarteGeladen())
+    if (!app.KarteHeil())
         return 2;
     // A part of the document would make output that looks whole.
     dok = DokumentOeffnen(app, pfad, meldungen, Teilweise::Ablehnen);
@@ -75,10 +87,12 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
 {
     QString dokumentDatei;
     QString ziel;
-    if (drucken)
+    if (drucken) {
         dokumentDatei = dateien.join(u' ').trimmed();
-    else
-        BitmapAuftragTrennen(dateien, dokumentDatei, ziel);
+    } else if (QString fehler; !BitmapAuftragTrennen(dateien, dokumentDatei, ziel, &fehler)) {
+        meldungen.Dateifehler(fehler);
+        return 1;
+    }
     if (dokumentDatei.isEmpty()) {
         meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
         return 1;

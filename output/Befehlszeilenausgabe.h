@@ -12,12 +12,12 @@ class Einstellungen;
 class Meldungen;
 class clsDokument;
 
-// Splits the file arguments of "/B" (as the shell passed them) into the
-// document and an optional target picture: with more than one argument the
-// last one is the target when it ends in ".bmp" or ".png"; the other
-// arguments, joined by blanks, name the document (a name with blanks the
-// user did not quote). The target is empty when none is given.
-void BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel);
+// Splits the file arguments of "/B", taken as the shell passed them, into the
+// document (the first) and the target picture (the second; empty when none
+// is given). False, with a German message in `fehler`, when there are more
+// than two arguments or the target is neither ".bmp" nor ".png", the only
+// pictures "/B" writes.
+bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel, QString* fehler = nullptr);
 
 // The picture size of a document without a window: the printable area of the
 // page at 100 % in the page layout, else the given size for the normal view.

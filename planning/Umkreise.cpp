@@ -227,7 +227,12 @@ void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, cons
 
 // ---------------------------------------------------------------- catchment zones
 
-void EinzugsbereicheBerechnen(clsDokument& dok)
+bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok)
+{
+    return dok.Gebietsweise || dok.DatenAnzeigen <= 0;
+}
+
+bool EinzugsbereicheBerechnen(clsDokument& dok)
 {
     const clsGrundkarte& karte = dok.App().Grundkarte();
     const clsFahnen& fahnen = dok.Fahnen();
@@ -295,12 +300,19 @@ void EinzugsbereicheBerechnen(clsDokument& dok)
         }
     }
 
+    // Summed per territory the zones would vanish in the territory totals.
+    const bool umstellen = EinzugsbereicheBrauchenFlaechen(dok);
+    if (umstellen) {
+        dok.Gebietsweise = false;
+        dok.DatenAnzeigen = std::max<int16_t>(dok.DatenAnzeigen, 1);
+    }
     dok.DatenNeuBerechnen();
     for (int k = 1; k <= dok.Karten().Count(); ++k) {
         if (clsKarte* ansicht = dok.Karten().Item(k))
             ansicht->Datenbeschriftung = false;
     }
     dok.Bearbeitet(QStringLiteral("Einzugsgebiete einzeichnen"));
+    return umstellen;
 }
 
 // ---------------------------------------------------------------- sales territories

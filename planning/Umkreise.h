@@ -58,8 +58,15 @@ void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, cons
 
 // Replaces the data set by zone values of the flags: the number of colour
 // classes within EZone1 km, falling values over the next EZone2 km, summed
-// (capped) or the larger one where flags overlap. Marks the document changed.
-void EinzugsbereicheBerechnen(clsDokument& dok);
+// (capped) or the larger one where flags overlap. The zones are values of
+// single postal codes: a document that sums its data per territory, or
+// shows no data, is switched to area colours of single postal codes (true
+// returned then). Marks the document changed, all as one edit.
+bool EinzugsbereicheBerechnen(clsDokument& dok);
+
+// Whether the zones would not show as the document displays its data now
+// (summed per territory, or no data shown): computing them switches that.
+bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok);
 
 struct Vertriebsgebietsvorgaben
 {

@@ -75,9 +75,9 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     clsGebiete& gebiete = dok.Gebiete();
     Meldungen& meldung = dok.App().Meldung();
     if (gebiete.Count() - 1 > 1) {
-        const QString frage = Text("Bei dieser Aktion werden die bestehende Zuordnungen von PLZ-Bereichen "
+        const QString frage = Text("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
                                    "überschrieben.")
-                              + QStringLiteral("\r\n\r\n") + Text("Möchten sie fortfahren?");
+                              + QStringLiteral("\r\n\r\n") + Text("Möchten Sie fortfahren?");
         if (meldung.Zeigen(frage, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
             != MeldungAntwort::Ja)
             return false;

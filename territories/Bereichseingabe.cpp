@@ -322,10 +322,14 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
                   MeldungKnoepfe::Ok, MeldungSymbol::Information);
         return 0;
     }
-    const QString frage = tr("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen gefunden.\r\n\r\n"
-                             "Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?\r\n\r\n"
-                             "(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)")
-                              .arg(anzahl);
+    const QString frage = (anzahl == 1 ? tr("Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen "
+                                            "gefunden.\r\n\r\nMöchten Sie diese Überschneidung jetzt automatisch "
+                                            "korrigieren?\r\n\r\n")
+                                       : tr("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen "
+                                            "gefunden.\r\n\r\nMöchten Sie diese Überschneidungen jetzt automatisch "
+                                            "korrigieren?\r\n\r\n")
+                                             .arg(anzahl))
+                          + tr("(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)");
     // No is the default: Enter must not rewrite the whole list.
     if (m->Zeigen(frage, QString(), MeldungKnoepfe::JaNeinVorgabeNein, MeldungSymbol::Frage) == MeldungAntwort::Ja) {
         const QStringList geaendert = VonDerKarteGeaenderteBereiche(g, bereichsliste);

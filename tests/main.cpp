@@ -1,6 +1,8 @@
 // Test runner: one Qt application object for all tests, on the offscreen
 // platform unless the caller chose another.
 
+#include "core/Zahlformat.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does at its start.
+    DeutschesZahlformatSetzen();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

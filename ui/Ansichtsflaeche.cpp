@@ -56,6 +56,14 @@ void Ansichtsflaeche::SetzeOverlay(const Overlay& overlay)
     update();
 }
 
+void Ansichtsflaeche::SetzeHervorhebung(std::vector<QLine> linien)
+{
+    if (linien.empty() && m_hervorhebung.empty())
+        return;
+    m_hervorhebung = std::move(linien);
+    update();
+}
+
 void Ansichtsflaeche::OverlayLoeschen()
 {
     if (m_overlay.Leer())
@@ -70,6 +78,16 @@ void Ansichtsflaeche::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), Qt::white);
     if (!m_bild.isNull())
         p.drawImage(QPoint(0, 0), m_bild);
+    if (!m_hervorhebung.empty()) {
+        // A light band under a dark line stands out on every territory colour.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(255, 255, 255), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLines(m_hervorhebung.data(), static_cast<int>(m_hervorhebung.size()));
+        p.setPen(QPen(kHervorhebungsfarbe, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLines(m_hervorhebung.data(), static_cast<int>(m_hervorhebung.size()));
+        p.restore();
+    }
     const Overlay& o = m_overlay;
     if (o.Verschoben) {
         // The frame less one pixel on each side shows the picture shifted.

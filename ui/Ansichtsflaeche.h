@@ -5,13 +5,18 @@
 // Clearing the overlay shows the persistent picture again; nothing is
 // redrawn for it.
 
+#include <QColor>
 #include <QFont>
+#include <QLine>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
 class QWheelEvent;
+
+// The colour of a highlighted outline.
+inline const QColor kHervorhebungsfarbe(200, 0, 160);
 
 // What the surface reports to the window.
 class Mausempfaenger
@@ -60,6 +65,10 @@ public:
     void BildAnzeigen();
 
     const Overlay& AktuellesOverlay() const { return m_overlay; }
+    // An outline drawn over the picture until it is replaced (a territory
+    // chosen in a list); not part of the picture, so copies leave it out.
+    void SetzeHervorhebung(std::vector<QLine> linien);
+    const std::vector<QLine>& Hervorhebung() const { return m_hervorhebung; }
     void SetzeOverlay(const Overlay& overlay);
     void OverlayLoeschen();
 
@@ -75,6 +84,7 @@ private:
     Mausempfaenger* m_empfaenger = nullptr;
     QImage m_bild;
     Overlay m_overlay;
+    std::vector<QLine> m_hervorhebung;
 };
 
 // Mouse buttons and modifiers as the window's mouse handling counts them:

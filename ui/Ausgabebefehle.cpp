@@ -35,6 +35,8 @@ void AlsBitmap(frmMain& f)
     clsDokument* dok = f.Anw.ActiveDokument();
     if (!dok)
         return;
+    if (f.Dialoge.Tipp)
+        f.Dialoge.Tipp(QStringLiteral("Bitmap-Datei"));
     // A bare name gets the extension of the chosen picture type.
     QString datei = DateiAuswaehlenQt(&f, QObject::tr("Diagramm als Bitmap speichern..."), QString(),
                                       QObject::tr("Bitmapdateien (*.bmp);;PNG-Bilder (*.png);;Alle Dateien (*.*)"),
@@ -53,6 +55,8 @@ void Kopieren(frmMain& f)
 {
     if (!BildKopieren(f.picAnsicht->Bild()))
         f.Anw.Meldung().Zeigen(KopierFehlerText());
+    else if (f.Dialoge.Tipp)
+        f.Dialoge.Tipp(QStringLiteral("Kopieren und Einfügen"));
 }
 
 void SeiteEinrichten(frmMain& f)

@@ -1,12 +1,48 @@
 #include "ui/Dateiauswahl.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QHeaderView>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 
 namespace {
+
+// The file list as a German reads it: sizes with a decimal comma, dates as
+// "13.12.2026 16:38" (the file system model writes them in the system's
+// locale, which is often the C locale). Order and filters stay the model's own.
+class DeutscheDateiliste : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    QVariant data(const QModelIndex& index, int rolle) const override
+    {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rolle != Qt::DisplayRole || !dateien || (index.column() != 1 && index.column() != 3))
+            return QSortFilterProxyModel::data(index, rolle);
+        const QModelIndex quelle = mapToSource(index);
+        const QFileInfo info = dateien->fileInfo(quelle);
+        if (index.column() == 1)
+            return info.isDir() ? QString() : DeutscheDateigroesse(info.size());
+        const QDateTime zeit = dateien->lastModified(quelle);
+        return zeit.isValid() ? QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"))
+                              : QString();
+    }
+
+    // The file system model sorts itself (folders first); the list follows it.
+    void sort(int spalte, Qt::SortOrder richtung) override
+    {
+        if (sourceModel())
+            sourceModel()->sort(spalte, richtung);
+    }
+};
 
 // Completes the typed name at the moment the user accepts, before the
 // dialog checks whether the file exists.
@@ -21,8 +57,47 @@ public:
             setDefaultSuffix(FilterEndung(selectedNameFilter()));
         QFileDialog::accept();
     }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QFileDialog::showEvent(e);
+        SpaltenEinrichten();
+    }
+
+private:
+    // Size, type and date as wide as their longest text, the name takes the
+    // rest: no column cuts its text.
+    void SpaltenEinrichten()
+    {
+        auto* liste = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!liste)
+            return;
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int i = 1; i < kopf->count(); ++i)
+            kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    }
 };
 
+}
+
+QString DeutscheDateigroesse(qint64 bytes)
+{
+    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString FilterAusQt(const QString& filter)
+{
+    QStringList teile;
+    for (const QString& eintrag : filter.split(QLatin1String(";;"), Qt::SkipEmptyParts)) {
+        const qsizetype auf = eintrag.lastIndexOf(u'(');
+        const qsizetype zu = eintrag.lastIndexOf(u')');
+        const QString muster = auf >= 0 && zu > auf ? eintrag.mid(auf + 1, zu - auf - 1).simplified() : eintrag.trimmed();
+        teile << eintrag.trimmed() << QString(muster).replace(u' ', u';');
+    }
+    return teile.join(u'|');
 }
 
 QString Dateifilter(const QString& filter)
@@ -68,6 +143,9 @@ QString DateiAuswaehlenQt(QWidget* eltern, const QString& titel, const QString& 
                           bool speichern)
 {
     Speicherdialog dialog(eltern, titel, ordner);
+    // Qt's own dialog, so that the file list can be shown in German.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new DeutscheDateiliste(&dialog));
     dialog.setNameFilters(filter.split(QLatin1String(";;")));
     dialog.setViewMode(QFileDialog::Detail);
     dialog.resize(DateidialogGroesse(eltern));

@@ -25,6 +25,13 @@ QSize DateidialogGroesse(const QWidget* eltern);
 // "Name (*.x)|*.x|Other (*.y)|*.y" as the dialog lists it: "Name (*.x);;Other (*.y)".
 QString Dateifilter(const QString& filter);
 
+// A filter as Qt writes it ("Daten (*.txt *.csv);;Alle Dateien (*.*)") in
+// the program's own form ("Daten (*.txt *.csv)|*.txt;*.csv|Alle Dateien (*.*)|*.*").
+QString FilterAusQt(const QString& filter);
+
+// A file size as the file dialogs show it: "1,5 kB".
+QString DeutscheDateigroesse(qint64 bytes);
+
 // The extension a listed filter gives a bare name: "Gebietsvorlagen (*.vkg)"
 // gives "vkg"; a filter for all files ("*.*", "*") gives "".
 QString FilterEndung(const QString& filter);

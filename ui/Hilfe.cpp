@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -157,8 +158,14 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt:
     teiler->addWidget(links);
     teiler->addWidget(Browser);
     teiler->setStretchFactor(1, 1);
-    auto* l = new QHBoxLayout(this);
-    l->addWidget(teiler);
+    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    unten->addWidget(cmdSchliessen);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(teiler, 1);
+    l->addLayout(unten);
+    connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
 
     // The contents: "file|title" per line, in reading order.
     const QStringList zeilen = Lesen(QDir(ordner).filePath(QStringLiteral("inhalt.txt"))).split(QLatin1Char('\n'));
@@ -184,6 +191,16 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt:
             Browser->setSource(QUrl(eintrag->data(Qt::UserRole).toString()));
     });
     resize(1000, 680);
+}
+
+void frmHilfe::keyPressEvent(QKeyEvent* e)
+{
+    // As every other window of the program: Escape closes it.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmHilfe::InhaltZeigen(const std::vector<Seite>& seiten)

@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 class frmMain;
 
@@ -35,10 +36,14 @@ public:
     QLineEdit* txtSuchen = nullptr;
     QListWidget* lstInhalt = nullptr;
     QTextBrowser* Browser = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 
     // Lists the pages that contain every word of the search text (all
     // pages for an empty text).
     void Suchen(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct Seite

@@ -11,6 +11,7 @@
 #include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "import/Import.h"
+#include "import/Importassistent.h"
 #include "territories/clsGebiete.h"
 #include "ui/frmDaten.h"
 #include "ui/frmDatenBearbeiten.h"
@@ -29,10 +30,8 @@ namespace {
 void DateiDialogSetzen(frmMain& f, frmDaten& w)
 {
     w.DateiWaehlen = [&f, &w](const QString& titel, const QString& filter) {
-        if (f.Dialoge.Datei) {
-            QString alt = filter;
-            return f.Dialoge.Datei(titel, f.InitDirDaten, alt.replace(QLatin1String(";;"), QLatin1String("|")), false);
-        }
+        if (f.Dialoge.Datei)
+            return f.Dialoge.Datei(titel, f.InitDirDaten, FilterAusQt(filter), false);
         return DateiAuswaehlenQt(&w, titel, f.InitDirDaten, filter, false);
     };
 }
@@ -153,6 +152,7 @@ void DatenEinlesen(frmMain& f)
             d.AktIntervall = static_cast<int16_t>(w.AutoMinuten);
             d.Autostart = w.Autostart;
             dok->DatenNeuBerechnen();
+            DatenlegendeEinrichten(*dok, w.Spaltenname(1));
             dok->Bearbeitet(QObject::tr("PLZ-Daten einlesen"));
             f.Neuzeichnen();
             f.MenuesAktualisieren();
@@ -338,6 +338,8 @@ void DatenBearbeiten(frmMain& f)
     f.SperrenWaehrend(offen);
     f.WerkzeugdialogAnmelden(QStringLiteral("Daten"), offen);
     offen->show();
+    if (f.Dialoge.Tipp)
+        f.Dialoge.Tipp(QStringLiteral("Daten eingeben"));
 }
 
 } // namespace

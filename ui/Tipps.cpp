@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -230,24 +232,58 @@ void Tippfenster::TippBestaetigen()
 
 void Tippfenster::Platzieren()
 {
-    // Right edge at 95 % of the window's width, top at a ninth of its height.
+    // Usually the right edge at 95 % of the window's width, the top at a
+    // ninth of its height; where that covers the map, its legend or scale
+    // bar, beside the map when there is room.
     const QWidget* fenster = parentWidget();
     const int breite = std::min(380, std::max(fenster->width() - 20, 200));
     const int hoehe = std::min(300, std::max(fenster->height() - 20, 160));
     resize(breite, hoehe);
-    move(std::max(0, fenster->width() * 95 / 100 - width()), fenster->height() / 9);
+    const QPoint ueblich(std::max(0, fenster->width() * 95 / 100 - width()), fenster->height() / 9);
+    const std::vector<QRect> frei = Freihalten ? Freihalten() : std::vector<QRect>{};
+    std::vector<QPoint> orte{ueblich};
+    if (!frei.empty()) {
+        const QRect& karte = frei.front();
+        const int abstand = 10;
+        for (const int x : {karte.right() + 1 + abstand, karte.left() - abstand - width(),
+                            fenster->width() - abstand - width(), abstand}) {
+            orte.emplace_back(x, ueblich.y());
+            for (const QRect& r : frei)
+                orte.emplace_back(x, r.bottom() + 1 + abstand);
+        }
+    }
+    for (const QPoint& ort : orte) {
+        const QRect kasten(ort, size());
+        if (!fenster->rect().contains(kasten))
+            continue;
+        if (std::none_of(frei.begin(), frei.end(), [&](const QRect& r) { return r.intersects(kasten); })) {
+            move(ort);
+            return;
+        }
+    }
+    move(ueblich);
+}
+
+void Tippfenster::NeuPlatzieren()
+{
+    if (isVisible())
+        Platzieren();
 }
 
 bool Tippfenster::eventFilter(QObject* objekt, QEvent* e)
 {
+    // After the window has laid out and drawn its new size.
     if (objekt == parentWidget() && e->type() == QEvent::Resize && isVisible())
-        Platzieren();
+        QTimer::singleShot(0, this, &Tippfenster::NeuPlatzieren);
     return false;
 }
 
 Tippfenster* TippsAnbinden(frmMain& fenster)
 {
     auto* tipp = new Tippfenster(fenster.Anw.Einstellungsspeicher(), &fenster);
+    tipp->Freihalten = [&fenster] { return fenster.SichtbareKartenteile(); };
+    // Once the new document is laid out and drawn.
+    QObject::connect(&fenster, &frmMain::DokumentGewechselt, tipp, &Tippfenster::NeuPlatzieren, Qt::QueuedConnection);
     fenster.Dialoge.Tipp = [tipp](const QString& titel) { tipp->TippZeigen(titel); };
     fenster.BefehlAnbinden(QStringLiteral("Direkthilfe"),
                            [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); });

@@ -4,7 +4,10 @@
 // tips are kept in the settings section "Tipps" under their title.
 
 #include <QFrame>
+#include <QRect>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +33,12 @@ public:
     QString Titel() const;
     // At the start: "Direkthilfe", or the sales assistant's tip when that one is ticked away.
     void StartTippsZeigen();
+
+    // What the panel should not cover (window coordinates): it goes where it
+    // covers none of it, else to its usual place.
+    std::function<std::vector<QRect>()> Freihalten;
+    // Places the shown panel again (the window's content changed).
+    void NeuPlatzieren();
 
     QLabel* lblTippMessage = nullptr;
     QPlainTextEdit* txtTippMessage = nullptr;

@@ -4,6 +4,7 @@
 #include "core/Meldungen.h"
 #include "data/Farben.h"
 #include "flags/Symbole.h"
+#include "ui/Farbfeld.h"
 #include "import/Textquelle.h"
 
 #include <QButtonGroup>
@@ -177,8 +178,9 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     inhalt[4]->addWidget(lblKommentar[4]);
     auto* standard = new QGridLayout;
     standard->addWidget(new QLabel(tr("Farbe:")), 0, 0);
-    txtFarbe = new QLineEdit(QStringLiteral("FFFFFF"));
-    txtFarbe->setMaxLength(6);
+    // The field shows the colour it names.
+    txtFarbe = new Farbfeld;
+    txtFarbe->SetFarbe(0xFFFFFF);
     standard->addWidget(txtFarbe, 0, 1);
     cmdPalette = new QPushButton(tr("Palette..."));
     standard->addWidget(cmdPalette, 0, 2);
@@ -286,6 +288,8 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
     connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
         FahneFarbe = TextZuFarbe(t);
+        if (txtFarbe->IstFarbtext())
+            txtFarbe->SetHintergrund(FahneFarbe);
         SymbolZeigen();
     });
     connect(cmdPalette, &QPushButton::clicked, this, [this] {
@@ -391,6 +395,12 @@ void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten, int land)
         cboLand->setCurrentIndex(land);
     m_fuellen = false;
     SpaltenLesen();
+}
+
+QString frmDaten::Spaltenname(int feld) const
+{
+    const int spalte = feld >= 0 && feld < static_cast<int>(Spalte.size()) ? Spalte[static_cast<size_t>(feld)] : 0;
+    return Ueberschriften && spalte >= 1 ? m_namen.value(spalte - 1) : QString();
 }
 
 int frmDaten::Seite() const

@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class Farbfeld;
 class Meldungen;
 
 class frmDaten : public QDialog
@@ -57,6 +58,9 @@ public:
     // columns Spalte of an existing link are kept; a new file's columns are
     // assigned by their headings.
     void Vorbelegen();
+    // The heading of the column assigned to field k (0..4) as the source
+    // names it; empty without headings or without a column.
+    QString Spaltenname(int feld) const;
 
     // The file dialog and the colour dialog; tests replace them.
     std::function<QString(const QString& titel, const QString& filter)> DateiWaehlen;
@@ -93,7 +97,7 @@ public:
     QLabel* lblLand = nullptr;    // flags only
     QComboBox* cboLand = nullptr; // flags only
     QCheckBox* chkPLZAusGebiet = nullptr;
-    QLineEdit* txtFarbe = nullptr;
+    Farbfeld* txtFarbe = nullptr;
     QPushButton* cmdPalette = nullptr;
     QListWidget* lstSymbol = nullptr;
     QLabel* picSymbol = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/frmDetails.h"
 
+#include "core/Zahlformat.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
@@ -66,10 +67,6 @@ void Setzen(QLineEdit* feld, const QString& text)
     feld->setProperty(kBearbeitet, false);
 }
 
-QString Zahltext(double x)
-{
-    return QString::number(x, 'g', 15);
-}
 
 } // namespace
 
@@ -593,8 +590,8 @@ void frmDetails::Fuellen()
     optDatenAnzeigen[std::clamp<int>(m_dok.DatenAnzeigen, 0, 2)]->setChecked(true);
     chkGebietsweise->setChecked(m_dok.Gebietsweise);
     chkNullwerteAnzeigen->setChecked(m_dok.NullwerteAnzeigen);
-    Setzen(txtPunktgroesse, Zahltext(m_dok.DatenPunktGroesse));
-    Setzen(txtPunktgroesseBis, Zahltext(m_dok.DatenPunktGroesseBis));
+    Setzen(txtPunktgroesse, ZahlText(m_dok.DatenPunktGroesse));
+    Setzen(txtPunktgroesseBis, ZahlText(m_dok.DatenPunktGroesseBis));
     chkDaten->setChecked(k.Datenbeschriftung);
     txtDezimal->setCurrentText(QString::number(k.Dezimalstellen));
     txtFarbeVon->SetFarbe(m_dok.prFarbe1());
@@ -697,7 +694,7 @@ void frmDetails::ZahlFeld(QLineEdit* feld, const std::function<void(double)>& se
         if (m_fuellen || !Abholen(feld))
             return;
         bool zahl = false;
-        const double n = QLocale::c().toDouble(feld->text().trimmed().replace(u',', u'.'), &zahl);
+        const double n = ZahlAusText(feld->text(), &zahl);
         // Anything but a positive number leaves the setting as it was.
         if (zahl && n > 0)
             setzen(n);

@@ -70,6 +70,15 @@ frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster) : QDialog(&fenster), m_fe
     chkUeberschneidung->setChecked(dok.EMitUeberschneidung);
     haupt->addWidget(chkUeberschneidung);
 
+    // The zones are values of single postal codes: said before they switch the display.
+    lblHinweis = new QLabel(this);
+    lblHinweis->setWordWrap(true);
+    if (EinzugsbereicheBrauchenFlaechen(dok))
+        lblHinweis->setText(tr("Hinweis: Die Einzugsgebiete werden je PLZ-Gebiet eingefärbt. Beim Berechnen wird "
+                               "die Summierung der PLZ-Daten nach PLZ-Bereichen dafür ausgeschaltet."));
+    lblHinweis->setVisible(!lblHinweis->text().isEmpty());
+    haupt->addWidget(lblHinweis);
+
     auto* knoepfe = new QHBoxLayout;
     cmdBerechnen = new QPushButton(tr("Jetzt berechnen..."), this);
     cmdFarben = new QPushButton(tr("Farben..."), this);
@@ -135,7 +144,13 @@ bool frmEinzugsbereich::Berechnen()
     txtZone1->setText(QString::number(dok->EZone1));
     txtZone2->setText(QString::number(dok->EZone2));
     dok->EMitUeberschneidung = chkUeberschneidung->isChecked();
-    EinzugsbereicheBerechnen(*dok);
+    const bool umgestellt = EinzugsbereicheBerechnen(*dok);
+    if (umgestellt) {
+        lblHinweis->setText(tr("Die PLZ-Daten werden jetzt je PLZ-Gebiet eingefärbt (die Summierung nach "
+                               "PLZ-Bereichen ist ausgeschaltet), damit die Einzugsgebiete auf der Karte "
+                               "erscheinen."));
+        lblHinweis->show();
+    }
     m_fenster.Neuzeichnen();
     return true;
 }

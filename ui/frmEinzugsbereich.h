@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +27,7 @@ public:
     QLineEdit* txtZone2 = nullptr;
     QLineEdit* txtGesamt = nullptr;
     QCheckBox* chkUeberschneidung = nullptr;
+    QLabel* lblHinweis = nullptr;
     QPushButton* cmdBerechnen = nullptr;
     QPushButton* cmdFarben = nullptr;
     QPushButton* cmdSchliessen = nullptr;

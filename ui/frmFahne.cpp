@@ -417,6 +417,10 @@ void frmFahne::Aufbauen()
             UmkreisGebietAnwenden();
     };
     connect(chkGebiet, &QCheckBox::toggled, this, gebiet);
+    connect(chkGebiet, &QCheckBox::toggled, this, [this](bool an) {
+        if (an && !m_laden && m_fenster.Dialoge.Tipp)
+            m_fenster.Dialoge.Tipp(QStringLiteral("Umkreis zeichnen"));
+    });
     connect(txtGebietKm, &QLineEdit::editingFinished, this, gebiet);
     connect(chkAbstand, &QCheckBox::toggled, this, gebiet);
     connect(txtBezeichnung, &QLineEdit::editingFinished, this, gebiet);

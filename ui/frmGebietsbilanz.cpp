@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -195,9 +196,10 @@ frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster) : QDockWidget(tr("Gebietsbi
     m_tabelle->verticalHeader()->hide();
     m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 6);
     m_tabelle->setItemDelegateForColumn(kSpalteAbweichung, new Abweichungsbalken(m_tabelle));
+    // The figures as wide as they need; the name takes what is left.
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tabelle->horizontalHeader()->setSectionResizeMode(kSpalteGebiet, QHeaderView::Interactive);
-    m_tabelle->setColumnWidth(kSpalteGebiet, 140);
+    m_tabelle->horizontalHeader()->setSectionResizeMode(kSpalteGebiet, QHeaderView::Stretch);
+    m_tabelle->horizontalHeader()->setStretchLastSection(false);
     spalte->addWidget(m_tabelle);
 
     auto* unten = new QHBoxLayout;
@@ -277,6 +279,7 @@ void frmGebietsbilanz::Aktualisieren()
     if (!auswahl.isEmpty())
         gewaehlt = auswahl.first().data(GebietsbilanzModell::kPositionRolle).toInt();
     m_modell.Setzen(dok ? m_rechner.Berechnen(*dok) : Gebietsbilanz{});
+    BreiteAnpassen();
     lblBezug->setText(m_modell.Bilanz().Bezug == Bilanzbezug::Werte
                           ? tr("Anteil und Abweichung bezogen auf die Wertsumme")
                           : tr("Anteil und Abweichung bezogen auf die Einwohner"));
@@ -289,6 +292,20 @@ void frmGebietsbilanz::Aktualisieren()
             }
         }
     }
+}
+
+void frmGebietsbilanz::BreiteAnpassen()
+{
+    // The dock never gets narrower than the columns up to the value sum
+    // (with a short name): those stay readable, the rest scrolls.
+    const QHeaderView* kopf = m_tabelle->horizontalHeader();
+    const QAbstractItemView* ansicht = m_tabelle;
+    int breite = 2 * m_tabelle->frameWidth() + m_tabelle->verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s <= kSpalteWert; ++s) {
+        breite += s == kSpalteGebiet ? kNamensbreite
+                                     : std::max(ansicht->sizeHintForColumn(s), kopf->sectionSizeHint(s));
+    }
+    m_tabelle->setMinimumWidth(breite);
 }
 
 std::vector<int> frmGebietsbilanz::Reihenfolge() const
@@ -327,6 +344,8 @@ bool frmGebietsbilanz::CsvSpeichern()
 void frmGebietsbilanz::Geklickt(const QModelIndex& index)
 {
     const int position = index.data(GebietsbilanzModell::kPositionRolle).toInt();
+    // The chosen territory stands out on the map (the total row: none).
+    m_fenster.GebietHervorheben(position);
     if (position <= 0)
         return;
     // As a click on a territory label: the open territory editor selects it.
@@ -339,7 +358,11 @@ void frmGebietsbilanz::Geklickt(const QModelIndex& index)
 void frmGebietsbilanz::Doppelklick(const QModelIndex& index)
 {
     const int position = index.data(GebietsbilanzModell::kPositionRolle).toInt();
-    if (position > 0 && m_fenster.Dialoge.Gebietseditor)
+    if (position <= 0)
+        return;
+    m_fenster.GebietHervorheben(position);
+    m_fenster.GebietZentrieren(position);
+    if (m_fenster.Dialoge.Gebietseditor)
         m_fenster.Dialoge.Gebietseditor(position);
 }
 

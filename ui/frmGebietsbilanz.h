@@ -70,6 +70,8 @@ private:
     void Vormerken();
     void Geklickt(const QModelIndex& index);
     void Doppelklick(const QModelIndex& index);
+    void BreiteAnpassen();
+    static constexpr int kNamensbreite = 100;
 
     frmMain& m_fenster;
     GebietsbilanzModell m_modell;

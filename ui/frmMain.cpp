@@ -16,6 +16,8 @@
 #include "flags/Symbole.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Skalierung.h"
+#include "territories/clsGebiete.h"
 #include "render/Zeichenflaeche.h"
 #include "ui/Dateiauswahl.h"
 #include "ui/Statusfenster.h"
@@ -217,7 +219,65 @@ void frmMain::Zeichnen(bool alles)
         QtZeichenflaeche z(picAnsicht->Bild(), false);
         KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken);
     }
+    HervorhebungZeichnen();
     picAnsicht->BildAnzeigen();
+}
+
+void frmMain::GebietHervorheben(int position)
+{
+    m_hervorgehoben = std::max(position, 0);
+    UmrissBilden();
+    HervorhebungZeichnen();
+}
+
+void frmMain::UmrissBilden()
+{
+    m_umriss.clear();
+    clsDokument* dok = Anw.ActiveDokument();
+    if (m_hervorgehoben <= 0 || !dok || m_hervorgehoben > dok->Gebiete().Count()) {
+        m_hervorgehoben = 0;
+        return;
+    }
+    clsGebiete& gebiete = dok->Gebiete();
+    gebiete.GrenzenBildenGebiet(m_hervorgehoben);
+    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
+        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+        m_umriss.emplace_back(s.x1, s.y1, s.x2, s.y2);
+    }
+}
+
+void frmMain::HervorhebungZeichnen()
+{
+    const clsDokument* dok = Anw.ActiveDokument();
+    const clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
+    std::vector<QLine> linien;
+    // Only the normal view shows it: in the page layout the frames move.
+    if (dok && k && !m_umriss.empty() && dok->View().Typ() == clsView::kNormal) {
+        const Skalierung s = Skalieren(Zielgeraet{}, *dok, *k, m_anzeigezoom);
+        linien.reserve(m_umriss.size());
+        for (const QLine& l : m_umriss)
+            linien.emplace_back(s.Punkt(l.x1(), l.y1()), s.Punkt(l.x2(), l.y2()));
+    }
+    picAnsicht->SetzeHervorhebung(std::move(linien));
+}
+
+void frmMain::GebietZentrieren(int position)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
+    if (!k || position < 1 || position > dok->Gebiete().Count())
+        return;
+    clsGebiete& gebiete = dok->Gebiete();
+    gebiete.GrenzenBildenGebiet(position);
+    if (gebiete.GebietsumrissCount() == 0)
+        return;
+    QRect kasten;
+    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
+        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+        kasten |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
+    }
+    k->Zentrieren(kasten.center().x(), kasten.center().y());
+    Neuzeichnen();
 }
 
 void frmMain::TeilNeuzeichnen(const QRect& bereich)
@@ -332,6 +392,9 @@ void frmMain::Neuzeichnen()
         }
         if (Anw.ActiveKarte())
             Scroll();
+        // The highlighted territory may have changed with the last edit.
+        if (m_hervorgehoben > 0)
+            UmrissBilden();
         Zeichnen(true);
         if (dok->View().Typ() == clsView::kSeitenlayout && (Anw.ActiveKarte() || Anw.ActiveText()))
             RahmenZeichnen(0, 0, 0);
@@ -345,6 +408,33 @@ void frmMain::Neuzeichnen()
     m_zeichnetGerade = false;
 }
 
+std::vector<QRect> frmMain::SichtbareKartenteile() const
+{
+    std::vector<QRect> teile;
+    const clsDokument* dok = Anw.ActiveDokument();
+    const clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
+    if (!dok || !picAnsicht->isVisible())
+        return teile;
+    const QPoint ursprung = picAnsicht->mapTo(this, QPoint(0, 0));
+    if (dok->View().Typ() != clsView::kNormal || !k) {
+        teile.push_back(shpPapier->isVisible() ? QRect(shpPapier->mapTo(this, QPoint(0, 0)), shpPapier->size())
+                                               : QRect(ursprung, picAnsicht->size()));
+        return teile;
+    }
+    const Skalierung s = Skalieren(Zielgeraet{}, *dok, *k, 1.0);
+    const QRect karte = QRect(s.Punkt(dok->x1, dok->y2), s.Punkt(dok->x1 + Anw.dX, dok->y2 - Anw.dY)).normalized();
+    teile.push_back(karte.intersected(picAnsicht->rect()).translated(ursprung));
+    auto kasten = [&](bool gezeigt, void (clsKarte::*lesen)(int32_t&, int32_t&, int32_t&, int32_t&) const) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        (k->*lesen)(x1, y1, x2, y2);
+        if (gezeigt && x2 > x1 && y2 > y1)
+            teile.push_back(QRect(QPoint(x1, y1), QPoint(x2, y2)).translated(ursprung));
+    };
+    kasten(k->LegendeAnzeigen || k->LegendeAnzeigenIndividuell, &clsKarte::GetLegendenKoord);
+    kasten(k->MassstabAnzeigen, &clsKarte::GetMassstabKoord);
+    return teile;
+}
+
 void frmMain::Scroll()
 {
     clsKarte* k = Anw.ActiveKarte();
@@ -353,6 +443,9 @@ void frmMain::Scroll()
     const double W = k->x2 - k->x1;
     const double H = k->y2 - k->y1;
     const double s = Fit(*k) * k->F;
+    // In the normal view a map smaller than the window stands in its middle
+    // (the frames of the page layout keep their map at the corner, as printed).
+    const bool mittig = Anw.ActiveDokument()->View().Typ() == clsView::kNormal;
     auto achse = [&](QScrollBar* bar, double ausdehnung, double groesse, double& versatz) {
         const double b = ausdehnung * s - groesse;
         if (s > 0 && Ganzzahl(b) > 0) {
@@ -371,7 +464,7 @@ void frmMain::Scroll()
             bar->setRange(0, 0);
             bar->setEnabled(false);
             m_scrollSperre = false;
-            versatz = 0;
+            versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
         }
     };
     achse(scrH, Anw.dX, W, k->x0);

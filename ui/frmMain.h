@@ -111,6 +111,12 @@ public:
     void MenuesAktualisieren(std::optional<bool> sperren = std::nullopt);
     void WerkzeugBeenden();
     void Uebersichtskarte();
+    // Outlines the territory at this list position on the map (0: none)
+    // until another is chosen or another document is shown.
+    void GebietHervorheben(int position);
+    int HervorgehobenesGebiet() const { return m_hervorgehoben; }
+    // Puts the territory at this list position into the middle of the map view.
+    void GebietZentrieren(int position);
     void AnsichtNormal();
     void AnsichtSeitenlayout();
 
@@ -131,6 +137,10 @@ public:
     int NeueFahne() const { return m_neueFahne; }
     double Anzeigezoom() const { return m_anzeigezoom; }
     QPoint LetztePosition() const { return {m_mx, m_my}; }
+    // What a panel over the window should leave visible, in window
+    // coordinates: in the normal view the drawn map and its legend and scale
+    // bar, in the page layout the sheet.
+    std::vector<QRect> SichtbareKartenteile() const;
 
     // ---- documents
     // Yes, No or Cancel to saving the changed document (name in quotes).
@@ -313,6 +323,10 @@ private:
     bool m_zeichnetGerade = false;
     bool m_fahnenBefehlLaeuft = false;
     double m_anzeigezoom = 1.0;
+    int m_hervorgehoben = 0;
+    std::vector<QLine> m_umriss; // the highlighted outline in map units
+    void HervorhebungZeichnen();
+    void UmrissBilden();
     QString m_werkzeug;
 
     // mouse state

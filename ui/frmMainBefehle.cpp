@@ -555,6 +555,8 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     if (!neu && !datei.isEmpty() && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(datei);
     AktualisierungenSetzen();
+    m_hervorgehoben = 0;
+    m_umriss.clear();
     emit DokumentGewechselt();
     Neuzeichnen();
     return true;
@@ -563,7 +565,8 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
 void frmMain::NeuesDiagramm(bool vorlageWaehlen)
 {
     if (!vorlageWaehlen) {
-        DokumentErsetzen(true, QString());
+        if (DokumentErsetzen(true, QString()))
+            Tipp(QStringLiteral("Dateiablage"));
         return;
     }
     if (!AenderungenSichern())
@@ -638,6 +641,7 @@ bool frmMain::SpeichernUnter()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || !Dateidienste.Speichern)
         return false;
+    Tipp(QStringLiteral("Dateiablage"));
     const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
     const QString datei = Dialoge.Datei(tr("Diagramm speichern..."), ordner, kDiagrammFilter, true);
     if (datei.isEmpty())
@@ -724,6 +728,7 @@ void frmMain::Staedtenamen()
     WerkzeugdialogAnmelden(QStringLiteral("Orte"), m_orte);
     m_orte->show();
     m_orte->raise();
+    Tipp(QStringLiteral("Städtenamen"));
 }
 
 void frmMain::WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog)

@@ -867,7 +867,9 @@ void frmMain::MausRad(int delta, double x, double y)
         return;
     m_mx = RundenInt(x);
     m_my = RundenInt(y);
-    if (delta / 120 > 0)
+    // Forward zooms out unless the user chose it the other way round.
+    const bool vorwaerts = delta / 120 > 0;
+    if (vorwaerts != Anw.Options().RadVorwaertsVergroessert)
         ZoomOut(Anw.ActiveKarte());
     else
         ZoomIN(Anw.ActiveKarte());

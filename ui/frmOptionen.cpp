@@ -88,6 +88,7 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     txtTrennzeichen->setText(o.Trennzeichen);
     chkTempFile->setChecked(o.TempFileSpeichern);
     chkKantenglaettung->setChecked(o.Kantenglaettung);
+    chkRadVergroessert->setChecked(o.RadVorwaertsVergroessert);
     txtVerlaufSchritte->setValue(o.VerlaufSchritte);
     txtVerlaufMB->setValue(o.VerlaufMB);
     txtVerzeichnis[0]->setText(QDir::toNativeSeparators(o.Dokumentverzeichnis()));
@@ -121,6 +122,10 @@ QWidget* frmOptionen::AllgemeinAnlegen()
                                           "(Bildschirm, Bitmaps und Zwischenablage; der Druck bleibt unverändert)"),
                                        seite);
     l->addWidget(chkKantenglaettung, 5, 0, 1, 3);
+    chkRadVergroessert = new QCheckBox(tr("Mausrad nach vorn drehen vergrößert die Karte\n"
+                                          "(sonst verkleinert es sie)"),
+                                       seite);
+    l->addWidget(chkRadVergroessert, 6, 0, 1, 3);
     // The undo history keeps at most so many steps and so much memory; the oldest go first.
     txtVerlaufSchritte = new QSpinBox(seite);
     txtVerlaufSchritte->setRange(1, 100000);
@@ -135,12 +140,12 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     verlauf->addStretch(1);
     l->addWidget(new QLabel(tr("Rückgängig: höchstens"), seite), 4, 0);
     l->addLayout(verlauf, 4, 1, 1, 2);
-    l->setRowStretch(6, 1);
+    l->setRowStretch(7, 1);
     l->setColumnStretch(2, 1);
     l->addWidget(Erklaerung(tr("Alle Postleitzahlen ohne Länderkennung (z. B. 41516 statt D-41516) werden beim "
                                "Einlesen von Daten automatisch dem hier ausgewählten Land zugeordnet."),
                             seite),
-                 7, 0, 1, 3);
+                 8, 0, 1, 3);
     return seite;
 }
 
@@ -243,6 +248,7 @@ void frmOptionen::Uebernehmen()
     o.SetDatenverzeichnis(QDir::fromNativeSeparators(txtVerzeichnis[3]->text()));
     o.TempFileSpeichern = chkTempFile->isChecked();
     o.Kantenglaettung = chkKantenglaettung->isChecked();
+    o.RadVorwaertsVergroessert = chkRadVergroessert->isChecked();
     o.VerlaufSchritte = txtVerlaufSchritte->value();
     o.VerlaufMB = txtVerlaufMB->value();
     if (!txtTrennzeichen->text().isEmpty())

@@ -50,6 +50,7 @@ public:
     QCheckBox* chkISO = nullptr;
     QLineEdit* txtTrennzeichen = nullptr;
     QCheckBox* chkTempFile = nullptr;
+    QCheckBox* chkRadVergroessert = nullptr;
     QCheckBox* chkKantenglaettung = nullptr;
     // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;

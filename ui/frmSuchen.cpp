@@ -185,8 +185,17 @@ void frmSuchen::TrefferZeigen()
         const Suchtreffer& t = treffer[i];
         QString art;
         QString wort = t.Text;
+        QString text = t.Text;
         switch (t.Typ) {
         case Suchtreffer::Art::Flaeche:
+            if (t.Ort) {
+                // A place: its name finds all its areas again, as one.
+                art = tr("Ort");
+                wort = t.Name;
+                if (t.Flaechen > 1)
+                    text = tr("%1 (%n PLZ)", nullptr, t.Flaechen).arg(t.Name);
+                break;
+            }
             art = tr("PLZ");
             // The postal code (with its country outside the default country) finds the area again.
             wort = m_dok.App().Grundkarte().PLZText(t.Landindex, t.PLZ);
@@ -200,7 +209,7 @@ void frmSuchen::TrefferZeigen()
             art = tr("Fahne");
             break;
         }
-        auto* eintrag = new QListWidgetItem(art + QStringLiteral(":  ") + t.Text, lstTreffer);
+        auto* eintrag = new QListWidgetItem(art + QStringLiteral(":  ") + text, lstTreffer);
         eintrag->setData(Qt::UserRole, wort);
     }
     if (txtSuchen->text().trimmed().isEmpty())

@@ -14,7 +14,7 @@ frmVorwahlen::frmVorwahlen(frmMain& fenster)
           fenster, tr("Vorwahlen"),
           tr("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von Telefonvorwahlen")
               + tr(" anzeigen lassen (nur für Deutschland).") + QStringLiteral("\r\n\r\n")
-              + tr("Hierbei wird jede Vorwahl auf Gundlage der ersten drei Ziffern (0??...) eindeutig einer "
+              + tr("Hierbei wird jede Vorwahl auf Grundlage der ersten drei Ziffern (0??...) eindeutig einer "
                    "bestimmten PLZ zugeordnet,")
               + tr(" so dass über die bereichsweise Zusammenfassung der Daten eine Visualisierung nach den "
                    "Vorwahlgebieten möglich wird."),

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Kommandozeile, TeileWerdenErkannt)
@@ -118,4 +121,96 @@ TEST(Kommandozeile, TeilweiseLesbaresDokumentGibtNichtsAus)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plan.vkr")});
     ASSERT_TRUE(teil.open(QIODevice::ReadOnly));
     EXPECT_EQ(teil.readAll(), ganz.left(mitte));
+}
+
+// ---------------------------------------------------------------- the real program
+
+namespace {
+
+// The program's standard template saved as a document in `ordner`.
+QString DokumentAnlegen(const QDir& ordner, const QString& name)
+{
+    const QString vorlage = QDir(Programmordner()).filePath(QStringLiteral("Vorlagen/Standard.vkg"));
+    const QString ziel = ordner.filePath(name);
+    EXPECT_TRUE(QFile::copy(vorlage, ziel)) << vorlage.toStdString();
+    return ziel;
+}
+
+Prozesslauf Bitmap(const QStringList& argumente, const QString& arbeitsordner)
+{
+    return ProzessStarten(QStringLiteral(MAPORA_PROGRAMM), QStringList{QStringLiteral("/B")} + argumente, 120,
+                          arbeitsordner);
+}
+
+QByteArray Anfang(const QString& datei, int n)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+} // namespace
+
+TEST(KommandozeileProgramm, BitmapNimmtDieArgumenteWieDieShellSieGibt)
+{
+    QTemporaryDir ordner;
+    const QDir dir(ordner.path());
+    DokumentAnlegen(dir, QStringLiteral("plan"));
+    DokumentAnlegen(dir, QStringLiteral("Nord Ost.vkr"));
+    const struct
+    {
+        QStringList Argumente;
+        int Status;               // 0 or "not 0"
+        const char* Datei;        // written on success
+        const char* Anfang;       // its first bytes
+        const char* Meldung;      // part of the message on failure
+    } faelle[] = {
+        {{"plan", "out.png"}, 0, "out.png", "\x89PNG", ""},
+        {{"Nord Ost.vkr", "nord ost.bmp"}, 0, "nord ost.bmp", "BM", ""},
+        {{"plan", "out.jpg"}, 1, "", "", "nur .bmp- und .png-Dateien"},
+        {{"plan", "out.PDF"}, 1, "", "", "\"out.PDF\""},
+        {{"Nord", "Ost.vkr", "nord.png"}, 1, "", "", "Anführungszeichen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Argumente.join(u'|').toStdString());
+        const QStringList vorher = dir.entryList(QDir::Files);
+        const Prozesslauf lauf = Bitmap(f.Argumente, ordner.path());
+        if (f.Status == 0) {
+            EXPECT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+            EXPECT_EQ(Anfang(dir.filePath(QString::fromUtf8(f.Datei)), 2), QByteArray(f.Anfang).left(2));
+            QFile::remove(dir.filePath(QString::fromUtf8(f.Datei)));
+        } else {
+            EXPECT_GT(lauf.Status, 0);
+            EXPECT_TRUE(lauf.Fehlerausgabe.contains(QString::fromUtf8(f.Meldung))) << lauf.Fehlerausgabe.toStdString();
+            EXPECT_FALSE(lauf.Fehlerausgabe.contains(QStringLiteral("nicht gefunden")))
+                << "no document made of the joined arguments: " << lauf.Fehlerausgabe.toStdString();
+            EXPECT_EQ(dir.entryList(QDir::Files), vorher) << "nothing written";
+        }
+    }
+}
+
+TEST(KommandozeileProgramm, BitmapMitBeschaedigterKartendateiEndetMitFehler)
+{
+    // A program folder of its own: the program, its prefix file and a map
+    // file cut off in the middle of its areas.
+    QTemporaryDir programm;
+    const QDir ziel(programm.path());
+    const QDir quelle(Programmordner());
+    const QString exe = ziel.filePath(QFileInfo(QStringLiteral(MAPORA_PROGRAMM)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MAPORA_PROGRAMM), exe));
+    ASSERT_TRUE(QFile::copy(quelle.filePath(QStringLiteral("nplz.txt")), ziel.filePath(QStringLiteral("nplz.txt"))));
+    QFile karte(quelle.filePath(QStringLiteral("nkarte.dat")));
+    ASSERT_TRUE(karte.open(QIODevice::ReadOnly));
+    const QByteArray ganz = karte.readAll();
+    QFile kaputt(ziel.filePath(QStringLiteral("nkarte.dat")));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(ganz.left(ganz.size() / 2));
+    kaputt.close();
+    QTemporaryDir arbeit;
+    const QString dokument = DokumentAnlegen(QDir(arbeit.path()), QStringLiteral("plan.vkr"));
+
+    const Prozesslauf lauf =
+        ProzessStarten(exe, {QStringLiteral("/B"), dokument, QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))});
+    EXPECT_GT(lauf.Status, 0) << "a status a script sees as failure";
+    EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("ist beschädigt"))) << lauf.Fehlerausgabe.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))));
 }

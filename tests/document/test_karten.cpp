@@ -467,7 +467,8 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         {"filiale", false, 40, 250},  // the first flag containing it, any case
         {"filiale", true, 70, 120},   // whole word: the trimmed text equals it
         {"LAGER", false, 40, 250},    // also in a later line of the text
-        {"Lager", true, 0, 0},
+        {"Lager", true, 40, 250},     // whole word: a whole line of the text
+        {"Nord", true, 0, 0},
         {"zentrale", true, 90, 20},
         {"Mönchengladbach", false, 0, 0}, // area names are not searched
         {"41515", false, 0, 0},

@@ -10,11 +10,25 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
+struct Suchflaeche
+{
+    const char* plz;
+    int16_t land; // 1 D, 2 A
+    const char* name;
+};
+
 // German and Austrian areas with names that need folding, one territory
 // and a few flags.
+const std::vector<Suchflaeche> kFlaechen = {
+    {"41516", 1, "Grevenbroich"}, {"41460", 1, "Neuss"},      {"40210", 1, "Düsseldorf"},
+    {"80331", 1, "München"},      {"01558", 1, "Großenhain"}, {"41541", 1, "Dormagen"},
+    {"01010", 2, "Wien"},         {"04103", 2, "Groß-Enzersdorf 41"},
+};
+
 struct Suchumgebung
 {
     Testkarte Datei;
@@ -22,19 +36,10 @@ struct Suchumgebung
     std::unique_ptr<clsApp> App;
     clsDokument* Dok = nullptr;
 
-    Suchumgebung()
+    // einwohner: the lines of the inhabitants file ("A\t01010\t16000").
+    explicit Suchumgebung(const std::vector<Suchflaeche>& flaechen = kFlaechen, const QByteArray& einwohner = {})
     {
         Datei.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
-        const struct
-        {
-            const char* plz;
-            int16_t land;
-            const char* name;
-        } flaechen[] = {
-            {"41516", 1, "Grevenbroich"}, {"41460", 1, "Neuss"},         {"40210", 1, "Düsseldorf"},
-            {"80331", 1, "München"},      {"01558", 1, "Großenhain"},    {"41541", 1, "Dormagen"},
-            {"01010", 2, "Wien"},         {"04103", 2, "Groß-Enzersdorf 41"},
-        };
         int16_t x = 0;
         for (const auto& f : flaechen) {
             Datei.QuadratHinzufuegen(QString::fromLatin1(f.plz), f.land, x, static_cast<int16_t>(x / 2), 10,
@@ -42,6 +47,8 @@ struct Suchumgebung
             x = static_cast<int16_t>(x + 20);
         }
         Datei.Schreiben();
+        if (!einwohner.isEmpty())
+            Datei.Ueberschreiben(QStringLiteral("Einwohner.txt"), einwohner);
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         clsGebiete& g = Dok->Gebiete();
@@ -161,4 +168,71 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
     const Flaeche& f = u.App->Grundkarte().Flaechen[1];
     EXPECT_EQ(u.Dok->EntfPx, f.BezX);
     EXPECT_EQ(u.Dok->EntfPy, f.BezY);
+}
+
+TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
+{
+    // In the order of the map store the smaller places come first.
+    Suchumgebung u({{"29342", 1, "Wienhausen"},
+                    {"18258", 1, "Wiendorf"},
+                    {"01020", 2, "Wien"},
+                    {"01010", 2, "Wien"},
+                    {"01030", 2, "Wien"},
+                    {"02700", 2, "Wiener Neustadt"},
+                    {"06020", 2, "Innsbruck"}},
+                   "Land\tPLZ\tEinwohner\nD\t29342\t4000\nD\t18258\t900\nA\t01010\t16000\n"
+                   "A\t01020\t100000\nA\t01030\t90000\nA\t02700\t45000\nA\t06020\t130000\n");
+    Suchanfrage a;
+    a.Wort = QStringLiteral("wien");
+    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(*u.Dok, a);
+    QStringList texte;
+    for (const Suchtreffer& t : treffer)
+        texte << t.Text;
+    // The place of that name, then names that begin with it, larger first.
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("01010 Wien"), QStringLiteral("02700 Wiener Neustadt"),
+                                  QStringLiteral("29342 Wienhausen"), QStringLiteral("18258 Wiendorf")}));
+    ASSERT_FALSE(treffer.empty());
+    EXPECT_TRUE(treffer[0].Ort);
+    EXPECT_EQ(treffer[0].Flaechen, 3) << "one hit for all areas of Vienna";
+    EXPECT_EQ(treffer[0].Einwohner, 206000);
+    EXPECT_EQ(treffer[0].Name, QStringLiteral("Wien"));
+    EXPECT_EQ(SuchtrefferFinden(*u.Dok, a, 1).front().Text, QStringLiteral("01010 Wien")) << "the best hit, not the first";
+
+    // One mark for the place, at its area with the lowest code.
+    a.GanzesWort = true;
+    const std::vector<Suchtreffer> marken = SuchtrefferZumMarkieren(*u.Dok, a);
+    ASSERT_EQ(marken.size(), 1u);
+    const Flaeche& wien = u.App->Grundkarte().Flaechen[4];
+    EXPECT_EQ(marken[0].X, wien.BezX);
+    EXPECT_EQ(marken[0].Y, wien.BezY);
+
+    // "Go to" takes the best hit too.
+    clsKarte& k = *u.Dok->Karten().Item(1);
+    u.Dok->SuchenEntfernung = true;
+    ASSERT_TRUE(k.GeheZu(QStringLiteral("Wien")));
+    EXPECT_EQ(u.Dok->EntfPx, wien.BezX);
+    EXPECT_EQ(u.Dok->EntfPy, wien.BezY);
+
+    // A postal code stays a hit of its own area.
+    a.Wort = QStringLiteral("A-01020");
+    const std::vector<Suchtreffer> code = SuchtrefferFinden(*u.Dok, a);
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_FALSE(code[0].Ort);
+    EXPECT_EQ(code[0].Text, QStringLiteral("01020 Wien"));
+}
+
+TEST(Suche, GanzesWortFindetEineZeileEinerMehrzeiligenFahne)
+{
+    Suchumgebung u;
+    Suchanfrage a;
+    a.FahnenText = true;
+    a.GanzesWort = true;
+    for (const char* wort : {"Filiale Straße 1", "mitte", "Filiale Straße 1\r\nMitte"}) {
+        a.Wort = QString::fromUtf8(wort);
+        const std::vector<Suchtreffer> t = SuchtrefferFinden(*u.Dok, a);
+        ASSERT_EQ(t.size(), 1u) << wort;
+        EXPECT_EQ(t[0].Nummer, 1) << wort;
+    }
+    a.Wort = QStringLiteral("Filiale");
+    EXPECT_TRUE(SuchtrefferFinden(*u.Dok, a).empty()) << "a whole line, not a word of it";
 }

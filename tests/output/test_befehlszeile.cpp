@@ -115,22 +115,26 @@ int Pixel(const QImage& bild, QRgb farbe, QRect* rahmen = nullptr)
 
 TEST(Befehlszeile, BitmapZielWirdVomDokumentGetrennt)
 {
-    const struct { QStringList dateien; const char* dokument; const char* ziel; } faelle[] = {
-        {{"Nord.vkr"}, "Nord.vkr", ""},
-        {{"/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"}, "/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
-        {{"Vorlage.VKG", "ziel.BMP"}, "Vorlage.VKG", "ziel.BMP"},
+    // The arguments as the shell gave them: the document, then the picture.
+    const struct { QStringList dateien; bool ok; const char* dokument; const char* ziel; } faelle[] = {
+        {{"Nord.vkr"}, true, "Nord.vkr", ""},
+        {{"/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"}, true, "/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
+        {{"Vorlage.VKG", "ziel.BMP"}, true, "Vorlage.VKG", "ziel.BMP"},
         // A document saved without extension.
-        {{"plan", "out.png"}, "plan", "out.png"},
-        // A name with blanks the user did not quote.
-        {{"Karten/Nord", "Ost.vkr", "nord.png"}, "Karten/Nord Ost.vkr", "nord.png"},
-        {{"Nord.vkr.png"}, "Nord.vkr.png", ""},
-        {{"plan", "notiz.txt"}, "plan notiz.txt", ""},
-        {{}, "", ""},
+        {{"plan", "out.png"}, true, "plan", "out.png"},
+        {{"Nord.vkr.png"}, true, "Nord.vkr.png", ""},
+        {{}, true, "", ""},
+        // A name with blanks the user did not quote, a picture type not written.
+        {{"Karten/Nord", "Ost.vkr", "nord.png"}, false, "Karten/Nord", "Ost.vkr"},
+        {{"plan", "notiz.txt"}, false, "plan", "notiz.txt"},
+        {{"plan", "out.jpg"}, false, "plan", "out.jpg"},
     };
     for (const auto& f : faelle) {
         QString dokument;
         QString ziel;
-        BitmapAuftragTrennen(f.dateien, dokument, ziel);
+        QString fehler;
+        EXPECT_EQ(BitmapAuftragTrennen(f.dateien, dokument, ziel, &fehler), f.ok) << f.dateien.join(u'|').toStdString();
+        EXPECT_EQ(fehler.isEmpty(), f.ok) << fehler.toStdString();
         EXPECT_EQ(dokument, QString::fromUtf8(f.dokument)) << f.dateien.join(u'|').toStdString();
         EXPECT_EQ(ziel, QString::fromUtf8(f.ziel)) << f.dateien.join(u'|').toStdString();
     }

@@ -223,8 +223,8 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     ansicht->PLZGebieteAnzeigen = true;
     u.Dok->Gebietsweise = false;
     u.Dok->DatenAnzeigen = 2;
-    const QString frage = QStringLiteral("Bei dieser Aktion werden die bestehende Zuordnungen von PLZ-Bereichen "
-                                         "überschrieben.\r\n\r\nMöchten sie fortfahren?");
+    const QString frage = QStringLiteral("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
+                                         "überschrieben.\r\n\r\nMöchten Sie fortfahren?");
 
     // "Nein" changes nothing.
     const QByteArray vorher = DokumentText(*u.Dok);

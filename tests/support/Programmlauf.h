@@ -18,10 +18,13 @@ struct Prozesslauf
     QString Fehlerausgabe;
 };
 
-inline Prozesslauf ProzessStarten(const QString& programm, const QStringList& argumente, int sekunden = 120)
+inline Prozesslauf ProzessStarten(const QString& programm, const QStringList& argumente, int sekunden = 120,
+                                  const QString& arbeitsordner = QString())
 {
     QTemporaryDir leer;
     QProcess p;
+    if (!arbeitsordner.isEmpty())
+        p.setWorkingDirectory(arbeitsordner);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("DISPLAY"));
     umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));

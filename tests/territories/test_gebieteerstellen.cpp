@@ -212,8 +212,12 @@ TEST(Ueberschneidungen, PruefenZaehltMeldetUndKorrigiert)
         // correction, what it changed.
         ASSERT_EQ(k.Meldung.Texte.size(), f.korrigieren ? 3 : 2);
         EXPECT_TRUE(k.Meldung.Texte[0].startsWith(QStringLiteral("Achtung, das Gebiet \"")));
+        // One overlap in the singular.
+        ASSERT_EQ(f.anzahl, 1);
         EXPECT_TRUE(k.Meldung.Texte[1].startsWith(
-            QStringLiteral("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen gefunden.").arg(f.anzahl)));
+            QStringLiteral("Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen gefunden.\r\n\r\n"
+                           "Möchten Sie diese Überschneidung jetzt automatisch korrigieren?")))
+            << k.Meldung.Texte[1].toStdString();
         EXPECT_EQ(k.Meldung.Knoepfe[1], MeldungKnoepfe::JaNeinVorgabeNein);
         if (!f.korrigieren) {
             EXPECT_EQ(liste, f.liste);

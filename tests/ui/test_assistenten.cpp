@@ -288,7 +288,7 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_EQ(d->txtKommentar->toPlainText(),
               QStringLiteral("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von "
                              "Telefonvorwahlen anzeigen lassen (nur für Deutschland).\n\nHierbei wird jede Vorwahl "
-                             "auf Gundlage der ersten drei Ziffern (0??...) eindeutig einer bestimmten PLZ "
+                             "auf Grundlage der ersten drei Ziffern (0??...) eindeutig einer bestimmten PLZ "
                              "zugeordnet, so dass über die bereichsweise Zusammenfassung der Daten eine "
                              "Visualisierung nach den Vorwahlgebieten möglich wird."));
     EXPECT_EQ(d->Command1->text(), QStringLiteral("Vorwahl-Vorlage öffnen..."));

@@ -2,7 +2,11 @@
 
 #include "map/clsLayern.h"
 #include "territories/clsGebiete.h"
+#include "ui/Ausgabebefehle.h"
 #include "ui/Dateiauswahl.h"
+#include "ui/Exportbefehle.h"
+#include "ui/Importbefehle.h"
+#include "ui/frmDaten.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,9 +32,11 @@ namespace {
 
 // A user types a name into the file dialog, picks a file type and clicks "Save".
 void NameEingeben(const QString& name, int dateityp, QString* titel = nullptr, QStringList* typen = nullptr,
-                 QString* ordner = nullptr)
+                 QString* ordner = nullptr, const QString& wechseln = QString())
 {
     Beantworten<QFileDialog>([=](QFileDialog* d) {
+        if (!wechseln.isEmpty())
+            d->setDirectory(wechseln);
         if (titel)
             *titel = d->windowTitle();
         if (typen)
@@ -77,7 +84,35 @@ struct Dialogumgebung : Fensterumgebung
         };
     }
     QString Pfad(const QString& name) const { return QDir(Ordner.path()).filePath(name); }
+    void Anlegen(const QString& name) const
+    {
+        QFile datei(Pfad(name));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly)) << name.toStdString();
+        datei.write("12345");
+    }
 };
+
+// The detail view of an open file dialog.
+QTreeView* DetailListe(QFileDialog* d)
+{
+    return d->findChild<QTreeView*>(QStringLiteral("treeView"));
+}
+
+// The names the dialog lists in the folder, as the user sees them, once the
+// folder has been read (the dialog reads it in the background).
+QStringList Gelistet(QFileDialog* d, const QString& ordner)
+{
+    d->setDirectory(ordner);
+    QTreeView* liste = DetailListe(d);
+    QStringList namen;
+    for (int versuch = 0; liste && versuch < 300 && namen.isEmpty(); ++versuch) {
+        QTest::qWait(10);
+        const QModelIndex wurzel = liste->rootIndex();
+        for (int r = 0; r < liste->model()->rowCount(wurzel); ++r)
+            namen << liste->model()->index(r, 0, wurzel).data().toString();
+    }
+    return namen;
+}
 
 } // namespace
 
@@ -129,6 +164,33 @@ TEST(Dateiauswahl, SpeichernUnterErgaenztDieEndungDesDateityps)
     }
 }
 
+TEST(Dateiauswahl, AlsBitmapSchreibtBmpOderPng)
+{
+    const struct
+    {
+        const char* Eingabe;
+        int Dateityp; // 0 BMP, 1 PNG
+        const char* Datei;
+        const char* Anfang;
+    } faelle[] = {
+        {"karte", 0, "karte.bmp", "BM"},
+        {"karte", 1, "karte.png", "\x89PNG"},
+        {"bild.png", 0, "bild.png", "\x89PNG"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Datei);
+        Dialogumgebung u;
+        AusgabebefehleAnbinden(*u.F);
+        QStringList typen;
+        NameEingeben(QString::fromUtf8(f.Eingabe), f.Dateityp, nullptr, &typen, nullptr, u.Ordner.path());
+        u.F->Befehl(QStringLiteral("AlsBitmap"))->trigger();
+        EXPECT_EQ(typen.value(1), QStringLiteral("PNG-Bilder (*.png)"));
+        QFile datei(u.Pfad(QString::fromUtf8(f.Datei)));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.read(4).left(static_cast<qsizetype>(strlen(f.Anfang))), QByteArray(f.Anfang));
+    }
+}
+
 TEST(Dateiauswahl, UeberschreibfrageNenntDieErgaenzteDatei)
 {
     Dialogumgebung u;
@@ -151,6 +213,92 @@ TEST(Dateiauswahl, UeberschreibfrageNenntDieErgaenzteDatei)
     EXPECT_EQ(u.Gespeichert, 0);
 }
 
+TEST(Dateiauswahl, JederDateidialogZeigtSeineDateien)
+{
+    // Each command's file dialog, opened in a folder that holds a file of its
+    // type: the type the dialog starts with lists that file.
+    const struct
+    {
+        const char* Befehl;
+        const char* Datei;
+        bool Assistent; // the dialog opens from the import wizard's "Datei..." button
+    } faelle[] = {
+        {"Oeffnen", "Nord.vkr", false},          {"Neu", "Vertrieb.vkg", false},
+        {"SpeichernUnter", "Nord.vkr", false},   {"AlsLayer", "Grenzen.vkl", false},
+        {"AlsBitmap", "Karte.bmp", false},       {"AlsPDF", "Karte.pdf", false},
+        {"AlsHTML", "Karte.htm", false},         {"AlsGeoJSON", "Gebiete.geojson", false},
+        {"GebieteExportieren", "Liste.txt", false},
+        {"DatenEinlesen", "Umsatz.xlsx", true},  {"DatenEinlesen", "Umsatz.csv", true},
+        {"FahnenEinlesen", "Filialen.vks", true}, {"GebieteEinlesen", "Gebiete.txt", true},
+    };
+    static const QRegularExpression typ(QStringLiteral("^[^()]+ \\((\\*(\\.[A-Za-z0-9*]+)?)( \\*(\\.[A-Za-z0-9*]+)?)*\\)$"));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.Befehl) + " " + f.Datei);
+        Dialogumgebung u;
+        AusgabebefehleAnbinden(*u.F);
+        ExportbefehleAnbinden(*u.F);
+        ImportbefehleAnbinden(*u.F);
+        u.Anlegen(QString::fromUtf8(f.Datei));
+        u.Anlegen(QStringLiteral("Notiz.odt"));
+        QStringList gelistet;
+        QStringList typen;
+        bool gesehen = false;
+        auto dateidialog = [&](QFileDialog* d) {
+            gesehen = true;
+            typen = d->nameFilters();
+            gelistet = Gelistet(d, u.Ordner.path());
+            d->reject();
+        };
+        if (f.Assistent) {
+            Beantworten<frmDaten>([&](frmDaten* w) {
+                Beantworten<QFileDialog>(dateidialog);
+                QTest::mouseClick(w->cmdDatei, Qt::LeftButton);
+                w->reject();
+            });
+        } else {
+            Beantworten<QFileDialog>(dateidialog);
+        }
+        QAction* befehl = u.F->Befehl(QString::fromUtf8(f.Befehl));
+        ASSERT_NE(befehl, nullptr);
+        ASSERT_TRUE(befehl->isEnabled());
+        befehl->trigger();
+        ASSERT_TRUE(gesehen) << "no file dialog opened";
+        EXPECT_TRUE(gelistet.contains(QString::fromUtf8(f.Datei))) << gelistet.join(u',').toStdString();
+        EXPECT_FALSE(gelistet.contains(QStringLiteral("Notiz.odt"))) << "the type filters the list";
+        for (const QString& t : typen)
+            EXPECT_TRUE(typ.match(t).hasMatch()) << "file type as listed: " << t.toStdString();
+    }
+}
+
+TEST(Dateiauswahl, DateilisteZeigtGroesseUndDatumAufDeutsch)
+{
+    Dialogumgebung u;
+    u.Anlegen(QStringLiteral("Nord.vkr"));
+    QFile gross(u.Pfad(QStringLiteral("Gross.vkr")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    gross.write(QByteArray(1536, 'x'));
+    gross.close();
+    QStringList groessen;
+    QStringList daten;
+    Beantworten<QFileDialog>([&](QFileDialog* d) {
+        Gelistet(d, u.Ordner.path());
+        QTreeView* liste = DetailListe(d);
+        const QModelIndex wurzel = liste->rootIndex();
+        for (int r = 0; r < liste->model()->rowCount(wurzel); ++r) {
+            groessen << liste->model()->index(r, 1, wurzel).data().toString();
+            daten << liste->model()->index(r, 3, wurzel).data().toString();
+        }
+        d->reject();
+    });
+    DateiAuswaehlen(u.F.get(), QStringLiteral("Öffnen"), u.Ordner.path(), QStringLiteral("Diagrammdateien (*.vkr)|*.vkr"),
+                    false);
+    EXPECT_TRUE(groessen.contains(QStringLiteral("1,5 kB"))) << groessen.join(u'|').toStdString();
+    static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    ASSERT_EQ(daten.size(), 2);
+    for (const QString& d : daten)
+        EXPECT_TRUE(datum.match(d).hasMatch()) << d.toStdString();
+}
+
 TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
 {
     Dialogumgebung u;
@@ -161,8 +309,30 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
     int rechterRand = -1;
     int sichtbar = 0;
     QStringList spalten;
+    QStringList abgeschnitten;
     Beantworten<QFileDialog>([&](QFileDialog* d) {
         groesse = d->size();
+        // Every text of every column fits its column (name with its icon).
+        if (QTreeView* liste = DetailListe(d); liste && !Gelistet(d, u.Ordner.path()).isEmpty()) {
+            QTest::qWait(50);
+            const QFontMetrics schrift(liste->font());
+            const QModelIndex wurzel = liste->rootIndex();
+            for (int r = 0; r < liste->model()->rowCount(wurzel); ++r) {
+                for (int s = 0; s < liste->header()->count(); ++s) {
+                    const QModelIndex i = liste->model()->index(r, s, wurzel);
+                    const QString text = i.data().toString();
+                    const int noetig = schrift.horizontalAdvance(text) + (s == 0 ? liste->iconSize().width() + 8 : 0) + 6;
+                    if (liste->header()->isSectionHidden(s) || noetig > liste->header()->sectionSize(s))
+                        abgeschnitten << QStringLiteral("%1: %2 (%3 > %4)").arg(s).arg(text).arg(noetig).arg(
+                                             liste->header()->sectionSize(s));
+                }
+            }
+            for (int s = 0; s < liste->header()->count(); ++s) {
+                const QString kopf = liste->model()->headerData(s, Qt::Horizontal).toString();
+                if (schrift.horizontalAdvance(kopf) + 8 > liste->header()->sectionSize(s))
+                    abgeschnitten << QStringLiteral("Kopf ") + kopf;
+            }
+        }
         // The detail view with name, size, type and date.
         if (auto* liste = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
             QHeaderView* kopf = liste->header();
@@ -184,6 +354,7 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
     EXPECT_EQ(spalten.size(), 4) << spalten.join(u',').toStdString();
     EXPECT_GT(rechterRand, 0);
     EXPECT_LE(rechterRand, sichtbar) << "the last column ends inside the list";
+    EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(u'|').toStdString();
 }
 
 TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)

@@ -7,6 +7,7 @@
 #include "document/clsDokument.h"
 #include "map/clsLayern.h"
 #include "ui/Einstellungsbefehle.h"
+#include "ui/Tipps.h"
 #include "ui/frmDetails.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptionen.h"
@@ -64,4 +65,23 @@ TEST(Dialogbilder, AlleRegister)
         QTest::qWait(50);
         EXPECT_TRUE(o.grab().save(QDir(ordner).filePath(QStringLiteral("einstellungen-%1.png").arg(r.toLower()))));
     }
+}
+
+TEST(Dialogbilder, Startfenster)
+{
+    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "MAPORA_BILDER is not set";
+    // The window as the program opens it on a desktop screen: the shipped
+    // map and standard template, the first tip.
+    GeskriptetMeldungen meldung;
+    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
+    frmMain f(app);
+    Tippfenster* tipps = TippsAnbinden(f);
+    f.resize(1600, 1000);
+    f.show();
+    tipps->StartTippsZeigen();
+    ASSERT_TRUE(f.DokumentErsetzen(true, QString(), false));
+    QTest::qWait(100);
+    EXPECT_TRUE(f.grab().save(QDir(ordner).filePath(QStringLiteral("fenster-start.png"))));
 }

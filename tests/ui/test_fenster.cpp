@@ -9,13 +9,19 @@
 #include "map/Grundkarte.h"
 #include "map/clsOrte.h"
 #include "territories/clsGebiete.h"
+#include "core/Einstellungen.h"
+#include "core/clsOptions.h"
 #include "ui/Adressen.h"
+#include "ui/Einstellungsbefehle.h"
 #include "ui/Start.h"
+#include "ui/frmOptionen.h"
 #include "ui/Statusfenster.h"
 #include "ui/frmOrte.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
 #include <QLabel>
@@ -46,9 +52,71 @@ void Rad(QWidget* w, QPoint p, int delta)
     QApplication::sendEvent(w, &e);
 }
 
+// The box the whole drawn map takes on the surface.
+QRect Kartenkasten(Fensterumgebung& u)
+{
+    const clsDokument& d = u.Dok();
+    return QRect(u.Pixel(d.x1, d.y2), u.Pixel(d.x1 + u.App->dX, d.y2 - u.App->dY)).normalized();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- zoom and scrolling
+
+TEST(Fensterzoom, KleineKarteStehtInDerMitte)
+{
+    Fensterumgebung u;
+    // A wide window: the map fills its height and leaves room left and right.
+    u.F->resize(1600, 700);
+    QApplication::processEvents();
+    u.F->Neuzeichnen();
+    auto mittig = [&u](const char* wann) {
+        const QRect k = Kartenkasten(u);
+        const QSize f = u.Flaeche()->size();
+        EXPECT_NEAR(k.left(), f.width() - 1 - k.right(), 2) << wann;
+        EXPECT_NEAR(k.top(), f.height() - 1 - k.bottom(), 2) << wann;
+    };
+    ASSERT_GT(u.Flaeche()->width() - Kartenkasten(u).width(), 200) << "room beside the map";
+    mittig("at the start");
+    Rad(u.Flaeche(), QPoint(100, 100), 120);
+    ASSERT_LT(u.Karte().F, 1.0);
+    mittig("zoomed out at a corner");
+    QTest::keyClick(u.Flaeche(), Qt::Key_Minus);
+    mittig("zoomed out by key");
+    // Zoomed in, the map is larger than the window and scrolls as before.
+    for (int i = 0; i < 4; ++i)
+        u.F->ZoomIN(&u.Karte());
+    EXPECT_LE(Kartenkasten(u).left(), 0);
+    EXPECT_TRUE(u.F->scrH->isEnabled());
+    u.F->Uebersichtskarte();
+    mittig("overview");
+}
+
+TEST(Fensterzoom, RadrichtungWaehltDerBenutzerInDenEinstellungen)
+{
+    Fensterumgebung u;
+    EinstellungsbefehleAnbinden(*u.F);
+    bool vorgabe = true;
+    Beantworten<frmOptionen>([&vorgabe](frmOptionen* d) {
+        vorgabe = d->chkRadVergroessert->isChecked();
+        d->chkRadVergroessert->click();
+        d->cmdOK->click();
+    });
+    u.F->Befehl(QStringLiteral("Einstellungen"))->trigger();
+    EXPECT_FALSE(vorgabe) << "forward zooms out unless chosen otherwise";
+    EXPECT_EQ(u.App->Einstellungsspeicher().Lesen(QStringLiteral("Benutzer"), QStringLiteral("RadVergroessert")),
+              QStringLiteral("1"));
+    clsKarte& k = u.Karte();
+    const QPoint p(300, 200);
+    Rad(u.Flaeche(), p, 120);
+    EXPECT_DOUBLE_EQ(k.F, 1.5) << "forward now zooms in";
+    Rad(u.Flaeche(), p, -120);
+    EXPECT_DOUBLE_EQ(k.F, 1.0);
+
+    // Read back from the settings, as after a restart.
+    clsOptions wieder(QString(), &u.App->Einstellungsspeicher());
+    EXPECT_TRUE(wieder.RadVorwaertsVergroessert);
+}
 
 TEST(Fensterzoom, ZoomUmDieFlaechenmitteZentriertUndKapptAmScrollbereich)
 {
@@ -79,7 +147,8 @@ TEST(Fensterzoom, ZoomUmDieFlaechenmitteZentriertUndKapptAmScrollbereich)
     u.F->ZoomOut(&k);
     EXPECT_DOUBLE_EQ(k.F, 1.0);
     EXPECT_EQ(k.x0, 0.0);
-    EXPECT_EQ(k.y0, 0.0);
+    // The map is lower than the picture: it stands in the middle.
+    EXPECT_NEAR(k.y0, (H / fit - u.App->dY) / 2, 1e-9);
     EXPECT_FALSE(u.F->scrH->isEnabled());
 }
 

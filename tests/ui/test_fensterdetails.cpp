@@ -68,8 +68,10 @@ TEST(Fensterhinweise, KeinFlaechentooltipUeberDerLegende)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    k.SetLegendeX(0);
-    k.SetLegendeY(0);
+    // Over the map, which stands in the middle of the window (its centre
+    // point is a corner of four areas, so a little off it).
+    k.SetLegendeX(40);
+    k.SetLegendeY(40);
     k.LegendeAnzeigen = true;
     u.F->Neuzeichnen();
     const Pixelrechteck r = k.Legendenrechteck();

@@ -6,6 +6,7 @@
 #include "core/clsOptions.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/frmGebieteBearbeiten.h"
+#include "ui/Ansichtsflaeche.h"
 #include "ui/frmGebietsbilanz.h"
 
 #include <QAction>
@@ -186,6 +187,100 @@ TEST(Gebietsbilanzfenster, KlickWaehltImEditorDoppelklickOeffnetIhn)
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.Zeilen() - 1, kSpalteNr));
     EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Süd")));
     editor->close();
+}
+
+namespace {
+
+// Pixels of the highlight colour on the surface as the user sees it, and their box.
+int Hervorgehoben(QWidget* flaeche, QRect* kasten)
+{
+    const QImage bild = flaeche->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixelColor(x, y) == kHervorhebungsfarbe) {
+                ++n;
+                *kasten |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsInDieMitte)
+{
+    Bilanzfenster f;
+    f.U.F->Dialoge.Gebietseditor = [](int) {};
+    f.Schalter->trigger();
+    f.Warten();
+    QRect kasten;
+    EXPECT_EQ(Hervorgehoben(f.U.Flaeche(), &kasten), 0) << "nothing chosen yet";
+
+    // "Mitte" holds codes 10005..10007: squares 5..7 of the bottom row.
+    const QRect mitte = QRect(f.U.Pixel(500, 100), f.U.Pixel(800, 0)).normalized();
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(3), kSpalteGebiet));
+    f.Warten();
+    ASSERT_GT(f.U.F->HervorgehobenesGebiet(), 0);
+    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr, 3);
+    EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20);
+    EXPECT_TRUE(mitte.adjusted(-3, -3, 3, 3).contains(kasten))
+        << "outline " << kasten.x() << "," << kasten.y() << " " << kasten.width() << "x" << kasten.height();
+    EXPECT_GT(kasten.width(), mitte.width() - 4);
+
+    // Another territory takes its place; the total row takes it away.
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(2), kSpalteNr));
+    kasten = QRect();
+    EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20);
+    EXPECT_FALSE(kasten.intersects(mitte.adjusted(4, 4, -4, -4)));
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.Zeilen() - 1, kSpalteNr));
+    kasten = QRect();
+    EXPECT_EQ(Hervorgehoben(f.U.Flaeche(), &kasten), 0);
+
+    // Zoomed in, a double click puts the territory into the middle of the
+    // view, as far as the map goes (it lies at the map's bottom edge).
+    for (int i = 0; i < 4; ++i)
+        f.U.F->ZoomIN(&f.U.Karte());
+    const int zeile = f.ZeileVon(3);
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(zeile, kSpalteGebiet));
+    QTest::mouseDClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(zeile, kSpalteGebiet));
+    f.Warten();
+    const QPoint m = f.U.Pixel(650, 50);
+    const QSize sicht = f.U.Flaeche()->size();
+    EXPECT_NEAR(m.x(), sicht.width() / 2, 3);
+    EXPECT_GT(m.y(), sicht.height() / 2);
+    EXPECT_TRUE(QRect(QPoint(0, 0), sicht).contains(QRect(f.U.Pixel(500, 100), f.U.Pixel(800, 0)).normalized()))
+        << "the whole territory in view";
+    kasten = QRect();
+    EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20) << "still outlined after the redraw";
+}
+
+TEST(Gebietsbilanzfenster, WertsummeBleibtImSchmalenDockLesbar)
+{
+    Bilanzfenster f;
+    clsDokument& dok = f.U.Dok();
+    for (int i = 0; i < 200; ++i)
+        dok.Daten().SetzeZelle(1, 10000 + i, 7931.1 * (i + 1), 1);
+    dok.DatenNeuBerechnen();
+    dok.Bearbeitet(QStringLiteral("Daten"));
+    f.Schalter->trigger();
+    f.U.F->resize(1200, 700);
+    f.U.F->resizeDocks({f.B}, {120}, Qt::Horizontal);
+    f.Warten();
+    QTest::qWait(20);
+    // The total row's value sum: whole inside the visible table, its text fits.
+    const int summe = f.Zeilen() - 1;
+    const QModelIndex wert = f.T()->model()->index(summe, kSpalteWert);
+    f.T()->scrollTo(wert);
+    const QRect zelle = f.T()->visualRect(wert);
+    const QString text = wert.data().toString();
+    QFont fett = f.T()->font();
+    fett.setBold(true);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("159.415.1"))) << text.toStdString();
+    EXPECT_GE(zelle.left(), 0);
+    EXPECT_LE(zelle.right(), f.T()->viewport()->width());
+    EXPECT_LE(QFontMetrics(fett).horizontalAdvance(text) + 6, zelle.width()) << text.toStdString();
 }
 
 TEST(Gebietsbilanzfenster, KopierenUndCsvInDerGezeigtenReihenfolge)

@@ -314,7 +314,7 @@ TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
     e.U.Meldung.Antworten = {MeldungAntwort::Ja, MeldungAntwort::Ja};
     e.D->cmdUeberschneidungen->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 3); // the overlap, the question, what the correction changed
-    EXPECT_TRUE(e.U.Meldung.Texte[1].startsWith(QStringLiteral("Es wurden insgesamt 1 Überschneidungen")));
+    EXPECT_TRUE(e.U.Meldung.Texte[1].startsWith(QStringLiteral("Es wurde insgesamt 1 Überschneidung von")));
     EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00001;00000;99999;D"))) << e.D->Bereiche().toStdString();
     EXPECT_EQ(e.Gebiet(10110), 2);
     EXPECT_EQ(e.Gebiet(10000), 1);

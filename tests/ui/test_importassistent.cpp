@@ -15,6 +15,7 @@
 #include "import/Importfortschritt.h"
 #include "ui/Statusfenster.h"
 #include "data/clsFarbtabelle.h"
+#include "ui/Farbfeld.h"
 #include "ui/frmDaten.h"
 #include "ui/frmDatenBearbeiten.h"
 #include "ui/frmOptionen.h"
@@ -317,6 +318,85 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("passende Legende")));
     EXPECT_GE(dok.Farben().LegTableMax(), 1);
     EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);
+}
+
+TEST(Importassistent, NachDemImportZeigtDieLegendeDieWerte)
+{
+    const struct
+    {
+        const char* Inhalt;
+        const char* UeberschriftVorher; // as the user left it
+        const char* UeberschriftNachher;
+    } faelle[] = {
+        // Headings: the value column names the legend.
+        {"PLZ;Umsatz 2026\r\n10001;5\r\n10002;7\r\n", "Legende", "Umsatz 2026"},
+        // No headings: the generic heading stays.
+        {"10001;5\r\n10002;7\r\n", "Legende", "Legende"},
+        // A heading of the user's own stays.
+        {"PLZ;Umsatz 2026\r\n10001;5\r\n10002;7\r\n", "Kunden Nord", "Kunden Nord"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Inhalt);
+        Importfenster u;
+        // As the standard template leaves it: class legend off, the
+        // template's legend of its territory colours on.
+        clsKarte& k = u.Karte();
+        k.LegendeAnzeigen = false;
+        k.LegendeText = QString::fromUtf8(f.UeberschriftVorher);
+        k.LegendeAnzeigenIndividuell = true;
+        k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
+        u.DateiAntwort = u.Datei(QStringLiteral("umsatz.csv"), f.Inhalt);
+        u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
+        const bool ueberschriften = QByteArray(f.Inhalt).startsWith("PLZ");
+        u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+            Klick(w.cmdDatei);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 2);
+            Klick(ueberschriften ? w.optUeberschriften : w.optKeineUeberschriften);
+            Klick(w.cmdWeiter);
+            ASSERT_EQ(w.Seite(), 3);
+            // The values are in the second column.
+            w.cboFeld[1]->setCurrentIndex(2);
+            Klick(w.cmdFertig);
+        });
+        ASSERT_GT(u.Dok().Daten().Count(), 0) << u.Meldung.Texte.join(u'|').toStdString();
+        EXPECT_TRUE(k.LegendeAnzeigen);
+        EXPECT_EQ(k.LegendeText, QString::fromUtf8(f.UeberschriftNachher));
+        EXPECT_FALSE(k.LegendeAnzeigenIndividuell) << "the template's own legend gives way";
+        // The legend is drawn: the window shows it.
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        k.GetLegendenKoord(x1, y1, x2, y2);
+        EXPECT_GT(x2 - x1, 10);
+        EXPECT_TRUE(u.Dok().Geaendert());
+    }
+}
+
+TEST(Importassistent, FarbfeldZeigtSeineFarbe)
+{
+    Importfenster u;
+    u.DateiAntwort = u.Datei(QStringLiteral("kunden.txt"), "PLZ;Bezeichnung\r\n10005;Meier\r\n");
+    u.Dok().FahnenAktFarbe = TextZuFarbe(QStringLiteral("FF0000"));
+    // The colour the field shows, beside its digits.
+    auto farbe = [](QWidget* feld) {
+        const QImage bild = feld->grab().toImage();
+        return bild.pixelColor(bild.width() - 8, bild.height() / 2);
+    };
+    QColor vorher;
+    QColor getippt;
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        for (int i = 0; i < 3; ++i)
+            Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 4);
+        EXPECT_EQ(w.txtFarbe->text(), QStringLiteral("FF0000"));
+        vorher = farbe(w.txtFarbe);
+        w.txtFarbe->clear();
+        QTest::keyClicks(w.txtFarbe, QStringLiteral("00ff00"));
+        getippt = farbe(w.txtFarbe);
+        w.reject();
+    });
+    EXPECT_EQ(vorher, QColor(255, 0, 0));
+    EXPECT_EQ(getippt, QColor(0, 255, 0));
 }
 
 TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
@@ -721,6 +801,24 @@ TEST(Datenbearbeitung, LandIstDasBevorzugteLand)
         EXPECT_EQ(d.ListePLZ(1), 10005);
         e->close();
     }
+}
+
+TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)
+{
+    Importfenster u;
+    clsDokument& dok = u.Dok();
+    dok.Daten().SetzeZelle(1, 10001, 7931.1, 1);
+    dok.DatenNeuBerechnen();
+    u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
+    auto* e = u.F->findChild<frmDatenBearbeiten*>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->lstDaten->count(), 1);
+    EXPECT_EQ(e->lstDaten->item(0)->text(), QStringLiteral("D-10001;7.931,1"));
+    // What the list shows is taken back as it stands.
+    e->lstDaten->setCurrentRow(0);
+    Klick(e->cmdUebernehmen);
+    EXPECT_DOUBLE_EQ(dok.Daten().Zelle(1, 10001).Wert, 7931.1);
+    Klick(e->cmdSchliessen);
 }
 
 TEST(Importassistent, FortschrittMitAbbrechen)

@@ -437,6 +437,37 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
     EXPECT_FALSE(d.isVisible());
 }
 
+TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
+{
+    // A new document sums its data per territory: a single code's value
+    // vanishes in the territory's total.
+    Planungsfenster u;
+    ASSERT_TRUE(u.Dok().Gebietsweise);
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    u.F->Neuzeichnen();
+    const QPoint fahne = u.Pixel(150, 150) + QPoint(0, 12);
+    const QPoint fern = u.Pixel(1850, 850);
+    const QColor vorher = u.F->picAnsicht->Bild().pixelColor(fern);
+    frmEinzugsbereich d(*u.F);
+    d.show();
+    EXPECT_TRUE(d.lblHinweis->isVisible()) << "the dialog says what the zones need";
+    EXPECT_TRUE(d.lblHinweis->text().contains(QStringLiteral("je PLZ-Gebiet")));
+    QStringList edits;
+    u.Dok().BeiAenderung([&edits](const QString& was) { edits << was; });
+    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    EXPECT_FALSE(u.Dok().Gebietsweise);
+    EXPECT_TRUE(d.lblHinweis->text().startsWith(QStringLiteral("Die PLZ-Daten werden jetzt je PLZ-Gebiet")));
+    EXPECT_EQ(edits, QStringList{QStringLiteral("Einzugsgebiete einzeichnen")}) << "one edit, undone as one";
+    // On the map: the flag's area in the colour of the top class, a far one as before.
+    const QImage bild = u.F->picAnsicht->Bild();
+    EXPECT_NE(bild.pixelColor(fahne), vorher);
+    EXPECT_EQ(bild.pixelColor(fern), vorher);
+
+    // A document that already shows single codes says nothing.
+    frmEinzugsbereich wieder(*u.F);
+    EXPECT_FALSE(wieder.lblHinweis->isVisibleTo(&wieder));
+}
+
 // ---------------------------------------------------------------- sales territory dialog
 
 // Two flags: "West" on 10021 and "Ost" on 10028, 700 units apart.

@@ -2,10 +2,17 @@
 
 #include "core/Einstellungen.h"
 #include "core/clsOptions.h"
+#include "document/Suche.h"
 #include "flags/FahnenZeichnen.h"
+#include "flags/clsFahnen.h"
 #include "render/Bildausgabe.h"
+#include "ui/Ausgabebefehle.h"
 #include "ui/Hilfe.h"
+#include "ui/Importbefehle.h"
+#include "ui/Planungsbefehle.h"
 #include "ui/Tipps.h"
+#include "ui/frmDatenBearbeiten.h"
+#include "ui/frmFahne.h"
 #include "ui/frmDrucken.h"
 #include "ui/frmInfo.h"
 #include "ui/frmOrte.h"
@@ -22,9 +29,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFileDialog>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -155,6 +165,39 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     EXPECT_EQ(RotePixel(u.F->picAnsicht->Bild(), p + QPoint(0, -8), 8), 0);
 }
 
+TEST(Suchbefehl, DoppelklickAufEineMehrzeiligeFahneFindetSie)
+{
+    Fensterumgebung u;
+    u.App->Options().SetSymbolverzeichnis(kSymbole);
+    SuchbefehlAnbinden(*u.F);
+    clsDokument& dok = u.Dok();
+    dok.Fahnen().Add(10155, 1, 550, 750, QStringLiteral("Filiale Nord\r\nLeitung Meier"), 255, 2, false, {}, {}, {});
+    dok.Fahnen().Add(10044, 1, 450, 450, QStringLiteral("Filiale Süd"), 255, 2, false, {}, {}, {});
+    QString liste;
+    Beantworten<frmSuchen>([&liste](frmSuchen* d) {
+        d->optFaehnchentext->setChecked(true);
+        d->chkGanzesWort->setChecked(false);
+        d->chkEntfernung->setChecked(true);
+        QTest::keyClicks(d->txtSuchen, QStringLiteral("Nord"));
+        d->TrefferZeigen();
+        ASSERT_EQ(d->lstTreffer->count(), 1);
+        liste = d->lstTreffer->item(0)->text();
+        const QRect zeile = d->lstTreffer->visualItemRect(d->lstTreffer->item(0));
+        QTest::mouseDClick(d->lstTreffer->viewport(), Qt::LeftButton, {}, zeile.center());
+        if (d->isVisible())
+            QTest::keyClick(d->lstTreffer, Qt::Key_Return);
+    });
+    u.F->Befehl(QStringLiteral("Suchen"))->trigger();
+    EXPECT_EQ(liste, QStringLiteral("Fahne:  Filiale Nord"));
+    EXPECT_EQ(dok.Suchwort, QStringLiteral("Filiale Nord"));
+    EXPECT_TRUE(dok.SuchenGanzesWort);
+    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, AktiveSuche(dok));
+    ASSERT_EQ(treffer.size(), 1u) << "the chosen flag is found, and only it";
+    EXPECT_EQ(treffer[0].Nummer, 1);
+    EXPECT_TRUE(dok.EntfAnzeigen) << "the view went to it";
+    EXPECT_EQ(dok.EntfPx, 550);
+}
+
 TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
 {
     Fensterumgebung u;
@@ -232,6 +275,89 @@ TEST(Tipps, AbgewaehltBleibtVerstecktBisDirekthilfeAllesZurueckholt)
               QStringLiteral("Für das angegebene Thema ist leider keine Direkthilfe vorhanden."));
 }
 
+TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
+{
+    Fensterumgebung u;
+    // A wide window as on a desktop screen: room beside the map.
+    u.F->resize(2000, 650);
+    // The legend at the top right, where the standard template puts it.
+    u.Karte().LegendeAnzeigen = true;
+    u.Karte().SetLegendeX(100);
+    u.Karte().SetLegendeY(0);
+    QApplication::processEvents();
+    u.F->Neuzeichnen();
+    Tippfenster* t = TippsAnbinden(*u.F);
+    t->StartTippsZeigen();
+    ASSERT_TRUE(t->isVisible());
+    const QRect tipp = t->geometry();
+    const QPoint ursprung = u.Flaeche()->mapTo(u.F.get(), QPoint(0, 0));
+    const clsDokument& d = u.Dok();
+    const QRect karte =
+        QRect(u.Pixel(d.x1, d.y2), u.Pixel(d.x1 + u.App->dX, d.y2 - u.App->dY)).normalized().translated(ursprung);
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    u.Karte().GetLegendenKoord(x1, y1, x2, y2);
+    ASSERT_GT(x2, x1) << "the legend is drawn";
+    const QRect legende = QRect(QPoint(x1, y1), QPoint(x2, y2)).translated(ursprung);
+    EXPECT_FALSE(tipp.intersects(karte)) << "map " << karte.x() << "+" << karte.width() << ", tip " << tipp.x();
+    EXPECT_FALSE(tipp.intersects(legende)) << "legend " << legende.x() << "," << legende.y() << ", tip " << tipp.x()
+                                           << "," << tipp.y();
+    EXPECT_TRUE(u.F->rect().contains(tipp));
+}
+
+TEST(Tipps, JederBefehlZeigtSeinenTipp)
+{
+    // The command as a user gives it, and what then answers it: the file
+    // dialogs are cancelled, windows that stay open are closed again.
+    const struct
+    {
+        const char* Befehl;
+        const char* Tipp;
+    } faelle[] = {
+        {"Knopf:Neu", "Dateiablage"},
+        {"Oeffnen", "Dateiablage"},
+        {"SpeichernUnter", "Dateiablage"},
+        {"Kopieren", "Kopieren und Einfügen"},
+        {"AlsBitmap", "Bitmap-Datei"},
+        {"Staedtenamen", "Städtenamen"},
+        {"DatenBearbeiten", "Daten eingeben"},
+        {"Knopf:Fahne", "Umkreis zeichnen"},
+        {"AlsLayer", "Layer-Dateien"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Befehl);
+        Fensterumgebung u;
+        u.App->Options().SetSymbolverzeichnis(kSymbole);
+        AusgabebefehleAnbinden(*u.F);
+        ImportbefehleAnbinden(*u.F);
+        PlanungsbefehleAnbinden(*u.F);
+        QStringList tipps;
+        u.F->Dialoge.Tipp = [&tipps](const QString& t) { tipps << t; };
+        const QString befehl = QString::fromUtf8(f.Befehl);
+        if (befehl == QLatin1String("AlsBitmap"))
+            Beantworten<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        QAction* aktion = u.F->Befehl(befehl);
+        ASSERT_NE(aktion, nullptr);
+        ASSERT_TRUE(aktion->isEnabled());
+        aktion->trigger();
+        if (befehl == QLatin1String("Knopf:Fahne")) {
+            // A flag, and in its editor the radius territory ticked.
+            QTimer::singleShot(0, [] {
+                auto* d = qobject_cast<frmFahne*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                d->Register->setCurrentWidget(d->tabUmkreis);
+                QTest::mouseClick(d->chkGebiet, Qt::LeftButton);
+                QTest::mouseClick(d->cmdAbbrechen, Qt::LeftButton);
+            });
+            u.Klick(u.Pixel(150, 150));
+        }
+        for (QWidget* offen : QApplication::topLevelWidgets()) {
+            if (offen != u.F.get() && offen->isVisible() && (qobject_cast<frmOrte*>(offen) || qobject_cast<frmDatenBearbeiten*>(offen)))
+                offen->close();
+        }
+        EXPECT_TRUE(tipps.contains(QString::fromUtf8(f.Tipp))) << tipps.join(u'|').toStdString();
+    }
+}
+
 TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
 {
     Fensterumgebung u;
@@ -296,6 +422,32 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
     QPointer<frmHilfe> offen(fenster);
     u.F.reset();
     EXPECT_TRUE(offen.isNull());
+}
+
+TEST(Hilfe, EscapeUndSchliessenKnopfSchliessenDasHilfefenster)
+{
+    Fensterumgebung u;
+    HilfeAnbinden(*u.F);
+    for (const bool knopf : {false, true}) {
+        SCOPED_TRACE(knopf ? "Schließen" : "Escape");
+        u.F->Befehl(QStringLiteral("Inhalt"))->trigger();
+        QPointer<frmHilfe> hilfe = u.F->findChild<frmHilfe*>();
+        ASSERT_TRUE(hilfe);
+        ASSERT_TRUE(hilfe->isVisible());
+        if (knopf) {
+            ASSERT_NE(hilfe->cmdSchliessen, nullptr);
+            EXPECT_EQ(hilfe->cmdSchliessen->text(), QStringLiteral("Schließen"));
+            QTest::mouseClick(hilfe->cmdSchliessen, Qt::LeftButton);
+        } else {
+            hilfe->activateWindow();
+            hilfe->txtSuchen->setFocus();
+            QTest::keyClick(hilfe->txtSuchen, Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(!hilfe || !hilfe->isVisible());
+        QTest::qWait(10);
+        delete hilfe.data();
+    }
 }
 
 TEST(Hilfe, JederDialogHatSeineSeite)
