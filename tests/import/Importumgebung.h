@@ -26,6 +26,21 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Reads a territory range file as the program's own export writes it
+// (heading; territory, from, to, country).
+inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldung, const QString& datei)
+{
+    clsGebiete& g = dok.Gebiete();
+    dok.GebieteAktDateiname = datei;
+    g.Trennzeichen = QStringLiteral(";");
+    g.Spaltenueberschriften = true;
+    g.GebietFeld = 1;
+    g.PLZFeld = 2;
+    g.PLZFeld2 = 3;
+    g.LandFeld = 4;
+    return GebieteEinlesenText(dok, meldung);
+}
+
 struct Importumgebung
 {
     Testkarte Karte;

@@ -192,15 +192,7 @@ TEST(Exportcodes, GebietsbereicheMitDenEchtenCodesZurueck)
     for (const char* zeile : {"1;1000;1999;D", "1;10000;10999;D", "2;1000;1239;A", "3;6000;6999;A", "3;8000;8099;CH"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(zeile))) << zeile << "\n" << zeilen.join(u'\n').toStdString();
 
-    clsGebiete& g = u.Dok->Gebiete();
-    u.Dok->GebieteAktDateiname = datei;
-    g.Trennzeichen = QStringLiteral(";");
-    g.Spaltenueberschriften = true;
-    g.GebietFeld = 1;
-    g.PLZFeld = 2;
-    g.PLZFeld2 = 3;
-    g.LandFeld = 4;
-    const ImportErgebnis e = GebieteEinlesenText(*u.Dok, u.Meldung);
+    const ImportErgebnis e = GebietsbereicheEinlesen(*u.Dok, u.Meldung, datei);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     // Every area of the base map in the same territory as before.
     const QStringList nachher = u.Zuordnung();

@@ -185,14 +185,7 @@ TEST(Textexport, GebieteZurueckGelesenGleich)
               (QStringList{QStringLiteral("Nord;1;FF0000;Gebiet"), QStringLiteral("Süd<br/>Mitte;2;00FF00;Gebiet")}));
 
     // The territory import gives every code the same territory text and colour.
-    u.Dok->GebieteAktDateiname = datei;
-    g.Trennzeichen = QStringLiteral(";");
-    g.Spaltenueberschriften = true;
-    g.GebietFeld = 1;
-    g.PLZFeld = 2;
-    g.PLZFeld2 = 3;
-    g.LandFeld = 4;
-    const ImportErgebnis e = GebieteEinlesenText(*u.Dok, u.Meldung);
+    const ImportErgebnis e = GebietsbereicheEinlesen(*u.Dok, u.Meldung, datei);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_EQ(Zuordnung(*u.Dok), vorher);
 }
