@@ -2,7 +2,9 @@
 
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
+#include "import/Import.h"
 
 #include "core/Zahlen.h"
 #include "import/Importtexte.h"
@@ -224,4 +226,72 @@ void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname)
         k->LegendeText = name;
     if (dok.Fahnen().Steuerdatei().isEmpty())
         k->LegendeAnzeigenIndividuell = false;
+}
+
+namespace {
+
+void FahnenquelleSetzen(clsDokument& d, const Fahnenquelle& q)
+{
+    d.FahnenAktDateiname = q.Dateiname;
+    d.FahnenAktTrennzeichen = q.Trennzeichen;
+    d.FahnenAktSymbol = q.Symbol;
+    d.FahnenAktUeberschriften = q.Ueberschriften;
+    d.FahnenAktKorrektur = q.Korrektur;
+    d.FahnenAktualisieren = q.Aktualisieren;
+    d.FahnenAutostart = q.Autostart;
+    d.FahnenAktFarbe = q.Farbe;
+    d.FahnenAktAusrichtung = q.Ausrichtung;
+    d.FahnenAktTabelle = q.Tabelle;
+    d.FahnenAktPLZFeld = q.Felder[0];
+    d.FahnenAktBezeichnungFeld = q.Felder[1];
+    d.FahnenAktFarbeFeld = q.Felder[2];
+    d.FahnenAktSymbolFeld = q.Felder[3];
+    d.FahnenAktAusrichtungFeld = q.Felder[4];
+    d.FahnenAktLandFeld = q.LandFeld;
+    d.FahnenAktIntervall = q.Intervall;
+}
+
+} // namespace
+
+Fahnenquelle FahnenquelleVon(const clsDokument& d)
+{
+    Fahnenquelle q;
+    q.Dateiname = d.FahnenAktDateiname;
+    q.Trennzeichen = d.FahnenAktTrennzeichen;
+    q.Symbol = d.FahnenAktSymbol;
+    q.Ueberschriften = d.FahnenAktUeberschriften;
+    q.Korrektur = d.FahnenAktKorrektur;
+    q.Aktualisieren = d.FahnenAktualisieren;
+    q.Autostart = d.FahnenAutostart;
+    q.Farbe = d.FahnenAktFarbe;
+    q.Ausrichtung = d.FahnenAktAusrichtung;
+    q.Tabelle = d.FahnenAktTabelle;
+    q.Felder = {d.FahnenAktPLZFeld, d.FahnenAktBezeichnungFeld, d.FahnenAktFarbeFeld, d.FahnenAktSymbolFeld,
+                d.FahnenAktAusrichtungFeld};
+    q.LandFeld = d.FahnenAktLandFeld;
+    q.Intervall = d.FahnenAktIntervall;
+    return q;
+}
+
+bool FahnenquelleEinlesen(clsDokument& dok, const Fahnenquelle& quelle, const QString& format, Meldungen& meldungen,
+                          bool ersetzen)
+{
+    const Fahnenquelle alt = FahnenquelleVon(dok);
+    FahnenquelleSetzen(dok, quelle);
+    bool ok = false;
+    if (format == QLatin1String("Diagramm")) {
+        ok = FahnenAusDokumentLesen(dok, quelle.Dateiname, meldungen);
+        if (ok)
+            dok.ZuordnungNeuBerechnen();
+    } else if (format == QLatin1String("Excel")) {
+        ok = FahnenEinlesenExcel(dok, meldungen, ersetzen).Erfolg;
+    } else {
+        ok = FahnenEinlesenText(dok, meldungen, ersetzen).Erfolg;
+    }
+    if (!ok) {
+        FahnenquelleSetzen(dok, alt);
+        return false;
+    }
+    dok.Bearbeitet(ImportTr("Fahnen einlesen"));
+    return true;
 }

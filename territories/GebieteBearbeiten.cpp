@@ -119,6 +119,15 @@ void BezeichnungenZentrieren(clsDokument& dok)
     dok.Bearbeitet(tr("Bezeichnungen zentrieren"));
 }
 
+bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
+{
+    if (schrift == karte.GebieteFont)
+        return false;
+    karte.GebieteFont = schrift;
+    dok.Bearbeitet(tr("Schrift der PLZ-Bereiche"));
+    return true;
+}
+
 int UebernahmeVorschlag(const clsGebiete& g, int nr)
 {
     if (const int nachbar = g.LaengsterNachbar(nr); nachbar > 0)

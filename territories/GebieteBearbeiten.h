@@ -15,6 +15,7 @@
 #include <vector>
 
 class clsDokument;
+struct clsFont;
 class clsGebiete;
 class clsKarte;
 
@@ -59,6 +60,10 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
 
 // Every territory label goes back to the centre of its areas; one edit.
 void BezeichnungenZentrieren(clsDokument& dok);
+
+// Sets the font of the territory labels of a map view and reports the edit;
+// false (nothing reported) when it is the font the view has.
+bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift);
 
 // The territory proposed to take over the areas of territory nr when it is
 // deleted: the one with the longest common border, else the next number

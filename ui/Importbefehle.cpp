@@ -36,47 +36,6 @@ void DateiDialogSetzen(frmMain& f, frmDaten& w)
     };
 }
 
-// The flag link fields of a document, kept to restore them.
-struct Fahnenlink
-{
-    QString Datei, Trenn, Symbol;
-    bool Ueber, Korr, Auto, Start;
-    uint32_t Farbe;
-    int16_t Ausr, Tab, Felder[5], Land;
-    int32_t Intervall;
-
-    explicit Fahnenlink(const clsDokument& d)
-        : Datei(d.FahnenAktDateiname), Trenn(d.FahnenAktTrennzeichen), Symbol(d.FahnenAktSymbol),
-          Ueber(d.FahnenAktUeberschriften), Korr(d.FahnenAktKorrektur), Auto(d.FahnenAktualisieren),
-          Start(d.FahnenAutostart), Farbe(d.FahnenAktFarbe), Ausr(d.FahnenAktAusrichtung), Tab(d.FahnenAktTabelle),
-          Felder{d.FahnenAktPLZFeld, d.FahnenAktBezeichnungFeld, d.FahnenAktFarbeFeld, d.FahnenAktSymbolFeld,
-                 d.FahnenAktAusrichtungFeld},
-          Land(d.FahnenAktLandFeld), Intervall(d.FahnenAktIntervall)
-    {
-    }
-
-    void Zurueck(clsDokument& d) const
-    {
-        d.FahnenAktDateiname = Datei;
-        d.FahnenAktTrennzeichen = Trenn;
-        d.FahnenAktSymbol = Symbol;
-        d.FahnenAktUeberschriften = Ueber;
-        d.FahnenAktKorrektur = Korr;
-        d.FahnenAktualisieren = Auto;
-        d.FahnenAutostart = Start;
-        d.FahnenAktFarbe = Farbe;
-        d.FahnenAktAusrichtung = Ausr;
-        d.FahnenAktTabelle = Tab;
-        d.FahnenAktPLZFeld = Felder[0];
-        d.FahnenAktBezeichnungFeld = Felder[1];
-        d.FahnenAktFarbeFeld = Felder[2];
-        d.FahnenAktSymbolFeld = Felder[3];
-        d.FahnenAktAusrichtungFeld = Felder[4];
-        d.FahnenAktLandFeld = Land;
-        d.FahnenAktIntervall = Intervall;
-    }
-};
-
 // The folder of the imported file: where the next data-file dialog starts.
 void Abschliessen(frmMain& f, const frmDaten& w)
 {
@@ -208,41 +167,23 @@ void FahnenEinlesen(frmMain& f)
                 f.Neuzeichnen();
             }
         } else {
-            // The link as it was, for a source that cannot be read.
-            const Fahnenlink alt(*dok);
-            dok->FahnenAktualisieren = w.AutoAktualisieren;
-            dok->FahnenAutostart = w.Autostart;
-            dok->FahnenAktIntervall = std::min(w.AutoMinuten, 60);
-            dok->FahnenAktDateiname = w.Dateiname;
-            dok->FahnenAktFarbe = w.FahneFarbe;
-            dok->FahnenAktSymbol = w.Symbol;
-            dok->FahnenAktAusrichtung = static_cast<int16_t>(w.FahneAusrichtung);
-            dok->FahnenAktKorrektur = w.Korrektur;
-            dok->FahnenAktUeberschriften = w.Ueberschriften;
-            dok->FahnenAktTabelle = static_cast<int16_t>(w.Tabelle);
-            dok->FahnenAktPLZFeld = static_cast<int16_t>(w.Spalte[0]);
-            dok->FahnenAktBezeichnungFeld = static_cast<int16_t>(w.Spalte[1]);
-            dok->FahnenAktFarbeFeld = static_cast<int16_t>(w.Spalte[2]);
-            dok->FahnenAktSymbolFeld = static_cast<int16_t>(w.Spalte[3]);
-            dok->FahnenAktAusrichtungFeld = static_cast<int16_t>(w.Spalte[4]);
-            dok->FahnenAktLandFeld = static_cast<int16_t>(w.LandSpalte);
-            dok->FahnenAktTrennzeichen = w.Trennzeichen;
-            bool ok = false;
-            if (w.DateiFormat == QLatin1String("Diagramm")) {
-                ok = FahnenAusDokumentLesen(*dok, w.Dateiname, m);
-                if (ok)
-                    dok->ZuordnungNeuBerechnen();
-            } else if (w.DateiFormat == QLatin1String("Excel")) {
-                ok = FahnenEinlesenExcel(*dok, m, !w.Hinzufuegen).Erfolg;
-            } else {
-                ok = FahnenEinlesenText(*dok, m, !w.Hinzufuegen).Erfolg;
-            }
-            if (!ok) {
-                alt.Zurueck(*dok);
-            } else {
-                dok->Bearbeitet(QObject::tr("Fahnen einlesen"));
+            Fahnenquelle q;
+            q.Dateiname = w.Dateiname;
+            q.Trennzeichen = w.Trennzeichen;
+            q.Symbol = w.Symbol;
+            q.Ueberschriften = w.Ueberschriften;
+            q.Korrektur = w.Korrektur;
+            q.Aktualisieren = w.AutoAktualisieren;
+            q.Autostart = w.Autostart;
+            q.Farbe = w.FahneFarbe;
+            q.Ausrichtung = static_cast<int16_t>(w.FahneAusrichtung);
+            q.Tabelle = static_cast<int16_t>(w.Tabelle);
+            for (size_t k = 0; k < q.Felder.size(); ++k)
+                q.Felder[k] = static_cast<int16_t>(w.Spalte[k]);
+            q.LandFeld = static_cast<int16_t>(w.LandSpalte);
+            q.Intervall = std::min(w.AutoMinuten, 60);
+            if (FahnenquelleEinlesen(*dok, q, w.DateiFormat, m, !w.Hinzufuegen))
                 f.Neuzeichnen();
-            }
         }
         f.MenuesAktualisieren();
     }

@@ -237,12 +237,11 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
         if (!karte || !dok || !Schriftwahl)
             return;
         const std::optional<clsFont> neu = Schriftwahl(karte->GebieteFont, this);
-        if (!neu || *neu == karte->GebieteFont)
+        if (!neu)
             return;
         const Selbst selbst(m_eigen);
-        karte->GebieteFont = *neu;
-        dok->Bearbeitet(tr("Schrift der PLZ-Bereiche"));
-        Neuzeichnen();
+        if (GebieteSchriftSetzen(*dok, *karte, *neu))
+            Neuzeichnen();
     });
     connect(cmdKarte, &QPushButton::clicked, this, [this] {
         if (!m_fenster.Dialoge.Karteneinstellungen)
