@@ -119,6 +119,12 @@ void BezeichnungenZentrieren(clsDokument& dok)
     dok.Bearbeitet(tr("Bezeichnungen zentrieren"));
 }
 
+void BereicheAbschliessen(clsDokument& dok)
+{
+    dok.KartengroesseGebieteErmitteln();
+    dok.Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
+}
+
 bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
 {
     if (schrift == karte.GebieteFont)

@@ -61,6 +61,10 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
 // Every territory label goes back to the centre of its areas; one edit.
 void BezeichnungenZentrieren(clsDokument& dok);
 
+// Closes a session of the territory editor that changed ranges: the map
+// size follows the territories, and the session is reported as one edit.
+void BereicheAbschliessen(clsDokument& dok);
+
 // Sets the font of the territory labels of a map view and reports the edit;
 // false (nothing reported) when it is the font the view has.
 bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift);

@@ -702,10 +702,8 @@ void frmGebieteBearbeiten::done(int ergebnis)
             // Faulty ranges not confirmed: the dialog stays open to mend them.
             if (m_boxGeaendert && !Anwenden())
                 return;
-            if (m_bereicheGeaendert) {
-                dok->KartengroesseGebieteErmitteln();
-                dok->Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
-            }
+            if (m_bereicheGeaendert)
+                BereicheAbschliessen(*dok);
         }
         m_geschlossen = true;
         if (m_dok && m_hoerer >= 0)
