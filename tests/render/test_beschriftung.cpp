@@ -401,25 +401,45 @@ TEST(Beschriftung, KantenglaettungNurMitDerOption)
     EXPECT_EQ(zeichnen(glatt, true), zeichnen(Zielgeraet{}, true));
 }
 
+namespace {
+
+// Two territories on a grid of 4 x 2 areas (10000 to 10007), their labels
+// set close together so that the second one must give way or be left out;
+// the second territory begins at `ab`.
+struct ZweiGebietsbezeichnungen
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+
+    explicit ZweiGebietsbezeichnungen(int32_t ab)
+    {
+        Datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
+        Datei.Schreiben();
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        Dok = App->Dokumente().Add(true, QString());
+        clsGebiete& g = Dok->Gebiete();
+        g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
+        g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
+        g.AddGebietsGruppe({10000, ab - 1, 1, 1});
+        g.AddGebietsGruppe({ab, 10007, 2, 1});
+        Dok->ZuordnungNeuBerechnen();
+    }
+};
+
+} // namespace
+
 // A territory label left out is not found under the mouse either: a click
 // there does not pick up a label the user cannot see.
 TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
 {
-    Testkarte datei;
-    datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
-    datei.Schreiben();
-    GeskriptetMeldungen meldung;
-    clsApp app(datei.Ordner(), meldung);
-    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    ZweiGebietsbezeichnungen u(10007);
+    clsDokument& dok = *u.Dok;
     clsGebiete& g = dok.Gebiete();
-    g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
-    g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
-    // The second label stands on the first territory: moved a line or half
-    // its width, its middle stays off its own area 10007, so it has no
-    // other place to go.
-    g.AddGebietsGruppe({10000, 10006, 1, 1});
-    g.AddGebietsGruppe({10007, 10007, 2, 1});
-    dok.ZuordnungNeuBerechnen();
+    // The second label stands on the first territory (its own is area
+    // 10007 alone): moved a line or half its width, its middle stays off
+    // its own area, so it has no other place to go.
     int zweites = 0;
     for (int i = 1; i <= g.Count(); ++i)
         zweites = g.Item(i)->Nr == 2 ? i : zweites;
@@ -859,18 +879,9 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
 // own territory; the mouse finds it where it is drawn.
 TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
 {
-    Testkarte datei;
-    datei.GitterHinzufuegen(4, 2, 10000, 1, 100);
-    datei.Schreiben();
-    GeskriptetMeldungen meldung;
-    clsApp app(datei.Ordner(), meldung);
-    clsDokument& dok = *app.Dokumente().Add(true, QString());
+    ZweiGebietsbezeichnungen u(10004);
+    clsDokument& dok = *u.Dok;
     clsGebiete& g = dok.Gebiete();
-    g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
-    g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
-    g.AddGebietsGruppe({10000, 10003, 1, 1});
-    g.AddGebietsGruppe({10004, 10007, 2, 1});
-    dok.ZuordnungNeuBerechnen();
     const int zweites = g.Position(2);
     ASSERT_GT(zweites, 0);
     clsKarte& k = *dok.Karten().Item(1);
