@@ -3,7 +3,7 @@
 // map: the area table is written with the program's own writer into a
 // temporary program folder, next to an empty prefix file.
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "map/KartenDateien.h"

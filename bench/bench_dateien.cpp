@@ -3,7 +3,7 @@
 // the territory outlines from it; without one they are computed.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

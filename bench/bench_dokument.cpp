@@ -2,9 +2,9 @@
 // again: the per-postal-code tables, map view 1 and the page setup.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 #include "Benchmain.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // flags, the layer of the federal states and the large cities.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"

@@ -8,7 +8,7 @@
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

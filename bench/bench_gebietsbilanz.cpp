@@ -6,7 +6,7 @@
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "flags/clsFahnen.h"
 #include "territories/Gebietsbilanz.h"
 #include "Benchmain.h"

@@ -8,7 +8,7 @@
 #include "flags/FahnenZeichnen.h"
 #include "flags/Symbole.h"
 #include "render/Bildausgabe.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"

@@ -3,7 +3,7 @@
 // territories of the national test document and 5,000 flags.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/Suche.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"

@@ -6,7 +6,7 @@
 #include "Benchkarte.h"
 #include "Benchmain.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

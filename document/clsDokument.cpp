@@ -1,7 +1,7 @@
 #include "document/clsDokument.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"

@@ -11,7 +11,7 @@
 #include "document/clsKarten.h"
 #include "document/clsText.h"
 #include "document/clsView.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 #include <QImage>
 #include <QString>

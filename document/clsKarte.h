@@ -7,7 +7,7 @@
 // report the edit through clsDokument::Bearbeitet(); the clamped settings
 // below have setters that do both.
 
-#include "document/clsFont.h"
+#include "map/clsFont.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "document/clsKarten.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 

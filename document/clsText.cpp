@@ -1,6 +1,6 @@
 #include "document/clsText.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 
 void clsText::SetName(const QString& name)

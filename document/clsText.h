@@ -2,7 +2,7 @@
 // A free text placed on the page layout, and the ordered collection of them
 // (the order is the drawing order: later ones lie on top).
 
-#include "document/clsFont.h"
+#include "map/clsFont.h"
 
 #include <QString>
 #include <cstdint>

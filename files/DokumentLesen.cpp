@@ -6,7 +6,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"

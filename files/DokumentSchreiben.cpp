@@ -4,7 +4,7 @@
 
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"

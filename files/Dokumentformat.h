@@ -1,7 +1,7 @@
 #pragma once
 // Fixed values of the document file format shared by its writer and reader.
 
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "files/clsVerlauf.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "files/Dokumentdatei.h"
 

@@ -2,7 +2,7 @@
 #include "document/Suche.h"
 
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -1,7 +1,7 @@
 // Flags from text files and spreadsheets, by the document's flag link.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

@@ -1,7 +1,7 @@
 #include "import/Importquelle.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "import/Importfortschritt.h"
 #include "import/Importtexte.h"
 #include "map/clsKartenDef.h"

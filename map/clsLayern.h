@@ -3,8 +3,8 @@
 // laid over the map. The pseudo-layer "(Aktuelles Diagramm)" stands for the
 // document's own territories.
 
-#include "document/clsFont.h"
-#include "territories/Grenzsegment.h"
+#include "map/clsFont.h"
+#include "map/Grenzsegment.h"
 
 #include <QString>
 #include <cstdint>

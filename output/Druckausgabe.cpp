@@ -1,13 +1,13 @@
 #include "output/Druckausgabe.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "flags/FahnenZeichnen.h"
 #include "output/Exportdatei.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 #include "render/QtZeichenflaeche.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 
 #include <QCoreApplication>
 #include <QDir>

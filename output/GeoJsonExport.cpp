@@ -1,7 +1,7 @@
 #include "output/GeoJsonExport.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "import/Importfortschritt.h"

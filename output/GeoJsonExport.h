@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "map/Grundkarte.h"
-#include "territories/Grenzsegment.h"
+#include "map/Grenzsegment.h"
 
 class clsDokument;
 class Kartenprojektion;

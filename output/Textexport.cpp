@@ -3,7 +3,7 @@
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"

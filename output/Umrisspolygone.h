@@ -11,7 +11,7 @@
 // not looked for here; the caller checks the result's validity.
 
 #include "map/Grundkarte.h"
-#include "territories/Grenzsegment.h"
+#include "map/Grenzsegment.h"
 
 #include <vector>
 

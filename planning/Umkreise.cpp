@@ -2,7 +2,7 @@
 
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -4,7 +4,7 @@
 // hit tests and sums read.
 
 #include "territories/GebietsAnsicht.h"
-#include "territories/Grenzsegment.h"
+#include "map/Grenzsegment.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/Assistentenbefehle.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "ui/frmMain.h"
 #include "ui/frmVorwahlen.h"
 #include "ui/frmZweistellig.h"

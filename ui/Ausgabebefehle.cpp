@@ -1,7 +1,7 @@
 #include "ui/Ausgabebefehle.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsView.h"

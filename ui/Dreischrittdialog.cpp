@@ -1,6 +1,6 @@
 #include "ui/Dreischrittdialog.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "ui/frmMain.h"

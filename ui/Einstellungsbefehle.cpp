@@ -1,6 +1,6 @@
 #include "ui/Einstellungsbefehle.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "ui/frmDetails.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptionen.h"

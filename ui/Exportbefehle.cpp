@@ -1,7 +1,7 @@
 #include "ui/Exportbefehle.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "output/Bitmap.h"
 #include "output/Druckausgabe.h"

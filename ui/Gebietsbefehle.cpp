@@ -1,6 +1,6 @@
 #include "ui/Gebietsbefehle.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
 #include "ui/frmMain.h"

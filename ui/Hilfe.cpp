@@ -1,6 +1,6 @@
 #include "ui/Hilfe.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/Suche.h"
 #include "ui/frmMain.h"
 

@@ -3,7 +3,7 @@
 // italic, underline and strike-through go in and come back; the colour
 // stays as it was.
 
-#include "document/clsFont.h"
+#include "map/clsFont.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "core/Kommandozeile.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "map/clsLayern.h"

@@ -1,7 +1,7 @@
 #include "ui/Tipps.h"
 
 #include "core/Einstellungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "ui/frmMain.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/Verlaufsbefehle.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/clsVerlauf.h"

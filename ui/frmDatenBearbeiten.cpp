@@ -2,7 +2,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

@@ -4,7 +4,7 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"

@@ -9,7 +9,7 @@
 // back exactly what the dialog found: map view, colour scale and classes,
 // individual legend, layers and the document's changed flag.
 
-#include "document/clsFont.h"
+#include "map/clsFont.h"
 
 #include <QDialog>
 #include <array>

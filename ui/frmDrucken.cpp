@@ -3,7 +3,7 @@
 
 #include "core/Zahlen.h"
 #include "document/clsDokument.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "ui/frmFahne.h"
 
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/Farben.h"
 #include "document/clsDokument.h"

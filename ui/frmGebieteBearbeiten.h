@@ -7,7 +7,7 @@
 
 #include "ui/Werkzeugdialog.h"
 
-#include "document/clsFont.h"
+#include "map/clsFont.h"
 
 #include <QDialog>
 #include <functional>

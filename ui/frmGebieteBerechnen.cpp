@@ -2,7 +2,7 @@
 #include "ui/frmOptionen.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
 #include "map/clsKartenDef.h"

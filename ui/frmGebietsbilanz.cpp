@@ -1,7 +1,7 @@
 #include "ui/frmGebietsbilanz.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmMain.h"

@@ -6,7 +6,7 @@
 #include "core/Dateiliste.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

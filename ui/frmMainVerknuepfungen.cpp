@@ -3,7 +3,7 @@
 
 #include "ui/frmMain.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"

@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Vorlagenkopie.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "ui/Farbfeld.h"
 #include "ui/frmMain.h"
 

@@ -3,7 +3,7 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"

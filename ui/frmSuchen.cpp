@@ -1,7 +1,7 @@
 #include "ui/frmSuchen.h"
 
 #include "core/Einstellungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "document/Suche.h"
 #include "document/clsDokument.h"

@@ -1,7 +1,7 @@
 #include "ui/frmText.h"
 
 #include "core/Textcodec.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/Farben.h"
 #include "document/clsDokument.h"
 #include "render/QtZeichenflaeche.h"

@@ -1,6 +1,6 @@
 #include "ui/frmVertrieb.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "flags/Symbole.h"
 #include "ui/Hilfe.h"

@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/Farben.h"
 #include "document/clsDokument.h"

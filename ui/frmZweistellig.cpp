@@ -1,6 +1,6 @@
 #include "ui/frmZweistellig.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "planning/Zweistellig.h"
 #include "ui/frmMain.h"

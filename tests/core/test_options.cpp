@@ -1,6 +1,6 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 
 #include <QDir>

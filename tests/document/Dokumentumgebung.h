@@ -3,7 +3,7 @@
 // with named areas, and its first document.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "support/Testkarte.h"
 

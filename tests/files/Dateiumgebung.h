@@ -4,7 +4,7 @@
 // document that holds every kind of content a document file carries.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "support/Testkarte.h"
 

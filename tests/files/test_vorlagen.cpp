@@ -3,7 +3,7 @@
 #include "core/Binaerdaten.h"
 #include "core/Textcodec.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "data/clsFarbtabelle.h"

@@ -1,5 +1,5 @@
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -12,7 +12,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "import/Import.h"

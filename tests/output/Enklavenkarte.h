@@ -15,7 +15,7 @@
 //   "Fern" (5): code 40000, a square at (3000,0)
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"

@@ -6,7 +6,7 @@
 #include "support/Programmlauf.h"
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "territories/clsGebiete.h"

@@ -3,7 +3,7 @@
 // a test wants them: distances from flags are measured to the anchors.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "support/Testkarte.h"

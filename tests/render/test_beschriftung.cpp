@@ -1,7 +1,7 @@
 // Labels without overlaps on the shipped map, and smooth edges.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -1,6 +1,6 @@
 #include "Gebietskarte.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"

@@ -5,7 +5,7 @@
 // URL handler are replaced by recorders.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/Skalierung.h"

@@ -2,7 +2,7 @@
 // only when MAPORA_BILDER names the folder to write them to.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "map/clsLayern.h"

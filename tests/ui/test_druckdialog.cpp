@@ -1,7 +1,7 @@
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 #include "support/Testkarte.h"
 #include "ui/frmDrucken.h"
 

@@ -2,7 +2,7 @@
 // cannot be opened.
 
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsText.h"
 #include "files/Dokumentdatei.h"

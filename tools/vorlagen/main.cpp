@@ -14,7 +14,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"

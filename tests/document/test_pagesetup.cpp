@@ -1,6 +1,6 @@
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
-#include "output/clsPageSetup.h"
+#include "application/clsApp.h"
+#include "document/clsPageSetup.h"
 
 #include <QFile>
 #include <QPageLayout>

@@ -1,10 +1,10 @@
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 
 #include "core/Meldungen.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/KartenDateien.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent)
     : clsApp(programmordner, meldungen, Einstellungen::ImSpeicher(), parent)

@@ -1,4 +1,4 @@
-#include "output/Befehlszeilenausgabe.h"
+#include "application/Befehlszeilenausgabe.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"

@@ -1,6 +1,6 @@
-#include "core/clsDokumente.h"
+#include "application/clsDokumente.h"
 
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 
 clsDokumente::clsDokumente(clsApp& app)

@@ -4,7 +4,7 @@
 // deep inside the model reaches the window through its signals.
 
 #include "core/Einstellungen.h"
-#include "core/clsDokumente.h"
+#include "application/clsDokumente.h"
 #include "core/clsOptions.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"

@@ -1,4 +1,4 @@
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"

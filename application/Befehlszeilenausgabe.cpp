@@ -1,8 +1,8 @@
-#include "output/Befehlszeilenausgabe.h"
+#include "application/Befehlszeilenausgabe.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
-#include "core/clsApp.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "import/Import.h"
@@ -11,7 +11,7 @@
 #include "output/GeoJsonExport.h"
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
-#include "output/clsPageSetup.h"
+#include "document/clsPageSetup.h"
 
 #include <QCoreApplication>
 #include <QDir>
