@@ -20,6 +20,7 @@
 #include "map/clsKartenDef.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Zeichenbereich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/GebietsAnsichtKarte.h"

@@ -16,6 +16,7 @@
 #include "render/Bildausgabe.h"
 #include "render/KartenZeichnen.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Zeichenbereich.h"
 #include "document/clsKarte.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/clsGebiete.h"

@@ -3,19 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-double Bezeichnungsgroesse(double schriftgroesse, double f, double co)
-{
-    return std::min({schriftgroesse * 20 * f / co, 2 * schriftgroesse, 36.0});
-}
-
-QPointF BeschriftungsVersatz(int lage, double halbeBreite, double hoehe, double abstand)
-{
-    static constexpr int8_t kSchritte[kBeschriftungsVersaetze][2] = {
-        {0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -2}, {0, 2}};
-    const auto& s = kSchritte[std::clamp(lage, 0, kBeschriftungsVersaetze - 1)];
-    return {s[0] * (halbeBreite + abstand), s[1] * (hoehe + abstand)};
-}
-
 Kastenraster::Kastenraster(const QRect& bereich, double abstand, int zelle)
     : m_bereich(bereich.isEmpty() ? QRect(0, 0, 1, 1) : bereich)
     , m_rand(abstand / 2)

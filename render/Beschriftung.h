@@ -6,6 +6,8 @@
 // would overlap a box placed before it is left out; a place tries the four
 // corners around its point first, then the sides, then a step further away.
 
+#include "territories/GebietsAnsicht.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -55,20 +57,6 @@ struct Beschriftungsplan
 
     static int8_t Wert(const std::vector<int8_t>& v, size_t i) { return i < v.size() ? v[i] : int8_t{-1}; }
 };
-
-// The size in points, before the zoom, of territory and layer labels in a
-// font of schriftgroesse points at f device pixels per map unit and co per
-// screen pixel: it grows with the map up to twice the font's own size (and
-// never beyond 36 points), so that a label zoomed into a city stays a label
-// and does not cover the map.
-double Bezeichnungsgroesse(double schriftgroesse, double f, double co);
-
-// Where a territory or area label may stand when its place is taken
-// (lage 0: where it always stood; then a line above and below, half its
-// width left and right, the four diagonals, two lines above and below):
-// the shift of a label whose ink box is 2 * halbeBreite wide and hoehe high.
-constexpr int kBeschriftungsVersaetze = 11;
-QPointF BeschriftungsVersatz(int lage, double halbeBreite, double hoehe, double abstand = 2);
 
 // Boxes in a uniform grid of cells: whether a new box keeps its distance
 // from all boxes taken so far, looking only at the cells it touches.

@@ -86,9 +86,3 @@ Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& 
 // changes its territory.
 Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,
                                      double yy, int nr, QString& bereichsliste);
-
-// The part of the normal view's picture (surface pixels at the display zoom)
-// that shows what an edit changed: the areas and the labels of the changed
-// territories. None when the whole picture has to be drawn again.
-std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& karte, double zoom,
-                                    const Zuordnungsaenderung& aenderung);

@@ -4,6 +4,7 @@
 // extent and the display zoom. A map view fills one of these per call; the
 // hit tests derive their pixel transform from it.
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -70,3 +71,17 @@ struct GebietsAnsicht
     // The point lies within the frame scaled by the zoom (edges included).
     bool ImRahmen(double x, double y) const;
 };
+
+// The size in points, before the zoom, of territory and layer labels in a
+// font of schriftgroesse points at f device pixels per map unit and co per
+// screen pixel: it grows with the map up to twice the font's own size (and
+// never beyond 36 points), so that a label zoomed into a city stays a label
+// and does not cover the map.
+double Bezeichnungsgroesse(double schriftgroesse, double f, double co);
+
+// Where a territory or area label may stand when its place is taken
+// (lage 0: where it always stood; then a line above and below, half its
+// width left and right, the four diagonals, two lines above and below):
+// the shift of a label whose ink box is 2 * halbeBreite wide and hoehe high.
+constexpr int kBeschriftungsVersaetze = 11;
+QPointF BeschriftungsVersatz(int lage, double halbeBreite, double hoehe, double abstand = 2);

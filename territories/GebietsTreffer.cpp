@@ -10,7 +10,6 @@
 #include "core/Zahlen.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
-#include "render/Beschriftung.h"
 #include "core/Zahlformat.h"
 #include "territories/clsGebiete.h"
 

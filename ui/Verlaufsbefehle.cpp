@@ -4,6 +4,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/clsVerlauf.h"
+#include "render/Zeichenbereich.h"
 #include "ui/frmMain.h"
 #include "ui/frmVerlauf.h"
 

@@ -8,6 +8,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsView.h"
+#include "render/Zeichenbereich.h"
 #include "territories/Bereichseingabe.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebietsAnsichtKarte.h"

@@ -7,6 +7,7 @@
 #include "files/clsVerlauf.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Zeichenbereich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebietsAnsichtKarte.h"
 
