@@ -1,10 +1,6 @@
 #include "application/clsApp.h"
 
-#include "core/Meldungen.h"
 #include "document/clsDokument.h"
-#include "document/clsKarte.h"
-#include "map/KartenDateien.h"
-#include "document/clsPageSetup.h"
 
 clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent)
     : clsApp(programmordner, meldungen, Einstellungen::ImSpeicher(), parent)
@@ -13,27 +9,13 @@ clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, QObject* par
 
 clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
                QObject* parent)
-    : QObject(parent)
-    , m_programmordner(programmordner)
-    , m_meldungen(meldungen)
-    , m_einstellungen(einstellungen ? std::move(einstellungen) : Einstellungen::ImSpeicher())
-    , m_options(std::make_unique<clsOptions>(programmordner, m_einstellungen.get()))
-    , m_kartenDef(m_options.get())
+    : Programmumgebung(programmordner, meldungen, std::move(einstellungen), parent)
 {
 }
 
 clsApp::~clsApp()
 {
     Quit();
-}
-
-bool clsApp::KarteLadenWennNoetig()
-{
-    if (m_kartenDef.Count() == 0) {
-        m_karteGeladen = KarteLaden(m_programmordner, m_grundkarte, m_kartenDef, m_meldungen,
-                                    [this](double p) { emit LoadKarte(p); }, &m_karteHeil);
-    }
-    return m_karteGeladen;
 }
 
 clsDokumente& clsApp::Dokumente()
@@ -44,44 +26,20 @@ clsDokumente& clsApp::Dokumente()
     return *m_dokumente;
 }
 
-void clsApp::SetActiveDokument(clsDokument* dok)
+clsDokument* clsApp::DokumentAnlegen(bool neu, const QString& dateiname, bool* ganz)
 {
-    m_activeText = nullptr;
-    m_activeDokument = (dok && m_dokumente) ? m_dokumente->Item(dok->Name) : nullptr;
-    if (!m_activeDokument) {
-        m_activeKarte = nullptr;
-        return;
-    }
-    const clsKarten& karten = m_activeDokument->Karten();
-    if (m_activeDokument->View().Typ() == clsView::kNormal) {
-        m_activeKarte = karten.Item(1);
-        return;
-    }
-    // Page layout: a map view of another document must not stay active.
-    const bool eigene = m_activeKarte && m_activeKarte->Dokument() == m_activeDokument;
-    if (!eigene)
-        m_activeKarte = karten.Count() >= 2 ? karten.Item(2) : nullptr;
+    return Dokumente().Add(neu, dateiname, ganz);
 }
 
-void clsApp::SetActiveKarte(clsKarte* karte)
+void clsApp::DokumentEntfernen(const QString& name)
 {
-    m_activeKarte = (karte && m_activeDokument) ? m_activeDokument->Karten().Item(karte->Name) : nullptr;
+    if (m_dokumente)
+        m_dokumente->Remove(name);
 }
 
-void clsApp::SetActiveText(clsText* text)
+clsDokument* clsApp::OffenesDokument(const QString& name) const
 {
-    m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
-}
-
-bool clsApp::MitDrucker() const
-{
-    return clsPageSetup::DruckerInstalliert();
-}
-
-int clsApp::LandDefault() const
-{
-    const int k = m_kartenDef.index(m_options->LandDefault);
-    return k == 0 ? 1 : k;
+    return m_dokumente ? m_dokumente->Item(name) : nullptr;
 }
 
 void clsApp::Quit()
@@ -91,10 +49,5 @@ void clsApp::Quit()
             m_dokumente->Remove(1);
         m_dokumente.reset();
     }
-    // The options object stays for late readers; its settings are stored now.
-    m_options->Speichern();
-    m_activeDokument = nullptr;
-    m_activeKarte = nullptr;
-    m_activeText = nullptr;
-    m_kartenDef.Clear();
+    Beenden();
 }

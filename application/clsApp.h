@@ -1,24 +1,16 @@
 #pragma once
-// The root of the object model: settings, country list, base map and the
-// open documents, plus the active document, map view and text. Progress from
-// deep inside the model reaches the window through its signals.
+// The root of the object model: the program environment the model sees
+// (settings, country list, base map, active document, progress events) and
+// the open documents. Progress from deep inside the model reaches the window
+// through its signals.
 
-#include "core/Einstellungen.h"
 #include "application/clsDokumente.h"
-#include "core/clsOptions.h"
-#include "map/Grundkarte.h"
-#include "map/clsKartenDef.h"
+#include "document/Programmumgebung.h"
 
-#include <QObject>
 #include <QString>
 #include <memory>
 
-class Meldungen;
-class clsDokument;
-class clsKarte;
-class clsText;
-
-class clsApp : public QObject
+class clsApp : public Programmumgebung
 {
     Q_OBJECT
 public:
@@ -35,72 +27,16 @@ public:
 
     // The open documents; the first request loads the base map.
     clsDokumente& Dokumente();
-    clsOptions& Options() { return *m_options; }
-    const clsOptions& Options() const { return *m_options; }
-    // The settings store behind the options, also for the recent-file list,
-    // tips and search settings.
-    Einstellungen& Einstellungsspeicher() { return *m_einstellungen; }
-    clsKartenDef& KartenDef() { return m_kartenDef; }
-    const clsKartenDef& KartenDef() const { return m_kartenDef; }
-    clsGrundkarte& Grundkarte() { return m_grundkarte; }
-    const clsGrundkarte& Grundkarte() const { return m_grundkarte; }
-    Meldungen& Meldung() { return m_meldungen; }
-    const QString& Programmordner() const { return m_programmordner; }
 
-    // False when the last load of the base map failed (nplz.txt missing).
-    bool KarteGeladen() const { return m_karteGeladen; }
-    // The map file was read whole (a damaged one is read up to the damage).
-    bool KarteHeil() const { return m_karteGeladen && m_karteHeil; }
-    // Loads the base map when the country list is empty; returns KarteGeladen().
-    bool KarteLadenWennNoetig();
-
-    clsDokument* ActiveDokument() const { return m_activeDokument; }
-    // Makes the document of that name active (null clears document, map view
-    // and text) and chooses its active map view: map view 1 in the normal
-    // view; in the page layout the current one when it belongs to the
-    // document, else map view 2 when there is one.
-    void SetActiveDokument(clsDokument* dok);
-    clsKarte* ActiveKarte() const { return m_activeKarte; }
-    // The map view (text) of the active document with the same name becomes
-    // active; null, or a name the active document does not have, clears it.
-    void SetActiveKarte(clsKarte* karte);
-    clsText* ActiveText() const { return m_activeText; }
-    void SetActiveText(clsText* text);
-
-    // True when a printer is installed.
-    bool MitDrucker() const;
-
-    // Landindex of the default-country setting; 1 when it names no country.
-    int LandDefault() const;
-
-    // Map extent of the current document in map units.
-    int32_t dX = 0;
-    int32_t dY = 0;
+    clsDokument* DokumentAnlegen(bool neu, const QString& dateiname, bool* ganz = nullptr) override;
+    void DokumentEntfernen(const QString& name) override;
 
     // Releases the documents, stores the settings and clears the country list.
     void Quit();
 
-    void EventWait(const QString& message) { emit Wait(message); }
-    void EventPrintKarte(int seite, int copie) { emit PrintKarte(seite, copie); }
-    void EventGrenzenbilden(const QString& message, double progress) { emit GrenzenBilden(message, progress); }
-
-signals:
-    void LoadKarte(double progress);
-    void Wait(const QString& message);
-    void PrintKarte(int seite, int copie);
-    void GrenzenBilden(const QString& message, double progress);
+protected:
+    clsDokument* OffenesDokument(const QString& name) const override;
 
 private:
-    QString m_programmordner;
-    Meldungen& m_meldungen;
-    std::unique_ptr<Einstellungen> m_einstellungen;
-    std::unique_ptr<clsOptions> m_options;
-    clsKartenDef m_kartenDef;
-    clsGrundkarte m_grundkarte;
     std::unique_ptr<clsDokumente> m_dokumente;
-    bool m_karteGeladen = false;
-    bool m_karteHeil = false;
-    clsDokument* m_activeDokument = nullptr;
-    clsKarte* m_activeKarte = nullptr;
-    clsText* m_activeText = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
 
 clsDokumente::clsDokumente(clsApp& app)
     : m_app(app)
@@ -35,7 +36,7 @@ clsDokument* clsDokumente::Add(bool neu, const QString& dateiname, bool* ganz)
     m_dokumente.push_back(std::move(dok));
     if (!m_app.ActiveDokument())
         roh->Activate();
-    const bool gelesen = roh->AddTemplate(dateiname);
+    const bool gelesen = VorlageAnwenden(*roh, dateiname, m_app.Meldung());
     if (ganz)
         *ganz = gelesen;
     return roh;

@@ -1,6 +1,6 @@
 #include "document/Suche.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
@@ -195,7 +195,7 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
 
     // "D-41516": the part before a "-" among the first four characters names
     // the country; without a country the default country counts.
-    const clsApp& app = dok.App();
+    const Programmumgebung& app = dok.App();
     QString wort = anfrage.Wort;
     int land = 0;
     const qsizetype strich = wort.indexOf(QLatin1Char('-'));

@@ -1,12 +1,11 @@
 #include "document/clsDokument.h"
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsKarte.h"
-#include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
@@ -14,7 +13,7 @@
 
 #include <algorithm>
 
-clsDokument::clsDokument(clsApp& app)
+clsDokument::clsDokument(Programmumgebung& app)
     : m_app(app)
     , m_laender(std::max(app.KartenDef().Count(), 0))
     , m_karten(this)
@@ -83,11 +82,6 @@ void clsDokument::Activate()
     m_app.SetActiveDokument(this);
 }
 
-bool clsDokument::AddTemplate(const QString& dateiname)
-{
-    return VorlageAnwenden(*this, dateiname, m_app.Meldung());
-}
-
 void clsDokument::CClose()
 {
     {
@@ -106,7 +100,7 @@ void clsDokument::CClose()
     }
     if (m_app.ActiveDokument() == this)
         m_app.SetActiveDokument(nullptr);
-    m_app.Dokumente().Remove(Name); // destroys this object; nothing may follow
+    m_app.DokumentEntfernen(Name); // destroys this object; nothing may follow
 }
 
 void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-class clsApp;
+class Programmumgebung;
 class clsDaten;
 class clsFahnen;
 class clsFarbtabelle;
@@ -43,13 +43,13 @@ class clsDokument
 public:
     static constexpr int32_t kPLZSpalten = 100000;
 
-    explicit clsDokument(clsApp& app);
+    explicit clsDokument(Programmumgebung& app);
     ~clsDokument();
 
     clsDokument(const clsDokument&) = delete;
     clsDokument& operator=(const clsDokument&) = delete;
 
-    clsApp& App() const { return m_app; }
+    Programmumgebung& App() const { return m_app; }
 
     QString Name;
     QString Filename;
@@ -109,10 +109,6 @@ public:
     // ---- lifecycle ----------------------------------------------------
     // Makes this document the active one.
     void Activate();
-    // Loads the content of a document or template file; the standard
-    // template when dateiname is empty. False when a file could be read
-    // only in part.
-    bool AddTemplate(const QString& dateiname);
     // Empties the document, clears it as the active one and removes it from
     // the collection, which destroys it: nothing may use it afterwards.
     void CClose();
@@ -265,7 +261,7 @@ public:
 
 private:
 
-    clsApp& m_app;
+    Programmumgebung& m_app;
     bool m_geaendert = false;
     int m_ausgesetzt = 0;
     int m_naechsteMeldung = 1;

@@ -2,7 +2,7 @@
 #include "document/Suche.h"
 
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ double clsKarte::Massstab() const
 {
     if (!m_dokument)
         return 0.0;
-    const clsApp& app = m_dokument->App();
+    const Programmumgebung& app = m_dokument->App();
     if (app.dX <= 0 || app.dY <= 0)
         return 0.0;
     const double k = std::min(double(x2 - x1) / app.dX, double(y2 - y1) / app.dY) * F;

@@ -1,6 +1,6 @@
 #include "document/clsKarten.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 

@@ -1,6 +1,6 @@
 #include "document/clsText.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 
 void clsText::SetName(const QString& name)

@@ -1,7 +1,7 @@
 #include "document/clsView.h"
 
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 
@@ -14,7 +14,7 @@ void clsView::SetTyp(int32_t typ)
     m_typ = typ;
     if (!m_dokument)
         return;
-    clsApp& app = m_dokument->App();
+    Programmumgebung& app = m_dokument->App();
     // Only the active document decides the active map view; switching the
     // view of another document (e.g. while reading it) must not touch it.
     const bool aktiv = app.ActiveDokument() == m_dokument;

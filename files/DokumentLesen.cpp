@@ -6,7 +6,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
@@ -224,7 +224,7 @@ private:
 
     clsDokument& d;
     const clsXML& x;
-    clsApp& app;
+    Programmumgebung& app;
     Dateiabschnitt auswahl;
     Meldungen& meldungen;
 

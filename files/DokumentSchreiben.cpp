@@ -4,7 +4,7 @@
 
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -74,7 +74,7 @@ QString Ausrichtung(int16_t a)
 }
 
 // A postal code with country: "D-41516".
-QString PLZMitLand(const clsApp& app, int land, int32_t plz)
+QString PLZMitLand(const Programmumgebung& app, int land, int32_t plz)
 {
     QString text = app.Grundkarte().PLZText(land, plz).trimmed();
     if (text.isEmpty())
@@ -125,7 +125,7 @@ void KopfSchreiben(Schreiber& w, const clsDokument& dok)
 
 void OrteSchreiben(Schreiber& w, const clsDokument& dok)
 {
-    const clsApp& app = dok.App();
+    const Programmumgebung& app = dok.App();
     const clsGrundkarte& karte = app.Grundkarte();
     for (int i = 1; i <= dok.Orte().Count(); ++i) {
         const Ort& o = *dok.Orte().Item(i);
@@ -683,11 +683,11 @@ QByteArray DokumentText(const clsDokument& dok)
 
 bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     app.EventWait(tr("Datei speichern..."));
     struct StatusLoeschen
     {
-        clsApp& app;
+        Programmumgebung& app;
         ~StatusLoeschen() { app.EventWait(QString()); }
     } status{app};
 

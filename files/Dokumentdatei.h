@@ -12,7 +12,7 @@
 #include <functional>
 
 class Meldungen;
-class clsApp;
+class Programmumgebung;
 class clsDokument;
 class clsXML;
 struct Zuordnungsaenderung;
@@ -92,7 +92,7 @@ enum class Teilweise {
 // first: one that cannot be read or is no document file gives a message and
 // null, and nothing is created. A file read only in part is handled as
 // teilweise says. The caller activates the new document.
-clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen,
+clsDokument* DokumentOeffnen(Programmumgebung& app, const QString& datei, Meldungen& meldungen,
                              Teilweise teilweise = Teilweise::AlsNeuesDokument);
 
 // Checks a file before anything is made for it: it must exist, be readable
@@ -104,7 +104,7 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
 
 // The file a template name stands for (see VorlageAnwenden); nothing is
 // created. An empty name is "Standard.vkg" in the template folder.
-QString VorlagenPfad(const clsApp& app, const QString& datei);
+QString VorlagenPfad(const Programmumgebung& app, const QString& datei);
 
 // Reads a document or template file into the document (the steps of
 // opening: the document's map views, territories, flags and places are
@@ -130,7 +130,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
                             const std::array<bool, kTextteile>& geaendert, Meldungen& meldungen,
                             Zuordnungsaenderung* aenderung = nullptr);
 
-// Applies a template (AddTemplate): an empty name means "Standard.vkg" in
+// Applies a template (a new document gets one): an empty name means "Standard.vkg" in
 // the template folder; a name that does not exist as given is looked up in
 // the template folder, and created there empty when it is missing (an empty
 // template gives the default territory over the default country). Linked
@@ -160,4 +160,4 @@ void DateiLeserRegistrieren(clsDokument& dok);
 // spreadsheet files (they must be in place before links with autostart are
 // read). Registered once per application, at start.
 using Dokumentvorbereitung = std::function<void(clsDokument&)>;
-void DokumentvorbereitungAnmelden(clsApp& app, Dokumentvorbereitung vorbereitung);
+void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vorbereitung);

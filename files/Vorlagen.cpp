@@ -5,7 +5,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
@@ -52,7 +52,7 @@ public:
     std::vector<Dokumentvorbereitung> Liste;
 };
 
-Vorbereitungen* VorbereitungenVon(clsApp& app, bool anlegen)
+Vorbereitungen* VorbereitungenVon(Programmumgebung& app, bool anlegen)
 {
     for (QObject* kind : app.children()) {
         if (auto* v = dynamic_cast<Vorbereitungen*>(kind))
@@ -64,8 +64,8 @@ Vorbereitungen* VorbereitungenVon(clsApp& app, bool anlegen)
 // Clears the status text of the application when it goes out of scope.
 struct Status
 {
-    clsApp& App;
-    explicit Status(clsApp& app, const QString& text)
+    Programmumgebung& App;
+    explicit Status(Programmumgebung& app, const QString& text)
         : App(app)
     {
         App.EventWait(text);
@@ -96,7 +96,7 @@ bool IstDokumentdatei(const QString& datei)
 // views, territories, flags and places are replaced by the file's.
 bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldungen& meldungen)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     clsDokument::AenderungenAussetzen oeffnen(dok);
 
     // One map view with its defaults; its name stays.
@@ -234,7 +234,7 @@ bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt absch
 
 }
 
-void DokumentvorbereitungAnmelden(clsApp& app, Dokumentvorbereitung vorbereitung)
+void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vorbereitung)
 {
     if (vorbereitung)
         VorbereitungenVon(app, true)->Liste.push_back(std::move(vorbereitung));
@@ -462,7 +462,7 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 
 bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     if (Vorbereitungen* v = VorbereitungenVon(app, false)) {
         for (const Dokumentvorbereitung& vorbereitung : v->Liste)
             vorbereitung(dok);
@@ -536,7 +536,7 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
     return true;
 }
 
-QString VorlagenPfad(const clsApp& app, const QString& datei)
+QString VorlagenPfad(const Programmumgebung& app, const QString& datei)
 {
     const QDir vorlagen(app.Options().Vorlagenverzeichnis());
     QString pfad = datei.trimmed().isEmpty() ? vorlagen.filePath(QStringLiteral("Standard.vkg")) : datei;
@@ -549,7 +549,7 @@ QString VorlagenPfad(const clsApp& app, const QString& datei)
     return pfad;
 }
 
-clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldungen, Teilweise teilweise)
+clsDokument* DokumentOeffnen(Programmumgebung& app, const QString& datei, Meldungen& meldungen, Teilweise teilweise)
 {
     // The file is checked before a document is made for it: what cannot be a
     // document file never becomes one.
@@ -558,7 +558,7 @@ clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldu
         return nullptr;
     const QFileInfo info(datei);
     bool ganz = true;
-    clsDokument* dok = app.Dokumente().Add(false, info.absoluteFilePath(), &ganz);
+    clsDokument* dok = app.DokumentAnlegen(false, info.absoluteFilePath(), &ganz);
     if (!dok || (vollstaendig && ganz))
         return dok;
     // Saved under its own name, the part would replace the whole file.
@@ -566,7 +566,7 @@ clsDokument* DokumentOeffnen(clsApp& app, const QString& datei, Meldungen& meldu
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
                                  "gelesen werden. Es wurde nichts ausgegeben.")
                                   .arg(Anzeigename(datei)));
-        app.Dokumente().Remove(dok->Name);
+        app.DokumentEntfernen(dok->Name);
         return nullptr;
     }
     dok->Filename = dok->Name;

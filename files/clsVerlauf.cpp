@@ -1,6 +1,6 @@
 #include "files/clsVerlauf.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "files/Dokumentdatei.h"
 

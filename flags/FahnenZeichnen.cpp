@@ -2,7 +2,7 @@
 #include "document/Suche.h"
 
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
@@ -480,7 +480,7 @@ namespace {
 class Anwendungshaken : public QObject
 {
 public:
-    explicit Anwendungshaken(clsApp& app)
+    explicit Anwendungshaken(Programmumgebung& app)
         : QObject(&app)
         , Haken(FahnenHaken(app.Options(), Symbole))
     {
@@ -491,7 +491,7 @@ public:
 };
 } // namespace
 
-ZeichenHaken& FahnenHaken(clsApp& app)
+ZeichenHaken& FahnenHaken(Programmumgebung& app)
 {
     for (QObject* kind : app.children()) {
         if (auto* h = dynamic_cast<Anwendungshaken*>(kind))

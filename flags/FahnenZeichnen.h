@@ -19,7 +19,7 @@
 
 class QImage;
 class Symbolspeicher;
-class clsApp;
+class Programmumgebung;
 class clsDokument;
 class clsKarte;
 class clsOptions;
@@ -122,4 +122,4 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen);
 // and clipboard copies, printing and the command-line modes, so they all
 // show the same flags, distance marker and legend symbols. A step set
 // here later (the search marks) reaches every output.
-ZeichenHaken& FahnenHaken(clsApp& app);
+ZeichenHaken& FahnenHaken(Programmumgebung& app);

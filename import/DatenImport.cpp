@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "map/clsKartenDef.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "import/Bytefelder.h"

@@ -1,7 +1,7 @@
 #include "import/Datenbearbeitung.h"
 
 #include "core/Zahlformat.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"

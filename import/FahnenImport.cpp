@@ -1,7 +1,7 @@
 // Flags from text files and spreadsheets, by the document's flag link.
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

@@ -3,7 +3,7 @@
 // give a territory name its display text and colour.
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "document/clsDokument.h"
 #include "import/Feldregeln.h"

@@ -1,7 +1,7 @@
 // Re-reading the linked sources of a document, and the registration of the
 // readers with a new document.
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "import/Import.h"

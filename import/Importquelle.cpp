@@ -1,7 +1,7 @@
 #include "import/Importquelle.h"
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "import/Importfortschritt.h"
 #include "import/Importtexte.h"
 #include "map/clsKartenDef.h"
@@ -33,7 +33,7 @@ bool TabellenImportquelle::Zeile(QStringList& felder)
     return true;
 }
 
-Importstatus::Importstatus(clsApp& app, const QString& text, int intervall, bool zahlVorn)
+Importstatus::Importstatus(Programmumgebung& app, const QString& text, int intervall, bool zahlVorn)
     : m_app(app)
     , m_text(text)
     , m_intervall(std::max(intervall, 1))

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class clsApp;
+class Programmumgebung;
 
 // Rows as fields by column number: field n of a row is felder[n - 1].
 class Importquelle
@@ -79,7 +79,7 @@ class Importstatus
 {
 public:
     // zahlVorn: the count stands before the text ("500 Fahnen einlesen...").
-    Importstatus(clsApp& app, const QString& text, int intervall, bool zahlVorn = false);
+    Importstatus(Programmumgebung& app, const QString& text, int intervall, bool zahlVorn = false);
     ~Importstatus();
     Importstatus(const Importstatus&) = delete;
     Importstatus& operator=(const Importstatus&) = delete;
@@ -94,7 +94,7 @@ public:
     bool Abgebrochen() const { return m_abgebrochen; }
 
 private:
-    clsApp& m_app;
+    Programmumgebung& m_app;
     qint64 m_gesamt = 0;
     bool m_abgebrochen = false;
     QString m_text;

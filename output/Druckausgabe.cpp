@@ -1,7 +1,7 @@
 #include "output/Druckausgabe.h"
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
@@ -42,7 +42,7 @@ namespace {
 // False when the device refuses a page or the painting.
 bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesung, const Druckauftrag& auftrag)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     const ZeichenHaken& haken = FahnenHaken(app);
     const int n = std::clamp(auftrag.PaperNum, 1, 4);
     const int kopien = std::max(auftrag.Copies, 0);
@@ -109,7 +109,7 @@ bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag)
 
 bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     if (auftrag.Copies <= 0)
         return true;
     const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);

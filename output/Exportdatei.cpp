@@ -2,7 +2,7 @@
 
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,7 @@ QString tr(const char* text)
 }
 }
 
-bool ExportdateiSchreiben(clsApp& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben)
+bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben)
 {
     const QString name = QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(datei);
     const QString ordner = QFileInfo(datei).absolutePath();
@@ -42,7 +42,7 @@ bool ExportdateiSchreiben(clsApp& app, const QString& datei, const std::function
     return ok;
 }
 
-bool ExportdateiSchreiben(clsApp& app, const QString& datei, const QByteArray& inhalt)
+bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const QByteArray& inhalt)
 {
     return ExportdateiSchreiben(app, datei, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); });
 }

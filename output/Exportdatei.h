@@ -16,9 +16,9 @@
 #include <functional>
 
 class QIODevice;
-class clsApp;
+class Programmumgebung;
 
 // schreiben writes the content into the device and returns false when it
 // could not finish.
-bool ExportdateiSchreiben(clsApp& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben);
-bool ExportdateiSchreiben(clsApp& app, const QString& datei, const QByteArray& inhalt);
+bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben);
+bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const QByteArray& inhalt);

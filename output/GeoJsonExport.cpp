@@ -1,7 +1,7 @@
 #include "output/GeoJsonExport.h"
 
 #include "core/Meldungen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "import/Importfortschritt.h"
@@ -642,7 +642,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 
 bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     const QString status = tr("Als GeoJSON exportieren...");
     auto fehler = [&](const QString& text) {
         app.EventWait(QString());

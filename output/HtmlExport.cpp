@@ -1,6 +1,6 @@
 #include "output/HtmlExport.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
@@ -192,7 +192,7 @@ QString HtmlLink(const QString& adresse)
 
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     app.EventWait(tr("Karte als HTML-Dokument speichern..."));
 
     const int kartenNr = dok.View().Typ() == 1 && dok.Karten().Count() >= 2 ? 2 : 1;

@@ -3,7 +3,7 @@
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"

@@ -2,7 +2,7 @@
 
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -4,7 +4,7 @@
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"

@@ -1,6 +1,6 @@
 #include "render/Bildausgabe.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/QtZeichenflaeche.h"

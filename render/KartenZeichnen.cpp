@@ -3,7 +3,7 @@
 #include "core/Polygon.h"
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"

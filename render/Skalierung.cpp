@@ -1,7 +1,7 @@
 #include "render/Skalierung.h"
 
 #include "core/Zahlen.h"
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 

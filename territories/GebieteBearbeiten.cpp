@@ -1,6 +1,6 @@
 #include "territories/GebieteBearbeiten.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"

@@ -1,6 +1,6 @@
 #include "territories/GebietsAnsichtKarte.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 

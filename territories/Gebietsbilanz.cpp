@@ -1,6 +1,6 @@
 #include "territories/Gebietsbilanz.h"
 
-#include "application/clsApp.h"
+#include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"

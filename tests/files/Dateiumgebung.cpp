@@ -38,7 +38,7 @@ QString Dateitext(const clsDokument& dok)
 
 void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
 {
-    clsApp& app = d.App();
+    Programmumgebung& app = d.App();
     const clsGrundkarte& karte = app.Grundkarte();
     auto flaeche = [&](int land, int32_t plz) -> const Flaeche& {
         return karte.Flaechen[static_cast<size_t>(karte.PLZIndex(land, plz))];

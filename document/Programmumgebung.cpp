@@ -1,0 +1,79 @@
+#include "document/Programmumgebung.h"
+
+#include "core/Meldungen.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsPageSetup.h"
+#include "map/KartenDateien.h"
+
+Programmumgebung::Programmumgebung(const QString& programmordner, Meldungen& meldungen,
+                                   std::unique_ptr<Einstellungen> einstellungen, QObject* parent)
+    : QObject(parent)
+    , m_programmordner(programmordner)
+    , m_meldungen(meldungen)
+    , m_einstellungen(einstellungen ? std::move(einstellungen) : Einstellungen::ImSpeicher())
+    , m_options(std::make_unique<clsOptions>(programmordner, m_einstellungen.get()))
+    , m_kartenDef(m_options.get())
+{
+}
+
+Programmumgebung::~Programmumgebung() = default;
+
+bool Programmumgebung::KarteLadenWennNoetig()
+{
+    if (m_kartenDef.Count() == 0) {
+        m_karteGeladen = KarteLaden(m_programmordner, m_grundkarte, m_kartenDef, m_meldungen,
+                                    [this](double p) { emit LoadKarte(p); }, &m_karteHeil);
+    }
+    return m_karteGeladen;
+}
+
+void Programmumgebung::SetActiveDokument(clsDokument* dok)
+{
+    m_activeText = nullptr;
+    m_activeDokument = dok ? OffenesDokument(dok->Name) : nullptr;
+    if (!m_activeDokument) {
+        m_activeKarte = nullptr;
+        return;
+    }
+    const clsKarten& karten = m_activeDokument->Karten();
+    if (m_activeDokument->View().Typ() == clsView::kNormal) {
+        m_activeKarte = karten.Item(1);
+        return;
+    }
+    // Page layout: a map view of another document must not stay active.
+    const bool eigene = m_activeKarte && m_activeKarte->Dokument() == m_activeDokument;
+    if (!eigene)
+        m_activeKarte = karten.Count() >= 2 ? karten.Item(2) : nullptr;
+}
+
+void Programmumgebung::SetActiveKarte(clsKarte* karte)
+{
+    m_activeKarte = (karte && m_activeDokument) ? m_activeDokument->Karten().Item(karte->Name) : nullptr;
+}
+
+void Programmumgebung::SetActiveText(clsText* text)
+{
+    m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
+}
+
+bool Programmumgebung::MitDrucker() const
+{
+    return clsPageSetup::DruckerInstalliert();
+}
+
+int Programmumgebung::LandDefault() const
+{
+    const int k = m_kartenDef.index(m_options->LandDefault);
+    return k == 0 ? 1 : k;
+}
+
+void Programmumgebung::Beenden()
+{
+    // The options object stays for late readers; its settings are stored now.
+    m_options->Speichern();
+    m_activeDokument = nullptr;
+    m_activeKarte = nullptr;
+    m_activeText = nullptr;
+    m_kartenDef.Clear();
+}

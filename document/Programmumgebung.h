@@ -1,0 +1,108 @@
+#pragma once
+// What the model sees of the application: program folder, settings, country
+// list, base map, the message interface, the active document, map view and
+// text, and the progress events. The application object (application/clsApp)
+// is one; it owns the open documents and answers the two requests on them,
+// so that the model never includes the layer above it.
+
+#include "core/Einstellungen.h"
+#include "core/clsOptions.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class Meldungen;
+class clsDokument;
+class clsKarte;
+class clsText;
+
+class Programmumgebung : public QObject
+{
+    Q_OBJECT
+public:
+    // programmordner holds the base-map files; meldungen answers the
+    // model's questions (it must outlive this object). The settings are
+    // read now (a null store keeps them in memory only).
+    Programmumgebung(const QString& programmordner, Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
+                     QObject* parent = nullptr);
+    ~Programmumgebung() override;
+
+    clsOptions& Options() { return *m_options; }
+    const clsOptions& Options() const { return *m_options; }
+    // The settings store behind the options, also for the recent-file list,
+    // tips and search settings.
+    Einstellungen& Einstellungsspeicher() { return *m_einstellungen; }
+    clsKartenDef& KartenDef() { return m_kartenDef; }
+    const clsKartenDef& KartenDef() const { return m_kartenDef; }
+    clsGrundkarte& Grundkarte() { return m_grundkarte; }
+    const clsGrundkarte& Grundkarte() const { return m_grundkarte; }
+    Meldungen& Meldung() { return m_meldungen; }
+    const QString& Programmordner() const { return m_programmordner; }
+
+    // False when the last load of the base map failed (nplz.txt missing).
+    bool KarteGeladen() const { return m_karteGeladen; }
+    // The map file was read whole (a damaged one is read up to the damage).
+    bool KarteHeil() const { return m_karteGeladen && m_karteHeil; }
+    // Loads the base map when the country list is empty; returns KarteGeladen().
+    bool KarteLadenWennNoetig();
+
+    // A new document in the collection of open documents (see
+    // clsDokumente::Add), and the removal of one by name.
+    virtual clsDokument* DokumentAnlegen(bool neu, const QString& dateiname, bool* ganz = nullptr) = 0;
+    virtual void DokumentEntfernen(const QString& name) = 0;
+
+    clsDokument* ActiveDokument() const { return m_activeDokument; }
+    // Makes the document of that name active (null clears document, map view
+    // and text) and chooses its active map view: map view 1 in the normal
+    // view; in the page layout the current one when it belongs to the
+    // document, else map view 2 when there is one.
+    void SetActiveDokument(clsDokument* dok);
+    clsKarte* ActiveKarte() const { return m_activeKarte; }
+    // The map view (text) of the active document with the same name becomes
+    // active; null, or a name the active document does not have, clears it.
+    void SetActiveKarte(clsKarte* karte);
+    clsText* ActiveText() const { return m_activeText; }
+    void SetActiveText(clsText* text);
+
+    // True when a printer is installed.
+    bool MitDrucker() const;
+
+    // Landindex of the default-country setting; 1 when it names no country.
+    int LandDefault() const;
+
+    // Map extent of the current document in map units.
+    int32_t dX = 0;
+    int32_t dY = 0;
+
+    void EventWait(const QString& message) { emit Wait(message); }
+    void EventPrintKarte(int seite, int copie) { emit PrintKarte(seite, copie); }
+    void EventGrenzenbilden(const QString& message, double progress) { emit GrenzenBilden(message, progress); }
+
+signals:
+    void LoadKarte(double progress);
+    void Wait(const QString& message);
+    void PrintKarte(int seite, int copie);
+    void GrenzenBilden(const QString& message, double progress);
+
+protected:
+    // The open document of that name; null when none.
+    virtual clsDokument* OffenesDokument(const QString& name) const = 0;
+    // Stores the settings, clears the active objects and the country list.
+    void Beenden();
+
+private:
+    QString m_programmordner;
+    Meldungen& m_meldungen;
+    std::unique_ptr<Einstellungen> m_einstellungen;
+    std::unique_ptr<clsOptions> m_options;
+    clsKartenDef m_kartenDef;
+    clsGrundkarte m_grundkarte;
+    bool m_karteGeladen = false;
+    bool m_karteHeil = false;
+    clsDokument* m_activeDokument = nullptr;
+    clsKarte* m_activeKarte = nullptr;
+    clsText* m_activeText = nullptr;
+};
