@@ -1,0 +1,175 @@
+// The layers of the product code, checked on the source tree: every
+// #include "..." points down the layer table (or stays in its layer), and no
+// code below ui/ includes a Qt Widgets header. The same table stands in
+// docs/aufbau.md; a new folder has to be placed in both.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Schicht
+{
+    const char* Pfad; // folder, or a file's path without its extension
+    int Stufe;        // 0 at the bottom; equal steps may include each other
+    const char* Name;
+};
+
+// Bottom to top. The longest matching path decides.
+constexpr Schicht kSchichten[] = {
+    {"core/", 0, "Grundlagen"},
+    {"map/", 1, "Grundkarte"},
+    {"document/", 2, "Modell"},
+    {"data/", 2, "Modell"},
+    {"territories/", 2, "Modell"},
+    {"flags/", 2, "Modell"},
+    {"render/", 3, "Zeichnen"},
+    {"flags/FahnenZeichnen", 4, "Fahnenzeichnen"},
+    {"planning/", 5, "Planung"},
+    {"files/", 6, "Dateien"},
+    {"import/", 7, "Import"},
+    {"output/", 8, "Ausgabe"},
+    {"application/", 9, "Anwendung"},
+    {"ui/", 10, "Fenster"},
+    {"app/", 11, "Start"},
+};
+constexpr int kFensterstufe = 10;
+
+const Schicht* SchichtVon(const QString& pfad)
+{
+    const Schicht* beste = nullptr;
+    for (const Schicht& s : kSchichten) {
+        const QLatin1String p(s.Pfad);
+        if (pfad.startsWith(p) && (!beste || p.size() > qsizetype(qstrlen(beste->Pfad))))
+            beste = &s;
+    }
+    return beste;
+}
+
+QString Beschreibung(const Schicht& s)
+{
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(s.Name)).arg(s.Stufe);
+}
+
+// A header of Qt Widgets: <QtWidgets/...>, <QtWidgets>, or a name that the
+// module's include folder holds.
+bool IstWidgetsKopf(const QString& kopf, const QDir& widgetsOrdner)
+{
+    if (kopf == QLatin1String("QtWidgets") || kopf.startsWith(QLatin1String("QtWidgets/")))
+        return true;
+    return kopf.startsWith(u'Q') && !kopf.contains(u'/') && widgetsOrdner.exists(kopf);
+}
+
+// Every include of the product code under wurzel that breaks the layers,
+// as "file:line: include: why".
+QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
+{
+    static const QRegularExpression kInclude(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
+    const QDir basis(wurzel);
+    const QDir widgets(widgetsOrdner);
+    QStringList ordner;
+    for (const Schicht& s : kSchichten) {
+        const QString o = QString::fromLatin1(s.Pfad).section(u'/', 0, 0);
+        if (!ordner.contains(o))
+            ordner << o;
+    }
+    QStringList fehler;
+    for (const QString& o : ordner) {
+        QDirIterator it(basis.filePath(o), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        QStringList dateien;
+        while (it.hasNext())
+            dateien << basis.relativeFilePath(it.next());
+        dateien.sort();
+        for (const QString& datei : dateien) {
+            const Schicht* von = SchichtVon(datei);
+            QFile f(basis.filePath(datei));
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                fehler << QStringLiteral("%1: nicht lesbar").arg(datei);
+                continue;
+            }
+            QTextStream in(&f);
+            int zeile = 0;
+            while (!in.atEnd()) {
+                const QString text = in.readLine();
+                ++zeile;
+                const QRegularExpressionMatch m = kInclude.match(text);
+                if (!m.hasMatch())
+                    continue;
+                const QString kopf = m.captured(2);
+                const QString ort = QStringLiteral("%1:%2: %3").arg(datei).arg(zeile).arg(kopf);
+                if (m.captured(1) == QLatin1String("<")) {
+                    if (von->Stufe < kFensterstufe && IstWidgetsKopf(kopf, widgets))
+                        fehler << ort + QStringLiteral(": Qt Widgets unterhalb von ui/");
+                    continue;
+                }
+                // A name without a folder is a neighbour in the same folder.
+                const QString ziel = kopf.contains(u'/') ? kopf : QFileInfo(datei).path() + u'/' + kopf;
+                const Schicht* nach = SchichtVon(ziel);
+                if (!nach)
+                    fehler << ort + QStringLiteral(": Ordner steht in keiner Schicht");
+                else if (nach->Stufe > von->Stufe)
+                    fehler << ort + QStringLiteral(": %1 greift nach oben in %2").arg(Beschreibung(*von),
+                                                                                    Beschreibung(*nach));
+            }
+        }
+    }
+    return fehler;
+}
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+} // namespace
+
+TEST(Schichten, ProduktcodeGreiftNurNachUnten)
+{
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(MAPORA_QUELLEN "/core")));
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(MAPORA_QT_WIDGETS "/QWidget")));
+    const QStringList fehler = Verstoesse(QStringLiteral(MAPORA_QUELLEN), QStringLiteral(MAPORA_QT_WIDGETS));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+// The check itself, on a small tree: it names file and line of each fault
+// and lets the allowed directions pass.
+TEST(Schichten, PruefungNenntDateiUndZeile)
+{
+    QTemporaryDir baum;
+    ASSERT_TRUE(baum.isValid());
+    const QString w = baum.path();
+    Schreiben(w + QStringLiteral("/core/Zahlen.h"), "#pragma once\n#include <QString>\n");
+    Schreiben(w + QStringLiteral("/map/Karte.h"), "#pragma once\n#include \"core/Zahlen.h\"\n");
+    Schreiben(w + QStringLiteral("/document/Dok.cpp"), "#include \"territories/G.h\"\n"
+                                                       "#include \"flags/F.h\"\n"
+                                                       "  #  include \"render/Flaeche.h\"\n"
+                                                       "#include <QDialog>\n");
+    Schreiben(w + QStringLiteral("/flags/FahnenZeichnen.cpp"), "#include \"render/Flaeche.h\"\n");
+    Schreiben(w + QStringLiteral("/render/Flaeche.cpp"), "#include \"flags/FahnenZeichnen.h\"\n"
+                                                         "#include \"Flaeche.h\"\n");
+    Schreiben(w + QStringLiteral("/output/Druck.cpp"), "#include \"extras/Neu.h\"\n");
+    Schreiben(w + QStringLiteral("/ui/frmMain.cpp"), "#include <QDialog>\n#include \"application/clsApp.h\"\n");
+    QTemporaryDir widgets;
+    ASSERT_TRUE(widgets.isValid());
+    Schreiben(widgets.path() + QStringLiteral("/QDialog"), "");
+
+    const QStringList erwartet = {
+        QStringLiteral("document/Dok.cpp:3: render/Flaeche.h: Modell (2) greift nach oben in Zeichnen (3)"),
+        QStringLiteral("document/Dok.cpp:4: QDialog: Qt Widgets unterhalb von ui/"),
+        QStringLiteral("render/Flaeche.cpp:1: flags/FahnenZeichnen.h: Zeichnen (3) greift nach oben in "
+                       "Fahnenzeichnen (4)"),
+        QStringLiteral("output/Druck.cpp:1: extras/Neu.h: Ordner steht in keiner Schicht"),
+    };
+    EXPECT_EQ(Verstoesse(w, widgets.path()), erwartet);
+}
