@@ -57,6 +57,12 @@ void Programmumgebung::SetActiveText(clsText* text)
     m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
 }
 
+void Programmumgebung::DokumentvorbereitungAnmelden(std::function<void(clsDokument&)> vorbereitung)
+{
+    if (vorbereitung)
+        m_vorbereitungen.push_back(std::move(vorbereitung));
+}
+
 bool Programmumgebung::MitDrucker() const
 {
     return clsPageSetup::DruckerInstalliert();

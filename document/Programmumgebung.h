@@ -12,12 +12,16 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Meldungen;
 class clsDokument;
 class clsKarte;
 class clsText;
+struct Flaechenindex;
+struct ZeichenHaken;
 
 class Programmumgebung : public QObject
 {
@@ -77,6 +81,17 @@ public:
     int32_t dX = 0;
     int32_t dY = 0;
 
+    // What the layers above keep once per application, held here so that
+    // it goes with this object and every part reaches the same one:
+    // functions that prepare every new document before a template or file
+    // is read into it (files/Dokumentdatei.h), the drawing steps of all
+    // pictures (flags/FahnenZeichnen.h: FahnenHaken) and the folded names
+    // of the base map for the search (document/Suche.h).
+    void DokumentvorbereitungAnmelden(std::function<void(clsDokument&)> vorbereitung);
+    const std::vector<std::function<void(clsDokument&)>>& Dokumentvorbereitungen() const { return m_vorbereitungen; }
+    std::shared_ptr<ZeichenHaken>& Zeichenhaken() { return m_zeichenhaken; }
+    std::shared_ptr<Flaechenindex>& Suchindex() { return m_suchindex; }
+
     void EventWait(const QString& message) { emit Wait(message); }
     void EventPrintKarte(int seite, int copie) { emit PrintKarte(seite, copie); }
     void EventGrenzenbilden(const QString& message, double progress) { emit GrenzenBilden(message, progress); }
@@ -105,4 +120,7 @@ private:
     clsDokument* m_activeDokument = nullptr;
     clsKarte* m_activeKarte = nullptr;
     clsText* m_activeText = nullptr;
+    std::vector<std::function<void(clsDokument&)>> m_vorbereitungen;
+    std::shared_ptr<ZeichenHaken> m_zeichenhaken;
+    std::shared_ptr<Flaechenindex> m_suchindex;
 };

@@ -91,9 +91,12 @@ QString ErsteZeile(const QString& text)
     return (n < 0 ? text : text.left(n)).trimmed();
 }
 
+} // namespace
+
 // The folded names and visible postal codes of the map's areas, made once
-// and kept: a search while typing then only compares. An area whose name
-// changed since (a place label of a document) is folded again.
+// per application and kept: a search while typing then only compares. An
+// area whose name changed since (a place label of a document) is folded
+// again.
 struct Flaechenindex
 {
     struct Eintrag
@@ -111,9 +114,15 @@ struct Flaechenindex
     std::vector<Eintrag> Eintraege;
 };
 
-const Flaechenindex& FlaechenindexFuer(const clsGrundkarte& karte)
+namespace {
+
+const Flaechenindex& FlaechenindexFuer(Programmumgebung& app)
 {
-    static Flaechenindex index;
+    std::shared_ptr<Flaechenindex>& gehalten = app.Suchindex();
+    if (!gehalten)
+        gehalten = std::make_shared<Flaechenindex>();
+    Flaechenindex& index = *gehalten;
+    const clsGrundkarte& karte = app.Grundkarte();
     const size_t anzahl = static_cast<size_t>(karte.AnzahlFlaechen()) + 1;
     if (index.Karte != &karte || index.Eintraege.size() != anzahl) {
         index.Karte = &karte;
@@ -209,7 +218,7 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         return treffer;
 
     const clsGrundkarte& karte = app.Grundkarte();
-    const Flaechenindex& index = FlaechenindexFuer(karte);
+    const Flaechenindex& index = FlaechenindexFuer(dok.App());
     const GefaltetesWort gesucht(wort);
     // Areas found by their name gather into one hit per place (country and
     // name); areas found by their postal code stay one hit each.

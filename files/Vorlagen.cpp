@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
 #include <algorithm>
 #include <array>
 
@@ -37,28 +36,6 @@ QString tr(const char* text)
 QString Anzeigename(const QString& datei)
 {
     return QDir::toNativeSeparators(datei);
-}
-
-// The preparations registered for an application, kept as a child of the
-// application object so that each application has its own.
-class Vorbereitungen : public QObject
-{
-public:
-    explicit Vorbereitungen(QObject* eltern)
-        : QObject(eltern)
-    {
-        setObjectName(QStringLiteral("Dokumentvorbereitungen"));
-    }
-    std::vector<Dokumentvorbereitung> Liste;
-};
-
-Vorbereitungen* VorbereitungenVon(Programmumgebung& app, bool anlegen)
-{
-    for (QObject* kind : app.children()) {
-        if (auto* v = dynamic_cast<Vorbereitungen*>(kind))
-            return v;
-    }
-    return anlegen ? new Vorbereitungen(&app) : nullptr;
 }
 
 // Clears the status text of the application when it goes out of scope.
@@ -236,8 +213,7 @@ bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt absch
 
 void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vorbereitung)
 {
-    if (vorbereitung)
-        VorbereitungenVon(app, true)->Liste.push_back(std::move(vorbereitung));
+    app.DokumentvorbereitungAnmelden(std::move(vorbereitung));
 }
 
 void DateiLeserRegistrieren(clsDokument& dok)
@@ -463,10 +439,8 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     Programmumgebung& app = dok.App();
-    if (Vorbereitungen* v = VorbereitungenVon(app, false)) {
-        for (const Dokumentvorbereitung& vorbereitung : v->Liste)
-            vorbereitung(dok);
-    }
+    for (const Dokumentvorbereitung& vorbereitung : app.Dokumentvorbereitungen())
+        vorbereitung(dok);
     // After the preparations, so that the readers of document files come
     // before theirs.
     DateiLeserRegistrieren(dok);

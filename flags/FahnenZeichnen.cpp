@@ -474,30 +474,12 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen)
     return haken;
 }
 
-namespace {
-// The steps and symbol cache of one application, kept as its child object so
-// that they go with it.
-class Anwendungshaken : public QObject
-{
-public:
-    explicit Anwendungshaken(Programmumgebung& app)
-        : QObject(&app)
-        , Haken(FahnenHaken(app.Options(), Symbole))
-    {
-        setObjectName(QStringLiteral("Zeichenhaken"));
-    }
-    Symbolspeicher Symbole;
-    ZeichenHaken Haken;
-};
-} // namespace
-
 ZeichenHaken& FahnenHaken(Programmumgebung& app)
 {
-    for (QObject* kind : app.children()) {
-        if (auto* h = dynamic_cast<Anwendungshaken*>(kind))
-            return h->Haken;
-    }
-    return (new Anwendungshaken(app))->Haken;
+    std::shared_ptr<ZeichenHaken>& haken = app.Zeichenhaken();
+    if (!haken)
+        haken = std::make_shared<ZeichenHaken>(FahnenHaken(app.Options()));
+    return *haken;
 }
 
 ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
