@@ -1,6 +1,9 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "document/Suche.h"
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
+#include "flags/FahnenZeichnen.h"
 #include "support/Testkarte.h"
 
 #include <QSignalSpy>
@@ -101,5 +104,48 @@ TEST(App, StandardlandFaelltAufDasErsteLandZurueck)
     for (const auto& f : faelle) {
         a.App->Options().LandDefault = QString::fromLatin1(f.einstellung);
         EXPECT_EQ(a.App->LandDefault(), f.erwartet) << f.einstellung;
+    }
+}
+
+// What the layers above keep per application (drawing steps, document
+// preparations, the search's folded names) belongs to that application: two
+// of them side by side, each over its own map, share none of it.
+TEST(App, ZweiAnwendungenTeilenKeineDienste)
+{
+    Testkarte karte1;
+    karte1.GitterHinzufuegen(2, 1, 41510);
+    karte1.Schreiben();
+    Testkarte karte2;
+    karte2.GitterHinzufuegen(3, 1, 50100);
+    karte2.Schreiben();
+    GeskriptetMeldungen m;
+    clsApp app1(karte1.Ordner(), m);
+    clsApp app2(karte2.Ordner(), m);
+
+    EXPECT_EQ(&FahnenHaken(app1), &FahnenHaken(app1));
+    EXPECT_NE(&FahnenHaken(app1), &FahnenHaken(app2));
+
+    int vorbereitet1 = 0;
+    DokumentvorbereitungAnmelden(app1, [&vorbereitet1](clsDokument&) { ++vorbereitet1; });
+    clsDokument* dok1 = app1.Dokumente().Add(true, QString());
+    clsDokument* dok2 = app2.Dokumente().Add(true, QString());
+    ASSERT_TRUE(dok1 && dok2);
+    EXPECT_EQ(vorbereitet1, 1);
+
+    // Searched in turn, each finds the areas of its own map.
+    auto suche = [](const clsDokument& dok, const char* wort) {
+        Suchanfrage a;
+        a.Wort = QString::fromLatin1(wort);
+        return SuchtrefferFinden(dok, a);
+    };
+    for (int runde = 0; runde < 2; ++runde) {
+        const auto t1 = suche(*dok1, "41511");
+        ASSERT_EQ(t1.size(), 1u);
+        EXPECT_EQ(t1[0].PLZ, 41511);
+        EXPECT_TRUE(suche(*dok2, "41511").empty());
+        const auto t2 = suche(*dok2, "50102");
+        ASSERT_EQ(t2.size(), 1u);
+        EXPECT_EQ(t2[0].PLZ, 50102);
+        EXPECT_TRUE(suche(*dok1, "50102").empty());
     }
 }
