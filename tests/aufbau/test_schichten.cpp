@@ -171,5 +171,5 @@ TEST(Schichten, PruefungNenntDateiUndZeile)
                        "Fahnenzeichnen (4)"),
         QStringLiteral("output/Druck.cpp:1: extras/Neu.h: Ordner steht in keiner Schicht"),
     };
-    EXPECT_EQ(Verstoesse(w, widgets.path()), erwartet);
+    EXPECT_EQ(Verstoesse(w, widgets.path()).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
 }
