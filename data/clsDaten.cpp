@@ -252,7 +252,12 @@ void clsDaten::FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz
 
 int32_t clsDaten::FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const
 {
-    if (!Korrektur || nummer < 0 || nummer >= kPLZSpalten)
+    return Korrektur ? NachbarPLZNummer(grundkarte, karte, nummer) : nummer;
+}
+
+int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer)
+{
+    if (nummer < 0 || nummer >= kPLZSpalten)
         return nummer;
     int32_t unten = 0;
     int32_t oben = 0;

@@ -87,6 +87,8 @@ public:
     // The same on the PLZ number (0..99999): the number it moves to, or the
     // number itself.
     int32_t FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const;
+    // The same whatever Korrektur says (for an import that brings its own switch).
+    static int32_t NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer);
 
     // ---- the link to the source
     QString Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const;

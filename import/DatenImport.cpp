@@ -101,19 +101,22 @@ public:
     // schnell: fields in the common forms are read by the byte rules (the
     // same result, without building strings). trenn: the separator of a
     // text source, null for a worksheet.
-    DatenSammler(clsDokument& dok, int spPLZ, int spWert, QChar trenn, bool schnell = true)
+    DatenSammler(clsDokument& dok, const Importauftrag& auftrag, QChar trenn, bool schnell = true)
         : m_dok(dok)
+        , m_plzAusGebiet(auftrag.PLZAusGebiet)
+        , m_korrektur(auftrag.Korrektur)
         , m_laendercodes(dok.Gebiete())
-        , m_schnell(schnell && !dok.Daten().PLZAusGebiet)
+        , m_schnell(schnell && !auftrag.PLZAusGebiet)
         , m_karte(dok.App().Grundkarte())
-        , m_spPLZ(spPLZ)
-        , m_spWert(spWert)
+        , m_spPLZ(auftrag.Spalten[0])
+        , m_spWert(auftrag.Spalten[1])
         , m_trenn(trenn)
         , m_laender(dok.Laenderzahl())
         , m_summen(static_cast<size_t>(m_laender + 1) * clsDaten::kPLZSpalten)
     {
     }
 
+    bool PLZAusGebiet() const { return m_plzAusGebiet; }
     int SpaltePLZ() const { return m_spPLZ; }
     int SpalteWert() const { return m_spWert; }
 
@@ -139,12 +142,11 @@ public:
     {
         if (m_schnell && SchnellZeile(felder))
             return;
-        const clsDaten& daten = m_dok.Daten();
         const clsGebiete& gebiete = m_dok.Gebiete();
         const QString eingabe = ImportFeld(felder, m_spPLZ);
         QString plz;
         int land = 0;
-        if (daten.PLZAusGebiet)
+        if (m_plzAusGebiet)
             gebiete.PLZAusGebiet(eingabe, plz, land);
         else
             gebiete.BildePLZ(eingabe, plz, land);
@@ -182,8 +184,8 @@ public:
         if (s->ziel == 0) {
             // The first row of this code: where its rows go.
             int32_t ziel = nr;
-            if (m_karte.PLZIndex(land, nr) == 0 && m_dok.Daten().Korrektur) {
-                const int32_t neu = m_dok.Daten().FindePLZNummer(m_karte, land, nr);
+            if (m_karte.PLZIndex(land, nr) == 0 && m_korrektur) {
+                const int32_t neu = clsDaten::NachbarPLZNummer(m_karte, land, nr);
                 if (neu >= 1)
                     ziel = neu;
             }
@@ -283,6 +285,8 @@ private:
     };
 
     clsDokument& m_dok;
+    bool m_plzAusGebiet;
+    bool m_korrektur;
     Laendercodes m_laendercodes;
     bool m_schnell;
     const clsGrundkarte& m_karte;
@@ -396,14 +400,14 @@ QString FolgeText()
 
 // After reading: a source without data or without any usable postal code
 // is an error, not an empty import.
-bool Pruefen(const DatenSammler& sammler, const clsDaten& daten, const QString& datei, QString& fehler)
+bool Pruefen(const DatenSammler& sammler, const QString& datei, QString& fehler)
 {
     if (sammler.Ergebnis.Zeilen == 0) {
         fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
         return false;
     }
     if (sammler.Ergebnis.Uebernommen == 0) {
-        fehler = daten.PLZAusGebiet
+        fehler = sammler.PLZAusGebiet()
                      ? ImportTr("In der Datei \"%1\" wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.")
                            .arg(ImportPfad(datei))
                      : ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei));
@@ -423,14 +427,13 @@ bool Pruefen(const DatenSammler& sammler, const clsDaten& daten, const QString& 
 
 // Reads every row of a text file or worksheet into the collector; false
 // (with the message shown) when nothing usable came of it.
-bool ZeilenLesen(clsDokument& dok, Importquelle& quelle, DatenSammler& sammler, Importstatus& status,
-                 const QString& datei, Meldungen& meldungen)
+bool ZeilenLesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, DatenSammler& sammler,
+                 Importstatus& status, Meldungen& meldungen)
 {
-    const clsDaten& daten = dok.Daten();
-    if (daten.PLZAusGebiet)
+    if (a.PLZAusGebiet)
         dok.Gebiete().GebieteIndexErstellen();
     QStringList felder;
-    if (daten.Spaltenueberschriften && quelle.Zeile(felder))
+    if (a.Ueberschriften && quelle.Zeile(felder))
         sammler.Kopf(felder);
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
@@ -440,99 +443,140 @@ bool ZeilenLesen(clsDokument& dok, Importquelle& quelle, DatenSammler& sammler, 
             return false;
     }
     QString fehler;
-    if (!Pruefen(sammler, daten, datei, fehler)) {
+    if (!Pruefen(sammler, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return false;
     }
     return true;
 }
 
-void Abschliessen(clsDokument& dok, DatenSammler& sammler, bool ersetzen, const QString& datei, Meldungen& meldungen)
+// Read: the values go in, the data set's link becomes `verknuepfung`, and
+// the edit is reported.
+void Abschliessen(clsDokument& dok, DatenSammler& sammler, const Importauftrag& a, const Importauftrag& verknuepfung,
+                  Meldungen& meldungen)
 {
-    sammler.Uebernehmen(ersetzen);
+    DatenverknuepfungSetzen(dok, verknuepfung);
+    sammler.Uebernehmen(a.Ersetzen);
     dok.ColorIndexNeu();
     dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));
     sammler.Ergebnis.Erfolg = true;
-    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), datei);
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), a.Dateiname);
 }
 
-} // namespace
-
-namespace {
-
-ImportErgebnis TextEinlesen(clsDokument& dok, const QString& datei, const QString& trennzeichen, int spPLZ,
-                            int spWert, Meldungen& meldungen, bool ersetzen, bool schnell)
+ImportErgebnis KeineSpalte(Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 1000);
-    clsDaten& daten = dok.Daten();
-    if (spPLZ < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
-        return {};
-    }
+    ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+    return {};
+}
+
+ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
+                            Meldungen& meldungen, bool schnell)
+{
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
+    if (a.Spalten[0] < 1)
+        return KeineSpalte(meldungen);
     Textleser leser;
     QString fehler;
-    if (!TextquelleOeffnen(leser, datei, fehler)) {
+    if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    const QChar trenn = TrennzeichenAus(trennzeichen);
-    DatenSammler sammler(dok, spPLZ, spWert, trenn, schnell);
-    if (!(schnell && !daten.PLZAusGebiet &&
-          SchnellLesen(dok, leser, trenn, daten.Spaltenueberschriften, sammler, status))) {
+    const QChar trenn = TrennzeichenAus(a.Trennzeichen);
+    DatenSammler sammler(dok, a, trenn, schnell);
+    if (!(schnell && !a.PLZAusGebiet && SchnellLesen(dok, leser, trenn, a.Ueberschriften, sammler, status))) {
         TextImportquelle quelle(leser, trenn);
-        if (!ZeilenLesen(dok, quelle, sammler, status, datei, meldungen))
+        if (!ZeilenLesen(dok, a, quelle, sammler, status, meldungen))
             return sammler.Ergebnis;
     } else if (status.Abgebrochen()) {
         return sammler.Ergebnis;
-    } else if (!Pruefen(sammler, daten, datei, fehler)) {
+    } else if (!Pruefen(sammler, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return sammler.Ergebnis;
     }
-    daten.SchreibQuelle(datei, trennzeichen, daten.IdxTabelle(), daten.IdxPLZ(), daten.idxWert());
-    Abschliessen(dok, sammler, ersetzen, datei, meldungen);
+    Abschliessen(dok, sammler, a, verknuepfung, meldungen);
     return sammler.Ergebnis;
 }
 
-} // namespace
-
-ImportErgebnis DatenEinlesenText(clsDokument& dok, const QString& datei, const QString& trennzeichen, int spPLZ,
-                                 int spWert, Meldungen& meldungen, bool ersetzen)
+ImportErgebnis ExcelEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
+                             Meldungen& meldungen)
 {
-    return TextEinlesen(dok, datei, trennzeichen, spPLZ, spWert, meldungen, ersetzen, true);
-}
-
-ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const QString& datei, const QString& trennzeichen,
-                                          int spPLZ, int spWert, Meldungen& meldungen, bool ersetzen)
-{
-    return TextEinlesen(dok, datei, trennzeichen, spPLZ, spWert, meldungen, ersetzen, false);
-}
-
-ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int tabelle, int spPLZ, int spWert,
-                                  Meldungen& meldungen, bool ersetzen)
-{
-    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 1000);
-    clsDaten& daten = dok.Daten();
-    if (spPLZ < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
-        return {};
-    }
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
+    if (a.Spalten[0] < 1)
+        return KeineSpalte(meldungen);
     QString fehler;
-    int blatt = tabelle;
-    std::vector<int> spalten{spPLZ};
-    if (spWert > 0)
-        spalten.push_back(spWert);
-    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(datei, blatt, spalten, status, fehler);
+    int blatt = a.Tabelle;
+    std::vector<int> spalten{a.Spalten[0]};
+    if (a.Spalten[1] > 0)
+        spalten.push_back(a.Spalten[1]);
+    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
     status.Gesamt(mappe->Zeilenanzahl(blatt));
-    DatenSammler sammler(dok, spPLZ, spWert, QChar());
-    if (!ZeilenLesen(dok, quelle, sammler, status, datei, meldungen))
+    DatenSammler sammler(dok, a, QChar());
+    if (!ZeilenLesen(dok, a, quelle, sammler, status, meldungen))
         return sammler.Ergebnis;
-    const auto kurz = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); };
-    daten.SchreibQuelle(datei, daten.Trennzeichen(), kurz(blatt), kurz(spPLZ), kurz(spWert));
-    Abschliessen(dok, sammler, ersetzen, datei, meldungen);
+    Importauftrag link = verknuepfung;
+    link.Tabelle = blatt;
+    Abschliessen(dok, sammler, a, link, meldungen);
     return sammler.Ergebnis;
+}
+
+// A read by explicit file and columns (the data set's own readers, tests):
+// the link keeps its other settings.
+Importauftrag Datenauftrag(const clsDokument& dok, const QString& datei, const QString& trennzeichen, int tabelle,
+                           int spPLZ, int spWert, bool ersetzen)
+{
+    Importauftrag a = DatenauftragVon(dok);
+    a.Dateiname = datei;
+    a.Trennzeichen = trennzeichen;
+    a.Tabelle = tabelle;
+    a.Spalten = {spPLZ, spWert, 0, 0, 0};
+    a.Ersetzen = ersetzen;
+    return a;
+}
+
+} // namespace
+
+ImportErgebnis DatenEinlesenText(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    return TextEinlesen(dok, a, a, meldungen, true);
+}
+
+ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    return TextEinlesen(dok, a, a, meldungen, false);
+}
+
+ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    return ExcelEinlesen(dok, a, a, meldungen);
+}
+
+ImportErgebnis DatenEinlesenText(clsDokument& dok, const QString& datei, const QString& trennzeichen, int spPLZ,
+                                 int spWert, Meldungen& meldungen, bool ersetzen)
+{
+    const clsDaten& d = dok.Daten();
+    const Importauftrag a = Datenauftrag(dok, datei, trennzeichen, d.IdxTabelle(), spPLZ, spWert, ersetzen);
+    // The link takes the file and separator; its columns stay.
+    Importauftrag link = Datenauftrag(dok, datei, trennzeichen, d.IdxTabelle(), d.IdxPLZ(), d.idxWert(), ersetzen);
+    return TextEinlesen(dok, a, link, meldungen, true);
+}
+
+ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const QString& datei, const QString& trennzeichen,
+                                          int spPLZ, int spWert, Meldungen& meldungen, bool ersetzen)
+{
+    const clsDaten& d = dok.Daten();
+    const Importauftrag a = Datenauftrag(dok, datei, trennzeichen, d.IdxTabelle(), spPLZ, spWert, ersetzen);
+    Importauftrag link = Datenauftrag(dok, datei, trennzeichen, d.IdxTabelle(), d.IdxPLZ(), d.idxWert(), ersetzen);
+    return TextEinlesen(dok, a, link, meldungen, false);
+}
+
+ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int tabelle, int spPLZ, int spWert,
+                                  Meldungen& meldungen, bool ersetzen)
+{
+    const Importauftrag a = Datenauftrag(dok, datei, dok.Daten().Trennzeichen(), tabelle, spPLZ, spWert, ersetzen);
+    return ExcelEinlesen(dok, a, a, meldungen);
 }

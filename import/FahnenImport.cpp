@@ -1,4 +1,5 @@
-// Flags from text files and spreadsheets, by the document's flag link.
+// Flags from text files and spreadsheets, by an import task (the wizard's
+// choices or the document's flag link).
 
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
@@ -22,8 +23,9 @@ class FahnenSammler
 {
 public:
     // trenn: the separator of a text source, null for a worksheet.
-    FahnenSammler(clsDokument& dok, bool ausTabelle, QChar trenn)
+    FahnenSammler(clsDokument& dok, const Importauftrag& auftrag, bool ausTabelle, QChar trenn)
         : m_dok(dok)
+        , m_a(auftrag)
         , m_karte(dok.App().Grundkarte())
         , m_ausTabelle(ausTabelle)
         , m_trenn(trenn)
@@ -44,9 +46,9 @@ public:
     void Zeile(const QStringList& felder)
     {
         ++Ergebnis.Zeilen;
-        const clsDokument& d = m_dok;
+        const Importauftrag& a = m_a;
         const auto zeilentext = [&] {
-            return ImportZeilentext(felder, m_trenn, {d.FahnenAktPLZFeld, d.FahnenAktLandFeld, d.FahnenAktBezeichnungFeld});
+            return ImportZeilentext(felder, m_trenn, {a.Spalten[0], a.LandSpalte, a.Spalten[1]});
         };
         const auto abweisen = [&](Importabweisung art, const QString& zusatz = QString()) {
             ++Ergebnis.Uebersprungen;
@@ -57,9 +59,9 @@ public:
                 Ergebnis.Bericht.Melden(art, Ergebnis.Zeilen + m_kopf, text + zusatz);
         };
         Neu f;
-        f.farbe = d.FahnenAktFarbe;
-        f.ausrichtung = d.FahnenAktAusrichtung;
-        f.symbol = d.FahnenAktSymbol;
+        f.farbe = a.Farbe;
+        f.ausrichtung = static_cast<int16_t>(a.Ausrichtung);
+        f.symbol = a.Symbol;
 
         // With a control file every field becomes a memo line "name: value".
         if (m_mitSteuerdatei && !m_ausTabelle) {
@@ -68,17 +70,17 @@ public:
                 f.memo += name + QStringLiteral(": ") + felder[n - 1] + QStringLiteral("\r\n");
             }
         }
-        const QString eingabe = ImportFeld(felder, d.FahnenAktPLZFeld);
-        QString text = d.FahnenAktBezeichnungFeld > 0 ? ImportFeld(felder, d.FahnenAktBezeichnungFeld) : QString();
-        if (d.FahnenAktFarbeFeld > 0) {
-            const QString farbe = ImportFeld(felder, d.FahnenAktFarbeFeld).trimmed();
+        const QString eingabe = ImportFeld(felder, a.Spalten[0]);
+        QString text = a.Spalten[1] > 0 ? ImportFeld(felder, a.Spalten[1]) : QString();
+        if (a.Spalten[2] > 0) {
+            const QString farbe = ImportFeld(felder, a.Spalten[2]).trimmed();
             if (!farbe.isEmpty())
                 f.farbe = TextZuFarbe(farbe);
         }
-        if (d.FahnenAktAusrichtungFeld > 0)
-            f.ausrichtung = ImportAusrichtung(ImportFeld(felder, d.FahnenAktAusrichtungFeld), f.ausrichtung);
-        if (d.FahnenAktSymbolFeld > 0) {
-            const QString symbol = ImportFeld(felder, d.FahnenAktSymbolFeld).trimmed();
+        if (a.Spalten[4] > 0)
+            f.ausrichtung = ImportAusrichtung(ImportFeld(felder, a.Spalten[4]), f.ausrichtung);
+        if (a.Spalten[3] > 0) {
+            const QString symbol = ImportFeld(felder, a.Spalten[3]).trimmed();
             if (!symbol.isEmpty())
                 f.symbol = symbol;
         }
@@ -88,8 +90,8 @@ public:
         // else the default country.
         QString plzText = eingabe.trimmed();
         bool mitLand = plzText.contains(u'-');
-        if (d.FahnenAktLandFeld > 0) {
-            const QString landText = ImportFeld(felder, d.FahnenAktLandFeld).trimmed();
+        if (a.LandSpalte > 0) {
+            const QString landText = ImportFeld(felder, a.LandSpalte).trimmed();
             if (!landText.isEmpty()) {
                 const int l = ImportLand(m_laender, landText);
                 if (l == 0) {
@@ -128,7 +130,7 @@ public:
                     return;
                 }
             }
-            if (d.FahnenAktKorrektur) {
+            if (a.Korrektur) {
                 m_dok.Fahnen().FindePLZ(land, plz);
                 const int32_t neu = PLZNummerAusText(plz);
                 if (neu >= 1 && neu != nr) {
@@ -192,6 +194,7 @@ private:
     };
 
     clsDokument& m_dok;
+    const Importauftrag& m_a;
     const clsGrundkarte& m_karte;
     const clsKartenDef& m_laender = m_dok.App().KartenDef();
     bool m_ausTabelle;
@@ -222,12 +225,12 @@ bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler
     return true;
 }
 
-ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, Importstatus& status, bool ersetzen,
-                        Meldungen& meldungen)
+ImportErgebnis Einlesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
+                        Importstatus& status, Meldungen& meldungen)
 {
-    FahnenSammler sammler(dok, quelle.AusTabelle(), trenn);
+    FahnenSammler sammler(dok, a, quelle.AusTabelle(), trenn);
     QStringList felder;
-    if (dok.FahnenAktUeberschriften && quelle.Zeile(felder))
+    if (a.Ueberschriften && quelle.Zeile(felder))
         sammler.Ueberschriften(felder);
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
@@ -237,59 +240,71 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, Imp
             return sammler.Ergebnis;
     }
     QString fehler;
-    if (!Pruefen(sammler, dok.FahnenAktDateiname, fehler)) {
+    if (!Pruefen(sammler, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return sammler.Ergebnis;
     }
-    sammler.Uebernehmen(ersetzen, status);
+    sammler.Uebernehmen(a.Ersetzen, status);
+    FahnenverknuepfungSetzen(dok, a);
     dok.Bearbeitet(ImportTr("Fahnen einlesen"));
     sammler.Ergebnis.Erfolg = true;
-    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Fahnen"), dok.FahnenAktDateiname);
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Fahnen"), a.Dateiname);
     return sammler.Ergebnis;
 }
 
 } // namespace
 
-ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+ImportErgebnis FahnenEinlesenText(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    const QString datei = dok.FahnenAktDateiname;
     Textleser leser;
     QString fehler;
-    if (!TextquelleOeffnen(leser, datei, fehler)) {
+    if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    if (dok.FahnenAktPLZFeld < 1) {
+    if (a.Spalten[0] < 1) {
         ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
         return {};
     }
-    Importstatus status(dok.App(), ImportTr("Fahnen einlesen..."), 500, true);
-    const QChar trenn = TrennzeichenAus(dok.FahnenAktTrennzeichen);
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Fahnen einlesen..."), 500, true);
+    const QChar trenn = TrennzeichenAus(a.Trennzeichen);
     TextImportquelle quelle(leser, trenn);
-    return Einlesen(dok, quelle, trenn, status, ersetzen, meldungen);
+    return Einlesen(dok, a, quelle, trenn, status, meldungen);
 }
 
-ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    const QString datei = dok.FahnenAktDateiname;
-    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 500);
-    if (dok.FahnenAktPLZFeld < 1) {
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 500);
+    if (a.Spalten[0] < 1) {
         ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
         return {};
     }
-    std::vector<int> spalten{dok.FahnenAktPLZFeld};
-    for (const int s : {dok.FahnenAktBezeichnungFeld, dok.FahnenAktFarbeFeld, dok.FahnenAktAusrichtungFeld,
-                        dok.FahnenAktSymbolFeld, dok.FahnenAktLandFeld}) {
+    std::vector<int> spalten{a.Spalten[0]};
+    for (const int s : {a.Spalten[1], a.Spalten[2], a.Spalten[4], a.Spalten[3], a.LandSpalte}) {
         if (s >= 1)
             spalten.push_back(s);
     }
     QString fehler;
-    int blatt = dok.FahnenAktTabelle;
-    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(datei, blatt, spalten, status, fehler);
+    int blatt = a.Tabelle;
+    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, quelle, QChar(), status, ersetzen, meldungen);
+    return Einlesen(dok, a, quelle, QChar(), status, meldungen);
+}
+
+ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+{
+    Importauftrag a = FahnenauftragVon(dok);
+    a.Ersetzen = ersetzen;
+    return FahnenEinlesenText(dok, a, meldungen);
+}
+
+ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen)
+{
+    Importauftrag a = FahnenauftragVon(dok);
+    a.Ersetzen = ersetzen;
+    return FahnenEinlesenExcel(dok, a, meldungen);
 }

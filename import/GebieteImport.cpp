@@ -1,5 +1,5 @@
-// Territories from text files and spreadsheets, by the document's territory
-// link: one range per row (from, to, territory name, country), plus rows that
+// Territories from text files and spreadsheets, by an import task (the
+// wizard's choices or the document's territory link): one range per row (from, to, territory name, country), plus rows that
 // give a territory name its display text and colour.
 
 #include "core/Meldungen.h"
@@ -25,8 +25,9 @@ class GebieteSammler
 {
 public:
     // trenn: the separator of a text source, null for a worksheet.
-    GebieteSammler(clsDokument& dok, bool ausTabelle, QChar trenn)
+    GebieteSammler(clsDokument& dok, const Importauftrag& auftrag, bool ausTabelle, QChar trenn)
         : m_dok(dok)
+        , m_a(auftrag)
         , m_laender(dok.App().KartenDef())
         , m_ausTabelle(ausTabelle)
         , m_trenn(trenn)
@@ -40,17 +41,21 @@ public:
     {
         ++Ergebnis.Zeilen;
         const clsGebiete& gebiete = m_dok.Gebiete();
+        const int gebietFeld = m_a.Spalten[0];
+        const int plzFeld = m_a.Spalten[1];
+        const int plzFeld2 = m_a.Spalten[2];
+        const int landFeld = m_a.Spalten[3];
         const auto melden = [&](Importabweisung art) {
             const QString text =
-                ImportZeilentext(felder, m_trenn, {gebiete.GebietFeld, gebiete.PLZFeld, gebiete.PLZFeld2, gebiete.LandFeld});
+                ImportZeilentext(felder, m_trenn, {gebietFeld, plzFeld, plzFeld2, landFeld});
             if (art == Importabweisung::KeinePLZ && ImportOhneInhalt(text, m_trenn))
                 ++Ergebnis.Bericht.Leerzeilen;
             else
                 Ergebnis.Bericht.Melden(art, Ergebnis.Zeilen + m_kopf, text);
         };
-        QString von = ImportFeld(felder, gebiete.PLZFeld);
-        QString bis = gebiete.PLZFeld2 > 0 ? ImportFeld(felder, gebiete.PLZFeld2) : von;
-        QString name = ImportFeld(felder, gebiete.GebietFeld);
+        QString von = ImportFeld(felder, plzFeld);
+        QString bis = plzFeld2 > 0 ? ImportFeld(felder, plzFeld2) : von;
+        QString name = ImportFeld(felder, gebietFeld);
         if (m_ausTabelle) {
             von = von.trimmed();
             bis = bis.trimmed();
@@ -64,8 +69,8 @@ public:
             return;
         }
 
-        if (gebiete.LandFeld > 0) {
-            const QString landText = ImportFeld(felder, gebiete.LandFeld).trimmed();
+        if (landFeld > 0) {
+            const QString landText = ImportFeld(felder, landFeld).trimmed();
             // An empty country field names no country; the codes keep the default.
             if (!landText.isEmpty()) {
                 const int land = ImportLand(m_laender, landText);
@@ -185,6 +190,7 @@ private:
     }
 
     clsDokument& m_dok;
+    const Importauftrag& m_a;
     const clsKartenDef& m_laender;
     bool m_ausTabelle;
     QHash<QString, Definition> m_definitionen;
@@ -196,12 +202,17 @@ private:
     int m_kopf = 0;
 };
 
-ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, bool ueberschriften,
+QString FolgeText()
+{
+    return ImportTr("Die PLZ-Bereiche konnten nicht eingelesen werden.");
+}
+
+ImportErgebnis Einlesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
                         Importstatus& status, Meldungen& meldungen)
 {
-    GebieteSammler sammler(dok, quelle.AusTabelle(), trenn);
+    GebieteSammler sammler(dok, a, quelle.AusTabelle(), trenn);
     QStringList felder;
-    if (ueberschriften && quelle.Zeile(felder))
+    if (a.Ueberschriften && quelle.Zeile(felder))
         sammler.Kopf();
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
@@ -215,52 +226,55 @@ ImportErgebnis Einlesen(clsDokument& dok, Importquelle& quelle, QChar trenn, boo
                          ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return sammler.Ergebnis;
     }
+    GebieteverknuepfungSetzen(dok, a);
     sammler.Uebernehmen(status);
     dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
     sammler.Ergebnis.Erfolg = true;
-    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Gebiete"), dok.GebieteAktDateiname);
+    ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Gebiete"), a.Dateiname);
     return sammler.Ergebnis;
-}
-
-QString FolgeText()
-{
-    return ImportTr("Die PLZ-Bereiche konnten nicht eingelesen werden.");
 }
 
 } // namespace
 
-ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen)
+ImportErgebnis GebieteEinlesenText(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), ImportTr("PLZ-Bereiche einlesen..."), 1000);
-    const QString datei = dok.GebieteAktDateiname;
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("PLZ-Bereiche einlesen..."), 1000);
     Textleser leser;
     QString fehler;
-    if (!TextquelleOeffnen(leser, datei, fehler)) {
+    if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
-    const QChar trenn = TrennzeichenAus(dok.Gebiete().Trennzeichen);
+    const QChar trenn = TrennzeichenAus(a.Trennzeichen);
     TextImportquelle quelle(leser, trenn);
-    return Einlesen(dok, quelle, trenn, dok.Gebiete().Spaltenueberschriften, status, meldungen);
+    return Einlesen(dok, a, quelle, trenn, status, meldungen);
 }
 
-ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen)
+ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), ImportTr("Daten übertragen..."), 1000);
-    const QString datei = dok.GebieteAktDateiname;
-    const clsGebiete& gebiete = dok.Gebiete();
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
     std::vector<int> spalten;
-    for (const int s : {int(gebiete.PLZFeld), int(gebiete.GebietFeld), int(gebiete.PLZFeld2), int(gebiete.LandFeld)}) {
+    for (const int s : {a.Spalten[1], a.Spalten[0], a.Spalten[2], a.Spalten[3]}) {
         if (s >= 1)
             spalten.push_back(s);
     }
     QString fehler;
-    int blatt = gebiete.Tabelle;
-    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(datei, blatt, spalten, status, fehler);
+    int blatt = a.Tabelle;
+    const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
         ImportFehlerMelden(meldungen, fehler, FolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, quelle, QChar(), gebiete.Spaltenueberschriften, status, meldungen);
+    return Einlesen(dok, a, quelle, QChar(), status, meldungen);
+}
+
+ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen)
+{
+    return GebieteEinlesenText(dok, GebieteauftragVon(dok), meldungen);
+}
+
+ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen)
+{
+    return GebieteEinlesenExcel(dok, GebieteauftragVon(dok), meldungen);
 }

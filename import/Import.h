@@ -12,7 +12,9 @@
 //
 // Progress goes to the application object's Wait event: the status texts
 // while reading, the row count every few hundred rows, an empty text at the
-// end.
+// end; the progress bar and the cancel through the task's Importfortschritt.
+
+#include "import/Importauftrag.h"
 
 #include <QString>
 #include <array>
@@ -84,6 +86,43 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
 void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, const QString& was,
                          const QString& datei);
 
+// ---- an import task (the wizard's choices): one function per kind
+// Each reads the task's source by its format ("Diagramm": a document or
+// template file, "Excel": a workbook, otherwise text; empty: by the file
+// name) and, only when it could be read, takes over the content, makes the
+// document's link equal to the task, brings what depends on it up to date
+// and reports the edit. A source that cannot be read leaves content and link
+// as they were.
+// Values: with PLZAusGebiet and territories to show, the map shows the
+// values by territory; the first map view's legend is headed `wertname`
+// (DatenlegendeEinrichten).
+ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen,
+                                const QString& wertname = QString());
+ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+
+// The document's stored links as tasks (what the wizard starts from and the
+// refresh reads).
+Importauftrag DatenauftragVon(const clsDokument& dok);
+Importauftrag FahnenauftragVon(const clsDokument& dok);
+Importauftrag GebieteauftragVon(const clsDokument& dok);
+
+// The readers of text files and workbooks by task (the format is not
+// looked at). Read, the link of that kind becomes the task (no edit of its
+// own beyond the readers' report).
+ImportErgebnis DatenEinlesenText(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis FahnenEinlesenText(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis GebieteEinlesenText(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen);
+
+// The links set from a task, for the readers above once a source was read.
+void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
+void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
+void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
+
 // ---- values (the document's data set)
 // Adds the values of a text file to the data set: column spPLZ holds the
 // postal code (or, with the data set's PLZAusGebiet, a territory name),
@@ -124,6 +163,26 @@ ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, Meldungen& meldungen);
 ImportErgebnis DatenQuelleLesen(clsDokument& dok, Meldungen& meldungen);
 ImportErgebnis FahnenQuelleLesen(clsDokument& dok, Meldungen& meldungen);
 ImportErgebnis GebieteQuelleLesen(clsDokument& dok, Meldungen& meldungen);
+
+// The same with the progress and cancel of the caller.
+ImportErgebnis DatenQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt);
+ImportErgebnis FahnenQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt);
+ImportErgebnis GebieteQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt);
+
+// The kinds of link.
+enum class Importart { Daten = 0, Fahnen = 1, Gebiete = 2 };
+
+// Reads the link of that kind again, document files (".vkr", ".vkg")
+// among them, and brings what depends on it up to date; true when it was
+// read. Nothing happens without a link.
+bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& meldungen,
+                       Importfortschritt* fortschritt = nullptr);
+// The same, for a refresh timer: a successful read is reported as the edit
+// "Verknüpfung aktualisiert".
+bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen,
+                               Importfortschritt* fortschritt = nullptr);
+// The stored link of that kind as a task.
+Importauftrag AuftragVon(const clsDokument& dok, Importart art);
 
 // Whether a link's file is a document or template file (".vkr", ".vkg").
 bool IstDokumentquelle(const QString& datei);

@@ -15,32 +15,50 @@ bool IstDokumentquelle(const QString& datei)
     return endung == QLatin1String("VKR") || endung == QLatin1String("VKG");
 }
 
+ImportErgebnis DatenQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    Importauftrag a = DatenauftragVon(dok);
+    if (a.Dateiname.isEmpty() || IstDokumentquelle(a.Dateiname))
+        return {};
+    a.Ersetzen = true;
+    a.Fortschritt = fortschritt;
+    return IstTabellendatei(a.Dateiname) ? DatenEinlesenExcel(dok, a, meldungen) : DatenEinlesenText(dok, a, meldungen);
+}
+
+ImportErgebnis FahnenQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    Importauftrag a = FahnenauftragVon(dok);
+    if (a.Dateiname.isEmpty() || IstDokumentquelle(a.Dateiname))
+        return {};
+    a.Ersetzen = true;
+    a.Fortschritt = fortschritt;
+    return IstTabellendatei(a.Dateiname) ? FahnenEinlesenExcel(dok, a, meldungen)
+                                         : FahnenEinlesenText(dok, a, meldungen);
+}
+
+ImportErgebnis GebieteQuelleLesen(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    Importauftrag a = GebieteauftragVon(dok);
+    if (a.Dateiname.isEmpty() || IstDokumentquelle(a.Dateiname))
+        return {};
+    a.Fortschritt = fortschritt;
+    return IstTabellendatei(a.Dateiname) ? GebieteEinlesenExcel(dok, a, meldungen)
+                                         : GebieteEinlesenText(dok, a, meldungen);
+}
+
 ImportErgebnis DatenQuelleLesen(clsDokument& dok, Meldungen& meldungen)
 {
-    const clsDaten& daten = dok.Daten();
-    const QString datei = daten.Dateiname();
-    if (datei.isEmpty() || IstDokumentquelle(datei))
-        return {};
-    if (IstTabellendatei(datei))
-        return DatenEinlesenExcel(dok, datei, daten.IdxTabelle(), daten.IdxPLZ(), daten.idxWert(), meldungen, true);
-    const QString trennzeichen = daten.Trennzeichen();
-    return DatenEinlesenText(dok, datei, trennzeichen, daten.IdxPLZ(), daten.idxWert(), meldungen, true);
+    return DatenQuelleLesen(dok, meldungen, nullptr);
 }
 
 ImportErgebnis FahnenQuelleLesen(clsDokument& dok, Meldungen& meldungen)
 {
-    const QString datei = dok.FahnenAktDateiname;
-    if (datei.isEmpty() || IstDokumentquelle(datei))
-        return {};
-    return IstTabellendatei(datei) ? FahnenEinlesenExcel(dok, meldungen, true) : FahnenEinlesenText(dok, meldungen, true);
+    return FahnenQuelleLesen(dok, meldungen, nullptr);
 }
 
 ImportErgebnis GebieteQuelleLesen(clsDokument& dok, Meldungen& meldungen)
 {
-    const QString datei = dok.GebieteAktDateiname;
-    if (datei.isEmpty() || IstDokumentquelle(datei))
-        return {};
-    return IstTabellendatei(datei) ? GebieteEinlesenExcel(dok, meldungen) : GebieteEinlesenText(dok, meldungen);
+    return GebieteQuelleLesen(dok, meldungen, nullptr);
 }
 
 void ImportLeserRegistrieren(clsDokument& dok)

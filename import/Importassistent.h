@@ -6,40 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <cstdint>
 #include <memory>
 
 class Tabellenmappe;
 class clsDokument;
-class Meldungen;
-
-// The link of the flags to their source file, as the wizard sets it.
-struct Fahnenquelle
-{
-    QString Dateiname;
-    QString Trennzeichen;
-    QString Symbol;
-    bool Ueberschriften = false;
-    bool Korrektur = true;
-    bool Aktualisieren = false;
-    bool Autostart = false;
-    uint32_t Farbe = 0;
-    int16_t Ausrichtung = 0;
-    int16_t Tabelle = 0;
-    // PLZ, text, colour, symbol and alignment column; 0 = none.
-    std::array<int16_t, 5> Felder{};
-    int16_t LandFeld = 0;
-    int32_t Intervall = 60; // minutes
-};
-
-Fahnenquelle FahnenquelleVon(const clsDokument& dok);
-
-// Links the flags to the source and reads it by its format ("Diagramm",
-// "Excel" or text); ersetzen drops the flags there were. Read, it reports
-// the edit "Fahnen einlesen"; a source that cannot be read leaves the link
-// as it was.
-bool FahnenquelleEinlesen(clsDokument& dok, const Fahnenquelle& quelle, const QString& format, Meldungen& meldungen,
-                          bool ersetzen);
 
 // "Diagramm" (document or template file), "Steuerdatei" (flag control
 // file), "Excel" (workbook) or "Text", by the end of the file name.

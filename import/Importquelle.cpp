@@ -33,20 +33,24 @@ bool TabellenImportquelle::Zeile(QStringList& felder)
     return true;
 }
 
-Importstatus::Importstatus(Programmumgebung& app, const QString& text, int intervall, bool zahlVorn)
+Importstatus::Importstatus(Programmumgebung& app, Importfortschritt* fortschritt, const QString& text, int intervall,
+                           bool zahlVorn)
     : m_app(app)
+    , m_fortschritt(fortschritt)
     , m_text(text)
     , m_intervall(std::max(intervall, 1))
     , m_zahlVorn(zahlVorn)
 {
-    Importfortschritt::Abbruch() = false;
+    if (m_fortschritt)
+        m_fortschritt->Abbruch = false;
     m_app.EventWait(m_text);
 }
 
 Importstatus::~Importstatus()
 {
     m_app.EventWait(QString());
-    Importfortschritt::Abbruch() = false;
+    if (m_fortschritt)
+        m_fortschritt->Abbruch = false;
 }
 
 void Importstatus::Zeile(int n, qint64 position)
@@ -55,9 +59,11 @@ void Importstatus::Zeile(int n, qint64 position)
         return;
     m_app.EventWait(m_zahlVorn ? QString::number(n) + QLatin1Char(' ') + m_text
                                : m_text + QLatin1Char(' ') + QString::number(n));
-    if (const auto& melden = Importfortschritt::Melden())
-        melden(position >= 0 ? position : n, m_gesamt);
-    if (Importfortschritt::Abbruch())
+    if (!m_fortschritt)
+        return;
+    if (m_fortschritt->Melden)
+        m_fortschritt->Melden(position >= 0 ? position : n, m_gesamt);
+    if (m_fortschritt->Abbruch)
         m_abgebrochen = true;
 }
 
@@ -109,18 +115,6 @@ std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& 
 void ImportFehlerMelden(Meldungen& meldungen, const QString& fehler, const QString& folge)
 {
     meldungen.Dateifehler(ImportTr("Fehler: ") + fehler + QStringLiteral("\r\n\r\n") + folge);
-}
-
-std::function<void(qint64, qint64)>& Importfortschritt::Melden()
-{
-    static std::function<void(qint64, qint64)> melden;
-    return melden;
-}
-
-bool& Importfortschritt::Abbruch()
-{
-    static bool abbruch = false;
-    return abbruch;
 }
 
 QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initializer_list<int> spalten)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Programmumgebung;
+struct Importfortschritt;
 
 // Rows as fields by column number: field n of a row is felder[n - 1].
 class Importquelle
@@ -74,12 +75,14 @@ class clsKartenDef;
 int ImportLand(const clsKartenDef& laender, const QString& text);
 
 // Status texts of a reader through the application's Wait event: the text
-// when it starts, the count every `intervall` rows, an empty text when done.
+// when it starts, the count every `intervall` rows, an empty text when done;
+// the progress and the cancel through `fortschritt` (may be null).
 class Importstatus
 {
 public:
     // zahlVorn: the count stands before the text ("500 Fahnen einlesen...").
-    Importstatus(Programmumgebung& app, const QString& text, int intervall, bool zahlVorn = false);
+    Importstatus(Programmumgebung& app, Importfortschritt* fortschritt, const QString& text, int intervall,
+                 bool zahlVorn = false);
     ~Importstatus();
     Importstatus(const Importstatus&) = delete;
     Importstatus& operator=(const Importstatus&) = delete;
@@ -95,6 +98,7 @@ public:
 
 private:
     Programmumgebung& m_app;
+    Importfortschritt* m_fortschritt;
     qint64 m_gesamt = 0;
     bool m_abgebrochen = false;
     QString m_text;

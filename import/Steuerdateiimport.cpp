@@ -4,7 +4,10 @@
 #include "core/Meldungen.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
+#include "import/Import.h"
 #include "import/Importtexte.h"
+
+#include <QDir>
 
 bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
@@ -23,6 +26,20 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
     for (int i = 1; i <= fahnen.Count(); ++i)
         fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
     dok.Bearbeitet(ImportTr("Steuerdatei"));
+    LegendeAusSteuerdateiAnbieten(dok, meldungen);
+    return true;
+}
+
+bool SteuerdateiLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    dok.Fahnen().SetSteuerdatei(datei);
+    if (dok.Fahnen().Steuerdatei().isEmpty()) {
+        meldungen.Dateifehler(ImportTr("Fehler: Die Steuerdatei \"%1\" konnte nicht gelesen werden.")
+                                  .arg(QDir::toNativeSeparators(datei)));
+        return false;
+    }
+    VerknuepfungLesen(dok, Importart::Fahnen, meldungen, fortschritt);
+    dok.Bearbeitet(ImportTr("Steuerdatei laden"));
     LegendeAusSteuerdateiAnbieten(dok, meldungen);
     return true;
 }

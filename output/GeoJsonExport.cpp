@@ -640,7 +640,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
     return aus;
 }
 
-bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen)
+bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen, Importfortschritt* lauf)
 {
     Programmumgebung& app = dok.App();
     const QString status = tr("Als GeoJSON exportieren...");
@@ -657,7 +657,9 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
 
     // The status window repaints with every report; the bar at most ten
     // times a second, because it also hands the event loop a moment.
-    Importfortschritt::Abbruch() = false;
+    Importfortschritt ohne;
+    Importfortschritt& f = lauf ? *lauf : ohne;
+    f.Abbruch = false;
     QElapsedTimer uhr;
     uhr.start();
     qint64 zuletzt = -1000;
@@ -666,13 +668,13 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
             return;
         zuletzt = uhr.elapsed();
         app.EventWait(status);
-        if (const auto& melden = Importfortschritt::Melden())
-            melden(promille, 1000);
+        if (f.Melden)
+            f.Melden(promille, 1000);
     };
     const QByteArray text =
-        GeoJsonText(dok, mitPostleitzahlen, umrisse, fortschritt, [] { return Importfortschritt::Abbruch(); });
-    if (Importfortschritt::Abbruch()) {
-        Importfortschritt::Abbruch() = false;
+        GeoJsonText(dok, mitPostleitzahlen, umrisse, fortschritt, [&f] { return f.Abbruch; });
+    if (f.Abbruch) {
+        f.Abbruch = false;
         app.EventWait(QString());
         return false;
     }

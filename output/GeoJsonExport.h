@@ -86,5 +86,8 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 // survives a failure). Progress goes to the application object's Wait event
 // and to the status window's bar with its "Abbrechen" button; a cancelled
 // export writes nothing and returns false without a message. Other failures
-// tell the user and return false.
-bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen);
+// tell the user and return false. The bar and the cancel go through
+// `fortschritt` (may be null).
+struct Importfortschritt;
+bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen,
+                   Importfortschritt* fortschritt = nullptr);

@@ -9,6 +9,7 @@
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
 #include "ui/Ansichtsflaeche.h"
+#include "ui/Statusfenster.h"
 #include "ui/frmMain.h"
 #include "ui/frmPLZExport.h"
 
@@ -91,7 +92,7 @@ void AlsGeoJson(frmMain& f)
                                               true);
     if (datei.isEmpty())
         return;
-    GeoJsonExport(*dok, datei, plz == MeldungAntwort::Ja);
+    GeoJsonExport(*dok, datei, plz == MeldungAntwort::Ja, &f.Status->Lauf());
 }
 
 void AlsHtml(frmMain& f)

@@ -48,6 +48,7 @@ private:
 Statusfenster::Statusfenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
+    m_lauf.Melden = [this](qint64 n, qint64 gesamt) { Fortschritt(n, gesamt); };
     setWindowTitle(Einstellungen::Anwendungstitel());
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
@@ -67,6 +68,7 @@ Statusfenster::Statusfenster(QWidget* eltern)
     layout->addWidget(m_abbrechen, 0, Qt::AlignCenter);
     connect(m_abbrechen, &QPushButton::clicked, this, [this] {
         m_abbrechen->setEnabled(false);
+        m_lauf.Abbruch = true;
         emit Abbrechen();
     });
 }

@@ -3,6 +3,8 @@
 // outlines, printing). It is repainted at once, because the operation that
 // feeds it keeps the event loop busy.
 
+#include "import/Importfortschritt.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +28,9 @@ public:
     void Fortschritt(qint64 n, qint64 gesamt);
     QProgressBar* Balken() const { return m_balken; }
     QPushButton* AbbrechenKnopf() const { return m_abbrechen; }
+    // The progress and cancel of the import or export this window shows:
+    // handed to the reader, it moves the bar, and "Abbrechen" sets its cancel.
+    Importfortschritt& Lauf() { return m_lauf; }
 
 signals:
     // The user cancelled the running operation.
@@ -35,4 +40,5 @@ private:
     QLabel* m_text;
     QProgressBar* m_balken;
     QPushButton* m_abbrechen;
+    Importfortschritt m_lauf;
 };

@@ -32,6 +32,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,12 +51,9 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     , m_meldungen(meldungen)
     , m_symbolordner(symbolordner)
 {
-    const bool daten = was == QLatin1String("Daten");
-    const bool fahnen = was == QLatin1String("Fahnen");
-    const bool gebiete = was == QLatin1String("Gebiete");
-    setWindowTitle(daten    ? tr("Daten aus einer Datei einlesen...")
-                   : fahnen ? tr("Fahnen aus einer Datei einlesen...")
-                            : tr("PLZ-Bereiche aus einer Datei einlesen..."));
+    setWindowTitle(was == QLatin1String("Daten")    ? tr("Daten aus einer Datei einlesen...")
+                   : was == QLatin1String("Fahnen") ? tr("Fahnen aus einer Datei einlesen...")
+                                                    : tr("PLZ-Bereiche aus einer Datei einlesen..."));
 
     Seiten = new QStackedWidget;
     const QString titel[6] = {tr("Datei auswählen"),    tr("Trennzeichen bestimmen"),   tr("Spaltenüberschriften"),
@@ -63,16 +61,41 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     QVBoxLayout* inhalt[6] = {};
     for (int i = 0; i < 6; ++i) {
         fraSeite[i] = new QGroupBox(titel[i]);
+        fraSeite[i]->setObjectName(QStringLiteral("fraSeite%1").arg(i));
         inhalt[i] = new QVBoxLayout(fraSeite[i]);
         Seiten->addWidget(fraSeite[i]);
     }
+    DateiseiteBauen(*inhalt[0]);
+    QuellseiteBauen(*inhalt[1]);
+    UeberschriftenseiteBauen(*inhalt[2]);
+    FelderseiteBauen(*inhalt[3]);
+    StandardseiteBauen(*inhalt[4]);
+    OptionsseiteBauen(*inhalt[5]);
+    RahmenBauen();
 
-    // Page 0: the file.
+    DateiWaehlen = [this](const QString& t, const QString& filter) {
+        return DateiAuswaehlenQt(this, t, QString(), filter, false);
+    };
+    FarbeWaehlen = [this](uint32_t& farbe) {
+        const QColor c = QColorDialog::getColor(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF), this);
+        if (!c.isValid())
+            return false;
+        farbe = static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8)
+                | (static_cast<uint32_t>(c.blue()) << 16);
+        return true;
+    };
+    Namen();
+    Vorbelegen();
+}
+
+// Page 0: the file.
+void frmDaten::DateiseiteBauen(QVBoxLayout& inhalt)
+{
     lblKommentar[0] = Kommentar(tr("Wählen Sie im ersten Schritt die Datei, aus der Sie ihre Daten verwenden möchten.")
                                 + QStringLiteral("\n")
                                 + tr("Sie können Daten aus einer Textdatei, einer Exceldatei, einer CSV-Datei oder "
                                      "einer Diagrammdatei einlesen."));
-    inhalt[0]->addWidget(lblKommentar[0]);
+    inhalt.addWidget(lblKommentar[0]);
     auto* dateiZeile = new QHBoxLayout;
     cmdDatei = new QPushButton(tr("Datei..."));
     lblDatei = new QLabel;
@@ -80,10 +103,15 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     lblDatei->setWordWrap(true);
     dateiZeile->addWidget(cmdDatei);
     dateiZeile->addWidget(lblDatei, 1);
-    inhalt[0]->addLayout(dateiZeile);
-    inhalt[0]->addStretch();
+    inhalt.addLayout(dateiZeile);
+    inhalt.addStretch();
 
-    // Page 1: worksheet or separator.
+    connect(cmdDatei, &QPushButton::clicked, this, [this] { DateiKnopf(); });
+}
+
+// Page 1: worksheet or separator.
+void frmDaten::QuellseiteBauen(QVBoxLayout& inhalt)
+{
     fraTabelle = new QGroupBox(tr("Tabelle auswählen"));
     auto* tl = new QVBoxLayout(fraTabelle);
     tl->addWidget(Kommentar(tr("Wählen Sie hier die Tabelle, aus der Sie ihre Daten einlesen möchten.")));
@@ -107,23 +135,56 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     trl->addWidget(optAnderes, 4, 0);
     trl->addWidget(txtAnderes, 4, 1, Qt::AlignLeft);
     fraSeite[1]->setTitle(QString());
-    inhalt[1]->setContentsMargins(0, 0, 0, 0);
-    inhalt[1]->addWidget(fraTabelle);
-    inhalt[1]->addWidget(fraTrennzeichen);
+    inhalt.setContentsMargins(0, 0, 0, 0);
+    inhalt.addWidget(fraTabelle);
+    inhalt.addWidget(fraTrennzeichen);
 
-    // Page 2: headings.
+    for (QRadioButton* o : {optSemikolon, optTabulator, optLeerzeichen, optAnderes})
+        connect(o, &QRadioButton::toggled, this, [this](bool an) {
+            if (an && !m_fuellen)
+                TrennzeichenLesen();
+        });
+    connect(txtAnderes, &QLineEdit::textEdited, this, [this] {
+        if (!m_fuellen) {
+            optAnderes->setChecked(true);
+            TrennzeichenLesen();
+        }
+    });
+    connect(lstTabellen, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (m_fuellen || zeile < 0)
+            return;
+        Tabelle = zeile + 1;
+        SpaltenNeu();
+    });
+}
+
+// Page 2: headings.
+void frmDaten::UeberschriftenseiteBauen(QVBoxLayout& inhalt)
+{
     lblKommentar[2] = Kommentar(tr("Enthält die erste eingelesene Zeile die Spaltenüberschriften oder sind dort "
                                    "bereits Daten eingetragen?")
                                 + QStringLiteral("\n\n") + tr("Bitte wählen Sie entsprechend aus..."));
-    inhalt[2]->addWidget(lblKommentar[2]);
-    inhalt[2]->addWidget(new QLabel(tr("Erste Zeile enthält")));
+    inhalt.addWidget(lblKommentar[2]);
+    inhalt.addWidget(new QLabel(tr("Erste Zeile enthält")));
     optUeberschriften = new QRadioButton(tr("Spaltenüberschriften"));
     optKeineUeberschriften = new QRadioButton(tr("keine Spaltenüberschriften"));
-    inhalt[2]->addWidget(optUeberschriften);
-    inhalt[2]->addWidget(optKeineUeberschriften);
-    inhalt[2]->addStretch();
+    inhalt.addWidget(optUeberschriften);
+    inhalt.addWidget(optKeineUeberschriften);
+    inhalt.addStretch();
 
-    // Page 3: fields.
+    connect(optUeberschriften, &QRadioButton::toggled, this, [this] {
+        if (m_fuellen)
+            return;
+        Ueberschriften = optUeberschriften->isChecked();
+        SpaltenNeu();
+    });
+}
+
+// Page 3: fields.
+void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
+{
+    const bool daten = EinlesenWas == QLatin1String("Daten");
+    const bool fahnen = EinlesenWas == QLatin1String("Fahnen");
     lblKommentar[3] = Kommentar(
         daten    ? tr("Wählen Sie das PLZ-Feld aus, um die Postleitzahlen auszuwerten.")
                        + tr(" Sie können zusätzlich ein Wertefeld angeben, z. B. um die Umsätze pro")
@@ -133,7 +194,7 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
                  : tr("Beim Einlesen von PLZ-Bereichen können die Länderkennungen (D,CH,A,...) wahlweise in einem "
                       "separaten")
                        + tr(" Feld gespeichert sein."));
-    inhalt[3]->addWidget(lblKommentar[3]);
+    inhalt.addWidget(lblKommentar[3]);
     auto* felder = new QGridLayout;
     const QStringList namen = daten    ? QStringList{tr("PLZ-Feld"), tr("Werte-Feld")}
                               : fahnen ? QStringList{tr("PLZ-Feld"), tr("Bezeichnung"), tr("Farbe"), tr("Symbol"),
@@ -166,16 +227,25 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     felder->addWidget(cboLand, 9, 1);
     lblLand->setVisible(fahnen);
     cboLand->setVisible(fahnen);
-    inhalt[3]->addLayout(felder);
+    inhalt.addLayout(felder);
     chkPLZAusGebiet = new QCheckBox(tr("PLZ-Feld enthält die Bezeichnung der PLZ-Bereiche"));
     chkPLZAusGebiet->setVisible(daten);
-    inhalt[3]->addWidget(chkPLZAusGebiet);
+    inhalt.addWidget(chkPLZAusGebiet);
 
-    // Page 4: flag defaults.
+    connect(lstFeld1, &QListWidget::currentRowChanged, this, [this] { SpaltenLesen(); });
+    for (int k = 1; k < 5; ++k)
+        connect(cboFeld[k], &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
+    connect(cboLand, &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
+    connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
+}
+
+// Page 4: flag defaults.
+void frmDaten::StandardseiteBauen(QVBoxLayout& inhalt)
+{
     lblKommentar[4] = Kommentar(tr("Legen Sie hier fest, in welcher Farbe und Ausrichtung und ggf. mit welchem "
                                    "Symbol Fahnen abgebildet werden sollen, wenn die Werte in ihren Daten nicht "
                                    "festgelegt sind."));
-    inhalt[4]->addWidget(lblKommentar[4]);
+    inhalt.addWidget(lblKommentar[4]);
     auto* standard = new QGridLayout;
     standard->addWidget(new QLabel(tr("Farbe:")), 0, 0);
     // The field shows the colour it names.
@@ -202,90 +272,8 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
     al->addWidget(optZentriert);
     al->addWidget(optRechts);
     standard->addWidget(ausrichten, 2, 2, 2, 1);
-    inhalt[4]->addLayout(standard);
+    inhalt.addLayout(standard);
 
-    // Page 5: options.
-    lblKommentar[5] = Kommentar(gebiete ? tr("Für zusätzliche Informationen zum Einlesen von Gebieten schlagen Sie "
-                                             "bitte in der Onlinehilfe <F1> nach.")
-                                        : tr("Durch die Autokorrektur werden beim Einlesen von Daten Postleitzahlen "
-                                             "ggf. durch die nächst")
-                                              + tr(" kleinere bzw. größere ersetzt, damit sie auf der Karte abgebildet "
-                                                   "werden können."));
-    lblKommentar[5]->setTextFormat(Qt::PlainText);
-    inhalt[5]->addWidget(lblKommentar[5]);
-    optUeberschreiben = new QRadioButton(tr("Vorhandene Daten überschreiben"));
-    optHinzufuegen = new QRadioButton(tr("Zu vorhandenen Daten hinzufügen"));
-    optUeberschreiben->setVisible(!gebiete);
-    optHinzufuegen->setVisible(!gebiete);
-    inhalt[5]->addWidget(optUeberschreiben);
-    inhalt[5]->addWidget(optHinzufuegen);
-    chkAutostart = new QCheckBox(tr("beim Öffnen der Datei die Daten aktualisieren"));
-    inhalt[5]->addWidget(chkAutostart);
-    auto* auto_ = new QHBoxLayout;
-    chkAuto = new QCheckBox(tr("automatisch aktualisieren:"));
-    txtMinuten = new QLineEdit(QStringLiteral("10"));
-    txtMinuten->setMaximumWidth(50);
-    auto_->addWidget(chkAuto);
-    auto_->addWidget(txtMinuten);
-    auto_->addWidget(new QLabel(tr("Minuten")));
-    auto_->addStretch();
-    inhalt[5]->addLayout(auto_);
-    chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
-    chkKorrektur->setVisible(!gebiete);
-    inhalt[5]->addWidget(chkKorrektur);
-    inhalt[5]->addStretch();
-
-    // The preview and the buttons.
-    txtVorschau = new QPlainTextEdit;
-    txtVorschau->setReadOnly(true);
-    txtVorschau->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    txtVorschau->setFont(fest);
-    txtVorschau->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(56, u'X')) + 30);
-    txtVorschau->setFixedHeight(QFontMetrics(fest).lineSpacing() * 10 + 12);
-    cmdZurueck = new QPushButton(tr("< Zurück"));
-    cmdWeiter = new QPushButton(tr("Weiter >"));
-    cmdAbbrechen = new QPushButton(tr("Abbrechen"));
-    cmdFertig = new QPushButton(tr("Fertigstellen"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(cmdZurueck);
-    knoepfe->addWidget(cmdWeiter);
-    knoepfe->addWidget(cmdAbbrechen);
-    knoepfe->addWidget(cmdFertig);
-    auto* gesamt = new QVBoxLayout(this);
-    gesamt->addWidget(Seiten);
-    gesamt->addWidget(txtVorschau);
-    gesamt->addLayout(knoepfe);
-
-    for (QRadioButton* o : {optSemikolon, optTabulator, optLeerzeichen, optAnderes})
-        connect(o, &QRadioButton::toggled, this, [this](bool an) {
-            if (an && !m_fuellen)
-                TrennzeichenLesen();
-        });
-    connect(txtAnderes, &QLineEdit::textEdited, this, [this] {
-        if (!m_fuellen) {
-            optAnderes->setChecked(true);
-            TrennzeichenLesen();
-        }
-    });
-    connect(lstTabellen, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (m_fuellen || zeile < 0)
-            return;
-        Tabelle = zeile + 1;
-        SpaltenNeu();
-    });
-    connect(optUeberschriften, &QRadioButton::toggled, this, [this] {
-        if (m_fuellen)
-            return;
-        Ueberschriften = optUeberschriften->isChecked();
-        SpaltenNeu();
-    });
-    connect(lstFeld1, &QListWidget::currentRowChanged, this, [this] { SpaltenLesen(); });
-    for (int k = 1; k < 5; ++k)
-        connect(cboFeld[k], &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
-    connect(cboLand, &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
-    connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
     connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
         FahneFarbe = TextZuFarbe(t);
         if (txtFarbe->IstFarbtext())
@@ -314,29 +302,132 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
         if (an)
             FahneAusrichtung = 2;
     });
+}
+
+// Page 5: options.
+void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
+{
+    const bool gebiete = EinlesenWas == QLatin1String("Gebiete");
+    lblKommentar[5] = Kommentar(gebiete ? tr("Für zusätzliche Informationen zum Einlesen von Gebieten schlagen Sie "
+                                             "bitte in der Onlinehilfe <F1> nach.")
+                                        : tr("Durch die Autokorrektur werden beim Einlesen von Daten Postleitzahlen "
+                                             "ggf. durch die nächst")
+                                              + tr(" kleinere bzw. größere ersetzt, damit sie auf der Karte abgebildet "
+                                                   "werden können."));
+    lblKommentar[5]->setTextFormat(Qt::PlainText);
+    inhalt.addWidget(lblKommentar[5]);
+    optUeberschreiben = new QRadioButton(tr("Vorhandene Daten überschreiben"));
+    optHinzufuegen = new QRadioButton(tr("Zu vorhandenen Daten hinzufügen"));
+    optUeberschreiben->setVisible(!gebiete);
+    optHinzufuegen->setVisible(!gebiete);
+    inhalt.addWidget(optUeberschreiben);
+    inhalt.addWidget(optHinzufuegen);
+    chkAutostart = new QCheckBox(tr("beim Öffnen der Datei die Daten aktualisieren"));
+    inhalt.addWidget(chkAutostart);
+    auto* auto_ = new QHBoxLayout;
+    chkAuto = new QCheckBox(tr("automatisch aktualisieren:"));
+    txtMinuten = new QLineEdit(QStringLiteral("10"));
+    txtMinuten->setMaximumWidth(50);
+    auto_->addWidget(chkAuto);
+    auto_->addWidget(txtMinuten);
+    auto_->addWidget(new QLabel(tr("Minuten")));
+    auto_->addStretch();
+    inhalt.addLayout(auto_);
+    chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
+    chkKorrektur->setVisible(!gebiete);
+    inhalt.addWidget(chkKorrektur);
+    inhalt.addStretch();
+
     connect(optHinzufuegen, &QRadioButton::toggled, this, [this](bool an) { Hinzufuegen = an; });
     connect(chkAutostart, &QCheckBox::toggled, this, [this](bool an) { Autostart = an; });
     connect(chkAuto, &QCheckBox::toggled, this, [this](bool an) { AutoAktualisieren = an; });
     connect(txtMinuten, &QLineEdit::textChanged, this, [this](const QString& t) { AutoMinuten = AutoMinutenAus(t); });
     connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) { Korrektur = an; });
-    connect(cmdDatei, &QPushButton::clicked, this, [this] { DateiKnopf(); });
+}
+
+// The preview and the buttons.
+void frmDaten::RahmenBauen()
+{
+    txtVorschau = new QPlainTextEdit;
+    txtVorschau->setReadOnly(true);
+    txtVorschau->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    txtVorschau->setFont(fest);
+    txtVorschau->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(56, u'X')) + 30);
+    txtVorschau->setFixedHeight(QFontMetrics(fest).lineSpacing() * 10 + 12);
+    cmdZurueck = new QPushButton(tr("< Zurück"));
+    cmdWeiter = new QPushButton(tr("Weiter >"));
+    cmdAbbrechen = new QPushButton(tr("Abbrechen"));
+    cmdFertig = new QPushButton(tr("Fertigstellen"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdZurueck);
+    knoepfe->addWidget(cmdWeiter);
+    knoepfe->addWidget(cmdAbbrechen);
+    knoepfe->addWidget(cmdFertig);
+    auto* gesamt = new QVBoxLayout(this);
+    gesamt->addWidget(Seiten);
+    gesamt->addWidget(txtVorschau);
+    gesamt->addLayout(knoepfe);
+
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Weiter(); });
     connect(cmdZurueck, &QPushButton::clicked, this, [this] { Zurueck(); });
     connect(cmdFertig, &QPushButton::clicked, this, [this] { Fertigstellen(); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
 
-    DateiWaehlen = [this](const QString& t, const QString& filter) {
-        return DateiAuswaehlenQt(this, t, QString(), filter, false);
+}
+
+// Every control is named after its member, for tests (findChild).
+void frmDaten::Namen()
+{
+    const std::pair<QObject*, const char*> liste[] = {
+        {Seiten, "Seiten"},
+        {cmdDatei, "cmdDatei"},
+        {lblDatei, "lblDatei"},
+        {fraTabelle, "fraTabelle"},
+        {lstTabellen, "lstTabellen"},
+        {fraTrennzeichen, "fraTrennzeichen"},
+        {optSemikolon, "optSemikolon"},
+        {optTabulator, "optTabulator"},
+        {optLeerzeichen, "optLeerzeichen"},
+        {optAnderes, "optAnderes"},
+        {txtAnderes, "txtAnderes"},
+        {optUeberschriften, "optUeberschriften"},
+        {optKeineUeberschriften, "optKeineUeberschriften"},
+        {lstFeld1, "lstFeld1"},
+        {lblLand, "lblLand"},
+        {cboLand, "cboLand"},
+        {chkPLZAusGebiet, "chkPLZAusGebiet"},
+        {txtFarbe, "txtFarbe"},
+        {cmdPalette, "cmdPalette"},
+        {lstSymbol, "lstSymbol"},
+        {picSymbol, "picSymbol"},
+        {optLinks, "optLinks"},
+        {optZentriert, "optZentriert"},
+        {optRechts, "optRechts"},
+        {optUeberschreiben, "optUeberschreiben"},
+        {optHinzufuegen, "optHinzufuegen"},
+        {chkAutostart, "chkAutostart"},
+        {chkAuto, "chkAuto"},
+        {txtMinuten, "txtMinuten"},
+        {chkKorrektur, "chkKorrektur"},
+        {txtVorschau, "txtVorschau"},
+        {cmdZurueck, "cmdZurueck"},
+        {cmdWeiter, "cmdWeiter"},
+        {cmdAbbrechen, "cmdAbbrechen"},
+        {cmdFertig, "cmdFertig"},
     };
-    FarbeWaehlen = [this](uint32_t& farbe) {
-        const QColor c = QColorDialog::getColor(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF), this);
-        if (!c.isValid())
-            return false;
-        farbe = static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8)
-                | (static_cast<uint32_t>(c.blue()) << 16);
-        return true;
-    };
-    Vorbelegen();
+    for (const auto& [objekt, name] : liste)
+        objekt->setObjectName(QLatin1String(name));
+    for (int k = 0; k < 6; ++k) {
+        if (lblKommentar[k])
+            lblKommentar[k]->setObjectName(QStringLiteral("lblKommentar%1").arg(k));
+    }
+    for (int k = 0; k < 5; ++k) {
+        lblFeld[k]->setObjectName(QStringLiteral("lblFeld%1").arg(k));
+        if (cboFeld[k])
+            cboFeld[k]->setObjectName(QStringLiteral("cboFeld%1").arg(k));
+    }
 }
 
 frmDaten::~frmDaten() = default;
@@ -625,4 +716,50 @@ void frmDaten::reject()
     OK = false;
     m_vorschau.Leeren();
     QDialog::reject();
+}
+
+void frmDaten::AuftragSetzen(const Importauftrag& a)
+{
+    const bool daten = EinlesenWas == QLatin1String("Daten");
+    Dateiname = a.Dateiname;
+    Ueberschriften = a.Ueberschriften;
+    Trennzeichen = a.Trennzeichen;
+    Tabelle = std::max(a.Tabelle, 1);
+    Spalte = a.Spalten;
+    if (daten) {
+        Spalte = {std::max(a.Spalten[0], 1), a.Spalten[1], 0, 0, 0};
+        Korrektur = a.Korrektur;
+        PLZAusGebiet = a.PLZAusGebiet;
+    } else if (EinlesenWas == QLatin1String("Fahnen")) {
+        LandSpalte = a.LandSpalte;
+        Korrektur = a.Korrektur;
+        FahneFarbe = a.Farbe;
+        Symbol = a.Symbol;
+        FahneAusrichtung = a.Ausrichtung;
+    }
+    AutoAktualisieren = a.Aktualisieren;
+    AutoMinuten = std::clamp(a.Intervall, 1, 60);
+    Autostart = a.Autostart;
+}
+
+Importauftrag frmDaten::Auftrag() const
+{
+    Importauftrag a;
+    a.Dateiname = Dateiname;
+    a.Format = DateiFormat;
+    a.Trennzeichen = Trennzeichen;
+    a.Tabelle = Tabelle;
+    a.Ueberschriften = Ueberschriften;
+    a.Spalten = Spalte;
+    a.LandSpalte = LandSpalte;
+    a.Korrektur = Korrektur;
+    a.PLZAusGebiet = PLZAusGebiet;
+    a.Ersetzen = !Hinzufuegen;
+    a.Farbe = FahneFarbe;
+    a.Symbol = Symbol;
+    a.Ausrichtung = FahneAusrichtung;
+    a.Aktualisieren = AutoAktualisieren;
+    a.Autostart = Autostart;
+    a.Intervall = std::min(AutoMinuten, 60);
+    return a;
 }

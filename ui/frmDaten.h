@@ -1,10 +1,12 @@
 #pragma once
 // The import wizard: source file, worksheet or separator, headings, field
 // assignment, flag defaults and link options, with a preview in a
-// fixed-width font. The caller sets the properties before exec() and reads
-// them afterwards; OK tells whether the user pressed "Fertigstellen".
+// fixed-width font. The caller starts it from a task (the document's link,
+// AuftragSetzen) and takes the user's choices as a task (Auftrag) when OK
+// tells that the user pressed "Fertigstellen".
 
 #include "import/Importassistent.h"
+#include "import/Importauftrag.h"
 
 #include <QDialog>
 #include <array>
@@ -21,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 class Farbfeld;
 class Meldungen;
 
@@ -53,6 +56,11 @@ public:
     QString Symbol;
     int FahneAusrichtung = 0;
     bool OK = false;
+
+    // The properties from a task of this wizard's kind (a document's link).
+    void AuftragSetzen(const Importauftrag& auftrag);
+    // The user's choices as a task.
+    Importauftrag Auftrag() const;
 
     // Fills the pages from the properties (after the caller set them). The
     // columns Spalte of an existing link are kept; a new file's columns are
@@ -117,6 +125,17 @@ public:
     QPushButton* cmdFertig = nullptr;
 
 private:
+    // The pages, each with its controls and what they change.
+    void DateiseiteBauen(QVBoxLayout& inhalt);
+    void QuellseiteBauen(QVBoxLayout& inhalt);
+    void UeberschriftenseiteBauen(QVBoxLayout& inhalt);
+    void FelderseiteBauen(QVBoxLayout& inhalt);
+    void StandardseiteBauen(QVBoxLayout& inhalt);
+    void OptionsseiteBauen(QVBoxLayout& inhalt);
+    // The preview and the buttons below the pages.
+    void RahmenBauen();
+    void Namen();
+
     void SeiteZeigen(int seite);
     void KnoepfeSetzen();
     void QuelleLaden();

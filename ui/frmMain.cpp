@@ -39,7 +39,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include "import/Importfortschritt.h"
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -168,11 +167,6 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     DateilisteAnzeigen();
 
     connect(&Anw, &clsApp::Wait, this, &frmMain::Wait);
-    Importfortschritt::Melden() = [status = QPointer<Statusfenster>(Status)](qint64 n, qint64 gesamt) {
-        if (status)
-            status->Fortschritt(n, gesamt);
-    };
-    connect(Status, &Statusfenster::Abbrechen, this, [] { Importfortschritt::Abbruch() = true; });
     connect(&Anw, &clsApp::LoadKarte, this, &frmMain::LoadKarte);
     connect(&Anw, &clsApp::PrintKarte, this, &frmMain::PrintKarte);
     connect(&Anw, &clsApp::GrenzenBilden, this, &frmMain::GrenzenBilden);

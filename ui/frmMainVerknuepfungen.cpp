@@ -4,9 +4,7 @@
 #include "ui/frmMain.h"
 
 #include "application/clsApp.h"
-#include "data/clsDaten.h"
 #include "document/clsDokument.h"
-#include "files/Dokumentdatei.h"
 #include "import/Import.h"
 #include "ui/Statusfenster.h"
 
@@ -25,39 +23,8 @@ bool frmMain::VerknuepfungLesen(int art, Meldungen* meldungen)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return false;
-    Meldungen& m = meldungen ? *meldungen : Anw.Meldung();
-    if (art == 0) {
-        const QString quelle = dok->Daten().Dateiname();
-        if (quelle.isEmpty())
-            return false;
-        const bool ok = IstDokumentquelle(quelle) ? DatenAusDokumentLesen(*dok, quelle, m)
-                                                  : DatenQuelleLesen(*dok, m).Erfolg;
-        if (ok)
-            dok->DatenNeuBerechnen();
-        return ok;
-    }
-    if (art == 1) {
-        const QString quelle = dok->FahnenAktDateiname;
-        if (quelle.isEmpty())
-            return false;
-        if (IstDokumentquelle(quelle)) {
-            if (!FahnenAusDokumentLesen(*dok, quelle, m))
-                return false;
-            dok->ZuordnungNeuBerechnen();
-            return true;
-        }
-        return FahnenQuelleLesen(*dok, m).Erfolg;
-    }
-    const QString quelle = dok->GebieteAktDateiname;
-    if (quelle.isEmpty())
-        return false;
-    if (IstDokumentquelle(quelle)) {
-        if (!GebieteAusDokumentLesen(*dok, quelle, m))
-            return false;
-        dok->ZuordnungNeuBerechnen();
-        return true;
-    }
-    return GebieteQuelleLesen(*dok, m).Erfolg;
+    return ::VerknuepfungLesen(*dok, static_cast<Importart>(art), meldungen ? *meldungen : Anw.Meldung(),
+                               &Status->Lauf());
 }
 
 void frmMain::AktualisierungenSetzen()
@@ -69,12 +36,9 @@ void frmMain::AktualisierungenSetzen()
         t->stop();
         if (!dok)
             continue;
-        const int minuten = art == 0 ? dok->Daten().AktIntervall
-                            : art == 1 ? dok->FahnenAktIntervall
-                                       : dok->GebieteAktIntervall;
-        const bool an = art == 0 ? dok->Daten().AutoAktualisieren
-                        : art == 1 ? dok->FahnenAktualisieren
-                                   : dok->GebieteAktualisieren;
+        const Importauftrag link = AuftragVon(*dok, static_cast<Importart>(art));
+        const int minuten = link.Intervall;
+        const bool an = link.Aktualisieren;
         // The first tick comes after "period" milliseconds and starts the countdown.
         t->setInterval(std::max(minuten, 1));
         if (an)
@@ -86,13 +50,12 @@ void frmMain::AktualisierungsTick(int art)
 {
     QTimer* timer[3] = {timDaten, timFahnen, timGebiete};
     QTimer* t = timer[art];
-    const clsDokument* dok = Anw.ActiveDokument();
+    clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
+    const auto kind = static_cast<Importart>(art);
     if (t->interval() != kTakt) {
-        const int minuten = art == 0 ? dok->Daten().AktIntervall
-                            : art == 1 ? dok->FahnenAktIntervall
-                                       : dok->GebieteAktIntervall;
+        const int minuten = AuftragVon(*dok, kind).Intervall;
         m_countdown[art] = std::max(minuten, 1) * 6;
         m_countdownStart[art] = m_countdown[art];
         t->setInterval(kTakt);
@@ -106,9 +69,7 @@ void frmMain::AktualisierungsTick(int art)
     // waits for the next tick.
     if (QApplication::activeModalWidget() || QApplication::mouseButtons() != Qt::NoButton || Status->isVisible())
         return;
-    const QString quelle = art == 0 ? dok->Daten().Dateiname()
-                           : art == 1 ? dok->FahnenAktDateiname
-                                      : dok->GebieteAktDateiname;
+    const QString quelle = AuftragVon(*dok, kind).Dateiname;
     // A file still being written waits for the next tick.
     Aktualisierungswaechter& w = m_waechter[art];
     if (!w.Bereit(quelle))
@@ -116,12 +77,10 @@ void frmMain::AktualisierungsTick(int art)
     // A broken source is told once, not at every period, until it reads again.
     Aktualisierungswaechter::Filter meldungen(w, Anw.Meldung());
     w.Vorher(quelle);
-    const bool gelesen = VerknuepfungLesen(art, &meldungen);
+    const bool gelesen = VerknuepfungAktualisieren(*dok, kind, meldungen, &Status->Lauf());
     const bool geaendert = w.Nachher(quelle, gelesen);
-    if (gelesen) {
-        Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
+    if (gelesen)
         Neuzeichnen();
-    }
     // Changed while it was read: read once more at the next tick.
     m_countdown[art] = geaendert ? 1 : m_countdownStart[art];
 }

@@ -221,18 +221,25 @@ TEST(Schnellimport, AbbrechenLaesstDieDatenWieSieWaren)
             inhalt += "41517;1\r\n";
         const QString datei = u.Datei(QStringLiteral("gross.txt"), inhalt);
         std::vector<std::pair<qint64, qint64>> fortschritt;
-        Importfortschritt::Melden() = [&](qint64 n, qint64 gesamt) {
+        Importfortschritt lauf;
+        lauf.Melden = [&](qint64 n, qint64 gesamt) {
             fortschritt.emplace_back(n, gesamt);
-            Importfortschritt::Abbruch() = true;
+            lauf.Abbruch = true;
         };
+        Importauftrag a = DatenauftragVon(*u.Dok);
+        a.Dateiname = datei;
+        a.Spalten = {1, 2, 0, 0, 0};
+        a.Ersetzen = true;
+        a.Fortschritt = &lauf;
         ImportErgebnis e;
-        if (fall == 0)
-            e = DatenEinlesenText(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung, true);
-        else if (fall == 1)
-            e = DatenEinlesenTextFeldweise(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung, true);
-        else
-            e = DatenEinlesenExcel(*u.Dok, QStringLiteral(MAPORA_TEST_FIXTURES "/import_beispiel.xlsx"), 1, 1, 2,
-                                   u.Meldung, true);
+        if (fall == 0) {
+            e = DatenEinlesenText(*u.Dok, a, u.Meldung);
+        } else if (fall == 1) {
+            e = DatenEinlesenTextFeldweise(*u.Dok, a, u.Meldung);
+        } else {
+            a.Dateiname = QStringLiteral(MAPORA_TEST_FIXTURES "/import_beispiel.xlsx");
+            e = DatenEinlesenExcel(*u.Dok, a, u.Meldung);
+        }
         if (fall < 2) {
             EXPECT_FALSE(e.Erfolg);
             ASSERT_EQ(fortschritt.size(), 1u);
@@ -246,7 +253,6 @@ TEST(Schnellimport, AbbrechenLaesstDieDatenWieSieWaren)
             EXPECT_FALSE(u.Dok->Geaendert());
         }
         EXPECT_TRUE(u.Meldung.Texte.isEmpty());
-        EXPECT_FALSE(Importfortschritt::Abbruch()); // reset for the next import
-        Importfortschritt::Melden() = nullptr;
+        EXPECT_FALSE(lauf.Abbruch); // reset for the next import
     }
 }

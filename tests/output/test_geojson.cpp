@@ -304,16 +304,16 @@ TEST(GeoJson, DateiWirdErsetztOderDerFehlerGemeldet)
     // Cancelled at the status window's bar: the old file stays, nothing is said.
     const QString alt = u.Datei(QStringLiteral("alt.geojson"), "alt");
     int meldungen = 0;
-    Importfortschritt::Melden() = [&meldungen](qint64 n, qint64 gesamt) {
+    Importfortschritt lauf;
+    lauf.Melden = [&meldungen, &lauf](qint64 n, qint64 gesamt) {
         ++meldungen;
         EXPECT_EQ(gesamt, 1000);
         EXPECT_LE(n, gesamt);
-        Importfortschritt::Abbruch() = true;
+        lauf.Abbruch = true;
     };
-    EXPECT_FALSE(GeoJsonExport(*u.Dok, alt, true));
-    Importfortschritt::Melden() = nullptr;
+    EXPECT_FALSE(GeoJsonExport(*u.Dok, alt, true, &lauf));
     EXPECT_EQ(meldungen, 1);
-    EXPECT_FALSE(Importfortschritt::Abbruch());
+    EXPECT_FALSE(lauf.Abbruch);
     QFile a(alt);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("alt"));

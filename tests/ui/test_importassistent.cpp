@@ -830,9 +830,9 @@ TEST(Importassistent, FortschrittMitAbbrechen)
     ASSERT_TRUE(s->Balken()->isVisible());
     EXPECT_EQ(s->Balken()->value(), 250);
     ASSERT_TRUE(s->AbbrechenKnopf()->isVisible());
-    EXPECT_FALSE(Importfortschritt::Abbruch());
+    EXPECT_FALSE(s->Lauf().Abbruch);
     QTest::mouseClick(s->AbbrechenKnopf(), Qt::LeftButton);
-    EXPECT_TRUE(Importfortschritt::Abbruch());
+    EXPECT_TRUE(s->Lauf().Abbruch);
     s->Zeigen(QString());
     EXPECT_FALSE(s->isVisible());
     EXPECT_FALSE(s->Balken()->isVisibleTo(s));

@@ -1,0 +1,241 @@
+// Import tasks: the links of a document as tasks and back, the import of a
+// task by kind, and re-reading a link.
+
+#include "import/Importauftrag.h"
+
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
+#include "import/Import.h"
+#include "import/Importassistent.h"
+#include "import/Importtexte.h"
+#include "import/Tabellenmappe.h"
+#include "territories/clsGebiete.h"
+
+#include <algorithm>
+
+namespace {
+
+int16_t Kurz(int v)
+{
+    return static_cast<int16_t>(std::clamp(v, 0, 32767));
+}
+
+// The task's format, by the file name when it names none.
+QString Format(const Importauftrag& a)
+{
+    return a.Format.isEmpty() ? ImportDateiformat(a.Dateiname) : a.Format;
+}
+
+} // namespace
+
+Importauftrag DatenauftragVon(const clsDokument& dok)
+{
+    const clsDaten& d = dok.Daten();
+    Importauftrag a;
+    a.Dateiname = d.Dateiname();
+    a.Trennzeichen = d.Trennzeichen();
+    a.Tabelle = d.IdxTabelle();
+    a.Spalten = {d.IdxPLZ(), d.idxWert(), 0, 0, 0};
+    a.Ueberschriften = d.Spaltenueberschriften;
+    a.Korrektur = d.Korrektur;
+    a.PLZAusGebiet = d.PLZAusGebiet;
+    a.Aktualisieren = d.AutoAktualisieren;
+    a.Autostart = d.Autostart;
+    a.Intervall = d.AktIntervall;
+    return a;
+}
+
+Importauftrag FahnenauftragVon(const clsDokument& dok)
+{
+    Importauftrag a;
+    a.Dateiname = dok.FahnenAktDateiname;
+    a.Trennzeichen = dok.FahnenAktTrennzeichen;
+    a.Tabelle = dok.FahnenAktTabelle;
+    a.Ueberschriften = dok.FahnenAktUeberschriften;
+    a.Spalten = {dok.FahnenAktPLZFeld, dok.FahnenAktBezeichnungFeld, dok.FahnenAktFarbeFeld, dok.FahnenAktSymbolFeld,
+                 dok.FahnenAktAusrichtungFeld};
+    a.LandSpalte = dok.FahnenAktLandFeld;
+    a.Korrektur = dok.FahnenAktKorrektur;
+    a.Farbe = dok.FahnenAktFarbe;
+    a.Symbol = dok.FahnenAktSymbol;
+    a.Ausrichtung = dok.FahnenAktAusrichtung;
+    a.Aktualisieren = dok.FahnenAktualisieren;
+    a.Autostart = dok.FahnenAutostart;
+    a.Intervall = dok.FahnenAktIntervall;
+    return a;
+}
+
+Importauftrag GebieteauftragVon(const clsDokument& dok)
+{
+    const clsGebiete& g = dok.Gebiete();
+    Importauftrag a;
+    a.Dateiname = dok.GebieteAktDateiname;
+    a.Trennzeichen = g.Trennzeichen;
+    a.Tabelle = g.Tabelle;
+    a.Ueberschriften = g.Spaltenueberschriften;
+    a.Spalten = {g.GebietFeld, g.PLZFeld, g.PLZFeld2, g.LandFeld, 0};
+    a.Aktualisieren = dok.GebieteAktualisieren;
+    a.Autostart = dok.GebieteAutostart;
+    a.Intervall = dok.GebieteAktIntervall;
+    return a;
+}
+
+void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
+{
+    clsDaten& d = dok.Daten();
+    d.SchreibQuelle(a.Dateiname, a.Trennzeichen, Kurz(a.Tabelle), Kurz(a.Spalten[0]), Kurz(a.Spalten[1]));
+    d.Spaltenueberschriften = a.Ueberschriften;
+    d.Korrektur = a.Korrektur;
+    d.PLZAusGebiet = a.PLZAusGebiet;
+    d.AutoAktualisieren = a.Aktualisieren;
+    d.Autostart = a.Autostart;
+    d.AktIntervall = Kurz(a.Intervall);
+}
+
+void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
+{
+    dok.FahnenAktDateiname = a.Dateiname;
+    dok.FahnenAktTrennzeichen = a.Trennzeichen;
+    dok.FahnenAktTabelle = Kurz(a.Tabelle);
+    dok.FahnenAktUeberschriften = a.Ueberschriften;
+    dok.FahnenAktPLZFeld = Kurz(a.Spalten[0]);
+    dok.FahnenAktBezeichnungFeld = Kurz(a.Spalten[1]);
+    dok.FahnenAktFarbeFeld = Kurz(a.Spalten[2]);
+    dok.FahnenAktSymbolFeld = Kurz(a.Spalten[3]);
+    dok.FahnenAktAusrichtungFeld = Kurz(a.Spalten[4]);
+    dok.FahnenAktLandFeld = Kurz(a.LandSpalte);
+    dok.FahnenAktKorrektur = a.Korrektur;
+    dok.FahnenAktFarbe = a.Farbe;
+    dok.FahnenAktSymbol = a.Symbol;
+    dok.FahnenAktAusrichtung = static_cast<int16_t>(a.Ausrichtung);
+    dok.FahnenAktualisieren = a.Aktualisieren;
+    dok.FahnenAutostart = a.Autostart;
+    dok.FahnenAktIntervall = a.Intervall;
+}
+
+void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
+{
+    clsGebiete& g = dok.Gebiete();
+    dok.GebieteAktDateiname = a.Dateiname;
+    g.Trennzeichen = a.Trennzeichen;
+    g.Tabelle = Kurz(a.Tabelle);
+    g.Spaltenueberschriften = a.Ueberschriften;
+    g.GebietFeld = Kurz(a.Spalten[0]);
+    g.PLZFeld = Kurz(a.Spalten[1]);
+    g.PLZFeld2 = Kurz(a.Spalten[2]);
+    g.LandFeld = Kurz(a.Spalten[3]);
+    dok.GebieteAktualisieren = a.Aktualisieren;
+    dok.GebieteAutostart = a.Autostart;
+    dok.GebieteAktIntervall = a.Intervall;
+}
+
+ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen,
+                                const QString& wertname)
+{
+    const QString format = Format(a);
+    ImportErgebnis e;
+    if (format == QLatin1String("Diagramm")) {
+        e.Erfolg = DatenAusDokumentLesen(dok, a.Dateiname, meldungen);
+        if (e.Erfolg)
+            DatenverknuepfungSetzen(dok, a);
+    } else if (format == QLatin1String("Excel")) {
+        e = DatenEinlesenExcel(dok, a, meldungen);
+    } else {
+        e = DatenEinlesenText(dok, a, meldungen);
+    }
+    if (!e.Erfolg)
+        return e;
+    if (a.PLZAusGebiet && dok.Gebiete().Count() > 2) {
+        dok.DatenAnzeigen = 1;
+        dok.Gebietsweise = true;
+    }
+    dok.DatenNeuBerechnen();
+    DatenlegendeEinrichten(dok, wertname);
+    dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));
+    return e;
+}
+
+ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    const QString format = Format(a);
+    ImportErgebnis e;
+    if (format == QLatin1String("Diagramm")) {
+        e.Erfolg = FahnenAusDokumentLesen(dok, a.Dateiname, meldungen);
+        if (e.Erfolg) {
+            FahnenverknuepfungSetzen(dok, a);
+            dok.ZuordnungNeuBerechnen();
+        }
+    } else if (format == QLatin1String("Excel")) {
+        e = FahnenEinlesenExcel(dok, a, meldungen);
+    } else {
+        e = FahnenEinlesenText(dok, a, meldungen);
+    }
+    if (e.Erfolg)
+        dok.Bearbeitet(ImportTr("Fahnen einlesen"));
+    return e;
+}
+
+ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    const QString format = Format(a);
+    ImportErgebnis e;
+    if (format == QLatin1String("Diagramm")) {
+        e.Erfolg = GebieteAusDokumentLesen(dok, a.Dateiname, meldungen);
+        if (e.Erfolg) {
+            GebieteverknuepfungSetzen(dok, a);
+            dok.ZuordnungNeuBerechnen();
+        }
+    } else if (IstTabellendatei(a.Dateiname)) {
+        e = GebieteEinlesenExcel(dok, a, meldungen);
+    } else {
+        e = GebieteEinlesenText(dok, a, meldungen);
+    }
+    if (e.Erfolg)
+        dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
+    return e;
+}
+
+Importauftrag AuftragVon(const clsDokument& dok, Importart art)
+{
+    switch (art) {
+    case Importart::Daten:
+        return DatenauftragVon(dok);
+    case Importart::Fahnen:
+        return FahnenauftragVon(dok);
+    case Importart::Gebiete:
+        break;
+    }
+    return GebieteauftragVon(dok);
+}
+
+bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& m, Importfortschritt* fortschritt)
+{
+    const QString quelle = AuftragVon(dok, art).Dateiname;
+    if (quelle.isEmpty())
+        return false;
+    const bool dokument = IstDokumentquelle(quelle);
+    if (art == Importart::Daten) {
+        const bool ok = dokument ? DatenAusDokumentLesen(dok, quelle, m) : DatenQuelleLesen(dok, m, fortschritt).Erfolg;
+        if (ok)
+            dok.DatenNeuBerechnen();
+        return ok;
+    }
+    if (!dokument) {
+        return art == Importart::Fahnen ? FahnenQuelleLesen(dok, m, fortschritt).Erfolg
+                                        : GebieteQuelleLesen(dok, m, fortschritt).Erfolg;
+    }
+    const bool ok = art == Importart::Fahnen ? FahnenAusDokumentLesen(dok, quelle, m)
+                                             : GebieteAusDokumentLesen(dok, quelle, m);
+    if (ok)
+        dok.ZuordnungNeuBerechnen();
+    return ok;
+}
+
+bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    if (!VerknuepfungLesen(dok, art, meldungen, fortschritt))
+        return false;
+    dok.Bearbeitet(ImportTr("Verknüpfung aktualisiert"));
+    return true;
+}

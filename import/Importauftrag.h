@@ -1,0 +1,43 @@
+#pragma once
+// One import as the user chose it (in the import wizard) or as a document
+// stores it (its link to a source, read again by the refresh commands and
+// timers). The readers take everything from the task; the document's link
+// changes only when the import succeeded, and then equals the task.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct Importfortschritt;
+
+struct Importauftrag
+{
+    QString Dateiname;
+    // "Text", "Excel" (workbook) or "Diagramm" (document or template file);
+    // empty: by the end of the file name.
+    QString Format;
+    QString Trennzeichen = QStringLiteral(";");
+    int Tabelle = 1; // sheet of a workbook, 1-based
+    bool Ueberschriften = false;
+    // Columns, 1-based, 0 = none. Values: postal code, value. Flags: postal
+    // code, text, colour, symbol, alignment. Territories: territory, from
+    // code, to code, country.
+    std::array<int, 5> Spalten{};
+    int LandSpalte = 0;   // flags: country of the postal code
+    bool Korrektur = true; // autocorrection of codes without area
+    bool PLZAusGebiet = false; // values: the code column names territories
+    // Drop what there was (values, flags) once the source could be read;
+    // territories are always replaced.
+    bool Ersetzen = false;
+    // Flags: the defaults of an empty colour, symbol or alignment field.
+    uint32_t Farbe = 16711680;
+    QString Symbol;
+    int Ausrichtung = 0;
+    // Refreshing the link.
+    bool Aktualisieren = false;
+    bool Autostart = false;
+    int Intervall = 60; // minutes
+    // Where the readers report their progress and learn of a cancel; none:
+    // only the status texts.
+    Importfortschritt* Fortschritt = nullptr;
+};
