@@ -12,7 +12,10 @@
 class Bildauftrag
 {
 public:
-    explicit Bildauftrag(const QString& ordner) : m_ordner(ordner) {}
+    explicit Bildauftrag(const QString& ordner)
+        : m_ordner(ordner)
+    {
+    }
 
     // Saves the picture as `name` in the folder; false (and said) when it fails.
     bool Speichern(const QImage& bild, const QString& name);

@@ -304,7 +304,8 @@ void Kartenbearbeitung(Bildauftrag& a)
 std::vector<Bildgruppe> Fensterbilder()
 {
     return {
-        {"einstellungen", Einstellungsdialoge},   {"start", Startfenster},   {"gebietsbilanz", Bilanzfenster},
-        {"gebiete", Gebietsdialoge},         {"assistenten", Assistenten}, {"kartenbearbeitung", Kartenbearbeitung},
+        {"einstellungen", Einstellungsdialoge}, {"start", Startfenster},
+        {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
+        {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
     };
 }

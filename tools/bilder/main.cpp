@@ -15,7 +15,7 @@
 #include "core/Zahlformat.h"
 
 #include <QApplication>
-#include <QImageWriter>
+#include <algorithm>
 #include <cstdio>
 
 bool Bildauftrag::Speichern(const QImage& bild, const QString& name)
@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     }
     const QStringList gewaehlt = argumente.mid(1);
     for (const QString& name : gewaehlt) {
-        if (std::none_of(gruppen.begin(), gruppen.end(), [&name](const Bildgruppe& g) { return name == QLatin1String(g.Name); })) {
+        if (std::none_of(gruppen.begin(), gruppen.end(),
+                         [&name](const Bildgruppe& g) { return name == QLatin1String(g.Name); })) {
             std::fprintf(stderr, "mapora_bilder: unbekannte Gruppe %s\n", qPrintable(name));
             return 2;
         }
