@@ -3,6 +3,7 @@
 // steps; the import wizard in step 2 is answered as a user answers it.
 
 #include "Fensterumgebung.h"
+#include "support/Dialogsuche.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -77,16 +78,6 @@ void Einlesen(QPushButton* schritt2, bool* korrekturAn)
     });
     QTest::mouseClick(schritt2, Qt::LeftButton);
     EXPECT_TRUE(gesehen) << "the import wizard did not open";
-}
-
-template <class Dialog>
-Dialog* Offen(frmMain& f)
-{
-    for (Dialog* d : f.findChildren<Dialog*>()) {
-        if (d->isVisible())
-            return d;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "Bildauftrag.h"
 
+#include "support/Dialogsuche.h"
+
 #include "core/Meldungen.h"
 #include "core/clsApp.h"
 #include "core/clsOptions.h"
@@ -40,17 +42,6 @@
 #include <random>
 
 namespace {
-
-// The visible (modeless) dialog of type Dialog that the window holds, if any.
-template <class Dialog>
-Dialog* Offen(frmMain& f)
-{
-    for (Dialog* d : f.findChildren<Dialog*>()) {
-        if (d->isVisible())
-            return d;
-    }
-    return nullptr;
-}
 
 // The main window on the shipped map; the commands a picture needs are
 // bound before Oeffnen shows it with a document.
