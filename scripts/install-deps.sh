@@ -13,7 +13,7 @@ PACKAGES=(
   libproj-dev proj-data libgeos-dev
   liborcus-dev libfreexl-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
-  xvfb xauth
+  xvfb xauth clang-format
   gdal-bin python3-shapely python3-matplotlib chromium
 )
 

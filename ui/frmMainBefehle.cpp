@@ -42,8 +42,7 @@ const QString kVorlagenFilter = QStringLiteral(
     "Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*");
 const QString kLayerFilter = QStringLiteral("Layerdateien(*.vkl)|*.vkl|Alle Dateien (*.*)|*.*");
 
-// Commands the window carries out itself; all others wait for the part of
-// the program that brings them (BefehlAnbinden).
+// The menus of the menu bar, left to right.
 const char* const kMenues[] = {"&Datei", "&Bearbeiten", "&Ansicht", "&Vertrieb", "&Extras", "&Hilfe"};
 
 }
@@ -270,6 +269,8 @@ void frmMain::BefehlAnbinden(const QString& schluessel, std::function<void()> au
     MenuesAktualisieren();
 }
 
+// Commands the window carries out itself; all others wait for the part of
+// the program that brings them (BefehlAnbinden).
 void frmMain::BefehleAnbinden()
 {
     auto binden = [this](const QString& k, std::function<void()> f) { m_ausfuehren.insert(k, std::move(f)); };

@@ -383,13 +383,11 @@ TEST(Daten, FindePLZWieNachbarsucheAufZufaelligerKarte)
 TEST(Daten, FindePLZWieNachbarsucheAufDerMitgeliefertenKarte)
 {
     const QString ordner = QStringLiteral(MAPORA_SHARE_DIR);
-    if (!QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei))))
-        GTEST_SKIP() << "keine mitgelieferte Karte";
+    ASSERT_TRUE(QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei)))) << "keine mitgelieferte Karte";
     clsGrundkarte karte;
     clsKartenDef laender;
     GeskriptetMeldungen meldung;
-    if (!KarteLaden(ordner, karte, laender, meldung))
-        GTEST_SKIP() << "mitgelieferte Karte nicht lesbar";
+    ASSERT_TRUE(KarteLaden(ordner, karte, laender, meldung)) << "mitgelieferte Karte nicht lesbar";
     ASSERT_GT(karte.AnzahlFlaechen(), 100);
     WieNachbarsuche(karte, laender.Count());
 }

@@ -29,8 +29,7 @@ protected:
     void SetUp() override
     {
         const QString ordner = QStringLiteral(MAPORA_SHARE_DIR);
-        if (!QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei))))
-            GTEST_SKIP() << "keine mitgelieferte Karte";
+        ASSERT_TRUE(QFile::exists(QDir(ordner).filePath(QLatin1String(kKartenDatei)))) << "keine mitgelieferte Karte";
         m_app = std::make_unique<clsApp>(ordner, m_meldung);
         m_dok = m_app->Dokumente().Add(true, QString());
         ASSERT_TRUE(m_dok);

@@ -131,8 +131,7 @@ QStringList Zeilen(const QString& datei)
 
 #define MIT_KARTE(u)                                                                                                   \
     DreiLaender u;                                                                                                     \
-    if (!u.App->KarteGeladen())                                                                                        \
-    GTEST_SKIP() << "keine mitgelieferte Karte in " MAPORA_SHARE_DIR
+    ASSERT_TRUE(u.App->KarteGeladen()) << "keine mitgelieferte Karte in " MAPORA_SHARE_DIR
 
 } // namespace
 

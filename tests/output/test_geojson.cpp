@@ -422,8 +422,8 @@ TEST(GeoJson, EnklavenSindLoecherDesGebietsDarum)
 TEST(GeoJson, JungholzNurInOesterreich)
 {
     const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
-    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
-        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    ASSERT_TRUE(QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        << "keine mitgelieferte Karte in " << daten.path().toStdString();
     GeskriptetMeldungen meldung;
     clsApp app(daten.path(), meldung);
     clsDokument* dok = app.Dokumente().Add(true, QString());

@@ -184,8 +184,8 @@ TEST(Gebietsbilanz, TextMitTabulatorenUndCsv)
 TEST(Gebietsbilanz, EinwohnerDerMitgeliefertenKarte)
 {
     const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
-    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
-        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    ASSERT_TRUE(QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        << "keine mitgelieferte Karte in " << daten.path().toStdString();
     clsGrundkarte karte;
     clsKartenDef laender;
     GeskriptetMeldungen meldung;

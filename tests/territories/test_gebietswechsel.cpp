@@ -57,8 +57,8 @@ struct ZweiGebiete
 TEST(Gebietswechsel, UmrisseWieNeuGebildetAufDerEchtenKarte)
 {
     const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
-    if (!QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
-        GTEST_SKIP() << "keine mitgelieferte Karte in " << daten.path().toStdString();
+    ASSERT_TRUE(QFile::exists(daten.filePath(QLatin1String(kKartenDatei))))
+        << "keine mitgelieferte Karte in " << daten.path().toStdString();
     clsGrundkarte karte;
     clsKartenDef laender;
     GeskriptetMeldungen meldung;

@@ -3,6 +3,7 @@
 // steps; the import wizard in step 2 is answered as a user answers it.
 
 #include "Fensterumgebung.h"
+#include "support/Dialogsuche.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -77,16 +78,6 @@ void Einlesen(QPushButton* schritt2, bool* korrekturAn)
     });
     QTest::mouseClick(schritt2, Qt::LeftButton);
     EXPECT_TRUE(gesehen) << "the import wizard did not open";
-}
-
-template <class Dialog>
-Dialog* Offen(frmMain& f)
-{
-    for (Dialog* d : f.findChildren<Dialog*>()) {
-        if (d->isVisible())
-            return d;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -333,42 +324,4 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_TRUE(dok->Geaendert());
     QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
     EXPECT_FALSE(f.Gesperrt());
-}
-
-// Pictures of both assistants and of the map after the prefix conversion,
-// for the documentation: with MAPORA_BILDER=<folder> (under a display server).
-TEST(Assistenten, Bildschirmfotos)
-{
-    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "MAPORA_BILDER not set";
-    GeskriptetMeldungen meldung;
-    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
-    frmMain f(app);
-    AssistentenbefehleAnbinden(f);
-    f.resize(1100, 900);
-    f.show();
-    f.DokumentErsetzen(true, QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen/Vorwahlgebiete.vkg"), false);
-    auto speichern = [&ordner](QWidget& w, const char* name) {
-        QTest::qWait(300);
-        EXPECT_TRUE(w.grab().save(ordner + QLatin1Char('/') + QLatin1String(name)));
-    };
-
-    f.Befehl(QStringLiteral("Zweistellig"))->trigger();
-    frmZweistellig* z = Offen<frmZweistellig>(f);
-    ASSERT_NE(z, nullptr);
-    speichern(*z, "assistent-zweistellig.png");
-    z->close();
-
-    f.Befehl(QStringLiteral("Telefonnummern"))->trigger();
-    frmVorwahlen* v = Offen<frmVorwahlen>(f);
-    ASSERT_NE(v, nullptr);
-    speichern(*v, "assistent-vorwahlen.png");
-    // Calls per prefix (0201, 0211, ... as read by the import), then converted.
-    clsDaten& daten = app.ActiveDokument()->Daten();
-    for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
-        daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
-    QTest::mouseClick(v->Command3, Qt::LeftButton);
-    v->close();
-    speichern(f, "assistent-vorwahlen-karte.png");
 }

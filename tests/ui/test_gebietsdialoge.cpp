@@ -396,44 +396,6 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
 }
 
-// Pictures of both dialogs on the shipped map, for the documentation: run
-// with MAPORA_BILDER=<folder> (under xvfb-run for real window decorations).
-TEST(Gebietsdialoge, Bildschirmfotos)
-{
-    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "MAPORA_BILDER nicht gesetzt";
-    GeskriptetMeldungen meldung;
-    clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
-    frmMain fenster(app);
-    GebietsbefehleAnbinden(fenster);
-    fenster.resize(1400, 900);
-    fenster.show();
-    fenster.DokumentErsetzen(true, QString(), false);
-
-    fenster.Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
-    auto* berechnen = fenster.findChild<frmGebieteBerechnen*>();
-    ASSERT_NE(berechnen, nullptr);
-    for (int i = 0; i < berechnen->lstLaender->count(); ++i)
-        berechnen->lstLaender->item(i)->setCheckState(i < 3 ? Qt::Checked : Qt::Unchecked);
-    berechnen->optDetails[3]->click();
-    berechnen->optFarbig[1]->click();
-    berechnen->cmdBerechnen->click();
-    QTest::qWait(200);
-    berechnen->grab().save(ordner + QStringLiteral("/gebiete-berechnen.png"));
-    fenster.grab().save(ordner + QStringLiteral("/gebiete-dreistellig.png"));
-    berechnen->close();
-    QTest::qWait(100);
-
-    fenster.Befehl(QStringLiteral("GebieteBearbeiten"))->trigger();
-    auto* editor = fenster.findChild<frmGebieteBearbeiten*>();
-    ASSERT_NE(editor, nullptr);
-    editor->NummerAuswaehlen(406);
-    QTest::qWait(200);
-    editor->grab().save(ordner + QStringLiteral("/gebiete-bearbeiten.png"));
-    editor->close();
-}
-
 namespace {
 
 // Territory 1 keeps rows 5..9; 2 holds row 0, 3 row 1 and 4 the first five

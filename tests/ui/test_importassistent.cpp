@@ -838,18 +838,14 @@ TEST(Importassistent, FortschrittMitAbbrechen)
     EXPECT_FALSE(s->Balken()->isVisibleTo(s));
 }
 
-// Every wizard page and the data editor drawn; with MAPORA_BILDER set to a
-// folder the pictures are saved there (docs/ holds them, taken under Xvfb).
+// Every wizard page and the data editor drawn (the pictures of docs/ are
+// made by tools/bilder).
 TEST(Importassistent, BilderAllerSeiten)
 {
     Importfenster u;
-    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
-    const auto sichern = [&ordner](QWidget& w, const QString& name) {
+    const auto sichern = [](QWidget& w, const QString& name) {
         QApplication::processEvents();
-        const QImage bild = w.grab().toImage();
-        EXPECT_FALSE(bild.isNull()) << name.toStdString();
-        if (!ordner.isEmpty())
-            bild.save(ordner + QLatin1Char('/') + name);
+        EXPECT_FALSE(w.grab().toImage().isNull()) << name.toStdString();
     };
     u.DateiAntwort = u.Datei(QStringLiteral("kunden.csv"),
                              NachWindows1252(QStringLiteral("PLZ;Bezeichnung;Farbe;Umsatz\r\n"

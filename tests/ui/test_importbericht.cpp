@@ -52,11 +52,6 @@ TEST(Importbericht, DetailsZeigenJedeZeile)
         const QString alle = w->txtDetails->toPlainText();
         for (int i = 1; i <= 5; ++i)
             EXPECT_TRUE(alle.contains(QStringLiteral("Zeile %1: x%1;1").arg(i + 1))) << i;
-        // With MAPORA_BILDER set the unfolded dialog is saved there (for the docs).
-        if (const QString ordner = qEnvironmentVariable("MAPORA_BILDER"); !ordner.isEmpty()) {
-            QApplication::processEvents();
-            EXPECT_TRUE(w->grab().toImage().save(ordner + QStringLiteral("/import-bericht.png")));
-        }
         Druecken(w->cmdDetails);
         EXPECT_FALSE(w->txtDetails->isVisible());
         // Escape closes it like OK.

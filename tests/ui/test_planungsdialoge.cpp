@@ -546,46 +546,4 @@ TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
     EXPECT_EQ(u.Bereiche(), vorher);
 }
 
-// Pictures of the three dialogs for the documentation: with
-// MAPORA_BILDER=<folder> (run under a real display server for real widgets).
-TEST(Planungsdialoge, Bildschirmfotos)
-{
-    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "MAPORA_BILDER not set";
-    Vertriebsfenster u;
-    u.Dok().Fahnen().Item(1).MEMO = QStringLiteral("Ansprechpartner: Frau Berg\r\nTelefon: 02131 12345");
-    u.Dok().Fahnen().Item(1).SYMBOL = QStringLiteral("Laden");
-    auto speichern = [&ordner](QWidget& w, const char* name) {
-        w.show();
-        QTest::qWait(200);
-        EXPECT_TRUE(w.grab().save(ordner + QLatin1Char('/') + QLatin1String(name)));
-    };
-    {
-        frmFahne d(*u.F, 1, false);
-        d.Register->setCurrentWidget(d.tabText);
-        speichern(d, "fahne-text.png");
-        d.Register->setCurrentWidget(d.tabUmkreis);
-        d.chkUmkreis->setChecked(true);
-        speichern(d, "fahne-umkreis.png");
-        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
-    }
-    {
-        u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
-        frmFahne d(*u.F, 2, true);
-        speichern(d, "fahne-steuerdatei.png");
-        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
-        u.Dok().Fahnen().SetSteuerdatei(QString());
-    }
-    {
-        frmEinzugsbereich d(*u.F);
-        speichern(d, "einzugsgebiete.png");
-    }
-    {
-        frmVertriebsgebiete d(*u.F);
-        QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-        speichern(d, "vertriebsgebiete.png");
-    }
-}
-
 } // namespace

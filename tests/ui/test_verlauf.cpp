@@ -125,22 +125,3 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
     QTest::mouseClick(d.cmdSchliessen, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
 }
-
-// The picture of the list for the documentation: only with MAPORA_BILDER.
-TEST(Verlaufsbefehle, BildDerListe)
-{
-    const QString ordner = qEnvironmentVariable("MAPORA_BILDER");
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "MAPORA_BILDER is not set";
-    Verlaufsfenster u;
-    for (const char* name : {"Gebiet ändern", "PLZ-Daten einlesen", "Fahne verschieben", "Vertriebsgebiete berechnen",
-                             "Karteneinstellungen", "Gebietsbezeichnung verschieben", "Text einfügen"})
-        u.TextEinfuegen(QString::fromUtf8(name), QString::fromUtf8(name));
-    clsVerlauf& v = clsVerlauf::Von(u.Dok());
-    v.Rueckgaengig();
-    v.Rueckgaengig();
-    frmVerlauf d(v, {}, u.F.get());
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    EXPECT_TRUE(d.grab().save(QDir(ordner).filePath(QStringLiteral("verlauf.png"))));
-}

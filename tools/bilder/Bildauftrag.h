@@ -1,0 +1,46 @@
+#pragma once
+// One run of the picture tool: where the pictures go and whether every one
+// of them was written.
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class Bildauftrag
+{
+public:
+    explicit Bildauftrag(const QString& ordner)
+        : m_ordner(ordner)
+    {
+    }
+
+    // Saves the picture as `name` in the folder; false (and said) when it fails.
+    bool Speichern(const QImage& bild, const QString& name);
+    bool Speichern(QWidget& fenster, const QString& name);
+    // A step that did not come out as expected: said on standard error, the
+    // tool ends with a non-zero status. Returns false for `return Fehler(...)`.
+    bool Fehler(const QString& was);
+
+    bool Gelungen() const { return m_fehler == 0; }
+    int Geschrieben() const { return m_geschrieben; }
+
+private:
+    QDir m_ordner;
+    int m_fehler = 0;
+    int m_geschrieben = 0;
+};
+
+// A group of pictures, chosen on the command line by its name.
+struct Bildgruppe
+{
+    const char* Name;
+    std::function<void(Bildauftrag&)> Zeichnen;
+};
+
+// The windows on the shipped base map.
+std::vector<Bildgruppe> Fensterbilder();
+// Dialogs on the tests' small grid map.
+std::vector<Bildgruppe> Dialogbilder();

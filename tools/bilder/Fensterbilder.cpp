@@ -1,0 +1,302 @@
+// Pictures of the windows and dialogs on the shipped base map and standard
+// template.
+
+#include "Bildauftrag.h"
+
+#include "support/Dialogsuche.h"
+
+#include "core/Meldungen.h"
+#include "application/clsApp.h"
+#include "core/clsOptions.h"
+#include "data/clsDaten.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "map/Grundkarte.h"
+#include "map/clsLayern.h"
+#include "render/Skalierung.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/Gebietsbilanz.h"
+#include "ui/Assistentenbefehle.h"
+#include "ui/Einstellungsbefehle.h"
+#include "ui/Gebietsbefehle.h"
+#include "ui/Tipps.h"
+#include "ui/frmDetails.h"
+#include "ui/frmGebieteBearbeiten.h"
+#include "ui/frmGebieteBerechnen.h"
+#include "ui/frmGebietsbilanz.h"
+#include "ui/frmKarteBearbeiten.h"
+#include "ui/frmMain.h"
+#include "ui/frmOptionen.h"
+#include "ui/frmVorwahlen.h"
+#include "ui/frmZweistellig.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+
+namespace {
+
+// The main window on the shipped map; the commands a picture needs are
+// bound before Oeffnen shows it with a document.
+struct Hauptfenster
+{
+    GeskriptetMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    frmMain F{App};
+
+    // The window at the given size with a document from the standard template
+    // (or `vorlage`); `gezeigt` runs between showing and opening.
+    bool Oeffnen(Bildauftrag& a, int breite, int hoehe, const QString& vorlage = QString(),
+                 const std::function<void()>& gezeigt = {})
+    {
+        F.resize(breite, hoehe);
+        F.show();
+        if (gezeigt)
+            gezeigt();
+        return F.DokumentErsetzen(true, vorlage, false) || a.Fehler(QStringLiteral("kein Dokument aus der Vorlage"));
+    }
+};
+
+// Every tab of the map settings and of the program settings, with a layer
+// and some values in the document.
+void Einstellungsdialoge(Bildauftrag& a)
+{
+    Hauptfenster h;
+    clsApp& app = h.App;
+    GeskriptetMeldungen& meldung = h.Meldung;
+    frmMain& f = h.F;
+    EinstellungsbefehleAnbinden(f);
+    if (!h.Oeffnen(a, 1200, 800))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+    // Folders of a user's own, not those of the build.
+    QTemporaryDir tmp;
+    const QDir benutzer(tmp.filePath(QStringLiteral("Mapora")));
+    for (const char* o : {"Dokumente", "Layer", "Vorlagen", "Daten"})
+        benutzer.mkpath(QLatin1String(o));
+    app.Options().SetDokumentverzeichnis(benutzer.filePath(QStringLiteral("Dokumente")));
+    app.Options().SetLayerverzeichnis(benutzer.filePath(QStringLiteral("Layer")));
+    app.Options().SetVorlagenverzeichnis(benutzer.filePath(QStringLiteral("Vorlagen")));
+    app.Options().SetDatenverzeichnis(benutzer.filePath(QStringLiteral("Daten")));
+    const QString layer = benutzer.filePath(QStringLiteral("Layer/Bundeslaender.vkl"));
+    if (!QFile::copy(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), layer)) {
+        a.Fehler(QStringLiteral("Layer Bundeslaender.vkl nicht kopiert"));
+        return;
+    }
+    dok.Layern().Add(layer, meldung);
+    for (int plz = 10115; plz < 99999; plz += 997)
+        dok.Daten().SetzeZelle(1, plz, plz / 100, 1);
+    dok.DatenNeuBerechnen();
+    dok.LegAutoBereiche();
+
+    frmDetails d(f);
+    d.show();
+    for (const QString& r : frmDetails::Registernamen()) {
+        d.RegisterWaehlen(r);
+        QTest::qWait(50);
+        a.Speichern(d, QStringLiteral("karteneinstellungen-%1.png").arg(r.toLower()));
+    }
+    d.reject();
+    frmOptionen o(app, QStringLiteral("Allgemein"));
+    o.show();
+    for (const QString& r : frmOptionen::Registernamen()) {
+        o.RegisterWaehlen(r);
+        QTest::qWait(50);
+        a.Speichern(o, QStringLiteral("einstellungen-%1.png").arg(r.toLower()));
+    }
+}
+
+// The window as the program opens it on a desktop screen: the shipped map
+// and standard template, the first tip.
+void Startfenster(Bildauftrag& a)
+{
+    Hauptfenster h;
+    Tippfenster* tipps = TippsAnbinden(h.F);
+    if (!h.Oeffnen(a, 1600, 1000, QString(), [tipps] { tipps->StartTippsZeigen(); }))
+        return;
+    QTest::qWait(100);
+    a.Speichern(h.F, QStringLiteral("fenster-start.png"));
+}
+
+// The window with two-digit territories of Germany, values and the balance
+// beside it.
+void Bilanzfenster(Bildauftrag& a)
+{
+    Hauptfenster h;
+    clsApp& app = h.App;
+    frmMain& fenster = h.F;
+    GebietsbefehleAnbinden(fenster);
+    frmGebietsbilanz* bilanz = GebietsbilanzAnbinden(fenster);
+    if (!h.Oeffnen(a, 1600, 1000))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 2;
+    wahl.Farbig = true;
+    for (int i = 0; i < 10; ++i)
+        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
+    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
+    wahl.Laender[1] = 1;
+    if (!GebieteErstellen(dok, wahl)) {
+        a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
+        return;
+    }
+    std::mt19937 zufall(3);
+    const clsGrundkarte& k = app.Grundkarte();
+    for (int i = 0; i < 3000; ++i) {
+        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+        if (fl.Landindex == 1)
+            dok.Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+    }
+    dok.DatenNeuBerechnen();
+    dok.Bearbeitet(QStringLiteral("Daten"));
+    bilanz->toggleViewAction()->trigger();
+    fenster.resizeDocks({bilanz}, {1010}, Qt::Horizontal);
+    bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
+    bilanz->Tabelle()->sortByColumn(kSpalteAbweichung, Qt::DescendingOrder);
+    QTest::qWait(300);
+    fenster.Neuzeichnen();
+    QTest::qWait(300);
+    a.Speichern(fenster, QStringLiteral("gebietsbilanz.png"));
+}
+
+// "Gebiete berechnen" for three countries and the territory editor.
+void Gebietsdialoge(Bildauftrag& a)
+{
+    Hauptfenster h;
+    frmMain& fenster = h.F;
+    GebietsbefehleAnbinden(fenster);
+    if (!h.Oeffnen(a, 1400, 900))
+        return;
+
+    fenster.Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+    auto* berechnen = fenster.findChild<frmGebieteBerechnen*>();
+    if (!berechnen) {
+        a.Fehler(QStringLiteral("\"Gebiete berechnen\" nicht offen"));
+        return;
+    }
+    for (int i = 0; i < berechnen->lstLaender->count(); ++i)
+        berechnen->lstLaender->item(i)->setCheckState(i < 3 ? Qt::Checked : Qt::Unchecked);
+    berechnen->optDetails[3]->click();
+    berechnen->optFarbig[1]->click();
+    berechnen->cmdBerechnen->click();
+    QTest::qWait(200);
+    a.Speichern(*berechnen, QStringLiteral("gebiete-berechnen.png"));
+    a.Speichern(fenster, QStringLiteral("gebiete-dreistellig.png"));
+    berechnen->close();
+    QTest::qWait(100);
+
+    fenster.Befehl(QStringLiteral("GebieteBearbeiten"))->trigger();
+    auto* editor = fenster.findChild<frmGebieteBearbeiten*>();
+    if (!editor) {
+        a.Fehler(QStringLiteral("der Gebietseditor ist nicht offen"));
+        return;
+    }
+    editor->NummerAuswaehlen(406);
+    QTest::qWait(200);
+    a.Speichern(*editor, QStringLiteral("gebiete-bearbeiten.png"));
+    editor->close();
+}
+
+// Both assistants and the map after the prefix conversion.
+void Assistenten(Bildauftrag& a)
+{
+    Hauptfenster h;
+    clsApp& app = h.App;
+    frmMain& f = h.F;
+    AssistentenbefehleAnbinden(f);
+    if (!h.Oeffnen(a, 1100, 900, QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen/Vorwahlgebiete.vkg")))
+        return;
+    auto speichern = [&a](QWidget& w, const char* name) {
+        QTest::qWait(300);
+        a.Speichern(w, QLatin1String(name));
+    };
+
+    f.Befehl(QStringLiteral("Zweistellig"))->trigger();
+    frmZweistellig* z = Offen<frmZweistellig>(f);
+    if (!z) {
+        a.Fehler(QStringLiteral("der zweistellige Assistent ist nicht offen"));
+        return;
+    }
+    speichern(*z, "assistent-zweistellig.png");
+    z->close();
+
+    f.Befehl(QStringLiteral("Telefonnummern"))->trigger();
+    frmVorwahlen* v = Offen<frmVorwahlen>(f);
+    if (!v) {
+        a.Fehler(QStringLiteral("der Vorwahl-Assistent ist nicht offen"));
+        return;
+    }
+    speichern(*v, "assistent-vorwahlen.png");
+    // Calls per prefix (0201, 0211, ... as read by the import), then converted.
+    clsDaten& daten = app.ActiveDokument()->Daten();
+    for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
+        daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
+    QTest::mouseClick(v->Command3, Qt::LeftButton);
+    v->close();
+    speichern(f, "assistent-vorwahlen-karte.png");
+}
+
+// The map tool beside the window zoomed into the area of 80331 (Munich).
+void Kartenbearbeitung(Bildauftrag& a)
+{
+    Hauptfenster h;
+    clsApp& app = h.App;
+    frmMain& f = h.F;
+    app.Einstellungsspeicher().SchreibenSchalter(QStringLiteral("Editieren"), QStringLiteral("Edit"), true);
+    KartenbearbeitungAnbinden(f);
+    if (!h.Oeffnen(a, 1100, 800))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+    clsKarte& karte = *app.ActiveKarte();
+    karte.StrassenAnzeigen = true;
+    const int16_t nr = app.Grundkarte().PLZIndex(1, 80331);
+    if (nr <= 0) {
+        a.Fehler(QStringLiteral("80331 fehlt in der Grundkarte"));
+        return;
+    }
+    const Flaeche& fl = app.Grundkarte().Flaechen[static_cast<size_t>(nr)];
+    for (int i = 0; i < 14; ++i) {
+        const QPoint p = Skalieren(Zielgeraet{}, dok, karte, f.Anzeigezoom()).Punkt(fl.BezX, fl.BezY);
+        QTest::mouseMove(f.picAnsicht, p);
+        f.ZoomIN(&karte);
+    }
+    f.Befehl(QStringLiteral("KarteBearbeiten"))->trigger();
+    auto* d = f.findChild<frmKarteBearbeiten*>();
+    if (!d) {
+        a.Fehler(QStringLiteral("\"Karte bearbeiten\" ist nicht offen"));
+        return;
+    }
+    d->FlaecheWaehlen(nr);
+    QTest::qWait(100);
+    const QImage fenster = f.grab().toImage();
+    const QImage dialog = d->grab().toImage();
+    QImage bild(fenster.width() + dialog.width() + 10, std::max(fenster.height(), dialog.height()),
+                QImage::Format_RGB32);
+    bild.fill(QColor(90, 90, 90));
+    QPainter maler(&bild);
+    maler.drawImage(0, 0, fenster);
+    maler.drawImage(fenster.width() + 10, 0, dialog);
+    maler.end();
+    a.Speichern(bild, QStringLiteral("karte-bearbeiten.png"));
+    d->close();
+}
+
+} // namespace
+
+std::vector<Bildgruppe> Fensterbilder()
+{
+    return {
+        {"einstellungen", Einstellungsdialoge}, {"start", Startfenster},
+        {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
+        {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
+    };
+}
