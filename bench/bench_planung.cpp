@@ -64,9 +64,13 @@ struct Planungskarte
 void BM_Einzugsbereiche(benchmark::State& state)
 {
     Planungskarte p(1000);
-    p.Dok->EZone1 = 10;
-    p.Dok->EZone2 = 20;
-    p.Dok->EMitUeberschneidung = true;
+    {
+        clsDokument::Umkreiseinstellungen e = p.Dok->Umkreise();
+        e.EZone1 = 10;
+        e.EZone2 = 20;
+        e.EMitUeberschneidung = true;
+        p.Dok->UmkreiseSetzen(e);
+    }
     for (auto _ : state) {
         EinzugsbereicheBerechnen(*p.Dok);
         benchmark::DoNotOptimize(p.Dok->Daten().Count());
@@ -125,9 +129,11 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
     if (vertrieb) {
         VertriebsgebieteBerechnen(dok, {60, true, false, 0xFFFFFF});
     } else {
-        dok.EZone1 = 15;
-        dok.EZone2 = 30;
-        dok.EMitUeberschneidung = true;
+        clsDokument::Umkreiseinstellungen e = dok.Umkreise();
+        e.EZone1 = 15;
+        e.EZone2 = 30;
+        e.EMitUeberschneidung = true;
+        dok.UmkreiseSetzen(e);
         dok.Skala(5, 0xE0F0FF, 0xC00000);
         // Zones show per postal code, not summed per territory.
         dok.Gebietsweise = false;

@@ -161,9 +161,9 @@ QString SuchFaltung(const QString& text, bool umlauteMitE)
 Suchanfrage AktiveSuche(const clsDokument& dok)
 {
     Suchanfrage a;
-    a.Wort = dok.Suchwort;
-    a.GanzesWort = dok.SuchenGanzesWort;
-    a.FahnenText = dok.SuchenFaehnchenText;
+    a.Wort = dok.Suche().Wort;
+    a.GanzesWort = dok.Suche().GanzesWort;
+    a.FahnenText = dok.Suche().FaehnchenText;
     return a;
 }
 

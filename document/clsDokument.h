@@ -185,14 +185,6 @@ public:
     // The individual legend made of one entry per territory.
     void LegAutoBereiche();
 
-    bool FahnenEinfarbig = true;
-    bool FahnenZusammenfassen = true;
-    // Catchment radii in km.
-    int16_t EZone = 50;
-    int16_t EZone1 = 50;
-    int16_t EZone2 = 50;
-    bool EMitUeberschneidung = true;
-
     // Flag link (re-read from a file).
     QString FahnenAktDateiname;
     QString FahnenAktTrennzeichen = QStringLiteral(";");
@@ -224,14 +216,6 @@ public:
     std::function<bool(clsDokument&)> FahnenLeser;
     std::function<bool(clsDokument&)> GebieteLeser;
 
-    // Search state (kept in memory only).
-    QString Suchwort;
-    QString SuchenFahne;
-    bool SuchenGanzesWort = false;
-    bool SuchenEntfernung = false;
-    bool SuchenFaehnchenText = false;
-    bool SuchenTextanzeige = false;
-
     // Scanned background map for the map maintenance tool, with its
     // placement (map units) and scale.
     const QImage& Hintergrundbild() const { return m_hintergrundbild; }
@@ -241,6 +225,84 @@ public:
     double HintergrundY() const { return m_hintergrundY; }
     double HintergrundF() const { return m_hintergrundF; }
     bool HintergrundTransparent() const { return m_hintergrundTransparent; }
+
+    // ---- operations of the windows --------------------------------------
+    // Each does one whole change of the document, refreshes what depends on
+    // it and reports the edit, so that the windows never write fields.
+
+    // How values are shown: the settings of "Daten bearbeiten".
+    struct Datenanzeige
+    {
+        int16_t Art = 1; // 0 hidden, 1 coloured areas, 2 circles
+        bool Gebietsweise = true; // only taken with Art 1; Art 2 switches it off
+        double PunktGroesse = 1.0; // taken only when positive
+        double PunktGroesseBis = 0.0; // taken only when positive
+    };
+    Datenanzeige DatenanzeigeLesen() const;
+    // Takes the settings and, when a view is given, its data legend switch;
+    // recomputes the colours.
+    void DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende);
+    // A view of a document without values shows the data legend, so that
+    // the first values typed appear in it. True when the switch changed; an
+    // edit of its own, so that undoing the next change keeps it.
+    bool DatenlegendeVorschlagen(clsKarte& karte);
+    // The data editor's values were changed by hand.
+    void DatenBearbeitet();
+
+    // Settings of the catchment and of the territories from flags; they
+    // are not saved with the document, so changing them is no edit.
+    struct Umkreiseinstellungen
+    {
+        int16_t EZone = 50; // radius of the territories from flags, km
+        int16_t EZone1 = 50; // catchment: full value within, km
+        int16_t EZone2 = 50; // catchment: falling value over the next, km
+        bool EMitUeberschneidung = true;
+        bool FahnenEinfarbig = true;
+        bool FahnenZusammenfassen = true;
+    };
+    const Umkreiseinstellungen& Umkreise() const { return m_umkreise; }
+    void UmkreiseSetzen(const Umkreiseinstellungen& einstellungen) { m_umkreise = einstellungen; }
+
+    // The active search (kept in memory only, so no edit): the search word
+    // (empty: no search) and the options of "Suchen".
+    struct Suchoptionen
+    {
+        QString Wort;
+        QString Fahne; // symbol of the marks
+        bool GanzesWort = false;
+        bool Entfernung = false; // a hit places the distance marker
+        bool FaehnchenText = false;
+        bool Textanzeige = false;
+    };
+    const Suchoptionen& Suche() const { return m_suche; }
+    void SucheSetzen(const Suchoptionen& suche) { m_suche = suche; }
+    // Ends the search (the word only; the options stay for the next one).
+    void SucheBeenden() { m_suche.Wort.clear(); }
+    // Centres the view on the first hit of the search word, at the given
+    // magnification (0 keeps it), and shows the distance marker there when
+    // the search asks for it. False, with the view as it was, without a hit.
+    bool SuchtrefferZeigen(clsKarte& karte, double vergroesserung);
+
+    // The distance marker at (x, y) in map units, shown; an edit.
+    void EntfernungsmarkerSetzen(int16_t x, int16_t y);
+    // Hides the marker (kept in memory only, so no edit).
+    void EntfernungsmarkerAusblenden() { EntfAnzeigen = false; }
+
+    // A new page map view after the active one (vorher, may be null): offset
+    // by 20 pixels per number of its name, framed, with the display settings
+    // of map view 1 and the flag switch of the one before. Returns the view.
+    clsKarte* KarteEinfuegen(const clsKarte* vorher, bool versetzt = true);
+    // The page order of a map view or, without one, of a text: to the top
+    // or to the bottom. Only in the page layout.
+    void ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund);
+    void StrassenUmschalten(clsKarte& karte);
+    // The normal view or the page layout (see clsView::SetTyp).
+    void AnsichtSetzen(int32_t typ);
+    void AlleFahnenLoeschen();
+    void FahneLoeschen(int fahne);
+    // After the page-setup and printing dialogs, whatever they changed.
+    void SeiteEingerichtet();
+    void DruckdialogBeendet();
 
     // ---- per-postal-code tables -----------------------------------------
     // Countries C of the base map when the document was created; the
@@ -281,6 +343,9 @@ private:
     std::unique_ptr<clsFarbtabelle> m_farben;
     clsTexte m_texte;
     std::unique_ptr<clsLayern> m_layern;
+
+    Umkreiseinstellungen m_umkreise;
+    Suchoptionen m_suche;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

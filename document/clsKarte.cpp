@@ -162,9 +162,36 @@ bool clsKarte::GeheZu(const QString& text)
     const double fx = treffer.front().X;
     const double fy = treffer.front().Y;
     Zentrieren(fx, fy);
-    if (dok.SuchenEntfernung) {
+    if (dok.Suche().Entfernung) {
         dok.EntfPx = static_cast<int16_t>(fx);
         dok.EntfPy = static_cast<int16_t>(fy);
     }
     return true;
+}
+
+void clsKarte::RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
+{
+    x1 = links;
+    y1 = oben;
+    x2 = rechts;
+    y2 = unten;
+}
+
+void clsKarte::RahmenEckeSetzen(int32_t rechts, int32_t unten, int32_t rechtsMax, int32_t untenMax)
+{
+    x2 = std::max(std::min(rechts, rechtsMax), x1 + 100);
+    y2 = std::max(std::min(unten, untenMax), y1 + 100);
+}
+
+void clsKarte::AusschnittSetzen(double x, double y)
+{
+    x0 = x;
+    y0 = y;
+}
+
+void clsKarte::Uebersicht()
+{
+    F = 1;
+    x0 = 0;
+    y0 = 0;
 }

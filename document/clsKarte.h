@@ -131,6 +131,17 @@ public:
     // section may go (its offset stays at most 0).
     void Zentrieren(double fx, double fy);
 
+    // ---- the window's operations on the section and the frame; they
+    // follow the window and report no edit (what they change is saved with
+    // the next edit)
+    void RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
+    // The bottom-right corner, limited to rechtsMax/untenMax and to at least
+    // 100 pixels beyond the top-left corner.
+    void RahmenEckeSetzen(int32_t rechts, int32_t unten, int32_t rechtsMax, int32_t untenMax);
+    void AusschnittSetzen(double x, double y);
+    // The whole document extent: magnification 1, no offset.
+    void Uebersicht();
+
 private:
     void Bearbeitet();
     bool Ausrichten(const Pixelrechteck& r, double x, double y, double zoom, int16_t& px, int16_t& py);

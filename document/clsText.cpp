@@ -3,16 +3,45 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 
+#include <QCoreApplication>
+
 void clsText::SetName(const QString& name)
 {
     if (m_name.isEmpty())
         m_name = name;
 }
 
-void clsTexte::Bearbeitet()
+void clsTexte::Bearbeitet(const QString& was)
 {
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Texte"));
+        m_dokument->Bearbeitet(was);
+}
+
+void clsTexte::TextSetzen(clsText& text, const QString& inhalt)
+{
+    text.Text = inhalt;
+    Bearbeitet(QCoreApplication::translate("clsTexte", "Text"));
+}
+
+void clsTexte::SchriftSetzen(clsText& text, const clsFont& schrift)
+{
+    text.Font.Name = schrift.Name;
+    text.Font.Size = schrift.Size;
+    text.Font.Bold = schrift.Bold;
+    text.Font.Italic = schrift.Italic;
+    Bearbeitet(QCoreApplication::translate("clsTexte", "Schrift"));
+}
+
+void clsTexte::FarbeSetzen(clsText& text, uint32_t farbe)
+{
+    text.Font.Color = farbe;
+    Bearbeitet(QCoreApplication::translate("clsTexte", "Textfarbe"));
+}
+
+void clsTexte::TransparentSetzen(clsText& text, bool transparent)
+{
+    text.Transparent = transparent;
+    Bearbeitet(QCoreApplication::translate("clsTexte", "Hintergrund transparent"));
 }
 
 int clsTexte::Position(const QString& name) const

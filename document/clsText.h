@@ -49,9 +49,16 @@ public:
     // Moves the text to position pos (1..Count); other positions change nothing.
     void Replace(const QString& name, int pos);
 
+    // The text dialog's changes of one text, each an edit of its own.
+    void TextSetzen(clsText& text, const QString& inhalt);
+    // Name, size, bold and italic of the font (its colour stays).
+    void SchriftSetzen(clsText& text, const clsFont& schrift);
+    void FarbeSetzen(clsText& text, uint32_t farbe);
+    void TransparentSetzen(clsText& text, bool transparent);
+
 private:
     int Position(const QString& name) const;
-    void Bearbeitet();
+    void Bearbeitet(const QString& was = QStringLiteral("Texte"));
 
     clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsText>> m_texte;

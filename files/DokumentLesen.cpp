@@ -689,16 +689,15 @@ void Leser::GebieteBerechnen(int k)
     clsGebiete& g = d.Gebiete();
     gebieteBerechnenGelesen = true;
     g.BerechnungsvorgabenSetzen();
-    Setze(g.Details, Ganz(k, N().DETAILS, 0, 3));
-    Setze(g.Farbig, Schalter(k, N().FARBIG));
+    if (const std::optional<int64_t> details = Ganz(k, N().DETAILS, 0, 3))
+        g.SetDetails(static_cast<int>(*details));
+    if (const std::optional<bool> farbig = Schalter(k, N().FARBIG))
+        g.SetFarbig(*farbig);
     if (const std::optional<QString> laender = Text(k, N().LAENDER)) {
-        std::fill(g.LaenderAuswahl.begin(), g.LaenderAuswahl.end(), int16_t{0});
+        g.LaenderAuswahlLeeren();
         // Countries this base map does not know are left out.
-        for (const QString& kurz : laender->split(u';', Qt::SkipEmptyParts)) {
-            const int land = app.KartenDef().index(kurz.trimmed());
-            if (land >= 1 && land < static_cast<int>(g.LaenderAuswahl.size()))
-                g.LaenderAuswahl[static_cast<size_t>(land)] = -1;
-        }
+        for (const QString& kurz : laender->split(u';', Qt::SkipEmptyParts))
+            g.SetLandGewaehlt(app.KartenDef().index(kurz.trimmed()), true);
     }
 }
 
@@ -848,9 +847,11 @@ void Leser::Abschluss()
         d.View().SetTyp(*ansicht);
     d.KartengroesseGebieteErmitteln();
     if (fokus && !fokus->trimmed().isEmpty()) {
-        d.Suchwort = fokus->trimmed();
+        clsDokument::Suchoptionen suche = d.Suche();
+        suche.Wort = fokus->trimmed();
+        d.SucheSetzen(suche);
         if (d.View().Typ() == clsView::kNormal && d.Karten().Count() > 0)
-            d.Karten().Item(1)->GeheZu(d.Suchwort);
+            d.Karten().Item(1)->GeheZu(suche.Wort);
     }
     d.SetGeaendert(false);
 }

@@ -411,13 +411,13 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     // name, so that they survive a base map with other country numbers.
     const clsKartenDef& laender = dok.App().KartenDef();
     QStringList gewaehlt;
-    for (size_t land = 1; land < g.LaenderAuswahl.size(); ++land) {
-        if (g.LaenderAuswahl[land] != 0)
+    for (size_t land = 1; land < g.LaenderAuswahl().size(); ++land) {
+        if (g.LaenderAuswahl()[land] != 0)
             gewaehlt << laender.Kurzname(static_cast<int>(land));
     }
     w.Anfang(1, u"GebieteBerechnen");
-    w.Element(2, u"Details", g.Details);
-    w.Element(2, u"Farbig", Schalter(g.Farbig));
+    w.Element(2, u"Details", g.Details());
+    w.Element(2, u"Farbig", Schalter(g.Farbig()));
     w.Element(2, u"Laender", Text(gewaehlt.join(u';'), Textart::Roh));
     w.Ende(1, u"GebieteBerechnen");
 }

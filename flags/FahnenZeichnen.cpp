@@ -548,7 +548,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         // Each hit is drawn as a red flag through the scratch record, from
         // north to south; a hit on the shown distance marker stays hidden
         // under the marker.
-        const bool textanzeige = dok.SuchenTextanzeige && !dok.SuchenFaehnchenText;
+        const bool textanzeige = dok.Suche().Textanzeige && !dok.Suche().FaehnchenText;
         for (const Suchtreffer& t : SuchtrefferZumMarkieren(dok, AktiveSuche(dok))) {
             if (dok.EntfAnzeigen && t.X == dok.EntfPx && t.Y == dok.EntfPy)
                 continue;
@@ -558,7 +558,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
             fa.X = t.X;
             fa.Y = t.Y;
             fa.Ausrichtung = 2;
-            fa.SYMBOL = dok.SuchenFahne;
+            fa.SYMBOL = dok.Suche().Fahne;
             fa.Farbe = kSuchfarbe;
             fa.Bezeichnung = textanzeige && t.Typ != Suchtreffer::Art::Fahne ? t.Text : QString();
             fa.MEMO.clear();

@@ -11,6 +11,7 @@
 #include "map/Grundkarte.h"
 #include "territories/clsGebiete.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,12 @@ void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, cons
     dok.GebietsbezeichnungenAusrichten();
 }
 
+void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste)
+{
+    GebieteWiederherstellen(dok, gebietsliste, bereichsliste);
+    dok.Bearbeitet(QCoreApplication::translate("Umkreise", "Änderungen zurücknehmen"));
+}
+
 // ---------------------------------------------------------------- catchment zones
 
 bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok)
@@ -239,10 +246,10 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     clsDaten& daten = dok.Daten();
     daten.Clear(&dok.Gebiete());
 
-    const double zone1 = dok.EZone1;
-    const double zone2 = dok.EZone2;
+    const double zone1 = dok.Umkreise().EZone1;
+    const double zone2 = dok.Umkreise().EZone2;
     const double h = dok.Abstufungen();
-    const bool summe = dok.EMitUeberschneidung;
+    const bool summe = dok.Umkreise().EMitUeberschneidung;
 
     // Each postal code counts once, at its first area.
     const int n = std::max(karte.AnzahlFlaechen(), 0);
@@ -353,9 +360,11 @@ void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
     }
 
     UmkreisUebernehmen(dok);
-    dok.EZone = static_cast<int16_t>(km);
-    dok.FahnenZusammenfassen = vorgaben.Zusammenfassen;
-    dok.FahnenEinfarbig = vorgaben.Einfarbig;
+    clsDokument::Umkreiseinstellungen e = dok.Umkreise();
+    e.EZone = static_cast<int16_t>(km);
+    e.FahnenZusammenfassen = vorgaben.Zusammenfassen;
+    e.FahnenEinfarbig = vorgaben.Einfarbig;
+    dok.UmkreiseSetzen(e);
     dok.Bearbeitet(QStringLiteral("Vertriebsgebiete berechnen"));
 }
 

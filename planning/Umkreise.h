@@ -55,6 +55,8 @@ void UmkreisUebernehmen(clsDokument& dok);
 // recomputes the derived data. A saved state without territories removes
 // the territories made since.
 void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste);
+// The same as the user's "Änderungen zurücknehmen" of a computation: an edit.
+void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste);
 
 // Replaces the data set by zone values of the flags: the number of colour
 // classes within EZone1 km, falling values over the next EZone2 km, summed

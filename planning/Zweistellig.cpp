@@ -87,12 +87,12 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     const clsOptions& optionen = dok.App().Options();
     GebieteErstellenWahl wahl;
     wahl.Stellen = 2;
-    wahl.Farbig = gebiete.Farbig;
+    wahl.Farbig = gebiete.Farbig();
     wahl.Einzelfarbe = optionen.Farben(0);
     for (int k = 0; k < 10; ++k)
         wahl.Palette[static_cast<size_t>(k)] = optionen.Farben(k);
     wahl.Untergliedern = false;
-    wahl.Laender = gebiete.LaenderAuswahl;
+    wahl.Laender = gebiete.LaenderAuswahl();
     wahl.LandDefault = dok.App().LandDefault();
     bool einLand = false;
     for (size_t land = 1; land < wahl.Laender.size() && static_cast<int>(land) < gebiete.LaenderZeilen(); ++land)

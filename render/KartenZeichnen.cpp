@@ -185,7 +185,7 @@ public:
         if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
             m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.Auffrischen();
-        if (!m_dok.Suchwort.isEmpty() && m_dok.SuchenFahne != QLatin1String(clsFahnen::kKeinSymbol) && m_haken.Suche)
+        if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol) && m_haken.Suche)
             m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         if (m_dok.EntfAnzeigen && m_haken.Messpunkt)
             m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);

@@ -254,27 +254,27 @@ bool GebieteErstellen(clsDokument& dok, const GebieteErstellenWahl& wahl)
 
 void LandWaehlen(clsDokument& dok, int land, bool gewaehlt)
 {
-    std::vector<int16_t>& wahl = dok.Gebiete().LaenderAuswahl;
+    const std::vector<int16_t>& wahl = dok.Gebiete().LaenderAuswahl();
     const int16_t neu = gewaehlt ? -1 : 0;
     if (land < 1 || land >= static_cast<int>(wahl.size()) || wahl[static_cast<size_t>(land)] == neu)
         return;
-    wahl[static_cast<size_t>(land)] = neu;
+    dok.Gebiete().SetLandGewaehlt(land, gewaehlt);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Länderauswahl"));
 }
 
 void UnterteilungWaehlen(clsDokument& dok, int details)
 {
     const auto neu = static_cast<int16_t>(std::clamp(details, 0, 3));
-    if (dok.Gebiete().Details == neu)
+    if (dok.Gebiete().Details() == neu)
         return;
-    dok.Gebiete().Details = neu;
+    dok.Gebiete().SetDetails(neu);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Unterteilung"));
 }
 
 void FarbigWaehlen(clsDokument& dok, bool farbig)
 {
-    if (dok.Gebiete().Farbig == farbig)
+    if (dok.Gebiete().Farbig() == farbig)
         return;
-    dok.Gebiete().Farbig = farbig;
+    dok.Gebiete().SetFarbig(farbig);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Farben der PLZ-Bereiche"));
 }

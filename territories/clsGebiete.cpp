@@ -23,11 +23,26 @@ clsGebiete::clsGebiete(const GebietsUmgebung& umgebung, int laender)
 
 void clsGebiete::BerechnungsvorgabenSetzen()
 {
-    Details = 0;
-    Farbig = false;
-    LaenderAuswahl.assign(static_cast<size_t>(m_laenderZeilen), 0);
-    if (LaenderAuswahl.size() > 1)
-        LaenderAuswahl[1] = -1;
+    m_details = 0;
+    m_farbig = false;
+    m_laenderAuswahl.assign(static_cast<size_t>(m_laenderZeilen), 0);
+    SetLandGewaehlt(1, true);
+}
+
+void clsGebiete::SetDetails(int details)
+{
+    m_details = static_cast<int16_t>(std::clamp(details, 0, 3));
+}
+
+void clsGebiete::SetLandGewaehlt(int land, bool gewaehlt)
+{
+    if (land >= 1 && land < static_cast<int>(m_laenderAuswahl.size()))
+        m_laenderAuswahl[static_cast<size_t>(land)] = gewaehlt ? -1 : 0;
+}
+
+void clsGebiete::LaenderAuswahlLeeren()
+{
+    std::fill(m_laenderAuswahl.begin(), m_laenderAuswahl.end(), int16_t{0});
 }
 
 clsGebiete::~clsGebiete() = default;

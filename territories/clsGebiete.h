@@ -233,9 +233,17 @@ public:
     // The choices of "Länder und PLZ-Bereiche berechnen" as in a new
     // document: the first country, no subdivision, one colour.
     void BerechnungsvorgabenSetzen();
-    bool Farbig = false;
-    int16_t Details = 0;
-    std::vector<int16_t> LaenderAuswahl; // per Landindex 1..C (slot 0 unused)
+    // Those choices; they change through the operations of
+    // territories/GebieteErstellen.h, which report the edit, and the reader.
+    bool Farbig() const { return m_farbig; }
+    void SetFarbig(bool farbig) { m_farbig = farbig; }
+    int16_t Details() const { return m_details; } // subdivision 0..3
+    void SetDetails(int details);
+    // Per Landindex 1..C (slot 0 unused): -1 chosen, 0 not.
+    const std::vector<int16_t>& LaenderAuswahl() const { return m_laenderAuswahl; }
+    // Countries outside 1..C are ignored.
+    void SetLandGewaehlt(int land, bool gewaehlt);
+    void LaenderAuswahlLeeren();
     QString Trennzeichen = QStringLiteral(";");
     int16_t Tabelle = 0;
     int16_t PLZFeld = 0;
@@ -254,6 +262,9 @@ private:
     QString Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const;
 
     GebietsUmgebung m_umgebung;
+    bool m_farbig = false;
+    int16_t m_details = 0;
+    std::vector<int16_t> m_laenderAuswahl;
     std::vector<std::unique_ptr<clsGebiet>> m_gebiete;
     int m_laenderZeilen = 0;
     std::vector<int16_t> m_tabelle;

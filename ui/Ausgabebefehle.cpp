@@ -67,7 +67,7 @@ void SeiteEinrichten(frmMain& f)
     f.AnsichtSeitenlayout();
     frmSeiteEinrichten dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
     dialog.exec();
-    dok->Bearbeitet(QObject::tr("Seite einrichten"));
+    dok->SeiteEingerichtet();
     f.Neuzeichnen();
 }
 
@@ -80,7 +80,7 @@ void Drucken(frmMain& f)
     f.AnsichtSeitenlayout();
     frmDrucken dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
     dialog.exec();
-    dok->Bearbeitet(QObject::tr("Drucken"));
+    dok->DruckdialogBeendet();
     if (dialog.Kopien() > 0) {
         Druckauftrag auftrag;
         auftrag.PaperNum = dialog.PaperNum();

@@ -130,8 +130,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
     if (clsDokument* dok = anw.ActiveDokument()) {
         chkKorrektur->setChecked(dok->Daten().Korrektur);
         clsKarte* karte = m_fenster.Anw.ActiveKarte();
-        if (karte && dok->Daten().Count() == 0 && !karte->LegendeAnzeigen) {
-            karte->LegendeAnzeigen = true;
+        if (karte && dok->DatenlegendeVorschlagen(*karte)) {
             m_geaendert = true;
             m_fuellen = true;
             chkLegende->setChecked(true);
@@ -201,14 +200,15 @@ void frmDatenBearbeiten::AnzeigeLesen()
     if (!dok)
         return;
     m_fuellen = true;
-    const int art = std::max<int>(dok->DatenAnzeigen, 0);
+    const clsDokument::Datenanzeige anzeige = dok->DatenanzeigeLesen();
+    const int art = std::max<int>(anzeige.Art, 0);
     (art == 0 ? optKeine : art == 2 ? optPunkte : optFlaechen)->setChecked(true);
-    chkBereichsweise->setChecked(dok->Gebietsweise);
+    chkBereichsweise->setChecked(anzeige.Gebietsweise);
     chkBereichsweise->setEnabled(art == 1);
     txtPunktVon->setEnabled(art == 2);
     txtPunktBis->setEnabled(art == 2);
-    txtPunktVon->setText(QLocale().toString(dok->DatenPunktGroesse));
-    txtPunktBis->setText(QLocale().toString(dok->DatenPunktGroesseBis));
+    txtPunktVon->setText(QLocale().toString(anzeige.PunktGroesse));
+    txtPunktBis->setText(QLocale().toString(anzeige.PunktGroesseBis));
     chkLegende->setChecked(karte && karte->LegendeAnzeigen);
     chkLegende->setEnabled(karte && !karte->AutoEinstellungen);
     m_fuellen = false;
@@ -219,25 +219,19 @@ void frmDatenBearbeiten::AnzeigeAendern()
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (m_fuellen || !dok)
         return;
-    dok->DatenAnzeigen = optKeine->isChecked() ? 0 : optPunkte->isChecked() ? 2 : 1;
-    if (dok->DatenAnzeigen == 2)
-        dok->Gebietsweise = false;
-    else if (dok->DatenAnzeigen == 1)
-        dok->Gebietsweise = chkBereichsweise->isChecked();
-    chkBereichsweise->setEnabled(dok->DatenAnzeigen == 1);
-    txtPunktVon->setEnabled(dok->DatenAnzeigen == 2);
-    txtPunktBis->setEnabled(dok->DatenAnzeigen == 2);
+    clsDokument::Datenanzeige anzeige;
+    anzeige.Art = optKeine->isChecked() ? 0 : optPunkte->isChecked() ? 2 : 1;
+    anzeige.Gebietsweise = chkBereichsweise->isChecked();
+    chkBereichsweise->setEnabled(anzeige.Art == 1);
+    txtPunktVon->setEnabled(anzeige.Art == 2);
+    txtPunktBis->setEnabled(anzeige.Art == 2);
+    // A size that is no positive number keeps the one before.
     bool ok = false;
     const double von = QLocale().toDouble(txtPunktVon->text(), &ok);
-    if (ok && von > 0 && von != dok->DatenPunktGroesse)
-        dok->DatenPunktGroesse = von;
+    anzeige.PunktGroesse = ok ? von : 0;
     const double bis = QLocale().toDouble(txtPunktBis->text(), &ok);
-    if (ok && bis > 0 && bis != dok->DatenPunktGroesseBis)
-        dok->DatenPunktGroesseBis = bis;
-    if (clsKarte* karte = m_fenster.Anw.ActiveKarte())
-        karte->LegendeAnzeigen = chkLegende->isChecked();
-    dok->ColorIndexNeu();
-    dok->Bearbeitet(tr("Anzeigeoptionen"));
+    anzeige.PunktGroesseBis = ok ? bis : 0;
+    dok->DatenanzeigeSetzen(anzeige, m_fenster.Anw.ActiveKarte(), chkLegende->isChecked());
     m_fenster.Neuzeichnen();
 }
 
@@ -412,7 +406,7 @@ void frmDatenBearbeiten::done(int ergebnis)
     if (m_geaendert) {
         m_geaendert = false;
         if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-            dok->Bearbeitet(tr("PLZ-Daten bearbeiten"));
+            dok->DatenBearbeitet();
     }
     m_fenster.WerkzeugdialogAbmelden(this);
     QDialog::done(ergebnis);

@@ -47,8 +47,8 @@ frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster) : QDialog(&fenster), m_fe
         feld->installEventFilter(this);
         return feld;
     };
-    txtZone1 = zahlfeld(dok.EZone1);
-    txtZone2 = zahlfeld(dok.EZone2);
+    txtZone1 = zahlfeld(dok.Umkreise().EZone1);
+    txtZone2 = zahlfeld(dok.Umkreise().EZone2);
     txtGesamt = new QLineEdit(this);
     txtGesamt->setReadOnly(true);
     txtGesamt->setFocusPolicy(Qt::NoFocus);
@@ -67,7 +67,7 @@ frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster) : QDialog(&fenster), m_fe
     haupt->addLayout(gitter);
 
     chkUeberschneidung = new QCheckBox(tr("bei Überschneidung von Gebieten die Werte aufaddieren"), this);
-    chkUeberschneidung->setChecked(dok.EMitUeberschneidung);
+    chkUeberschneidung->setChecked(dok.Umkreise().EMitUeberschneidung);
     haupt->addWidget(chkUeberschneidung);
 
     // The zones are values of single postal codes: said before they switch the display.
@@ -139,11 +139,13 @@ bool frmEinzugsbereich::Berechnen()
         return static_cast<int16_t>(
             std::clamp(RundenInt(NumWert(QString(feld->text()).replace(u',', u'.'))), -32768, 32767));
     };
-    dok->EZone1 = zahl(txtZone1);
-    dok->EZone2 = zahl(txtZone2);
-    txtZone1->setText(QString::number(dok->EZone1));
-    txtZone2->setText(QString::number(dok->EZone2));
-    dok->EMitUeberschneidung = chkUeberschneidung->isChecked();
+    clsDokument::Umkreiseinstellungen e = dok->Umkreise();
+    e.EZone1 = zahl(txtZone1);
+    e.EZone2 = zahl(txtZone2);
+    e.EMitUeberschneidung = chkUeberschneidung->isChecked();
+    dok->UmkreiseSetzen(e);
+    txtZone1->setText(QString::number(e.EZone1));
+    txtZone2->setText(QString::number(e.EZone2));
     const bool umgestellt = EinzugsbereicheBerechnen(*dok);
     if (umgestellt) {
         lblHinweis->setText(tr("Die PLZ-Daten werden jetzt je PLZ-Gebiet eingefärbt (die Summierung nach "

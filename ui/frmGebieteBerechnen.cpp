@@ -54,7 +54,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
         auto* eintrag = new QListWidgetItem(laender.BezeichnungKurz(k) + QLatin1Char('-') + laender.BezeichnungLang(k),
                                             lstLaender);
         eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
-        const std::vector<int16_t>& wahl = dok ? dok->Gebiete().LaenderAuswahl : std::vector<int16_t>{};
+        const std::vector<int16_t>& wahl = dok ? dok->Gebiete().LaenderAuswahl() : std::vector<int16_t>{};
         const bool an = k < static_cast<int>(wahl.size()) && wahl[static_cast<size_t>(k)] != 0;
         eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
     }
@@ -115,9 +115,9 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
     haupt->addLayout(unten);
 
     m_laden = true;
-    const int detail = dok ? std::clamp<int>(dok->Gebiete().Details, 0, 3) : 0;
+    const int detail = dok ? std::clamp<int>(dok->Gebiete().Details(), 0, 3) : 0;
     optDetails[detail]->setChecked(true);
-    optFarbig[dok && dok->Gebiete().Farbig ? 1 : 0]->setChecked(true);
+    optFarbig[dok && dok->Gebiete().Farbig() ? 1 : 0]->setChecked(true);
     m_laden = false;
     FarbeZeigen();
 

@@ -378,12 +378,8 @@ void frmMain::Neuzeichnen()
             m_zeichnetGerade = false;
             return;
         }
-        if (clsKarte* k1 = dok->Karten().Item(1)) {
-            k1->x1 = 0;
-            k1->y1 = 0;
-            k1->x2 = picAnsicht->width();
-            k1->y2 = picAnsicht->height();
-        }
+        if (clsKarte* k1 = dok->Karten().Item(1))
+            k1->RahmenSetzen(0, 0, picAnsicht->width(), picAnsicht->height());
         if (Anw.ActiveKarte())
             Scroll();
         // The highlighted territory may have changed with the last edit.
@@ -484,9 +480,9 @@ void frmMain::KartenScrollGeaendert(bool horizontal)
     if (!k || !dok || fit <= 0)
         return;
     if (horizontal)
-        k->x0 = -scrH->value() * 10.0 / k->F / fit;
+        k->AusschnittSetzen(-scrH->value() * 10.0 / k->F / fit, k->y0);
     else
-        k->y0 = -scrV->value() * 10.0 / k->F / fit;
+        k->AusschnittSetzen(k->x0, -scrV->value() * 10.0 / k->F / fit);
     Zeichnen(false);
     if (dok->View().Typ() == clsView::kSeitenlayout)
         RahmenZeichnen(0, 0, 0);
@@ -563,9 +559,7 @@ void frmMain::Uebersichtskarte()
     clsKarte* k = Anw.ActiveKarte();
     if (!k)
         return;
-    k->F = 1;
-    k->x0 = 0;
-    k->y0 = 0;
+    k->Uebersicht();
     Neuzeichnen();
 }
 
@@ -578,10 +572,7 @@ void frmMain::objAusrichten(clsKarte* k, int x2, int y2)
     const double hoehe = picAnsicht->height() / z;
     if (k->x2 == x2 && k->y2 == y2 && breite >= x2 && hoehe >= y2)
         return;
-    k->x2 = x2;
-    k->y2 = y2;
-    k->x2 = std::max(std::min(k->x2, static_cast<int32_t>(Ganzzahl(breite))), k->x1 + 100);
-    k->y2 = std::max(std::min(k->y2, static_cast<int32_t>(Ganzzahl(hoehe))), k->y1 + 100);
+    k->RahmenEckeSetzen(x2, y2, static_cast<int32_t>(Ganzzahl(breite)), static_cast<int32_t>(Ganzzahl(hoehe)));
     Neuzeichnen();
 }
 
@@ -602,9 +593,8 @@ void frmMain::AnsichtNormal()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    dok->View().SetTyp(clsView::kNormal);
+    dok->AnsichtSetzen(clsView::kNormal);
     Anw.SetActiveText(nullptr);
-    dok->Bearbeitet(QStringLiteral("Ansicht"));
     Neuzeichnen();
 }
 
@@ -613,12 +603,11 @@ void frmMain::AnsichtSeitenlayout()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    dok->View().SetTyp(clsView::kSeitenlayout);
+    dok->AnsichtSetzen(clsView::kSeitenlayout);
     WerkzeugBeenden();
     if (dok->Karten().Count() >= 2 && !Anw.ActiveKarte())
         Anw.SetActiveKarte(dok->Karten().Item(2));
     Anw.SetActiveText(nullptr);
-    dok->Bearbeitet(QStringLiteral("Ansicht"));
     Neuzeichnen();
     Tipp(QStringLiteral("Seiten-Layout-Ansicht"));
 }

@@ -357,7 +357,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     auto knopf = [&setze](const QString& k, bool regel) { setze(QStringLiteral("Knopf:") + k, regel); };
 
     if (dok) {
-        const bool suche = !dok->Suchwort.isEmpty();
+        const bool suche = !dok->Suche().Wort.isEmpty();
         m_befehle.value(QStringLiteral("Knopf:Fernglass"))->setChecked(suche);
         m_befehle.value(QStringLiteral("Suchen"))->setChecked(suche);
     }
@@ -479,7 +479,7 @@ void frmMain::KnoepfeAktualisieren()
     if (const clsKarte* k = Anw.ActiveKarte())
         pruefen(QStringLiteral("Knopf:Autobahnen"), k->StrassenAnzeigen);
     if (dok)
-        pruefen(QStringLiteral("Knopf:Fernglass"), !dok->Suchwort.isEmpty());
+        pruefen(QStringLiteral("Knopf:Fernglass"), !dok->Suche().Wort.isEmpty());
 }
 
 // ---------------------------------------------------------------- documents
@@ -518,12 +518,8 @@ void frmMain::NeuesDokumentVervollstaendigen(clsDokument& dok)
     clsDokument::AenderungenAussetzen bauen(dok);
     if (dok.StandardGebietAnlegen())
         dok.ZuordnungNeuBerechnen();
-    if (dok.Karten().Count() == 1) {
-        clsKarte* seite = dok.Karten().Add();
-        seite->Rahmen = true;
-        seite->AutoEinstellungen = true;
-        dok.AutoEinstellungenUebernehmen(*seite);
-    }
+    if (dok.Karten().Count() == 1)
+        dok.KarteEinfuegen(nullptr, false);
     dok.SetGeaendert(false);
 }
 
@@ -676,22 +672,10 @@ void frmMain::KarteEinfuegen()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    clsKarte* vorher = Anw.ActiveKarte();
-    clsKarte* k = dok->Karten().Add();
-    const int versatz = 20 * k->Name.right(1).toInt();
-    k->x1 += versatz;
-    k->y1 += versatz;
-    k->x2 += versatz;
-    k->y2 += versatz;
-    if (vorher)
-        k->FahnenAnzeigen = vorher->FahnenAnzeigen;
-    k->Rahmen = true;
-    k->AutoEinstellungen = true;
-    dok->AutoEinstellungenUebernehmen(*k);
+    clsKarte* k = dok->KarteEinfuegen(Anw.ActiveKarte());
     Anw.SetActiveKarte(k);
     Anw.SetActiveText(nullptr);
     Scroll();
-    dok->Bearbeitet(tr("Karte einfügen"));
     Neuzeichnen();
 }
 
@@ -700,13 +684,11 @@ void frmMain::Reihenfolge(bool vordergrund)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return;
-    if (clsKarte* k = Anw.ActiveKarte())
-        dok->Karten().Replace(k->Name, vordergrund ? dok->Karten().Count() : 2);
-    else if (clsText* t = Anw.ActiveText())
-        dok->Texte().Replace(t->Name(), vordergrund ? dok->Texte().Count() : 1);
-    else
+    clsKarte* k = Anw.ActiveKarte();
+    clsText* t = k ? nullptr : Anw.ActiveText();
+    if (!k && !t)
         return;
-    dok->Bearbeitet(tr("Reihenfolge"));
+    dok->ReihenfolgeAendern(k, t, vordergrund);
     Neuzeichnen();
 }
 
@@ -764,7 +746,7 @@ void frmMain::EntfernungsmarkerBefehl()
     if (!dok)
         return;
     if (dok->EntfAnzeigen) {
-        dok->EntfAnzeigen = false;
+        dok->EntfernungsmarkerAusblenden();
         if (m_werkzeug == QLatin1String("Messpunkt"))
             WerkzeugBeenden();
         Neuzeichnen();
@@ -782,8 +764,7 @@ void frmMain::AlleFahnenLoeschen()
                              Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
         != MeldungAntwort::Ja)
         return;
-    dok->Fahnen().Clear();
-    dok->Bearbeitet(tr("Alle Fahnen löschen"));
+    dok->AlleFahnenLoeschen();
     Neuzeichnen();
 }
 
@@ -833,8 +814,7 @@ void frmMain::StrassenUmschalten()
     clsKarte* k = Anw.ActiveKarte();
     if (!k || !Anw.ActiveDokument())
         return;
-    k->StrassenAnzeigen = !k->StrassenAnzeigen;
-    Anw.ActiveDokument()->Bearbeitet(tr("Autobahnen"));
+    Anw.ActiveDokument()->StrassenUmschalten(*k);
     Neuzeichnen();
 }
 
@@ -917,13 +897,13 @@ void frmMain::TasteEsc()
     MenuesAktualisieren();
     if (!dok)
         return;
-    if (!dok->Suchwort.isEmpty()) {
-        dok->Suchwort.clear();
-        dok->EntfAnzeigen = false;
+    if (!dok->Suche().Wort.isEmpty()) {
+        dok->SucheBeenden();
+        dok->EntfernungsmarkerAusblenden();
         m_befehle.value(QStringLiteral("Knopf:Fernglass"))->setChecked(false);
         m_befehle.value(QStringLiteral("Suchen"))->setChecked(false);
     } else if (dok->EntfAnzeigen) {
-        dok->EntfAnzeigen = false;
+        dok->EntfernungsmarkerAusblenden();
     } else {
         return;
     }
@@ -1031,8 +1011,7 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         });
         m->addAction(tr("Fahne löschen"), this, [this, fahne] {
             if (clsDokument* d = Anw.ActiveDokument(); d && fahne <= d->Fahnen().Count()) {
-                d->Fahnen().Remove(fahne);
-                d->Bearbeitet(tr("Fahne löschen"));
+                d->FahneLoeschen(fahne);
                 m_fahne = 0;
                 Neuzeichnen();
             }
@@ -1043,10 +1022,7 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         if (!d || !Anw.ActiveKarte())
             return;
         const QPoint p = KartenPunkt(m_xc, m_yc);
-        d->EntfPx = static_cast<int16_t>(p.x());
-        d->EntfPy = static_cast<int16_t>(p.y());
-        d->EntfAnzeigen = true;
-        d->Bearbeitet(tr("Entfernungsmarker"));
+        d->EntfernungsmarkerSetzen(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
         Neuzeichnen();
     });
 

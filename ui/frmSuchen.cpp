@@ -230,12 +230,14 @@ int frmSuchen::Vergroesserung() const
 
 void frmSuchen::InsDokument(bool ok) const
 {
-    m_dok.Suchwort = ok ? txtSuchen->text() : QString();
-    m_dok.SuchenFahne = cboSymbol->currentText();
-    m_dok.SuchenGanzesWort = chkGanzesWort->isChecked();
-    m_dok.SuchenEntfernung = chkEntfernung->isChecked();
-    m_dok.SuchenFaehnchenText = optFaehnchentext->isChecked();
-    m_dok.SuchenTextanzeige = chkTextanzeige->isChecked();
+    clsDokument::Suchoptionen suche;
+    suche.Wort = ok ? txtSuchen->text() : QString();
+    suche.Fahne = cboSymbol->currentText();
+    suche.GanzesWort = chkGanzesWort->isChecked();
+    suche.Entfernung = chkEntfernung->isChecked();
+    suche.FaehnchenText = optFaehnchentext->isChecked();
+    suche.Textanzeige = chkTextanzeige->isChecked();
+    m_dok.SucheSetzen(suche);
 }
 
 void frmSuchen::done(int ergebnis)
@@ -250,8 +252,8 @@ void SuchbefehlAnbinden(frmMain& f)
         clsDokument* dok = f.Anw.ActiveDokument();
         if (!dok)
             return;
-        if (!dok->Suchwort.isEmpty()) {
-            dok->Suchwort.clear();
+        if (!dok->Suche().Wort.isEmpty()) {
+            dok->SucheBeenden();
             f.MenuesAktualisieren();
             f.Neuzeichnen();
             return;
@@ -262,21 +264,15 @@ void SuchbefehlAnbinden(frmMain& f)
         const bool ok = d.exec() == QDialog::Accepted;
         d.InsDokument(ok);
         clsKarte* karte = f.Anw.ActiveKarte();
-        if (!dok->Suchwort.isEmpty() && d.chkFokus->isChecked() && karte) {
-            const double vorher = karte->F;
-            if (d.Vergroesserung() > 0)
-                karte->F = d.Vergroesserung();
-            if (!karte->GeheZu(dok->Suchwort))
-                karte->F = vorher;
-            else if (dok->SuchenEntfernung)
-                dok->EntfAnzeigen = true;
+        if (!dok->Suche().Wort.isEmpty() && d.chkFokus->isChecked() && karte) {
+            dok->SuchtrefferZeigen(*karte, d.Vergroesserung());
             f.MenuesAktualisieren();
             f.Neuzeichnen();
             return;
         }
         f.MenuesAktualisieren();
         // Without going to a hit, the marks appear with the next drawing.
-        if (!dok->Suchwort.isEmpty())
+        if (!dok->Suche().Wort.isEmpty())
             f.Neuzeichnen();
     };
     f.BefehlAnbinden(QStringLiteral("Suchen"), suchen);

@@ -147,12 +147,13 @@ frmText::frmText(frmMain& fenster, clsText& text)
         const QFont f = QFontDialog::getFont(&ok, SchriftAusAngabe(s), this, tr("Schrift"));
         if (!ok)
             return;
-        m_text.Font.Name = f.family();
-        m_text.Font.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font.Size;
-        m_text.Font.Bold = f.bold();
-        m_text.Font.Italic = f.italic();
+        clsFont schrift = m_text.Font;
+        schrift.Name = f.family();
+        schrift.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font.Size;
+        schrift.Bold = f.bold();
+        schrift.Italic = f.italic();
+        Aendern([&schrift](clsTexte& t, clsText& text) { t.SchriftSetzen(text, schrift); });
         Zeichentabelle->update();
-        Geaendert(tr("Schrift"));
     });
     connect(txtFarbe, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = txtFarbe->cursorPosition();
@@ -165,17 +166,16 @@ frmText::frmText(frmMain& fenster, clsText& text)
         const QColor c = QColorDialog::getColor(QColor::fromRgb(QRgbAusFarbe(m_text.Font.Color)), this);
         if (!c.isValid())
             return;
-        m_text.Font.Color = FarbeAusQColor(c.rgb());
-        txtFarbe->setText(FarbeZuText(m_text.Font.Color));
+        const uint32_t farbe = FarbeAusQColor(c.rgb());
+        txtFarbe->setText(FarbeZuText(farbe));
         m_farbeBearbeitet = false;
         FarbeAnzeigen();
-        Geaendert(tr("Textfarbe"));
+        Aendern([farbe](clsTexte& t, clsText& text) { t.FarbeSetzen(text, farbe); });
         if (m_fenster.Dialoge.Tipp)
             m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
     });
     connect(chkTransparent, &QCheckBox::toggled, this, [this](bool an) {
-        m_text.Transparent = an;
-        Geaendert(tr("Hintergrund transparent"));
+        Aendern([an](clsTexte& t, clsText& text) { t.TransparentSetzen(text, an); });
     });
     connect(tabelle, &QPushButton::clicked, this, [this] { Zeichentabelle->setVisible(!Zeichentabelle->isVisible()); });
     connect(loeschen, &QPushButton::clicked, this, [this] { TextLoeschen(); });
@@ -190,10 +190,10 @@ frmText::frmText(frmMain& fenster, clsText& text)
     }
 }
 
-void frmText::Geaendert(const QString& was)
+void frmText::Aendern(const std::function<void(clsTexte&, clsText&)>& aenderung)
 {
     if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-        dok->Bearbeitet(was);
+        aenderung(dok->Texte(), m_text);
     m_fenster.Neuzeichnen();
 }
 
@@ -211,8 +211,7 @@ void frmText::TextUebernehmen()
     const QString neu = MitCRLF(txtText->toPlainText());
     if (neu == m_text.Text)
         return;
-    m_text.Text = neu;
-    Geaendert(tr("Text"));
+    Aendern([&neu](clsTexte& t, clsText& text) { t.TextSetzen(text, neu); });
 }
 
 void frmText::FarbeUebernehmen()
@@ -220,8 +219,8 @@ void frmText::FarbeUebernehmen()
     if (m_geloescht || !m_farbeBearbeitet)
         return;
     m_farbeBearbeitet = false;
-    m_text.Font.Color = TextZuFarbe(txtFarbe->text());
-    Geaendert(tr("Textfarbe"));
+    const uint32_t farbe = TextZuFarbe(txtFarbe->text());
+    Aendern([farbe](clsTexte& t, clsText& text) { t.FarbeSetzen(text, farbe); });
 }
 
 void frmText::ZeichenAnhaengen(int code)

@@ -4,11 +4,14 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 class clsText;
+class clsTexte;
 class frmMain;
 
 class frmText : public QDialog
@@ -36,7 +39,8 @@ protected:
     void reject() override;
 
 private:
-    void Geaendert(const QString& was);
+    // Applies a change of the text through the document's texts and redraws.
+    void Aendern(const std::function<void(clsTexte&, clsText&)>& aenderung);
     void FarbeAnzeigen();
 
     frmMain& m_fenster;

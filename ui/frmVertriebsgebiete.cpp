@@ -56,7 +56,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster) : QDialog(&fenster), 
 
     auto* zone = new QHBoxLayout;
     zone->addWidget(new QLabel(tr("Umkreis"), this));
-    txtZone = new QLineEdit(QString::number(dok.EZone), this);
+    txtZone = new QLineEdit(QString::number(dok.Umkreise().EZone), this);
     txtZone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtZone));
     txtZone->setFixedWidth(txtZone->fontMetrics().horizontalAdvance(QStringLiteral("9999999")) + 10);
     txtZone->setAlignment(Qt::AlignRight);
@@ -67,7 +67,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster) : QDialog(&fenster), 
     haupt->addLayout(zone);
 
     chkZusammenfassen = new QCheckBox(tr("Fahnen mit gleicher Bezeichnung in einem PLZ-Bereich zusammenfassen"), this);
-    chkZusammenfassen->setChecked(dok.FahnenZusammenfassen);
+    chkZusammenfassen->setChecked(dok.Umkreise().FahnenZusammenfassen);
     haupt->addWidget(chkZusammenfassen);
 
     auto* fraFarben = new QGroupBox(tr("Farben"), this);
@@ -77,7 +77,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster) : QDialog(&fenster), 
     optFarben[1] = new QRadioButton(tr("Farben der Fahnen verwenden"), fraFarben);
     gruppe->addButton(optFarben[0], 0);
     gruppe->addButton(optFarben[1], 1);
-    optFarben[dok.FahnenEinfarbig ? 0 : 1]->setChecked(true);
+    optFarben[dok.Umkreise().FahnenEinfarbig ? 0 : 1]->setChecked(true);
     txtFarbe = new QLineEdit(this);
     txtFarbe->setMaxLength(6);
     txtFarbe->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
@@ -187,8 +187,7 @@ void frmVertriebsgebiete::Zuruecknehmen()
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (!dok || !m_berechnet)
         return;
-    GebieteWiederherstellen(*dok, m_gebiete, m_bereiche);
-    dok->Bearbeitet(tr("Änderungen zurücknehmen"));
+    BerechnungZuruecknehmen(*dok, m_gebiete, m_bereiche);
     m_berechnet = false;
     cmdRueckgaengig->setEnabled(false);
     m_fenster.Neuzeichnen();

@@ -28,19 +28,19 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
     EXPECT_FALSE(d.NullwerteAnzeigen);
     EXPECT_EQ(d.DatenPunktGroesse, 1.0);
     EXPECT_EQ(d.DatenPunktGroesseBis, 0.0);
-    EXPECT_TRUE(d.FahnenEinfarbig);
-    EXPECT_TRUE(d.FahnenZusammenfassen);
-    EXPECT_EQ(d.EZone, 50);
-    EXPECT_EQ(d.EZone1, 50);
-    EXPECT_EQ(d.EZone2, 50);
-    EXPECT_TRUE(d.EMitUeberschneidung);
+    EXPECT_TRUE(d.Umkreise().FahnenEinfarbig);
+    EXPECT_TRUE(d.Umkreise().FahnenZusammenfassen);
+    EXPECT_EQ(d.Umkreise().EZone, 50);
+    EXPECT_EQ(d.Umkreise().EZone1, 50);
+    EXPECT_EQ(d.Umkreise().EZone2, 50);
+    EXPECT_TRUE(d.Umkreise().EMitUeberschneidung);
     EXPECT_EQ(d.FahnenAktIntervall, 60);
     EXPECT_EQ(d.FahnenAktTrennzeichen, QStringLiteral(";"));
     EXPECT_TRUE(d.FahnenAktKorrektur);
     EXPECT_EQ(d.FahnenAktFarbe, 16711680u); // blue
     EXPECT_EQ(d.GebieteAktIntervall, 60);
     EXPECT_FALSE(d.GebieteAutostart);
-    EXPECT_TRUE(d.Suchwort.isEmpty());
+    EXPECT_TRUE(d.Suche().Wort.isEmpty());
     EXPECT_TRUE(d.Version.isEmpty());
     EXPECT_TRUE(d.Hintergrundbild().isNull());
     EXPECT_EQ(d.x1, 0);

@@ -399,7 +399,11 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
         {"Gladbach", false, true, 5, 5},
     };
     for (const auto& f : faelle) {
-        d.SuchenGanzesWort = f.ganzesWort;
+        {
+            clsDokument::Suchoptionen s = d.Suche();
+            s.GanzesWort = f.ganzesWort;
+            d.SucheSetzen(s);
+        }
         k.x0 = -1;
         k.y0 = -1;
         EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), f.gefunden) << f.text;
@@ -424,17 +428,29 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     clsKarte& k = *d.Karten().Item(1);
     ASSERT_TRUE(k.GeheZu(QStringLiteral("Linz")));
     EXPECT_EQ(d.EntfPx, 0);
-    d.SuchenEntfernung = true;
+    {
+        clsDokument::Suchoptionen s = d.Suche();
+        s.Entfernung = true;
+        d.SucheSetzen(s);
+    }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("A-41516")));
     EXPECT_EQ(d.EntfPx, 105);
     EXPECT_EQ(d.EntfPy, 105);
 
     // A flag search looks at flag texts only: the place name is no hit.
-    d.SuchenFaehnchenText = true;
+    {
+        clsDokument::Suchoptionen s = d.Suche();
+        s.FaehnchenText = true;
+        d.SucheSetzen(s);
+    }
     EXPECT_FALSE(k.GeheZu(QStringLiteral("Linz")));
 
     // Without a map extent the view cannot be centred but the hit counts.
-    d.SuchenFaehnchenText = false;
+    {
+        clsDokument::Suchoptionen s = d.Suche();
+        s.FaehnchenText = false;
+        d.SucheSetzen(s);
+    }
     u.App->dX = 0;
     k.x0 = -7;
     EXPECT_TRUE(k.GeheZu(QStringLiteral("Linz")));
@@ -455,8 +471,12 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     fahnen.Add(41517, 1, 90, 20, QStringLiteral("Zentrale"), 255, 0, false, {}, {}, {});
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
-    d.SuchenFaehnchenText = true;
-    d.SuchenEntfernung = true;
+    {
+        clsDokument::Suchoptionen s = d.Suche();
+        s.FaehnchenText = true;
+        s.Entfernung = true;
+        d.SucheSetzen(s);
+    }
 
     const struct
     {
@@ -474,7 +494,11 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         {"41515", false, 0, 0},
     };
     for (const auto& f : faelle) {
-        d.SuchenGanzesWort = f.ganzesWort;
+        {
+            clsDokument::Suchoptionen s = d.Suche();
+            s.GanzesWort = f.ganzesWort;
+            d.SucheSetzen(s);
+        }
         k.x0 = -1;
         k.y0 = -1;
         d.EntfPx = -5;

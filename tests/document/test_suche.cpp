@@ -151,14 +151,26 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
     k.x2 = 400;
     k.y2 = 300;
     k.F = 8;
-    u.Dok->SuchenEntfernung = true;
+    {
+        clsDokument::Suchoptionen s = u.Dok->Suche();
+        s.Entfernung = true;
+        u.Dok->SucheSetzen(s);
+    }
 
-    u.Dok->SuchenFaehnchenText = true;
+    {
+        clsDokument::Suchoptionen s = u.Dok->Suche();
+        s.FaehnchenText = true;
+        u.Dok->SucheSetzen(s);
+    }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("aussendienst")));
     EXPECT_EQ(u.Dok->EntfPx, 65);
     EXPECT_EQ(u.Dok->EntfPy, 35);
 
-    u.Dok->SuchenFaehnchenText = false;
+    {
+        clsDokument::Suchoptionen s = u.Dok->Suche();
+        s.FaehnchenText = false;
+        u.Dok->SucheSetzen(s);
+    }
     const double x0 = k.x0;
     const double y0 = k.y0;
     EXPECT_FALSE(k.GeheZu(QStringLiteral("Hamburg")));
@@ -208,7 +220,11 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
 
     // "Go to" takes the best hit too.
     clsKarte& k = *u.Dok->Karten().Item(1);
-    u.Dok->SuchenEntfernung = true;
+    {
+        clsDokument::Suchoptionen s = u.Dok->Suche();
+        s.Entfernung = true;
+        u.Dok->SucheSetzen(s);
+    }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("Wien")));
     EXPECT_EQ(u.Dok->EntfPx, wien.BezX);
     EXPECT_EQ(u.Dok->EntfPy, wien.BezY);

@@ -260,15 +260,15 @@ TEST(Dokumentdatei, WahlDerGebietsberechnungKommtZurueck)
 
     clsDokument* neu = Speichern(u, d, QStringLiteral("wahl.vkr"));
     ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(neu->Gebiete().Details, 2);
-    EXPECT_TRUE(neu->Gebiete().Farbig);
-    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, 0, -1, -1}));
+    EXPECT_EQ(neu->Gebiete().Details(), 2);
+    EXPECT_TRUE(neu->Gebiete().Farbig());
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl(), (std::vector<int16_t>{0, 0, -1, -1}));
 
     // None ticked stays none ticked; a country this map does not know is left out.
     QString ohne = text;
     ohne.replace(QStringLiteral("<Laender>A;CH</Laender>"), QStringLiteral("<Laender>XY</Laender>"));
     ASSERT_TRUE(DokumentTextLesen(*neu, NachWindows1252(ohne), u.Meldung));
-    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, 0, 0, 0}));
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl(), (std::vector<int16_t>{0, 0, 0, 0}));
 
     // A file from before the element gets the choices of a new document,
     // whatever the document held.
@@ -277,20 +277,20 @@ TEST(Dokumentdatei, WahlDerGebietsberechnungKommtZurueck)
                                   QRegularExpression::DotMatchesEverythingOption));
     ASSERT_FALSE(alt.contains(QStringLiteral("GebieteBerechnen")));
     ASSERT_TRUE(DokumentTextLesen(*neu, NachWindows1252(alt), u.Meldung));
-    EXPECT_EQ(neu->Gebiete().Details, 0);
-    EXPECT_FALSE(neu->Gebiete().Farbig);
-    EXPECT_EQ(neu->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, -1, 0, 0}));
+    EXPECT_EQ(neu->Gebiete().Details(), 0);
+    EXPECT_FALSE(neu->Gebiete().Farbig());
+    EXPECT_EQ(neu->Gebiete().LaenderAuswahl(), (std::vector<int16_t>{0, -1, 0, 0}));
     QFile datei(u.Pfad(QStringLiteral("alt.vkr")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(NachWindows1252(alt));
     datei.close();
     clsDokument* altesDokument = DokumentOeffnen(*u.App, u.Pfad(QStringLiteral("alt.vkr")), u.Meldung);
     ASSERT_NE(altesDokument, nullptr);
-    EXPECT_EQ(altesDokument->Gebiete().Details, 0);
-    EXPECT_EQ(altesDokument->Gebiete().LaenderAuswahl, (std::vector<int16_t>{0, -1, 0, 0}));
+    EXPECT_EQ(altesDokument->Gebiete().Details(), 0);
+    EXPECT_EQ(altesDokument->Gebiete().LaenderAuswahl(), (std::vector<int16_t>{0, -1, 0, 0}));
 
     // A linked territory source that is a document file leaves the choices alone.
     UnterteilungWaehlen(*altesDokument, 3);
     ASSERT_TRUE(GebieteAusDokumentLesen(*altesDokument, u.Pfad(QStringLiteral("wahl.vkr")), u.Meldung));
-    EXPECT_EQ(altesDokument->Gebiete().Details, 3);
+    EXPECT_EQ(altesDokument->Gebiete().Details(), 3);
 }

@@ -160,8 +160,12 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
     k.Dok->Skala(5, 0xFFFFFF, 0x0000FF);
     k.Dok->Gebietsweise = false;
     k.Gebiet(1, QStringLiteral("Alle"), 0, 99999);
-    k.Dok->EZone1 = 10;
-    k.Dok->EZone2 = 20;
+    {
+        clsDokument::Umkreiseinstellungen e = k.Dok->Umkreise();
+        e.EZone1 = 10;
+        e.EZone2 = 20;
+        k.Dok->UmkreiseSetzen(e);
+    }
     k.Dok->Daten().SetzeZelle(1, 12345, 77, 1);
     k.Dok->Karten().Item(1)->Datenbeschriftung = true;
     k.Fahne(10000, QStringLiteral("Filiale"));
@@ -202,9 +206,13 @@ TEST(Einzugsbereiche, OverlapsAreSummedUpToTheTopClassOrTakeTheLargerValue)
         k.Flaeche(10003, 1276, 1368);
         k.Laden();
         k.Dok->Skala(5, 0xFFFFFF, 0x0000FF);
-        k.Dok->EZone1 = 10;
-        k.Dok->EZone2 = 20;
-        k.Dok->EMitUeberschneidung = f.Summe;
+        {
+            clsDokument::Umkreiseinstellungen e = k.Dok->Umkreise();
+            e.EZone1 = 10;
+            e.EZone2 = 20;
+            e.EMitUeberschneidung = f.Summe;
+            k.Dok->UmkreiseSetzen(e);
+        }
         k.Fahne(10000, QStringLiteral("A"));
         k.Fahne(10009, QStringLiteral("B"));
         EinzugsbereicheBerechnen(*k.Dok);
@@ -222,8 +230,12 @@ TEST(Einzugsbereiche, WithoutOuterZoneOnlyTheInnerZoneIsMarked)
     k.Flaeche(10002, 1190, 1000); // 10.7 km
     k.Laden();
     k.Dok->Skala(4, 0xFFFFFF, 0x0000FF);
-    k.Dok->EZone1 = 10;
-    k.Dok->EZone2 = 0;
+    {
+        clsDokument::Umkreiseinstellungen e = k.Dok->Umkreise();
+        e.EZone1 = 10;
+        e.EZone2 = 0;
+        k.Dok->UmkreiseSetzen(e);
+    }
     k.Fahne(10000, QStringLiteral("A"));
     EinzugsbereicheBerechnen(*k.Dok);
     EXPECT_EQ(k.Dok->Daten().Zelle(1, 10001).Wert, 4);
@@ -269,8 +281,8 @@ TEST(Vertriebsgebiete, EachFlagClaimsItsSurroundingsAndTiesGoToTheLaterFlag)
     for (int i = 6; i <= 10; ++i)
         EXPECT_EQ(k.Nr(10000 + i), ost) << i;
     EXPECT_EQ(k.Nr(10011), 0) << "unassigned areas stay unassigned";
-    EXPECT_EQ(k.Dok->EZone, 60);
-    EXPECT_FALSE(k.Dok->FahnenEinfarbig);
+    EXPECT_EQ(k.Dok->Umkreise().EZone, 60);
+    EXPECT_FALSE(k.Dok->Umkreise().FahnenEinfarbig);
     EXPECT_TRUE(k.Dok->Geaendert());
     // The range list follows the table.
     QString gebiete, bereiche;
@@ -288,7 +300,7 @@ TEST(Vertriebsgebiete, AreasNoFlagReachesKeepTheirTerritory)
     EXPECT_EQ(k.Nr(10002), west);
     EXPECT_EQ(k.Nr(10003), 1);
     EXPECT_EQ(k.Gebiete().ItemNr(west)->Color, 0x336699u) << "one colour for all";
-    EXPECT_EQ(k.Dok->EZone, 20);
+    EXPECT_EQ(k.Dok->Umkreise().EZone, 20);
 }
 
 TEST(Vertriebsgebiete, FlagsOfOneTextFormOneTerritoryWhenCombined)
@@ -327,7 +339,7 @@ TEST(Vertriebsgebiete, RadiusIsClampedAndRestoringGivesTheSavedState)
     QString gebiete, bereiche;
     k.Gebiete().GebietezuText(gebiete, bereiche);
     VertriebsgebieteBerechnen(*k.Dok, {50000, false, true, 0x336699});
-    EXPECT_EQ(k.Dok->EZone, 30000);
+    EXPECT_EQ(k.Dok->Umkreise().EZone, 30000);
     EXPECT_EQ(k.Nr(10010), k.Nr(10000)) << "everything within 9999 km";
     GebieteWiederherstellen(*k.Dok, gebiete, bereiche);
     EXPECT_EQ(k.Gebiete().Count(), 2);

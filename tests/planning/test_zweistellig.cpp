@@ -275,7 +275,7 @@ TEST(Zweistellig, OhneOderMitEinemGebietKeineFrage)
 TEST(Zweistellig, OhneGewaehltesLandEineMeldungUndKeineAenderung)
 {
     Vorwahlkarte u;
-    std::fill(u.Gebiete().LaenderAuswahl.begin(), u.Gebiete().LaenderAuswahl.end(), int16_t{0});
+    u.Gebiete().LaenderAuswahlLeeren();
     const QByteArray vorher = DokumentText(*u.Dok);
     u.Meldung.Antworten = {MeldungAntwort::Ja};
     EXPECT_FALSE(ZweistelligeGebieteBerechnen(*u.Dok, u.Dok->Karten().Item(1)));
@@ -328,8 +328,8 @@ TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
     ASSERT_NE(dok, nullptr);
     const int d = m.App->KartenDef().index(QStringLiteral("D"));
     ASSERT_EQ(m.App->LandDefault(), d);
-    std::fill(dok->Gebiete().LaenderAuswahl.begin(), dok->Gebiete().LaenderAuswahl.end(), int16_t{0});
-    dok->Gebiete().LaenderAuswahl[static_cast<size_t>(d)] = -1;
+    dok->Gebiete().LaenderAuswahlLeeren();
+    dok->Gebiete().SetLandGewaehlt(d, true);
 
     // The regions of Germany on the map.
     std::set<int> regionen;

@@ -352,8 +352,8 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     // Three digits, several colours: the grid's codes 100xx and 101xx.
     d->optDetails[3]->click();
     d->optFarbig[1]->click();
-    EXPECT_EQ(u.Dok().Gebiete().Details, 3);
-    EXPECT_TRUE(u.Dok().Gebiete().Farbig);
+    EXPECT_EQ(u.Dok().Gebiete().Details(), 3);
+    EXPECT_TRUE(u.Dok().Gebiete().Farbig());
     u.Dok().SetGeaendert(false);
     d->cmdBerechnen->click();
     clsGebiete& g = u.Dok().Gebiete();
@@ -370,7 +370,7 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
 
     // No country ticked: nothing happens.
     d->lstLaender->item(0)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(g.LaenderAuswahl[1], 0);
+    EXPECT_EQ(g.LaenderAuswahl()[1], 0);
     d->optDetails[0]->click();
     d->cmdBerechnen->click();
     EXPECT_EQ(g.Count(), 3);

@@ -421,10 +421,10 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
     QTest::mouseClick(d.chkUeberschneidung, Qt::LeftButton);
     u.Meldung.Antworten.push_back(MeldungAntwort::Ja);
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-    EXPECT_EQ(u.Dok().EZone1, 6);
-    EXPECT_EQ(u.Dok().EZone2, 10);
+    EXPECT_EQ(u.Dok().Umkreise().EZone1, 6);
+    EXPECT_EQ(u.Dok().Umkreise().EZone2, 10);
     EXPECT_EQ(d.txtZone1->text(), QStringLiteral("6"));
-    EXPECT_EQ(u.Dok().EMitUeberschneidung, d.chkUeberschneidung->isChecked());
+    EXPECT_EQ(u.Dok().Umkreise().EMitUeberschneidung, d.chkUeberschneidung->isChecked());
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10199).Anzahl, 0);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10021).Wert, u.Dok().Abstufungen());
     EXPECT_GT(u.Dok().Daten().Zelle(1, 10023).Wert, 0) << "11.2 km away, in zone 2";
@@ -491,7 +491,7 @@ TEST(Vertriebsgebietedialog, ComputingTwiceEqualsOnceAndUndoRestores)
     Tippen(d.txtZone, QStringLiteral("15"));
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
     EXPECT_TRUE(d.cmdRueckgaengig->isEnabled());
-    EXPECT_EQ(u.Dok().EZone, 15);
+    EXPECT_EQ(u.Dok().Umkreise().EZone, 15);
     Tippen(d.txtZone, QStringLiteral("25"));
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
     const QString zweimal = u.Bereiche();
@@ -520,15 +520,15 @@ TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
     EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("AB12CD"));
     QTest::mouseClick(d.optFarben[0], Qt::LeftButton);
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-    EXPECT_EQ(u.Dok().EZone, 30000);
+    EXPECT_EQ(u.Dok().Umkreise().EZone, 30000);
     EXPECT_EQ(d.txtZone->text(), QStringLiteral("30000"));
-    EXPECT_TRUE(u.Dok().FahnenEinfarbig);
+    EXPECT_TRUE(u.Dok().Umkreise().FahnenEinfarbig);
     const int west = u.Dok().Gebgruppe(1, 10021);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(west)->Color, TextZuFarbe(QStringLiteral("AB12CD")));
 
     QTest::mouseClick(d.optFarben[1], Qt::LeftButton);
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-    EXPECT_FALSE(u.Dok().FahnenEinfarbig);
+    EXPECT_FALSE(u.Dok().Umkreise().FahnenEinfarbig);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color, 0x0000FFu);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color, 0x00FF00u);
 }

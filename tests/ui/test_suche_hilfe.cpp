@@ -104,7 +104,7 @@ TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
         d.reject();
         d.InsDokument(false);
     }
-    EXPECT_TRUE(u.Dok().Suchwort.isEmpty()) << "cancelled: no search active";
+    EXPECT_TRUE(u.Dok().Suche().Wort.isEmpty()) << "cancelled: no search active";
     const Einstellungen& e = u.App->Einstellungsspeicher();
     EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung")), QStringLiteral("2"));
     EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("Fahnen")), QStringLiteral("Stern"));
@@ -144,8 +144,8 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     });
     suchen->trigger();
     clsDokument& dok = u.Dok();
-    EXPECT_EQ(dok.Suchwort, QStringLiteral("10155"));
-    EXPECT_EQ(dok.SuchenFahne, QStringLiteral("Fragezeichen"));
+    EXPECT_EQ(dok.Suche().Wort, QStringLiteral("10155"));
+    EXPECT_EQ(dok.Suche().Fahne, QStringLiteral("Fragezeichen"));
     EXPECT_TRUE(suchen->isChecked());
     EXPECT_EQ(u.Karte().F, 8.0);
     EXPECT_FALSE(dok.EntfAnzeigen);
@@ -160,7 +160,7 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
 
     // The same command ends the search; the marks are gone.
     suchen->trigger();
-    EXPECT_TRUE(dok.Suchwort.isEmpty());
+    EXPECT_TRUE(dok.Suche().Wort.isEmpty());
     EXPECT_FALSE(suchen->isChecked());
     EXPECT_EQ(RotePixel(u.F->picAnsicht->Bild(), p + QPoint(0, -8), 8), 0);
 }
@@ -189,8 +189,8 @@ TEST(Suchbefehl, DoppelklickAufEineMehrzeiligeFahneFindetSie)
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
     EXPECT_EQ(liste, QStringLiteral("Fahne:  Filiale Nord"));
-    EXPECT_EQ(dok.Suchwort, QStringLiteral("Filiale Nord"));
-    EXPECT_TRUE(dok.SuchenGanzesWort);
+    EXPECT_EQ(dok.Suche().Wort, QStringLiteral("Filiale Nord"));
+    EXPECT_TRUE(dok.Suche().GanzesWort);
     const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, AktiveSuche(dok));
     ASSERT_EQ(treffer.size(), 1u) << "the chosen flag is found, and only it";
     EXPECT_EQ(treffer[0].Nummer, 1);
@@ -218,9 +218,13 @@ TEST(Suchmarken, InAllenBildernMitDemGleichenWeg)
     Fensterumgebung u;
     u.App->Options().SetSymbolverzeichnis(kSymbole);
     clsDokument& dok = u.Dok();
-    dok.Suchwort = QStringLiteral("10044");
-    dok.SuchenGanzesWort = true;
-    dok.SuchenFahne = QStringLiteral("Fragezeichen");
+    {
+        clsDokument::Suchoptionen s = dok.Suche();
+        s.Wort = QStringLiteral("10044");
+        s.GanzesWort = true;
+        s.Fahne = QStringLiteral("Fragezeichen");
+        dok.SucheSetzen(s);
+    }
     const Flaeche& f = u.App->Grundkarte().Flaechen[45];
     ASSERT_EQ(f.PLZNummer(), 10044);
     const ZeichenHaken haken = FahnenHaken(u.App->Options());
@@ -228,7 +232,11 @@ TEST(Suchmarken, InAllenBildernMitDemGleichenWeg)
     clsKarte& k = *dok.Karten().Item(1);
     const QPoint p = Skalieren(Zielgeraet{}, dok, k, 1.0).Punkt(f.BezX, f.BezY);
     EXPECT_GT(RotePixel(mit, p + QPoint(0, -6), 6), 5);
-    dok.SuchenFahne = QStringLiteral("(kein Symbol)");
+    {
+        clsDokument::Suchoptionen s = dok.Suche();
+        s.Fahne = QStringLiteral("(kein Symbol)");
+        dok.SucheSetzen(s);
+    }
     const QImage ohne = DokumentAlsBild(dok, QSize(800, 400), 1.0, haken);
     EXPECT_EQ(RotePixel(ohne, p + QPoint(0, -6), 6), 0);
 }

@@ -3,15 +3,21 @@
 
 #include "Fensterumgebung.h"
 
+#include "data/clsDaten.h"
+#include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
+#include "ui/Importbefehle.h"
 #include "ui/Verlaufsbefehle.h"
+#include "ui/frmDatenBearbeiten.h"
 #include "ui/frmVerlauf.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -125,3 +131,49 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
     QTest::mouseClick(d.cmdSchliessen, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
 }
+
+// The data editor's changes are steps of their own: the data legend it
+// switches on when opened for a document without values is not taken back
+// with the next change (here "Autokorrektur"), and its display options
+// come back on undo.
+TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
+{
+    Verlaufsfenster u;
+    ImportbefehleAnbinden(*u.F);
+    u.Karte().LegendeAnzeigen = false;
+    ASSERT_EQ(u.Dok().Daten().Count(), 0);
+    ASSERT_EQ(u.Dok().DatenAnzeigen, 1);
+    const bool gebietsweise = u.Dok().Gebietsweise;
+    QCoreApplication::processEvents();
+    clsVerlauf::Von(u.Dok()).Leeren();
+
+    u.A("DatenBearbeiten")->trigger();
+    auto* e = u.F->findChild<frmDatenBearbeiten*>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(u.Karte().LegendeAnzeigen);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(e->chkKorrektur, Qt::LeftButton);
+    ASSERT_FALSE(u.Dok().Daten().Korrektur);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(e->optPunkte, Qt::LeftButton);
+    ASSERT_EQ(u.Dok().DatenAnzeigen, 2);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QAction* zurueck = u.A("Rückgängig");
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Anzeigeoptionen"));
+    zurueck->trigger();
+    EXPECT_EQ(u.Dok().DatenAnzeigen, 1);
+    EXPECT_EQ(u.Dok().Gebietsweise, gebietsweise);
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
+    zurueck->trigger();
+    EXPECT_TRUE(u.Dok().Daten().Korrektur);
+    EXPECT_TRUE(u.Karte().LegendeAnzeigen) << "the legend is a step of its own";
+    ASSERT_TRUE(zurueck->isEnabled());
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: PLZ-Daten bearbeiten"));
+    zurueck->trigger();
+    EXPECT_FALSE(u.Karte().LegendeAnzeigen);
+    EXPECT_FALSE(zurueck->isEnabled());
+}
+
