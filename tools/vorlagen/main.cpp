@@ -47,7 +47,7 @@ void Ausgabe(const QString& text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
-int LandD(const clsApp& app)
+int LandD(const Programmumgebung& app)
 {
     return app.KartenDef().index(QStringLiteral("D"));
 }
@@ -129,7 +129,7 @@ QString GroessterOrt(const clsOrte& orte, const QString& praefix)
 // a framed page view taking the settings of map view 1, the scale bar.
 void Grundeinstellungen(clsDokument& dok, const QString& titel)
 {
-    clsApp& app = dok.App();
+    Programmumgebung& app = dok.App();
     dok.Orte().OrteEinlesen(app.Programmordner(), app.KartenDef().BezeichnungKurz(LandD(app)), app.Grundkarte(),
                             app.KartenDef());
     clsKarte& karte = *dok.Karten().Item(1);
