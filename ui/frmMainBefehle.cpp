@@ -382,7 +382,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     if (K) {
         m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
         m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
-            ->setChecked((dok && dok->EntfAnzeigen) || m_werkzeug == QLatin1String("Messpunkt"));
+            ->setChecked((dok && dok->EntfAnzeigen) || Werkzeug() == QLatin1String("Messpunkt"));
     }
 
     setze(QStringLiteral("Karteneinstellungen"), K);
@@ -460,7 +460,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
 
 void frmMain::KnoepfeAktualisieren()
 {
-    const QString& w = m_werkzeug;
+    const QString w = Werkzeug();
     auto pruefen = [this](const QString& k, bool an) {
         if (QAction* a = m_befehle.value(k))
             a->setChecked(an);
@@ -725,16 +725,10 @@ void frmMain::Staedtenamen()
         m_orte->setAttribute(Qt::WA_DeleteOnClose);
     }
     SperrenWaehrend(m_orte);
-    WerkzeugdialogAnmelden(QStringLiteral("Orte"), m_orte);
+    WerkzeugAnmelden(*m_orte, m_orte->Werkzeug());
     m_orte->show();
     m_orte->raise();
     Tipp(QStringLiteral("Städtenamen"));
-}
-
-void frmMain::WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog)
-{
-    m_werkzeugdialog = dialog;
-    Edit = edit;
 }
 
 void frmMain::SperrenWaehrend(QDialog* dialog)
@@ -749,14 +743,6 @@ void frmMain::SperrenWaehrend(QDialog* dialog)
     MenuesAktualisieren(true);
 }
 
-void frmMain::WerkzeugdialogAbmelden(Werkzeugdialog* dialog)
-{
-    if (m_werkzeugdialog != dialog)
-        return;
-    m_werkzeugdialog = nullptr;
-    Edit.clear();
-}
-
 void frmMain::EntfernungsmarkerBefehl()
 {
     clsDokument* dok = Anw.ActiveDokument();
@@ -764,7 +750,7 @@ void frmMain::EntfernungsmarkerBefehl()
         return;
     if (dok->EntfAnzeigen) {
         dok->EntfAnzeigen = false;
-        if (m_werkzeug == QLatin1String("Messpunkt"))
+        if (Werkzeug() == QLatin1String("Messpunkt"))
             WerkzeugBeenden();
         Neuzeichnen();
         return;
@@ -910,7 +896,7 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
 void frmMain::TasteEsc()
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (dok && dok->View().Typ() == clsView::kSeitenlayout && m_werkzeug.isEmpty())
+    if (dok && dok->View().Typ() == clsView::kSeitenlayout && !m_werkzeug)
         RahmenFinden(-1, -1);
     WerkzeugBeenden();
     MenuesAktualisieren();
