@@ -20,11 +20,13 @@ namespace {
 class Dauerwerkzeug : public Kartenwerkzeug
 {
 public:
-    Dauerwerkzeug(frmMain& f, const char* tipp)
+    Dauerwerkzeug(frmMain& f, const char* name, const char* tipp)
         : Kartenwerkzeug(f)
+        , m_name(name)
         , m_tipp(tipp)
     {
     }
+    QString Name() const override { return QString::fromLatin1(m_name); }
     void Aktivieren() override
     {
         F.ZeigerSetzen(Zeiger::PfeilHoch);
@@ -43,6 +45,7 @@ public:
     }
 
 private:
+    const char* m_name;
     const char* m_tipp;
 };
 
@@ -112,8 +115,7 @@ private:
 class Fahnenwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Fahnenwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Fahnen stecken") {}
-    QString Name() const override { return QStringLiteral("Fahne"); }
+    explicit Fahnenwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Fahne", "Fahnen stecken") {}
     bool MitKontextmenue() const override { return true; }
     void Aktivieren() override
     {
@@ -136,8 +138,7 @@ public:
 class Textwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Textwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Text einfügen") {}
-    QString Name() const override { return QStringLiteral("Text"); }
+    explicit Textwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Text", "Text einfügen") {}
     bool Bewegt(const Mausereignis&) override { return true; }
     bool Losgelassen(const Mausereignis& m) override
     {
@@ -149,8 +150,7 @@ public:
 class Messwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Messwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Entfernungsmarker setzen") {}
-    QString Name() const override { return QStringLiteral("Messpunkt"); }
+    explicit Messwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Messpunkt", "Entfernungsmarker setzen") {}
     bool Losgelassen(const Mausereignis& m) override
     {
         F.MesspunktSetzen(m.x, m.y);
@@ -161,8 +161,7 @@ public:
 class Ortsbezeichnungswerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Ortsbezeichnungswerkzeug(frmMain& f) : Dauerwerkzeug(f, "Ortsbezeichnungen") {}
-    QString Name() const override { return QStringLiteral("Ortsbezeichnungen"); }
+    explicit Ortsbezeichnungswerkzeug(frmMain& f) : Dauerwerkzeug(f, "Ortsbezeichnungen", "Ortsbezeichnungen") {}
     bool Losgelassen(const Mausereignis& m) override
     {
         if (F.NurAnzeige() || !F.Anw.ActiveKarte())

@@ -19,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class clsDokument;
+class clsKarte;
 class frmMain;
 struct Zuordnungsaenderung;
 

@@ -847,6 +847,9 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
     const QWidget* fokus = QApplication::focusWidget();
     const bool texteingabe = qobject_cast<const QLineEdit*>(fokus) || qobject_cast<const QAbstractSpinBox*>(fokus)
                              || qobject_cast<const QTextEdit*>(fokus);
+    // The active map tool sees the key first.
+    if (m_werkzeug && !texteingabe && m_werkzeug->Taste(taste->key()))
+        return true;
     switch (taste->key()) {
     case Qt::Key_Escape:
         TasteEsc();
