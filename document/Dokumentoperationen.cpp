@@ -74,14 +74,6 @@ bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
     return true;
 }
 
-void clsDokument::EntfernungsmarkerSetzen(int16_t x, int16_t y)
-{
-    EntfPx = x;
-    EntfPy = y;
-    EntfAnzeigen = true;
-    Bearbeitet(Tr("Entfernungsmarker"));
-}
-
 clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool versetzt)
 {
     clsKarte* k = m_karten.Add();

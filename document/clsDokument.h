@@ -29,6 +29,7 @@ class clsKarte;
 class clsLayern;
 class clsOrte;
 class clsOrte2;
+struct GebietsAnsicht;
 
 // What a higher layer keeps for each document (the undo history); it is
 // destroyed with the document, before the document's parts.
@@ -147,6 +148,40 @@ public:
     // a layer file in the given font. False, after the message, when the
     // file could not be written; an existing file stays then as it was.
     bool LayerDateiSpeichern(const QString& fname, const clsFont& schrift);
+
+    // ---- edits of the window's map tools and the city-name dialog; each
+    // reports itself
+    // Moves flag number fahne to the map point; a distance marker that
+    // stood on the flag moves along; the flags are sorted again.
+    void FahneVerschieben(int fahne, int x, int y);
+    // A new flag of the postal code at the map point, in the default
+    // colour and symbol; returns its number. With bestaetigt false it is
+    // not yet an edit: the flag editor reports it when the user confirms.
+    int FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt);
+    // A new text object with its left top corner at (x, y) (page pixels at
+    // zoom 100 %): the first in font size 28, each further one with the
+    // font, transparency and text of the one added before it.
+    clsText* TextEinfuegen(int x, int y);
+    void TextVerschieben(clsText& text, int dx, int dy);
+    // The distance marker at the map point, shown.
+    void EntfernungsmarkerSetzen(int x, int y);
+    // The place label the map shows for a postal code.
+    void OrtsbezeichnungSetzen(int32_t plz, int land, const QString& bezeichnung);
+    // Adds delta to the value of a postal code; the first value switches
+    // the given map view's legend on. Reports "PLZ-Wert +1" / "PLZ-Wert -1".
+    void PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte);
+    // Moves the label of the territory at this list position by (dx, dy)
+    // surface pixels of the view; false when it stayed.
+    bool GebietsbezeichnungVerschieben(int position, double dx, double dy, const GebietsAnsicht& ansicht);
+    // The cities of the document (reported as "Städtenamen"): one taken
+    // from the dialog's fields in place of the one named ersetzt, a new
+    // "Neuer Ort", one removed, all removed, or the program's list again.
+    void OrtUebernehmen(const QString& ersetzt, const QString& name, int32_t einwohner, int x, int y,
+                        const QString& land, const QString& plz);
+    void OrtNeu(const QString& land);
+    void OrtLoeschen(const QString& name);
+    void OrteLoeschen();
+    void OrteZuruecksetzen();
 
     // ---- display settings ---------------------------------------------
     bool EditModus = false; // the map maintenance tool is open
@@ -283,8 +318,6 @@ public:
     // the search asks for it. False, with the view as it was, without a hit.
     bool SuchtrefferZeigen(clsKarte& karte, double vergroesserung);
 
-    // The distance marker at (x, y) in map units, shown; an edit.
-    void EntfernungsmarkerSetzen(int16_t x, int16_t y);
     // Hides the marker (kept in memory only, so no edit).
     void EntfernungsmarkerAusblenden() { EntfAnzeigen = false; }
 

@@ -131,12 +131,7 @@ void clsKarte::MassstabAusrichten(double x, double y, double zoom)
 
 double clsKarte::Massstab() const
 {
-    if (!m_dokument)
-        return 0.0;
-    const Programmumgebung& app = m_dokument->App();
-    if (app.dX <= 0 || app.dY <= 0)
-        return 0.0;
-    const double k = std::min(double(x2 - x1) / app.dX, double(y2 - y1) / app.dY) * F;
+    const double k = Fit() * F;
     return (std::isfinite(k) && k > 0) ? k : 0.0;
 }
 
@@ -177,16 +172,121 @@ void clsKarte::RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t
     y2 = unten;
 }
 
-void clsKarte::RahmenEckeSetzen(int32_t rechts, int32_t unten, int32_t rechtsMax, int32_t untenMax)
-{
-    x2 = std::max(std::min(rechts, rechtsMax), x1 + 100);
-    y2 = std::max(std::min(unten, untenMax), y1 + 100);
-}
-
 void clsKarte::AusschnittSetzen(double x, double y)
 {
     x0 = x;
     y0 = y;
+}
+
+// ---------------------------------------------------------------- zoom and map tools
+
+namespace {
+
+// Section offsets stay where the scroll bars can reach them.
+double Kappen(double versatz)
+{
+    return std::max(std::min(versatz, 0.0), -64000.0);
+}
+
+}
+
+double clsKarte::Fit(double breite, double hoehe, double dX, double dY)
+{
+    if (dX <= 0 || dY <= 0)
+        return 0.0;
+    return std::min(breite / dX, hoehe / dY);
+}
+
+double clsKarte::Fit() const
+{
+    if (!m_dokument)
+        return 0.0;
+    const Programmumgebung& app = m_dokument->App();
+    return Fit(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1), app.dX, app.dY);
+}
+
+bool clsKarte::Zoomen(double px, double py, double faktor)
+{
+    const double fit = Fit();
+    if (fit <= 0 || F <= 0 || !(faktor > 0))
+        return false;
+    const Programmumgebung& app = m_dokument->App();
+    const double W = x2 - x1;
+    const double H = y2 - y1;
+    if (faktor > 1) {
+        if (!(app.dX * F * fit * faktor < 320000 && app.dY * F * fit * faktor < 320000))
+            return false;
+        x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) / faktor / F / fit);
+        y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) / faktor / F / fit);
+        F *= faktor;
+    } else {
+        // Out by the divisor, so that in and out by the same step cancel exactly.
+        const double teiler = 1 / faktor;
+        F /= teiler;
+        x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) * teiler / F / fit);
+        y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) * teiler / F / fit);
+    }
+    m_dokument->Bearbeitet(QStringLiteral("Zoom"));
+    return true;
+}
+
+int clsKarte::Rollbereich(bool waagrecht) const
+{
+    const double s = Fit() * F;
+    if (!(s > 0))
+        return 0;
+    const Programmumgebung& app = m_dokument->App();
+    const double b = (waagrecht ? app.dX : app.dY) * s - (waagrecht ? x2 - x1 : y2 - y1);
+    if (Ganzzahl(b) <= 0)
+        return 0;
+    return RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
+}
+
+void clsKarte::AusschnittBegrenzen()
+{
+    const double s = Fit() * F;
+    // A map smaller than the normal view stands in its middle; the frames
+    // of the page layout keep theirs at the corner, as printed.
+    const bool mittig = m_dokument && m_dokument->View().Typ() == clsView::kNormal;
+    auto achse = [&](bool waagrecht, double& versatz) {
+        const int maximum = Rollbereich(waagrecht);
+        if (maximum > 0) {
+            if (-versatz * s > maximum * 10.0)
+                versatz = -maximum * 10.0 / s;
+            return;
+        }
+        const double ausdehnung = m_dokument ? (waagrecht ? m_dokument->App().dX : m_dokument->App().dY) : 0;
+        const double groesse = waagrecht ? x2 - x1 : y2 - y1;
+        versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
+    };
+    achse(true, x0);
+    achse(false, y0);
+}
+
+bool clsKarte::Rollen(bool waagrecht, int wert)
+{
+    const double fit = Fit();
+    if (fit <= 0)
+        return false;
+    (waagrecht ? x0 : y0) = -wert * 10.0 / F / fit;
+    return true;
+}
+
+bool clsKarte::Verschieben(double dx, double dy, double zoom)
+{
+    const double altX = x0;
+    const double altY = y0;
+    const double fit = Fit();
+    if (fit > 0) {
+        x0 = std::min(x0 + dx / (F * fit * zoom), 0.0);
+        y0 = std::min(y0 + dy / (F * fit * zoom), 0.0);
+    }
+    AusschnittBegrenzen();
+    if (x0 == altX && y0 == altY)
+        return false;
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Verschieben"));
+    return true;
 }
 
 void clsKarte::Uebersicht()
@@ -194,4 +294,66 @@ void clsKarte::Uebersicht()
     F = 1;
     x0 = 0;
     y0 = 0;
+}
+
+void clsKarte::RahmenAnpassen(int32_t nx2, int32_t ny2, double breite, double hoehe)
+{
+    x2 = std::max(std::min(nx2, static_cast<int32_t>(Ganzzahl(breite))), x1 + 100);
+    y2 = std::max(std::min(ny2, static_cast<int32_t>(Ganzzahl(hoehe))), y1 + 100);
+}
+
+void clsKarte::RahmenVerschieben(int dx, int dy, int griff)
+{
+    if (griff == 1 || griff == 4 || griff == 5)
+        x1 += dx;
+    if (griff == 2 || griff == 3 || griff == 5)
+        x2 += dx;
+    if (griff == 1 || griff == 2 || griff == 5)
+        y1 += dy;
+    if (griff == 3 || griff == 4 || griff == 5)
+        y2 += dy;
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (x2 == x1)
+        x2 += 1;
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (y2 == y1)
+        y2 += 1;
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Verschieben"));
+}
+
+void clsKarte::LegendeVerschieben(double x, double y, double zoom)
+{
+    Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY);
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Legende verschieben"));
+}
+
+void clsKarte::MassstabVerschieben(double x, double y, double zoom)
+{
+    Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY);
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Maßstab verschieben"));
+}
+
+void clsKarte::FahnenEinblenden()
+{
+    if (FahnenAnzeigen)
+        return;
+    FahnenAnzeigen = true;
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Fahnen anzeigen"));
+}
+
+void clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
+{
+    if (OrteAnzeigen == anzeigen && StaedteAb == ab && StaedtePunkte == punkte)
+        return;
+    OrteAnzeigen = anzeigen;
+    StaedteAb = ab;
+    StaedtePunkte = punkte;
+    if (m_dokument)
+        m_dokument->Bearbeitet(QStringLiteral("Städtenamen"));
 }

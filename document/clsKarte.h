@@ -135,12 +135,53 @@ public:
     // follow the window and report no edit (what they change is saved with
     // the next edit)
     void RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
-    // The bottom-right corner, limited to rechtsMax/untenMax and to at least
-    // 100 pixels beyond the top-left corner.
-    void RahmenEckeSetzen(int32_t rechts, int32_t unten, int32_t rechtsMax, int32_t untenMax);
     void AusschnittSetzen(double x, double y);
-    // The whole document extent: magnification 1, no offset.
+
+    // ---- operations of the window's zoom and map tools; those that the
+    // user sees as an edit report it (names as in the undo history)
+    // Pixels per map unit at which a frame of this size shows the whole
+    // document extent dX, dY at magnification 1; 0 without an extent.
+    static double Fit(double breite, double hoehe, double dX, double dY);
+    // The same for this frame at zoom 100 % and the application's extent.
+    double Fit() const;
+    // Magnifies the section by faktor (above 1 in, below 1 out) so that
+    // the frame point (px, py) (pixels at zoom 100 %) comes to the middle;
+    // the offsets stay within -64000..0. Zooming in stops before the whole
+    // map would be 320000 pixels wide or high. Reports "Zoom"; false when
+    // nothing changed.
+    bool Zoomen(double px, double py, double faktor);
+    // Scroll range of one axis in steps of 10 pixels (at most 32000); 0
+    // when the map fits into the frame.
+    int Rollbereich(bool waagrecht) const;
+    // Keeps the offsets within the scroll range; an axis on which the map
+    // fits is put in the middle in the normal view, at the corner on a page.
+    void AusschnittBegrenzen();
+    // A scroll-bar position on one axis becomes the offset (not an edit,
+    // as scrolling never was); false without an extent.
+    bool Rollen(bool waagrecht, int wert);
+    // Shifts the section with a drag of (dx, dy) surface pixels at the
+    // display zoom, within the scroll range. Reports "Verschieben"; false
+    // when the section stayed where it was.
+    bool Verschieben(double dx, double dy, double zoom);
+    // The whole map: magnification 1 and no offset.
     void Uebersicht();
+    // Sets the bottom right corner of the frame, limited to the picture
+    // (breite, hoehe at zoom 100 %) and to at least 100 pixels of size.
+    void RahmenAnpassen(int32_t x2, int32_t y2, double breite, double hoehe);
+    // Moves frame edges by (dx, dy) pixels at zoom 100 %: grip 1..4 a
+    // corner (top left, top right, bottom right, bottom left), 5 the whole
+    // frame. Crossed edges swap; the frame keeps at least one pixel.
+    // Reports "Verschieben".
+    void RahmenVerschieben(int dx, int dy, int griff);
+    // LegendeAusrichten / MassstabAusrichten as a drag of the user, who
+    // sees it as "Legende verschieben" / "Maßstab verschieben".
+    void LegendeVerschieben(double x, double y, double zoom);
+    void MassstabVerschieben(double x, double y, double zoom);
+    // Switches the flags on (the flag tool shows what it sets).
+    void FahnenEinblenden();
+    // Places the cities from the given number of inhabitants on, with or
+    // without marker point; reports "Städtenamen" when anything changed.
+    void StaedteEinstellen(bool anzeigen, int ab, bool punkte);
 
 private:
     void Bearbeitet();

@@ -29,7 +29,7 @@ Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, cons
     }
     const double dX = std::max<double>(dokument.App().dX, 1);
     const double dY = std::max<double>(dokument.App().dY, 1);
-    s.f = std::min((s.fx2 - s.fx1) / dX, (s.fy2 - s.fy1) / dY) * karte.F;
+    s.f = clsKarte::Fit(s.fx2 - s.fx1, s.fy2 - s.fy1, dX, dY) * karte.F;
     if (s.f == 0)
         s.f = 0.000001;
     s.ox = RundenInt(s.fx1 / s.f + karte.x0);

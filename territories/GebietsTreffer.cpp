@@ -8,6 +8,7 @@
 
 #include "core/Polygon.h"
 #include "core/Zahlen.h"
+#include "document/clsKarte.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "core/Zahlformat.h"
@@ -100,9 +101,8 @@ bool clsGebiete::GebietAusrichten(int position, double dx, double dy, const Gebi
 {
     if (position < 1 || position > Count() || ansicht.dX <= 0 || ansicht.dY <= 0)
         return false;
-    const double k = std::min(static_cast<double>(ansicht.x2 - ansicht.x1) / ansicht.dX,
-                              static_cast<double>(ansicht.y2 - ansicht.y1) / ansicht.dY) *
-                     ansicht.F * ansicht.Zoom;
+    const double k = clsKarte::Fit(ansicht.x2 - ansicht.x1, ansicht.y2 - ansicht.y1, ansicht.dX, ansicht.dY)
+                     * ansicht.F * ansicht.Zoom;
     if (!(k > 0) || !std::isfinite(k))
         return false;
     clsGebiet& g = *Item(position);

@@ -31,7 +31,7 @@ frmGebieteBearbeiten* Bearbeiten(frmMain& f)
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     f.SperrenWaehrend(dialog);
-    f.WerkzeugdialogAnmelden(QStringLiteral("Gebiete"), dialog);
+    f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
     dialog->show();
     dialog->raise();
     return dialog;

@@ -130,7 +130,7 @@ void DatenBearbeiten(frmMain& f)
     offen = new frmDatenBearbeiten(f);
     offen->setAttribute(Qt::WA_DeleteOnClose);
     f.SperrenWaehrend(offen);
-    f.WerkzeugdialogAnmelden(QStringLiteral("Daten"), offen);
+    f.WerkzeugAnmelden(*offen, offen->Werkzeug());
     offen->show();
     if (f.Dialoge.Tipp)
         f.Dialoge.Tipp(QStringLiteral("Daten eingeben"));

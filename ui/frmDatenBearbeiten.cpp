@@ -33,6 +33,10 @@
 frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
     : QDialog(&fenster)
     , m_fenster(fenster)
+    , m_werkzeug(fenster, QStringLiteral("Daten"),
+                 [this](const Flaeche&, const QString& plz, const QString& land, const QString&) {
+                     PLZAusKarte(land, plz);
+                 })
 {
     setWindowTitle(tr("Daten bearbeiten"));
     setModal(false);
@@ -190,7 +194,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
 
 frmDatenBearbeiten::~frmDatenBearbeiten()
 {
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
 }
 
 void frmDatenBearbeiten::AnzeigeLesen()
@@ -408,6 +412,6 @@ void frmDatenBearbeiten::done(int ergebnis)
         if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
             dok->DatenBearbeitet();
     }
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
     QDialog::done(ergebnis);
 }

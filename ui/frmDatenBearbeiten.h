@@ -4,7 +4,7 @@
 // while it is open, clicks on areas fill its postal code, and the file and
 // editing commands of the main window are locked.
 
-#include "ui/Werkzeugdialog.h"
+#include "ui/Dialogwerkzeuge.h"
 
 #include <QDialog>
 
@@ -17,14 +17,17 @@ class QPushButton;
 class QRadioButton;
 class frmMain;
 
-class frmDatenBearbeiten : public QDialog, public Werkzeugdialog
+class frmDatenBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmDatenBearbeiten(frmMain& fenster);
     ~frmDatenBearbeiten() override;
 
-    void PLZAusKarte(const QString& land, const QString& plz) override;
+    // A click on an area: its country short name and postal code as shown.
+    void PLZAusKarte(const QString& land, const QString& plz);
+    // The map tool "Daten" that hands the clicks to PLZAusKarte.
+    Kartenwerkzeug& Werkzeug() { return m_werkzeug; }
 
     // The buttons' actions.
     void WertUebernehmen();
@@ -68,6 +71,7 @@ private:
     void Neu();
 
     frmMain& m_fenster;
+    Flaechenwahl m_werkzeug;
     bool m_fuellen = false;
     bool m_suchen = false; // the typed code selects its entry
     bool m_geaendert = false;

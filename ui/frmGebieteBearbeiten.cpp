@@ -67,6 +67,7 @@ private:
 frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
     : QDialog(&fenster)
     , m_fenster(fenster)
+    , m_werkzeug(fenster, *this)
 {
     setWindowTitle(tr("PLZ-Bereiche bearbeiten"));
     setModal(false);
@@ -270,7 +271,7 @@ frmGebieteBearbeiten::~frmGebieteBearbeiten()
 {
     if (m_dok && m_hoerer >= 0)
         m_dok->AenderungAbmelden(m_hoerer);
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
 }
 
 void frmGebieteBearbeiten::DokumentGeaendert()
@@ -710,7 +711,7 @@ void frmGebieteBearbeiten::done(int ergebnis)
         if (m_dok && m_hoerer >= 0)
             m_dok->AenderungAbmelden(m_hoerer);
         m_hoerer = -1;
-        m_fenster.WerkzeugdialogAbmelden(this);
+        m_fenster.WerkzeugAbmelden(m_werkzeug);
         m_fenster.Neuzeichnen();
     }
     QDialog::done(ergebnis);

@@ -5,7 +5,7 @@
 // the territory selected in the list. Every completed edit is applied to
 // the document at once, so the map always shows the current state.
 
-#include "ui/Werkzeugdialog.h"
+#include "ui/Dialogwerkzeuge.h"
 
 #include "map/clsFont.h"
 
@@ -19,19 +19,25 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class clsDokument;
+class clsKarte;
 class frmMain;
 struct Zuordnungsaenderung;
 
-class frmGebieteBearbeiten : public QDialog, public Werkzeugdialog
+class frmGebieteBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmGebieteBearbeiten(frmMain& fenster);
     ~frmGebieteBearbeiten() override;
 
-    // Werkzeugdialog
-    bool GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd) override;
-    void GebietAuswaehlen(int position) override;
+    // A rectangle (or a click, press equal to release) on the map view, in
+    // surface pixels at the display zoom, gives its areas to the selected
+    // territory. True when the dialog has brought the picture up to date itself.
+    bool GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd);
+    // A click on a territory label selects its territory.
+    void GebietAuswaehlen(int position);
+    // The map tool "Gebiete" that hands rectangles and label clicks to these two.
+    Kartenwerkzeug& Werkzeug() { return m_werkzeug; }
 
     // Takes a new snapshot and fills the dialog as when it opens.
     void Fuellen();
@@ -110,6 +116,7 @@ private:
     QString Zeile(int nr) const;
 
     frmMain& m_fenster;
+    Gebietswahl m_werkzeug;
     QString m_bereiche;
     QString m_alteGebiete;
     QString m_alteBereiche;

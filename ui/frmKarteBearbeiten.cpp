@@ -61,6 +61,7 @@ int16_t Kurz(int32_t v)
 frmKarteBearbeiten::frmKarteBearbeiten(frmMain& fenster)
     : QDialog(&fenster)
     , m_fenster(fenster)
+    , m_werkzeug(fenster, *this)
     , m_haken(&fenster.Haken)
     , m_bearbeitung(fenster.Anw.Grundkarte())
 {
@@ -650,7 +651,7 @@ void frmKarteBearbeiten::Beenden()
         return;
     m_beendet = true;
     m_haken->Bearbeitung = nullptr;
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
     m_fenster.WerkzeugBeenden();
     if (clsDokument* dok = m_fenster.Anw.ActiveDokument()) {
         dok->EditModus = false;
@@ -697,7 +698,7 @@ void KartenbearbeitungAnbinden(frmMain& f)
         dok->EditModus = true;
         f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&, clsKarte&,
                                        double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };
-        f.WerkzeugdialogAnmelden(QStringLiteral("Karte"), dialog);
+        f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
         dialog->show();
         f.Neuzeichnen();
     });

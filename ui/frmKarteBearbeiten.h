@@ -6,7 +6,7 @@
 // memory until "Karte schreiben" / "Straßen schreiben".
 
 #include "map/Kartenbearbeitung.h"
-#include "ui/Werkzeugdialog.h"
+#include "ui/Dialogwerkzeuge.h"
 
 #include <QDialog>
 
@@ -19,18 +19,25 @@ class QPushButton;
 class frmMain;
 struct ZeichenHaken;
 
-class frmKarteBearbeiten : public QDialog, public Werkzeugdialog
+class frmKarteBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmKarteBearbeiten(frmMain& fenster);
     ~frmKarteBearbeiten() override;
 
-    // Werkzeugdialog ("Karte")
-    int KartenpunktFinden(double x, double y) override;
-    void KartenpunktZiehen(double x, double y, bool einfuegen) override;
-    void KarteNeu(double xd, double yd, double x, double y) override;
-    bool KarteAuswaehlen(double x, double y) override;
+    // What its map tool "Karte" does (surface pixels). The number of the
+    // edited object's point under the pointer, -1 for none; the point
+    // becomes the current one.
+    int KartenpunktFinden(double x, double y);
+    // Moves the current point to the pixel, or inserts a new vertex after it there.
+    void KartenpunktZiehen(double x, double y, bool einfuegen);
+    // Ctrl-release: a new area at the pointer, or a road piece (sign) from
+    // the press point to the release point.
+    void KarteNeu(double xd, double yd, double x, double y);
+    // Selects the object under the pixel; false when there is none.
+    bool KarteAuswaehlen(double x, double y);
+    Kartenwerkzeug& Werkzeug() { return m_werkzeug; }
 
     // The buttons' actions.
     bool Uebernehmen();
@@ -100,6 +107,7 @@ private:
     void Beenden();
 
     frmMain& m_fenster;
+    Kartenpflege m_werkzeug;
     ZeichenHaken* m_haken; // the application's, outlives the window
     clsKartenbearbeitung m_bearbeitung;
     int m_punkt = 0;

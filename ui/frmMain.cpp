@@ -21,7 +21,6 @@
 #include "render/Zeichenflaeche.h"
 #include "ui/Dateiauswahl.h"
 #include "ui/Statusfenster.h"
-#include "ui/Werkzeugdialog.h"
 #include "ui/frmListe.h"
 #include "ui/frmOrte.h"
 #include "ui/frmText.h"
@@ -91,9 +90,6 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     };
     Fahnen.XY = [](clsDokument& dok, clsKarte& karte, int fahne, double zoom) {
         return FahnenXY(dok, karte, fahne, zoom);
-    };
-    Fahnen.Ausrichten = [](clsDokument& dok, clsKarte& karte, int fahne, double x, double y, double zoom) {
-        FahneAusrichten(dok, karte, fahne, x, y, zoom);
     };
     Dateidienste.Speichern = [this](clsDokument& dok, const QString& datei) {
         return DokumentSpeichern(dok, datei, Anw.Meldung());
@@ -180,25 +176,21 @@ frmMain::~frmMain()
 {
     if (QCoreApplication* anwendung = QCoreApplication::instance())
         anwendung->removeEventFilter(this);
-    // Tool dialogs sign off with the window as they close: they go while the
-    // window is still whole, not with the rest of its children afterwards.
-    const QObjectList kinder = children();
-    for (QObject* kind : kinder) {
-        if (dynamic_cast<Werkzeugdialog*>(kind))
-            delete kind;
+    // Dialogs with a map tool sign off with the window as they close: they
+    // go while the window is still whole, not with the rest of its children
+    // afterwards.
+    const QList<QPointer<QDialog>> werkzeugdialoge = m_werkzeugdialoge;
+    for (const QPointer<QDialog>& d : werkzeugdialoge) {
+        if (d && d->parent() == this)
+            delete d.data();
     }
+    m_werkzeug.reset();
+    m_beendet.clear();
     if (m_orte)
         delete m_orte.data();
 }
 
 // ---------------------------------------------------------------- drawing
-
-double frmMain::Fit(const clsKarte& k) const
-{
-    if (Anw.dX <= 0 || Anw.dY <= 0)
-        return 0;
-    return std::min(static_cast<double>(k.x2 - k.x1) / Anw.dX, static_cast<double>(k.y2 - k.y1) / Anw.dY);
-}
 
 void frmMain::Zeichnen(bool alles)
 {
@@ -432,33 +424,24 @@ void frmMain::Scroll()
         return;
     const double W = k->x2 - k->x1;
     const double H = k->y2 - k->y1;
-    const double s = Fit(*k) * k->F;
-    // In the normal view a map smaller than the window stands in its middle
-    // (the frames of the page layout keep their map at the corner, as printed).
-    const bool mittig = Anw.ActiveDokument()->View().Typ() == clsView::kNormal;
-    auto achse = [&](QScrollBar* bar, double ausdehnung, double groesse, double& versatz) {
-        const double b = ausdehnung * s - groesse;
-        if (s > 0 && Ganzzahl(b) > 0) {
-            m_scrollSperre = true;
-            const int maximum = RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
+    const double s = k->Fit() * k->F;
+    k->AusschnittBegrenzen();
+    auto achse = [&](QScrollBar* bar, int maximum, double groesse, double versatz) {
+        m_scrollSperre = true;
+        if (maximum > 0) {
             bar->setRange(0, maximum);
             bar->setPageStep(RundenInt(std::max(groesse / 10, 1.0)));
             bar->setSingleStep(RundenInt(std::max(groesse / 40, 1.0)));
             bar->setValue(RundenInt(std::max(std::min(-versatz * s / 10, double(maximum)), 0.0)));
             bar->setEnabled(true);
-            m_scrollSperre = false;
-            if (-versatz * s > maximum * 10.0)
-                versatz = -maximum * 10.0 / s;
         } else {
-            m_scrollSperre = true;
             bar->setRange(0, 0);
             bar->setEnabled(false);
-            m_scrollSperre = false;
-            versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
         }
+        m_scrollSperre = false;
     };
-    achse(scrH, Anw.dX, W, k->x0);
-    achse(scrV, Anw.dY, H, k->y0);
+    achse(scrH, k->Rollbereich(true), W, k->x0);
+    achse(scrV, k->Rollbereich(false), H, k->y0);
     const double z = m_anzeigezoom;
     const QRect a = picAnsicht->geometry();
     const int leiste = Leiste(this);
@@ -476,13 +459,8 @@ void frmMain::KartenScrollGeaendert(bool horizontal)
         return;
     clsKarte* k = Anw.ActiveKarte();
     clsDokument* dok = Anw.ActiveDokument();
-    const double fit = k ? Fit(*k) : 0;
-    if (!k || !dok || fit <= 0)
+    if (!k || !dok || !k->Rollen(horizontal, horizontal ? scrH->value() : scrV->value()))
         return;
-    if (horizontal)
-        k->AusschnittSetzen(-scrH->value() * 10.0 / k->F / fit, k->y0);
-    else
-        k->AusschnittSetzen(k->x0, -scrV->value() * 10.0 / k->F / fit);
     Zeichnen(false);
     if (dok->View().Typ() == clsView::kSeitenlayout)
         RahmenZeichnen(0, 0, 0);
@@ -522,33 +500,13 @@ void frmMain::ZoomOut(clsKarte* karte)
 void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (!k || !dok)
+    if (!k || !dok || k->Fit() <= 0 || k->F <= 0)
         return;
-    const double fit = Fit(*k);
-    if (fit <= 0 || k->F <= 0)
-        return;
+    // One step is a factor of 1.5; the point under the pointer comes to the middle.
     const double z = m_anzeigezoom;
-    const double W = k->x2 - k->x1;
-    const double H = k->y2 - k->y1;
-    auto kappen = [](double v) { return std::max(std::min(v, 0.0), -64000.0); };
-    bool geaendert = false;
-    if (hinein) {
-        if (Anw.dX * k->F * fit * 1.5 < 320000 && Anw.dY * k->F * fit * 1.5 < 320000) {
-            k->x0 = kappen(k->x0 - (px / z - k->x1) / k->F / fit + (W / 2) / 1.5 / k->F / fit);
-            k->y0 = kappen(k->y0 - (py / z - k->y1) / k->F / fit + (H / 2) / 1.5 / k->F / fit);
-            k->F *= 1.5;
-            geaendert = true;
-        }
-    } else {
-        k->F /= 1.5;
-        k->x0 = kappen(k->x0 - (px / z - k->x1) / k->F / fit + (W / 2) * 1.5 / k->F / fit);
-        k->y0 = kappen(k->y0 - (py / z - k->y1) / k->F / fit + (H / 2) * 1.5 / k->F / fit);
-        geaendert = true;
-    }
-    if (geaendert) {
+    if (k->Zoomen(px / z, py / z, hinein ? 1.5 : 1 / 1.5)) {
         Scroll();
         Zeichnen(false);
-        dok->Bearbeitet(QStringLiteral("Zoom"));
     }
     if (dok->View().Typ() == clsView::kSeitenlayout)
         RahmenZeichnen(0, 0, 0);
@@ -572,7 +530,7 @@ void frmMain::objAusrichten(clsKarte* k, int x2, int y2)
     const double hoehe = picAnsicht->height() / z;
     if (k->x2 == x2 && k->y2 == y2 && breite >= x2 && hoehe >= y2)
         return;
-    k->RahmenEckeSetzen(x2, y2, static_cast<int32_t>(Ganzzahl(breite)), static_cast<int32_t>(Ganzzahl(hoehe)));
+    k->RahmenAnpassen(x2, y2, breite, hoehe);
     Neuzeichnen();
 }
 

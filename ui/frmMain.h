@@ -12,6 +12,8 @@
 #include "render/KartenZeichnen.h"
 #include "ui/Adressen.h"
 #include "ui/Ansichtsflaeche.h"
+#include "ui/Kartenwerkzeug.h"
+#include "ui/Symbole.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -29,12 +31,12 @@ class QTimer;
 class QToolBar;
 class Statusfenster;
 class Symbolspeicher;
-class Werkzeugdialog;
 class clsApp;
 class clsDokument;
 class clsKarte;
 class clsText;
 class frmOrte;
+struct Pixelrechteck;
 
 // Flags on the screen: hit test and placement, contributed by the flag drawing.
 struct Fahnendienst
@@ -43,8 +45,6 @@ struct Fahnendienst
     std::function<int(clsDokument&, clsKarte&, double zoom, double x, double y, QString& text)> Finden;
     // Surface position of a flag's anchor.
     std::function<QPoint(clsDokument&, clsKarte&, int fahne, double zoom)> XY;
-    // Moves a flag so that it stands at the surface point.
-    std::function<void(clsDokument&, clsKarte&, int fahne, double x, double y, double zoom)> Ausrichten;
 };
 
 // Reading and writing document files.
@@ -120,12 +120,24 @@ public:
     void AnsichtNormal();
     void AnsichtSeitenlayout();
 
-    // ---- tools and edit modes
-    const QString& Werkzeug() const { return m_werkzeug; }
-    // Which tool dialog receives map clicks: "", "Orte", "Daten", "Gebiete", "GebieteAn".
-    QString Edit;
-    void WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog);
-    void WerkzeugdialogAbmelden(Werkzeugdialog* dialog);
+    // ---- map tools (ui/Kartenwerkzeug.h)
+    // The state of the active tool or drag: "" none, or its name ("Lupe",
+    // "LupeAn", "Fahne", "Text", "Messpunkt", "Ortsbezeichnungen",
+    // "Verschieben", "Verschieben2", "VerschiebenLegende", ...).
+    QString Werkzeug() const;
+    // The tool of the open dialog that takes map clicks: "" none, "Orte",
+    // "Daten", "Gebiete", "GebieteAn" (a selection rectangle is being
+    // drawn), "Karte".
+    QString Edit() const;
+    // A dialog hands its tool for map clicks to the window until it signs
+    // off (or is gone); the tool belongs to the dialog.
+    void WerkzeugAnmelden(QDialog& dialog, Kartenwerkzeug& werkzeug);
+    void WerkzeugAbmelden(const Kartenwerkzeug& werkzeug);
+    Kartenwerkzeug* Dialogwerkzeug() const;
+    // Makes the tool the active one without ending steps (a drag, or a
+    // dialog's own selection); null drops the active one.
+    void WerkzeugSetzen(std::unique_ptr<Kartenwerkzeug> werkzeug);
+    Kartenwerkzeug* AktivesWerkzeug() const { return m_werkzeug.get(); }
     // Locks the file and editing commands while the dialog is open. Every
     // way of closing a dialog (Escape, the close box, its buttons) ends in
     // QDialog::done(), whose finished() lifts the lock once no such dialog
@@ -251,35 +263,61 @@ private:
                           double& papierH, double& faktor) const;
     void KartenScrollGeaendert(bool horizontal);
     void SeitenScrollGeaendert();
-    void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
     void ZoomComboUebernehmen();
     void StatusSchliessen();
-    double Fit(const clsKarte& k) const;
 
     // tools
     void WerkzeugStarten(const QString& werkzeug);
-    void ZeigerSetzen(int zeiger);
     void KnoepfeAktualisieren();
     int RahmenFinden(int x, int y);
-    void RahmenZeichnen(int dx, int dy, int griff);
-    void RahmenVerschieben(int dx, int dy, int griff);
-    void KantenBegrenzen(int x, int y, int& xc, int& yc) const;
-    bool ImAktivenRahmen(double x, double y, bool streng) const;
-    int FlaecheUnter(double x, double y, QString& text) const;
-    int FahneUnter(double x, double y, QString& text) const;
-    void RechteckZeichnen();
-    void LupeLoslassen(int knopf, double x, double y);
-    void FahneVorschau(int x, int y);
-    void BeschriftungVorschau(int dx, int dy);
-    void Hover(double x, double y);
     void KontextmenueOeffnen(int flaeche, int fahne, double x, double y);
     void PLZWertAendern(double delta);
     void FahnenBefehl();
+    void Tipp(const QString& name);
+    void ZiehenStarten(const Mausereignis& m, bool warAktiv);
+
+public:
+    // ---- what the map tools use (ui/Kartenwerkzeuge.cpp, ui/Dialogwerkzeuge.cpp)
+    // Press point (xd, yd) and current point (xc, yc) of the drag, surface pixels.
+    int& xd() { return m_xd; }
+    int& yd() { return m_yd; }
+    int& xc() { return m_xc; }
+    int& yc() { return m_yc; }
+    int Griff() const { return m_griff; }
+    void ZeigerSetzen(Zeiger zeiger);
+    bool ImAktivenRahmen(double x, double y, bool streng) const;
+    int FlaecheUnter(double x, double y, QString& text) const;
+    int FahneUnter(double x, double y, QString& text) const;
+    QPoint KartenPunkt(double x, double y) const;
+    // The rubber band from the press point to the current point, which
+    // follows (x, y) within the current map frame.
+    void RechteckZeichnen();
+    void RechteckZiehen(double x, double y);
+    void RahmenZeichnen(int dx, int dy, int griff);
+    // A frame of the size of r centred at (x, y) (legend, scale bar).
+    void KastenZeichnen(const Pixelrechteck& r, int x, int y);
+    void KantenBegrenzen(int x, int y, int& xc, int& yc) const;
+    // Moves the selected page object's edges (grip 1..5) or text (6) by
+    // (dx, dy) pixels at zoom 100 %.
+    void RahmenVerschieben(int dx, int dy, int griff);
+    void FahneVorschau(int x, int y);
+    void BeschriftungVorschau(int label, int dx, int dy);
+    // The flag and area tooltips at the pointer.
+    void Hover(double x, double y);
+    // Zooms the map view about a surface point and draws the change.
+    void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
+    // A magnifier rectangle from the press point to (x, y) is released.
+    void LupeLoslassen(int knopf, double x, double y);
+    // Hand drag released at (x, y).
+    void HandLoslassen(int x, int y);
+    // The flag command for the flag or area under the surface point.
+    void FahnenBefehlBei(double x, double y, bool flaecheSuchen);
     void TextPlatzieren(double x, double y);
     void MesspunktSetzen(double x, double y);
     void OrtsbezeichnungAendern(int flaeche);
-    void Tipp(const QString& name);
-    QPoint KartenPunkt(double x, double y) const;
+    void ToolTipp(const QString& name) { Tipp(name); }
+
+private:
 
     // commands
     void NeuesDiagramm(bool vorlageWaehlen);
@@ -314,7 +352,10 @@ private:
     QPointer<frmOrte> m_orte;
     std::unique_ptr<Symbolspeicher> m_symbole; // recoloured flag symbols of the screen
     QImage m_schatten;                         // scratch picture of the flag hit test
-    Werkzeugdialog* m_werkzeugdialog = nullptr;
+    // The tool of the dialog that takes map clicks, while the dialog lives.
+    QPointer<QDialog> m_werkzeugfenster;
+    Kartenwerkzeug* m_dialogwerkzeug = nullptr;
+    QList<QPointer<QDialog>> m_werkzeugdialoge;
     QList<QPointer<QDialog>> m_sperrdialoge;
 
     bool m_sperren = false;
@@ -327,16 +368,16 @@ private:
     std::vector<QLine> m_umriss; // the highlighted outline in map units
     void HervorhebungZeichnen();
     void UmrissBilden();
-    QString m_werkzeug;
+    std::unique_ptr<Kartenwerkzeug> m_werkzeug;
+    // Tools that ended while one of their own handlers ran; they go with the next press.
+    std::vector<std::unique_ptr<Kartenwerkzeug>> m_beendet;
 
     // mouse state
     int m_xd = 0, m_yd = 0, m_xc = 0, m_yc = 0;
     int m_mx = -1, m_my = -1;
-    int m_fx = 0, m_fy = 0;
     int m_fahne = 0;
     int m_neueFahne = 0;
     int m_flaeche = 0;
-    int m_gebietsLabel = 0;
     int m_griff = 0;
     QString m_gemerkterText; // for "Weitere Mailadressen..." / "Weitere URL..."
     QString m_dateiordner;   // start folder of the document file dialogs

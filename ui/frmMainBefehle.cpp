@@ -383,7 +383,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     if (K) {
         m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
         m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
-            ->setChecked((dok && dok->EntfAnzeigen) || m_werkzeug == QLatin1String("Messpunkt"));
+            ->setChecked((dok && dok->EntfAnzeigen) || Werkzeug() == QLatin1String("Messpunkt"));
     }
 
     setze(QStringLiteral("Karteneinstellungen"), K);
@@ -461,7 +461,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
 
 void frmMain::KnoepfeAktualisieren()
 {
-    const QString& w = m_werkzeug;
+    const QString w = Werkzeug();
     auto pruefen = [this](const QString& k, bool an) {
         if (QAction* a = m_befehle.value(k))
             a->setChecked(an);
@@ -708,16 +708,10 @@ void frmMain::Staedtenamen()
         m_orte->setAttribute(Qt::WA_DeleteOnClose);
     }
     SperrenWaehrend(m_orte);
-    WerkzeugdialogAnmelden(QStringLiteral("Orte"), m_orte);
+    WerkzeugAnmelden(*m_orte, m_orte->Werkzeug());
     m_orte->show();
     m_orte->raise();
     Tipp(QStringLiteral("Städtenamen"));
-}
-
-void frmMain::WerkzeugdialogAnmelden(const QString& edit, Werkzeugdialog* dialog)
-{
-    m_werkzeugdialog = dialog;
-    Edit = edit;
 }
 
 void frmMain::SperrenWaehrend(QDialog* dialog)
@@ -732,14 +726,6 @@ void frmMain::SperrenWaehrend(QDialog* dialog)
     MenuesAktualisieren(true);
 }
 
-void frmMain::WerkzeugdialogAbmelden(Werkzeugdialog* dialog)
-{
-    if (m_werkzeugdialog != dialog)
-        return;
-    m_werkzeugdialog = nullptr;
-    Edit.clear();
-}
-
 void frmMain::EntfernungsmarkerBefehl()
 {
     clsDokument* dok = Anw.ActiveDokument();
@@ -747,7 +733,7 @@ void frmMain::EntfernungsmarkerBefehl()
         return;
     if (dok->EntfAnzeigen) {
         dok->EntfernungsmarkerAusblenden();
-        if (m_werkzeug == QLatin1String("Messpunkt"))
+        if (Werkzeug() == QLatin1String("Messpunkt"))
             WerkzeugBeenden();
         Neuzeichnen();
         return;
@@ -842,6 +828,9 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
     const QWidget* fokus = QApplication::focusWidget();
     const bool texteingabe = qobject_cast<const QLineEdit*>(fokus) || qobject_cast<const QAbstractSpinBox*>(fokus)
                              || qobject_cast<const QTextEdit*>(fokus);
+    // The active map tool sees the key first.
+    if (m_werkzeug && !texteingabe && m_werkzeug->Taste(taste->key()))
+        return true;
     switch (taste->key()) {
     case Qt::Key_Escape:
         TasteEsc();
@@ -891,7 +880,7 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
 void frmMain::TasteEsc()
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (dok && dok->View().Typ() == clsView::kSeitenlayout && m_werkzeug.isEmpty())
+    if (dok && dok->View().Typ() == clsView::kSeitenlayout && !m_werkzeug)
         RahmenFinden(-1, -1);
     WerkzeugBeenden();
     MenuesAktualisieren();
@@ -1022,7 +1011,7 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         if (!d || !Anw.ActiveKarte())
             return;
         const QPoint p = KartenPunkt(m_xc, m_yc);
-        d->EntfernungsmarkerSetzen(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
+        d->EntfernungsmarkerSetzen(p.x(), p.y());
         Neuzeichnen();
     });
 

@@ -1,6 +1,8 @@
-// Main window: the mouse. Tools, drags and rubber bands, hover
-// information, the hand-off of map clicks to tool dialogs, and the
-// selection frames of the page layout.
+// Main window: the mouse. The window hands presses, moves and releases to
+// the active map tool and to the tool of an open dialog (ui/Kartenwerkzeug.h)
+// in a fixed order; without a tool a press starts a drag. Also the hover
+// information, the selection frames of the page layout, and what the tools
+// do to the document.
 
 #include "ui/frmMain.h"
 
@@ -20,60 +22,24 @@
 #include "render/Skalierung.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
-#include "ui/Symbole.h"
-#include "ui/Werkzeugdialog.h"
+#include "ui/Kartenwerkzeuge.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolTip>
 #include <cmath>
 
-namespace {
-
-const QString kLupe = QStringLiteral("Lupe");
-const QString kLupeAn = QStringLiteral("LupeAn");
-const QString kLupeTmp = QStringLiteral("LupeTmp");
-const QString kLupeTmpAn = QStringLiteral("LupeTmpAn");
-const QString kFahne = QStringLiteral("Fahne");
-const QString kText = QStringLiteral("Text");
-const QString kMesspunkt = QStringLiteral("Messpunkt");
-const QString kOrtsbezeichnungen = QStringLiteral("Ortsbezeichnungen");
-const QString kVerschieben = QStringLiteral("Verschieben");
-const QString kVerschieben2 = QStringLiteral("Verschieben2");
-const QString kVerschiebenLegende = QStringLiteral("VerschiebenLegende");
-const QString kVerschiebenMassstab = QStringLiteral("VerschiebenMaßstab");
-const QString kFahneVerschieben = QStringLiteral("FahneVerschieben");
-const QString kGebietsbezeichnungen = QStringLiteral("Gebietsbezeichnungen");
-const QString kBearbeitenAuswaehlen = QStringLiteral("BearbeitenAuswählen");
-const QString kBearbeitenZiehen = QStringLiteral("BearbeitenZiehen");
-const QString kKarteBearbeiten = QStringLiteral("Karte"); // Edit of the map maintenance tool
-
-enum ZeigerArt { kPfeil = 0, kPfeilHoch = 1, kZeigerLupe = 2, kZeigerHand = 3 };
-
-}
-
 // ---------------------------------------------------------------- helpers
 
-void frmMain::ZeigerSetzen(int zeiger)
+void frmMain::ZeigerSetzen(Zeiger zeiger)
 {
-    const QString ordner = Anw.Programmordner();
-    switch (zeiger) {
-    case kPfeilHoch:
-        picAnsicht->setCursor(Mauszeiger(Zeiger::PfeilHoch, ordner));
-        break;
-    case kZeigerLupe:
-        picAnsicht->setCursor(Mauszeiger(Zeiger::Lupe, ordner));
-        break;
-    case kZeigerHand:
-        picAnsicht->setCursor(Mauszeiger(Zeiger::Hand, ordner));
-        break;
-    default:
+    if (zeiger == Zeiger::Pfeil)
         picAnsicht->unsetCursor();
-        break;
-    }
+    else
+        picAnsicht->setCursor(Mauszeiger(zeiger, Anw.Programmordner()));
 }
 
 bool frmMain::ImAktivenRahmen(double x, double y, bool streng) const
@@ -114,58 +80,69 @@ QPoint frmMain::KartenPunkt(double x, double y) const
 
 // ---------------------------------------------------------------- tools
 
+QString frmMain::Werkzeug() const
+{
+    return m_werkzeug ? m_werkzeug->Name() : QString();
+}
+
+QString frmMain::Edit() const
+{
+    const Kartenwerkzeug* w = Dialogwerkzeug();
+    return w ? w->Name() : QString();
+}
+
+Kartenwerkzeug* frmMain::Dialogwerkzeug() const
+{
+    return m_werkzeugfenster ? m_dialogwerkzeug : nullptr;
+}
+
+void frmMain::WerkzeugAnmelden(QDialog& dialog, Kartenwerkzeug& werkzeug)
+{
+    m_werkzeugfenster = &dialog;
+    m_dialogwerkzeug = &werkzeug;
+    if (!m_werkzeugdialoge.contains(&dialog))
+        m_werkzeugdialoge << &dialog;
+}
+
+void frmMain::WerkzeugAbmelden(const Kartenwerkzeug& werkzeug)
+{
+    if (m_dialogwerkzeug != &werkzeug)
+        return;
+    m_dialogwerkzeug = nullptr;
+    m_werkzeugfenster = nullptr;
+}
+
+void frmMain::WerkzeugSetzen(std::unique_ptr<Kartenwerkzeug> werkzeug)
+{
+    // The old tool may be the one whose handler is running: it goes later.
+    if (m_werkzeug)
+        m_beendet.push_back(std::move(m_werkzeug));
+    m_werkzeug = std::move(werkzeug);
+}
+
 void frmMain::WerkzeugStarten(const QString& werkzeug)
 {
-    if (m_werkzeug == werkzeug) {
+    if (Werkzeug() == werkzeug) {
         WerkzeugBeenden();
         return;
     }
     WerkzeugBeenden();
-    clsDokument* dok = Anw.ActiveDokument();
-    if (!dok)
+    if (!Anw.ActiveDokument())
         return;
-    m_werkzeug = werkzeug;
-    ZeigerSetzen(werkzeug == kLupe ? kZeigerLupe : kPfeilHoch);
+    std::unique_ptr<Kartenwerkzeug> neu = Werkzeugleiste(*this, werkzeug);
+    if (!neu)
+        return;
+    WerkzeugSetzen(std::move(neu));
     KnoepfeAktualisieren();
-    if (werkzeug == kLupe) {
-        Tipp(QStringLiteral("Lupe verwenden"));
-    } else if (werkzeug == kFahne) {
-        if (clsKarte* k = Anw.ActiveKarte(); k && !k->FahnenAnzeigen) {
-            k->FahnenAnzeigen = true;
-            dok->Bearbeitet(tr("Fahnen anzeigen"));
-            Neuzeichnen();
-        }
-        Tipp(QStringLiteral("Fahnen stecken"));
-    } else if (werkzeug == kText) {
-        Tipp(QStringLiteral("Text einfügen"));
-    } else if (werkzeug == kMesspunkt) {
-        Tipp(QStringLiteral("Entfernungsmarker setzen"));
-    } else if (werkzeug == kOrtsbezeichnungen) {
-        Tipp(QStringLiteral("Ortsbezeichnungen"));
-    }
+    m_werkzeug->Aktivieren();
 }
 
 void frmMain::WerkzeugBeenden()
 {
-    const QString w = m_werkzeug;
-    if (w == kLupeAn) {
-        m_werkzeug = kLupe;
-    } else if (w == kLupe || w == kFahne || w == kOrtsbezeichnungen || w == kText || w == kMesspunkt) {
-        m_werkzeug.clear();
-        ZeigerSetzen(kPfeil);
-    } else if (w == kLupeTmpAn || w == kLupeTmp) {
-        m_werkzeug.clear();
-        ZeigerSetzen(kPfeil);
-    } else if (w == kVerschieben || w == kBearbeitenAuswaehlen || w == kBearbeitenZiehen) {
-        m_werkzeug.clear();
-    } else if (w == kVerschieben2 || w == kVerschiebenLegende || w == kVerschiebenMassstab
-               || w == kGebietsbezeichnungen || w == kFahneVerschieben) {
-        m_werkzeug.clear();
-        ZeigerSetzen(kPfeil);
-        picAnsicht->OverlayLoeschen();
-    }
-    if (Edit == QLatin1String("GebieteAn"))
-        Edit = QStringLiteral("Gebiete");
+    if (m_werkzeug && m_werkzeug->Beenden())
+        WerkzeugSetzen(nullptr);
+    if (Kartenwerkzeug* dialog = Dialogwerkzeug())
+        dialog->Beenden();
     const clsDokument* dok = Anw.ActiveDokument();
     const bool auswahl = Anw.ActiveKarte() || Anw.ActiveText();
     if (!dok || dok->View().Typ() == clsView::kNormal || !auswahl)
@@ -243,14 +220,6 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
         picAnsicht->OverlayLoeschen();
         return;
     }
-    if (m_werkzeug == kVerschiebenLegende || m_werkzeug == kVerschiebenMassstab) {
-        const Pixelrechteck& r = m_werkzeug == kVerschiebenLegende ? k->Legendenrechteck() : k->Massstabrechteck();
-        const int b = r.x2 - r.x1;
-        const int h = r.y2 - r.y1;
-        o.Rahmen.push_back(QRect(dx - b / 2, dy - h / 2, b + 1, h + 1));
-        picAnsicht->SetzeOverlay(o);
-        return;
-    }
     int links = RundenInt(k->x1 * z), oben = RundenInt(k->y1 * z);
     int rechts = RundenInt(k->x2 * z), unten = RundenInt(k->y2 * z);
     if (griff == 1 || griff == 4 || griff == 5)
@@ -268,6 +237,15 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
     o.Rahmen.push_back(QRect(QPoint(links, oben), QPoint(rechts, unten)));
     for (const QPoint& e : {QPoint(links, oben), QPoint(rechts, oben), QPoint(rechts, unten), QPoint(links, unten)})
         o.Griffe.push_back(QRect(e.x() - 3, e.y() - 3, 7, 7));
+    picAnsicht->SetzeOverlay(o);
+}
+
+void frmMain::KastenZeichnen(const Pixelrechteck& r, int x, int y)
+{
+    const int b = r.x2 - r.x1;
+    const int h = r.y2 - r.y1;
+    Overlay o;
+    o.Rahmen.push_back(QRect(x - b / 2, y - h / 2, b + 1, h + 1));
     picAnsicht->SetzeOverlay(o);
 }
 
@@ -305,34 +283,15 @@ void frmMain::KantenBegrenzen(int x, int y, int& xc, int& yc) const
 
 void frmMain::RahmenVerschieben(int dx, int dy, int griff)
 {
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok)
+        return;
     if (griff == 6) {
-        if (clsText* t = Anw.ActiveText()) {
-            t->x1 += dx;
-            t->x2 += dx;
-            t->y1 += dy;
-            t->y2 += dy;
-        }
-        return;
+        if (clsText* t = Anw.ActiveText())
+            dok->TextVerschieben(*t, dx, dy);
+    } else if (clsKarte* k = Anw.ActiveKarte()) {
+        k->RahmenVerschieben(dx, dy, griff);
     }
-    clsKarte* k = Anw.ActiveKarte();
-    if (!k)
-        return;
-    if (griff == 1 || griff == 4 || griff == 5)
-        k->x1 += dx;
-    if (griff == 2 || griff == 3 || griff == 5)
-        k->x2 += dx;
-    if (griff == 1 || griff == 2 || griff == 5)
-        k->y1 += dy;
-    if (griff == 3 || griff == 4 || griff == 5)
-        k->y2 += dy;
-    if (k->x2 < k->x1)
-        std::swap(k->x1, k->x2);
-    if (k->x2 == k->x1)
-        k->x2 += 1;
-    if (k->y2 < k->y1)
-        std::swap(k->y1, k->y2);
-    if (k->y2 == k->y1)
-        k->y2 += 1;
 }
 
 // ---------------------------------------------------------------- previews
@@ -344,6 +303,18 @@ void frmMain::RechteckZeichnen()
     picAnsicht->SetzeOverlay(o);
 }
 
+void frmMain::RechteckZiehen(double x, double y)
+{
+    const clsKarte* karte = Anw.ActiveKarte();
+    if (!karte)
+        return;
+    // The corner stays inside the current map frame.
+    const double z = m_anzeigezoom;
+    m_xc = RundenInt(std::max(std::min<double>(x, karte->x2 * z - 2), karte->x1 * z + 1));
+    m_yc = RundenInt(std::max(std::min<double>(y, karte->y2 * z - 2), karte->y1 * z + 1));
+    RechteckZeichnen();
+}
+
 void frmMain::FahneVorschau(int x, int y)
 {
     Overlay o;
@@ -352,16 +323,16 @@ void frmMain::FahneVorschau(int x, int y)
     picAnsicht->SetzeOverlay(o);
 }
 
-void frmMain::BeschriftungVorschau(int dx, int dy)
+void frmMain::BeschriftungVorschau(int label, int dx, int dy)
 {
     clsDokument* dok = Anw.ActiveDokument();
     clsKarte* k = Anw.ActiveKarte();
-    if (!dok || !k || m_gebietsLabel < 1 || m_gebietsLabel > dok->Gebiete().Count())
+    if (!dok || !k || label < 1 || label > dok->Gebiete().Count())
         return;
-    const clsGebiet* g = dok->Gebiete().Item(m_gebietsLabel);
+    const clsGebiet* g = dok->Gebiete().Item(label);
     const Skalierung s = Skalieren(Zielgeraet{}, *dok, *k, m_anzeigezoom);
     Overlay o;
-    o.Text = GebietsbezeichnungText(*dok, *k, m_gebietsLabel);
+    o.Text = GebietsbezeichnungText(*dok, *k, label);
     Schriftangabe schrift;
     schrift.Name = k->GebieteFont.Name;
     schrift.Groesse = std::max(k->GebieteFont.Size * m_anzeigezoom, 1.0);
@@ -376,66 +347,55 @@ void frmMain::BeschriftungVorschau(int dx, int dy)
 
 void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
 {
+    m_beendet.clear();
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
     m_xd = m_xc = RundenInt(x);
     m_yd = m_yc = RundenInt(y);
     clsKarte* vorher = Anw.ActiveKarte();
-    const bool layout = dok->View().Typ() == clsView::kSeitenlayout;
     m_griff = 0;
-    if (layout)
+    if (dok->View().Typ() == clsView::kSeitenlayout)
         m_griff = RahmenFinden(m_xd, m_yd);
     clsKarte* karte = Anw.ActiveKarte();
     // The content of a page map answers only once the map is selected.
     const bool warAktiv = vorher && vorher == karte;
+    const Mausereignis m{knopf, umschalt, x, y};
 
-    if (Edit == QLatin1String("Gebiete") && m_werkzeug.isEmpty() && karte && ImAktivenRahmen(x, y, true)) {
-        double lx = x, ly = y;
-        if (dok->Gebiete().GebietsbezeichnungFinden(GebietsAnsichtAus(*karte, *dok, m_anzeigezoom), lx, ly) == 0) {
-            Edit = QStringLiteral("GebieteAn");
-            RechteckZeichnen();
-            return;
-        }
+    // An open dialog's tool answers first while the window has no tool of its own.
+    Kartenwerkzeug* dialog = Dialogwerkzeug();
+    if (!m_werkzeug && dialog && dialog->Gedrueckt(m))
+        return;
+    if (!m_werkzeug && !dialog && umschalt == 1 && karte) {
+        WerkzeugSetzen(TemporaereLupe(*this));
+        m_werkzeug->Aktivieren();
     }
-    if (m_werkzeug.isEmpty() && Edit.isEmpty() && umschalt == 1 && karte) {
-        m_werkzeug = kLupeTmp;
-        ZeigerSetzen(kZeigerLupe);
-    }
-    if (m_werkzeug == kLupe || m_werkzeug == kLupeTmp) {
-        if (ImAktivenRahmen(x, y, true)) {
-            m_werkzeug += QStringLiteral("An");
-            RechteckZeichnen();
-        }
+    if (m_werkzeug) {
+        m_werkzeug->Gedrueckt(m);
         return;
     }
-    if (dok->EditModus && Edit == kKarteBearbeiten) {
-        // Map maintenance: a press on a point of the edited object picks it up.
-        if (m_werkzeug.isEmpty())
-            m_werkzeug = kBearbeitenAuswaehlen;
-        if (m_werkzeug == kBearbeitenAuswaehlen && knopf == 1 && m_werkzeugdialog
-            && m_werkzeugdialog->KartenpunktFinden(x, y) >= 0) {
-            m_werkzeug = kBearbeitenZiehen;
-            QApplication::beep();
-        }
-        return;
-    }
-    if (!m_werkzeug.isEmpty() || dok->EditModus)
-        return;
+    if (!dok->EditModus)
+        ZiehenStarten(m, warAktiv);
+}
 
-    if (layout && knopf == 1 && Edit.isEmpty() && !(warAktiv && m_griff == 5)) {
+void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    clsKarte* karte = Anw.ActiveKarte();
+    const bool layout = dok->View().Typ() == clsView::kSeitenlayout;
+    if (layout && m.Knopf == 1 && Edit().isEmpty() && !(warAktiv && m_griff == 5)) {
         if (m_griff == 0) {
             WerkzeugBeenden();
         } else {
             RahmenZeichnen(0, 0, m_griff);
-            m_werkzeug = kVerschieben;
+            WerkzeugSetzen(Seitenrahmenzug(*this));
         }
         return;
     }
-    if (knopf != 1 || umschalt != 0 || !karte)
+    if (m.Knopf != 1 || m.Umschalt != 0 || !karte)
         return;
     // A press on the legend or the scale bar picks it up at its handle.
-    const auto aufnehmen = [&](bool gezeigt, bool (clsKarte::*finden)(int32_t&, int32_t&) const, auto werkzeug) {
+    const auto aufnehmen = [&](bool gezeigt, bool (clsKarte::*finden)(int32_t&, int32_t&) const, bool massstab) {
         int32_t lx = m_xd;
         int32_t ly = m_yd;
         if (!gezeigt || !(karte->*finden)(lx, ly))
@@ -443,44 +403,39 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
         m_xd = m_xc = lx;
         m_yd = m_yc = ly;
         QCursor::setPos(picAnsicht->mapToGlobal(QPoint(lx, ly)));
-        m_werkzeug = werkzeug;
-        RahmenZeichnen(m_xd, m_yd, 0);
+        WerkzeugSetzen(Kastenzug(*this, massstab));
+        KastenZeichnen(massstab ? karte->Massstabrechteck() : karte->Legendenrechteck(), m_xd, m_yd);
         return true;
     };
-    if (aufnehmen(karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell, &clsKarte::LegendeFinden,
-                  kVerschiebenLegende)
-        || aufnehmen(karte->MassstabAnzeigen, &clsKarte::MassstabFinden, kVerschiebenMassstab))
+    if (aufnehmen(karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell, &clsKarte::LegendeFinden, false)
+        || aufnehmen(karte->MassstabAnzeigen, &clsKarte::MassstabFinden, true))
         return;
-    if (Edit.isEmpty()) {
+    if (Edit().isEmpty()) {
         QString text;
-        const int fahne = FahneUnter(x, y, text);
+        const int fahne = FahneUnter(m.x, m.y, text);
         if (fahne > 0 && Fahnen.XY) {
-            m_fahne = fahne;
             const QPoint anker = Fahnen.XY(*dok, *karte, fahne, m_anzeigezoom);
-            m_fx = anker.x() - m_xd;
-            m_fy = anker.y() - m_yd;
             lblFaehnchen->hide();
+            WerkzeugSetzen(Fahnenzug(*this, fahne, anker.x() - m_xd, anker.y() - m_yd));
             m_xc = anker.x();
             m_yc = anker.y();
             FahneVorschau(m_xc, m_yc);
-            m_werkzeug = kFahneVerschieben;
             return;
         }
     }
-    double bx = x, by = y;
+    double bx = m.x, by = m.y;
     const int label = dok->Gebiete().GebietsbezeichnungFinden(GebietsAnsichtAus(*karte, *dok, m_anzeigezoom), bx, by);
     if (label > 0) {
-        m_gebietsLabel = label;
         m_xd = m_xc = RundenInt(bx);
         m_yd = m_yc = RundenInt(by);
         QCursor::setPos(picAnsicht->mapToGlobal(QPoint(m_xd, m_yd)));
-        BeschriftungVorschau(0, 0);
-        m_werkzeug = kGebietsbezeichnungen;
+        BeschriftungVorschau(label, 0, 0);
+        WerkzeugSetzen(Beschriftungszug(*this, label));
         return;
     }
-    if (karte->F > 1 && Edit.isEmpty()) {
-        ZeigerSetzen(kZeigerHand);
-        m_werkzeug = kVerschieben2;
+    if (karte->F > 1 && Edit().isEmpty()) {
+        ZeigerSetzen(Zeiger::Hand);
+        WerkzeugSetzen(Handzug(*this));
     }
 }
 
@@ -489,6 +444,8 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
 void frmMain::Hover(double x, double y)
 {
     clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || !Anw.ActiveKarte())
+        return;
     QString fahnenText;
     const int fahne = FahneUnter(x, y, fahnenText);
     if (fahne > 0 && fahne <= dok->Fahnen().Count() && !dok->Fahnen().Item(fahne).MEMO.isEmpty())
@@ -530,10 +487,9 @@ void frmMain::Hover(double x, double y)
     }
 }
 
-void frmMain::MausBewegt(int, int, double x, double y)
+void frmMain::MausBewegt(int knopf, int umschalt, double x, double y)
 {
-    clsDokument* dok = Anw.ActiveDokument();
-    if (!dok)
+    if (!Anw.ActiveDokument())
         return;
     const int ix = RundenInt(x);
     const int iy = RundenInt(y);
@@ -542,76 +498,14 @@ void frmMain::MausBewegt(int, int, double x, double y)
     m_mx = ix;
     m_my = iy;
     picAnsicht->setToolTip(QString());
-    clsKarte* karte = Anw.ActiveKarte();
-    const double z = m_anzeigezoom;
-
-    if (Edit == QLatin1String("GebieteAn") || m_werkzeug == kLupeAn || m_werkzeug == kLupeTmpAn) {
-        if (karte) {
-            m_xc = RundenInt(std::max(std::min<double>(x, karte->x2 * z - 2), karte->x1 * z + 1));
-            m_yc = RundenInt(std::max(std::min<double>(y, karte->y2 * z - 2), karte->y1 * z + 1));
-            RechteckZeichnen();
-        }
+    const Mausereignis m{knopf, umschalt, x, y};
+    if (m_werkzeug) {
+        m_werkzeug->Bewegt(m);
         return;
     }
-    const QString& w = m_werkzeug;
-    if (w == kBearbeitenZiehen) {
-        Overlay o;
-        o.Rahmen.push_back(QRect(ix - 3, iy - 3, 7, 7));
-        picAnsicht->SetzeOverlay(o);
+    if (Kartenwerkzeug* dialog = Dialogwerkzeug(); dialog && dialog->Bewegt(m))
         return;
-    }
-    if ((w.isEmpty() || w == kFahne || w == kOrtsbezeichnungen || w == kMesspunkt || w == kLupe
-         || w == kBearbeitenAuswaehlen)
-        && karte) {
-        Hover(x, y);
-        return;
-    }
-    if (m_optionen.NurAnzeige && w != kVerschieben2)
-        return;
-    if (w == kVerschieben) {
-        scrH->hide();
-        scrV->hide();
-        KantenBegrenzen(ix, iy, m_xc, m_yc);
-        RahmenZeichnen(m_xc - m_xd, m_yc - m_yd, m_griff);
-    } else if (w == kGebietsbezeichnungen && karte) {
-        const double s = Fit(*karte) * karte->F;
-        const double xmin = karte->x1 * z + karte->x0 * s * z;
-        const double xmax = karte->x1 * z + (karte->x0 + Anw.dX) * s * z;
-        const double ymin = karte->y1 * z + karte->y0 * s * z;
-        const double ymax = karte->y1 * z + (karte->y0 + Anw.dY) * s * z;
-        m_xc = RundenInt(std::max(std::min<double>(x, xmax), xmin));
-        m_yc = RundenInt(std::max(std::min<double>(y, ymax), ymin));
-        BeschriftungVorschau(m_xc - m_xd, m_yc - m_yd);
-    } else if (w == kFahneVerschieben && karte) {
-        const int kx = ix + m_fx;
-        const int ky = iy + m_fy;
-        QString text;
-        const int flaeche = FlaecheUnter(kx, ky, text);
-        if (flaeche > 0 && m_fahne >= 1 && m_fahne <= dok->Fahnen().Count()) {
-            const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
-            const Fahne& f = dok->Fahnen().Item(m_fahne);
-            // A flag stays in its own postal-code area.
-            if (fl.Landindex == f.karteidx && fl.PLZNummer() == f.PLZ) {
-                FahneVorschau(kx, ky);
-                m_xc = kx;
-                m_yc = ky;
-            }
-        }
-    } else if (w == kVerschieben2 && karte) {
-        const int links = std::max(RundenInt(karte->x1 * z), 0);
-        const int oben = std::max(RundenInt(karte->y1 * z), 0);
-        const int rechts = std::min(RundenInt(karte->x2 * z), picAnsicht->width());
-        const int unten = std::min(RundenInt(karte->y2 * z), picAnsicht->height());
-        Overlay o;
-        o.Verschoben = true;
-        o.Ausschnitt = QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
-        o.Versatz = QPoint(ix - m_xd, iy - m_yd);
-        picAnsicht->SetzeOverlay(o);
-    } else if (w == kVerschiebenLegende || w == kVerschiebenMassstab) {
-        m_xc = ix;
-        m_yc = iy;
-        RahmenZeichnen(m_xc, m_yc, 0);
-    }
+    Hover(x, y);
 }
 
 // ---------------------------------------------------------------- release
@@ -621,238 +515,75 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
     clsDokument* dok = Anw.ActiveDokument();
     clsKarte* k = Anw.ActiveKarte();
     picAnsicht->OverlayLoeschen();
-    const bool temporaer = m_werkzeug == kLupeTmpAn;
-    m_werkzeug = temporaer ? QString() : kLupe;
-    if (temporaer)
-        ZeigerSetzen(kPfeil);
     if (!dok || !k)
         return;
     const double z = m_anzeigezoom;
     x = std::max(std::min(x, k->x2 * z - 2), k->x1 * z + 1);
     y = std::max(std::min(y, k->y2 * z - 2), k->y1 * z + 1);
     if (std::abs(x - m_xd) < 2 || std::abs(y - m_yd) < 2) {
-        if (knopf == 1)
-            ZoomUm(k, x, y, true);
-        else
-            ZoomUm(k, x, y, false);
+        ZoomUm(k, x, y, knopf == 1);
         return;
     }
-    if (knopf != 1)
+    if (knopf != 1 || k->Fit() <= 0)
         return;
-    const double fit = Fit(*k);
-    if (fit <= 0)
-        return;
-    const double W = k->x2 - k->x1;
-    const double H = k->y2 - k->y1;
-    const double r = std::min(W / std::abs(x - m_xd), H / std::abs(y - m_yd)) * z;
-    if (r * Anw.dX * k->F * fit < 320000 && r * Anw.dY * k->F * fit < 320000) {
-        auto kappen = [](double v) { return std::max(std::min(v, 0.0), -64000.0); };
-        const double cx = (x + m_xd) / 2;
-        const double cy = (y + m_yd) / 2;
-        k->x0 = kappen(k->x0 - (cx / z - k->x1) / (k->F * fit) + (W / 2) / r / k->F / fit);
-        k->y0 = kappen(k->y0 - (cy / z - k->y1) / (k->F * fit) + (H / 2) / r / k->F / fit);
-        k->F *= r;
+    // Into the rectangle: its longer side fills the frame.
+    const double r = std::min((k->x2 - k->x1) / std::abs(x - m_xd), (k->y2 - k->y1) / std::abs(y - m_yd)) * z;
+    if (k->Zoomen((x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
         Scroll();
         Zeichnen(false);
-        dok->Bearbeitet(tr("Zoom"));
     }
     if (dok->View().Typ() == clsView::kSeitenlayout)
         RahmenZeichnen(0, 0, 0);
 }
 
+void frmMain::HandLoslassen(int x, int y)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    clsKarte* karte = Anw.ActiveKarte();
+    if (!dok || !karte || (x == m_xd && y == m_yd))
+        return;
+    const bool verschoben = karte->Verschieben(x - m_xd, y - m_yd, m_anzeigezoom);
+    Scroll();
+    if (verschoben) {
+        Zeichnen(true);
+        if (dok->View().Typ() == clsView::kSeitenlayout)
+            RahmenZeichnen(0, 0, 0);
+    }
+}
+
 void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
 {
     lblFaehnchen->hide();
-    clsDokument* dok = Anw.ActiveDokument();
-    if (!dok)
+    if (!Anw.ActiveDokument())
         return;
     clsKarte* karte = Anw.ActiveKarte();
-    const double z = m_anzeigezoom;
-    const int ix = RundenInt(x);
-    const int iy = RundenInt(y);
     const bool nurAnzeige = m_optionen.NurAnzeige;
-
-    if (Edit == QLatin1String("GebieteAn")) {
-        Edit = QStringLiteral("Gebiete");
-        picAnsicht->OverlayLoeschen();
-        if (!m_werkzeugdialog || !karte || !m_werkzeugdialog->GebieteAusKarte(*karte, z, m_xc, m_yc, m_xd, m_yd))
-            Neuzeichnen();
+    const Mausereignis m{knopf, umschalt, x, y};
+    if (Kartenwerkzeug* dialog = Dialogwerkzeug(); dialog && dialog->Losgelassen(m))
         return;
-    }
-    if (Edit == QLatin1String("Orte") || Edit == QLatin1String("Daten")) {
-        QString text;
-        const int flaeche = karte ? FlaecheUnter(m_xd, m_yd, text) : 0;
-        if (flaeche > 0 && m_werkzeugdialog) {
-            const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
-            const QString plz = Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
-            const QString land = Anw.KartenDef().BezeichnungKurz(fl.Landindex);
-            if (Edit == QLatin1String("Orte")) {
-                const qsizetype blank = text.indexOf(u' ');
-                m_werkzeugdialog->OrtAusKarte(fl.BezX, fl.BezY - 4, plz, land,
-                                              blank < 0 ? QString() : text.mid(blank + 1));
-            } else {
-                m_werkzeugdialog->PLZAusKarte(land, plz);
-            }
-        }
-        return;
-    }
 
-    if (dok->EditModus && (m_werkzeug == kBearbeitenZiehen || m_werkzeug == kBearbeitenAuswaehlen)) {
-        Werkzeugdialog* karteDialog = Edit == kKarteBearbeiten ? m_werkzeugdialog : nullptr;
-        if (m_werkzeug == kBearbeitenZiehen) {
-            picAnsicht->OverlayLoeschen();
-            m_werkzeug = kBearbeitenAuswaehlen;
-            // A click on a point only selects it: it is not moved onto its pixel.
-            const bool einfuegen = (umschalt & 1) != 0;
-            if (karteDialog && (einfuegen || ix != m_xd || iy != m_yd))
-                karteDialog->KartenpunktZiehen(x, y, einfuegen);
-        } else if ((umschalt & 2) != 0) {
-            if (karteDialog)
-                karteDialog->KarteNeu(m_xd, m_yd, x, y);
-        } else if (!karteDialog || !karteDialog->KarteAuswaehlen(m_xd, m_yd)) {
-            m_werkzeug.clear();
-        }
-        return;
-    }
-
-    const QString w = m_werkzeug;
-    if (knopf == 2 && umschalt == 0 && karte && (w.isEmpty() || w == kFahne) && Edit.isEmpty() && !nurAnzeige) {
+    const bool ohne = !m_werkzeug;
+    if (knopf == 2 && umschalt == 0 && karte && (ohne || m_werkzeug->MitKontextmenue()) && Edit().isEmpty()
+        && !nurAnzeige) {
         QString text;
         m_flaeche = FlaecheUnter(x, y, text);
         m_fahne = FahneUnter(x, y, text);
         if (m_flaeche > 0 || m_fahne > 0) {
-            m_xc = ix;
-            m_yc = iy;
+            m_xc = RundenInt(x);
+            m_yc = RundenInt(y);
             KontextmenueOeffnen(m_flaeche, m_fahne, x, y);
             return;
         }
-    } else if (umschalt == 2 && w.isEmpty() && karte && !nurAnzeige && (knopf == 1 || knopf == 2)) {
+    } else if (umschalt == 2 && ohne && karte && !nurAnzeige && (knopf == 1 || knopf == 2)) {
+        // Ctrl-click: the value of the postal code under the pointer +1 or -1.
         QString text;
         m_flaeche = FlaecheUnter(x, y, text);
         if (m_flaeche > 0)
             PLZWertAendern(knopf == 1 ? 1 : -1);
         return;
     }
-
-    if (w == kLupeAn || w == kLupeTmpAn) {
-        LupeLoslassen(knopf, x, y);
-    } else if (w == kFahne) {
-        if (karte) {
-            m_xc = ix;
-            m_yc = iy;
-            QString text;
-            m_fahne = FahneUnter(x, y, text);
-            m_flaeche = FlaecheUnter(x, y, text);
-            FahnenBefehl();
-        }
-    } else if (w == kText) {
-        TextPlatzieren(x, y);
-    } else if (w == kMesspunkt) {
-        MesspunktSetzen(x, y);
-    } else if (w == kOrtsbezeichnungen) {
-        if (!nurAnzeige && karte) {
-            QString text;
-            const int flaeche = FlaecheUnter(x, y, text);
-            if (flaeche > 0)
-                OrtsbezeichnungAendern(flaeche);
-        }
-    } else if (w == kVerschieben) {
-        m_werkzeug.clear();
-        if (!nurAnzeige && (m_xc != m_xd || m_yc != m_yd)) {
-            RahmenVerschieben(RundenInt((m_xc - m_xd) / z), RundenInt((m_yc - m_yd) / z), m_griff);
-            dok->Bearbeitet(tr("Verschieben"));
-            Neuzeichnen();
-            m_xc = m_xd;
-            m_yc = m_yd;
-            RahmenZeichnen(0, 0, 0);
-        }
-        if (Anw.ActiveKarte()) {
-            scrH->show();
-            scrV->show();
-        }
-    } else if (w == kVerschieben2) {
-        WerkzeugBeenden();
-        if (karte && (ix != m_xd || iy != m_yd)) {
-            const double fit = Fit(*karte);
-            const double altX = karte->x0;
-            const double altY = karte->y0;
-            if (fit > 0) {
-                karte->x0 = std::min(karte->x0 + (ix - m_xd) / (karte->F * fit * z), 0.0);
-                karte->y0 = std::min(karte->y0 + (iy - m_yd) / (karte->F * fit * z), 0.0);
-            }
-            Scroll();
-            if (karte->x0 != altX || karte->y0 != altY) {
-                Zeichnen(true);
-                dok->Bearbeitet(tr("Verschieben"));
-                if (dok->View().Typ() == clsView::kSeitenlayout)
-                    RahmenZeichnen(0, 0, 0);
-            }
-        }
-    } else if (w == kFahneVerschieben) {
-        const int fahne = m_fahne;
-        const bool bewegt = ix != m_xd || iy != m_yd;
-        if (!nurAnzeige && karte && fahne >= 1 && fahne <= dok->Fahnen().Count() && Fahnen.Ausrichten
-            && (m_xc != m_xd + m_fx || m_yc != m_yd + m_fy)) {
-            Fahne& f = dok->Fahnen().Item(fahne);
-            const bool marker = dok->EntfPx == f.X && dok->EntfPy == f.Y;
-            Fahnen.Ausrichten(*dok, *karte, fahne, m_xc, m_yc, z);
-            if (marker) {
-                dok->EntfPx = dok->Fahnen().Item(fahne).X;
-                dok->EntfPy = dok->Fahnen().Item(fahne).Y;
-            }
-            dok->Fahnen().Sortieren();
-            dok->Bearbeitet(tr("Fahne verschieben"));
-        }
-        WerkzeugBeenden();
-        if (!bewegt && Edit.isEmpty()) {
-            m_flaeche = 0;
-            QString text;
-            m_fahne = FahneUnter(x, y, text);
-            m_xc = ix;
-            m_yc = iy;
-            FahnenBefehl();
-        } else if (!nurAnzeige) {
-            Neuzeichnen();
-        }
-    } else if (w == kGebietsbezeichnungen) {
-        const int label = m_gebietsLabel;
-        const bool bewegt = m_xc != m_xd || m_yc != m_yd;
-        WerkzeugBeenden();
-        if (!nurAnzeige && karte) {
-            if (bewegt) {
-                if (dok->Gebiete().GebietAusrichten(label, m_xc - m_xd, m_yc - m_yd,
-                                                    GebietsAnsichtAus(*karte, *dok, z)))
-                    dok->Bearbeitet(tr("Gebietsbezeichnung verschieben"));
-                Neuzeichnen();
-            } else if (Edit.isEmpty()) {
-                if (Dialoge.Gebietseditor)
-                    Dialoge.Gebietseditor(label);
-            } else if (Edit == QLatin1String("Gebiete") && m_werkzeugdialog) {
-                m_werkzeugdialog->GebietAuswaehlen(label);
-            }
-        }
-    } else if (w == kVerschiebenLegende) {
-        const bool bewegt = m_xc != m_xd || m_yc != m_yd;
-        WerkzeugBeenden();
-        if (!nurAnzeige && karte) {
-            if (!bewegt) {
-                if (Dialoge.Karteneinstellungen)
-                    Dialoge.Karteneinstellungen(QStringLiteral("Legende"));
-            } else {
-                karte->LegendeAusrichten(m_xc, m_yc, z);
-                dok->Bearbeitet(tr("Legende verschieben"));
-                Neuzeichnen();
-            }
-        }
-    } else if (w == kVerschiebenMassstab) {
-        const bool bewegt = m_xc != m_xd || m_yc != m_yd;
-        WerkzeugBeenden();
-        if (!nurAnzeige && karte && bewegt) {
-            karte->MassstabAusrichten(m_xc, m_yc, z);
-            dok->Bearbeitet(tr("Maßstab verschieben"));
-            Neuzeichnen();
-        }
-    }
+    if (m_werkzeug)
+        m_werkzeug->Losgelassen(m);
 }
 
 void frmMain::MausDoppelklick()
@@ -883,13 +614,18 @@ void frmMain::PLZWertAendern(double delta)
     if (!dok || m_flaeche <= 0)
         return;
     const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(m_flaeche)];
-    if (dok->Daten().PLZWertAendern(fl.Landindex, fl.PLZNummer(), delta)) {
-        if (clsKarte* k = Anw.ActiveKarte())
-            k->LegendeAnzeigen = true;
-    }
-    dok->DatenNeuBerechnen();
-    dok->Bearbeitet(delta > 0 ? tr("PLZ-Wert +1") : tr("PLZ-Wert -1"));
+    dok->PLZWertAendern(fl.Landindex, fl.PLZNummer(), delta, Anw.ActiveKarte());
     Neuzeichnen();
+}
+
+void frmMain::FahnenBefehlBei(double x, double y, bool flaecheSuchen)
+{
+    QString text;
+    m_xc = RundenInt(x);
+    m_yc = RundenInt(y);
+    m_fahne = FahneUnter(x, y, text);
+    m_flaeche = flaecheSuchen ? FlaecheUnter(x, y, text) : 0;
+    FahnenBefehl();
 }
 
 void frmMain::FahnenBefehl()
@@ -902,17 +638,11 @@ void frmMain::FahnenBefehl()
     if (m_fahne <= 0) {
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(m_flaeche)];
         const QPoint p = KartenPunkt(m_xc, m_yc);
-        clsFahnen& fahnen = dok->Fahnen();
-        const QString symbol =
-            fahnen.SymbolDefault == QLatin1String(clsFahnen::kKeinSymbol) ? QString() : fahnen.SymbolDefault;
         const QString text =
             fl.Name.trimmed() + QLatin1Char(' ') + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
-        m_fahne = fahnen.Add(fl.PLZNummer(), fl.Landindex, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()),
-                             text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
-        m_neueFahne = m_fahne;
         // With an editor the flag counts only once the user confirms it there.
-        if (!Dialoge.Fahne)
-            dok->Bearbeitet(tr("Neue Fahne"));
+        m_fahne = dok->FahneStecken(fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text, !Dialoge.Fahne);
+        m_neueFahne = m_fahne;
         Neuzeichnen();
     }
     lblFaehnchen->hide();
@@ -928,25 +658,11 @@ void frmMain::TextPlatzieren(double x, double y)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    clsTexte& texte = dok->Texte();
-    const clsText* vorher = texte.Count() > 0 ? texte.Item(texte.Count()) : nullptr;
-    clsText* t = texte.Add();
+    const double z = m_anzeigezoom;
+    clsText* t = dok->TextEinfuegen(RundenInt(x / z), RundenInt(y / z));
     if (!t)
         return;
-    if (!vorher) {
-        t->Font.Size = 28;
-    } else {
-        t->Font = vorher->Font;
-        t->Transparent = vorher->Transparent;
-        t->Text = vorher->Text;
-    }
-    const double z = m_anzeigezoom;
-    t->x1 = RundenInt(x / z);
-    t->y1 = RundenInt(y / z);
-    t->x2 = t->x1 + 10;
-    t->y2 = t->y1 + 10;
     WerkzeugBeenden();
-    dok->Bearbeitet(tr("Text einfügen"));
     Anw.SetActiveKarte(nullptr);
     Anw.SetActiveText(t);
     Neuzeichnen();
@@ -963,11 +679,8 @@ void frmMain::MesspunktSetzen(double x, double y)
     if (FlaecheUnter(x, y, text) <= 0)
         return;
     const QPoint p = KartenPunkt(x, y);
-    dok->EntfPx = static_cast<int16_t>(p.x());
-    dok->EntfPy = static_cast<int16_t>(p.y());
-    dok->EntfAnzeigen = true;
+    dok->EntfernungsmarkerSetzen(p.x(), p.y());
     WerkzeugBeenden();
-    dok->Bearbeitet(tr("Entfernungsmarker"));
     Neuzeichnen();
 }
 
@@ -989,9 +702,7 @@ void frmMain::OrtsbezeichnungAendern(int flaeche)
     const QString antwort =
         Anw.Meldung().Eingabe(tr("Neue Bezeichnung für ") + gebiet + QLatin1Char(':'), Einstellungen::Anwendungstitel(),
                               vorgabe);
-    if (!antwort.trimmed().isEmpty() && antwort != vorgabe) {
-        dok->Orte2().Add(plz, fl.Landindex, antwort);
-        dok->Bearbeitet(tr("Ortsbezeichnung"));
-    }
+    if (!antwort.trimmed().isEmpty() && antwort != vorgabe)
+        dok->OrtsbezeichnungSetzen(plz, fl.Landindex, antwort);
     Neuzeichnen();
 }

@@ -8,6 +8,7 @@
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
+#include "map/Grundkarte.h"
 #include "map/clsOrte.h"
 #include "ui/frmMain.h"
 
@@ -28,6 +29,11 @@
 frmOrte::frmOrte(frmMain& fenster)
     : QDialog(&fenster)
     , m_fenster(fenster)
+    , m_werkzeug(fenster, QStringLiteral("Orte"),
+                 [this](const Flaeche& fl, const QString& plz, const QString& land, const QString& text) {
+                     const qsizetype blank = text.indexOf(u' ');
+                     OrtAusKarte(fl.BezX, fl.BezY - 4, plz, land, blank < 0 ? QString() : text.mid(blank + 1));
+                 })
 {
     setWindowTitle(tr("Städtenamen bearbeiten..."));
     setModal(false);
@@ -108,23 +114,23 @@ frmOrte::frmOrte(frmMain& fenster)
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        k->OrteAnzeigen = an;
-        Bearbeitet(true);
+        k->StaedteEinstellen(an, k->StaedteAb, k->StaedtePunkte);
+        m_fenster.Neuzeichnen();
     });
     connect(txtStaedteAb, &QLineEdit::editingFinished, this, [this] {
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         const double n = NumWert(txtStaedteAb->text());
         if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb)
             return;
-        k->StaedteAb = RundenInt(n);
-        Bearbeitet(true);
+        k->StaedteEinstellen(k->OrteAnzeigen, RundenInt(n), k->StaedtePunkte);
+        m_fenster.Neuzeichnen();
     });
     connect(chkPunkte, &QCheckBox::toggled, this, [this](bool an) {
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        k->StaedtePunkte = an;
-        Bearbeitet(true);
+        k->StaedteEinstellen(k->OrteAnzeigen, k->StaedteAb, an);
+        m_fenster.Neuzeichnen();
     });
     connect(weitere, &QPushButton::clicked, this, [this] {
         if (!m_fenster.Dialoge.Karteneinstellungen)
@@ -145,7 +151,7 @@ frmOrte::frmOrte(frmMain& fenster)
 
 frmOrte::~frmOrte()
 {
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
 }
 
 void frmOrte::ListeFuellen()
@@ -210,14 +216,6 @@ void frmOrte::OrtAusKarte(int x, int y, const QString& plz, const QString& land,
     cmdUebernehmen->setEnabled(true);
 }
 
-void frmOrte::Bearbeitet(bool neuzeichnen)
-{
-    if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-        dok->Bearbeitet(tr("Städtenamen"));
-    if (neuzeichnen)
-        m_fenster.Neuzeichnen();
-}
-
 bool frmOrte::Frage(const QString& text)
 {
     return m_fenster.Anw.Meldung().Zeigen(text, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein,
@@ -255,20 +253,21 @@ bool frmOrte::Uebernehmen()
     m_y = f.BezY - 4;
     const QString name = txtName->text().trimmed();
     m_fuellen = true;
+    QString ersetzt;
     if (QListWidgetItem* alt = lstStaedte->currentItem()) {
-        dok->Orte().Remove(alt->text());
+        ersetzt = alt->text();
         delete alt;
     }
     for (QListWidgetItem* gleich : lstStaedte->findItems(name, Qt::MatchExactly))
         delete gleich;
-    dok->Orte().Add(name, static_cast<int32_t>(einwohner), static_cast<int16_t>(m_x), static_cast<int16_t>(m_y),
-                    cboLand->currentText(), txtPLZ->text().trimmed());
+    dok->OrtUebernehmen(ersetzt, name, static_cast<int32_t>(einwohner), m_x, m_y, cboLand->currentText(),
+                        txtPLZ->text().trimmed());
     auto* eintrag = new QListWidgetItem(name);
     lstStaedte->addItem(eintrag);
     lstStaedte->setCurrentItem(eintrag);
     m_fuellen = false;
     cmdUebernehmen->setEnabled(false);
-    Bearbeitet(true);
+    m_fenster.Neuzeichnen();
     return true;
 }
 
@@ -278,12 +277,11 @@ void frmOrte::NeueStadt()
     if (!dok)
         return;
     const QString land = cboLand->currentIndex() >= 0 ? cboLand->currentText() : cboLand->itemText(0);
-    dok->Orte().Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
+    dok->OrtNeu(land);
     ListeFuellen();
     const auto treffer = lstStaedte->findItems(QStringLiteral("Neuer Ort"), Qt::MatchExactly);
     if (!treffer.isEmpty())
         lstStaedte->setCurrentItem(treffer.first());
-    Bearbeitet(false);
     txtName->setFocus();
 }
 
@@ -296,13 +294,13 @@ void frmOrte::Loeschen()
     if (!Frage(tr("Sind Sie sicher, dass Sie die ausgewählte Stadtbezeichnung löschen möchten?")))
         return;
     const int zeile = lstStaedte->row(eintrag);
-    dok->Orte().Remove(eintrag->text());
+    dok->OrtLoeschen(eintrag->text());
     m_fuellen = true;
     delete eintrag;
     m_fuellen = false;
     if (lstStaedte->count() > 0)
         lstStaedte->setCurrentRow(std::max(zeile - 1, 0));
-    Bearbeitet(true);
+    m_fenster.Neuzeichnen();
 }
 
 void frmOrte::AllesLoeschen()
@@ -310,7 +308,7 @@ void frmOrte::AllesLoeschen()
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (!dok || !Frage(tr("Sind Sie sicher, dass Sie alle Stadtbezeichnungen löschen möchten?")))
         return;
-    dok->Orte().Clear();
+    dok->OrteLoeschen();
     ListeFuellen();
     m_fuellen = true;
     txtName->clear();
@@ -319,7 +317,7 @@ void frmOrte::AllesLoeschen()
     cboLand->setCurrentIndex(m_fenster.Anw.LandDefault() - 1);
     m_fuellen = false;
     cmdUebernehmen->setEnabled(false);
-    Bearbeitet(true);
+    m_fenster.Neuzeichnen();
 }
 
 void frmOrte::Zuruecksetzen()
@@ -330,16 +328,15 @@ void frmOrte::Zuruecksetzen()
         || !Frage(tr("Sind Sie sicher, dass Sie die Städteliste auf ihren ursprünglichen Zustand zurücksetzen")
                   + tr(" möchten? Evt. Änderungen gehen dadurch verloren.")))
         return;
-    dok->Orte().Clear();
-    dok->Orte().OrteEinlesen(anw.Programmordner(), QString(), anw.Grundkarte(), anw.KartenDef());
+    dok->OrteZuruecksetzen();
     ListeFuellen();
     if (lstStaedte->count() > 0)
         lstStaedte->setCurrentRow(0);
-    Bearbeitet(true);
+    m_fenster.Neuzeichnen();
 }
 
 void frmOrte::done(int ergebnis)
 {
-    m_fenster.WerkzeugdialogAbmelden(this);
+    m_fenster.WerkzeugAbmelden(m_werkzeug);
     QDialog::done(ergebnis);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // "Städtenamen bearbeiten...": the places of the document, modeless. While
-// it is open, clicks on the map fill its fields, and the file and editing
-// commands of the main window are locked.
+// it is open, clicks on the map fill its fields (its map tool "Orte"), and
+// the file and editing commands of the main window are locked.
 
-#include "ui/Werkzeugdialog.h"
+#include "ui/Dialogwerkzeuge.h"
 
 #include <QDialog>
 
@@ -14,14 +14,19 @@ class QListWidget;
 class QPushButton;
 class frmMain;
 
-class frmOrte : public QDialog, public Werkzeugdialog
+class frmOrte : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmOrte(frmMain& fenster);
     ~frmOrte() override;
 
-    void OrtAusKarte(int x, int y, const QString& plz, const QString& land, const QString& name) override;
+    // A click on an area: its label anchor (y already lowered by 4 map
+    // units), postal code and country short name as shown, and the part of
+    // the area's tooltip after its first blank.
+    void OrtAusKarte(int x, int y, const QString& plz, const QString& land, const QString& name);
+    // The map tool that hands the clicks to OrtAusKarte.
+    Kartenwerkzeug& Werkzeug() { return m_werkzeug; }
 
     // The buttons' actions.
     bool Uebernehmen();
@@ -48,10 +53,10 @@ protected:
 private:
     void OrtAnzeigen(const QString& name);
     void AnzeigeAktualisieren();
-    void Bearbeitet(bool neuzeichnen);
     bool Frage(const QString& text);
 
     frmMain& m_fenster;
+    Flaechenwahl m_werkzeug;
     int m_x = 0;
     int m_y = 0;
     bool m_fuellen = false;

@@ -79,11 +79,7 @@ struct Fensterumgebung
     clsDokument& Dok() { return *App->ActiveDokument(); }
     clsKarte& Karte() { return *App->ActiveKarte(); }
     QWidget* Flaeche() { return F->picAnsicht; }
-    double Fit()
-    {
-        const clsKarte& k = Karte();
-        return std::min(double(k.x2 - k.x1) / App->dX, double(k.y2 - k.y1) / App->dY);
-    }
+    double Fit() { return Karte().Fit(); }
     // Surface pixel of a map point in the active map view.
     QPoint Pixel(int mx, int my) { return Skalieren(Zielgeraet{}, Dok(), Karte(), F->Anzeigezoom()).Punkt(mx, my); }
 

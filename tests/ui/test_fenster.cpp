@@ -825,7 +825,7 @@ TEST(Sperren, WerkzeugdialogSperrtDateiUndAnsicht)
     auto* orte = u.F->findChild<frmOrte*>();
     ASSERT_NE(orte, nullptr);
     EXPECT_TRUE(u.F->Gesperrt());
-    EXPECT_EQ(u.F->Edit, QStringLiteral("Orte"));
+    EXPECT_EQ(u.F->Edit(), QStringLiteral("Orte"));
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Datei"))->menuAction()->isEnabled());
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Ansicht"))->menuAction()->isEnabled());
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Bearbeiten"))->menuAction()->isEnabled());
@@ -847,7 +847,7 @@ TEST(Sperren, WerkzeugdialogSperrtDateiUndAnsicht)
 
     orte->close();
     EXPECT_FALSE(u.F->Gesperrt());
-    EXPECT_EQ(u.F->Edit, QString());
+    EXPECT_EQ(u.F->Edit(), QString());
     EXPECT_TRUE(u.F->Menue(QStringLiteral("&Datei"))->menuAction()->isEnabled());
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Messpunkt"))->isEnabled());
 }

@@ -94,7 +94,7 @@ TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
     Editor e;
     ASSERT_NE(e.D, nullptr);
     EXPECT_TRUE(e.D->isVisible());
-    EXPECT_EQ(e.U.F->Edit, QStringLiteral("Gebiete"));
+    EXPECT_EQ(e.U.F->Edit(), QStringLiteral("Gebiete"));
     EXPECT_FALSE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled()) << "file commands locked";
     ASSERT_EQ(e.D->lstGebiete->count(), 1);
     EXPECT_EQ(e.D->lstGebiete->item(0)->text(), e.G().Item(2)->Text + QStringLiteral(" (00001)"));
@@ -103,7 +103,7 @@ TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
 
     e.D->cmdOK->click();
     QApplication::processEvents();
-    EXPECT_TRUE(e.U.F->Edit.isEmpty());
+    EXPECT_TRUE(e.U.F->Edit().isEmpty());
     EXPECT_TRUE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
     EXPECT_TRUE(e.Edits.isEmpty()) << "closing without a change is no edit";
 

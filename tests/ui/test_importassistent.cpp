@@ -444,7 +444,7 @@ TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
-    EXPECT_EQ(u.F->Edit, QStringLiteral("Daten"));
+    EXPECT_EQ(u.F->Edit(), QStringLiteral("Daten"));
     EXPECT_TRUE(u.F->Gesperrt());
     EXPECT_FALSE(e->cmdLoeschen->isEnabled());
     EXPECT_FALSE(e->cmdAllesLoeschen->isEnabled());
@@ -506,7 +506,7 @@ TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
     EXPECT_EQ(u.Dok().DatenAnzeigen, 0);
 
     Klick(e->cmdSchliessen);
-    EXPECT_TRUE(u.F->Edit.isEmpty());
+    EXPECT_TRUE(u.F->Edit().isEmpty());
     EXPECT_FALSE(u.F->Gesperrt());
     EXPECT_TRUE(u.Dok().Geaendert());
 }

@@ -50,7 +50,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(u.Dok().EditModus);
-    EXPECT_EQ(u.F->Edit, QStringLiteral("Karte"));
+    EXPECT_EQ(u.F->Edit(), QStringLiteral("Karte"));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Karte bearbeiten"));
 
     // A click selects the square 10025 (500,200)-(600,300).
@@ -149,7 +149,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     // Closing ends the edit mode.
     QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
     EXPECT_FALSE(u.Dok().EditModus);
-    EXPECT_TRUE(u.F->Edit.isEmpty());
+    EXPECT_TRUE(u.F->Edit().isEmpty());
     EXPECT_FALSE(static_cast<bool>(u.F->Haken.Bearbeitung));
 }
 
@@ -203,7 +203,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(u.Dok().EditModus);
-    EXPECT_TRUE(u.F->Edit.isEmpty());
+    EXPECT_TRUE(u.F->Edit().isEmpty());
 }
 
 TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)

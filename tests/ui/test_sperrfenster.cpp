@@ -121,7 +121,7 @@ TEST(Sperrfenster, JederWegDesSchliessensGibtDasHauptfensterFrei)
             if (weg == Weg::Hauptfenster)
                 continue; // the window is gone with its document
             EXPECT_FALSE(Gesperrt(u)) << "closed: unlocked";
-            EXPECT_TRUE(u.F->Edit.isEmpty());
+            EXPECT_TRUE(u.F->Edit().isEmpty());
             if (editor) {
                 EXPECT_EQ(u.Dok().Gebiete().Gebgruppe(10155, 1), 2) << "the typed ranges are taken";
                 EXPECT_TRUE(edits.contains(QStringLiteral("PLZ-Bereiche bearbeiten"))) << edits.join(u',').toStdString();

@@ -1,0 +1,146 @@
+// The document's edits made with the window's map tools and the city-name
+// dialog: each does the whole change and reports it.
+
+#include "document/clsDokument.h"
+
+#include "document/Programmumgebung.h"
+#include "data/clsDaten.h"
+#include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
+
+#include <algorithm>
+
+namespace {
+
+int16_t Kurz(int v)
+{
+    return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
+
+}
+
+void clsDokument::FahneVerschieben(int fahne, int x, int y)
+{
+    clsFahnen& fahnen = Fahnen();
+    if (fahne < 1 || fahne > fahnen.Count())
+        return;
+    Fahne& f = fahnen.Item(fahne);
+    const bool marker = EntfPx == f.X && EntfPy == f.Y;
+    f.X = Kurz(x);
+    f.Y = Kurz(y);
+    if (marker) {
+        EntfPx = f.X;
+        EntfPy = f.Y;
+    }
+    fahnen.Sortieren();
+    Bearbeitet(QStringLiteral("Fahne verschieben"));
+}
+
+int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt)
+{
+    clsFahnen& fahnen = Fahnen();
+    const QString symbol =
+        fahnen.SymbolDefault == QLatin1String(clsFahnen::kKeinSymbol) ? QString() : fahnen.SymbolDefault;
+    const int fahne = fahnen.Add(plz, static_cast<int16_t>(land), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                 text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
+    if (bestaetigt)
+        Bearbeitet(QStringLiteral("Neue Fahne"));
+    return fahne;
+}
+
+clsText* clsDokument::TextEinfuegen(int x, int y)
+{
+    clsTexte& texte = Texte();
+    const clsText* vorher = texte.Count() > 0 ? texte.Item(texte.Count()) : nullptr;
+    clsText* t = texte.Add();
+    if (!t)
+        return nullptr;
+    if (!vorher) {
+        t->Font.Size = 28;
+    } else {
+        t->Font = vorher->Font;
+        t->Transparent = vorher->Transparent;
+        t->Text = vorher->Text;
+    }
+    t->x1 = x;
+    t->y1 = y;
+    t->x2 = t->x1 + 10;
+    t->y2 = t->y1 + 10;
+    Bearbeitet(QStringLiteral("Text einfügen"));
+    return t;
+}
+
+void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
+{
+    text.x1 += dx;
+    text.x2 += dx;
+    text.y1 += dy;
+    text.y2 += dy;
+    Bearbeitet(QStringLiteral("Verschieben"));
+}
+
+void clsDokument::EntfernungsmarkerSetzen(int x, int y)
+{
+    EntfPx = static_cast<int16_t>(x);
+    EntfPy = static_cast<int16_t>(y);
+    EntfAnzeigen = true;
+    Bearbeitet(QStringLiteral("Entfernungsmarker"));
+}
+
+void clsDokument::OrtsbezeichnungSetzen(int32_t plz, int land, const QString& bezeichnung)
+{
+    Orte2().Add(plz, static_cast<int16_t>(land), bezeichnung);
+    Bearbeitet(QStringLiteral("Ortsbezeichnung"));
+}
+
+void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte)
+{
+    if (Daten().PLZWertAendern(land, plz, delta) && karte)
+        karte->LegendeAnzeigen = true;
+    DatenNeuBerechnen();
+    Bearbeitet(delta > 0 ? QStringLiteral("PLZ-Wert +1") : QStringLiteral("PLZ-Wert -1"));
+}
+
+bool clsDokument::GebietsbezeichnungVerschieben(int position, double dx, double dy, const GebietsAnsicht& ansicht)
+{
+    if (!Gebiete().GebietAusrichten(position, dx, dy, ansicht))
+        return false;
+    Bearbeitet(QStringLiteral("Gebietsbezeichnung verschieben"));
+    return true;
+}
+
+void clsDokument::OrtUebernehmen(const QString& ersetzt, const QString& name, int32_t einwohner, int x, int y,
+                                 const QString& land, const QString& plz)
+{
+    if (!ersetzt.isEmpty())
+        Orte().Remove(ersetzt);
+    Orte().Add(name, einwohner, static_cast<int16_t>(x), static_cast<int16_t>(y), land, plz);
+    Bearbeitet(QStringLiteral("Städtenamen"));
+}
+
+void clsDokument::OrtNeu(const QString& land)
+{
+    Orte().Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
+    Bearbeitet(QStringLiteral("Städtenamen"));
+}
+
+void clsDokument::OrtLoeschen(const QString& name)
+{
+    Orte().Remove(name);
+    Bearbeitet(QStringLiteral("Städtenamen"));
+}
+
+void clsDokument::OrteLoeschen()
+{
+    Orte().Clear();
+    Bearbeitet(QStringLiteral("Städtenamen"));
+}
+
+void clsDokument::OrteZuruecksetzen()
+{
+    Orte().Clear();
+    Orte().OrteEinlesen(m_app.Programmordner(), QString(), m_app.Grundkarte(), m_app.KartenDef());
+    Bearbeitet(QStringLiteral("Städtenamen"));
+}
