@@ -700,5 +700,5 @@ void KartenbearbeitungAnbinden(frmMain& f)
         f.WerkzeugdialogAnmelden(QStringLiteral("Karte"), dialog);
         dialog->show();
         f.Neuzeichnen();
-    });
+    }, &frmMain::Befehlslage::MitDokument);
 }
