@@ -65,7 +65,7 @@ const QStringList kMitDokument = {
     QStringLiteral("DatenEinlesen"), QStringLiteral("DatenExportieren"), QStringLiteral("FahnenEinlesen"),
     QStringLiteral("FahnenExportieren"), QStringLiteral("Einzugsgebiete"), QStringLiteral("Vertriebsgebiete"),
     QStringLiteral("PLZListeExportieren"), QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
-    QStringLiteral("KarteBearbeiten"), QStringLiteral("Einstellungen"), QStringLiteral("Inhalt"),
+    QStringLiteral("Einstellungen"), QStringLiteral("Inhalt"),
     QStringLiteral("Info")};
 
 QStringList Und(QStringList a, const QStringList& b)
@@ -97,6 +97,9 @@ TEST(Befehlsregeln, NormalansichtMitDokument)
                QStringLiteral("AlleAktualisieren"), QStringLiteral("FahnenBenutzerdefiniert")},
               "normal view");
     EXPECT_EQ(u.F->Befehl(QStringLiteral("SeiteEinrichten"))->isEnabled(), u.App->MitDrucker());
+    // Map maintenance is shown (and so enabled) only when the settings unlock it.
+    EXPECT_EQ(u.F->Befehl(QStringLiteral("KarteBearbeiten"))->isEnabled(),
+              u.App->Options().KartenpflegeFreigeschaltet());
 }
 
 TEST(Befehlsregeln, SeitenlayoutUndUebernommenesLayout)
@@ -150,11 +153,13 @@ TEST(Befehlsregeln, StartschalterSperren)
           QStringLiteral("Knopf:Speichern")}},
         {false, true,
          {QStringLiteral("Karteneinstellungen"), QStringLiteral("Staedtenamen"), QStringLiteral("Knopf:Lupe"),
-          QStringLiteral("AlsHTML"), QStringLiteral("Info")},
+          QStringLiteral("AlsPDF"), QStringLiteral("Info")},
          {QStringLiteral("Entfernungsmarker"), QStringLiteral("FahnenBearbeiten"), QStringLiteral("FahnenLoeschen"),
           QStringLiteral("Knopf:Vertrieb"), QStringLiteral("Knopf:Fahne"), QStringLiteral("Knopf:Städtenamen"),
           QStringLiteral("Knopf:Autobahnen"), QStringLiteral("Ortsbezeichnungen"), QStringLiteral("Direkthilfe"),
-          QStringLiteral("Homepage"), QStringLiteral("MailSchreiben"), QStringLiteral("SeiteEinrichten")}},
+          QStringLiteral("Homepage"), QStringLiteral("MailSchreiben"), QStringLiteral("SeiteEinrichten"),
+          // Display only locks the files too.
+          QStringLiteral("AlsHTML"), QStringLiteral("AlsLayer"), QStringLiteral("Neu")}},
     };
     for (const Fall& f : faelle) {
         Fensteroptionen o;

@@ -707,10 +707,10 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
 
     // Opened again, what the normal view dictates is locked.
     frmDetails wieder(*u.F);
-    EXPECT_TRUE(wieder.chkAutoEinstellungen->isChecked());
-    EXPECT_FALSE(wieder.chkMassstab->isEnabled());
-    EXPECT_FALSE(wieder.cmdPLZFont->isEnabled());
-    EXPECT_FALSE(wieder.txtLegende->isEnabled());
-    EXPECT_TRUE(wieder.chkRahmen->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkAutoEinstellungen")->isChecked());
+    EXPECT_FALSE(Regler<QCheckBox>(wieder, "chkMassstab")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(wieder, "cmdPLZFont")->isEnabled());
+    EXPECT_FALSE(Regler<QLineEdit>(wieder, "txtLegende")->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkRahmen")->isEnabled());
     wieder.reject();
 }

@@ -352,7 +352,9 @@ TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
         EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabSteuerdatei"));
         EXPECT_EQ(Regler<QTabWidget>(d, "Register")->tabText(Regler<QTabWidget>(d, "Register")->currentIndex()), QStringLiteral("Kunden"));
         EXPECT_EQ(Regler<QLabel>(d, "lblBeFarbe")->text(), QStringLiteral("Status (Farbe)"));
-        ASSERT_EQ(Regler<QWidget>(d, "txtBeText").size(), 4);
+        // Four fields: numbered 0..3.
+        ASSERT_NE(d.findChild<QWidget*>(Reglername("txtBeText", 3)), nullptr);
+        ASSERT_EQ(d.findChild<QWidget*>(Reglername("txtBeText", 4)), nullptr);
         EXPECT_NE(qobject_cast<QComboBox*>(Regler<QWidget>(d, "txtBeText", 3)), nullptr) << "a field with values is a drop-down";
         EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 1))->text(), QStringLiteral("10021"));
         EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 2))->text(), QStringLiteral("Ort"));
