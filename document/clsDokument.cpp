@@ -225,6 +225,24 @@ uint32_t clsDokument::prFarbe2() const
     return m_farben->prFarbe2();
 }
 
+clsDokument::Datenanzeige clsDokument::Datendarstellung() const
+{
+    return {DatenAnzeigen, Gebietsweise, NullwerteAnzeigen, DatenPunktGroesse, DatenPunktGroesseBis};
+}
+
+void clsDokument::SetDatendarstellung(const Datenanzeige& d)
+{
+    if (d == Datendarstellung())
+        return;
+    DatenAnzeigen = d.Modus;
+    Gebietsweise = d.Gebietsweise;
+    NullwerteAnzeigen = d.NullwerteAnzeigen;
+    DatenPunktGroesse = d.PunktGroesse;
+    DatenPunktGroesseBis = d.PunktGroesseBis;
+    ColorIndexNeu();
+    Bearbeitet(QStringLiteral("Karteneinstellungen"));
+}
+
 void clsDokument::Skala(int abstufung, uint32_t farbe1, uint32_t farbe2)
 {
     m_farben->Skala(static_cast<int16_t>(std::clamp(abstufung, 0, 32767)), farbe1 & 0xFFFFFFu, farbe2 & 0xFFFFFFu);

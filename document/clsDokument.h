@@ -204,6 +204,20 @@ public:
     double DatenPunktGroesse = 1.0;
     double DatenPunktGroesseBis = 0.0;
 
+    // How the values are shown ("PLZ-Daten" of "Karteneinstellungen") as one value.
+    struct Datenanzeige
+    {
+        int16_t Modus;
+        bool Gebietsweise;
+        bool NullwerteAnzeigen;
+        double PunktGroesse;
+        double PunktGroesseBis;
+        friend bool operator==(const Datenanzeige&, const Datenanzeige&) = default;
+    };
+    Datenanzeige Datendarstellung() const;
+    // Sets them, recolours the areas and reports one edit; nothing when unchanged.
+    void SetDatendarstellung(const Datenanzeige& d);
+
     // The automatic colour scale: number of classes and the two end colours.
     int16_t Abstufungen() const;
     uint32_t prFarbe1() const;

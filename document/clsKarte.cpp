@@ -52,6 +52,84 @@ void clsKarte::SetPLZFontMin(int v)
         Bearbeitet();
 }
 
+clsKarte::Anzeige clsKarte::Anzeigeeinstellungen() const
+{
+    Anzeige a;
+    a.FahnenAnzeigen = FahnenAnzeigen;
+    a.StrassenAnzeigen = StrassenAnzeigen;
+    a.GebieteAnzeigen = GebieteAnzeigen;
+    a.OrteAnzeigen = OrteAnzeigen;
+    a.PLZGebieteAnzeigen = PLZGebieteAnzeigen;
+    a.OrtsbezeichnungenAnzeigen = OrtsbezeichnungenAnzeigen;
+    a.PostleitzahlenAnzeigen = PostleitzahlenAnzeigen;
+    a.Datenbeschriftung = Datenbeschriftung;
+    a.Rahmen = Rahmen;
+    a.StaedtePunkte = StaedtePunkte;
+    a.LegendeAnzeigen = LegendeAnzeigen;
+    a.LegendeAnzeigenIndividuell = LegendeAnzeigenIndividuell;
+    a.MassstabAnzeigen = MassstabAnzeigen;
+    a.FahneTextFeld = FahneTextFeld;
+    a.AutoEinstellungen = AutoEinstellungen;
+    a.BeschriftungenOhneUeberschneidung = BeschriftungenOhneUeberschneidung;
+    a.StaedteAb = StaedteAb;
+    a.FahneZeilen = FahneZeilen;
+    a.Dezimalstellen = Dezimalstellen;
+    a.LegendeText = LegendeText;
+    a.LegendeTextIndividuell = LegendeTextIndividuell;
+    a.PLZFont = PLZFont;
+    a.OrteFont = OrteFont;
+    a.GebieteFont = GebieteFont;
+    a.FahnenFont = FahnenFont;
+    a.LegendeFont = LegendeFont;
+    a.MassstabFont = MassstabFont;
+    a.PLZFontMin = m_plzFontMin;
+    return a;
+}
+
+void clsKarte::SetAnzeigeeinstellungen(const Anzeige& a, const QString& was)
+{
+    Anzeige neu = a;
+    neu.PLZFontMin = static_cast<int16_t>(std::clamp<int>(a.PLZFontMin, 0, 8));
+    if (neu == Anzeigeeinstellungen())
+        return;
+    const bool umfaerben = neu.Dezimalstellen != Dezimalstellen;
+    FahnenAnzeigen = neu.FahnenAnzeigen;
+    StrassenAnzeigen = neu.StrassenAnzeigen;
+    GebieteAnzeigen = neu.GebieteAnzeigen;
+    OrteAnzeigen = neu.OrteAnzeigen;
+    PLZGebieteAnzeigen = neu.PLZGebieteAnzeigen;
+    OrtsbezeichnungenAnzeigen = neu.OrtsbezeichnungenAnzeigen;
+    PostleitzahlenAnzeigen = neu.PostleitzahlenAnzeigen;
+    Datenbeschriftung = neu.Datenbeschriftung;
+    Rahmen = neu.Rahmen;
+    StaedtePunkte = neu.StaedtePunkte;
+    LegendeAnzeigen = neu.LegendeAnzeigen;
+    LegendeAnzeigenIndividuell = neu.LegendeAnzeigenIndividuell;
+    MassstabAnzeigen = neu.MassstabAnzeigen;
+    FahneTextFeld = neu.FahneTextFeld;
+    AutoEinstellungen = neu.AutoEinstellungen;
+    BeschriftungenOhneUeberschneidung = neu.BeschriftungenOhneUeberschneidung;
+    StaedteAb = neu.StaedteAb;
+    FahneZeilen = neu.FahneZeilen;
+    Dezimalstellen = neu.Dezimalstellen;
+    LegendeText = neu.LegendeText;
+    LegendeTextIndividuell = neu.LegendeTextIndividuell;
+    PLZFont = neu.PLZFont;
+    OrteFont = neu.OrteFont;
+    GebieteFont = neu.GebieteFont;
+    FahnenFont = neu.FahnenFont;
+    LegendeFont = neu.LegendeFont;
+    MassstabFont = neu.MassstabFont;
+    m_plzFontMin = neu.PLZFontMin;
+    // Class widths are rounded to the decimal places.
+    if (umfaerben && m_dokument)
+        m_dokument->ColorIndexNeu();
+    if (was.isEmpty())
+        Bearbeitet();
+    else if (m_dokument)
+        m_dokument->Bearbeitet(was);
+}
+
 void clsKarte::SetLegendeX(int v)
 {
     if (Setzen(m_legendeX, v, 0, 100))

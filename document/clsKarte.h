@@ -95,6 +95,25 @@ public:
     void SetMassstabX(int v);
     void SetMassstabY(int v);
 
+    // ---- the display settings of the view as one value ("Karteneinstellungen")
+    struct Anzeige
+    {
+        bool FahnenAnzeigen, StrassenAnzeigen, GebieteAnzeigen, OrteAnzeigen, PLZGebieteAnzeigen;
+        bool OrtsbezeichnungenAnzeigen, PostleitzahlenAnzeigen, Datenbeschriftung, Rahmen, StaedtePunkte;
+        bool LegendeAnzeigen, LegendeAnzeigenIndividuell, MassstabAnzeigen, FahneTextFeld, AutoEinstellungen;
+        bool BeschriftungenOhneUeberschneidung;
+        int32_t StaedteAb;
+        int16_t FahneZeilen, Dezimalstellen, PLZFontMin;
+        QString LegendeText, LegendeTextIndividuell;
+        clsFont PLZFont, OrteFont, GebieteFont, FahnenFont, LegendeFont, MassstabFont;
+        friend bool operator==(const Anzeige&, const Anzeige&) = default;
+    };
+    Anzeige Anzeigeeinstellungen() const;
+    // Sets them all (PLZFontMin limited as SetPLZFontMin does); new decimal
+    // places recolour the document. One edit (was: its name, "Karteneinstellungen"
+    // when empty); nothing when nothing changed.
+    void SetAnzeigeeinstellungen(const Anzeige& a, const QString& was = QString());
+
     // Where the drawing last put the legend and the scale bar (screen pixels).
     void SetLegendenKoord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { m_legende = {x1, y1, x2, y2}; }
     void GetLegendenKoord(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;

@@ -107,6 +107,32 @@ void clsFahnen::Sortieren()
     std::sort(m_fahnen.begin() + 1, m_fahnen.end(), [](const Fahne& a, const Fahne& b) { return a.Y > b.Y; });
 }
 
+clsFahnen::Angaben clsFahnen::AngabenVon(int fahne) const
+{
+    const Fahne& f = Item(fahne);
+    return {f.Bezeichnung, f.MEMO, f.URL, f.Farbe, f.Ausrichtung, f.SYMBOL, f.Umkreis};
+}
+
+void clsFahnen::SetAngaben(int fahne, const Angaben& a)
+{
+    if (fahne < 0 || fahne > Count())
+        return;
+    Fahne& f = m_fahnen[static_cast<size_t>(fahne)];
+    f.Bezeichnung = a.Bezeichnung;
+    f.MEMO = a.MEMO;
+    f.URL = a.URL;
+    f.Farbe = a.Farbe;
+    f.Ausrichtung = a.Ausrichtung;
+    f.SYMBOL = a.SYMBOL;
+    f.Umkreis = a.Umkreis;
+}
+
+void clsFahnen::SetVorgaben(uint32_t farbe, const QString& symbol)
+{
+    FarbeDefault = farbe;
+    SymbolDefault = symbol;
+}
+
 void clsFahnen::LetMemo(int fahne, const QString& memo)
 {
     if (fahne < 0 || fahne > Count())

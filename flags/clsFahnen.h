@@ -69,6 +69,25 @@ public:
     int FahnenProPLZ(int karteidx, int32_t plz) const;
 
     void LetMemo(int fahne, const QString& memo);
+
+    // ---- what the flag editor ("Fahnen bearbeiten") changes of one flag
+    struct Angaben
+    {
+        QString Bezeichnung;
+        QString MEMO;
+        QString URL;
+        uint32_t Farbe = 0;
+        int16_t Ausrichtung = 0;
+        QString SYMBOL;
+        int16_t Umkreis = 0;
+        friend bool operator==(const Angaben&, const Angaben&) = default;
+    };
+    Angaben AngabenVon(int fahne) const;
+    // Sets them as they are (the memo derives nothing here); nothing for an
+    // invalid position. Not reported: the editor reports the whole edit.
+    void SetAngaben(int fahne, const Angaben& a);
+    // The colour and symbol of the next new flag.
+    void SetVorgaben(uint32_t farbe, const QString& symbol);
     // Moves an unknown postal code to the neighbour that shares more leading
     // digits (the lower one on a tie), staying in the country when it can.
     void FindePLZ(int karte, QString& plz) const;

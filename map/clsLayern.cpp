@@ -127,6 +127,12 @@ void clsLayern::Move(int index, int richtung)
         std::swap(m_layer[static_cast<size_t>(index - 1)], m_layer[static_cast<size_t>(ziel - 1)]);
 }
 
+void clsLayern::SetSchrift(int index, const clsFont& schrift)
+{
+    if (clsLayer* l = Item(index))
+        l->Font = schrift;
+}
+
 std::vector<clsLayer> clsLayern::Kopie() const
 {
     std::vector<clsLayer> kopie;

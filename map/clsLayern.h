@@ -58,6 +58,8 @@ public:
     // Swaps the layer at index with the one at index + richtung (-1 or +1).
     void Move(int index, int richtung);
     void Clear() { m_layer.clear(); }
+    // The font (and colour) of the layer at index; nothing for an invalid index.
+    void SetSchrift(int index, const clsFont& schrift);
     // A copy of every layer in order, and the list put back from such a
     // copy (a dialog that is cancelled restores the list it started with).
     std::vector<clsLayer> Kopie() const;

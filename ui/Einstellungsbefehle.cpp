@@ -13,6 +13,7 @@ void EinstellungsbefehleAnbinden(frmMain& f)
         frmDetails dialog(f, tab);
         dialog.exec();
     };
-    f.BefehlAnbinden(QStringLiteral("Einstellungen"), [&f] { ShowOptionen(f, QStringLiteral("Allgemein")); });
+    f.BefehlAnbinden(QStringLiteral("Einstellungen"), [&f] { ShowOptionen(f, QStringLiteral("Allgemein")); },
+                     &frmMain::Befehlslage::MitDokument);
     f.MenuesAktualisieren();
 }

@@ -120,13 +120,17 @@ void AlsHtml(frmMain& f)
 void ExportbefehleAnbinden(frmMain& f)
 {
     f.BefehlAnbinden(QStringLiteral("DatenExportieren"),
-                     [&f] { TextExport(f, QObject::tr("Daten exportieren..."), ExportDaten); });
+                     [&f] { TextExport(f, QObject::tr("Daten exportieren..."), ExportDaten); },
+                     &frmMain::Befehlslage::MitDokument);
     f.BefehlAnbinden(QStringLiteral("FahnenExportieren"),
-                     [&f] { TextExport(f, QObject::tr("Fahnen exportieren..."), ExportFahnen); });
+                     [&f] { TextExport(f, QObject::tr("Fahnen exportieren..."), ExportFahnen); },
+                     &frmMain::Befehlslage::MitDokument);
     f.BefehlAnbinden(QStringLiteral("GebieteExportieren"),
-                     [&f] { TextExport(f, QObject::tr("PLZ-Bereiche exportieren..."), ExportGebiete); });
-    f.BefehlAnbinden(QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); });
-    f.BefehlAnbinden(QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); });
-    f.BefehlAnbinden(QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); });
-    f.BefehlAnbinden(QStringLiteral("AlsGeoJSON"), [&f] { AlsGeoJson(f); });
+                     [&f] { TextExport(f, QObject::tr("PLZ-Bereiche exportieren..."), ExportGebiete); },
+                     &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); },
+                     [](const frmMain::Befehlslage& l) { return !l.DateiGesperrt; });
+    f.BefehlAnbinden(QStringLiteral("AlsGeoJSON"), [&f] { AlsGeoJson(f); }, &frmMain::Befehlslage::MitDokument);
 }

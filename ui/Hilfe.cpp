@@ -267,5 +267,6 @@ frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema)
 void HilfeAnbinden(frmMain& fenster)
 {
     qApp->installEventFilter(new F1Filter(fenster));
-    fenster.BefehlAnbinden(QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); });
+    fenster.BefehlAnbinden(QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); },
+                           &frmMain::Befehlslage::MitDokument);
 }

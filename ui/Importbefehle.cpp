@@ -140,8 +140,10 @@ void DatenBearbeiten(frmMain& f)
 
 void ImportbefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("DatenEinlesen"), [&f] { DatenEinlesen(f); });
-    f.BefehlAnbinden(QStringLiteral("FahnenEinlesen"), [&f] { FahnenEinlesen(f); });
-    f.BefehlAnbinden(QStringLiteral("GebieteEinlesen"), [&f] { GebieteEinlesen(f); });
-    f.BefehlAnbinden(QStringLiteral("DatenBearbeiten"), [&f] { DatenBearbeiten(f); });
+    f.BefehlAnbinden(QStringLiteral("DatenEinlesen"), [&f] { DatenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("FahnenEinlesen"), [&f] { FahnenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("GebieteEinlesen"), [&f] { GebieteEinlesen(f); },
+                     &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("DatenBearbeiten"), [&f] { DatenBearbeiten(f); },
+                     &frmMain::Befehlslage::MitDokument);
 }

@@ -21,11 +21,11 @@ void PlanungsbefehleAnbinden(frmMain& f)
             return;
         frmEinzugsbereich dialog(f);
         dialog.exec();
-    });
+    }, &frmMain::Befehlslage::MitDokument);
     f.BefehlAnbinden(QStringLiteral("Vertriebsgebiete"), [&f] {
         if (!f.Anw.ActiveDokument())
             return;
         frmVertriebsgebiete dialog(f);
         dialog.exec();
-    });
+    }, &frmMain::Befehlslage::MitDokument);
 }

@@ -286,6 +286,7 @@ Tippfenster* TippsAnbinden(frmMain& fenster)
     QObject::connect(&fenster, &frmMain::DokumentGewechselt, tipp, &Tippfenster::NeuPlatzieren, Qt::QueuedConnection);
     fenster.Dialoge.Tipp = [tipp](const QString& titel) { tipp->TippZeigen(titel); };
     fenster.BefehlAnbinden(QStringLiteral("Direkthilfe"),
-                           [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); });
+                           [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); },
+                           [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
     return tipp;
 }

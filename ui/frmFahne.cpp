@@ -8,11 +8,13 @@
 #include "document/clsKarte.h"
 #include "document/clsView.h"
 #include "flags/Symbole.h"
+#include "flags/Fahnenbearbeitung.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "planning/Umkreise.h"
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
+#include "ui/Reglername.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -115,14 +117,7 @@ frmFahne::frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
     , m_symbole(std::make_unique<Symbolspeicher>(fenster.Anw.Options().Symbolverzeichnis()))
 {
     setWindowTitle(tr("Fahnen bearbeiten"));
-    const Fahne& f = F();
-    m_ausrichtung = f.Ausrichtung;
-    m_farbe = f.Farbe;
-    m_text = f.Bezeichnung;
-    m_memo = f.MEMO;
-    m_url = f.URL;
-    m_symbol = f.SYMBOL;
-    m_umkreis = f.Umkreis;
+    m_alt = m_dok.Fahnen().AngabenVon(m_fahne);
     m_dok.Gebiete().GebietezuText(m_gebiete, m_bereiche);
     Aufbauen();
     Fuellen();
@@ -147,9 +142,26 @@ void frmFahne::Bearbeiten(frmMain& fenster, int fahne, bool neueFahne, bool nurA
     dialog.exec();
 }
 
-Fahne& frmFahne::F()
+const Fahne& frmFahne::F() const
 {
-    return m_dok.Fahnen().Item(m_fahne);
+    return std::as_const(m_dok).Fahnen().Item(m_fahne);
+}
+
+void frmFahne::Aendern(const std::function<void(clsFahnen::Angaben&)>& aendern)
+{
+    clsFahnen::Angaben a = m_dok.Fahnen().AngabenVon(m_fahne);
+    aendern(a);
+    m_dok.Fahnen().SetAngaben(m_fahne, a);
+}
+
+void frmFahne::AnzeigeAendern(const std::function<void(clsKarte::Anzeige&)>& aendern, const QString& was)
+{
+    clsKarte* k = m_fenster.Anw.ActiveKarte();
+    if (!k)
+        return;
+    clsKarte::Anzeige a = k->Anzeigeeinstellungen();
+    aendern(a);
+    k->SetAnzeigeeinstellungen(a, was);
 }
 
 void frmFahne::Neuzeichnen()
@@ -163,15 +175,23 @@ void frmFahne::Neuzeichnen()
 void frmFahne::Aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
-    Register = new QTabWidget(this);
+    Register = Benannt(new QTabWidget(this), "Register");
     haupt->addWidget(Register);
+    Register->addTab(TextseiteAnlegen(), tr("Text und Symbol"));
+    Register->addTab(UmkreisseiteAnlegen(), tr("Gebiet im Umkreis"));
+    Register->addTab(InfoseiteAnlegen(), tr("Weitere Infos"));
+    haupt->addLayout(KnoepfeAnlegen());
+    FahneVerbinden();
+    UmkreisVerbinden();
+}
 
-    // "Text und Symbol"
-    tabText = new QWidget;
+QWidget* frmFahne::TextseiteAnlegen()
+{
+    tabText = Benannt(new QWidget, "tabText");
     auto* text = new QGridLayout(tabText);
-    fraText = new QGroupBox(tr("Text"), tabText);
+    fraText = Benannt(new QGroupBox(tr("Text"), tabText), "fraText");
     auto* fraTextL = new QVBoxLayout(fraText);
-    txtText = new QPlainTextEdit(fraText);
+    txtText = Benannt(new QPlainTextEdit(fraText), "txtText");
     txtText->setTabChangesFocus(true);
     txtText->setMinimumSize(260, 80);
     fraTextL->addWidget(txtText);
@@ -179,21 +199,21 @@ void frmFahne::Aufbauen()
 
     auto* fraFarbe = new QGroupBox(tr("Fahne einfärben"), tabText);
     auto* farbeL = new QHBoxLayout(fraFarbe);
-    txtFarbe = new QLineEdit(fraFarbe);
+    txtFarbe = Benannt(new QLineEdit(fraFarbe), "txtFarbe");
     FarbfeldEinrichten(txtFarbe, this);
-    cmdFarbe = new QPushButton(tr("Palette..."), fraFarbe);
+    cmdFarbe = Benannt(new QPushButton(tr("Palette..."), fraFarbe), "cmdFarbe");
     farbeL->addWidget(txtFarbe);
     farbeL->addWidget(cmdFarbe);
     farbeL->addStretch();
     text->addWidget(fraFarbe, 1, 0);
 
-    fraSymbol = new QGroupBox(tr("Anderes Symbol (Bilddatei)"), tabText);
+    fraSymbol = Benannt(new QGroupBox(tr("Anderes Symbol (Bilddatei)"), tabText), "fraSymbol");
     auto* symbolL = new QHBoxLayout(fraSymbol);
-    lstSymbol = new QListWidget(fraSymbol);
+    lstSymbol = Benannt(new QListWidget(fraSymbol), "lstSymbol");
     lstSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
     lstSymbol->addItems(SymbolNamen(m_fenster.Anw.Options().Symbolverzeichnis()));
     lstSymbol->setMinimumWidth(160);
-    picSymbol = new QLabel(fraSymbol);
+    picSymbol = Benannt(new QLabel(fraSymbol), "picSymbol");
     picSymbol->setFixedSize(64, 64);
     picSymbol->setAlignment(Qt::AlignCenter);
     picSymbol->setFrameShape(QFrame::StyledPanel);
@@ -203,45 +223,47 @@ void frmFahne::Aufbauen()
 
     auto* fraAusrichtung = new QGroupBox(tr("Text ausrichten"), tabText);
     auto* ausL = new QHBoxLayout(fraAusrichtung);
-    auto* ausGruppe = new QButtonGroup(this);
+    m_ausrichtungen = new QButtonGroup(this);
     const QString ausTexte[3] = {tr("links"), tr("zentriert"), tr("rechts")};
     for (int i = 0; i < 3; ++i) {
-        optAusrichtung[i] = new QRadioButton(ausTexte[i], fraAusrichtung);
-        ausGruppe->addButton(optAusrichtung[i], i);
+        optAusrichtung[i] = Benannt(new QRadioButton(ausTexte[i], fraAusrichtung), "optAusrichtung", i);
+        m_ausrichtungen->addButton(optAusrichtung[i], i);
         ausL->addWidget(optAusrichtung[i]);
     }
     text->addWidget(fraAusrichtung, 2, 0);
 
-    fraURL = new QGroupBox(tr("URL (für Verlinkung ins Internet)"), tabText);
+    fraURL = Benannt(new QGroupBox(tr("URL (für Verlinkung ins Internet)"), tabText), "fraURL");
     auto* urlL = new QHBoxLayout(fraURL);
-    txtURL = new QLineEdit(fraURL);
+    txtURL = Benannt(new QLineEdit(fraURL), "txtURL");
     urlL->addWidget(txtURL);
     text->addWidget(fraURL, 2, 1);
 
-    fraAnzeige = new QGroupBox(tr("Anzeigeoptionen (Karte)"), tabText);
+    fraAnzeige = Benannt(new QGroupBox(tr("Anzeigeoptionen (Karte)"), tabText), "fraAnzeige");
     auto* anzL = new QHBoxLayout(fraAnzeige);
-    chkFahnenAnzeigen = new QCheckBox(tr("Fahnen anzeigen"), fraAnzeige);
+    chkFahnenAnzeigen = Benannt(new QCheckBox(tr("Fahnen anzeigen"), fraAnzeige), "chkFahnenAnzeigen");
     anzL->addWidget(chkFahnenAnzeigen);
     anzL->addWidget(new QLabel(tr("(max."), fraAnzeige));
-    txtZeilen = new QSpinBox(fraAnzeige);
+    txtZeilen = Benannt(new QSpinBox(fraAnzeige), "txtZeilen");
     txtZeilen->setRange(0, 9);
     anzL->addWidget(txtZeilen);
     anzL->addWidget(new QLabel(tr("Textzeilen)"), fraAnzeige));
-    chkTextfeld = new QCheckBox(tr("mit farbigem Textfeld"), fraAnzeige);
+    chkTextfeld = Benannt(new QCheckBox(tr("mit farbigem Textfeld"), fraAnzeige), "chkTextfeld");
     anzL->addWidget(chkTextfeld);
-    cmdSchrift = new QPushButton(tr("Schrift..."), fraAnzeige);
+    cmdSchrift = Benannt(new QPushButton(tr("Schrift..."), fraAnzeige), "cmdSchrift");
     anzL->addWidget(cmdSchrift);
     anzL->addStretch();
     text->addWidget(fraAnzeige, 3, 0, 1, 2);
-    Register->addTab(tabText, tr("Text und Symbol"));
+    return tabText;
+}
 
-    // "Gebiet im Umkreis"
-    tabUmkreis = new QWidget;
+QWidget* frmFahne::UmkreisseiteAnlegen()
+{
+    tabUmkreis = Benannt(new QWidget, "tabUmkreis");
     auto* umkreis = new QVBoxLayout(tabUmkreis);
     auto* fraKreis = new QGroupBox(tr("Umkreis einzeichnen"), tabUmkreis);
     auto* kreisL = new QHBoxLayout(fraKreis);
-    chkUmkreis = new QCheckBox(tr("im Radius von"), fraKreis);
-    txtUmkreis = new QLineEdit(QStringLiteral("50"), fraKreis);
+    chkUmkreis = Benannt(new QCheckBox(tr("im Radius von"), fraKreis), "chkUmkreis");
+    txtUmkreis = Benannt(new QLineEdit(QStringLiteral("50"), fraKreis), "txtUmkreis");
     txtUmkreis->setMaxLength(3);
     txtUmkreis->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtUmkreis));
     txtUmkreis->setFixedWidth(txtUmkreis->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8);
@@ -254,8 +276,8 @@ void frmFahne::Aufbauen()
     auto* fraGebiet = new QGroupBox(tr("Umkreis (PLZ-Bereiche)"), tabUmkreis);
     auto* gebietL = new QGridLayout(fraGebiet);
     auto* zeile = new QHBoxLayout;
-    chkGebiet = new QCheckBox(tr("PLZ-Bereich im Umkreis von"), fraGebiet);
-    txtGebietKm = new QLineEdit(QStringLiteral("100"), fraGebiet);
+    chkGebiet = Benannt(new QCheckBox(tr("PLZ-Bereich im Umkreis von"), fraGebiet), "chkGebiet");
+    txtGebietKm = Benannt(new QLineEdit(QStringLiteral("100"), fraGebiet), "txtGebietKm");
     txtGebietKm->setMaxLength(4);
     txtGebietKm->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtGebietKm));
     txtGebietKm->setFixedWidth(txtUmkreis->width());
@@ -264,67 +286,75 @@ void frmFahne::Aufbauen()
     zeile->addWidget(new QLabel(tr("km einfärben"), fraGebiet));
     zeile->addStretch();
     gebietL->addLayout(zeile, 0, 0, 1, 3);
-    chkAbstand = new QCheckBox(tr("Abstand zu anderen Fahnen einhalten"), fraGebiet);
+    chkAbstand = Benannt(new QCheckBox(tr("Abstand zu anderen Fahnen einhalten"), fraGebiet), "chkAbstand");
     chkAbstand->setChecked(true);
     gebietL->addWidget(chkAbstand, 1, 0, 1, 3);
-    optErweitern = new QRadioButton(tr("Bereich bei der Fahne erweitern"), fraGebiet);
-    optNeu = new QRadioButton(tr("Neuen Bereich erstellen"), fraGebiet);
+    optErweitern = Benannt(new QRadioButton(tr("Bereich bei der Fahne erweitern"), fraGebiet), "optErweitern");
+    optNeu = Benannt(new QRadioButton(tr("Neuen Bereich erstellen"), fraGebiet), "optNeu");
     optNeu->setChecked(true);
     gebietL->addWidget(optErweitern, 2, 0, 1, 3);
     gebietL->addWidget(optNeu, 3, 0, 1, 3);
     gebietL->addWidget(new QLabel(tr("Bezeichnung:"), fraGebiet), 4, 0);
-    txtBezeichnung = new QLineEdit(tr("Neues Gebiet"), fraGebiet);
+    txtBezeichnung = Benannt(new QLineEdit(tr("Neues Gebiet"), fraGebiet), "txtBezeichnung");
     gebietL->addWidget(txtBezeichnung, 4, 1, 1, 2);
     gebietL->addWidget(new QLabel(tr("Farbe:"), fraGebiet), 5, 0);
-    txtGebietFarbe = new QLineEdit(fraGebiet);
+    txtGebietFarbe = Benannt(new QLineEdit(fraGebiet), "txtGebietFarbe");
     FarbfeldEinrichten(txtGebietFarbe, this);
-    cmdGebietFarbe = new QPushButton(tr("Palette..."), fraGebiet);
+    cmdGebietFarbe = Benannt(new QPushButton(tr("Palette..."), fraGebiet), "cmdGebietFarbe");
     auto* farbZeile = new QHBoxLayout;
     farbZeile->addWidget(txtGebietFarbe);
     farbZeile->addWidget(cmdGebietFarbe);
     farbZeile->addStretch();
     gebietL->addLayout(farbZeile, 5, 1, 1, 2);
-    cmdExportieren = new QPushButton(tr("PLZ im Umkreis exportieren..."), fraGebiet);
+    cmdExportieren = Benannt(new QPushButton(tr("PLZ im Umkreis exportieren..."), fraGebiet), "cmdExportieren");
     gebietL->addWidget(cmdExportieren, 6, 0, 1, 3, Qt::AlignLeft);
     umkreis->addWidget(fraGebiet);
     umkreis->addStretch();
-    Register->addTab(tabUmkreis, tr("Gebiet im Umkreis"));
+    return tabUmkreis;
+}
 
-    // "Weitere Infos"
-    tabInfos = new QWidget;
+QWidget* frmFahne::InfoseiteAnlegen()
+{
+    tabInfos = Benannt(new QWidget, "tabInfos");
     auto* infos = new QVBoxLayout(tabInfos);
-    txtMemo = new QPlainTextEdit(tabInfos);
+    txtMemo = Benannt(new QPlainTextEdit(tabInfos), "txtMemo");
     txtMemo->setTabChangesFocus(true);
     infos->addWidget(txtMemo);
-    Register->addTab(tabInfos, tr("Weitere Infos"));
+    return tabInfos;
+}
 
-    // Buttons
+QHBoxLayout* frmFahne::KnoepfeAnlegen()
+{
     auto* knoepfe = new QHBoxLayout;
-    cmdLoeschen = new QPushButton(tr("Fahne löschen"), this);
+    cmdLoeschen = Benannt(new QPushButton(tr("Fahne löschen"), this), "cmdLoeschen");
     knoepfe->addWidget(cmdLoeschen);
     knoepfe->addStretch();
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = Benannt(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdAbbrechen = new QPushButton(tr("Abbrechen"), this);
+    cmdAbbrechen = Benannt(new QPushButton(tr("Abbrechen"), this), "cmdAbbrechen");
     knoepfe->addWidget(cmdOK);
     knoepfe->addWidget(cmdAbbrechen);
-    haupt->addLayout(knoepfe);
     connect(cmdOK, &QPushButton::clicked, this, &frmFahne::accept);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmFahne::reject);
     connect(cmdLoeschen, &QPushButton::clicked, this, &frmFahne::FahneLoeschen);
+    return knoepfe;
+}
 
-    // ---- immediate edits
+// The flag and its display change at once, shown on the map.
+void frmFahne::FahneVerbinden()
+{
     connect(txtText, &QPlainTextEdit::textChanged, this, [this] {
         if (m_laden)
             return;
-        F().Bezeichnung = MitCRLF(txtText->toPlainText());
+        const QString text = MitCRLF(txtText->toPlainText());
+        Aendern([&text](clsFahnen::Angaben& a) { a.Bezeichnung = text; });
         m_textGeaendert = true;
     });
     txtText->installEventFilter(this);
     connect(txtFarbe, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_laden || !GueltigeFarbe(t))
             return;
-        F().Farbe = TextZuFarbe(t);
+        Aendern([&t](clsFahnen::Angaben& a) { a.Farbe = TextZuFarbe(t); });
         if (Register->currentWidget() != tabUmkreis) {
             const bool laden = m_laden;
             m_laden = true;
@@ -344,17 +374,17 @@ void frmFahne::Aufbauen()
         SymbolVorschau(picSymbol, name);
         if (m_laden)
             return;
-        F().SYMBOL = name;
+        Aendern([&name](clsFahnen::Angaben& a) { a.SYMBOL = name; });
         Neuzeichnen();
     });
-    connect(ausGruppe, &QButtonGroup::idClicked, this, [this](int id) {
-        F().Ausrichtung = static_cast<int16_t>(id);
+    connect(m_ausrichtungen, &QButtonGroup::idClicked, this, [this](int id) {
+        Aendern([id](clsFahnen::Angaben& a) { a.Ausrichtung = static_cast<int16_t>(id); });
         SymbolVorschau(picSymbol, F().SYMBOL);
         Neuzeichnen();
     });
     connect(txtURL, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!m_laden)
-            F().URL = t;
+            Aendern([&t](clsFahnen::Angaben& a) { a.URL = t; });
     });
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         if (m_laden || txtMemo->isReadOnly())
@@ -365,7 +395,8 @@ void frmFahne::Aufbauen()
         if (m_laden)
             return;
         const int km = std::clamp(std::max(NumWertInt(txtUmkreis->text()), 1), 1, 999);
-        F().Umkreis = static_cast<int16_t>(chkUmkreis->isChecked() ? km : 0);
+        const auto umkreis = static_cast<int16_t>(chkUmkreis->isChecked() ? km : 0);
+        Aendern([umkreis](clsFahnen::Angaben& a) { a.Umkreis = umkreis; });
         Neuzeichnen();
     };
     connect(chkUmkreis, &QCheckBox::toggled, this, radius);
@@ -373,19 +404,18 @@ void frmFahne::Aufbauen()
 
     auto anzeige = [this](auto setzen) {
         return [this, setzen](auto wert) {
-            clsKarte* k = m_fenster.Anw.ActiveKarte();
-            if (m_laden || !k)
+            if (m_laden || !m_fenster.Anw.ActiveKarte())
                 return;
-            setzen(*k, wert);
-            m_dok.Bearbeitet(tr("Fahnen anzeigen"));
+            AnzeigeAendern([&setzen, wert](clsKarte::Anzeige& a) { setzen(a, wert); }, tr("Fahnen anzeigen"));
             Neuzeichnen();
         };
     };
     connect(chkFahnenAnzeigen, &QCheckBox::toggled, this,
-            anzeige([](clsKarte& k, bool an) { k.FahnenAnzeigen = an; }));
-    connect(chkTextfeld, &QCheckBox::toggled, this, anzeige([](clsKarte& k, bool an) { k.FahneTextFeld = an; }));
+            anzeige([](clsKarte::Anzeige& a, bool an) { a.FahnenAnzeigen = an; }));
+    connect(chkTextfeld, &QCheckBox::toggled, this,
+            anzeige([](clsKarte::Anzeige& a, bool an) { a.FahneTextFeld = an; }));
     connect(txtZeilen, &QSpinBox::valueChanged, this,
-            anzeige([](clsKarte& k, int n) { k.FahneZeilen = static_cast<int16_t>(n); }));
+            anzeige([](clsKarte::Anzeige& a, int n) { a.FahneZeilen = static_cast<int16_t>(n); }));
     connect(cmdSchrift, &QPushButton::clicked, this, [this] {
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (!k)
@@ -400,18 +430,24 @@ void frmFahne::Aufbauen()
         const QFont f = QFontDialog::getFont(&ok, alt, this, tr("Schrift"));
         if (!ok)
             return;
-        k->FahnenFont.Name = f.family();
-        k->FahnenFont.Size = f.pointSizeF();
-        k->FahnenFont.Bold = f.bold();
-        k->FahnenFont.Italic = f.italic();
-        k->FahnenFont.StrikeThru = f.strikeOut();
-        k->FahnenFont.Underline = f.underline();
-        m_dok.Bearbeitet(tr("Schrift"));
+        AnzeigeAendern(
+            [&f](clsKarte::Anzeige& a) {
+                a.FahnenFont.Name = f.family();
+                a.FahnenFont.Size = f.pointSizeF();
+                a.FahnenFont.Bold = f.bold();
+                a.FahnenFont.Italic = f.italic();
+                a.FahnenFont.StrikeThru = f.strikeOut();
+                a.FahnenFont.Underline = f.underline();
+            },
+            tr("Schrift"));
         txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(k->FahnenFont.Color)));
         Neuzeichnen();
     });
+}
 
-    // ---- radius territory
+// The radius territory follows every change of its settings.
+void frmFahne::UmkreisVerbinden()
+{
     auto gebiet = [this] {
         if (!m_laden)
             UmkreisGebietAnwenden();
@@ -505,17 +541,17 @@ void frmFahne::SteuerdateiFuellen()
 {
     const clsFahnen& fahnen = m_dok.Fahnen();
     const Fahne& f = F();
-    tabSteuerdatei = new QWidget;
+    tabSteuerdatei = Benannt(new QWidget, "tabSteuerdatei");
     auto* gitter = new QGridLayout(tabSteuerdatei);
-    lblBeFarbe = new QLabel(fahnen.BeFarben + tr(" (Farbe)"), tabSteuerdatei);
-    cboBeFarbe = new QComboBox(tabSteuerdatei);
+    lblBeFarbe = Benannt(new QLabel(fahnen.BeFarben + tr(" (Farbe)"), tabSteuerdatei), "lblBeFarbe");
+    cboBeFarbe = Benannt(new QComboBox(tabSteuerdatei), "cboBeFarbe");
     for (int j = 1; j <= fahnen.BEFarbeCount(); ++j)
         cboBeFarbe->addItem(fahnen.BEFarbe(1, QString::number(j)));
-    lblBeSymbol = new QLabel(fahnen.BeSymbole + tr(" (Symbol)"), tabSteuerdatei);
-    cboBeSymbol = new QComboBox(tabSteuerdatei);
+    lblBeSymbol = Benannt(new QLabel(fahnen.BeSymbole + tr(" (Symbol)"), tabSteuerdatei), "lblBeSymbol");
+    cboBeSymbol = Benannt(new QComboBox(tabSteuerdatei), "cboBeSymbol");
     for (int j = 1; j <= fahnen.BESymbolCount(); ++j)
         cboBeSymbol->addItem(fahnen.BESymbol(1, QString::number(j)));
-    picBeSymbol = new QLabel(tabSteuerdatei);
+    picBeSymbol = Benannt(new QLabel(tabSteuerdatei), "picBeSymbol");
     picBeSymbol->setFixedSize(48, 48);
     picBeSymbol->setAlignment(Qt::AlignCenter);
     gitter->addWidget(lblBeFarbe, 0, 0);
@@ -566,6 +602,8 @@ void frmFahne::SteuerdateiFuellen()
             feld = txt;
         }
         beschriftung->setBuddy(feld);
+        Benannt(beschriftung, "lblBeText", static_cast<int>(lblBeText.size()));
+        Benannt(feld, "txtBeText", static_cast<int>(txtBeText.size()));
         lblBeText.push_back(beschriftung);
         txtBeText.push_back(feld);
         gitter->addWidget(beschriftung, n + 1, 0);
@@ -750,11 +788,10 @@ void frmFahne::accept()
     }
     hide();
     m_laden = false;
-    clsFahnen& fahnen = m_dok.Fahnen();
-    fahnen.FarbeDefault = F().Farbe;
-    fahnen.SymbolDefault = lstSymbol->currentItem() ? lstSymbol->currentItem()->text()
-                                                     : QString::fromLatin1(clsFahnen::kKeinSymbol);
-    m_dok.Bearbeitet(m_neu ? tr("Neue Fahne") : tr("Fahne bearbeiten"));
+    FahneUebernehmen(m_dok, m_fahne,
+                     lstSymbol->currentItem() ? lstSymbol->currentItem()->text()
+                                              : QString::fromLatin1(clsFahnen::kKeinSymbol),
+                     m_neu);
     m_fenster.Neuzeichnen();
     QDialog::accept();
 }
@@ -769,19 +806,9 @@ void frmFahne::reject()
     if (m_neu) {
         m_dok.Fahnen().Remove(m_fahne);
     } else {
-        Fahne& f = F();
-        f.Ausrichtung = m_ausrichtung;
-        f.Farbe = m_farbe;
-        f.Bezeichnung = m_text;
-        m_dok.Fahnen().LetMemo(m_fahne, m_memo);
-        // A control file derives text, colour and symbol from the memo: the
-        // saved values win.
-        f.Bezeichnung = m_text;
-        f.Farbe = m_farbe;
-        f.URL = m_url;
-        f.SYMBOL = m_symbol;
-        f.MEMO = m_memo;
-        f.Umkreis = m_umkreis;
+        // The flag exactly as it was: text, colour and symbol as saved, not
+        // as a control file would derive them from the memo.
+        m_dok.Fahnen().SetAngaben(m_fahne, m_alt);
     }
     m_fenster.Neuzeichnen();
     QDialog::reject();
@@ -790,8 +817,7 @@ void frmFahne::reject()
 void frmFahne::FahneLoeschen()
 {
     GebietWiederherstellen();
-    m_dok.Fahnen().Remove(m_fahne);
-    m_dok.Bearbeitet(tr("Fahne löschen"));
+    FahneEntfernen(m_dok, m_fahne);
     m_fenster.Neuzeichnen();
     done(QDialog::Accepted + 1);
 }

@@ -5,13 +5,18 @@
 // by radius. Every change shows on the map at once; "Abbrechen" restores the
 // flag (or removes a new one), "OK" keeps everything as one edit.
 
+#include "document/clsKarte.h"
+#include "flags/clsFahnen.h"
+
 #include <QDialog>
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,7 +32,6 @@ class QWidget;
 class Symbolspeicher;
 class clsDokument;
 class frmMain;
-struct Fahne;
 
 class frmFahne : public QDialog
 {
@@ -44,6 +48,38 @@ public:
     // The radius territory as the options say, from the saved territories.
     void UmkreisGebietAnwenden();
 
+    bool UmkreisAngewendet() const { return m_angewendet; }
+
+protected:
+    void accept() override;
+    void reject() override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void Aufbauen();
+    QWidget* TextseiteAnlegen();
+    QWidget* UmkreisseiteAnlegen();
+    QWidget* InfoseiteAnlegen();
+    QHBoxLayout* KnoepfeAnlegen();
+    void FahneVerbinden();
+    void UmkreisVerbinden();
+    void Fuellen();
+    void SteuerdateiFuellen();
+    void SteuerfelderUebernehmen();
+    QString Steuerwert(int feld) const;
+    const Fahne& F() const;
+    // Changes the flag (not yet reported: "OK" reports the whole edit).
+    void Aendern(const std::function<void(clsFahnen::Angaben&)>& aendern);
+    // Changes the flag display of the active map view; one edit.
+    void AnzeigeAendern(const std::function<void(clsKarte::Anzeige&)>& aendern, const QString& was);
+    void Neuzeichnen();
+    void SymbolVorschau(QLabel* bild, const QString& symbol);
+    void UmkreisUebernehmen();
+    void GebietWiederherstellen();
+    void GebietsartGewaehlt();
+    void PLZExportieren();
+
+    // The controls; tests find them by their names (ui/Reglername.h).
     QTabWidget* Register = nullptr;
     QWidget* tabText = nullptr;
     QWidget* tabUmkreis = nullptr;
@@ -96,40 +132,17 @@ public:
     QPushButton* cmdAbbrechen = nullptr;
     QPushButton* cmdLoeschen = nullptr;
 
-    bool UmkreisAngewendet() const { return m_angewendet; }
-
-protected:
-    void accept() override;
-    void reject() override;
-    bool eventFilter(QObject* objekt, QEvent* e) override;
-
-private:
-    void Aufbauen();
-    void Fuellen();
-    void SteuerdateiFuellen();
-    void SteuerfelderUebernehmen();
-    QString Steuerwert(int feld) const;
-    Fahne& F();
-    void Neuzeichnen();
-    void SymbolVorschau(QLabel* bild, const QString& symbol);
-    void UmkreisUebernehmen();
-    void GebietWiederherstellen();
-    void GebietsartGewaehlt();
-    void PLZExportieren();
-
     frmMain& m_fenster;
     clsDokument& m_dok;
     int m_fahne;
     bool m_neu;
     bool m_nurAnzeige;
     bool m_laden = true;
+    QButtonGroup* m_ausrichtungen = nullptr;
     std::unique_ptr<Symbolspeicher> m_symbole;
 
     // As opened, for "Abbrechen".
-    int16_t m_ausrichtung = 0;
-    uint32_t m_farbe = 0;
-    QString m_text, m_memo, m_url, m_symbol;
-    int16_t m_umkreis = 0;
+    clsFahnen::Angaben m_alt;
     QString m_gebiete, m_bereiche;
     bool m_angewendet = false;
     bool m_textGeaendert = false;

@@ -99,9 +99,11 @@ void InfoAnbinden(frmMain& f)
         QObject::connect(d.lblMail, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
         QObject::connect(d.lblWeb, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
         d.exec();
-    });
-    f.BefehlAnbinden(QStringLiteral("Homepage"), [oeffnen] { oeffnen(WebAdresse(Homepage())); });
-    f.BefehlAnbinden(QStringLiteral("MailSchreiben"), [oeffnen] { oeffnen(MailAdresse(Supportadresse())); });
+    }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("Homepage"), [oeffnen] { oeffnen(WebAdresse(Homepage())); },
+                     [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+    f.BefehlAnbinden(QStringLiteral("MailSchreiben"), [oeffnen] { oeffnen(MailAdresse(Supportadresse())); },
+                     [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
 }
 
 void StartbildZeigen(frmMain& f)

@@ -701,5 +701,5 @@ void KartenbearbeitungAnbinden(frmMain& f)
         f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
         dialog->show();
         f.Neuzeichnen();
-    });
+    }, &frmMain::Befehlslage::MitDokument);
 }

@@ -203,7 +203,24 @@ public:
     // A command of a menu or the toolbar by its key; the handler makes it
     // available (commands without handler stay disabled).
     QAction* Befehl(const QString& schluessel) const { return m_befehle.value(schluessel); }
-    void BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren);
+    // What the enable rules of the commands look at, gathered once per update.
+    struct Befehlslage
+    {
+        const clsDokument* Dok = nullptr;
+        const clsKarte* Karte = nullptr;
+        bool Text = false;          // a free text is selected
+        bool Seitenlayout = false;  // the document shows its page layout
+        bool Gesperrt = false;      // a tool dialog locks the window
+        bool NurAnzeige = false;    // /Z
+        bool DateiGesperrt = false; // /Y
+        bool Drucker = false;       // a printer is installed
+        bool MitDokument() const { return Dok != nullptr; }
+    };
+    using Befehlsregel = std::function<bool(const Befehlslage&)>;
+    // Binds the handler of a command and, when given, the rule that enables
+    // it (checked on every MenuesAktualisieren); a command with a rule but
+    // without a handler is disabled. A null handler unbinds, keeping the rule.
+    void BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren, Befehlsregel regel = {});
     QMenu* Menue(const QString& titel) const { return m_menues.value(titel); }
 
     // ---- elements (also for tests)
@@ -344,6 +361,7 @@ private:
     class Dateiliste* m_dateiliste = nullptr;
     QHash<QString, QAction*> m_befehle;
     QHash<QString, std::function<void()>> m_ausfuehren;
+    QHash<QString, Befehlsregel> m_regeln;
     QHash<QString, QMenu*> m_menues;
     QList<QAction*> m_dateiEintraege;
     QAction* m_dateiTrenner = nullptr;

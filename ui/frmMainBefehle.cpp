@@ -260,8 +260,10 @@ bool frmMain::Verfuegbar(const QString& k) const
     return m_ausfuehren.contains(k);
 }
 
-void frmMain::BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren)
+void frmMain::BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren, Befehlsregel regel)
 {
+    if (regel)
+        m_regeln.insert(schluessel, std::move(regel));
     if (ausfuehren)
         m_ausfuehren.insert(schluessel, std::move(ausfuehren));
     else
@@ -273,37 +275,76 @@ void frmMain::BefehlAnbinden(const QString& schluessel, std::function<void()> au
 // the program that brings them (BefehlAnbinden).
 void frmMain::BefehleAnbinden()
 {
-    auto binden = [this](const QString& k, std::function<void()> f) { m_ausfuehren.insert(k, std::move(f)); };
-    binden(QStringLiteral("Neu"), [this] { NeuesDiagramm(true); });
-    binden(QStringLiteral("Knopf:Neu"), [this] { NeuesDiagramm(false); });
-    binden(QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); });
-    binden(QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); });
-    binden(QStringLiteral("Speichern"), [this] { Speichern(); });
-    binden(QStringLiteral("Knopf:Speichern"), [this] { Speichern(); });
-    binden(QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); });
-    binden(QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); });
-    binden(QStringLiteral("Beenden"), [this] { close(); });
+    auto binden = [this](const QString& k, std::function<void()> f, Befehlsregel regel = {}) {
+        m_ausfuehren.insert(k, std::move(f));
+        if (regel)
+            m_regeln.insert(k, std::move(regel));
+    };
+    // The rules: K a map view is active, S the window is locked by a tool
+    // dialog, Z /Z (display only), Y /Y (files locked), L page layout.
+    using B = Befehlslage;
+    const auto dateien = [](const B& l) { return !l.DateiGesperrt; };
+    const auto dateiknopf = [](const B& l) { return !l.Gesperrt && !l.DateiGesperrt; };
+    const auto karte = [](const B& l) { return l.Karte != nullptr; };
+    const auto karteVoll = [](const B& l) { return l.Karte && !l.NurAnzeige; };
+    const auto karteKnopf = [](const B& l) { return l.Karte && !l.Gesperrt && !l.NurAnzeige; };
+    const auto seite = [](const B& l) { return l.Seitenlayout; };
+    const auto reihenfolge = [](const B& l) { return l.Seitenlayout && (l.Karte || l.Text); };
+    const auto dokument = &B::MitDokument;
+    // Art 0 values, 1 flags, 2 territories: the document is linked to a source.
+    const auto verknuepft = [](int art) {
+        return Befehlsregel([art](const B& l) {
+            if (!l.Dok)
+                return false;
+            const QString& quelle = art == 0   ? l.Dok->Daten().Dateiname()
+                                    : art == 1 ? l.Dok->FahnenAktDateiname
+                                               : l.Dok->GebieteAktDateiname;
+            return !quelle.isEmpty();
+        });
+    };
+    binden(QStringLiteral("Neu"), [this] { NeuesDiagramm(true); }, dateien);
+    binden(QStringLiteral("Knopf:Neu"), [this] { NeuesDiagramm(false); }, dateiknopf);
+    binden(QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); }, dateien);
+    binden(QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); }, dateiknopf);
+    binden(QStringLiteral("Speichern"), [this] { Speichern(); }, dateien);
+    binden(QStringLiteral("Knopf:Speichern"), [this] { Speichern(); }, dateiknopf);
+    binden(QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); }, dateien);
+    binden(QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); },
+           [](const B& l) { return l.Karte && !l.DateiGesperrt; });
+    binden(QStringLiteral("Beenden"), [this] { close(); }, [](const B&) { return true; });
     for (int k = 1; k <= Dateiliste::kEintraege; ++k)
-        binden(QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); });
-    binden(QStringLiteral("KarteEinfuegen"), [this] { KarteEinfuegen(); });
-    binden(QStringLiteral("TextEinfuegen"), [this] { WerkzeugStarten(QStringLiteral("Text")); });
-    binden(QStringLiteral("Knopf:Text"), [this] { WerkzeugStarten(QStringLiteral("Text")); });
-    binden(QStringLiteral("Vordergrund"), [this] { Reihenfolge(true); });
-    binden(QStringLiteral("Hintergrund"), [this] { Reihenfolge(false); });
+        binden(QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); }, dateien);
+    binden(QStringLiteral("KarteEinfuegen"), [this] { KarteEinfuegen(); }, seite);
+    binden(QStringLiteral("TextEinfuegen"), [this] { WerkzeugStarten(QStringLiteral("Text")); }, seite);
+    binden(QStringLiteral("Knopf:Text"), [this] { WerkzeugStarten(QStringLiteral("Text")); },
+           [](const B& l) { return (l.Dok ? l.Seitenlayout : l.Karte != nullptr) && !l.Gesperrt && !l.NurAnzeige; });
+    binden(QStringLiteral("Vordergrund"), [this] { Reihenfolge(true); }, reihenfolge);
+    binden(QStringLiteral("Hintergrund"), [this] { Reihenfolge(false); }, reihenfolge);
     binden(QStringLiteral("Karteneinstellungen"), [this] {
         if (Anw.ActiveKarte() && Dialoge.Karteneinstellungen)
             Dialoge.Karteneinstellungen(QString());
+    }, karte);
+    binden(QStringLiteral("TextBearbeiten"), [this] { TextBearbeiten(); }, [](const B& l) { return l.Text; });
+    binden(QStringLiteral("Staedtenamen"), [this] { Staedtenamen(); }, karte);
+    binden(QStringLiteral("Knopf:Städtenamen"), [this] { Staedtenamen(); }, karteKnopf);
+    binden(QStringLiteral("Ortsbezeichnungen"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
+           karteVoll);
+    binden(QStringLiteral("Knopf:Ortsbezeichnung"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
+           karteVoll);
+    binden(QStringLiteral("Entfernungsmarker"), [this] { EntfernungsmarkerBefehl(); }, karteVoll);
+    binden(QStringLiteral("Knopf:Messpunkt"), [this] { EntfernungsmarkerBefehl(); },
+           [](const B& l) { return l.Karte && !l.Gesperrt; });
+    // Available when one of the three links can be read again.
+    binden(QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); }, [this, verknuepft](const B& l) {
+        for (const auto& [schluessel, art] : {std::pair{"DatenAktualisieren", 0}, std::pair{"FahnenAktualisieren", 1},
+                                              std::pair{"GebieteAktualisieren", 2}}) {
+            if (verknuepft(art)(l) && Verfuegbar(QString::fromLatin1(schluessel)))
+                return true;
+        }
+        return false;
     });
-    binden(QStringLiteral("TextBearbeiten"), [this] { TextBearbeiten(); });
-    binden(QStringLiteral("Staedtenamen"), [this] { Staedtenamen(); });
-    binden(QStringLiteral("Knopf:Städtenamen"), [this] { Staedtenamen(); });
-    binden(QStringLiteral("Ortsbezeichnungen"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); });
-    binden(QStringLiteral("Knopf:Ortsbezeichnung"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); });
-    binden(QStringLiteral("Entfernungsmarker"), [this] { EntfernungsmarkerBefehl(); });
-    binden(QStringLiteral("Knopf:Messpunkt"), [this] { EntfernungsmarkerBefehl(); });
-    binden(QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); });
-    binden(QStringLiteral("Normal"), [this] { AnsichtNormal(); });
-    binden(QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); });
+    binden(QStringLiteral("Normal"), [this] { AnsichtNormal(); }, dokument);
+    binden(QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); }, dokument);
     // A setting of the program, not of the document: kept in the user's settings.
     binden(QStringLiteral("Kantenglaettung"), [this] {
         clsOptions& o = Anw.Options();
@@ -312,12 +353,13 @@ void frmMain::BefehleAnbinden()
         MenuesAktualisieren();
         Neuzeichnen();
     });
-    binden(QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); });
-    binden(QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); });
-    binden(QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); });
-    binden(QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
-    binden(QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); });
-    binden(QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); });
+    binden(QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); }, verknuepft(2));
+    binden(QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); }, verknuepft(0));
+    binden(QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); }, verknuepft(1));
+    binden(QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteVoll);
+    binden(QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteKnopf);
+    binden(QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); },
+           [](const B& l) { return l.Dok && !l.NurAnzeige; });
     const struct
     {
         const char* Schluessel;
@@ -329,12 +371,15 @@ void frmMain::BefehleAnbinden()
             if (VerknuepfungLesen(art))
                 Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
             Neuzeichnen();
-        });
+        }, verknuepft(art));
     }
-    binden(QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); });
-    binden(QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); });
-    binden(QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); });
-    binden(QStringLiteral("Knopf:Lupe"), [this] { WerkzeugStarten(QStringLiteral("Lupe")); });
+    binden(QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); }, [](const B&) { return true; });
+    // A page map that takes its layout from the normal view cannot switch its roads.
+    binden(QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); }, [](const B& l) {
+        return l.Karte && !l.NurAnzeige && !(l.Seitenlayout && l.Karte->AutoEinstellungen);
+    });
+    binden(QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); }, karte);
+    binden(QStringLiteral("Knopf:Lupe"), [this] { WerkzeugStarten(QStringLiteral("Lupe")); }, karte);
 }
 
 void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
@@ -343,18 +388,20 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
         m_sperren = *sperren;
     clsDokument* dok = Anw.ActiveDokument();
     clsKarte* karte = Anw.ActiveKarte();
+    Befehlslage lage;
+    lage.Dok = dok;
+    lage.Karte = karte;
+    lage.Text = Anw.ActiveText() != nullptr;
+    lage.Seitenlayout = dok && dok->View().Typ() == clsView::kSeitenlayout;
+    lage.Gesperrt = m_sperren;
+    lage.NurAnzeige = m_optionen.NurAnzeige;
+    lage.DateiGesperrt = m_optionen.DateiGesperrt;
+    lage.Drucker = Anw.MitDrucker();
     const bool K = karte != nullptr;
-    const bool T = Anw.ActiveText() != nullptr;
-    const bool L = dok && dok->View().Typ() == clsView::kSeitenlayout;
-    const bool S = m_sperren;
-    const bool Z = m_optionen.NurAnzeige;
-    const bool Y = m_optionen.DateiGesperrt;
-    const bool P = Anw.MitDrucker();
-    auto setze = [this](const QString& k, bool regel) {
-        if (QAction* a = m_befehle.value(k))
-            a->setEnabled(regel && Verfuegbar(k));
-    };
-    auto knopf = [&setze](const QString& k, bool regel) { setze(QStringLiteral("Knopf:") + k, regel); };
+    const bool T = lage.Text;
+    const bool L = lage.Seitenlayout;
+    const bool S = lage.Gesperrt;
+    const bool Z = lage.NurAnzeige;
 
     if (dok) {
         const bool suche = !dok->Suche().Wort.isEmpty();
@@ -364,87 +411,20 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     scrH->setVisible(K);
     scrV->setVisible(K);
 
-    knopf(QStringLiteral("Fahne"), K && !S && !Z);
-    knopf(QStringLiteral("Städtenamen"), K && !S && !Z);
-    knopf(QStringLiteral("Lupe"), K);
-    knopf(QStringLiteral("Übersichtskarte"), K);
-    knopf(QStringLiteral("Fernglass"), K);
-    knopf(QStringLiteral("Messpunkt"), K && !S);
-    knopf(QStringLiteral("Autobahnen"), K && !Z && !(L && karte && karte->AutoEinstellungen));
-    knopf(QStringLiteral("Ortsbezeichnung"), K && !Z);
-    knopf(QStringLiteral("Vertrieb"), K && !Z);
-    knopf(QStringLiteral("Text"), dok ? (L && !S && !Z) : (K && !S && !Z));
-    knopf(QStringLiteral("Neu"), !S && !Y);
-    knopf(QStringLiteral("Öffnen"), !S && !Y);
-    knopf(QStringLiteral("Speichern"), !S && !Y);
-    // Printing into a PDF file needs no printer.
-    knopf(QStringLiteral("Drucken"), !S && dok != nullptr);
-    knopf(QStringLiteral("Mauszeiger"), true);
+    // Every command follows the rule bound with it; one without a handler stays disabled.
+    for (auto it = m_befehle.cbegin(); it != m_befehle.cend(); ++it) {
+        const Befehlsregel regel = m_regeln.value(it.key());
+        if (regel)
+            it.value()->setEnabled(regel(lage) && Verfuegbar(it.key()));
+        else if (!Verfuegbar(it.key()))
+            it.value()->setEnabled(false);
+    }
     if (K) {
         m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
         m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
             ->setChecked((dok && dok->EntfAnzeigen) || Werkzeug() == QLatin1String("Messpunkt"));
     }
-
-    setze(QStringLiteral("Karteneinstellungen"), K);
-    setze(QStringLiteral("Ortsbezeichnungen"), K && !Z);
-    setze(QStringLiteral("Staedtenamen"), K);
-    setze(QStringLiteral("Suchen"), K);
-    setze(QStringLiteral("TextBearbeiten"), T);
-    setze(QStringLiteral("AlsLayer"), K && !Y);
-    setze(QStringLiteral("KarteEinfuegen"), L);
-    setze(QStringLiteral("TextEinfuegen"), L);
     m_menues.value(QStringLiteral("&Reihenfolge"))->menuAction()->setEnabled(L && (K || T));
-    setze(QStringLiteral("Vordergrund"), L && (K || T));
-    setze(QStringLiteral("Hintergrund"), L && (K || T));
-    const bool datenLink = dok && !dok->Daten().Dateiname().isEmpty();
-    const bool fahnenLink = dok && !dok->FahnenAktDateiname.isEmpty();
-    const bool gebieteLink = dok && !dok->GebieteAktDateiname.isEmpty();
-    setze(QStringLiteral("DatenAktualisieren"), datenLink);
-    setze(QStringLiteral("DatenVerknuepfungLoeschen"), datenLink);
-    setze(QStringLiteral("FahnenAktualisieren"), fahnenLink);
-    setze(QStringLiteral("FahnenVerknuepfungLoeschen"), fahnenLink);
-    setze(QStringLiteral("GebieteAktualisieren"), gebieteLink);
-    setze(QStringLiteral("GebieteVerknuepfungLoeschen"), gebieteLink);
-    const bool einerAktualisierbar = m_befehle.value(QStringLiteral("DatenAktualisieren"))->isEnabled()
-                                     || m_befehle.value(QStringLiteral("FahnenAktualisieren"))->isEnabled()
-                                     || m_befehle.value(QStringLiteral("GebieteAktualisieren"))->isEnabled();
-    setze(QStringLiteral("AlleAktualisieren"), einerAktualisierbar);
-    setze(QStringLiteral("SeiteEinrichten"), P && !Z);
-    // The page layout needs no printer here: without one the page is the default page.
-    setze(QStringLiteral("SeitenLayout"), dok != nullptr);
-    setze(QStringLiteral("Normal"), dok != nullptr);
-    setze(QStringLiteral("Drucken"), dok != nullptr);
-
-    // Commands of the other menus follow the availability of their handlers.
-    for (const QString& k : {QStringLiteral("Kopieren"), QStringLiteral("Entfernungsmarker"),
-                             QStringLiteral("Vertriebsassistent"), QStringLiteral("GebieteBerechnen"),
-                             QStringLiteral("GebieteBearbeiten"), QStringLiteral("GebieteEinlesen"),
-                             QStringLiteral("GebieteExportieren"), QStringLiteral("DatenBearbeiten"),
-                             QStringLiteral("DatenEinlesen"), QStringLiteral("DatenExportieren"),
-                             QStringLiteral("FahnenEinlesen"), QStringLiteral("FahnenExportieren"),
-                             QStringLiteral("FahnenBenutzerdefiniert"), QStringLiteral("Einzugsgebiete"),
-                             QStringLiteral("Vertriebsgebiete"), QStringLiteral("PLZListeExportieren"),
-                             QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
-                             QStringLiteral("KarteBearbeiten"), QStringLiteral("Einstellungen"),
-                             QStringLiteral("Inhalt"), QStringLiteral("Info"), QStringLiteral("Beenden"),
-                             QStringLiteral("AlsBitmap"), QStringLiteral("AlsHTML"), QStringLiteral("AlsPDF"),
-                             QStringLiteral("AlsGeoJSON")})
-        setze(k, dok != nullptr || k == QLatin1String("Beenden"));
-    setze(QStringLiteral("Entfernungsmarker"), K && !Z);
-    setze(QStringLiteral("FahnenBearbeiten"), K && !Z);
-    setze(QStringLiteral("FahnenLoeschen"), dok != nullptr && !Z);
-    setze(QStringLiteral("Direkthilfe"), !Z);
-    setze(QStringLiteral("Homepage"), !Z);
-    setze(QStringLiteral("MailSchreiben"), !Z);
-    setze(QStringLiteral("AlsHTML"), !Y);
-    // File commands: disabled under /Y and /Z.
-    for (const QString& k : {QStringLiteral("Neu"), QStringLiteral("Oeffnen"), QStringLiteral("Speichern"),
-                             QStringLiteral("SpeichernUnter")})
-        setze(k, !Y);
-    for (int k = 1; k <= Dateiliste::kEintraege; ++k)
-        setze(QStringLiteral("Datei%1").arg(k), !Y);
-
     m_menues.value(QStringLiteral("&Datei"))->menuAction()->setEnabled(!S);
     m_menues.value(QStringLiteral("&Ansicht"))->menuAction()->setEnabled(!S);
     for (const char* titel : {"&Bearbeiten", "&Vertrieb", "&Extras"})

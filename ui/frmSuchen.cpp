@@ -275,6 +275,8 @@ void SuchbefehlAnbinden(frmMain& f)
         if (!dok->Suche().Wort.isEmpty())
             f.Neuzeichnen();
     };
-    f.BefehlAnbinden(QStringLiteral("Suchen"), suchen);
-    f.BefehlAnbinden(QStringLiteral("Knopf:Fernglass"), suchen);
+    f.BefehlAnbinden(QStringLiteral("Suchen"), suchen,
+                     [](const frmMain::Befehlslage& l) { return l.Karte != nullptr; });
+    f.BefehlAnbinden(QStringLiteral("Knopf:Fernglass"), suchen,
+                     [](const frmMain::Befehlslage& l) { return l.Karte != nullptr; });
 }

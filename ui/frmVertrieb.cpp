@@ -234,6 +234,7 @@ void VertriebsassistentAnbinden(frmMain& f)
         default: break;
         }
     };
-    f.BefehlAnbinden(QStringLiteral("Vertriebsassistent"), starten);
-    f.BefehlAnbinden(QStringLiteral("Knopf:Vertrieb"), starten);
+    f.BefehlAnbinden(QStringLiteral("Vertriebsassistent"), starten, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("Knopf:Vertrieb"), starten,
+                     [](const frmMain::Befehlslage& l) { return l.Karte && !l.NurAnzeige; });
 }

@@ -185,50 +185,50 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     const QPoint grenze = u.Pixel(100, 20);
     const QPoint flaeche = u.Pixel(70, 20);
     EXPECT_NE(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
-    QTest::mouseClick(d.chkPLZGebiete, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
     EXPECT_FALSE(k.PLZGebieteAnzeigen);
     EXPECT_EQ(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
-    QTest::mouseClick(d.chkPLZGebiete, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
     EXPECT_NE(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
 
     // Places, also hidden by a threshold above their inhabitants.
     EXPECT_GT(u.Stadtpixel(), 20);
-    QTest::mouseClick(d.chkOrte, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkOrte"), Qt::LeftButton);
     EXPECT_FALSE(k.OrteAnzeigen);
-    EXPECT_FALSE(d.txtStaedteAb->isEnabled());
+    EXPECT_FALSE(Regler<QLineEdit>(d, "txtStaedteAb")->isEnabled());
     EXPECT_EQ(u.Stadtpixel(), 0);
-    QTest::mouseClick(d.chkOrte, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkOrte"), Qt::LeftButton);
     EXPECT_GT(u.Stadtpixel(), 20);
-    Tippen(d.txtStaedteAb, QStringLiteral("3000000"));
+    Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("3000000"));
     EXPECT_EQ(k.StaedteAb, 3000000);
     EXPECT_EQ(u.Stadtpixel(), 0);
-    Tippen(d.txtStaedteAb, QStringLiteral("viele"));
+    Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("viele"));
     EXPECT_EQ(k.StaedteAb, 3000000) << "no number: the setting stays";
-    Tippen(d.txtStaedteAb, QStringLiteral("1000"));
+    Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("1000"));
     EXPECT_GT(u.Stadtpixel(), 20);
 
     // Scale bar (tab "Kartenlayout") and legend (tab "PLZ-Daten").
-    QTest::mouseClick(d.chkMassstab, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkMassstab"), Qt::LeftButton);
     ASSERT_TRUE(k.MassstabAnzeigen);
     const Pixelrechteck m = k.Massstabrechteck();
     ASSERT_GT(m.x2, m.x1);
     const QPoint massstab((m.x1 + m.x2) / 2, m.y1);
     EXPECT_EQ(Pixel(u.Bild(), massstab), 0u);
-    QTest::mouseClick(d.chkMassstab, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkMassstab"), Qt::LeftButton);
     EXPECT_NE(Pixel(u.Bild(), massstab), 0u);
 
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
-    QTest::mouseClick(d.chkLegende, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende"), Qt::LeftButton);
     ASSERT_TRUE(k.LegendeAnzeigen);
-    EXPECT_TRUE(d.chkLegende2->isChecked()) << "the switch on the tab \"Legende\" follows";
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkLegende2")->isChecked()) << "the switch on the tab \"Legende\" follows";
     const Pixelrechteck l = k.Legendenrechteck();
     ASSERT_GT(l.x2, l.x1);
     const QPoint legende(l.x1, (l.y1 + l.y2) / 2);
     EXPECT_EQ(Pixel(u.Bild(), legende), 0u);
     d.RegisterWaehlen(QStringLiteral("Legende"));
-    QTest::mouseClick(d.chkLegende2, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende2"), Qt::LeftButton);
     EXPECT_FALSE(k.LegendeAnzeigen);
-    EXPECT_FALSE(d.chkLegende->isChecked());
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkLegende")->isChecked());
     EXPECT_NE(Pixel(u.Bild(), legende), 0u);
     d.accept();
 }
@@ -242,22 +242,22 @@ TEST(Karteneinstellungen, SchalterFolgenDenKaestchen)
         QCheckBox* Kaestchen;
         bool clsKarte::*Schalter;
     } faelle[] = {
-        {d.chkPLZGebiete, &clsKarte::PLZGebieteAnzeigen},
-        {d.chkPostleitzahlen, &clsKarte::PostleitzahlenAnzeigen},
-        {d.chkOrtsbezeichnungen, &clsKarte::OrtsbezeichnungenAnzeigen},
-        {d.chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen},
-        {d.chkUeberschneidung, &clsKarte::BeschriftungenOhneUeberschneidung},
-        {d.chkOrte, &clsKarte::OrteAnzeigen},
-        {d.chkStaedtepunkte, &clsKarte::StaedtePunkte},
-        {d.chkAutobahnen, &clsKarte::StrassenAnzeigen},
-        {d.chkFahnen, &clsKarte::FahnenAnzeigen},
-        {d.chkFahneTextfeld, &clsKarte::FahneTextFeld},
-        {d.chkMassstab, &clsKarte::MassstabAnzeigen},
-        {d.chkDaten, &clsKarte::Datenbeschriftung},
-        {d.chkLegende, &clsKarte::LegendeAnzeigen},
-        {d.chkLegendeI, &clsKarte::LegendeAnzeigenIndividuell},
-        {d.chkLegende2, &clsKarte::LegendeAnzeigen},
-        {d.chkLegendeI2, &clsKarte::LegendeAnzeigenIndividuell},
+        {Regler<QCheckBox>(d, "chkPLZGebiete"), &clsKarte::PLZGebieteAnzeigen},
+        {Regler<QCheckBox>(d, "chkPostleitzahlen"), &clsKarte::PostleitzahlenAnzeigen},
+        {Regler<QCheckBox>(d, "chkOrtsbezeichnungen"), &clsKarte::OrtsbezeichnungenAnzeigen},
+        {Regler<QCheckBox>(d, "chkGebieteAnzeigen"), &clsKarte::GebieteAnzeigen},
+        {Regler<QCheckBox>(d, "chkUeberschneidung"), &clsKarte::BeschriftungenOhneUeberschneidung},
+        {Regler<QCheckBox>(d, "chkOrte"), &clsKarte::OrteAnzeigen},
+        {Regler<QCheckBox>(d, "chkStaedtepunkte"), &clsKarte::StaedtePunkte},
+        {Regler<QCheckBox>(d, "chkAutobahnen"), &clsKarte::StrassenAnzeigen},
+        {Regler<QCheckBox>(d, "chkFahnen"), &clsKarte::FahnenAnzeigen},
+        {Regler<QCheckBox>(d, "chkFahneTextfeld"), &clsKarte::FahneTextFeld},
+        {Regler<QCheckBox>(d, "chkMassstab"), &clsKarte::MassstabAnzeigen},
+        {Regler<QCheckBox>(d, "chkDaten"), &clsKarte::Datenbeschriftung},
+        {Regler<QCheckBox>(d, "chkLegende"), &clsKarte::LegendeAnzeigen},
+        {Regler<QCheckBox>(d, "chkLegendeI"), &clsKarte::LegendeAnzeigenIndividuell},
+        {Regler<QCheckBox>(d, "chkLegende2"), &clsKarte::LegendeAnzeigen},
+        {Regler<QCheckBox>(d, "chkLegendeI2"), &clsKarte::LegendeAnzeigenIndividuell},
     };
     for (const auto& f : faelle) {
         const bool vorher = u.Karte().*f.Schalter;
@@ -268,8 +268,8 @@ TEST(Karteneinstellungen, SchalterFolgenDenKaestchen)
         EXPECT_EQ(u.Karte().*f.Schalter, vorher) << f.Kaestchen->text().toStdString();
     }
     // In the normal view the page-layout options are not offered.
-    EXPECT_FALSE(d.chkRahmen->isEnabled());
-    EXPECT_FALSE(d.chkAutoEinstellungen->isEnabled());
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkRahmen")->isEnabled());
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkAutoEinstellungen")->isEnabled());
     d.reject();
 }
 
@@ -292,22 +292,22 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
             return std::optional<clsFont>(neu);
         };
         Zeigen(d);
-        d.chkPLZGebiete->click();
-        d.cmdPLZFont->click();
-        d.cmdLegendeSchrift->click();
-        d.cboFZeilen->setCurrentIndex(3);
-        Tippen(d.txtPLZFontMin, QStringLiteral("2"));
+        Regler<QCheckBox>(d, "chkPLZGebiete")->click();
+        Regler<QPushButton>(d, "cmdPLZFont")->click();
+        Regler<QPushButton>(d, "cmdLegendeSchrift")->click();
+        Regler<QComboBox>(d, "cboFZeilen")->setCurrentIndex(3);
+        Tippen(Regler<QLineEdit>(d, "txtPLZFontMin"), QStringLiteral("2"));
         d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
-        d.optDatenAnzeigen[2]->click();
-        Tippen(d.txtAbstufungen, QStringLiteral("8"));
-        Tippen(d.txtFarbeBis, QStringLiteral("00FF00"));
+        Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
+        Tippen(Regler<QLineEdit>(d, "txtAbstufungen"), QStringLiteral("8"));
+        Tippen(Regler<Farbfeld>(d, "txtFarbeBis"), QStringLiteral("00FF00"));
         d.RegisterWaehlen(QStringLiteral("Legende"));
-        Tippen(d.txtLegende, QStringLiteral("Umsatz"));
-        d.cmdLoeschenI[1]->click(); // "+"
-        Tippen(d.txtLegendePLZ[1], QStringLiteral("klein"));
+        Tippen(Regler<QLineEdit>(d, "txtLegende"), QStringLiteral("Umsatz"));
+        Regler<QPushButton>(d, "cmdLoeschenI", 1)->click(); // "+"
+        Tippen(Regler<QLineEdit>(d, "txtLegendePLZ", 1), QStringLiteral("klein"));
         d.RegisterWaehlen(QStringLiteral("Kartenlayer"));
-        d.lstLayer->setCurrentRow(1);
-        d.cmdLayerEntfernen->click();
+        Regler<QListWidget>(d, "lstLayer")->setCurrentRow(1);
+        Regler<QPushButton>(d, "cmdLayerEntfernen")->click();
         EXPECT_EQ(u.Dok().Layern().Count(), 1);
         EXPECT_EQ(u.Karte().FahneZeilen, 3);
         EXPECT_EQ(u.Dok().Abstufungen(), 8);
@@ -316,7 +316,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
         EXPECT_EQ(u.Bearbeitungen, 0) << "no edit is reported while the dialog is open";
 
         if (ok) {
-            d.cmdOK->click();
+            Regler<QPushButton>(d, "cmdOK")->click();
             EXPECT_EQ(u.Bearbeitungen, 1) << "OK is one edit";
             EXPECT_TRUE(u.Dok().Geaendert());
             EXPECT_EQ(u.Karte().PLZFont.Name, QStringLiteral("Courier New"));
@@ -348,46 +348,46 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
         return std::optional<clsFont>(neu);
     };
     Zeigen(d);
-    for (QCheckBox* c : {d.chkPLZGebiete, d.chkPostleitzahlen, d.chkOrtsbezeichnungen, d.chkGebieteAnzeigen, d.chkOrte,
-                         d.chkStaedtepunkte, d.chkAutobahnen, d.chkFahnen, d.chkFahneTextfeld, d.chkMassstab,
-                         d.chkUeberschneidung})
-        c->click();
-    for (QPushButton* p : {d.cmdPLZFont, d.cmdGebieteFont, d.cmdOrteFont, d.cmdFahneFont, d.cmdMassstabschrift})
-        p->click();
-    Tippen(d.txtPLZFontMin, QStringLiteral("6"));
-    Tippen(d.txtStaedteAb, QStringLiteral("50000"));
-    d.cboFZeilen->setCurrentIndex(4);
+    for (const char* name : {"chkPLZGebiete", "chkPostleitzahlen", "chkOrtsbezeichnungen", "chkGebieteAnzeigen",
+                             "chkOrte", "chkStaedtepunkte", "chkAutobahnen", "chkFahnen", "chkFahneTextfeld",
+                             "chkMassstab", "chkUeberschneidung"})
+        Regler<QCheckBox>(d, name)->click();
+    for (const char* name : {"cmdPLZFont", "cmdGebieteFont", "cmdOrteFont", "cmdFahneFont", "cmdMassstabschrift"})
+        Regler<QPushButton>(d, name)->click();
+    Tippen(Regler<QLineEdit>(d, "txtPLZFontMin"), QStringLiteral("6"));
+    Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("50000"));
+    Regler<QComboBox>(d, "cboFZeilen")->setCurrentIndex(4);
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
-    d.chkNullwerteAnzeigen->click();
-    d.chkGebietsweise->click();
-    d.chkDaten->click();
-    d.chkDaten->click();
-    d.txtDezimal->setCurrentText(QStringLiteral("2"));
-    Tippen(d.txtAbstufungen, QStringLiteral("7"));
-    Tippen(d.txtFarbeVon, QStringLiteral("FFFF00"));
-    Tippen(d.txtFarbeBis, QStringLiteral("0000FF"));
-    d.chkLegende->click();
-    d.chkLegendeI->click();
-    d.cmdLegendeSchrift->click();
+    Regler<QCheckBox>(d, "chkNullwerteAnzeigen")->click();
+    Regler<QCheckBox>(d, "chkGebietsweise")->click();
+    Regler<QCheckBox>(d, "chkDaten")->click();
+    Regler<QCheckBox>(d, "chkDaten")->click();
+    Regler<QComboBox>(d, "txtDezimal")->setCurrentText(QStringLiteral("2"));
+    Tippen(Regler<QLineEdit>(d, "txtAbstufungen"), QStringLiteral("7"));
+    Tippen(Regler<Farbfeld>(d, "txtFarbeVon"), QStringLiteral("FFFF00"));
+    Tippen(Regler<Farbfeld>(d, "txtFarbeBis"), QStringLiteral("0000FF"));
+    Regler<QCheckBox>(d, "chkLegende")->click();
+    Regler<QCheckBox>(d, "chkLegendeI")->click();
+    Regler<QPushButton>(d, "cmdLegendeSchrift")->click();
     d.RegisterWaehlen(QStringLiteral("Legende"));
-    Tippen(d.txtLegende, QStringLiteral("  Umsatz 2026 "));
-    Tippen(d.txtLegendeIndividuell, QStringLiteral("Filialen"));
-    Tippen(d.txtFarbePLZ[2], QStringLiteral("123456"));
-    Tippen(d.txtLegendePLZ[3], QStringLiteral("mittel"));
-    Tippen(d.txtWerte[1], QStringLiteral("250"));
-    d.cmdLoeschenI[1]->click();
-    Tippen(d.txtFarbeI[1], QStringLiteral("00FFFF"));
-    Tippen(d.txtLegendeIn[1], QStringLiteral("Zentrale"));
-    ASSERT_GT(d.cboFahne[1]->count(), 0);
+    Tippen(Regler<QLineEdit>(d, "txtLegende"), QStringLiteral("  Umsatz 2026 "));
+    Tippen(Regler<QLineEdit>(d, "txtLegendeIndividuell"), QStringLiteral("Filialen"));
+    Tippen(Regler<Farbfeld>(d, "txtFarbePLZ", 2), QStringLiteral("123456"));
+    Tippen(Regler<QLineEdit>(d, "txtLegendePLZ", 3), QStringLiteral("mittel"));
+    Tippen(Regler<QLineEdit>(d, "txtWerte", 1), QStringLiteral("250"));
+    Regler<QPushButton>(d, "cmdLoeschenI", 1)->click();
+    Tippen(Regler<Farbfeld>(d, "txtFarbeI", 1), QStringLiteral("00FFFF"));
+    Tippen(Regler<QLineEdit>(d, "txtLegendeIn", 1), QStringLiteral("Zentrale"));
+    ASSERT_GT(Regler<QComboBox>(d, "cboFahne", 1)->count(), 0);
     d.RegisterWaehlen(QStringLiteral("Kartenlayer"));
     u.DateiAntwort = u.Layerdatei(QStringLiteral("Sued.vkl"));
-    d.cmdLayerHinzufuegen->click();
-    Tippen(d.txtLayerFarbe, QStringLiteral("FF8000"));
-    d.cmdLayerNachVorne->click();
+    Regler<QPushButton>(d, "cmdLayerHinzufuegen")->click();
+    Tippen(Regler<Farbfeld>(d, "txtLayerFarbe"), QStringLiteral("FF8000"));
+    Regler<QPushButton>(d, "cmdLayerNachVorne")->click();
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
-    d.optDatenAnzeigen[0]->click();
-    Tippen(d.txtPunktgroesse, QStringLiteral("3"));
-    d.cmdOK->click();
+    Regler<QRadioButton>(d, "optDatenAnzeigen", 0)->click();
+    Tippen(Regler<QLineEdit>(d, "txtPunktgroesse"), QStringLiteral("3"));
+    Regler<QPushButton>(d, "cmdOK")->click();
 
     const QStringList gesetzt = Kartenwerte(u.Dok());
     EXPECT_EQ(u.Karte().LegendeText, QStringLiteral("Umsatz 2026"));
@@ -418,11 +418,11 @@ TEST(Karteneinstellungen, FelderPruefenIhreEingaben)
     frmDetails d(*u.F);
     Zeigen(d);
     // The smallest font size is limited to 8, and the field says so.
-    d.txtPLZFontMin->setFocus();
-    d.txtPLZFontMin->selectAll();
-    QTest::keyClicks(d.txtPLZFontMin, QStringLiteral("9"));
+    Regler<QLineEdit>(d, "txtPLZFontMin")->setFocus();
+    Regler<QLineEdit>(d, "txtPLZFontMin")->selectAll();
+    QTest::keyClicks(Regler<QLineEdit>(d, "txtPLZFontMin"), QStringLiteral("9"));
     EXPECT_EQ(u.Karte().PLZFontMin(), 8);
-    EXPECT_EQ(d.txtPLZFontMin->text(), QStringLiteral("8"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtPLZFontMin")->text(), QStringLiteral("8"));
 
     // Decimal places: only -9..9 count.
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
@@ -432,15 +432,15 @@ TEST(Karteneinstellungen, FelderPruefenIhreEingaben)
         int Erwartet;
     } dezimal[] = {{"9", 9}, {"-", 9}, {"12", 9}, {"x", 9}, {"-3", -3}, {"", -3}, {"0", 0}};
     for (const auto& f : dezimal) {
-        d.txtDezimal->setCurrentText(QString::fromLatin1(f.Text));
+        Regler<QComboBox>(d, "txtDezimal")->setCurrentText(QString::fromLatin1(f.Text));
         EXPECT_EQ(u.Karte().Dezimalstellen, f.Erwartet) << f.Text;
     }
     // Point sizes: positive numbers only.
-    d.optDatenAnzeigen[2]->click();
-    Tippen(d.txtPunktgroesseBis, QStringLiteral("12"));
+    Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
+    Tippen(Regler<QLineEdit>(d, "txtPunktgroesseBis"), QStringLiteral("12"));
     EXPECT_EQ(u.Dok().DatenPunktGroesseBis, 12.0);
-    Tippen(d.txtPunktgroesseBis, QStringLiteral("0"));
-    Tippen(d.txtPunktgroesse, QStringLiteral("ab"));
+    Tippen(Regler<QLineEdit>(d, "txtPunktgroesseBis"), QStringLiteral("0"));
+    Tippen(Regler<QLineEdit>(d, "txtPunktgroesse"), QStringLiteral("ab"));
     EXPECT_EQ(u.Dok().DatenPunktGroesseBis, 12.0);
     EXPECT_EQ(u.Dok().DatenPunktGroesse, 1.0);
     d.reject();
@@ -451,22 +451,22 @@ TEST(Karteneinstellungen, DatenpunkteSchaltenSummenUndNullwerteAb)
     Einstellungsumgebung u;
     u.Dok().NullwerteAnzeigen = true;
     frmDetails d(*u.F, QStringLiteral("PLZ-Daten"));
-    EXPECT_TRUE(d.chkGebietsweise->isChecked());
-    EXPECT_TRUE(d.chkNullwerteAnzeigen->isChecked());
-    d.optDatenAnzeigen[2]->click();
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkGebietsweise")->isChecked());
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkNullwerteAnzeigen")->isChecked());
+    Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
     EXPECT_EQ(u.Dok().DatenAnzeigen, 2);
     EXPECT_FALSE(u.Dok().Gebietsweise);
     EXPECT_FALSE(u.Dok().NullwerteAnzeigen);
-    EXPECT_TRUE(d.chkGebietsweise->isChecked()) << "the boxes keep their state";
-    EXPECT_FALSE(d.chkGebietsweise->isEnabled());
-    EXPECT_TRUE(d.txtPunktgroesse->isEnabled());
-    EXPECT_FALSE(d.txtFarbeVon->isEnabled());
-    d.optDatenAnzeigen[1]->click();
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkGebietsweise")->isChecked()) << "the boxes keep their state";
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkGebietsweise")->isEnabled());
+    EXPECT_TRUE(Regler<QLineEdit>(d, "txtPunktgroesse")->isEnabled());
+    EXPECT_FALSE(Regler<Farbfeld>(d, "txtFarbeVon")->isEnabled());
+    Regler<QRadioButton>(d, "optDatenAnzeigen", 1)->click();
     EXPECT_TRUE(u.Dok().Gebietsweise) << "back to areas: the boxes count again";
     EXPECT_TRUE(u.Dok().NullwerteAnzeigen);
-    d.optDatenAnzeigen[0]->click();
-    EXPECT_FALSE(d.fraFarben->isEnabled());
-    EXPECT_FALSE(d.fraWertebereich->isEnabled());
+    Regler<QRadioButton>(d, "optDatenAnzeigen", 0)->click();
+    EXPECT_FALSE(Regler<QGroupBox>(d, "fraFarben")->isEnabled());
+    EXPECT_FALSE(Regler<QGroupBox>(d, "fraWertebereich")->isEnabled());
     EXPECT_EQ(u.Dok().DatenAnzeigen, 0);
     d.reject();
     EXPECT_EQ(u.Dok().DatenAnzeigen, 1);
@@ -479,46 +479,46 @@ TEST(Karteneinstellungen, KlasseneditorZeigtUndSchreibtKlassen)
     frmDetails d(*u.F, QStringLiteral("Legende"));
     Zeigen(d);
     // Class 0 is offered only with zero values shown (or negative values).
-    EXPECT_FALSE(d.txtFarbePLZ[0]->isEnabled());
-    EXPECT_EQ(d.txtFarbePLZ[0]->text(), QStringLiteral("(Auto)"));
-    EXPECT_EQ(d.lblKlasse[4]->text(), QStringLiteral("4"));
-    EXPECT_TRUE(d.vScrPLZ->isEnabled()); // 5 classes: 1..4 shown, one more below
-    d.vScrPLZ->setValue(1);
-    EXPECT_EQ(d.lblKlasse[1]->text(), QStringLiteral("2"));
-    EXPECT_EQ(d.lblKlasse[4]->text(), QStringLiteral("5"));
-    EXPECT_EQ(d.txtFarbePLZ[4]->Farbe(), u.Dok().Farben().Stufe(5).FarbeBerechnet)
+    EXPECT_FALSE(Regler<Farbfeld>(d, "txtFarbePLZ", 0)->isEnabled());
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtFarbePLZ", 0)->text(), QStringLiteral("(Auto)"));
+    EXPECT_EQ(Regler<QLabel>(d, "lblKlasse", 4)->text(), QStringLiteral("4"));
+    EXPECT_TRUE(Regler<QScrollBar>(d, "vScrPLZ")->isEnabled()); // 5 classes: 1..4 shown, one more below
+    Regler<QScrollBar>(d, "vScrPLZ")->setValue(1);
+    EXPECT_EQ(Regler<QLabel>(d, "lblKlasse", 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Regler<QLabel>(d, "lblKlasse", 4)->text(), QStringLiteral("5"));
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtFarbePLZ", 4)->Farbe(), u.Dok().Farben().Stufe(5).FarbeBerechnet)
         << "an automatic class shows its computed colour";
 
     // A colour of its own paints the areas of the class.
-    Tippen(d.txtFarbePLZ[4], QStringLiteral("00ff00"));
+    Tippen(Regler<Farbfeld>(d, "txtFarbePLZ", 4), QStringLiteral("00ff00"));
     EXPECT_EQ(u.Dok().Farben().Stufe(5).Farbe, QString::number(0x00FF00));
     EXPECT_EQ(u.Dok().Farben().StufeFarbe(5), 0x00FF00u);
     // Clearing a label stores "(Auto)"; "L" resets the whole class.
-    Tippen(d.txtLegendePLZ[4], QStringLiteral("hoch"));
+    Tippen(Regler<QLineEdit>(d, "txtLegendePLZ", 4), QStringLiteral("hoch"));
     EXPECT_EQ(u.Dok().Farben().Stufe(5).Legende, QStringLiteral("hoch"));
-    d.txtLegendePLZ[4]->setFocus();
-    d.txtLegendePLZ[4]->selectAll();
-    QTest::keyClick(d.txtLegendePLZ[4], Qt::Key_Delete);
-    QTest::keyClick(d.txtLegendePLZ[4], Qt::Key_Tab);
+    Regler<QLineEdit>(d, "txtLegendePLZ", 4)->setFocus();
+    Regler<QLineEdit>(d, "txtLegendePLZ", 4)->selectAll();
+    QTest::keyClick(Regler<QLineEdit>(d, "txtLegendePLZ", 4), Qt::Key_Delete);
+    QTest::keyClick(Regler<QLineEdit>(d, "txtLegendePLZ", 4), Qt::Key_Tab);
     EXPECT_EQ(u.Dok().Farben().Stufe(5).Legende, QStringLiteral("(Auto)"));
-    d.cmdLoeschenPLZ[4]->click();
+    Regler<QPushButton>(d, "cmdLoeschenPLZ", 4)->click();
     EXPECT_EQ(u.Dok().Farben().Stufe(5).Farbe, QStringLiteral("(Auto)"));
-    EXPECT_EQ(d.txtFarbePLZ[4]->text(), QStringLiteral("(Auto)"));
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtFarbePLZ", 4)->text(), QStringLiteral("(Auto)"));
 
     // With zero values shown, class 0 can be edited.
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
-    d.chkNullwerteAnzeigen->click();
-    EXPECT_TRUE(d.txtFarbePLZ[0]->isEnabled());
-    EXPECT_EQ(d.vScrPLZ->value(), 0) << "reloading starts at the top";
+    Regler<QCheckBox>(d, "chkNullwerteAnzeigen")->click();
+    EXPECT_TRUE(Regler<Farbfeld>(d, "txtFarbePLZ", 0)->isEnabled());
+    EXPECT_EQ(Regler<QScrollBar>(d, "vScrPLZ")->value(), 0) << "reloading starts at the top";
 
     // One class: no scrolling, rows 2..4 closed.
-    Tippen(d.txtAbstufungen, QStringLiteral("1"));
-    EXPECT_FALSE(d.vScrPLZ->isEnabled());
-    EXPECT_FALSE(d.vScrI->isEnabled());
-    EXPECT_TRUE(d.txtFarbePLZ[1]->isEnabled());
+    Tippen(Regler<QLineEdit>(d, "txtAbstufungen"), QStringLiteral("1"));
+    EXPECT_FALSE(Regler<QScrollBar>(d, "vScrPLZ")->isEnabled());
+    EXPECT_FALSE(Regler<QScrollBar>(d, "vScrI")->isEnabled());
+    EXPECT_TRUE(Regler<Farbfeld>(d, "txtFarbePLZ", 1)->isEnabled());
     for (int r = 2; r <= 4; ++r) {
-        EXPECT_FALSE(d.txtFarbePLZ[r]->isEnabled()) << r;
-        EXPECT_FALSE(d.txtWerte[r]->isEnabled()) << r;
+        EXPECT_FALSE(Regler<Farbfeld>(d, "txtFarbePLZ", r)->isEnabled()) << r;
+        EXPECT_FALSE(Regler<QLineEdit>(d, "txtWerte", r)->isEnabled()) << r;
     }
     d.accept();
 }
@@ -535,28 +535,28 @@ TEST(Karteneinstellungen, EigeneEintraegeHinzufuegenLoeschenUndAutomatisch)
     frmDetails d(*u.F, QStringLiteral("Legende"));
     Zeigen(d);
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(d.cmdLoeschenI[r]->text(), QStringLiteral("+"));
-        EXPECT_FALSE(d.txtFarbeI[r]->isEnabled());
+        EXPECT_EQ(Regler<QPushButton>(d, "cmdLoeschenI", r)->text(), QStringLiteral("+"));
+        EXPECT_FALSE(Regler<Farbfeld>(d, "txtFarbeI", r)->isEnabled());
     }
-    d.cmdLoeschenI[2]->click();
-    d.cmdLoeschenI[2]->click();
+    Regler<QPushButton>(d, "cmdLoeschenI", 2)->click();
+    Regler<QPushButton>(d, "cmdLoeschenI", 2)->click();
     ASSERT_EQ(u.Dok().Farben().LegTableMax(), 2);
     EXPECT_EQ(u.Dok().Farben().LegEintrag(2).Text, QStringLiteral("Neuer Eintrag"));
     EXPECT_EQ(u.Dok().Farben().LegEintrag(2).Farbe, 0xFFFFFFu);
-    EXPECT_EQ(d.cmdLoeschenI[1]->text(), QStringLiteral("L"));
-    EXPECT_EQ(d.cmdLoeschenI[1]->toolTip(), QStringLiteral("Löschen"));
-    Tippen(d.txtLegendeIn[1], QStringLiteral("Erster"));
-    if (d.cboFahne[2]->count() > 1) {
-        d.cboFahne[2]->setCurrentIndex(1);
-        emit d.cboFahne[2]->activated(1);
-        EXPECT_EQ(u.Dok().Farben().LegEintrag(2).Symbol, d.cboFahne[2]->itemText(1));
+    EXPECT_EQ(Regler<QPushButton>(d, "cmdLoeschenI", 1)->text(), QStringLiteral("L"));
+    EXPECT_EQ(Regler<QPushButton>(d, "cmdLoeschenI", 1)->toolTip(), QStringLiteral("Löschen"));
+    Tippen(Regler<QLineEdit>(d, "txtLegendeIn", 1), QStringLiteral("Erster"));
+    if (Regler<QComboBox>(d, "cboFahne", 2)->count() > 1) {
+        Regler<QComboBox>(d, "cboFahne", 2)->setCurrentIndex(1);
+        emit Regler<QComboBox>(d, "cboFahne", 2)->activated(1);
+        EXPECT_EQ(u.Dok().Farben().LegEintrag(2).Symbol, Regler<QComboBox>(d, "cboFahne", 2)->itemText(1));
     }
-    d.cmdLoeschenI[1]->click();
+    Regler<QPushButton>(d, "cmdLoeschenI", 1)->click();
     ASSERT_EQ(u.Dok().Farben().LegTableMax(), 1);
     EXPECT_EQ(u.Dok().Farben().LegEintrag(1).Text, QStringLiteral("Neuer Eintrag")) << "the second moved up";
 
     u.Meldung.Antworten = {MeldungAntwort::Nein};
-    d.cmdAutoLegende->click();
+    Regler<QPushButton>(d, "cmdAutoLegende")->click();
     EXPECT_EQ(u.Dok().Farben().LegTableMax(), 1) << "No changes nothing";
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     const QStringList zeilen = u.Meldung.Texte[0].split(QStringLiteral("\r\n"));
@@ -568,14 +568,14 @@ TEST(Karteneinstellungen, EigeneEintraegeHinzufuegenLoeschenUndAutomatisch)
     EXPECT_EQ(zeilen[8], QStringLiteral("09 Bezirk 9"));
 
     EXPECT_FALSE(u.Karte().LegendeAnzeigenIndividuell);
-    d.cmdAutoLegende->click();
+    Regler<QPushButton>(d, "cmdAutoLegende")->click();
     ASSERT_EQ(u.Dok().Farben().LegTableMax(), 9);
     EXPECT_EQ(u.Dok().Farben().LegEintrag(1).Text, QStringLiteral("Bezirk 2")) << "sorted by name";
     EXPECT_TRUE(u.Karte().LegendeAnzeigenIndividuell);
-    EXPECT_TRUE(d.chkLegendeI->isChecked());
-    EXPECT_TRUE(d.vScrI->isEnabled());
-    EXPECT_EQ(d.vScrI->maximum(), 7);
-    EXPECT_EQ(d.txtLegendeIn[1]->text(), QStringLiteral("Bezirk 2"));
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkLegendeI")->isChecked());
+    EXPECT_TRUE(Regler<QScrollBar>(d, "vScrI")->isEnabled());
+    EXPECT_EQ(Regler<QScrollBar>(d, "vScrI")->maximum(), 7);
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtLegendeIn", 1)->text(), QStringLiteral("Bezirk 2"));
     d.accept();
     EXPECT_EQ(u.Bearbeitungen, 1);
 }
@@ -585,45 +585,45 @@ TEST(Karteneinstellungen, LayerlisteHinzufuegenEntfernenUndReihenfolge)
     Einstellungsumgebung u;
     frmDetails d(*u.F, QStringLiteral("Kartenlayer"));
     Zeigen(d);
-    ASSERT_EQ(d.lstLayer->count(), 1);
-    EXPECT_EQ(d.lstLayer->item(0)->text(), QStringLiteral("(Aktuelles Diagramm)"));
-    EXPECT_FALSE(d.cmdLayerEntfernen->isEnabled());
-    EXPECT_FALSE(d.cmdLayerNachVorne->isEnabled());
-    EXPECT_FALSE(d.cmdLayerNachHinten->isEnabled());
-    EXPECT_EQ(d.txtLayerFarbe->Farbe(), u.Karte().GebieteFont.Color) << "own borders: colour of the territory labels";
-    Tippen(d.txtLayerFarbe, QStringLiteral("FF0000"));
+    ASSERT_EQ(Regler<QListWidget>(d, "lstLayer")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(d, "lstLayer")->item(0)->text(), QStringLiteral("(Aktuelles Diagramm)"));
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerEntfernen")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachVorne")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachHinten")->isEnabled());
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), u.Karte().GebieteFont.Color) << "own borders: colour of the territory labels";
+    Tippen(Regler<Farbfeld>(d, "txtLayerFarbe"), QStringLiteral("FF0000"));
     EXPECT_EQ(u.Karte().GebieteFont.Color, 0x0000FFu);
 
     u.DateiAntwort.clear();
-    d.cmdLayerHinzufuegen->click();
+    Regler<QPushButton>(d, "cmdLayerHinzufuegen")->click();
     EXPECT_EQ(u.Dok().Layern().Count(), 1) << "cancelled: nothing added";
     u.DateiAntwort = u.Layerdatei(QStringLiteral("Nord.vkl"));
-    d.cmdLayerHinzufuegen->click();
+    Regler<QPushButton>(d, "cmdLayerHinzufuegen")->click();
     ASSERT_EQ(u.Dok().Layern().Count(), 2);
-    EXPECT_EQ(d.lstLayer->currentRow(), 1) << "the new layer is selected";
-    EXPECT_EQ(d.txtLayerFarbe->Farbe(), 0x0000FFu);
-    EXPECT_TRUE(d.cmdLayerEntfernen->isEnabled());
-    EXPECT_TRUE(d.cmdLayerNachVorne->isEnabled());
-    EXPECT_FALSE(d.cmdLayerNachHinten->isEnabled());
+    EXPECT_EQ(Regler<QListWidget>(d, "lstLayer")->currentRow(), 1) << "the new layer is selected";
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), 0x0000FFu);
+    EXPECT_TRUE(Regler<QPushButton>(d, "cmdLayerEntfernen")->isEnabled());
+    EXPECT_TRUE(Regler<QPushButton>(d, "cmdLayerNachVorne")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachHinten")->isEnabled());
 
-    d.cmdLayerNachVorne->click();
+    Regler<QPushButton>(d, "cmdLayerNachVorne")->click();
     EXPECT_EQ(u.Dok().Layern().Item(1)->FName, u.DateiAntwort);
-    EXPECT_EQ(d.lstLayer->currentRow(), 0) << "the selection follows";
-    d.cmdLayerNachHinten->click();
+    EXPECT_EQ(Regler<QListWidget>(d, "lstLayer")->currentRow(), 0) << "the selection follows";
+    Regler<QPushButton>(d, "cmdLayerNachHinten")->click();
     EXPECT_TRUE(u.Dok().Layern().Item(1)->IstAktuellesDiagramm());
 
     u.Meldung.Texte.clear();
     u.DateiAntwort = u.Ordner.filePath(QStringLiteral("fehlt.vkl"));
-    d.cmdLayerHinzufuegen->click();
+    Regler<QPushButton>(d, "cmdLayerHinzufuegen")->click();
     EXPECT_EQ(u.Dok().Layern().Count(), 2);
     EXPECT_EQ(u.Meldung.Texte.size(), 1) << "a file that cannot be read is reported";
 
     // Removing the only layer file leaves the own borders selected.
-    d.lstLayer->setCurrentRow(1);
-    d.cmdLayerEntfernen->click();
+    Regler<QListWidget>(d, "lstLayer")->setCurrentRow(1);
+    Regler<QPushButton>(d, "cmdLayerEntfernen")->click();
     EXPECT_EQ(u.Dok().Layern().Count(), 1);
-    EXPECT_EQ(d.lstLayer->currentRow(), 0);
-    EXPECT_FALSE(d.cmdLayerEntfernen->isEnabled());
+    EXPECT_EQ(Regler<QListWidget>(d, "lstLayer")->currentRow(), 0);
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerEntfernen")->isEnabled());
     d.accept();
 }
 
@@ -667,7 +667,7 @@ TEST(Karteneinstellungen, BefehleOeffnenAufIhremRegister)
     // The menu command (F4) and the start switch /F4 open the dialog.
     QAction* befehl = u.F->Befehl(QStringLiteral("Karteneinstellungen"));
     ASSERT_TRUE(befehl->isEnabled());
-    MitModalemDialog([&] { befehl->trigger(); }, [](frmDetails& d) { d.chkMassstab->click(); });
+    MitModalemDialog([&] { befehl->trigger(); }, [](frmDetails& d) { Regler<QCheckBox>(d, "chkMassstab")->click(); });
     EXPECT_FALSE(u.Karte().MassstabAnzeigen) << "Abbrechen";
     Startauftrag a;
     a.Schalter = QStringLiteral("/F4");
@@ -686,19 +686,19 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
 
     frmDetails d(*u.F);
     Zeigen(d);
-    EXPECT_TRUE(d.chkRahmen->isEnabled());
-    d.chkRahmen->click();
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkRahmen")->isEnabled());
+    Regler<QCheckBox>(d, "chkRahmen")->click();
     EXPECT_TRUE(seite.Rahmen);
     // "No" unticks the box again.
     u.Meldung.Antworten = {MeldungAntwort::Nein};
-    d.chkAutoEinstellungen->click();
-    EXPECT_FALSE(d.chkAutoEinstellungen->isChecked());
+    Regler<QCheckBox>(d, "chkAutoEinstellungen")->click();
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkAutoEinstellungen")->isChecked());
     EXPECT_FALSE(seite.AutoEinstellungen);
-    EXPECT_TRUE(d.chkMassstab->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkMassstab")->isEnabled());
     EXPECT_TRUE(d.isVisible());
     // "Yes" takes the normal view's layout and closes the dialog as OK.
     u.Meldung.Antworten = {MeldungAntwort::Ja};
-    d.chkAutoEinstellungen->click();
+    Regler<QCheckBox>(d, "chkAutoEinstellungen")->click();
     EXPECT_TRUE(seite.AutoEinstellungen);
     EXPECT_FALSE(seite.MassstabAnzeigen);
     EXPECT_TRUE(seite.Rahmen);
@@ -707,10 +707,10 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
 
     // Opened again, what the normal view dictates is locked.
     frmDetails wieder(*u.F);
-    EXPECT_TRUE(wieder.chkAutoEinstellungen->isChecked());
-    EXPECT_FALSE(wieder.chkMassstab->isEnabled());
-    EXPECT_FALSE(wieder.cmdPLZFont->isEnabled());
-    EXPECT_FALSE(wieder.txtLegende->isEnabled());
-    EXPECT_TRUE(wieder.chkRahmen->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkAutoEinstellungen")->isChecked());
+    EXPECT_FALSE(Regler<QCheckBox>(wieder, "chkMassstab")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(wieder, "cmdPLZFont")->isEnabled());
+    EXPECT_FALSE(Regler<QLineEdit>(wieder, "txtLegende")->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkRahmen")->isEnabled());
     wieder.reject();
 }

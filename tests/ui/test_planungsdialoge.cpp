@@ -101,16 +101,17 @@ TEST(Fahneneditor, NewFlagByTheToolTakesTheEditsOnOk)
 {
     Planungsfenster u;
     u.ImEditor([](frmFahne& d) {
-        EXPECT_EQ(d.Register->currentWidget(), d.tabText);
-        EXPECT_EQ(d.txtText->toPlainText(), QStringLiteral("Ort 10021"));
-        EXPECT_TRUE(d.optAusrichtung[2]->isChecked());
-        Tippen(d.txtText, QStringLiteral("Filiale\nNord"));
-        Tippen(d.txtFarbe, QStringLiteral("00aa00"));
-        EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("00AA00"));
-        d.lstSymbol->setCurrentRow(d.lstSymbol->row(d.lstSymbol->findItems(QStringLiteral("Haus"), Qt::MatchExactly).value(0)));
-        QTest::mouseClick(d.optAusrichtung[0], Qt::LeftButton);
-        Tippen(d.txtURL, QStringLiteral("https://example.org"));
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabText"));
+        EXPECT_EQ(Regler<QPlainTextEdit>(d, "txtText")->toPlainText(), QStringLiteral("Ort 10021"));
+        EXPECT_TRUE(Regler<QRadioButton>(d, "optAusrichtung", 2)->isChecked());
+        Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Filiale\nNord"));
+        Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00aa00"));
+        EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("00AA00"));
+        QListWidget* symbole = Regler<QListWidget>(d, "lstSymbol");
+        symbole->setCurrentRow(symbole->row(symbole->findItems(QStringLiteral("Haus"), Qt::MatchExactly).value(0)));
+        QTest::mouseClick(Regler<QRadioButton>(d, "optAusrichtung", 0), Qt::LeftButton);
+        Tippen(Regler<QLineEdit>(d, "txtURL"), QStringLiteral("https://example.org"));
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     u.FahneSetzen();
     ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
@@ -128,7 +129,7 @@ TEST(Fahneneditor, NewFlagByTheToolTakesTheEditsOnOk)
 TEST(Fahneneditor, CancellingANewFlagRemovesIt)
 {
     Planungsfenster u;
-    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton); });
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton); });
     u.FahneSetzen();
     EXPECT_EQ(u.Dok().Fahnen().Count(), 0);
     EXPECT_FALSE(u.Dok().Geaendert()) << "only the editor's OK is an edit";
@@ -137,8 +138,8 @@ TEST(Fahneneditor, CancellingANewFlagRemovesIt)
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.F->Neuzeichnen();
     u.ImEditor([](frmFahne& d) {
-        Tippen(d.txtText, QStringLiteral("Anders"));
-        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+        Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
     });
     const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
     u.Klick(fahne + QPoint(0, -6));
@@ -157,24 +158,24 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
 
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_EQ(d.Register->currentWidget(), d.tabInfos) << "a flag with a memo opens on its memo";
-    EXPECT_EQ(d.lstSymbol->currentItem()->text(), QStringLiteral("Stern"));
-    EXPECT_FALSE(d.picSymbol->pixmap().isNull()) << "symbol preview";
-    Tippen(d.txtFarbe, QStringLiteral("00FF00"));
-    d.lstSymbol->setCurrentRow(0);
-    Tippen(d.txtText, QStringLiteral("Anders"));
-    Tippen(d.txtMemo, QStringLiteral("Neue Notiz"));
-    QTest::mouseClick(d.optAusrichtung[1], Qt::LeftButton);
-    d.chkUmkreis->setChecked(true);
+    EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabInfos")) << "a flag with a memo opens on its memo";
+    EXPECT_EQ(Regler<QListWidget>(d, "lstSymbol")->currentItem()->text(), QStringLiteral("Stern"));
+    EXPECT_FALSE(Regler<QLabel>(d, "picSymbol")->pixmap().isNull()) << "symbol preview";
+    Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00FF00"));
+    Regler<QListWidget>(d, "lstSymbol")->setCurrentRow(0);
+    Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
+    Tippen(Regler<QPlainTextEdit>(d, "txtMemo"), QStringLiteral("Neue Notiz"));
+    QTest::mouseClick(Regler<QRadioButton>(d, "optAusrichtung", 1), Qt::LeftButton);
+    Regler<QCheckBox>(d, "chkUmkreis")->setChecked(true);
     EXPECT_EQ(fahnen.Item(1).Farbe, 0x00FF00u) << "edits are live";
     EXPECT_EQ(fahnen.Item(1).SYMBOL, QString());
     EXPECT_EQ(fahnen.Item(1).Ausrichtung, 1);
     EXPECT_EQ(fahnen.Item(1).Umkreis, 50);
 
     // A new territory of the areas within 6 km: the flag's and its four neighbours.
-    d.Register->setCurrentWidget(d.tabUmkreis);
-    Tippen(d.txtGebietKm, QStringLiteral("6"));
-    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
+    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     ASSERT_TRUE(d.UmkreisAngewendet());
     const int nr = u.Dok().Gebgruppe(1, 10021);
     EXPECT_GT(nr, 1);
@@ -182,7 +183,7 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
         EXPECT_EQ(u.Dok().Gebgruppe(1, plz), nr) << plz;
     EXPECT_EQ(u.Dok().Gebgruppe(1, 10042), 1);
 
-    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
     const Fahne& f = fahnen.Item(1);
     EXPECT_EQ(f.Farbe, 255u);
     EXPECT_EQ(f.SYMBOL, QStringLiteral("Stern"));
@@ -203,14 +204,14 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     u.Dok().BeiAenderung([&meldungen](const QString&) { ++meldungen; });
     frmFahne d(*u.F, 1, false);
     d.show();
-    d.Register->setCurrentWidget(d.tabUmkreis);
-    QTest::mouseClick(d.chkUmkreis, Qt::LeftButton);
-    Tippen(d.txtUmkreis, QStringLiteral("0"));
+    Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkUmkreis"), Qt::LeftButton);
+    Tippen(Regler<QLineEdit>(d, "txtUmkreis"), QStringLiteral("0"));
     EXPECT_EQ(u.Dok().Fahnen().Item(1).Umkreis, 1) << "0 km draws 1 km";
-    Tippen(d.txtGebietKm, QStringLiteral("6"));
-    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     EXPECT_EQ(meldungen, 0) << "nothing is reported while the editor is open";
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(meldungen, 1);
     const int nr = u.Dok().Gebgruppe(1, 10021);
     EXPECT_GT(nr, 1);
@@ -234,20 +235,20 @@ TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
-    d.Register->setCurrentWidget(d.tabUmkreis);
-    Tippen(d.txtGebietKm, QStringLiteral("6"));
-    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
+    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     u.DateiAntwort = u.Datei.Pfad(QStringLiteral("umkreis.txt"));
-    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdExportieren"), Qt::LeftButton);
     EXPECT_EQ(u.Datei.Lesen(QStringLiteral("umkreis.txt")),
               QByteArray("PLZ;Ort\r\n10001;Ort\r\n10020;Ort\r\n10021;Ort\r\n10022;Ort\r\n10041;Ort\r\n"));
 
     // A folder that cannot be written: a message, no crash.
     u.DateiAntwort = u.Datei.Pfad(QStringLiteral("fehlt/umkreis.txt"));
-    QTest::mouseClick(d.cmdExportieren, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdExportieren"), Qt::LeftButton);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
-    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
 }
 
 TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsText)
@@ -258,17 +259,17 @@ TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsTex
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_TRUE(d.optErweitern->isChecked());
-    EXPECT_FALSE(d.cmdExportieren->isEnabled());
-    Tippen(d.txtGebietKm, QStringLiteral("6"));
-    QTest::mouseClick(d.chkGebiet, Qt::LeftButton);
+    EXPECT_TRUE(Regler<QRadioButton>(d, "optErweitern")->isChecked());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdExportieren")->isEnabled());
+    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Gebgruppe(1, 10022), 2);
     EXPECT_EQ(u.Dok().Gebiete().Count(), 3) << "no territory was added";
     // Switching to a new territory starts again from the saved state.
-    QTest::mouseClick(d.optNeu, Qt::LeftButton);
-    EXPECT_EQ(d.txtBezeichnung->text(), QStringLiteral("Kunde"));
-    EXPECT_EQ(d.txtGebietFarbe->text(), FarbeZuText(255));
-    EXPECT_TRUE(d.cmdExportieren->isEnabled());
+    QTest::mouseClick(Regler<QRadioButton>(d, "optNeu"), Qt::LeftButton);
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtBezeichnung")->text(), QStringLiteral("Kunde"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtGebietFarbe")->text(), FarbeZuText(255));
+    EXPECT_TRUE(Regler<QPushButton>(d, "cmdExportieren")->isEnabled());
     EXPECT_EQ(u.Dok().Gebiete().Count(), 4);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(2)->Color, 0x445566u);
 }
@@ -287,7 +288,7 @@ TEST(Fahneneditor, DeleteRemovesTheFlag)
             bearbeiten = a;
     }
     ASSERT_NE(bearbeiten, nullptr);
-    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdLoeschen, Qt::LeftButton); });
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(Regler<QPushButton>(d, "cmdLoeschen"), Qt::LeftButton); });
     bearbeiten->trigger();
     EXPECT_EQ(u.Dok().Fahnen().Count(), 0);
     EXPECT_TRUE(u.Dok().Geaendert());
@@ -299,13 +300,13 @@ TEST(Fahneneditor, DisplaySettingsOfTheMapView)
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_EQ(d.chkFahnenAnzeigen->isChecked(), u.Karte().FahnenAnzeigen);
-    QTest::mouseClick(d.chkTextfeld, Qt::LeftButton);
-    EXPECT_EQ(u.Karte().FahneTextFeld, d.chkTextfeld->isChecked());
-    d.txtZeilen->setValue(2);
+    EXPECT_EQ(Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked(), u.Karte().FahnenAnzeigen);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkTextfeld"), Qt::LeftButton);
+    EXPECT_EQ(u.Karte().FahneTextFeld, Regler<QCheckBox>(d, "chkTextfeld")->isChecked());
+    Regler<QSpinBox>(d, "txtZeilen")->setValue(2);
     EXPECT_EQ(u.Karte().FahneZeilen, 2);
-    QTest::mouseClick(d.chkFahnenAnzeigen, Qt::LeftButton);
-    EXPECT_EQ(u.Karte().FahnenAnzeigen, d.chkFahnenAnzeigen->isChecked());
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkFahnenAnzeigen"), Qt::LeftButton);
+    EXPECT_EQ(u.Karte().FahnenAnzeigen, Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked());
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 
@@ -315,13 +316,13 @@ TEST(Fahneneditor, ViewOnlyShowsTheMemoAlone)
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, QStringLiteral("Notiz"));
     frmFahne d(*u.F, 1, false, true);
     d.show();
-    EXPECT_EQ(d.Register->count(), 1);
-    EXPECT_EQ(d.Register->currentWidget(), d.tabInfos);
-    EXPECT_TRUE(d.txtMemo->isReadOnly());
-    EXPECT_FALSE(d.cmdAbbrechen->isVisible());
-    EXPECT_FALSE(d.cmdLoeschen->isVisible());
-    EXPECT_TRUE(d.cmdOK->isVisible());
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(Regler<QTabWidget>(d, "Register")->count(), 1);
+    EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabInfos"));
+    EXPECT_TRUE(Regler<QPlainTextEdit>(d, "txtMemo")->isReadOnly());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdAbbrechen")->isVisible());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdLoeschen")->isVisible());
+    EXPECT_TRUE(Regler<QPushButton>(d, "cmdOK")->isVisible());
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().Geaendert()) << "viewing is no edit";
     EXPECT_EQ(u.Dok().Fahnen().Count(), 1);
 }
@@ -348,21 +349,23 @@ TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
     u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
     ASSERT_FALSE(u.Dok().Fahnen().Steuerdatei().isEmpty());
     u.ImEditor([](frmFahne& d) {
-        EXPECT_EQ(d.Register->currentWidget(), d.tabSteuerdatei);
-        EXPECT_EQ(d.Register->tabText(d.Register->currentIndex()), QStringLiteral("Kunden"));
-        EXPECT_EQ(d.lblBeFarbe->text(), QStringLiteral("Status (Farbe)"));
-        ASSERT_EQ(d.txtBeText.size(), 4);
-        EXPECT_NE(qobject_cast<QComboBox*>(d.txtBeText[3]), nullptr) << "a field with values is a drop-down";
-        EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[1])->text(), QStringLiteral("10021"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[2])->text(), QStringLiteral("Ort"));
-        EXPECT_FALSE(d.fraText->isEnabled());
-        EXPECT_TRUE(d.txtMemo->isReadOnly());
-        Tippen(d.txtBeText[0], QStringLiteral("Müller"));
-        d.cboBeFarbe->setCurrentIndex(1);
-        EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("FF0000"));
-        d.cboBeSymbol->setCurrentIndex(1);
-        qobject_cast<QComboBox*>(d.txtBeText[3])->setCurrentIndex(1);
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabSteuerdatei"));
+        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->tabText(Regler<QTabWidget>(d, "Register")->currentIndex()), QStringLiteral("Kunden"));
+        EXPECT_EQ(Regler<QLabel>(d, "lblBeFarbe")->text(), QStringLiteral("Status (Farbe)"));
+        // Four fields: numbered 0..3.
+        ASSERT_NE(d.findChild<QWidget*>(Reglername("txtBeText", 3)), nullptr);
+        ASSERT_EQ(d.findChild<QWidget*>(Reglername("txtBeText", 4)), nullptr);
+        EXPECT_NE(qobject_cast<QComboBox*>(Regler<QWidget>(d, "txtBeText", 3)), nullptr) << "a field with values is a drop-down";
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 1))->text(), QStringLiteral("10021"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 2))->text(), QStringLiteral("Ort"));
+        EXPECT_FALSE(Regler<QGroupBox>(d, "fraText")->isEnabled());
+        EXPECT_TRUE(Regler<QPlainTextEdit>(d, "txtMemo")->isReadOnly());
+        Tippen(Regler<QWidget>(d, "txtBeText", 0), QStringLiteral("Müller"));
+        Regler<QComboBox>(d, "cboBeFarbe")->setCurrentIndex(1);
+        EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("FF0000"));
+        Regler<QComboBox>(d, "cboBeSymbol")->setCurrentIndex(1);
+        qobject_cast<QComboBox*>(Regler<QWidget>(d, "txtBeText", 3))->setCurrentIndex(1);
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     u.FahneSetzen();
     ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
@@ -378,7 +381,7 @@ TEST(Fahneneditor, WithAControlFileANewFlagStartsWithTheFirstEntries)
 {
     Planungsfenster u;
     u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
-    u.ImEditor([](frmFahne& d) { QTest::mouseClick(d.cmdOK, Qt::LeftButton); });
+    u.ImEditor([](frmFahne& d) { QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton); });
     u.FahneSetzen();
     ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
     const Fahne& f = u.Dok().Fahnen().Item(1);
@@ -390,9 +393,9 @@ TEST(Fahneneditor, WithAControlFileANewFlagStartsWithTheFirstEntries)
     // Opened again, the memo preselects the fields.
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_EQ(d.cboBeFarbe->currentText(), QStringLiteral("aktiv"));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(d.txtBeText[1])->text(), QStringLiteral("10021"));
-    QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+    EXPECT_EQ(Regler<QComboBox>(d, "cboBeFarbe")->currentText(), QStringLiteral("aktiv"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 1))->text(), QStringLiteral("10021"));
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, QStringLiteral("\r\n10021 Ort"));
 }
 

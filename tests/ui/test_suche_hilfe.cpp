@@ -352,9 +352,9 @@ TEST(Tipps, JederBefehlZeigtSeinenTipp)
             QTimer::singleShot(0, [] {
                 auto* d = qobject_cast<frmFahne*>(QApplication::activeModalWidget());
                 ASSERT_NE(d, nullptr);
-                d->Register->setCurrentWidget(d->tabUmkreis);
-                QTest::mouseClick(d->chkGebiet, Qt::LeftButton);
-                QTest::mouseClick(d->cmdAbbrechen, Qt::LeftButton);
+                Regler<QTabWidget>(*d, "Register")->setCurrentWidget(Regler<QWidget>(*d, "tabUmkreis"));
+                QTest::mouseClick(Regler<QCheckBox>(*d, "chkGebiet"), Qt::LeftButton);
+                QTest::mouseClick(Regler<QPushButton>(*d, "cmdAbbrechen"), Qt::LeftButton);
             });
             u.Klick(u.Pixel(150, 150));
         }

@@ -61,12 +61,12 @@ void Planung(Bildauftrag& a)
     };
     {
         frmFahne d(*u.F, 1, false);
-        d.Register->setCurrentWidget(d.tabText);
+        Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabText"));
         speichern(d, "fahne-text.png");
-        d.Register->setCurrentWidget(d.tabUmkreis);
-        d.chkUmkreis->setChecked(true);
+        Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
+        Regler<QCheckBox>(d, "chkUmkreis")->setChecked(true);
         speichern(d, "fahne-umkreis.png");
-        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
     }
     {
         const QString steuerdatei = DateiSchreiben(
@@ -80,7 +80,7 @@ void Planung(Bildauftrag& a)
         u.Dok().Fahnen().SetSteuerdatei(steuerdatei);
         frmFahne d(*u.F, 2, true);
         speichern(d, "fahne-steuerdatei.png");
-        QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
         u.Dok().Fahnen().SetSteuerdatei(QString());
     }
     {

@@ -1,0 +1,43 @@
+#pragma once
+// A dialog that shows its changes of a map view's settings at once and
+// keeps or drops them together ("Karteneinstellungen"). While the session
+// is open, the edits of the document are not reported one by one; closing
+// it either reports them as one edit or puts back exactly what it found:
+// map view, data display, colour scale and classes, individual legend,
+// layers and the document's changed flag.
+
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "map/clsLayern.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class clsFarbtabelle;
+
+class Karteneinstellungssitzung
+{
+public:
+    Karteneinstellungssitzung(clsDokument& dok, clsKarte& karte);
+    ~Karteneinstellungssitzung();
+
+    Karteneinstellungssitzung(const Karteneinstellungssitzung&) = delete;
+    Karteneinstellungssitzung& operator=(const Karteneinstellungssitzung&) = delete;
+
+    bool Offen() const { return m_aussetzen.has_value(); }
+    // Keeps what was set: one edit when geaendert. Nothing once closed.
+    void Uebernehmen(bool geaendert);
+    // Puts back the state the session found and recolours the areas (values a
+    // linked source brought in meanwhile get the old colours). Nothing once closed.
+    void Verwerfen();
+
+private:
+    clsDokument& m_dok;
+    clsKarte& m_karte;
+    clsKarte m_altKarte;
+    std::unique_ptr<clsFarbtabelle> m_altFarben;
+    std::vector<clsLayer> m_altLayer;
+    clsDokument::Datenanzeige m_altDaten;
+    std::optional<clsDokument::AenderungenAussetzen> m_aussetzen;
+};
