@@ -18,19 +18,9 @@ QString Tr(const char* text)
 
 } // namespace
 
-clsDokument::Datenanzeige clsDokument::DatenanzeigeLesen() const
-{
-    Datenanzeige a;
-    a.Art = DatenAnzeigen;
-    a.Gebietsweise = Gebietsweise;
-    a.PunktGroesse = DatenPunktGroesse;
-    a.PunktGroesseBis = DatenPunktGroesseBis;
-    return a;
-}
-
 void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende)
 {
-    DatenAnzeigen = anzeige.Art;
+    DatenAnzeigen = anzeige.Modus;
     // Circles are drawn per area; the sums per territory only colour areas.
     if (DatenAnzeigen == 2)
         Gebietsweise = false;

@@ -207,7 +207,7 @@ public:
     // How the values are shown ("PLZ-Daten" of "Karteneinstellungen") as one value.
     struct Datenanzeige
     {
-        int16_t Modus;
+        int16_t Modus; // 0 hidden, 1 coloured areas, 2 circles
         bool Gebietsweise;
         bool NullwerteAnzeigen;
         double PunktGroesse;
@@ -279,17 +279,10 @@ public:
     // Each does one whole change of the document, refreshes what depends on
     // it and reports the edit, so that the windows never write fields.
 
-    // How values are shown: the settings of "Daten bearbeiten".
-    struct Datenanzeige
-    {
-        int16_t Art = 1; // 0 hidden, 1 coloured areas, 2 circles
-        bool Gebietsweise = true; // only taken with Art 1; Art 2 switches it off
-        double PunktGroesse = 1.0; // taken only when positive
-        double PunktGroesseBis = 0.0; // taken only when positive
-    };
-    Datenanzeige DatenanzeigeLesen() const;
-    // Takes the settings and, when a view is given, its data legend switch;
-    // recomputes the colours.
+    // The settings of "Daten bearbeiten" (Gebietsweise taken only with mode
+    // 1, mode 2 switches it off; sizes taken only when positive) and, when a
+    // view is given, its data legend switch; recomputes the colours and
+    // always reports "Anzeigeoptionen".
     void DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende);
     // A view of a document without values shows the data legend, so that
     // the first values typed appear in it. True when the switch changed; an

@@ -204,8 +204,8 @@ void frmDatenBearbeiten::AnzeigeLesen()
     if (!dok)
         return;
     m_fuellen = true;
-    const clsDokument::Datenanzeige anzeige = dok->DatenanzeigeLesen();
-    const int art = std::max<int>(anzeige.Art, 0);
+    const clsDokument::Datenanzeige anzeige = dok->Datendarstellung();
+    const int art = std::max<int>(anzeige.Modus, 0);
     (art == 0 ? optKeine : art == 2 ? optPunkte : optFlaechen)->setChecked(true);
     chkBereichsweise->setChecked(anzeige.Gebietsweise);
     chkBereichsweise->setEnabled(art == 1);
@@ -224,11 +224,11 @@ void frmDatenBearbeiten::AnzeigeAendern()
     if (m_fuellen || !dok)
         return;
     clsDokument::Datenanzeige anzeige;
-    anzeige.Art = optKeine->isChecked() ? 0 : optPunkte->isChecked() ? 2 : 1;
+    anzeige.Modus = optKeine->isChecked() ? 0 : optPunkte->isChecked() ? 2 : 1;
     anzeige.Gebietsweise = chkBereichsweise->isChecked();
-    chkBereichsweise->setEnabled(anzeige.Art == 1);
-    txtPunktVon->setEnabled(anzeige.Art == 2);
-    txtPunktBis->setEnabled(anzeige.Art == 2);
+    chkBereichsweise->setEnabled(anzeige.Modus == 1);
+    txtPunktVon->setEnabled(anzeige.Modus == 2);
+    txtPunktBis->setEnabled(anzeige.Modus == 2);
     // A size that is no positive number keeps the one before.
     bool ok = false;
     const double von = QLocale().toDouble(txtPunktVon->text(), &ok);
