@@ -82,8 +82,8 @@ QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
                  std::max(1, static_cast<int>(std::lround(seite.DruckhoeheBildschirm()))));
 }
 
-int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien,
-                         Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen)
+int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien, Meldungen& meldungen,
+                         std::unique_ptr<Einstellungen> einstellungen)
 {
     QString dokumentDatei;
     QString ziel;

@@ -28,8 +28,8 @@ QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal = QSize(1600, 
 // (0 success). dateien are the file arguments; the settings come from
 // einstellungen (the user's store in the program, as in the window).
 // Messages go to meldungen (standard error in the program).
-int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien,
-                         Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen);
+int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien, Meldungen& meldungen,
+                         std::unique_ptr<Einstellungen> einstellungen);
 
 // Splits the file arguments of "/E" into the document and the target: the
 // last argument when there is more than one, the rest joined by blanks.

@@ -59,7 +59,8 @@ struct Umgebung
             const size_t bis = n == 100 ? codes.size() - 1 : n * je - 1;
             g.Add(0, 0, static_cast<int16_t>(n), QStringLiteral("Gebiet %1#Team %2").arg(n).arg(n % 7),
                   App->Options().Farben(n % 10), QString());
-            g.AddGebietsGruppe(clsGebGruppe{codes[von], codes[bis], static_cast<int16_t>(n), static_cast<int16_t>(land)});
+            g.AddGebietsGruppe(
+                clsGebGruppe{codes[von], codes[bis], static_cast<int16_t>(n), static_cast<int16_t>(land)});
         }
         // 8,000 values and 1,000 flags spread over the country.
         for (size_t i = 0; i < 8000 && i < codes.size(); ++i)

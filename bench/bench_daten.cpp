@@ -28,7 +28,9 @@ QString GenerierteKarte(QTemporaryDir& dir)
         Flaeche f;
         const auto x = static_cast<int16_t>((i % 100) * 100 - 5000);
         const auto y = static_cast<int16_t>((i / 100) * 100 - 5000);
-        f.Punkte = {{x, y}, {static_cast<int16_t>(x + 90), y}, {static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 90)},
+        f.Punkte = {{x, y},
+                    {static_cast<int16_t>(x + 90), y},
+                    {static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 90)},
                     {x, static_cast<int16_t>(y + 90)}};
         f.AnzPunkte = 4;
         f.BezX = x;

@@ -196,9 +196,9 @@ void BM_FahneFinden(benchmark::State& state)
     std::mt19937 zufall(3);
     for (int i = 1; i <= 64; ++i) {
         const QPoint p = FahnenXY(*l.Dok, karte, static_cast<int>(1 + zufall() % 1000), 1.0);
-        punkte.emplace_back(p.x(), p.y() - 3);                        // on the pin
-        punkte.emplace_back(p.x() + 12, p.y() - 20);                  // near the box
-        punkte.emplace_back(zufall() % 1600, zufall() % 1200);        // anywhere
+        punkte.emplace_back(p.x(), p.y() - 3);                 // on the pin
+        punkte.emplace_back(p.x() + 12, p.y() - 20);           // near the box
+        punkte.emplace_back(zufall() % 1600, zufall() % 1200); // anywhere
     }
     size_t i = 0;
     int gefunden = 0;
@@ -299,9 +299,8 @@ void NationalbildSpeichern(const QString& datei)
         // Every symbol in one colour of its own: 32 pairs, the cache holds them.
         const int s = i % 33;
         const QString symbol = s == 32 ? QString() : symbole[static_cast<size_t>(s)];
-        const int nr = fahnen.Add(f.PLZNummer(), f.Landindex, 0, 0, text, farben[s % 6],
-                                  static_cast<int16_t>(i % 3), true, {}, symbol,
-                                  i % 7 == 0 ? QStringLiteral("Notiz") : QString());
+        const int nr = fahnen.Add(f.PLZNummer(), f.Landindex, 0, 0, text, farben[s % 6], static_cast<int16_t>(i % 3),
+                                  true, {}, symbol, i % 7 == 0 ? QStringLiteral("Notiz") : QString());
         if (i % 60 == 0)
             fahnen.Item(nr).Umkreis = static_cast<int16_t>(40 + i / 6);
     }

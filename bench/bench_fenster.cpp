@@ -142,11 +142,12 @@ void BilderSpeichern(const QString& ordner)
         int plz;
         const char* text;
         uint32_t farbe;
-    } kunden[] = {{10115, "Zentrale Berlin", 0x0000FF}, {80331, "Niederlassung München", 0x00A000},
+    } kunden[] = {{10115, "Zentrale Berlin", 0x0000FF},
+                  {80331, "Niederlassung München", 0x00A000},
                   {50667, "Kunde Köln", 0xFF0000}};
     for (const auto& kunde : kunden)
-        dok.Fahnen().Add(kunde.plz, 1, 0, 0, QString::fromUtf8(kunde.text), kunde.farbe, 2, true, QString(),
-                         QString(), QString());
+        dok.Fahnen().Add(kunde.plz, 1, 0, 0, QString::fromUtf8(kunde.text), kunde.farbe, 2, true, QString(), QString(),
+                         QString());
     f.F->resize(1280, 860);
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-normal.png"));

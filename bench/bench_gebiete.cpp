@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kSeite = 100;     // squares per row and column
-constexpr int kTeilung = 15;    // pieces per side
-constexpr int kLaenge = 60;     // side in map units
+constexpr int kSeite = 100;  // squares per row and column
+constexpr int kTeilung = 15; // pieces per side
+constexpr int kLaenge = 60;  // side in map units
 constexpr int kUrsprung = -3000;
 
 QString GenerierteKarte(QTemporaryDir& dir)
@@ -72,8 +72,8 @@ struct Aufbau
     Aufbau()
     {
         const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
-        Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei))) &&
-                       KarteLaden(daten, Karte, Laender, Meldung) && Karte.AnzahlFlaechen() > 0;
+        Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)))
+                       && KarteLaden(daten, Karte, Laender, Meldung) && Karte.AnzahlFlaechen() > 0;
         if (!Mitgeliefert)
             KarteLaden(GenerierteKarte(Dir), Karte, Laender, Meldung);
         GebietsUmgebung u;

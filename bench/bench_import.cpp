@@ -65,8 +65,8 @@ QByteArray Arbeitsmappe(const std::vector<std::pair<QString, double>>& zeilen)
     }
     blatt += "</sheetData></worksheet>";
     const QByteArray sst = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                           "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
-                           texte + "</sst>";
+                           "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                           + texte + "</sst>";
     const QByteArray typen =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -84,11 +84,10 @@ QByteArray Arbeitsmappe(const std::vector<std::pair<QString, double>>& zeilen)
         "<Relationship Id=\"rId1\" "
         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
         "Target=\"xl/workbook.xml\"/></Relationships>";
-    const QByteArray mappe =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<sheets><sheet name=\"Umsatz\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray mappe = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                             "<sheets><sheet name=\"Umsatz\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
     const QByteArray mappeRels =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -115,7 +114,9 @@ QString GenerierteKarte(QTemporaryDir& dir)
         Flaeche f;
         const auto x = static_cast<int16_t>((i % 100) * 100 - 5000);
         const auto y = static_cast<int16_t>((i / 100) * 100 - 5000);
-        f.Punkte = {{x, y}, {static_cast<int16_t>(x + 90), y}, {static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 90)},
+        f.Punkte = {{x, y},
+                    {static_cast<int16_t>(x + 90), y},
+                    {static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 90)},
                     {x, static_cast<int16_t>(y + 90)}};
         f.AnzPunkte = 4;
         f.BezX = static_cast<int16_t>(x + 45);

@@ -63,7 +63,9 @@ void BM_KarteLaden(benchmark::State& state)
         bytes = karte.Speicherbedarf();
         flaechen = karte.AnzahlFlaechen();
     }
-    struct rusage nutzung {};
+    struct rusage nutzung
+    {
+    };
     getrusage(RUSAGE_SELF, &nutzung);
     state.counters["Flaechen"] = flaechen;
     state.counters["Speicher_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);

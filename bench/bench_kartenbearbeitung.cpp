@@ -30,7 +30,8 @@ Pixelabbildung Abbildung(double f)
     Pixelabbildung a;
     a.ZuPixel = [f](int32_t x, int32_t y) { return QPoint(RundenInt((x + 20000) * f), RundenInt((20000 - y) * f)); };
     a.ZuKarte = [f](double x, double y) {
-        return KartenPunkt{static_cast<int16_t>(RundenInt(x / f - 20000)), static_cast<int16_t>(RundenInt(20000 - y / f))};
+        return KartenPunkt{static_cast<int16_t>(RundenInt(x / f - 20000)),
+                           static_cast<int16_t>(RundenInt(20000 - y / f))};
     };
     return a;
 }
@@ -63,7 +64,8 @@ void BM_AnkerZiehenFaengtDenUmriss(benchmark::State& state)
     // The area with the most points.
     int groesste = 1;
     for (int i = 1; i <= k.Grund.AnzahlFlaechen(); ++i)
-        if (k.Grund.Flaechen[static_cast<size_t>(i)].AnzPunkte > k.Grund.Flaechen[static_cast<size_t>(groesste)].AnzPunkte)
+        if (k.Grund.Flaechen[static_cast<size_t>(i)].AnzPunkte
+            > k.Grund.Flaechen[static_cast<size_t>(groesste)].AnzPunkte)
             groesste = i;
     b.AuswahlFlaeche = groesste;
     const double f = state.range(0) / 1000.0;
@@ -75,7 +77,11 @@ void BM_AnkerZiehenFaengtDenUmriss(benchmark::State& state)
     state.counters["Punkte"] = fl.AnzPunkte;
 }
 // 0.03 pixels per map unit: the whole map on the screen; 1: zoomed in.
-BENCHMARK(BM_AnkerZiehenFaengtDenUmriss)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(10)
+BENCHMARK(BM_AnkerZiehenFaengtDenUmriss)
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
 } // namespace

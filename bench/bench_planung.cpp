@@ -116,11 +116,11 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         const char* text;
         uint32_t farbe;
     } standorte[] = {
-        {10115, "Berlin", 0x0000D0},     {20095, "Hamburg", 0x00A000},   {80331, "München", 0xC00000},
-        {50667, "Köln", 0x800080},       {60311, "Frankfurt", 0x0080FF}, {70173, "Stuttgart", 0x008080},
-        {40213, "Düsseldorf", 0x808000}, {44135, "Dortmund", 0x4040C0},  {4109, "Leipzig", 0xC04040},
-        {28195, "Bremen", 0x40C040},     {30159, "Hannover", 0xC0C000},  {90402, "Nürnberg", 0x00C0C0},
-        {1067, "Dresden", 0xC000C0},     {24103, "Kiel", 0x606060},      {18055, "Rostock", 0x2060A0},
+        {10115, "Berlin", 0x0000D0},     {20095, "Hamburg", 0x00A000},     {80331, "München", 0xC00000},
+        {50667, "Köln", 0x800080},       {60311, "Frankfurt", 0x0080FF},   {70173, "Stuttgart", 0x008080},
+        {40213, "Düsseldorf", 0x808000}, {44135, "Dortmund", 0x4040C0},    {4109, "Leipzig", 0xC04040},
+        {28195, "Bremen", 0x40C040},     {30159, "Hannover", 0xC0C000},    {90402, "Nürnberg", 0x00C0C0},
+        {1067, "Dresden", 0xC000C0},     {24103, "Kiel", 0x606060},        {18055, "Rostock", 0x2060A0},
         {99084, "Erfurt", 0xA06020},     {66111, "Saarbrücken", 0x20A060}, {79098, "Freiburg", 0x6020A0},
         {93047, "Regensburg", 0xA02060}, {34117, "Kassel", 0x60A020},
     };

@@ -43,8 +43,8 @@ struct Testdokument
         const clsGrundkarte& k = App.Grundkarte();
         for (int i = 0; i < 1000; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Fahnen().Add(f.PLZNummer(), static_cast<int16_t>(f.Landindex), 0, 0,
-                              QStringLiteral("Kunde %1").arg(i), 255, 0, false, QString(), QString(), QString());
+            Dok->Fahnen().Add(f.PLZNummer(), static_cast<int16_t>(f.Landindex), 0, 0, QStringLiteral("Kunde %1").arg(i),
+                              255, 0, false, QString(), QString(), QString());
         }
         Dok->ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
@@ -62,8 +62,8 @@ void EinGebietAendern(clsDokument& d, int i)
 {
     const clsGrundkarte& k = d.App().Grundkarte();
     const Flaeche& f = k.Flaechen[static_cast<size_t>(1 + (i * 7919) % k.AnzahlFlaechen())];
-    d.Gebiete().AddGebietsGruppe(
-        clsGebGruppe{f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100), static_cast<int16_t>(f.Landindex)});
+    d.Gebiete().AddGebietsGruppe(clsGebGruppe{f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100),
+                                              static_cast<int16_t>(f.Landindex)});
     d.ZuordnungNeuBerechnen();
     d.Bearbeitet(QStringLiteral("Gebiet ändern"));
 }
@@ -127,7 +127,13 @@ void BM_RueckgaengigEinGebiet(benchmark::State& state)
     if (state.range(0) == 2)
         state.counters["Teilbilder"] = teilweise;
 }
-BENCHMARK(BM_RueckgaengigEinGebiet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RueckgaengigEinGebiet)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_RueckgaengigImport(benchmark::State& state)
 {

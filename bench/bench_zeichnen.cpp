@@ -197,7 +197,11 @@ void BM_ErstesBildNachDemLaden(benchmark::State& state)
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
-BENCHMARK(BM_ErstesBildNachDemLaden)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ErstesBildNachDemLaden)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The pictures of the base map's description: one territory per country
 // and leading digit (Germany in warm tones, Austria green, Switzerland blue)
@@ -275,7 +279,8 @@ void BeschriftungsBilder(const QString& ordner)
             karte.BeschriftungenOhneUeberschneidung = an;
             app.Options().Kantenglaettung = an;
             DokumentAlsBild(dok, groesse, 1.0, FahnenHaken(app))
-                .save(QDir(ordner).filePath(name + (an ? QStringLiteral("-nachher.png") : QStringLiteral("-vorher.png"))));
+                .save(QDir(ordner).filePath(name
+                                            + (an ? QStringLiteral("-nachher.png") : QStringLiteral("-vorher.png"))));
         }
     };
     zeichnen(QStringLiteral("beschriftung-national"), QSize(1100, 1300)); // the template's places

@@ -103,7 +103,11 @@ namespace {
 class GepruefteDatei : public QIODevice
 {
 public:
-    explicit GepruefteDatei(QFileDevice& ziel) : m_ziel(ziel) { open(QIODevice::WriteOnly); }
+    explicit GepruefteDatei(QFileDevice& ziel)
+        : m_ziel(ziel)
+    {
+        open(QIODevice::WriteOnly);
+    }
     bool Vollstaendig() const { return m_ok; }
 
 protected:

@@ -19,8 +19,8 @@ MeldungAntwort Vorgabeknopf(MeldungKnoepfe knoepfe)
 }
 }
 
-MeldungAntwort KonsolenMeldungen::MeldungZeigen(const QString& text, const QString& titel,
-                                         MeldungKnoepfe knoepfe, MeldungSymbol)
+MeldungAntwort KonsolenMeldungen::MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
+                                                MeldungSymbol)
 {
     const QString zeile = titel.isEmpty() ? text : titel + QLatin1Char(' ') + text;
     std::fprintf(stderr, "%s\n", zeile.toLocal8Bit().constData());
@@ -32,8 +32,8 @@ QString KonsolenMeldungen::TextErfragen(const QString&, const QString&, const QS
     return vorgabe;
 }
 
-MeldungAntwort GeskriptetMeldungen::MeldungZeigen(const QString& text, const QString&,
-                                           MeldungKnoepfe knoepfe, MeldungSymbol)
+MeldungAntwort GeskriptetMeldungen::MeldungZeigen(const QString& text, const QString&, MeldungKnoepfe knoepfe,
+                                                  MeldungSymbol)
 {
     Texte << text;
     Knoepfe.push_back(knoepfe);

@@ -92,8 +92,7 @@ void clsOptions::SetFarben(int index, uint32_t farbe)
 
 void clsOptions::SetzeStandardfarben()
 {
-    m_farben = {13434828, 16764108, 13421823, 16777164, 13434879,
-                10092441, 16751001, 10066431, 16777113, 10092543};
+    m_farben = {13434828, 16764108, 13421823, 16777164, 13434879, 10092441, 16751001, 10066431, 16777113, 10092543};
 }
 
 QString clsOptions::FarbeAlsHex(uint32_t farbe)
@@ -177,7 +176,8 @@ void clsOptions::Speichern() const
     schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
     schreiben("VerlaufMB", QString::number(VerlaufMB));
     for (int k = 0; k < kAnzahlFarben; ++k)
-        m_speicher->Schreiben(kBenutzer, QStringLiteral("Farbe%1").arg(k), FarbeAlsHex(m_farben[static_cast<size_t>(k)]));
+        m_speicher->Schreiben(kBenutzer, QStringLiteral("Farbe%1").arg(k),
+                              FarbeAlsHex(m_farben[static_cast<size_t>(k)]));
     m_speicher->Sichern();
 }
 

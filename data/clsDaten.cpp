@@ -57,8 +57,7 @@ void clsDaten::SetzeDaten(int index, double wert, int32_t anzahl)
 {
     if (anzahl < 0 || index < 1 || index > Count())
         return;
-    SetzeZelle(m_listeLand[static_cast<size_t>(index - 1)], m_listePLZ[static_cast<size_t>(index - 1)], wert,
-               anzahl);
+    SetzeZelle(m_listeLand[static_cast<size_t>(index - 1)], m_listePLZ[static_cast<size_t>(index - 1)], wert, anzahl);
 }
 
 void clsDaten::SetzeDaten(const QString& plz, int karteidx, double wert, int32_t anzahl)
@@ -285,8 +284,8 @@ QString clsDaten::Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& id
     return m_dateiname;
 }
 
-void clsDaten::SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle,
-                             int16_t idxPLZ, int16_t idxWert)
+void clsDaten::SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle, int16_t idxPLZ,
+                             int16_t idxWert)
 {
     m_dateiname = quelle;
     m_trennzeichen = trennzeichen;

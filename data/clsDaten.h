@@ -113,8 +113,7 @@ public:
     // Readers of the linked source, registered by the layers that can read
     // them. The document reader takes only the data part of the file.
     std::function<bool(clsDaten&, const QString& datei)> DokumentLeser;
-    std::function<bool(clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert)>
-        TabellenLeser;
+    std::function<bool(clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert)> TabellenLeser;
     std::function<bool(clsDaten&, const QString& datei, const QString& trennzeichen, int16_t spPLZ, int16_t spWert)>
         TextLeser;
 

@@ -153,9 +153,8 @@ QString clsFarbtabelle::StufeBisText(int i) const
     return IstAuto(s.WertBis) ? ZahlAlsText(s.Obergrenze) : s.WertBis;
 }
 
-void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDaten& daten,
-                                   const clsGebiete& gebiete, const clsGrundkarte& karte,
-                                   std::optional<int> dezimalstellen)
+void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDaten& daten, const clsGebiete& gebiete,
+                                   const clsGrundkarte& karte, std::optional<int> dezimalstellen)
 {
     daten.MinMaxBerechnen(einstellungen.Gebietsweise, gebiete);
     const double dMin = daten.DMin;
@@ -282,14 +281,16 @@ void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDa
         double v = 0;
         if (einstellungen.Gebietsweise) {
             const int16_t nr = gebiete.Gebgruppe(p, c);
-            const bool bekannt = nr > 0 && static_cast<size_t>(nr) < gebietDa.size() && gebietDa[static_cast<size_t>(nr)];
+            const bool bekannt = nr > 0 && static_cast<size_t>(nr) < gebietDa.size()
+                                 && gebietDa[static_cast<size_t>(nr)];
             v = bekannt ? gebietWert[static_cast<size_t>(nr)] : ohneGebiet;
         } else {
             v = daten.Zelle(c, p).Wert;
         }
         int klasse = n;
         if (!std::isnan(v))
-            klasse = static_cast<int>(std::lower_bound(obergrenzen.begin(), obergrenzen.end(), v) - obergrenzen.begin());
+            klasse = static_cast<int>(std::lower_bound(obergrenzen.begin(), obergrenzen.end(), v)
+                                      - obergrenzen.begin());
         const uint32_t zelle = static_cast<uint32_t>(c) * kSpalten + static_cast<uint32_t>(p);
         m_colorIndex[2 * static_cast<size_t>(zelle)] = fuellfarbe[static_cast<size_t>(klasse)];
         m_colorIndex[2 * static_cast<size_t>(zelle) + 1] = klasse;

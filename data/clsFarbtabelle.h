@@ -87,8 +87,7 @@ public:
     // ---- individual legend 1..LegTableMax (position 0 holds nothing)
     int LegTableMax() const { return static_cast<int>(m_legende.size()) - 1; }
     const Legendeneintrag& LegEintrag(int i) const;
-    void LegTableGet(std::vector<uint32_t>& farben, std::vector<QString>& texte,
-                     std::vector<QString>& symbole) const;
+    void LegTableGet(std::vector<uint32_t>& farben, std::vector<QString>& texte, std::vector<QString>& symbole) const;
     void LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
                      const std::vector<QString>& symbole);
     // One entry per territory (positions 2..), sorted by name, then colour text.
@@ -102,7 +101,7 @@ private:
     std::vector<Legendeneintrag> m_legende{1};
 
     int m_colorZeilen = 0;
-    std::vector<int32_t> m_colorIndex; // per cell: colour, class
+    std::vector<int32_t> m_colorIndex;   // per cell: colour, class
     std::vector<uint32_t> m_beschrieben; // cells written by the last run
 };
 

@@ -22,8 +22,9 @@ Programmumgebung::~Programmumgebung() = default;
 bool Programmumgebung::KarteLadenWennNoetig()
 {
     if (m_kartenDef.Count() == 0) {
-        m_karteGeladen = KarteLaden(m_programmordner, m_grundkarte, m_kartenDef, m_meldungen,
-                                    [this](double p) { emit LoadKarte(p); }, &m_karteHeil);
+        m_karteGeladen = KarteLaden(
+            m_programmordner, m_grundkarte, m_kartenDef, m_meldungen, [this](double p) { emit LoadKarte(p); },
+            &m_karteHeil);
     }
     return m_karteGeladen;
 }

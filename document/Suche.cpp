@@ -27,11 +27,25 @@ void FaltenAnhaengen(QString& aus, QChar c, bool umlauteMitE)
             aus.append(QLatin1Char('e'));
     };
     switch (u) {
-    case u'ä': case u'Ä': umlaut(u'a'); return;
-    case u'ö': case u'Ö': umlaut(u'o'); return;
-    case u'ü': case u'Ü': umlaut(u'u'); return;
-    case u'ß': case u'ẞ': aus.append(QLatin1String("ss")); return;
-    default: aus.append(c.toLower()); return;
+    case u'ä':
+    case u'Ä':
+        umlaut(u'a');
+        return;
+    case u'ö':
+    case u'Ö':
+        umlaut(u'o');
+        return;
+    case u'ü':
+    case u'Ü':
+        umlaut(u'u');
+        return;
+    case u'ß':
+    case u'ẞ':
+        aus.append(QLatin1String("ss"));
+        return;
+    default:
+        aus.append(c.toLower());
+        return;
     }
 }
 
@@ -60,7 +74,10 @@ struct GefaltetesWort
 class Vergleich
 {
 public:
-    explicit Vergleich(const QString& wort) : m_wort(wort) {}
+    explicit Vergleich(const QString& wort)
+        : m_wort(wort)
+    {
+    }
 
     // Folds the text once for the two questions below.
     void Setzen(const QString& text)
@@ -196,8 +213,8 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
                 passt = v.Enthaelt();
             }
             if (passt)
-                treffer.push_back({Suchtreffer::Art::Fahne, i, f.karteidx, f.PLZ, f.X, f.Y, ErsteZeile(f.Bezeichnung), false, 1,
-                                   0, QString()});
+                treffer.push_back({Suchtreffer::Art::Fahne, i, f.karteidx, f.PLZ, f.X, f.Y, ErsteZeile(f.Bezeichnung),
+                                   false, 1, 0, QString()});
         }
         return treffer;
     }
@@ -262,8 +279,7 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         const bool beginnt = e.MitE.startsWith(gesucht.MitE) || e.OhneE.startsWith(gesucht.OhneE);
         rang.push_back(nameGleich || plzGleich ? 0 : beginnt ? 1 : 2);
         treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
-                           e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name, alsOrt, 1, einwohner,
-                           e.Name});
+                           e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name, alsOrt, 1, einwohner, e.Name});
     }
     // Best first; a place's own name before names that contain it.
     std::vector<size_t> folge(treffer.size());

@@ -29,12 +29,12 @@ struct Suchtreffer
 {
     enum class Art { Flaeche, Gebiet, Fahne };
     Art Typ = Art::Flaeche;
-    int Nummer = 0;     // area number of the map store, territory position or flag number
-    int Landindex = 0;  // of an area or flag
-    int32_t PLZ = 0;    // postal code number of an area or flag
-    int16_t X = 0;      // where the hit sits on the map: label anchor, territory label, flag
+    int Nummer = 0;    // area number of the map store, territory position or flag number
+    int Landindex = 0; // of an area or flag
+    int32_t PLZ = 0;   // postal code number of an area or flag
+    int16_t X = 0;     // where the hit sits on the map: label anchor, territory label, flag
     int16_t Y = 0;
-    QString Text;       // as the list shows it: "41516 Grevenbroich", a territory's or flag's first line
+    QString Text; // as the list shows it: "41516 Grevenbroich", a territory's or flag's first line
     // A place found by its name is one hit for all its areas (Ort): their
     // number and inhabitants; the area above is the one with the lowest code.
     bool Ort = false;

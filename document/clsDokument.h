@@ -98,7 +98,11 @@ public:
     class AenderungenAussetzen
     {
     public:
-        explicit AenderungenAussetzen(clsDokument& dokument) : m_dokument(dokument) { ++m_dokument.m_ausgesetzt; }
+        explicit AenderungenAussetzen(clsDokument& dokument)
+            : m_dokument(dokument)
+        {
+            ++m_dokument.m_ausgesetzt;
+        }
         ~AenderungenAussetzen() { --m_dokument.m_ausgesetzt; }
         AenderungenAussetzen(const AenderungenAussetzen&) = delete;
         AenderungenAussetzen& operator=(const AenderungenAussetzen&) = delete;
@@ -295,7 +299,7 @@ public:
     // are not saved with the document, so changing them is no edit.
     struct Umkreiseinstellungen
     {
-        int16_t EZone = 50; // radius of the territories from flags, km
+        int16_t EZone = 50;  // radius of the territories from flags, km
         int16_t EZone1 = 50; // catchment: full value within, km
         int16_t EZone2 = 50; // catchment: falling value over the next, km
         bool EMitUeberschneidung = true;
@@ -362,7 +366,6 @@ public:
     size_t Tabellenspeicher() const;
 
 private:
-
     Programmumgebung& m_app;
     bool m_geaendert = false;
     int m_ausgesetzt = 0;

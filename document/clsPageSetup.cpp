@@ -319,9 +319,10 @@ QList<Papier> clsPageSetup::Papierliste(Meldungen& meldungen) const
     const QPrinterInfo info = QPrinterInfo::printerInfo(m_printerDevice);
     const QList<QPageSize> groessen = info.isNull() ? QList<QPageSize>() : info.supportedPageSizes();
     if (groessen.isEmpty()) {
-        meldungen.Zeigen(QCoreApplication::translate("clsPageSetup", "Fehler! Vermutlich unterstüzt der Druckertreiber ")
-                             + QCoreApplication::translate("clsPageSetup", "diese Funktion nicht!"),
-                         QString(), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        meldungen.Zeigen(
+            QCoreApplication::translate("clsPageSetup", "Fehler! Vermutlich unterstüzt der Druckertreiber ")
+                + QCoreApplication::translate("clsPageSetup", "diese Funktion nicht!"),
+            QString(), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return liste;
     }
     for (const QPageSize& g : groessen)

@@ -35,7 +35,10 @@ class clsTexte
 {
 public:
     // Changes go through the document's change report; it may be null.
-    explicit clsTexte(clsDokument* dokument = nullptr) : m_dokument(dokument) {}
+    explicit clsTexte(clsDokument* dokument = nullptr)
+        : m_dokument(dokument)
+    {
+    }
 
     // Appends a new text named "Text" and the counter (Text1, Text2, ...).
     clsText* Add();

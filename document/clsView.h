@@ -16,7 +16,10 @@ public:
     static constexpr int kZoomMax = 200;
 
     // The document may be null (a view on its own switches no map views).
-    explicit clsView(clsDokument* dokument = nullptr) : m_dokument(dokument) {}
+    explicit clsView(clsDokument* dokument = nullptr)
+        : m_dokument(dokument)
+    {
+    }
 
     int32_t Typ() const { return m_typ; }
     // 0 normal view, 1 page layout; other values are refused. Entering the

@@ -50,31 +50,28 @@ struct Namen
                   GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen");
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
-                  PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"),
-                  NULLWERTE = G(u"Nullwerte"), FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"),
-                  BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"), PAPIER = G(u"Papier"),
-                  AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"), FARBE = G(u"Farbe"),
-                  BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"), SYMBOL = G(u"Symbol"),
-                  UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
+                  PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
+                  FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"), BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"),
+                  PAPIER = G(u"Papier"), AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"),
+                  FARBE = G(u"Farbe"), BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"),
+                  SYMBOL = G(u"Symbol"), UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
                   GROESSE = G(u"Groesse"), FETT = G(u"Fett"), KURSIV = G(u"Kursiv"),
                   UNTERSTRICHEN = G(u"Unterstrichen"), DURCHGESTRICHEN = G(u"Durchgestrichen"), TEXT = G(u"Text"),
-                  TRANSPARENT = G(u"Transparent"), RAHMEN = G(u"Rahmen"),
-                  AUTOEINSTELLUNGEN = G(u"AutoEinstellungen"), STRASSEN = G(u"Strassen"),
-                  FAHNENFARBE = G(u"Fahnenfarbe"), LEGENDE = G(u"Legende"), FAHNEZEILEN = G(u"FahneZeilen"),
-                  X0 = G(u"X0"), Y0 = G(u"Y0"), X1 = G(u"X1"), Y1 = G(u"Y1"), X2 = G(u"X2"), Y2 = G(u"Y2"),
-                  TEXTINDIVIDUELL = G(u"TextIndividuell"), ANZEIGENINDIVIDUELL = G(u"AnzeigenIndividuell"),
-                  MASSSTAB = G(u"Maßstab"), STAEDTE = G(u"Staedte"), ABEINWOHNER = G(u"AbEinwohner"),
-                  STAEDTEPUNKTE = G(u"Städtepunkte"), GEBIETE = G(u"Gebiete"),
+                  TRANSPARENT = G(u"Transparent"), RAHMEN = G(u"Rahmen"), AUTOEINSTELLUNGEN = G(u"AutoEinstellungen"),
+                  STRASSEN = G(u"Strassen"), FAHNENFARBE = G(u"Fahnenfarbe"), LEGENDE = G(u"Legende"),
+                  FAHNEZEILEN = G(u"FahneZeilen"), X0 = G(u"X0"), Y0 = G(u"Y0"), X1 = G(u"X1"), Y1 = G(u"Y1"),
+                  X2 = G(u"X2"), Y2 = G(u"Y2"), TEXTINDIVIDUELL = G(u"TextIndividuell"),
+                  ANZEIGENINDIVIDUELL = G(u"AnzeigenIndividuell"), MASSSTAB = G(u"Maßstab"), STAEDTE = G(u"Staedte"),
+                  ABEINWOHNER = G(u"AbEinwohner"), STAEDTEPUNKTE = G(u"Städtepunkte"), GEBIETE = G(u"Gebiete"),
                   GEBIETSBEZEICHNUNGEN = G(u"Gebietsbezeichnungen"), FAHNEN = G(u"Fahnen"),
                   POSTLEITZAHLEN = G(u"Postleitzahlen"), MINGROESSE = G(u"MinGröße"),
                   ORTSBEZEICHNUNGEN = G(u"Ortsbezeichnungen"), DATENBESCHRIFTUNG = G(u"Datenbeschriftung"),
-                  DEZIMALSTELLEN = G(u"Dezimalstellen"),
-                  OHNEUEBERSCHNEIDUNG = G(u"BeschriftungenOhneÜberschneidung"), INTERVALL = G(u"Intervall"),
-                  AKTUALISIEREN = G(u"Aktualisieren"), SPALTENUEBERSCHRIFTEN = G(u"Spaltenüberschriften"),
-                  BEREICHSTATTPLZ = G(u"BereichStattPLZ"), AUTOSTART = G(u"Autostart"),
-                  KORREKTURAUS = G(u"KorrekturAus"), TRENNZEICHEN = G(u"Trennzeichen"), TABELLE = G(u"Tabelle"),
-                  PLZFELD = G(u"PLZFeld"), PLZFELD2 = G(u"PLZFeld2"), WERTFELD = G(u"WertFeld"),
-                  BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
+                  DEZIMALSTELLEN = G(u"Dezimalstellen"), OHNEUEBERSCHNEIDUNG = G(u"BeschriftungenOhneÜberschneidung"),
+                  INTERVALL = G(u"Intervall"), AKTUALISIEREN = G(u"Aktualisieren"),
+                  SPALTENUEBERSCHRIFTEN = G(u"Spaltenüberschriften"), BEREICHSTATTPLZ = G(u"BereichStattPLZ"),
+                  AUTOSTART = G(u"Autostart"), KORREKTURAUS = G(u"KorrekturAus"), TRENNZEICHEN = G(u"Trennzeichen"),
+                  TABELLE = G(u"Tabelle"), PLZFELD = G(u"PLZFeld"), PLZFELD2 = G(u"PLZFeld2"),
+                  WERTFELD = G(u"WertFeld"), BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
                   AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
                   STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
                   DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender");
@@ -311,7 +308,9 @@ void Leser::Individuell(int k)
         if (!kinder.contains(x.Name(kind)))
             kinder.insert(x.Name(kind), kind);
     }
-    auto kind = [&](const char* name, int i) { return kinder.value(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i)); };
+    auto kind = [&](const char* name, int i) {
+        return kinder.value(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
+    };
 
     constexpr int kKlassen = 100;
     clsFarbtabelle& farben = d.Farben();
@@ -360,8 +359,8 @@ void Leser::Ort(int k)
         // With a postal code: just below the label point of its area.
         plz = f[2].trimmed();
         land = f[3].trimmed();
-        const int16_t flaeche =
-            karte.PLZIndex(app.KartenDef().index(land), static_cast<int32_t>(Ganzzahl(plz, -1, 100000, -1)));
+        const int16_t flaeche = karte.PLZIndex(app.KartenDef().index(land),
+                                               static_cast<int32_t>(Ganzzahl(plz, -1, 100000, -1)));
         if (flaeche <= 0)
             return;
         const Flaeche& fl = karte.Flaechen[static_cast<size_t>(flaeche)];
@@ -378,13 +377,12 @@ void Leser::Ort(int k)
             if (bezugspunkte.isEmpty()) {
                 for (int i = karte.AnzahlFlaechen(); i >= 1; --i) {
                     const Flaeche& fl = karte.Flaechen[static_cast<size_t>(i)];
-                    bezugspunkte.insert((qint64(fl.Landindex) << 32) | (quint32(quint16(fl.BezX)) << 16)
-                                            | quint16(fl.BezY),
-                                        i);
+                    bezugspunkte.insert(
+                        (qint64(fl.Landindex) << 32) | (quint32(quint16(fl.BezX)) << 16) | quint16(fl.BezY), i);
                 }
             }
-            const qint64 schluessel =
-                (qint64(app.KartenDef().index(land)) << 32) | (quint32(quint16(ox)) << 16) | quint16(oy);
+            const qint64 schluessel = (qint64(app.KartenDef().index(land)) << 32) | (quint32(quint16(ox)) << 16)
+                                      | quint16(oy);
             if (const int i = bezugspunkte.value(schluessel))
                 plz = karte.Flaechen[static_cast<size_t>(i)].PLZ.trimmed();
         }
@@ -760,7 +758,7 @@ void Leser::Lesen()
             Setze(papier, Text(k, n.PAPIER));
             if (Hat(k, n.AUSRICHTUNG))
                 ausrichtung = Gleich(W(k, n.AUSRICHTUNG), "QUERFORMAT") ? clsPageSetup::kQuerformat
-                                                                         : clsPageSetup::kHochformat;
+                                                                        : clsPageSetup::kHochformat;
         } else if (name == n.ORTE) {
             if (Gleich(x.Inhalt(k), "STANDARD"))
                 d.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());

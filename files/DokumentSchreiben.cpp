@@ -139,8 +139,9 @@ void OrteSchreiben(Schreiber& w, const clsDokument& dok)
         // label point; any other position is written as coordinates, so that
         // a place keeps where it was.
         if (flaeche && o.X == flaeche->BezX && o.Y == flaeche->BezY - Dokumentformat::kOrtUnterBezeichnung) {
-            w.Element(1, u"Ort", kopf + QLatin1Char(';') + Text(plzText, Textart::Feld) + QLatin1Char(';')
-                                     + Text(o.Land, Textart::Feld));
+            w.Element(1, u"Ort",
+                      kopf + QLatin1Char(';') + Text(plzText, Textart::Feld) + QLatin1Char(';')
+                          + Text(o.Land, Textart::Feld));
             continue;
         }
         QString zeile = kopf + QStringLiteral(";%1;%2;").arg(o.X).arg(o.Y) + Text(o.Land, Textart::Feld);
@@ -154,8 +155,9 @@ void OrteSchreiben(Schreiber& w, const clsDokument& dok)
     }
     for (int i = 1; i <= dok.Orte2().Count(); ++i) {
         const clsOrt2& o = *dok.Orte2().Item(i);
-        w.Element(1, u"Ort2", QString::number(o.PLZ) + QLatin1Char(';') + Text(o.Bezeichnung, Textart::Feld)
-                                  + QLatin1Char(';') + app.KartenDef().Kurzname(o.Karte));
+        w.Element(1, u"Ort2",
+                  QString::number(o.PLZ) + QLatin1Char(';') + Text(o.Bezeichnung, Textart::Feld) + QLatin1Char(';')
+                      + app.KartenDef().Kurzname(o.Karte));
     }
 }
 
@@ -695,8 +697,8 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     const QFileInfo ordner(ziel.absolutePath());
     if (datei.isEmpty() || ziel.isDir() || !ordner.isDir() || !ordner.isWritable()
         || (ziel.exists() && !ziel.isWritable())) {
-        meldungen.Dateifehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.") + QStringLiteral("\n\n")
-                              + QDir::toNativeSeparators(datei));
+        meldungen.Dateifehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+                              + QStringLiteral("\n\n") + QDir::toNativeSeparators(datei));
         return false;
     }
     QByteArray inhalt;
@@ -708,8 +710,8 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     }
     QString fehler;
     if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
-        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.") + QStringLiteral("\n\n")
-                              + fehler);
+        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+                              + QStringLiteral("\n\n") + fehler);
         return false;
     }
     dok.Filename = datei;

@@ -23,16 +23,16 @@ QByteArray DokumentText(const clsDokument& dok);
 
 // The same text in its parts, in file order; joined they give DokumentText.
 enum class Textteil {
-    Kopf,   // declaration, version, view, page
-    Orte,   // Ort, Ort2
-    Fahnen, // Fahne
+    Kopf,         // declaration, version, view, page
+    Orte,         // Ort, Ort2
+    Fahnen,       // Fahne
     Datenanzeige, // DatenAnzeigen, Individuell
-    Karten, // Karte0, Karte
+    Karten,       // Karte0, Karte
     Layer,
-    Texte,  // Textobjekt
+    Texte,   // Textobjekt
     Gebiete, // Gebiet, Eintrag
     Quellen, // Datenquelle, Fahnenquelle, Gebietequelle
-    Werte,  // Wert, and the end of the document
+    Werte,   // Wert, and the end of the document
     Anzahl
 };
 inline constexpr int kTextteile = static_cast<int>(Textteil::Anzahl);

@@ -381,15 +381,16 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     bool ok = true;
     // Only the territories changed: what to draw again is told as for an
     // edit in the territory tool.
-    const bool nurGebiete =
-        aenderung && hat(Textteil::Gebiete) && !hat(Textteil::Fahnen) && !hat(Textteil::Werte) && !hat(Textteil::Datenanzeige);
+    const bool nurGebiete = aenderung && hat(Textteil::Gebiete) && !hat(Textteil::Fahnen) && !hat(Textteil::Werte)
+                            && !hat(Textteil::Datenanzeige);
     Zuordnungsstand stand;
     if (nurGebiete)
         stand = ZuordnungsstandNehmen(dok);
     else
         stand.Tabelle = dok.Gebiete().Zuordnungsstand();
     const std::vector<int16_t>& vorher = stand.Tabelle;
-    const std::vector<Gebietsangabe> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete()) : std::vector<Gebietsangabe>{};
+    const std::vector<Gebietsangabe> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete())
+                                                                : std::vector<Gebietsangabe>{};
     const std::array<int16_t, 4> ausdehnung{dok.x1, dok.y1, dok.x2, dok.y2};
     std::vector<int> gebiete;
     if (hat(Textteil::Gebiete))
@@ -416,8 +417,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     } else {
         dok.DatenNeuBerechnen();
     }
-    if (nurGebiete && ok
-        && ausdehnung == std::array<int16_t, 4>{dok.x1, dok.y1, dok.x2, dok.y2}) {
+    if (nurGebiete && ok && ausdehnung == std::array<int16_t, 4>{dok.x1, dok.y1, dok.x2, dok.y2}) {
         // Names, colours and labels of the other territories must be as they were.
         if (GleicheAngaben(angabenVorher, Gebietsangaben(dok.Gebiete()), gebiete))
             *aenderung = ZuordnungsaenderungErmitteln(dok, stand, gebiete);

@@ -21,11 +21,11 @@ public:
     static constexpr int kMaxKnoten = 3'000'000;
 
     enum class Status {
-        Leer,        // nothing read yet
-        Gelesen,     // the root element was read and closed
+        Leer,           // nothing read yet
+        Gelesen,        // the root element was read and closed
         Unvollstaendig, // the text ended inside an element or a limit was reached
-        NichtLesbar, // the file could not be opened or read
-        ZuGross,     // the file exceeds kMaxDateigroesse
+        NichtLesbar,    // the file could not be opened or read
+        ZuGross,        // the file exceeds kMaxDateigroesse
     };
 
     // Reads the file and fills the node table. A file that cannot be read
@@ -80,7 +80,7 @@ private:
     const Knoten& K(int knoten) const
     {
         return knoten >= 1 && knoten < static_cast<int>(m_knoten.size()) ? m_knoten[static_cast<size_t>(knoten)]
-                                                                           : m_knoten[0];
+                                                                         : m_knoten[0];
     }
     bool Lesen(const QString& datei, Meldungen* meldungen);
     QString NameAusTag(QStringView tag);

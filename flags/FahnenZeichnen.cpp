@@ -26,8 +26,8 @@ namespace {
 
 constexpr uint32_t kSchwarz = 0;
 constexpr uint32_t kWeiss = 16777215;
-constexpr uint32_t kNadelgrau = 8421504;  // 808080
-constexpr uint32_t kMemograu = 10066329;  // 999999
+constexpr uint32_t kNadelgrau = 8421504;        // 808080
+constexpr uint32_t kMemograu = 10066329;        // 999999
 constexpr double kAbstand = 0.2285714285714286; // gap between pin and box, in "X" heights
 
 bool GleicheSchrift(const Schriftangabe& a, const Schriftangabe& b)
@@ -487,8 +487,8 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
     ZeichenHaken haken;
     const clsOptions* o = &optionen;
     Symbolspeicher* sp = &symbole;
-    haken.Fahnen = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
-                           clsKarte& karte, double zoom) {
+    haken.Fahnen = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte& karte,
+                           double zoom) {
         sp->SetOrdner(o->Symbolverzeichnis());
         clsFahnen& fahnen = dok.Fahnen();
         for (int i = 1; i <= fahnen.Count(); ++i) {
@@ -542,8 +542,8 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         fa.Umkreis = 0;
         FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
     };
-    haken.Suche = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
-                          clsKarte& karte, double zoom) {
+    haken.Suche = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte& karte,
+                          double zoom) {
         sp->SetOrdner(o->Symbolverzeichnis());
         // Each hit is drawn as a red flag through the scratch record, from
         // north to south; a hit on the shown distance marker stays hidden

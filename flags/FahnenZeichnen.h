@@ -39,15 +39,15 @@ QString FahnenText(const QString& bezeichnung, int zeilen);
 // The box text of a flag measured in one font on one device.
 struct FahnenSatz
 {
-    QString Quelle;     // the flag text it was made from
-    int Zeilen = 0;     // lines allowed
+    QString Quelle; // the flag text it was made from
+    int Zeilen = 0; // lines allowed
     uint64_t Schrift = 0;
-    QString Text;       // FahnenText
-    double h = 0;       // height of "X"
-    double W = 0;       // box width
-    double H = 0;       // box height
-    QStringList Ausgabe;        // the lines as drawn, each after a blank
-    std::vector<double> Mitte;  // width of each line with two blanks, for centring
+    QString Text;              // FahnenText
+    double h = 0;              // height of "X"
+    double W = 0;              // box width
+    double H = 0;              // box height
+    QStringList Ausgabe;       // the lines as drawn, each after a blank
+    std::vector<double> Mitte; // width of each line with two blanks, for centring
     std::vector<std::shared_ptr<const Zeichenflaeche::Textvorlage>> Vorlagen; // of Ausgabe, where the surface keeps any
 };
 
@@ -100,8 +100,7 @@ int FahneFinden(QImage& schatten, clsDokument& dok, clsKarte& karte, double zoom
                 Symbolspeicher& symbole);
 
 // Surface position of a flag in a map view, whole pixels.
-QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double zoom,
-                const Zielgeraet& geraet = {});
+QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double zoom, const Zielgeraet& geraet = {});
 
 // Moves a flag so that it stands at the surface point (x, y) of the map
 // view and reports the edit. Flag 0 (the scratch record) and positions

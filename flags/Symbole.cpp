@@ -13,17 +13,17 @@
 const std::array<QString, 32>& StandardSymbole()
 {
     static const std::array<QString, 32> namen = {
-        QStringLiteral("Stecknadel"), QStringLiteral("Haus"),        QStringLiteral("Fabrik"),
-        QStringLiteral("Laden"),      QStringLiteral("Buero"),       QStringLiteral("Lager"),
-        QStringLiteral("LKW"),        QStringLiteral("Auto"),        QStringLiteral("Person"),
-        QStringLiteral("Gruppe"),     QStringLiteral("Stern"),       QStringLiteral("Kreis"),
-        QStringLiteral("Quadrat"),    QStringLiteral("Dreieck"),     QStringLiteral("Raute"),
-        QStringLiteral("Fahne"),      QStringLiteral("Zielscheibe"), QStringLiteral("Euro"),
-        QStringLiteral("Telefon"),    QStringLiteral("Haken"),       QStringLiteral("Kreuz"),
-        QStringLiteral("Herz"),       QStringLiteral("Blitz"),       QStringLiteral("Tropfen"),
-        QStringLiteral("Baum"),       QStringLiteral("Flugzeug"),    QStringLiteral("Zug"),
-        QStringLiteral("Krankenhaus"), QStringLiteral("Schule"),     QStringLiteral("Bank"),
-        QStringLiteral("Hotel"),      QStringLiteral("Messpunkt"),
+        QStringLiteral("Stecknadel"),  QStringLiteral("Haus"),        QStringLiteral("Fabrik"),
+        QStringLiteral("Laden"),       QStringLiteral("Buero"),       QStringLiteral("Lager"),
+        QStringLiteral("LKW"),         QStringLiteral("Auto"),        QStringLiteral("Person"),
+        QStringLiteral("Gruppe"),      QStringLiteral("Stern"),       QStringLiteral("Kreis"),
+        QStringLiteral("Quadrat"),     QStringLiteral("Dreieck"),     QStringLiteral("Raute"),
+        QStringLiteral("Fahne"),       QStringLiteral("Zielscheibe"), QStringLiteral("Euro"),
+        QStringLiteral("Telefon"),     QStringLiteral("Haken"),       QStringLiteral("Kreuz"),
+        QStringLiteral("Herz"),        QStringLiteral("Blitz"),       QStringLiteral("Tropfen"),
+        QStringLiteral("Baum"),        QStringLiteral("Flugzeug"),    QStringLiteral("Zug"),
+        QStringLiteral("Krankenhaus"), QStringLiteral("Schule"),      QStringLiteral("Bank"),
+        QStringLiteral("Hotel"),       QStringLiteral("Messpunkt"),
     };
     return namen;
 }
@@ -34,8 +34,8 @@ QStringList SymbolNamen(const QString& ordner)
     if (ordner.isEmpty())
         return namen;
     const QDir dir(ordner);
-    const QFileInfoList dateien =
-        dir.entryInfoList({QStringLiteral("*.svg"), QStringLiteral("*.SVG")}, QDir::Files | QDir::Readable);
+    const QFileInfoList dateien = dir.entryInfoList({QStringLiteral("*.svg"), QStringLiteral("*.SVG")},
+                                                    QDir::Files | QDir::Readable);
     for (const QFileInfo& i : dateien) {
         if (i.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
             namen.append(i.completeBaseName());
@@ -224,7 +224,8 @@ double Symbolspeicher::Seitenverhaeltnis(int slot) const
 
 int Symbolspeicher::Anzahl() const
 {
-    return static_cast<int>(std::count_if(m_plaetze.begin(), m_plaetze.end(), [](const Platz& p) { return p.Svg != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_plaetze.begin(), m_plaetze.end(), [](const Platz& p) { return p.Svg != nullptr; }));
 }
 
 QString Symbolspeicher::Schluessel(int slot) const

@@ -251,7 +251,8 @@ QString clsFahnen::Web(int fahne, int index) const
     if (!f.URL.isEmpty() && ++gezaehlt == index)
         return f.URL;
     for (const QString& wort : Woerter(text)) {
-        if ((wort.contains(QLatin1String("://")) || wort.toUpper().contains(QLatin1String("WWW."))) && ++gezaehlt == index)
+        if ((wort.contains(QLatin1String("://")) || wort.toUpper().contains(QLatin1String("WWW.")))
+            && ++gezaehlt == index)
             return wort;
     }
     return {};

@@ -38,12 +38,12 @@ bool Aktualisierungswaechter::Nachher(const QString& datei, bool erfolg)
 }
 
 MeldungAntwort Aktualisierungswaechter::Filter::MeldungZeigen(const QString& text, const QString& titel,
-                                                             MeldungKnoepfe knoepfe, MeldungSymbol symbol)
+                                                              MeldungKnoepfe knoepfe, MeldungSymbol symbol)
 {
     if (text == m_waechter.m_letzterFehler) {
         ++Unterdrueckt;
         return knoepfe == MeldungKnoepfe::Ok || knoepfe == MeldungKnoepfe::OkAbbrechen ? MeldungAntwort::Ok
-                                                                                        : MeldungAntwort::Nein;
+                                                                                       : MeldungAntwort::Nein;
     }
     m_waechter.m_letzterFehler = text;
     return m_ziel.Zeigen(text, titel, knoepfe, symbol);

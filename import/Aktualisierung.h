@@ -30,7 +30,11 @@ public:
     class Filter : public Meldungen
     {
     public:
-        Filter(Aktualisierungswaechter& waechter, Meldungen& ziel) : m_waechter(waechter), m_ziel(ziel) {}
+        Filter(Aktualisierungswaechter& waechter, Meldungen& ziel)
+            : m_waechter(waechter)
+            , m_ziel(ziel)
+        {
+        }
         int Unterdrueckt = 0;
 
     protected:

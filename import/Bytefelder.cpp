@@ -13,8 +13,7 @@ bool Leer(char c)
 }
 
 // Exact powers of ten up to 10^15.
-constexpr double kZehner[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 } // namespace
 
@@ -63,8 +62,8 @@ bool ByteWert(std::string_view feld, double& wert)
         if (folge == 3 && erstGruppe <= 3 && feld[anfang] != '0') {
             // Thousands groups.
             while (i < n && feld[i] == '.') {
-                if (i + 4 > n || !Ziffer(feld[i + 1]) || !Ziffer(feld[i + 2]) || !Ziffer(feld[i + 3]) ||
-                    (i + 4 < n && Ziffer(feld[i + 4])))
+                if (i + 4 > n || !Ziffer(feld[i + 1]) || !Ziffer(feld[i + 2]) || !Ziffer(feld[i + 3])
+                    || (i + 4 < n && Ziffer(feld[i + 4])))
                     return false;
                 for (size_t j = i + 1; j <= i + 3; ++j)
                     mantisse = mantisse * 10 + static_cast<uint64_t>(feld[j] - '0');

@@ -23,7 +23,8 @@ namespace {
 class Laendercodes
 {
 public:
-    explicit Laendercodes(const clsGebiete& gebiete) : m_gebiete(gebiete)
+    explicit Laendercodes(const clsGebiete& gebiete)
+        : m_gebiete(gebiete)
     {
         QString plz;
         m_gebiete.BildePLZ(QStringLiteral("1"), plz, m_ohne);
@@ -244,8 +245,7 @@ private:
         std::string_view plzFeld;
         uint32_t code = 0;
         int32_t nr = 0;
-        if (m_spPLZ < 1 || m_spPLZ > felder.size()
-            || !AlsBytes(felder[m_spPLZ - 1], puffer, sizeof puffer, plzFeld)
+        if (m_spPLZ < 1 || m_spPLZ > felder.size() || !AlsBytes(felder[m_spPLZ - 1], puffer, sizeof puffer, plzFeld)
             || !BytePLZ(ByteTrimmen(plzFeld), code, nr))
             return false;
         double wert = 1;
@@ -270,8 +270,8 @@ private:
 
     QString PLZMitLand(int land, int32_t nr) const
     {
-        return m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') +
-               QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
+        return m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-')
+               + QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
     }
 
     // Per country and number, one place for the sum and where the code goes,
@@ -280,7 +280,7 @@ private:
     {
         double wert = 0;
         int32_t anzahl = 0;
-        int32_t ziel = 0; // 0 before the first row, else the number it goes to + 1
+        int32_t ziel = 0;         // 0 before the first row, else the number it goes to + 1
         bool ohneFlaeche = false; // where it goes has no area on the map
     };
 
@@ -309,8 +309,8 @@ private:
 bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzeichen, bool ueberschrift,
                   DatenSammler& sammler, Importstatus& status)
 {
-    if (!leser.Bytezugriff() || trennzeichen.unicode() >= 0x80 || trennzeichen == u'\r' ||
-        trennzeichen == u'\n' || trennzeichen == u'"')
+    if (!leser.Bytezugriff() || trennzeichen.unicode() >= 0x80 || trennzeichen == u'\r' || trennzeichen == u'\n'
+        || trennzeichen == u'"')
         return false;
     const std::string_view daten = leser.Bytes();
     if (std::memchr(daten.data(), '"', daten.size()))
@@ -407,10 +407,11 @@ bool Pruefen(const DatenSammler& sammler, const QString& datei, QString& fehler)
         return false;
     }
     if (sammler.Ergebnis.Uebernommen == 0) {
-        fehler = sammler.PLZAusGebiet()
-                     ? ImportTr("In der Datei \"%1\" wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.")
-                           .arg(ImportPfad(datei))
-                     : ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei));
+        fehler =
+            sammler.PLZAusGebiet()
+                ? ImportTr("In der Datei \"%1\" wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.")
+                      .arg(ImportPfad(datei))
+                : ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei));
         fehler += QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
         return false;
     }
@@ -418,8 +419,8 @@ bool Pruefen(const DatenSammler& sammler, const QString& datei, QString& fehler)
     // of numbers not understood): summing zeros would hide that.
     if (sammler.SpalteWert() > 0 && sammler.Zahlen() == 0) {
         fehler = ImportTr("In der Wertespalte %1 der Datei \"%2\" steht in keiner Zeile eine Zahl.")
-                     .arg(sammler.WertSpalte(), ImportPfad(datei)) +
-                 QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie die gewählte Wertespalte.");
+                     .arg(sammler.WertSpalte(), ImportPfad(datei))
+                 + QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie die gewählte Wertespalte.");
         return false;
     }
     return true;

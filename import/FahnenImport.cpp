@@ -125,8 +125,8 @@ public:
                 }
                 if (!andere.isEmpty()) {
                     abweisen(Importabweisung::OhneLandFremd,
-                             QStringLiteral(" (") + ImportTr("vorhanden in: %1").arg(andere.join(QStringLiteral(", "))) +
-                                 QLatin1Char(')'));
+                             QStringLiteral(" (") + ImportTr("vorhanden in: %1").arg(andere.join(QStringLiteral(", ")))
+                                 + QLatin1Char(')'));
                     return;
                 }
             }
@@ -137,8 +137,8 @@ public:
                     nr = neu;
                     ++Ergebnis.Korrigiert;
                     Ergebnis.Bericht.Melden(Importabweisung::Korrigiert, Ergebnis.Zeilen + m_kopf,
-                                            zeilentext() + QStringLiteral(" → ") + m_laender.Kurzname(land) +
-                                                QLatin1Char('-') + plz);
+                                            zeilentext() + QStringLiteral(" → ") + m_laender.Kurzname(land)
+                                                + QLatin1Char('-') + plz);
                 }
             }
         }
@@ -154,8 +154,9 @@ public:
 
         // Only codes on the document's map whose area has a label point get a flag.
         const int16_t flaeche = m_karte.PLZIndex(land, nr);
-        const bool mitBezugspunkt = flaeche > 0 && (m_karte.Flaechen[static_cast<size_t>(flaeche)].BezX != 0 ||
-                                                    m_karte.Flaechen[static_cast<size_t>(flaeche)].BezY != 0);
+        const bool mitBezugspunkt = flaeche > 0
+                                    && (m_karte.Flaechen[static_cast<size_t>(flaeche)].BezX != 0
+                                        || m_karte.Flaechen[static_cast<size_t>(flaeche)].BezY != 0);
         if (m_dok.Gebiete().Gebgruppe(nr, land) <= 0 || !mitBezugspunkt) {
             abweisen(Importabweisung::NichtAufKarte);
             return;
@@ -218,8 +219,9 @@ bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler
         return false;
     }
     if (sammler.Gueltig() == 0) {
-        fehler = ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei)) +
-                 QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
+        fehler = ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei))
+                 + QStringLiteral("\r\n")
+                 + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
         return false;
     }
     return true;

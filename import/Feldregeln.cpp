@@ -153,7 +153,7 @@ namespace {
 // Switzerland write them before or after an amount.
 const QStringList& Waehrungen()
 {
-    static const QStringList w = {QStringLiteral("€"),   QStringLiteral("EUR"), QStringLiteral("CHF"),
+    static const QStringList w = {QStringLiteral("€"), QStringLiteral("EUR"), QStringLiteral("CHF"),
                                   QStringLiteral("SFr."), QStringLiteral("Fr.")};
     return w;
 }
@@ -190,8 +190,8 @@ bool ImportBetrag(const QString& feld, double& wert)
     // Swiss prices write whole amounts as "5.–" or "5.-".
     if (zahl.endsWith(QLatin1String(".-")) || zahl.endsWith(u".\u2013"))
         zahl.chop(2);
-    if (zahl.isEmpty() ||
-        (!zahl.front().isDigit() && !Vorzeichen(zahl.front()) && zahl.front() != u'.' && zahl.front() != u','))
+    if (zahl.isEmpty()
+        || (!zahl.front().isDigit() && !Vorzeichen(zahl.front()) && zahl.front() != u'.' && zahl.front() != u','))
         return false;
     if (mitVorzeichen && Vorzeichen(zahl.front()))
         return false;

@@ -1,6 +1,6 @@
 // Territories from text files and spreadsheets, by an import task (the
-// wizard's choices or the document's territory link): one range per row (from, to, territory name, country), plus rows that
-// give a territory name its display text and colour.
+// wizard's choices or the document's territory link): one range per row (from, to, territory name, country), plus rows
+// that give a territory name its display text and colour.
 
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
@@ -46,8 +46,7 @@ public:
         const int plzFeld2 = m_a.Spalten[2];
         const int landFeld = m_a.Spalten[3];
         const auto melden = [&](Importabweisung art) {
-            const QString text =
-                ImportZeilentext(felder, m_trenn, {gebietFeld, plzFeld, plzFeld2, landFeld});
+            const QString text = ImportZeilentext(felder, m_trenn, {gebietFeld, plzFeld, plzFeld2, landFeld});
             if (art == Importabweisung::KeinePLZ && ImportOhneInhalt(text, m_trenn))
                 ++Ergebnis.Bericht.Leerzeilen;
             else

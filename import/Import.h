@@ -26,13 +26,13 @@ class clsDokument;
 
 // What an import did not take as it stood, by kind.
 enum class Importabweisung {
-    KeinePLZ,        // no usable postal code (skipped)
-    LandUnbekannt,   // the country field names no country of the map (skipped)
-    OhneLandFremd,   // a code without country that the default country lacks and another has (skipped, never moved)
-    NichtAufKarte,   // a code without area on the map: values are kept but not shown, flags skipped
-    Korrigiert,      // moved to a neighbouring area by the autocorrection
-    KeineZahl,       // a value field that is no number (counts as 0)
-    ZuVieleGebiete,  // a territory beyond the highest number (skipped)
+    KeinePLZ,       // no usable postal code (skipped)
+    LandUnbekannt,  // the country field names no country of the map (skipped)
+    OhneLandFremd,  // a code without country that the default country lacks and another has (skipped, never moved)
+    NichtAufKarte,  // a code without area on the map: values are kept but not shown, flags skipped
+    Korrigiert,     // moved to a neighbouring area by the autocorrection
+    KeineZahl,      // a value field that is no number (counts as 0)
+    ZuVieleGebiete, // a territory beyond the highest number (skipped)
 };
 inline constexpr int kImportabweisungen = 7;
 
@@ -175,8 +175,7 @@ enum class Importart { Daten = 0, Fahnen = 1, Gebiete = 2 };
 // Reads the link of that kind again, document files (".vkr", ".vkg")
 // among them, and brings what depends on it up to date; true when it was
 // read. Nothing happens without a link.
-bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& meldungen,
-                       Importfortschritt* fortschritt = nullptr);
+bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& meldungen, Importfortschritt* fortschritt = nullptr);
 // The same, for a refresh timer: a successful read is reported as the edit
 // "Verknüpfung aktualisiert".
 bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen,

@@ -147,7 +147,8 @@ QString Importvorschau::Text(int seite, int blatt, bool ueberschriften, const st
         for (int k = 1; k <= 5; ++k)
             titel += VorschauZelle(QStringLiteral("SPALTE %1").arg(k));
     }
-    QString text = titel + QStringLiteral("\r\n") + QStringLiteral("----------+----------+----------+----------+----------+");
+    QString text = titel + QStringLiteral("\r\n")
+                   + QStringLiteral("----------+----------+----------+----------+----------+");
     for (const QString& z : zeilen)
         text += QStringLiteral("\r\n") + z;
     return text;

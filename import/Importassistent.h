@@ -48,8 +48,8 @@ public:
     // spalten[0..4], 0 = none); with ueberschriften from page 2 on the first
     // row holds the headings and is left out. titel3 is the title from page
     // 3 on.
-    QString Text(int seite, int blatt, bool ueberschriften, const std::array<int, 5>& spalten,
-                 const QStringList& namen, const QString& titel3) const;
+    QString Text(int seite, int blatt, bool ueberschriften, const std::array<int, 5>& spalten, const QStringList& namen,
+                 const QString& titel3) const;
 
     static constexpr int kZeilen = 30;
 

@@ -130,8 +130,7 @@ void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     dok.GebieteAktIntervall = a.Intervall;
 }
 
-ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen,
-                                const QString& wertname)
+ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen, const QString& wertname)
 {
     const QString format = Format(a);
     ImportErgebnis e;

@@ -23,8 +23,8 @@ struct Importauftrag
     // code, text, colour, symbol, alignment. Territories: territory, from
     // code, to code, country.
     std::array<int, 5> Spalten{};
-    int LandSpalte = 0;   // flags: country of the postal code
-    bool Korrektur = true; // autocorrection of codes without area
+    int LandSpalte = 0;        // flags: country of the postal code
+    bool Korrektur = true;     // autocorrection of codes without area
     bool PLZAusGebiet = false; // values: the code column names territories
     // Drop what there was (values, flags) once the source could be read;
     // territories are always replaced.

@@ -77,9 +77,9 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
     const QString uebernommen = was == QLatin1String("Fahnen")    ? ImportTr("Übernommene Fahnen: %1")
                                 : was == QLatin1String("Gebiete") ? ImportTr("Übernommene Zeilen: %1")
                                                                   : ImportTr("Übernommene Werte: %1");
-    const QString kopf = ImportTr("Datei \"%1\"").arg(ImportPfad(datei)) + QStringLiteral("\r\n") +
-                         ImportTr("Gelesene Zeilen: %1").arg(Anzahl(ergebnis.Zeilen - b.Leerzeilen)) +
-                         QStringLiteral("\r\n") + uebernommen.arg(Anzahl(ergebnis.Uebernommen));
+    const QString kopf = ImportTr("Datei \"%1\"").arg(ImportPfad(datei)) + QStringLiteral("\r\n")
+                         + ImportTr("Gelesene Zeilen: %1").arg(Anzahl(ergebnis.Zeilen - b.Leerzeilen))
+                         + QStringLiteral("\r\n") + uebernommen.arg(Anzahl(ergebnis.Uebernommen));
 
     ImportZusammenfassung z;
     z.MitAbweisungen = !b.Ohne();
@@ -95,8 +95,7 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
         const ImportBericht::Art& a = b[art];
         if (a.Anzahl == 0)
             continue;
-        const QString zeile =
-            QStringLiteral("\r\n\r\n") + Artname(art, was) + QStringLiteral(": ") + Anzahl(a.Anzahl);
+        const QString zeile = QStringLiteral("\r\n\r\n") + Artname(art, was) + QStringLiteral(": ") + Anzahl(a.Anzahl);
         z.Text += zeile;
         z.Details += zeile;
         for (size_t k = 0; k < a.Beispiele.size(); ++k) {
@@ -108,15 +107,14 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
         if (static_cast<size_t>(a.Anzahl) > std::min(a.Beispiele.size(), kErsteBeispiele))
             z.Text += QStringLiteral("\r\n    …");
         if (static_cast<size_t>(a.Anzahl) > a.Beispiele.size())
-            z.Details += QStringLiteral("\r\n    ") +
-                         ImportTr("(%1 weitere nicht aufgeführt)")
-                             .arg(Anzahl(a.Anzahl - static_cast<int>(a.Beispiele.size())));
+            z.Details += QStringLiteral("\r\n    ")
+                         + ImportTr("(%1 weitere nicht aufgeführt)")
+                               .arg(Anzahl(a.Anzahl - static_cast<int>(a.Beispiele.size())));
     }
     return z;
 }
 
-void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, const QString& was,
-                         const QString& datei)
+void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, const QString& was, const QString& datei)
 {
     const ImportZusammenfassung z = ImportZusammenfassen(ergebnis, was, datei);
     meldungen.Bericht(z.Text, z.Details, ImportTr("Ergebnis des Einlesens"),

@@ -93,8 +93,8 @@ std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& 
         if (s >= 1)
             auswahl.Spalten.push_back(s);
     }
-    std::unique_ptr<Tabellenmappe> mappe =
-        Tabellenmappe::Oeffnen(datei, fehler, auswahl, [&status](int zeilen) { status.Zeile(zeilen); });
+    std::unique_ptr<Tabellenmappe> mappe = Tabellenmappe::Oeffnen(datei, fehler, auswahl,
+                                                                  [&status](int zeilen) { status.Zeile(zeilen); });
     if (!mappe)
         return nullptr;
     if (blatt > mappe->Blattanzahl()) {
@@ -143,9 +143,9 @@ int ImportLand(const clsKartenDef& laender, const QString& text)
 {
     const QString t = text.trimmed();
     for (int i = 1; i <= laender.Count(); ++i) {
-        if (t.compare(laender.Kurzname(i), Qt::CaseInsensitive) == 0 ||
-            t.compare(laender.ISO(i), Qt::CaseInsensitive) == 0 ||
-            t.compare(laender.BezeichnungLang(i), Qt::CaseInsensitive) == 0)
+        if (t.compare(laender.Kurzname(i), Qt::CaseInsensitive) == 0
+            || t.compare(laender.ISO(i), Qt::CaseInsensitive) == 0
+            || t.compare(laender.BezeichnungLang(i), Qt::CaseInsensitive) == 0)
             return i;
     }
     return 0;

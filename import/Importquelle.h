@@ -30,7 +30,11 @@ public:
 class TextImportquelle : public Importquelle
 {
 public:
-    TextImportquelle(Textleser& leser, QChar trennzeichen) : m_leser(leser), m_trennzeichen(trennzeichen) {}
+    TextImportquelle(Textleser& leser, QChar trennzeichen)
+        : m_leser(leser)
+        , m_trennzeichen(trennzeichen)
+    {
+    }
     bool Zeile(QStringList& felder) override { return m_leser.Datensatz(m_trennzeichen, felder); }
     bool AusTabelle() const override { return false; }
 

@@ -20,7 +20,10 @@ namespace {
 class OdsLeser
 {
 public:
-    explicit OdsLeser(TabellenmappeLeser& leser) : m_leser(leser) {}
+    explicit OdsLeser(TabellenmappeLeser& leser)
+        : m_leser(leser)
+    {
+    }
 
     // False when the content is no readable spreadsheet.
     bool Lesen(const QByteArray& inhalt)
@@ -83,8 +86,8 @@ private:
     {
         int spalte = 0;
         while (xml.readNextStartElement()) {
-            const bool zelle = xml.namespaceUri() == kTabelle &&
-                               (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell");
+            const bool zelle = xml.namespaceUri() == kTabelle
+                               && (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell");
             if (!zelle) {
                 xml.skipCurrentElement();
                 continue;

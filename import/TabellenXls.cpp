@@ -32,9 +32,9 @@ Mappenfehler FreexlFehler(int code)
 Tabellenmappe::Rohzelle Zelle(const FreeXL_CellValue& v)
 {
     Tabellenmappe::Rohzelle roh;
-    const QString text = (v.type == FREEXL_CELL_TEXT || v.type == FREEXL_CELL_SST_TEXT || v.type == FREEXL_CELL_DATE ||
-                          v.type == FREEXL_CELL_DATETIME || v.type == FREEXL_CELL_TIME) &&
-                                 v.value.text_value
+    const QString text = (v.type == FREEXL_CELL_TEXT || v.type == FREEXL_CELL_SST_TEXT || v.type == FREEXL_CELL_DATE
+                          || v.type == FREEXL_CELL_DATETIME || v.type == FREEXL_CELL_TIME)
+                                 && v.value.text_value
                              ? QString::fromUtf8(v.value.text_value)
                              : QString();
     switch (v.type) {
@@ -115,15 +115,15 @@ Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const Tab
             continue;
         unsigned int zeilen = 0;
         unsigned short spalten = 0;
-        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(b)) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &zeilen, &spalten) != FREEXL_OK)
+        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(b)) != FREEXL_OK
+            || freexl_worksheet_dimensions(handle, &zeilen, &spalten) != FREEXL_OK)
             return Mappenfehler::Beschaedigt;
         if (auswahl.Zeilen > 0)
             zeilen = std::min(zeilen, static_cast<unsigned int>(auswahl.Zeilen));
         std::vector<unsigned short> gewaehlt;
         for (unsigned short s = 0; s < spalten; ++s) {
-            if (auswahl.Spalten.empty() ||
-                std::find(auswahl.Spalten.begin(), auswahl.Spalten.end(), s + 1) != auswahl.Spalten.end())
+            if (auswahl.Spalten.empty()
+                || std::find(auswahl.Spalten.begin(), auswahl.Spalten.end(), s + 1) != auswahl.Spalten.end())
                 gewaehlt.push_back(s);
         }
         for (unsigned int r = 0; r < zeilen; ++r) {

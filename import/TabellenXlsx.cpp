@@ -30,7 +30,10 @@ bool A1Adresse(std::string_view a, int& zeile, int& spalte);
 class Zeichenketten : public iface::import_shared_strings
 {
 public:
-    explicit Zeichenketten(TabellenmappeLeser& leser) : m_leser(leser) {}
+    explicit Zeichenketten(TabellenmappeLeser& leser)
+        : m_leser(leser)
+    {
+    }
 
     size_t append(std::string_view s) override
     {
@@ -72,7 +75,10 @@ private:
 class Stile : public iface::import_styles
 {
 public:
-    explicit Stile(TabellenmappeLeser& leser) : m_leser(leser) {}
+    explicit Stile(TabellenmappeLeser& leser)
+        : m_leser(leser)
+    {
+    }
 
     void set_font_count(size_t) override {}
     void set_font_bold(bool) override {}
@@ -176,7 +182,10 @@ private:
 class Grundeinstellungen : public iface::import_global_settings
 {
 public:
-    explicit Grundeinstellungen(TabellenmappeLeser& leser) : m_leser(leser) {}
+    explicit Grundeinstellungen(TabellenmappeLeser& leser)
+        : m_leser(leser)
+    {
+    }
     void set_origin_date(int year, int month, int day) override
     {
         const QDate d(year, month, day);
@@ -198,7 +207,10 @@ class Tabelle;
 class Formel : public iface::import_formula
 {
 public:
-    explicit Formel(Tabelle& tabelle) : m_tabelle(tabelle) {}
+    explicit Formel(Tabelle& tabelle)
+        : m_tabelle(tabelle)
+    {
+    }
     void set_position(ss::row_t row, ss::col_t col) override
     {
         m_zeile = row;
@@ -235,7 +247,12 @@ private:
 class Tabelle : public iface::import_sheet
 {
 public:
-    Tabelle(TabellenmappeLeser& leser, int nummer) : m_leser(leser), m_nummer(nummer), m_formel(*this) {}
+    Tabelle(TabellenmappeLeser& leser, int nummer)
+        : m_leser(leser)
+        , m_nummer(nummer)
+        , m_formel(*this)
+    {
+    }
 
     iface::import_formula* get_formula() override { return &m_formel; }
 
@@ -342,7 +359,8 @@ public:
         const size_t doppelpunkt = range.find(':');
         ss::src_range_t ergebnis;
         ergebnis.first = resolve_address(range.substr(0, doppelpunkt));
-        ergebnis.last = doppelpunkt == std::string_view::npos ? ergebnis.first : resolve_address(range.substr(doppelpunkt + 1));
+        ergebnis.last = doppelpunkt == std::string_view::npos ? ergebnis.first
+                                                              : resolve_address(range.substr(doppelpunkt + 1));
         return ergebnis;
     }
 };
@@ -478,8 +496,8 @@ QStringList Blattpfade(const QByteArray& daten)
     }
     const qsizetype schraegstrich = mappe.lastIndexOf(u'/');
     const QString ordner = schraegstrich < 0 ? QString() : mappe.left(schraegstrich);
-    const QString relsPfad = (ordner.isEmpty() ? QString() : ordner + u'/') + QStringLiteral("_rels/") +
-                             mappe.mid(schraegstrich + 1) + QStringLiteral(".rels");
+    const QString relsPfad = (ordner.isEmpty() ? QString() : ordner + u'/') + QStringLiteral("_rels/")
+                             + mappe.mid(schraegstrich + 1) + QStringLiteral(".rels");
     QHash<QString, QString> ziele;
     if (ZipTeil(daten, relsPfad.toStdString(), teil))
         ziele = Beziehungen(teil);
@@ -665,8 +683,8 @@ void XlsxLesen(TabellenmappeLeser& leser, const QByteArray& paket)
     const QStringList pfade = Blattpfade(daten);
     for (qsizetype i = 0; i < pfade.size() && i < leser.Blattanzahl(); ++i) {
         QByteArray teil;
-        if (leser.BlattGewaehlt(static_cast<int>(i) + 1) && ZipTeil(daten, pfade[i].toStdString(), teil) &&
-            teil.contains("inlineStr"))
+        if (leser.BlattGewaehlt(static_cast<int>(i) + 1) && ZipTeil(daten, pfade[i].toStdString(), teil)
+            && teil.contains("inlineStr"))
             InlineTexteLesen(leser, static_cast<int>(i) + 1, teil);
     }
 }

@@ -27,8 +27,8 @@ Formatinfo FormatAusCode(const std::string& code)
     const qsizetype semikolon = c.indexOf(u';');
     if (semikolon >= 0)
         c = c.left(semikolon);
-    if (c.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 ||
-        c.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
+    if (c.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+        || c.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
         return f;
     static const QRegularExpression nurNullen(QStringLiteral("^0+$"));
     if (nurNullen.match(c).hasMatch()) {
@@ -235,8 +235,8 @@ Tabellenmappe::~Tabellenmappe() = default;
 bool IstTabellendatei(const QString& datei)
 {
     const QString endung = QFileInfo(datei).suffix().toUpper();
-    return endung == QLatin1String("XLS") || endung == QLatin1String("XLSX") || endung == QLatin1String("XLSM") ||
-           endung == QLatin1String("ODS");
+    return endung == QLatin1String("XLS") || endung == QLatin1String("XLSX") || endung == QLatin1String("XLSM")
+           || endung == QLatin1String("ODS");
 }
 
 std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QString& fehler, const Auswahl& auswahl,

@@ -23,9 +23,9 @@ struct Tabellenmappe::Rohzelle
     Art art = Leer;
     bool mitZeit = false; // Datum: the time of day counts
     size_t xf = 0;
-    double zahl = 0;      // Zahl, Wahrheit; Datum as days since 30.12.1899
-    uint32_t textNr = 0;  // GeteilterText
-    QString text;         // Text
+    double zahl = 0;     // Zahl, Wahrheit; Datum as days since 30.12.1899
+    uint32_t textNr = 0; // GeteilterText
+    QString text;        // Text
 };
 
 struct Tabellenmappe::Blatt

@@ -94,8 +94,8 @@ bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::v
         } else if (f.Landindex >= 0 && f.Landindex < laenderZeilen) {
             karte.SetzePLZIndex(f.Landindex, plz, static_cast<int16_t>(j));
             const int praefixNr = static_cast<int>(std::clamp(NumWert(f.PLZ.left(3)), 0.0, 999.0));
-            const QString& praefix = praefixTabelle[static_cast<size_t>(f.Landindex) * 1000
-                                                    + static_cast<size_t>(praefixNr)];
+            const QString& praefix =
+                praefixTabelle[static_cast<size_t>(f.Landindex) * 1000 + static_cast<size_t>(praefixNr)];
             karte.SetzePLZText(f.Landindex, plz, praefix.isEmpty() ? f.PLZ : praefix + f.PLZ.right(2));
         }
         gelesen = i - entfernt;
@@ -221,8 +221,8 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     int16_t c = 0;
     int16_t ausdehnung[4] = {};
     bool kopfHeil = (leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1])
-                        && leser.Int16(ausdehnung[2]) && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0
-                        && c >= 0 && static_cast<size_t>(c) * 60 <= leser.Rest());
+                     && leser.Int16(ausdehnung[2]) && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0 && c >= 0
+                     && static_cast<size_t>(c) * 60 <= leser.Rest());
     if (!kopfHeil) {
         n = 0;
         c = 0;
@@ -254,8 +254,7 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     int gelesen = 0;
     int entfernt = 0;
     int gemeldet = 0;
-    const bool flaechenHeil =
-        FlaechenLesen(leser, n, karte, praefixTabelle, fortschritt, gelesen, entfernt, gemeldet);
+    const bool flaechenHeil = FlaechenLesen(leser, n, karte, praefixTabelle, fortschritt, gelesen, entfernt, gemeldet);
     // Keep what was read; dropped placeholders and a broken last record go.
     karte.Flaechen.resize(static_cast<size_t>(gelesen) + 1);
     if (heil)
@@ -301,8 +300,8 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     int16_t n = 0;
     int16_t c = 0;
     int16_t ausdehnung[4] = {};
-    bool heil = leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1])
-                && leser.Int16(ausdehnung[2]) && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0 && c >= 0
+    bool heil = leser.Int16(n) && leser.Int16(ausdehnung[0]) && leser.Int16(ausdehnung[1]) && leser.Int16(ausdehnung[2])
+                && leser.Int16(ausdehnung[3]) && leser.Int16(c) && n >= 0 && c >= 0
                 && static_cast<size_t>(c) * 60 <= leser.Rest();
     if (heil) {
         QString satz;
@@ -328,8 +327,7 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     return true;
 }
 
-bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const clsKartenDef& laender,
-                    QString* fehler)
+bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const clsKartenDef& laender, QString* fehler)
 {
     const size_t n = flaechen.empty() ? 0 : flaechen.size() - 1;
     if (n > static_cast<size_t>(std::numeric_limits<int16_t>::max()) || laender.Count() > 32767) {
@@ -356,8 +354,8 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
                 *fehler = tr("Die Fläche %1 hat zu viele Punkte.").arg(i);
             return false;
         }
-        f.AnzPunkte = static_cast<int16_t>(std::clamp<size_t>(f.AnzPunkte < 0 ? 0 : static_cast<size_t>(f.AnzPunkte),
-                                                              0, f.Punkte.size()));
+        f.AnzPunkte = static_cast<int16_t>(
+            std::clamp<size_t>(f.AnzPunkte < 0 ? 0 : static_cast<size_t>(f.AnzPunkte), 0, f.Punkte.size()));
         if (f.AnzPunkte > 1 && f.Punkte[static_cast<size_t>(f.AnzPunkte - 1)] == f.Punkte[0])
             --f.AnzPunkte;
         f.Gx1 = 32000;

@@ -28,8 +28,8 @@ using KarteLadenFortschritt = std::function<void(double prozent)>;
 // a message naming the file, when nplz.txt or nkarte.dat is missing or
 // unreadable or nkarte.dat is empty: the program cannot start without them.
 // `heil`, when given, tells whether nkarte.dat was read whole.
-bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender,
-                Meldungen& meldungen, const KarteLadenFortschritt& fortschritt = {}, bool* heil = nullptr);
+bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDef& laender, Meldungen& meldungen,
+                const KarteLadenFortschritt& fortschritt = {}, bool* heil = nullptr);
 
 // Reads only the areas of a file in the layout of nkarte.dat (for example
 // the previous map okarte.dat) into a 1-based table, as stored (no

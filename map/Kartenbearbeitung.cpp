@@ -117,7 +117,7 @@ KartenPunkt Verzerrungsgitter::Abbilden(KartenPunkt p) const
     zelle(p.y, j, v);
     const int a = i + kKnoten;
     const int b = j + kKnoten;
-    const auto blend = [&](const double (&d)[2 * kKnoten + 1][2 * kKnoten + 1]) {
+    const auto blend = [&](const double(&d)[2 * kKnoten + 1][2 * kKnoten + 1]) {
         return (1 - u) * (1 - v) * d[a][b] + u * (1 - v) * d[a + 1][b] + (1 - u) * v * d[a][b + 1]
                + u * v * d[a + 1][b + 1];
     };
@@ -460,8 +460,7 @@ bool clsKartenbearbeitung::Transformieren(const QString& okarte, const QString& 
 
 // ---------------------------------------------------------------- files
 
-bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const clsKartenDef& laender,
-                  QString* fehler)
+bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const clsKartenDef& laender, QString* fehler)
 {
     const QDir ordner(programmordner);
     const QString ziel = ordner.filePath(QLatin1String(kKartenDatei));
@@ -528,8 +527,7 @@ bool StrassenSichern(const QString& programmordner, const clsGrundkarte& karte, 
     return false;
 }
 
-bool FlaechenExportieren(const QString& datei, const clsGrundkarte& karte, const clsKartenDef& laender,
-                         QString* fehler)
+bool FlaechenExportieren(const QString& datei, const clsGrundkarte& karte, const clsKartenDef& laender, QString* fehler)
 {
     QString text;
     for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {

@@ -18,8 +18,8 @@ class clsKartenDef;
 // finds, drags and snaps points in pixels.
 struct Pixelabbildung
 {
-    std::function<QPoint(int32_t x, int32_t y)> ZuPixel;       // map point to device pixel
-    std::function<KartenPunkt(double x, double y)> ZuKarte;    // device pixel to map point
+    std::function<QPoint(int32_t x, int32_t y)> ZuPixel;    // map point to device pixel
+    std::function<KartenPunkt(double x, double y)> ZuKarte; // device pixel to map point
 };
 
 // A control point of the warp: the grid node nearest to (x, y) moves to (zx, zy).
@@ -146,8 +146,7 @@ private:
 // renamed. KarteSichern keeps the previous nkarte.dat as okarte.dat; areas
 // are written with their own names, not with document labels. On failure
 // the previous files stay as they were and fehler holds a German message.
-bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const clsKartenDef& laender,
-                  QString* fehler);
+bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const clsKartenDef& laender, QString* fehler);
 bool StrassenSichern(const QString& programmordner, const clsGrundkarte& karte, QString* fehler);
 
 // "Export.txt": one line per area: code;name;BezX;BezY;country short name.

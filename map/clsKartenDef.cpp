@@ -8,9 +8,19 @@
 QString clsKartenDef::IsoCode(const QString& kurz)
 {
     static const std::array<std::pair<const char*, const char*>, 13> tabelle = {{
-        {"D", "DE"}, {"A", "AT"}, {"L", "LU"}, {"FL", "LI"}, {"B", "BE"},
-        {"F", "FR"}, {"E", "ES"}, {"P", "PT"}, {"I", "IT"}, {"SLO", "SI"},
-        {"UK", "GB"}, {"IRL", "IE"}, {"H", "HU"},
+        {"D", "DE"},
+        {"A", "AT"},
+        {"L", "LU"},
+        {"FL", "LI"},
+        {"B", "BE"},
+        {"F", "FR"},
+        {"E", "ES"},
+        {"P", "PT"},
+        {"I", "IT"},
+        {"SLO", "SI"},
+        {"UK", "GB"},
+        {"IRL", "IE"},
+        {"H", "HU"},
     }};
     for (const auto& [k, iso] : tabelle) {
         if (kurz.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)

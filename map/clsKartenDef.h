@@ -11,7 +11,10 @@ class clsKartenDef
 {
 public:
     // The options decide whether BezeichnungKurz shows ISO codes; may be null.
-    explicit clsKartenDef(const clsOptions* options = nullptr) : m_options(options) {}
+    explicit clsKartenDef(const clsOptions* options = nullptr)
+        : m_options(options)
+    {
+    }
 
     int Add(const QString& bezeichnungKurz, const QString& bezeichnungLang);
     void Clear() { m_laender.clear(); }

@@ -32,8 +32,7 @@ Ort* clsOrte::Item(int position)
     return position >= 1 && position <= Count() ? &m_orte[static_cast<size_t>(position - 1)] : nullptr;
 }
 
-void clsOrte::Add(const QString& name, int32_t einwohner, int16_t x, int16_t y, const QString& land,
-                  const QString& plz)
+void clsOrte::Add(const QString& name, int32_t einwohner, int16_t x, int16_t y, const QString& land, const QString& plz)
 {
     Ort ort{name, x, y, std::max(einwohner, 10), land, plz};
     for (Ort& o : m_orte) {

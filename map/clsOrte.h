@@ -59,7 +59,10 @@ struct clsOrt2
 class clsOrte2
 {
 public:
-    explicit clsOrte2(clsGrundkarte& karte) : m_karte(karte) {}
+    explicit clsOrte2(clsGrundkarte& karte)
+        : m_karte(karte)
+    {
+    }
     ~clsOrte2();
     clsOrte2(const clsOrte2&) = delete;
     clsOrte2& operator=(const clsOrte2&) = delete;

@@ -40,7 +40,8 @@ bool AlsBitmapSpeichern(const QImage& bild, const clsDokument& dok, const QStrin
     }
     if (!ok) {
         if (fehler) {
-            *fehler = QCoreApplication::translate("Bitmap", "Die Bitmap-Datei \"%1\" konnte nicht geschrieben werden: %2")
+            *fehler = QCoreApplication::translate("Bitmap",
+                                                  "Die Bitmap-Datei \"%1\" konnte nicht geschrieben werden: %2")
                           .arg(QDir::toNativeSeparators(ziel), datei.errorString());
         }
         return false;

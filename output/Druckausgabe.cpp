@@ -114,8 +114,8 @@ bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
         return true;
     const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);
     if (!ok) {
-        app.Meldung().Zeigen(tr("Das Dokument wurde nicht korrekt gedruckt."), tr("Druckerfehler:"),
-                             MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        app.Meldung().Zeigen(tr("Das Dokument wurde nicht korrekt gedruckt."), tr("Druckerfehler:"), MeldungKnoepfe::Ok,
+                             MeldungSymbol::Fehler);
     }
     app.EventPrintKarte(0, 0);
     return ok;

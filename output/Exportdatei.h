@@ -20,5 +20,6 @@ class Programmumgebung;
 
 // schreiben writes the content into the device and returns false when it
 // could not finish.
-bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben);
+bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei,
+                          const std::function<bool(QIODevice&)>& schreiben);
 bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const QByteArray& inhalt);

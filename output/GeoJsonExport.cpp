@@ -114,11 +114,21 @@ void JsonText(QByteArray& aus, const QString& text)
     aus += '"';
     for (const char c : text.toUtf8()) {
         switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\r"; break;
-        case '\t': aus += "\\t"; break;
+        case '"':
+            aus += "\\\"";
+            break;
+        case '\\':
+            aus += "\\\\";
+            break;
+        case '\n':
+            aus += "\\n";
+            break;
+        case '\r':
+            aus += "\\r";
+            break;
+        case '\t':
+            aus += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char puffer[8];
@@ -211,10 +221,19 @@ struct GeoUmrisse::Intern
     {
         GEOSContextHandle_t h = nullptr;
         GEOSGeometry* g = nullptr;
-        Geom(GEOSContextHandle_t kontext, GEOSGeometry* geometrie) : h(kontext), g(geometrie) {}
+        Geom(GEOSContextHandle_t kontext, GEOSGeometry* geometrie)
+            : h(kontext)
+            , g(geometrie)
+        {
+        }
         Geom(const Geom&) = delete;
         Geom& operator=(const Geom&) = delete;
-        Geom(Geom&& o) noexcept : h(o.h), g(o.g) { o.g = nullptr; }
+        Geom(Geom&& o) noexcept
+            : h(o.h)
+            , g(o.g)
+        {
+            o.g = nullptr;
+        }
         Geom& operator=(Geom&& o) noexcept
         {
             std::swap(g, o.g);
@@ -258,10 +277,12 @@ struct GeoUmrisse::Intern
                     GEOSGeom_destroy_r(h, l);
                 continue;
             }
-            if (GEOSGeometry* poly = GEOSGeom_createPolygon_r(h, schale, loecher.data(), static_cast<unsigned>(loecher.size())))
+            if (GEOSGeometry* poly = GEOSGeom_createPolygon_r(h, schale, loecher.data(),
+                                                              static_cast<unsigned>(loecher.size())))
                 teile.push_back(poly);
         }
-        return Halten(GEOSGeom_createCollection_r(h, GEOS_MULTIPOLYGON, teile.data(), static_cast<unsigned>(teile.size())));
+        return Halten(
+            GEOSGeom_createCollection_r(h, GEOS_MULTIPOLYGON, teile.data(), static_cast<unsigned>(teile.size())));
     }
 
     // The points of a GEOS ring, through `umrechnen` (map units to degrees or as they are).
@@ -357,8 +378,8 @@ struct GeoUmrisse::Intern
             if (typ == GEOS_POLYGON || typ == GEOS_MULTIPOLYGON)
                 flaechig.push_back(GEOSGeom_clone_r(h, teil));
         }
-        Geom sammlung = Halten(
-            GEOSGeom_createCollection_r(h, GEOS_GEOMETRYCOLLECTION, flaechig.data(), static_cast<unsigned>(flaechig.size())));
+        Geom sammlung = Halten(GEOSGeom_createCollection_r(h, GEOS_GEOMETRYCOLLECTION, flaechig.data(),
+                                                           static_cast<unsigned>(flaechig.size())));
         if (!sammlung)
             return sammlung;
         return Halten(GEOSUnaryUnion_r(h, sammlung.g));
@@ -380,7 +401,8 @@ struct GeoUmrisse::Intern
     }
 };
 
-GeoUmrisse::GeoUmrisse() : d(std::make_unique<Intern>())
+GeoUmrisse::GeoUmrisse()
+    : d(std::make_unique<Intern>())
 {
     d->h = GEOS_init_r();
     if (d->h) {
@@ -563,7 +585,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
     QByteArray aus;
     aus += "{\"type\":\"FeatureCollection\",\"name\":";
     JsonText(aus, QFileInfo(dok.Filename).completeBaseName().isEmpty() ? dok.Name
-                                                                         : QFileInfo(dok.Filename).completeBaseName());
+                                                                       : QFileInfo(dok.Filename).completeBaseName());
     aus += ",\"features\":[";
     bool erstes = true;
     auto featureAnfang = [&] {
@@ -595,7 +617,8 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += "},\"geometry\":";
         // The outline as the map draws it: edges shared within the territory cancel.
         const auto umriss = gebietsumrisse.find(g.Nr);
-        JsonGeometrie(aus, umriss == gebietsumrisse.end() ? std::vector<GeoPolygon>{} : umrisse.Polygone(umriss->second));
+        JsonGeometrie(aus,
+                      umriss == gebietsumrisse.end() ? std::vector<GeoPolygon>{} : umrisse.Polygone(umriss->second));
         aus += '}';
         if (!weiter(1))
             return {};
@@ -671,8 +694,7 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
         if (f.Melden)
             f.Melden(promille, 1000);
     };
-    const QByteArray text =
-        GeoJsonText(dok, mitPostleitzahlen, umrisse, fortschritt, [&f] { return f.Abbruch; });
+    const QByteArray text = GeoJsonText(dok, mitPostleitzahlen, umrisse, fortschritt, [&f] { return f.Abbruch; });
     if (f.Abbruch) {
         f.Abbruch = false;
         app.EventWait(QString());

@@ -130,9 +130,9 @@ QString Flaechenzeile(const QString& punkte, const QString& adresse, const QStri
 {
     const QString link = HtmlLink(adresse);
     const QString t = HtmlText(text);
-    return QStringLiteral("      <area shape=\"poly\" coords=\"") + punkte + QLatin1Char('"') +
-           (link.isEmpty() ? QString() : QStringLiteral(" href=\"") + HtmlText(link) + QLatin1Char('"')) +
-           QStringLiteral(" alt=\"") + t + QStringLiteral("\" title=\"") + t + QStringLiteral("\"/>");
+    return QStringLiteral("      <area shape=\"poly\" coords=\"") + punkte + QLatin1Char('"')
+           + (link.isEmpty() ? QString() : QStringLiteral(" href=\"") + HtmlText(link) + QLatin1Char('"'))
+           + QStringLiteral(" alt=\"") + t + QStringLiteral("\" title=\"") + t + QStringLiteral("\"/>");
 }
 
 } // namespace
@@ -160,11 +160,21 @@ QString HtmlText(const QString& text)
             ++i;
         }
         switch (u) {
-        case '&': aus += QStringLiteral("&amp;"); break;
-        case '<': aus += QStringLiteral("&lt;"); break;
-        case '>': aus += QStringLiteral("&gt;"); break;
-        case '"': aus += QStringLiteral("&quot;"); break;
-        case '\'': aus += QStringLiteral("&#39;"); break;
+        case '&':
+            aus += QStringLiteral("&amp;");
+            break;
+        case '<':
+            aus += QStringLiteral("&lt;");
+            break;
+        case '>':
+            aus += QStringLiteral("&gt;");
+            break;
+        case '"':
+            aus += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            aus += QStringLiteral("&#39;");
+            break;
         default:
             if (u < 32 || u > 126)
                 aus += QStringLiteral("&#%1;").arg(static_cast<uint>(u));
@@ -184,8 +194,8 @@ QString HtmlLink(const QString& adresse)
         a = QStringLiteral("http://") + a;
     const QUrl url(a, QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
-    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https") &&
-                           schema != QLatin1String("mailto")))
+    if (!url.isValid()
+        || (schema != QLatin1String("http") && schema != QLatin1String("https") && schema != QLatin1String("mailto")))
         return {};
     return a;
 }
@@ -211,10 +221,12 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
         QStringLiteral("<body>"),
         QStringLiteral("<div>"),
         QString(),
-        QStringLiteral("    <img src=\"") + HtmlText(QString::fromLatin1(QUrl::toPercentEncoding(titel + QStringLiteral(".bmp")))) +
-            QStringLiteral("\" width=\"%1\" height=\"%2\" usemap=\"#PLZKarte\" alt=\"PLZ-Karte\" title=\"PLZ-Karte\"/>")
-                .arg(flaeche.width())
-                .arg(flaeche.height()),
+        QStringLiteral("    <img src=\"")
+            + HtmlText(QString::fromLatin1(QUrl::toPercentEncoding(titel + QStringLiteral(".bmp"))))
+            + QStringLiteral(
+                  "\" width=\"%1\" height=\"%2\" usemap=\"#PLZKarte\" alt=\"PLZ-Karte\" title=\"PLZ-Karte\"/>")
+                  .arg(flaeche.width())
+                  .arg(flaeche.height()),
         QStringLiteral("    <map id=\"PLZKarte\">"),
     };
 
@@ -286,8 +298,8 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     zeilen << QStringLiteral("    </map>") << QString() << QStringLiteral("  </div>") << QStringLiteral("</body>")
            << QStringLiteral("</html>");
 
-    const bool ok = ExportdateiSchreiben(
-        app, dateiname, (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    const bool ok = ExportdateiSchreiben(app, dateiname,
+                                         (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     app.EventWait(QString());
     return ok;
 }

@@ -234,8 +234,8 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname)
     // text and colour of a territory number instead of giving a range.
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        aus.Zeile({OhneZeilenumbruch(g->Text), QString::number(g->Nr), FarbeZuText(g->Color),
-                   QStringLiteral("Gebiet")});
+        aus.Zeile(
+            {OhneZeilenumbruch(g->Text), QString::number(g->Nr), FarbeZuText(g->Color), QStringLiteral("Gebiet")});
     }
     return aus.Ende();
 }

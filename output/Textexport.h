@@ -39,9 +39,9 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname);
 // The extra columns and the territory of the postal-code list.
 struct PLZExportAuswahl
 {
-    int GebAuswahl = -1;      // territory number, -1 for every territory
-    bool Bezeichnung = true;  // column "Ort"
-    bool Gebiet = true;       // column "PLZ-Bereich"
-    bool PLZDaten = true;     // column "PLZ-Daten"
+    int GebAuswahl = -1;     // territory number, -1 for every territory
+    bool Bezeichnung = true; // column "Ort"
+    bool Gebiet = true;      // column "PLZ-Bereich"
+    bool PLZDaten = true;    // column "PLZ-Daten"
 };
 bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswahl& auswahl);

@@ -8,8 +8,8 @@ namespace {
 
 uint32_t Schluessel(int16_t x, int16_t y)
 {
-    return static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int32_t>(x) + 32768)) << 16 |
-           static_cast<uint16_t>(static_cast<int32_t>(y) + 32768);
+    return static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int32_t>(x) + 32768)) << 16
+           | static_cast<uint16_t>(static_cast<int32_t>(y) + 32768);
 }
 
 KartenPunkt Punkt(uint32_t schluessel)
@@ -44,8 +44,8 @@ int Lage(int64_t px, int64_t py, const Kartenring& ring)
         const int64_t xi = 2 * ring[i].x, yi = 2 * ring[i].y;
         const int64_t xj = 2 * ring[j].x, yj = 2 * ring[j].y;
         const int64_t kreuz = (xj - xi) * (py - yi) - (yj - yi) * (px - xi);
-        if (kreuz == 0 && px >= std::min(xi, xj) && px <= std::max(xi, xj) && py >= std::min(yi, yj) &&
-            py <= std::max(yi, yj))
+        if (kreuz == 0 && px >= std::min(xi, xj) && px <= std::max(xi, xj) && py >= std::min(yi, yj)
+            && py <= std::max(yi, yj))
             return 0;
         if ((yi > py) != (yj > py)) {
             // The edge crosses the horizontal through the point right of it.
@@ -84,7 +84,9 @@ int Innen(const Ringdaten& a, const Ringdaten& b)
 std::vector<Grenzsegment> Geknotet(const std::vector<Grenzsegment>& segmente)
 {
     // The corners by cells of 16 x 16 map units.
-    auto zelle = [](int x, int y) { return static_cast<uint32_t>((x + 32768) >> 4) << 12 | static_cast<uint32_t>((y + 32768) >> 4); };
+    auto zelle = [](int x, int y) {
+        return static_cast<uint32_t>((x + 32768) >> 4) << 12 | static_cast<uint32_t>((y + 32768) >> 4);
+    };
     std::vector<std::pair<uint32_t, KartenPunkt>> ecken;
     ecken.reserve(2 * segmente.size());
     for (const Grenzsegment& s : segmente) {
@@ -92,7 +94,8 @@ std::vector<Grenzsegment> Geknotet(const std::vector<Grenzsegment>& segmente)
         ecken.push_back({zelle(s.x2, s.y2), {s.x2, s.y2}});
     }
     std::sort(ecken.begin(), ecken.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : Schluessel(a.second.x, a.second.y) < Schluessel(b.second.x, b.second.y);
+        return a.first != b.first ? a.first < b.first
+                                  : Schluessel(a.second.x, a.second.y) < Schluessel(b.second.x, b.second.y);
     });
 
     std::vector<uint64_t> stuecke; // both end points, smaller first, packed
@@ -201,7 +204,7 @@ bool UmrissPolygone(const std::vector<Grenzsegment>& eingabe, std::vector<Karten
     }
     auto gegenueber = [&](int kante, int ecke) {
         return ende[2 * static_cast<size_t>(kante)] == ecke ? ende[2 * static_cast<size_t>(kante) + 1]
-                                                             : ende[2 * static_cast<size_t>(kante)];
+                                                            : ende[2 * static_cast<size_t>(kante)];
     };
     // Where more than two edges meet, they are ordered by direction
     // (counter-clockwise); two in the same direction lie on each other.

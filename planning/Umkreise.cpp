@@ -105,7 +105,8 @@ struct Flaechenraster::Daten
     Raster Gitter;
 };
 
-Flaechenraster::Flaechenraster(const clsGrundkarte& karte) : m_d(std::make_unique<Daten>())
+Flaechenraster::Flaechenraster(const clsGrundkarte& karte)
+    : m_d(std::make_unique<Daten>())
 {
     m_d->Karte = &karte;
     std::vector<int> alle(static_cast<size_t>(std::max(karte.AnzahlFlaechen(), 0)));
@@ -347,8 +348,8 @@ void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
                 }
             }
         }
-        const int16_t dessen =
-            frueher > 0 ? gebiete.Gebgruppe(fahnen.Item(frueher).PLZ, fahnen.Item(frueher).karteidx) : 0;
+        const int16_t dessen = frueher > 0 ? gebiete.Gebgruppe(fahnen.Item(frueher).PLZ, fahnen.Item(frueher).karteidx)
+                                           : 0;
         if (dessen >= 1) {
             gebiete.AddGebgruppen(f.PLZ, f.PLZ, f.karteidx, dessen);
             neu = false;

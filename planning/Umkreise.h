@@ -72,9 +72,9 @@ bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok);
 
 struct Vertriebsgebietsvorgaben
 {
-    int Km = 50;                 // maximum radius, 1..30000 (the radius computation stops at 9999)
-    bool Zusammenfassen = true;  // flags with one text form one territory
-    bool Einfarbig = true;       // all new territories in Farbe, else in their flag's colour
+    int Km = 50;                // maximum radius, 1..30000 (the radius computation stops at 9999)
+    bool Zusammenfassen = true; // flags with one text form one territory
+    bool Einfarbig = true;      // all new territories in Farbe, else in their flag's colour
     uint32_t Farbe = 0xFFFFFF;
 };
 

@@ -131,8 +131,8 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
     // Read first: a missing or broken file leaves the values as they are.
     Vorwahltabelle plz{};
     if (VorwahlenLesen(datei, plz) != VorwahlLesen::Gelesen) {
-        dok.App().Meldung().Zeigen(Text("Übertragungsfehler!"), Einstellungen::Anwendungstitel(),
-                                   MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        dok.App().Meldung().Zeigen(Text("Übertragungsfehler!"), Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok,
+                                   MeldungSymbol::Fehler);
         return false;
     }
 

@@ -34,7 +34,8 @@ bool Kastenraster::Frei(const QRectF& roh) const
     Zellen(r, x1, y1, x2, y2);
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            for (const uint32_t i : m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)]) {
+            for (const uint32_t i :
+                 m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)]) {
                 const QRectF& k = m_kaesten[i];
                 // Touching edges keep the gap: only a true overlap counts.
                 if (r.left() < k.right() && k.left() < r.right() && r.top() < k.bottom() && k.top() < r.bottom())
@@ -54,6 +55,7 @@ void Kastenraster::Belegen(const QRectF& roh)
     Zellen(r, x1, y1, x2, y2);
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x)
-            m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)].push_back(nummer);
+            m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)].push_back(
+                nummer);
     }
 }

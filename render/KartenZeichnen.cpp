@@ -185,7 +185,8 @@ public:
         if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
             m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.Auffrischen();
-        if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol) && m_haken.Suche)
+        if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol)
+            && m_haken.Suche)
             m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         if (m_dok.EntfAnzeigen && m_haken.Messpunkt)
             m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
@@ -339,7 +340,8 @@ public:
                 if (g > 0)
                     folge.emplace_back(g, i);
             }
-            std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::stable_sort(folge.begin(), folge.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
             Flaechenlage l;
             for (const auto& [groesse, i] : folge) {
                 Flaechenlage l0;
@@ -371,8 +373,7 @@ public:
                 QRectF r;
                 if (!SchildVermessen(i, m_vollclip, r))
                     continue;
-                if (setzen(r, Beschriftungsart::Schild, i, 0, 0,
-                           m_grund.StrassenLabels[static_cast<size_t>(i)].Text))
+                if (setzen(r, Beschriftungsart::Schild, i, 0, 0, m_grund.StrassenLabels[static_cast<size_t>(i)].Text))
                     m_plan.Schilder[static_cast<size_t>(i)] = 0;
             }
         }
@@ -448,10 +449,9 @@ private:
             // Points that land on the pixel of their predecessor add nothing
             // to the picture; the stored outline is not touched.
             const int n = PunkteAbbilden(m_s, schnell, fl.Punkte.data(), fl.AnzPunkte, punkte);
-            const clsGebiet* gebiet =
-                static_cast<size_t>(g) < nachNummer.size() && nachNummer[static_cast<size_t>(g)]
-                    ? nachNummer[static_cast<size_t>(g)]
-                    : keines;
+            const clsGebiet* gebiet = static_cast<size_t>(g) < nachNummer.size() && nachNummer[static_cast<size_t>(g)]
+                                          ? nachNummer[static_cast<size_t>(g)]
+                                          : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
             uint32_t fuellung = gebiet->Color;
             if (m_dok.DatenAnzeigen == 1
@@ -515,9 +515,12 @@ private:
             const double b = m_z.TextHoehe(l.Text) / 2;
             const double c = m_z.TextHoehe(l.Text) / 1.5;
             const QPoint ecken[] = {
-                {RundenInt(p.x() - a), RundenInt(p.y() - b)}, {p.x(), RundenInt(p.y() - c)},
-                {RundenInt(p.x() + a), RundenInt(p.y() - b)}, {RundenInt(p.x() + a), RundenInt(p.y() + b)},
-                {p.x(), RundenInt(p.y() + c)},                {RundenInt(p.x() - a), RundenInt(p.y() + b)},
+                {RundenInt(p.x() - a), RundenInt(p.y() - b)},
+                {p.x(), RundenInt(p.y() - c)},
+                {RundenInt(p.x() + a), RundenInt(p.y() - b)},
+                {RundenInt(p.x() + a), RundenInt(p.y() + b)},
+                {p.x(), RundenInt(p.y() + c)},
+                {RundenInt(p.x() - a), RundenInt(p.y() + b)},
             };
             m_z.Polygon(ecken, 6);
             const double oben = p.y() - b;
@@ -605,8 +608,8 @@ private:
         for (size_t i = ab; i < segmente.size(); ++i) {
             const Grenzsegment& g = segmente[i];
             // Segments of layer files from elsewhere need not have the smaller x first.
-            if (!m_s.Sichtbar(std::min(g.x1, g.x2), std::min(g.y1, g.y2), std::max(g.x1, g.x2),
-                              std::max(g.y1, g.y2), m_clip))
+            if (!m_s.Sichtbar(std::min(g.x1, g.x2), std::min(g.y1, g.y2), std::max(g.x1, g.x2), std::max(g.y1, g.y2),
+                              m_clip))
                 continue;
             const QPoint a = m_s.Punkt(g.x1, g.y1);
             const QPoint b = m_s.Punkt(g.x2, g.y2);
@@ -639,9 +642,9 @@ private:
             } else {
                 Segmente(layer->Grenzen, 0, layer->Font.Color);
                 m_z.SetzeSchrift(Schrift(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
-                const std::vector<int8_t>* plan =
-                    m_plan.Aktiv && static_cast<size_t>(j) < m_plan.Layer.size() ? &m_plan.Layer[static_cast<size_t>(j)]
-                                                                                 : nullptr;
+                const std::vector<int8_t>* plan = m_plan.Aktiv && static_cast<size_t>(j) < m_plan.Layer.size()
+                                                      ? &m_plan.Layer[static_cast<size_t>(j)]
+                                                      : nullptr;
                 for (size_t i = 0; i < layer->Bezeichnungen.size(); ++i) {
                     const LayerBezeichnung& b = layer->Bezeichnungen[i];
                     if (b.x == 0 || b.y == 0 || (m_plan.Aktiv && (!plan || Beschriftungsplan::Wert(*plan, i) < 0)))
@@ -751,7 +754,8 @@ private:
             z.y = y;
             z.Drucken = y + th < hoehe;
             if (z.Drucken) {
-                l.Kasten = l.Kasten.isNull() ? QRectF(links, y, breite, th) : l.Kasten.united(QRectF(links, y, breite, th));
+                l.Kasten = l.Kasten.isNull() ? QRectF(links, y, breite, th)
+                                             : l.Kasten.united(QRectF(links, y, breite, th));
                 y += th; // the printed line moves the position down
             }
         };
@@ -895,7 +899,8 @@ private:
         const double co = m_s.co;
         const double s = m_karte.OrteFont.Size;
         l.groesse = std::max(
-            std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8) * s / 8, 1000.0),
+            std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8) * s / 8,
+                     1000.0),
             0.001);
         m_z.SetzeSchrift(Schrift(m_karte.OrteFont, l.groesse));
         l.px = m_s.X(o->X);
@@ -947,9 +952,8 @@ private:
             return false;
         double mx, my;
         Kartenpunkt(x, y, mx, my);
-        return std::any_of(it->second.begin(), it->second.end(), [&](int i) {
-            return FlaecheEnthaelt(m_grund.Flaechen[static_cast<size_t>(i)], mx, my);
-        });
+        return std::any_of(it->second.begin(), it->second.end(),
+                           [&](int i) { return FlaecheEnthaelt(m_grund.Flaechen[static_cast<size_t>(i)], mx, my); });
     }
 
     // The label of area i moved to place lage (0: where it always stood);
@@ -1130,8 +1134,8 @@ private:
     double m_fw0 = 0;
     double m_fmin = 0;
     double m_fgesetzt = -1;
-    std::vector<Flaechenplatz> m_flaechenlagen; // placed area labels, in the order placed
-    std::vector<QPointF> m_gebietsversatz;      // of each placed territory label from its point
+    std::vector<Flaechenplatz> m_flaechenlagen;                  // placed area labels, in the order placed
+    std::vector<QPointF> m_gebietsversatz;                       // of each placed territory label from its point
     std::unordered_map<int, std::vector<int>> m_gebietsflaechen; // areas by territory number, when asked
     std::vector<QLine> m_linien;
 };
@@ -1205,8 +1209,8 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
 {
     const double b = geraet.Drucker ? geraet.Druckerfaktor : zoom;
     static const QRegularExpression datum(QStringLiteral("#Datum#"), QRegularExpression::CaseInsensitiveOption);
-    const QString inhalt =
-        QString(text.Text).replace(datum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString inhalt = QString(text.Text).replace(datum,
+                                                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     z.SetzeSchrift(Schrift(text.Font, text.Font.Size * zoom * t));
     const double breite = z.TextBreite(inhalt);
     const double hoehe = z.TextHoehe(inhalt);

@@ -20,11 +20,11 @@ class clsText;
 // clipping rectangle of the pass.
 struct ZeichenHaken
 {
-    using Schritt = std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, clsDokument&,
-                                       clsKarte&, double zoom)>;
-    Schritt Fahnen;    // the flags, when the view shows them
-    Schritt Suche;     // marks of the current search
-    Schritt Messpunkt; // the distance marker
+    using Schritt = std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, clsDokument&, clsKarte&,
+                                       double zoom)>;
+    Schritt Fahnen;      // the flags, when the view shows them
+    Schritt Suche;       // marks of the current search
+    Schritt Messpunkt;   // the distance marker
     Schritt Bearbeitung; // markers of the map maintenance tool (only while it is open)
     // A symbol picture in a colour, centred on x, its top at oben, hoehe
     // pixels high with its own aspect ratio (legend entries).
@@ -62,8 +62,8 @@ void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& kar
 // The boxes the legend and the scale bar will cover, frame included; they
 // set the font of the surface (and the legend the automatic texts of the
 // classes).
-QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                      int32_t fx2, int32_t fy2, double zoom, double kreisF = 0, double kreisCo = 1);
+QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2,
+                      int32_t fy2, double zoom, double kreisF = 0, double kreisCo = 1);
 QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2, int32_t fy2,
                       double zoom, double f);
 

@@ -218,8 +218,8 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
 
 } // namespace
 
-QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                      int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
+QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2,
+                      int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
     const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom, kreisF, kreisCo);
     return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + m.b + 6 * m.w) + 1, RundenInt(m.y + m.n * m.h) + 1)};

@@ -228,9 +228,8 @@ Rasterung* QtZeichenflaeche::SchnellerText()
 {
     // Into a plain picture the kept glyph masks are copied directly; lines
     // under or through the text and every other device take the painter.
-    return m_bild && m_bild->format() == QImage::Format_RGB32 && !m_font.underline() && !m_font.strikeOut()
-               ? Schnell()
-               : nullptr;
+    return m_bild && m_bild->format() == QImage::Format_RGB32 && !m_font.underline() && !m_font.strikeOut() ? Schnell()
+                                                                                                            : nullptr;
 }
 
 void QtZeichenflaeche::MaskeAusgeben(Rasterung& r, Textsatz::Zeile& zeile, double y, QRgb farbe)
@@ -251,8 +250,7 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     bool painter = false;
     double y = CurrentY;
     const auto zeileAusgeben = [&](const QString& zeile) {
-        const std::shared_ptr<Textsatz::Zeile> gesetzt =
-            r ? Textsatz::Hier().ZeileWiederholt(Satz(), zeile) : nullptr;
+        const std::shared_ptr<Textsatz::Zeile> gesetzt = r ? Textsatz::Hier().ZeileWiederholt(Satz(), zeile) : nullptr;
         if (gesetzt) {
             MaskeAusgeben(*r, *gesetzt, y, rgb);
         } else {

@@ -250,8 +250,10 @@ void Rasterung::Linie(QPoint a, QPoint b, int breite, QRgb farbe)
         }
         if (t0 > t1)
             return;
-        const QPoint neuA(static_cast<int>(std::lround(a.x() + t0 * dx)), static_cast<int>(std::lround(a.y() + t0 * dy)));
-        const QPoint neuB(static_cast<int>(std::lround(a.x() + t1 * dx)), static_cast<int>(std::lround(a.y() + t1 * dy)));
+        const QPoint neuA(static_cast<int>(std::lround(a.x() + t0 * dx)),
+                          static_cast<int>(std::lround(a.y() + t0 * dy)));
+        const QPoint neuB(static_cast<int>(std::lround(a.x() + t1 * dx)),
+                          static_cast<int>(std::lround(a.y() + t1 * dy)));
         a = neuA;
         b = neuB;
     }

@@ -75,7 +75,7 @@ private:
     qsizetype m_bpl;
     QRect m_clip;
     std::vector<Kante> m_kanten;
-    std::vector<double> m_schnitte;     // the crossings, line by line
-    std::vector<int> m_zeilenanfang;    // where each line's crossings begin
+    std::vector<double> m_schnitte;  // the crossings, line by line
+    std::vector<int> m_zeilenanfang; // where each line's crossings begin
     std::vector<int> m_schreibstelle;
 };

@@ -90,8 +90,8 @@ void Textsatz::Leeren()
 
 Textsatz::Schrift* Textsatz::SchriftFuer(const QFont& font, const QPaintDevice& geraet)
 {
-    const QString schluessel = font.key() + QLatin1Char('@') + QString::number(geraet.logicalDpiX())
-                               + QLatin1Char('x') + QString::number(geraet.logicalDpiY());
+    const QString schluessel = font.key() + QLatin1Char('@') + QString::number(geraet.logicalDpiX()) + QLatin1Char('x')
+                               + QString::number(geraet.logicalDpiY());
     if (const auto it = m_schriften.find(schluessel); it != m_schriften.end())
         return it->second.get();
     if (m_schriften.size() >= kMaxSchriften) {

@@ -63,10 +63,7 @@ public:
     // Where the ink of a line of text printed at (0, 0) lies (its glyphs
     // without the room the font keeps above and below them); the whole line
     // box where the surface cannot tell.
-    virtual QRectF TextUmriss(const QString& zeile) const
-    {
-        return {0, 0, TextBreite(zeile), TextHoehe(zeile)};
-    }
+    virtual QRectF TextUmriss(const QString& zeile) const { return {0, 0, TextBreite(zeile), TextHoehe(zeile)}; }
     // A number that stands for the current font on this device for as long
     // as the program runs: measurements taken under the same number hold
     // again. 0 when the surface cannot tell (nothing may be kept then).

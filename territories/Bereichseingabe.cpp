@@ -36,7 +36,7 @@ struct Eingabezeile
     int Gebiet = 0;
     QString Von;
     QString Bis;
-    QString Land;     // short name as typed; empty: none given
+    QString Land;          // short name as typed; empty: none given
     bool OhneLand = false; // "TERRITORY;FROM;TO": no country at all (country 1 when applied)
     bool Standardland = false;
 };
@@ -132,7 +132,9 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
     std::sort(flaechen.begin(), flaechen.end());
     flaechen.erase(std::unique(flaechen.begin(), flaechen.end()), flaechen.end());
     auto name = [&g](int nr) {
-        return tr("Nr. %1 \"%2\"").arg(nr).arg(g.ItemNr(nr)->Bezeichnung().replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        return tr("Nr. %1 \"%2\"")
+            .arg(nr)
+            .arg(g.ItemNr(nr)->Bezeichnung().replace(QLatin1String("\r\n"), QLatin1String(" ")));
     };
     for (const QString& zeile : Listenzeilen(bereichsliste)) {
         const QStringList f = zeile.split(u';');
@@ -166,8 +168,9 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
         if (alle == 0)
             was = tr("entfällt, er enthält kein PLZ-Gebiet der Karte");
         else if (fremde == alle)
-            was = ziele.isEmpty() ? tr("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
-                                  : tr("entfällt, seine PLZ-Gebiete gehören zu %1").arg(ziele.join(QStringLiteral(", ")));
+            was = ziele.isEmpty()
+                      ? tr("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
+                      : tr("entfällt, seine PLZ-Gebiete gehören zu %1").arg(ziele.join(QStringLiteral(", ")));
         else
             was = tr("%1 von %2 PLZ-Gebieten gehören zu %3")
                       .arg(fremde)
@@ -218,8 +221,8 @@ QString BereicheAusEingabe(const clsGebiete& g, int nr, const QString& eingabe)
         const Eingabezeile e = Zerlegen(zeile, nr);
         int land = 0;
         const QString kurz = LandText(g, e, land);
-        ergebnis += Fuenf(e.Gebiet) + QLatin1Char(';') + Normalisiert(g, e, e.Von) + QLatin1Char(';') +
-                    Normalisiert(g, e, e.Bis) + QLatin1Char(';') + kurz + QStringLiteral("\r\n");
+        ergebnis += Fuenf(e.Gebiet) + QLatin1Char(';') + Normalisiert(g, e, e.Von) + QLatin1Char(';')
+                    + Normalisiert(g, e, e.Bis) + QLatin1Char(';') + kurz + QStringLiteral("\r\n");
     }
     return ergebnis;
 }

@@ -70,9 +70,11 @@ Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Z
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const int32_t plz = f.PLZNummer();
         const bool inTabelle = f.Landindex >= 0 && f.Landindex < g.LaenderZeilen() && plz >= 0 && plz <= 99999;
-        const int16_t alt =
-            inTabelle ? vorher.Tabelle[static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz)] : 0;
-        if (alt == g.Gebgruppe(plz, f.Landindex) && nachher.Farben[static_cast<size_t>(i)] == vorher.Farben[static_cast<size_t>(i)])
+        const int16_t alt = inTabelle
+                                ? vorher.Tabelle[static_cast<size_t>(f.Landindex) * 100000 + static_cast<size_t>(plz)]
+                                : 0;
+        if (alt == g.Gebgruppe(plz, f.Landindex)
+            && nachher.Farben[static_cast<size_t>(i)] == vorher.Farben[static_cast<size_t>(i)])
             continue;
         x1 = std::min<int>(x1, f.Gx1);
         y1 = std::min<int>(y1, f.Gy1);

@@ -23,8 +23,8 @@ class clsKarte;
 struct Zuordnungsstand
 {
     std::vector<int16_t> Tabelle;
-    std::vector<int32_t> Farben;  // fill colour of every area (1-based)
-    QStringList Stufen;           // texts of the colour classes
+    std::vector<int32_t> Farben; // fill colour of every area (1-based)
+    QStringList Stufen;          // texts of the colour classes
 };
 
 Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok);

@@ -13,8 +13,8 @@ class clsGebiete;
 
 struct GebieteErstellenWahl
 {
-    int Stellen = 0;       // leading digits per territory, 0..3 (0: one per country)
-    bool Farbig = false;   // palette colours instead of one colour
+    int Stellen = 0;     // leading digits per territory, 0..3 (0: one per country)
+    bool Farbig = false; // palette colours instead of one colour
     uint32_t Einzelfarbe = 0;
     std::array<uint32_t, 10> Palette{}; // the options' colours 0..9
     bool Untergliedern = false;         // subdivide the territories there were

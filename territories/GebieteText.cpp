@@ -64,7 +64,7 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
 {
     AddGebietsGruppe(clsGebGruppe{});
 
-    const QChar trenner = bereichsliste.contains(u'\t') ? QChar(u'\t')
+    const QChar trenner = bereichsliste.contains(u'\t')  ? QChar(u'\t')
                           : bereichsliste.contains(u';') ? QChar(u';')
                                                          : QChar(u' ');
 
@@ -159,14 +159,15 @@ void clsGebiete::GebietezuText(QString& gebietsliste, QString& bereichsliste) co
         // A lone line break would split the line; it travels as a break too.
         text.replace(u'\r', QLatin1String("<BR/>"));
         text.replace(u'\n', QLatin1String("<BR/>"));
-        gebietsliste += QStringLiteral("%1;%2;%3;%4;%5;%6").arg(g.X).arg(g.Y).arg(g.Nr).arg(text).arg(g.Color).arg(g.URL) +
-                        kZeilenende;
+        gebietsliste +=
+            QStringLiteral("%1;%2;%3;%4;%5;%6").arg(g.X).arg(g.Y).arg(g.Nr).arg(text).arg(g.Color).arg(g.URL)
+            + kZeilenende;
     }
     bereichsliste.clear();
     for (const clsGebGruppe& b : m_gruppen) {
         const QString land = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungKurz(b.karteidx) : QString();
-        bereichsliste += Fuenfstellig(b.Gruppe) + QLatin1Char(';') + Fuenfstellig(b.Von) + QLatin1Char(';') +
-                         Fuenfstellig(b.Bis) + QLatin1Char(';') + land + kZeilenende;
+        bereichsliste += Fuenfstellig(b.Gruppe) + QLatin1Char(';') + Fuenfstellig(b.Von) + QLatin1Char(';')
+                         + Fuenfstellig(b.Bis) + QLatin1Char(';') + land + kZeilenende;
     }
 }
 
@@ -203,8 +204,8 @@ QString clsGebiete::PLZGebieteNeuBerechnen(const std::function<int(int land, int
     QString ergebnis;
     auto zeile = [&](int gebiet, int32_t von, int32_t bis, int land) {
         const QString kurz = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungKurz(land) : QString();
-        ergebnis += QStringLiteral("%1").arg(gebiet, stellen, 10, QLatin1Char('0')) + QLatin1Char(';') + Fuenfstellig(von) + QLatin1Char(';') + Fuenfstellig(bis) +
-                    QLatin1Char(';') + kurz + kZeilenende;
+        ergebnis += QStringLiteral("%1").arg(gebiet, stellen, 10, QLatin1Char('0')) + QLatin1Char(';')
+                    + Fuenfstellig(von) + QLatin1Char(';') + Fuenfstellig(bis) + QLatin1Char(';') + kurz + kZeilenende;
     };
 
     size_t laufAnfang = 0;

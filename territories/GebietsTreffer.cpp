@@ -101,8 +101,8 @@ bool clsGebiete::GebietAusrichten(int position, double dx, double dy, const Gebi
 {
     if (position < 1 || position > Count() || ansicht.dX <= 0 || ansicht.dY <= 0)
         return false;
-    const double k = clsKarte::Fit(ansicht.x2 - ansicht.x1, ansicht.y2 - ansicht.y1, ansicht.dX, ansicht.dY)
-                     * ansicht.F * ansicht.Zoom;
+    const double k = clsKarte::Fit(ansicht.x2 - ansicht.x1, ansicht.y2 - ansicht.y1, ansicht.dX, ansicht.dY) * ansicht.F
+                     * ansicht.Zoom;
     if (!(k > 0) || !std::isfinite(k))
         return false;
     clsGebiet& g = *Item(position);
@@ -138,8 +138,8 @@ int clsGebiete::GebietFinden(const GebietsAnsicht& ansicht, double x, double y, 
         const double v = m_umgebung.DatenWert ? m_umgebung.DatenWert(f.Landindex, plz) : 0.0;
         const QString plzText = karte->PLZText(f.Landindex, plz);
         if (v != 0) {
-            text = plzText + QLatin1Char(' ') + f.Name.trimmed() + QStringLiteral(" (") +
-                   WertFormat(v, ansicht.Dezimalstellen) + QLatin1Char(')');
+            text = plzText + QLatin1Char(' ') + f.Name.trimmed() + QStringLiteral(" (")
+                   + WertFormat(v, ansicht.Dezimalstellen) + QLatin1Char(')');
         } else {
             const QString land = m_umgebung.Laender ? m_umgebung.Laender->BezeichnungKurz(f.Landindex) : QString();
             text = land + QLatin1Char('-') + plzText + QLatin1Char(' ') + f.Name.trimmed();
@@ -238,8 +238,8 @@ int clsGebiete::StrasseFinden(const GebietsAnsicht& ansicht, double x, double y)
         const double y1 = t.Py(a.y1);
         const double x2 = t.Px(a.x2);
         const double y2 = t.Py(a.y2);
-        if (x < std::min(x1, x2) - 1 || x > std::max(x1, x2) + 1 || y < std::min(y1, y2) - 1 ||
-            y > std::max(y1, y2) + 1)
+        if (x < std::min(x1, x2) - 1 || x > std::max(x1, x2) + 1 || y < std::min(y1, y2) - 1
+            || y > std::max(y1, y2) + 1)
             continue;
         if (Gebgruppe(PLZZahl(a.PLZ), a.Landindex) <= 0)
             continue;
@@ -280,7 +280,7 @@ int clsGebiete::LabelFinden(const GebietsAnsicht& ansicht, double x, double y) c
             continue;
         if (Gebgruppe(PLZZahl(l.PLZ), l.Landindex) <= 0)
             continue;
-        const P sechseck[6] = {{px - w / 2, py - h / 2}, {px, py - spitze},     {px + w / 2, py - h / 2},
+        const P sechseck[6] = {{px - w / 2, py - h / 2}, {px, py - spitze}, {px + w / 2, py - h / 2},
                                {px + w / 2, py + h / 2}, {px, py + spitze}, {px - w / 2, py + h / 2}};
         bool treffer = ImPolygon(sechseck, 6, x, y);
         for (size_t k = 0; k < 6 && !treffer; ++k) {

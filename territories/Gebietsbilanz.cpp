@@ -101,7 +101,8 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
         return schluessel[static_cast<size_t>(a - 1)] < schluessel[static_cast<size_t>(b - 1)];
     });
     for (size_t k = 0; k < ordnung.size(); ++k) {
-        if (k == 0 || schluessel[static_cast<size_t>(ordnung[k] - 1)] != schluessel[static_cast<size_t>(ordnung[k - 1] - 1)])
+        if (k == 0
+            || schluessel[static_cast<size_t>(ordnung[k] - 1)] != schluessel[static_cast<size_t>(ordnung[k - 1] - 1)])
             m_erste[static_cast<size_t>(ordnung[k])] = 1;
     }
     // Areas that hold the same edge are neighbours.
@@ -125,8 +126,8 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsDokument& dokument)
     return Berechnen(dokument.App().Grundkarte(), dokument.Gebiete(), dokument.Daten(), dokument.Fahnen());
 }
 
-Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete,
-                                          const clsDaten& daten, const clsFahnen& fahnen)
+Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
+                                          const clsFahnen& fahnen)
 {
     Vorbereiten(karte);
     Gebietsbilanz bilanz;
@@ -254,18 +255,30 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
 QString BilanzUeberschrift(int spalte)
 {
     switch (spalte) {
-    case kSpalteNr: return tr("Nr.");
-    case kSpalteGebiet: return tr("Gebiet");
-    case kSpaltePLZ: return tr("PLZ");
-    case kSpalteFlaeche: return tr("Fläche km²");
-    case kSpalteEinwohner: return tr("Einwohner");
-    case kSpalteWert: return tr("Wertsumme");
-    case kSpalteAnzahl: return tr("Anzahl Werte");
-    case kSpalteFahnen: return tr("Fahnen");
-    case kSpalteAnteil: return tr("Anteil %");
-    case kSpalteAbweichung: return tr("Abweichung %");
-    case kSpalteTeile: return tr("Teile");
-    default: return {};
+    case kSpalteNr:
+        return tr("Nr.");
+    case kSpalteGebiet:
+        return tr("Gebiet");
+    case kSpaltePLZ:
+        return tr("PLZ");
+    case kSpalteFlaeche:
+        return tr("Fläche km²");
+    case kSpalteEinwohner:
+        return tr("Einwohner");
+    case kSpalteWert:
+        return tr("Wertsumme");
+    case kSpalteAnzahl:
+        return tr("Anzahl Werte");
+    case kSpalteFahnen:
+        return tr("Fahnen");
+    case kSpalteAnteil:
+        return tr("Anteil %");
+    case kSpalteAbweichung:
+        return tr("Abweichung %");
+    case kSpalteTeile:
+        return tr("Teile");
+    default:
+        return {};
     }
 }
 
@@ -275,39 +288,61 @@ QString BilanzFeld(const Gebietszeile& z, int spalte, bool summe, bool gruppiert
     if (!gruppiert)
         de.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (spalte) {
-    case kSpalteNr: return summe ? QString() : QString::number(z.Nr);
-    case kSpalteGebiet: return z.Name;
-    case kSpaltePLZ: return de.toString(z.PLZ);
-    case kSpalteFlaeche: return de.toString(z.FlaecheKm2, 'f', 1);
-    case kSpalteEinwohner: return z.Einwohner >= 0 ? de.toString(static_cast<qlonglong>(z.Einwohner)) : QString();
+    case kSpalteNr:
+        return summe ? QString() : QString::number(z.Nr);
+    case kSpalteGebiet:
+        return z.Name;
+    case kSpaltePLZ:
+        return de.toString(z.PLZ);
+    case kSpalteFlaeche:
+        return de.toString(z.FlaecheKm2, 'f', 1);
+    case kSpalteEinwohner:
+        return z.Einwohner >= 0 ? de.toString(static_cast<qlonglong>(z.Einwohner)) : QString();
     case kSpalteWert: {
         const bool ganz = std::abs(z.Wert - std::round(z.Wert)) < 1e-9;
         return de.toString(z.Wert, 'f', ganz ? 0 : 2);
     }
-    case kSpalteAnzahl: return de.toString(static_cast<qlonglong>(z.Anzahl));
-    case kSpalteFahnen: return de.toString(z.Fahnen);
-    case kSpalteAnteil: return de.toString(z.Anteil, 'f', 1);
+    case kSpalteAnzahl:
+        return de.toString(static_cast<qlonglong>(z.Anzahl));
+    case kSpalteFahnen:
+        return de.toString(z.Fahnen);
+    case kSpalteAnteil:
+        return de.toString(z.Anteil, 'f', 1);
     case kSpalteAbweichung:
-        return summe ? QString() : (z.Abweichung > 0.05 ? QStringLiteral("+") : QString()) + de.toString(z.Abweichung, 'f', 1);
-    case kSpalteTeile: return de.toString(z.Teile);
-    default: return {};
+        return summe ? QString()
+                     : (z.Abweichung > 0.05 ? QStringLiteral("+") : QString()) + de.toString(z.Abweichung, 'f', 1);
+    case kSpalteTeile:
+        return de.toString(z.Teile);
+    default:
+        return {};
     }
 }
 
 double BilanzSortwert(const Gebietszeile& z, int spalte)
 {
     switch (spalte) {
-    case kSpalteNr: return z.Nr;
-    case kSpaltePLZ: return z.PLZ;
-    case kSpalteFlaeche: return z.FlaecheKm2;
-    case kSpalteEinwohner: return static_cast<double>(z.Einwohner);
-    case kSpalteWert: return z.Wert;
-    case kSpalteAnzahl: return static_cast<double>(z.Anzahl);
-    case kSpalteFahnen: return z.Fahnen;
-    case kSpalteAnteil: return z.Anteil;
-    case kSpalteAbweichung: return z.Abweichung;
-    case kSpalteTeile: return z.Teile;
-    default: return 0;
+    case kSpalteNr:
+        return z.Nr;
+    case kSpaltePLZ:
+        return z.PLZ;
+    case kSpalteFlaeche:
+        return z.FlaecheKm2;
+    case kSpalteEinwohner:
+        return static_cast<double>(z.Einwohner);
+    case kSpalteWert:
+        return z.Wert;
+    case kSpalteAnzahl:
+        return static_cast<double>(z.Anzahl);
+    case kSpalteFahnen:
+        return z.Fahnen;
+    case kSpalteAnteil:
+        return z.Anteil;
+    case kSpalteAbweichung:
+        return z.Abweichung;
+    case kSpalteTeile:
+        return z.Teile;
+    default:
+        return 0;
     }
 }
 

@@ -30,19 +30,18 @@ struct Gebietszeile
     int Nr = 0;
     QString Name;
     uint32_t Farbe = 0xFFFFFF;
-    int PLZ = 0;               // postal codes on the map (an area in several pieces counts once)
+    int PLZ = 0; // postal codes on the map (an area in several pieces counts once)
     double FlaecheKm2 = 0;
-    int64_t Einwohner = -1;    // -1 when no area of the territory has a figure
+    int64_t Einwohner = -1; // -1 when no area of the territory has a figure
     double Wert = 0;
-    int64_t Anzahl = 0;        // records summed into the values
+    int64_t Anzahl = 0; // records summed into the values
     int Fahnen = 0;
-    double Anteil = 0;         // percent of the total of the measure
-    double Abweichung = 0;     // percent above (+) or below (-) the mean of the measure
+    double Anteil = 0;     // percent of the total of the measure
+    double Abweichung = 0; // percent above (+) or below (-) the mean of the measure
     int Teile = 0;
 };
 
-enum class Bilanzbezug
-{
+enum class Bilanzbezug {
     Werte,
     Einwohner,
 };
@@ -72,14 +71,13 @@ private:
     const clsGrundkarte* m_karte = nullptr;
     int m_flaechen = -1;
     size_t m_punkte = 0;
-    std::vector<double> m_km2;       // per area (1-based)
-    std::vector<uint8_t> m_erste;    // 1 for the first area of its (country, postal code)
+    std::vector<double> m_km2;                           // per area (1-based)
+    std::vector<uint8_t> m_erste;                        // 1 for the first area of its (country, postal code)
     std::vector<std::pair<int32_t, int32_t>> m_nachbarn; // areas sharing an edge, each pair once
 };
 
 // The columns of the table, in order, with their German headings.
-enum Bilanzspalte
-{
+enum Bilanzspalte {
     kSpalteNr,
     kSpalteGebiet,
     kSpaltePLZ,

@@ -275,5 +275,5 @@ private:
     const Grenzsegment* m_grenzenDaten = nullptr;
     size_t m_grenzenAnzahl = 0;
     QHash<QString, QString> m_gebieteIndex; // case-folded text -> "PLZ;Landindex"
-    clsGebiet m_ersatz; // handed out when even the no-territory entry is missing
+    clsGebiet m_ersatz;                     // handed out when even the no-territory entry is missing
 };

@@ -32,8 +32,8 @@ void Oeffnen(frmMain& f)
 
 void AssistentenbefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("Zweistellig"), [&f] { Oeffnen<frmZweistellig>(f); },
-                     &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("Telefonnummern"), [&f] { Oeffnen<frmVorwahlen>(f); },
-                     &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Zweistellig"), [&f] { Oeffnen<frmZweistellig>(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Telefonnummern"), [&f] { Oeffnen<frmVorwahlen>(f); }, &frmMain::Befehlslage::MitDokument);
 }

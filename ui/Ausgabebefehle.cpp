@@ -96,11 +96,16 @@ void Drucken(frmMain& f)
 
 void AusgabebefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("AlsBitmap"), [&f] { AlsBitmap(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("Kopieren"), [&f] { Kopieren(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("SeiteEinrichten"), [&f] { SeiteEinrichten(f); },
-                     [](const frmMain::Befehlslage& l) { return l.Drucker && !l.NurAnzeige; });
-    f.BefehlAnbinden(QStringLiteral("Drucken"), [&f] { Drucken(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("Knopf:Drucken"), [&f] { Drucken(f); },
-                     [](const frmMain::Befehlslage& l) { return l.Dok && !l.Gesperrt; });
+    f.BefehlAnbinden(
+        QStringLiteral("AlsBitmap"), [&f] { AlsBitmap(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Kopieren"), [&f] { Kopieren(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("SeiteEinrichten"), [&f] { SeiteEinrichten(f); },
+        [](const frmMain::Befehlslage& l) { return l.Drucker && !l.NurAnzeige; });
+    f.BefehlAnbinden(
+        QStringLiteral("Drucken"), [&f] { Drucken(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Knopf:Drucken"), [&f] { Drucken(f); },
+        [](const frmMain::Befehlslage& l) { return l.Dok && !l.Gesperrt; });
 }

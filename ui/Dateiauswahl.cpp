@@ -32,8 +32,9 @@ public:
         if (index.column() == 1)
             return info.isDir() ? QString() : DeutscheDateigroesse(info.size());
         const QDateTime zeit = dateien->lastModified(quelle);
-        return zeit.isValid() ? QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"))
-                              : QString();
+        return zeit.isValid()
+                   ? QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"))
+                   : QString();
     }
 
     // The file system model sorts itself (folders first); the list follows it.
@@ -94,7 +95,8 @@ QString FilterAusQt(const QString& filter)
     for (const QString& eintrag : filter.split(QLatin1String(";;"), Qt::SkipEmptyParts)) {
         const qsizetype auf = eintrag.lastIndexOf(u'(');
         const qsizetype zu = eintrag.lastIndexOf(u')');
-        const QString muster = auf >= 0 && zu > auf ? eintrag.mid(auf + 1, zu - auf - 1).simplified() : eintrag.trimmed();
+        const QString muster = auf >= 0 && zu > auf ? eintrag.mid(auf + 1, zu - auf - 1).simplified()
+                                                    : eintrag.trimmed();
         teile << eintrag.trimmed() << QString(muster).replace(u' ', u';');
     }
     return teile.join(u'|');

@@ -13,7 +13,8 @@ void EinstellungsbefehleAnbinden(frmMain& f)
         frmDetails dialog(f, tab);
         dialog.exec();
     };
-    f.BefehlAnbinden(QStringLiteral("Einstellungen"), [&f] { ShowOptionen(f, QStringLiteral("Allgemein")); },
-                     &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Einstellungen"), [&f] { ShowOptionen(f, QStringLiteral("Allgemein")); },
+        &frmMain::Befehlslage::MitDokument);
     f.MenuesAktualisieren();
 }

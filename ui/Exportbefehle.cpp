@@ -53,8 +53,9 @@ void PLZListe(frmMain& f)
     if (!PLZExport(*dok, datei, dialog.Auswahl()))
         return;
     if (f.Anw.Meldung().Zeigen(QObject::tr("Möchten Sie die exportierte Datei jetzt ansehen?"), QString(),
-                               MeldungKnoepfe::JaNein, MeldungSymbol::Frage) == MeldungAntwort::Ja &&
-        f.Oeffner)
+                               MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
+            == MeldungAntwort::Ja
+        && f.Oeffner)
         f.Oeffner(QUrl::fromLocalFile(datei));
 }
 
@@ -87,9 +88,9 @@ void AlsGeoJson(frmMain& f)
         QObject::tr("Als GeoJSON exportieren..."), MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
     if (plz == MeldungAntwort::Abbrechen)
         return;
-    const QString datei = f.DatendateiWaehlen(QObject::tr("Als GeoJSON exportieren..."),
-                                              QObject::tr("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"),
-                                              true);
+    const QString datei = f.DatendateiWaehlen(
+        QObject::tr("Als GeoJSON exportieren..."),
+        QObject::tr("GeoJSON-Dateien (*.geojson)|*.geojson|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return;
     GeoJsonExport(*dok, datei, plz == MeldungAntwort::Ja, &f.Status->Lauf());
@@ -119,18 +120,24 @@ void AlsHtml(frmMain& f)
 
 void ExportbefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("DatenExportieren"),
-                     [&f] { TextExport(f, QObject::tr("Daten exportieren..."), ExportDaten); },
-                     &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("FahnenExportieren"),
-                     [&f] { TextExport(f, QObject::tr("Fahnen exportieren..."), ExportFahnen); },
-                     &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("GebieteExportieren"),
-                     [&f] { TextExport(f, QObject::tr("PLZ-Bereiche exportieren..."), ExportGebiete); },
-                     &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); },
-                     [](const frmMain::Befehlslage& l) { return !l.DateiGesperrt; });
-    f.BefehlAnbinden(QStringLiteral("AlsGeoJSON"), [&f] { AlsGeoJson(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("DatenExportieren"), [&f] { TextExport(f, QObject::tr("Daten exportieren..."), ExportDaten); },
+        &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("FahnenExportieren"),
+        [&f] { TextExport(f, QObject::tr("Fahnen exportieren..."), ExportFahnen); },
+        &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("GebieteExportieren"),
+        [&f] { TextExport(f, QObject::tr("PLZ-Bereiche exportieren..."), ExportGebiete); },
+        &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("PLZListeExportieren"), [&f] { PLZListe(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("AlsPDF"), [&f] { AlsPdf(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("AlsHTML"), [&f] { AlsHtml(f); },
+        [](const frmMain::Befehlslage& l) { return !l.DateiGesperrt; });
+    f.BefehlAnbinden(
+        QStringLiteral("AlsGeoJSON"), [&f] { AlsGeoJson(f); }, &frmMain::Befehlslage::MitDokument);
 }

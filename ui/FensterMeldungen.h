@@ -10,7 +10,10 @@
 class FensterMeldungen : public Meldungen
 {
 public:
-    explicit FensterMeldungen(QWidget* eltern = nullptr) : m_eltern(eltern) {}
+    explicit FensterMeldungen(QWidget* eltern = nullptr)
+        : m_eltern(eltern)
+    {
+    }
     // The window the boxes belong to (may change once the main window exists).
     void SetzeEltern(QWidget* eltern) { m_eltern = eltern; }
 

@@ -55,8 +55,10 @@ void Berechnen(frmMain& f)
 
 void GebietsbefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("GebieteBearbeiten"), [&f] { Bearbeiten(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("GebieteBerechnen"), [&f] { Berechnen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("GebieteBearbeiten"), [&f] { Bearbeiten(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("GebieteBerechnen"), [&f] { Berechnen(f); }, &frmMain::Befehlslage::MitDokument);
     f.Dialoge.Gebietseditor = [&f](int position) {
         if (frmGebieteBearbeiten* d = Bearbeiten(f))
             d->GebietAuswaehlen(position);

@@ -82,7 +82,11 @@ QString Lesen(const QString& datei)
 class F1Filter : public QObject
 {
 public:
-    explicit F1Filter(frmMain& fenster) : QObject(&fenster), m_fenster(fenster) {}
+    explicit F1Filter(frmMain& fenster)
+        : QObject(&fenster)
+        , m_fenster(fenster)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
@@ -132,7 +136,9 @@ QString Hilfethema(const QWidget* widget)
     return kStartseite;
 }
 
-frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern) : QWidget(eltern, Qt::Window), m_ordner(ordner)
+frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern)
+    : QWidget(eltern, Qt::Window)
+    , m_ordner(ordner)
 {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(tr("Mapora-Hilfe"));
@@ -267,6 +273,7 @@ frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema)
 void HilfeAnbinden(frmMain& fenster)
 {
     qApp->installEventFilter(new F1Filter(fenster));
-    fenster.BefehlAnbinden(QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); },
-                           &frmMain::Befehlslage::MitDokument);
+    fenster.BefehlAnbinden(
+        QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); },
+        &frmMain::Befehlslage::MitDokument);
 }

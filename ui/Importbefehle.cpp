@@ -140,10 +140,12 @@ void DatenBearbeiten(frmMain& f)
 
 void ImportbefehleAnbinden(frmMain& f)
 {
-    f.BefehlAnbinden(QStringLiteral("DatenEinlesen"), [&f] { DatenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("FahnenEinlesen"), [&f] { FahnenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("GebieteEinlesen"), [&f] { GebieteEinlesen(f); },
-                     &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("DatenBearbeiten"), [&f] { DatenBearbeiten(f); },
-                     &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("DatenEinlesen"), [&f] { DatenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("FahnenEinlesen"), [&f] { FahnenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("GebieteEinlesen"), [&f] { GebieteEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("DatenBearbeiten"), [&f] { DatenBearbeiten(f); }, &frmMain::Befehlslage::MitDokument);
 }

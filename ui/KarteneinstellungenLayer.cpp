@@ -171,8 +171,8 @@ void KarteneinstellungenLayer::LayerHinzufuegen()
     if (!m_e.Fenster.Dialoge.Datei)
         return;
     const QString datei = m_e.Fenster.Dialoge.Datei(tr("Layer-Datei öffnen..."),
-                                                  m_e.Fenster.Anw.Options().Layerverzeichnis(),
-                                                  tr("Layer-Dateien (*.vkl)|*.vkl|Alle Dateien (*.*)|*.*"), false);
+                                                    m_e.Fenster.Anw.Options().Layerverzeichnis(),
+                                                    tr("Layer-Dateien (*.vkl)|*.vkl|Alle Dateien (*.*)|*.*"), false);
     if (datei.isEmpty())
         return;
     if (!m_e.Dok.Layern().Add(datei, m_e.Fenster.Anw.Meldung()))

@@ -47,11 +47,11 @@ KarteneinstellungenLayout::KarteneinstellungenLayout(Karteneinstellungen& e, QWi
     auto* schrift = new QGroupBox(tr("Schriftzüge anzeigen"), seite);
     {
         auto* l = new QGridLayout(schrift);
-        chkGebieteAnzeigen =
-            Benannt(new QCheckBox(tr("Bezeichnungen der PLZ-Bereiche"), schrift), "chkGebieteAnzeigen");
+        chkGebieteAnzeigen = Benannt(new QCheckBox(tr("Bezeichnungen der PLZ-Bereiche"), schrift),
+                                     "chkGebieteAnzeigen");
         cmdGebieteFont = Benannt(new QPushButton(tr("Schrift..."), schrift), "cmdGebieteFont");
-        chkUeberschneidung =
-            Benannt(new QCheckBox(tr("Beschriftungen ohne Überschneidung"), schrift), "chkUeberschneidung");
+        chkUeberschneidung = Benannt(new QCheckBox(tr("Beschriftungen ohne Überschneidung"), schrift),
+                                     "chkUeberschneidung");
         chkUeberschneidung->setToolTip(
             tr("Gebietsbezeichnungen, Städte, Postleitzahlen und Straßenschilder werden nach Vorrang gesetzt; "
                "eine Beschriftung, die eine schon gesetzte überdecken würde, entfällt."));
@@ -115,8 +115,8 @@ KarteneinstellungenLayout::KarteneinstellungenLayout(Karteneinstellungen& e, QWi
     {
         auto* l = new QVBoxLayout(weitere);
         chkRahmen = Benannt(new QCheckBox(tr("Rahmen um Karte zeichnen"), weitere), "chkRahmen");
-        chkAutoEinstellungen =
-            Benannt(new QCheckBox(tr("Layout aus der Normal-Ansicht übernehmen"), weitere), "chkAutoEinstellungen");
+        chkAutoEinstellungen = Benannt(new QCheckBox(tr("Layout aus der Normal-Ansicht übernehmen"), weitere),
+                                       "chkAutoEinstellungen");
         l->addWidget(chkRahmen);
         l->addWidget(chkAutoEinstellungen);
     }

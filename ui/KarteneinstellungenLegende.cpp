@@ -240,7 +240,6 @@ void KarteneinstellungenLegende::Verbinden()
         connect(cmdLoeschenI[r], &QPushButton::clicked, this, [this, r] { EintragPlusMinus(r); });
     }
     connect(vScrI, &QScrollBar::valueChanged, this, [this] { EintraegeZeigen(); });
-
 }
 
 // ---------------------------------------------------------------- class editor
@@ -440,7 +439,7 @@ void KarteneinstellungenLegende::AutoLegende()
             zeilen << zeile(i + 1);
     }
     if (m_e.Fenster.Anw.Meldung().Zeigen(zeilen.join(QLatin1String("\r\n")), Einstellungen::Anwendungstitel(),
-                                       MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
+                                         MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
         != MeldungAntwort::Ja)
         return;
     m_e.Dok.LegAutoBereiche();

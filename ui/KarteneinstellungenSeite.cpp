@@ -95,8 +95,8 @@ void KarteneinstellungenSeite::LegendeSchalterVerbinden(QCheckBox* box, bool ind
     m_legendeSchalter[individuell ? 1 : 0] = box;
     connect(box, &QCheckBox::toggled, this, [this, individuell](bool an) {
         emit LegendeGeschaltet(individuell, an);
-        bool clsKarte::Anzeige::*schalter =
-            individuell ? &clsKarte::Anzeige::LegendeAnzeigenIndividuell : &clsKarte::Anzeige::LegendeAnzeigen;
+        bool clsKarte::Anzeige::*schalter = individuell ? &clsKarte::Anzeige::LegendeAnzeigenIndividuell
+                                                        : &clsKarte::Anzeige::LegendeAnzeigen;
         if (m_e.Fuellen || m_e.Karte.Anzeigeeinstellungen().*schalter == an)
             return;
         Anzeige([schalter, an](clsKarte::Anzeige& a) { a.*schalter = an; });

@@ -24,7 +24,10 @@ struct Mausereignis
 class Kartenwerkzeug
 {
 public:
-    explicit Kartenwerkzeug(frmMain& fenster) : F(fenster) {}
+    explicit Kartenwerkzeug(frmMain& fenster)
+        : F(fenster)
+    {
+    }
     virtual ~Kartenwerkzeug() = default;
     Kartenwerkzeug(const Kartenwerkzeug&) = delete;
     Kartenwerkzeug& operator=(const Kartenwerkzeug&) = delete;
@@ -33,10 +36,26 @@ public:
     virtual QString Name() const = 0;
     // Each returns true when the tool took the event; the window then
     // passes it on to no one else.
-    virtual bool Gedrueckt(const Mausereignis& m) { (void)m; return false; }
-    virtual bool Bewegt(const Mausereignis& m) { (void)m; return false; }
-    virtual bool Losgelassen(const Mausereignis& m) { (void)m; return false; }
-    virtual bool Taste(int taste) { (void)taste; return false; }
+    virtual bool Gedrueckt(const Mausereignis& m)
+    {
+        (void)m;
+        return false;
+    }
+    virtual bool Bewegt(const Mausereignis& m)
+    {
+        (void)m;
+        return false;
+    }
+    virtual bool Losgelassen(const Mausereignis& m)
+    {
+        (void)m;
+        return false;
+    }
+    virtual bool Taste(int taste)
+    {
+        (void)taste;
+        return false;
+    }
     // Starting from the toolbar or a menu.
     virtual void Aktivieren() {}
     // The window ends the tool (Esc, another tool, "Mauszeiger"). False

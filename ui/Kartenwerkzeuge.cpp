@@ -115,7 +115,10 @@ private:
 class Fahnenwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Fahnenwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Fahne", "Fahnen stecken") {}
+    explicit Fahnenwerkzeug(frmMain& f)
+        : Dauerwerkzeug(f, "Fahne", "Fahnen stecken")
+    {
+    }
     bool MitKontextmenue() const override { return true; }
     void Aktivieren() override
     {
@@ -138,7 +141,10 @@ public:
 class Textwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Textwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Text", "Text einfügen") {}
+    explicit Textwerkzeug(frmMain& f)
+        : Dauerwerkzeug(f, "Text", "Text einfügen")
+    {
+    }
     bool Bewegt(const Mausereignis&) override { return true; }
     bool Losgelassen(const Mausereignis& m) override
     {
@@ -150,7 +156,10 @@ public:
 class Messwerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Messwerkzeug(frmMain& f) : Dauerwerkzeug(f, "Messpunkt", "Entfernungsmarker setzen") {}
+    explicit Messwerkzeug(frmMain& f)
+        : Dauerwerkzeug(f, "Messpunkt", "Entfernungsmarker setzen")
+    {
+    }
     bool Losgelassen(const Mausereignis& m) override
     {
         F.MesspunktSetzen(m.x, m.y);
@@ -161,7 +170,10 @@ public:
 class Ortsbezeichnungswerkzeug : public Dauerwerkzeug
 {
 public:
-    explicit Ortsbezeichnungswerkzeug(frmMain& f) : Dauerwerkzeug(f, "Ortsbezeichnungen", "Ortsbezeichnungen") {}
+    explicit Ortsbezeichnungswerkzeug(frmMain& f)
+        : Dauerwerkzeug(f, "Ortsbezeichnungen", "Ortsbezeichnungen")
+    {
+    }
     bool Losgelassen(const Mausereignis& m) override
     {
         if (F.NurAnzeige() || !F.Anw.ActiveKarte())

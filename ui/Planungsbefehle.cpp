@@ -16,16 +16,22 @@ void PlanungsbefehleAnbinden(frmMain& f)
         const bool neu = dok && f.NeueFahne() == fahne;
         frmFahne::Bearbeiten(f, fahne, neu, f.NurAnzeige());
     };
-    f.BefehlAnbinden(QStringLiteral("Einzugsgebiete"), [&f] {
-        if (!f.Anw.ActiveDokument())
-            return;
-        frmEinzugsbereich dialog(f);
-        dialog.exec();
-    }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("Vertriebsgebiete"), [&f] {
-        if (!f.Anw.ActiveDokument())
-            return;
-        frmVertriebsgebiete dialog(f);
-        dialog.exec();
-    }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Einzugsgebiete"),
+        [&f] {
+            if (!f.Anw.ActiveDokument())
+                return;
+            frmEinzugsbereich dialog(f);
+            dialog.exec();
+        },
+        &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Vertriebsgebiete"),
+        [&f] {
+            if (!f.Anw.ActiveDokument())
+                return;
+            frmVertriebsgebiete dialog(f);
+            dialog.exec();
+        },
+        &frmMain::Befehlslage::MitDokument);
 }

@@ -18,7 +18,8 @@ Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen
     a.Datei = KommandozeileLesen(befehlszeile, KommandozeilenTeil::Dateiname, meldungen);
     a.Schalter = KommandozeileLesen(befehlszeile, KommandozeilenTeil::AndererSchalter, meldungen);
     a.NurAnzeige = !KommandozeileLesen(befehlszeile, KommandozeilenTeil::SchalterZ, meldungen).isEmpty();
-    a.DateiGesperrt = a.NurAnzeige || !KommandozeileLesen(befehlszeile, KommandozeilenTeil::SchalterY, meldungen).isEmpty();
+    a.DateiGesperrt = a.NurAnzeige
+                      || !KommandozeileLesen(befehlszeile, KommandozeilenTeil::SchalterY, meldungen).isEmpty();
     if (!a.Datei.isEmpty())
         a.Dateien = QStringList{a.Datei};
     return a;
@@ -37,12 +38,13 @@ bool CachedateiAbgelehnt(const Startauftrag& a, Meldungen& meldungen)
     const bool oeffnen = a.Modus == QLatin1String("/N") || a.Modus == QLatin1String("/D");
     if (!oeffnen || a.Datei.right(4).toUpper() != QLatin1String(".VKX"))
         return false;
-    meldungen.Zeigen(QStringLiteral("Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.") + QStringLiteral("   ")
-                     + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("Die Dateien werden von Mapora selbständig angelegt und verwaltet.")
-                     + QStringLiteral(" Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.")
-                     + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));
+    meldungen.Zeigen(
+        QStringLiteral("Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.") + QStringLiteral("   ")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Die Dateien werden von Mapora selbständig angelegt und verwaltet.")
+        + QStringLiteral(" Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));
     return true;
 }
 
@@ -65,8 +67,9 @@ void DokumentStarten(frmMain& fenster, const Startauftrag& a)
         // the window then starts with a new document from the standard template.
         const bool neu = a.Modus == QLatin1String("/N");
         const QString vorlage = VorlagenPfad(anw, a.Datei);
-        const bool lesbar =
-            !neu || DokumentdateiPruefen(QFileInfo::exists(vorlage) ? vorlage : a.Datei, anw.Meldung(), true);
+        const bool lesbar = !neu
+                            || DokumentdateiPruefen(QFileInfo::exists(vorlage) ? vorlage : a.Datei, anw.Meldung(),
+                                                    true);
         if (!lesbar || !fenster.DokumentErsetzen(neu, a.Datei, false))
             fenster.DokumentErsetzen(true, QString(), false);
     }

@@ -10,10 +10,10 @@ class frmMain;
 
 struct Startauftrag
 {
-    QString Modus;    // "", "/D", "/N", "/P", "/B", "/E"
-    QString Datei;    // without quotes
-    QStringList Dateien; // the file arguments one by one, as the shell passed them
-    QString Schalter; // another switch such as "/F4"
+    QString Modus;              // "", "/D", "/N", "/P", "/B", "/E"
+    QString Datei;              // without quotes
+    QStringList Dateien;        // the file arguments one by one, as the shell passed them
+    QString Schalter;           // another switch such as "/F4"
     bool DateiGesperrt = false; // /Y or /Z
     bool NurAnzeige = false;    // /Z
 

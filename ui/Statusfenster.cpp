@@ -18,7 +18,10 @@ namespace {
 class NurKnopf : public QObject
 {
 public:
-    explicit NurKnopf(QWidget* knopf) : m_knopf(knopf) {}
+    explicit NurKnopf(QWidget* knopf)
+        : m_knopf(knopf)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override

@@ -66,8 +66,8 @@ QIcon Knopfbild(const QString& k)
     } else if (k == QStringLiteral("Öffnen")) {
         p.setPen(QPen(QColor(120, 90, 20), 1.2));
         p.setBrush(QColor(240, 200, 90));
-        p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 19),
-                                 QPointF(2, 19)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 19), QPointF(2, 19)}));
         p.setBrush(QColor(250, 220, 130));
         p.drawPolygon(QPolygonF({QPointF(2, 19), QPointF(6, 11), QPointF(23, 11), QPointF(20, 19)}));
     } else if (k == QStringLiteral("Speichern")) {

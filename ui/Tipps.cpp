@@ -153,7 +153,8 @@ QString Tipptext(const QString& titel)
 }
 
 Tippfenster::Tippfenster(Einstellungen& einstellungen, QWidget* fenster)
-    : QFrame(fenster), m_einstellungen(einstellungen)
+    : QFrame(fenster)
+    , m_einstellungen(einstellungen)
 {
     setObjectName(QStringLiteral("picTipp"));
     setFrameShape(QFrame::Box);
@@ -285,8 +286,8 @@ Tippfenster* TippsAnbinden(frmMain& fenster)
     // Once the new document is laid out and drawn.
     QObject::connect(&fenster, &frmMain::DokumentGewechselt, tipp, &Tippfenster::NeuPlatzieren, Qt::QueuedConnection);
     fenster.Dialoge.Tipp = [tipp](const QString& titel) { tipp->TippZeigen(titel); };
-    fenster.BefehlAnbinden(QStringLiteral("Direkthilfe"),
-                           [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); },
-                           [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+    fenster.BefehlAnbinden(
+        QStringLiteral("Direkthilfe"), [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); },
+        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
     return tipp;
 }

@@ -83,7 +83,8 @@ void VerlaufZeigen(frmMain& f)
     clsVerlauf* v = AktiverVerlauf(f);
     if (!v)
         return;
-    frmVerlauf dialog(*v, [&f] { NachSprung(f); }, &f);
+    frmVerlauf dialog(
+        *v, [&f] { NachSprung(f); }, &f);
     dialog.exec();
 }
 

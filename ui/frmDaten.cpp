@@ -56,8 +56,8 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
                                                     : tr("PLZ-Bereiche aus einer Datei einlesen..."));
 
     Seiten = new QStackedWidget;
-    const QString titel[6] = {tr("Datei auswählen"),    tr("Trennzeichen bestimmen"),   tr("Spaltenüberschriften"),
-                              tr("Felder festlegen"),   tr("Standardwerte für Fahnen"), tr("Weitere Optionen")};
+    const QString titel[6] = {tr("Datei auswählen"),  tr("Trennzeichen bestimmen"),   tr("Spaltenüberschriften"),
+                              tr("Felder festlegen"), tr("Standardwerte für Fahnen"), tr("Weitere Optionen")};
     QVBoxLayout* inhalt[6] = {};
     for (int i = 0; i < 6; ++i) {
         fraSeite[i] = new QGroupBox(titel[i]);
@@ -186,9 +186,9 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     const bool daten = EinlesenWas == QLatin1String("Daten");
     const bool fahnen = EinlesenWas == QLatin1String("Fahnen");
     lblKommentar[3] = Kommentar(
-        daten    ? tr("Wählen Sie das PLZ-Feld aus, um die Postleitzahlen auszuwerten.")
-                       + tr(" Sie können zusätzlich ein Wertefeld angeben, z. B. um die Umsätze pro")
-                       + tr(" PLZ-Gebiet zu addieren und anzuzeigen.")
+        daten ? tr("Wählen Sie das PLZ-Feld aus, um die Postleitzahlen auszuwerten.")
+                    + tr(" Sie können zusätzlich ein Wertefeld angeben, z. B. um die Umsätze pro")
+                    + tr(" PLZ-Gebiet zu addieren und anzuzeigen.")
         : fahnen ? tr("Wählen Sie zumindest das PLZ-Feld aus, um in diesen Gebieten Fahnen zu zeichnen.")
                        + tr(" Alle anderen Felder sind optional.")
                  : tr("Beim Einlesen von PLZ-Bereichen können die Länderkennungen (D,CH,A,...) wahlweise in einem "
@@ -374,7 +374,6 @@ void frmDaten::RahmenBauen()
     connect(cmdZurueck, &QPushButton::clicked, this, [this] { Zurueck(); });
     connect(cmdFertig, &QPushButton::clicked, this, [this] { Fertigstellen(); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
-
 }
 
 // Every control is named after its member, for tests (findChild).
@@ -537,7 +536,8 @@ void frmDaten::QuelleLaden()
     if (!Dateiname.isEmpty() && DateiFormat == QLatin1String("Excel")) {
         ok = m_vorschau.MappeLaden(Dateiname, fehler);
         if (!ok)
-            m_meldungen.Zeigen(tr("Die Tabellendatei konnte nicht geöffnet werden.") + QStringLiteral("\r\n\r\n") + fehler,
+            m_meldungen.Zeigen(tr("Die Tabellendatei konnte nicht geöffnet werden.") + QStringLiteral("\r\n\r\n")
+                                   + fehler,
                                tr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
     } else if (!Dateiname.isEmpty() && DateiFormat == QLatin1String("Text")) {
         ok = m_vorschau.TextLaden(Dateiname, TrennzeichenAus(Trennzeichen), fehler);
@@ -593,7 +593,8 @@ void frmDaten::SpaltenNeu()
     if (!m_namen.isEmpty()) {
         lstFeld1->setCurrentRow(std::clamp(zuordnung[0], 1, static_cast<int>(m_namen.size())) - 1);
         for (int k = 1; k < 5; ++k)
-            cboFeld[k]->setCurrentIndex(std::clamp(zuordnung[static_cast<size_t>(k)], 0, static_cast<int>(m_namen.size())));
+            cboFeld[k]->setCurrentIndex(
+                std::clamp(zuordnung[static_cast<size_t>(k)], 0, static_cast<int>(m_namen.size())));
         cboLand->setCurrentIndex(std::clamp(LandSpalteZuordnen(m_namen), 0, static_cast<int>(m_namen.size())));
     }
     m_fuellen = false;
@@ -622,8 +623,9 @@ void frmDaten::VorschauNeu()
         txtVorschau->clear();
         return;
     }
-    txtVorschau->setPlainText(m_vorschau.Text(Seite(), Tabelle, Ueberschriften, Spalte, m_namen, VorschauTitel(EinlesenWas))
-                                  .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    txtVorschau->setPlainText(
+        m_vorschau.Text(Seite(), Tabelle, Ueberschriften, Spalte, m_namen, VorschauTitel(EinlesenWas))
+            .replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void frmDaten::SymbolZeigen()

@@ -101,7 +101,7 @@ public:
     QRadioButton* optKeineUeberschriften = nullptr;
     QLabel* lblFeld[5] = {};
     QListWidget* lstFeld1 = nullptr;
-    QComboBox* cboFeld[5] = {}; // [1]..[4]; [0] unused
+    QComboBox* cboFeld[5] = {};   // [1]..[4]; [0] unused
     QLabel* lblLand = nullptr;    // flags only
     QComboBox* cboLand = nullptr; // flags only
     QCheckBox* chkPLZAusGebiet = nullptr;

@@ -33,10 +33,9 @@
 frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
     : QDialog(&fenster)
     , m_fenster(fenster)
-    , m_werkzeug(fenster, QStringLiteral("Daten"),
-                 [this](const Flaeche&, const QString& plz, const QString& land, const QString&) {
-                     PLZAusKarte(land, plz);
-                 })
+    , m_werkzeug(
+          fenster, QStringLiteral("Daten"),
+          [this](const Flaeche&, const QString& plz, const QString& land, const QString&) { PLZAusKarte(land, plz); })
 {
     setWindowTitle(tr("Daten bearbeiten"));
     setModal(false);

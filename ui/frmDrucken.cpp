@@ -129,11 +129,12 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     haupt->addWidget(knoepfe);
     connect(cmdDrucken, &QPushButton::clicked, this, [this] {
         if (chkPdf->isChecked()) {
-            const QString datei = DateiAuswaehlenQt(this, tr("Als PDF-Datei drucken"), QString(), tr("PDF-Dateien (*.pdf)"),
-                                                    true);
+            const QString datei = DateiAuswaehlenQt(this, tr("Als PDF-Datei drucken"), QString(),
+                                                    tr("PDF-Dateien (*.pdf)"), true);
             if (datei.isEmpty())
                 return;
-            m_pdfDatei = datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? datei : datei + QStringLiteral(".pdf");
+            m_pdfDatei = datei.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? datei
+                                                                                    : datei + QStringLiteral(".pdf");
         }
         m_kopien = std::clamp(RundenInt(NumWert(txtKopien->text())), 0, 999);
         accept();

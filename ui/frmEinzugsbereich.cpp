@@ -23,7 +23,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster) : QDialog(&fenster), m_fenster(fenster)
+frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
 {
     setWindowTitle(tr("Einzugsgebiete einzeichnen"));
     clsDokument& dok = *fenster.Anw.ActiveDokument();
@@ -41,7 +43,8 @@ frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster) : QDialog(&fenster), m_fe
     auto* gitter = new QGridLayout;
     auto zahlfeld = [this](int wert) {
         auto* feld = new QLineEdit(QString::number(wert), this);
-        feld->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]*)?")), feld));
+        feld->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]*)?")), feld));
         feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 10);
         feld->setAlignment(Qt::AlignRight);
         feld->installEventFilter(this);

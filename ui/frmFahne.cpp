@@ -265,7 +265,8 @@ QWidget* frmFahne::UmkreisseiteAnlegen()
     chkUmkreis = Benannt(new QCheckBox(tr("im Radius von"), fraKreis), "chkUmkreis");
     txtUmkreis = Benannt(new QLineEdit(QStringLiteral("50"), fraKreis), "txtUmkreis");
     txtUmkreis->setMaxLength(3);
-    txtUmkreis->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtUmkreis));
+    txtUmkreis->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txtUmkreis));
     txtUmkreis->setFixedWidth(txtUmkreis->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8);
     kreisL->addWidget(chkUmkreis);
     kreisL->addWidget(txtUmkreis);
@@ -279,7 +280,8 @@ QWidget* frmFahne::UmkreisseiteAnlegen()
     chkGebiet = Benannt(new QCheckBox(tr("PLZ-Bereich im Umkreis von"), fraGebiet), "chkGebiet");
     txtGebietKm = Benannt(new QLineEdit(QStringLiteral("100"), fraGebiet), "txtGebietKm");
     txtGebietKm->setMaxLength(4);
-    txtGebietKm->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtGebietKm));
+    txtGebietKm->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtGebietKm));
     txtGebietKm->setFixedWidth(txtUmkreis->width());
     zeile->addWidget(chkGebiet);
     zeile->addWidget(txtGebietKm);
@@ -659,7 +661,8 @@ void frmFahne::SteuerfelderUebernehmen()
     const QString symbol = cboBeSymbol->currentText();
     QString memo = fahnen.BeFarben + QStringLiteral(": ") + farbe + QStringLiteral("\r\n") + fahnen.BeSymbole
                    + QStringLiteral(": ") + symbol + QStringLiteral("\r\n");
-    QString text = QString(fahnen.BeTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+    QString text =
+        QString(fahnen.BeTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
     text.replace(QLatin1Char('<') + fahnen.BeFarben + QLatin1Char('>'), farbe);
     text.replace(QLatin1Char('<') + fahnen.BeSymbole + QLatin1Char('>'), symbol);
     for (int n = 0; n < txtBeText.size(); ++n) {
@@ -763,8 +766,8 @@ void frmFahne::PLZExportieren()
     const Fahne& f = F();
     const int gebiet = m_dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx);
     const QString datei = m_fenster.DatendateiWaehlen(
-        tr("PLZ-Liste exportieren..."), tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"),
-        true);
+        tr("PLZ-Liste exportieren..."),
+        tr("Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return;
     QString fehler;
@@ -833,4 +836,3 @@ bool frmFahne::eventFilter(QObject* objekt, QEvent* e)
     }
     return QDialog::eventFilter(objekt, e);
 }
-

@@ -53,7 +53,11 @@ void Hintergrund(QLineEdit* feld, uint32_t farbe)
 class Selbst
 {
 public:
-    explicit Selbst(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
+    explicit Selbst(int& zaehler)
+        : m_zaehler(zaehler)
+    {
+        ++m_zaehler;
+    }
     ~Selbst() { --m_zaehler; }
     Selbst(const Selbst&) = delete;
     Selbst& operator=(const Selbst&) = delete;
@@ -72,9 +76,10 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
     setWindowTitle(tr("PLZ-Bereiche bearbeiten"));
     setModal(false);
     Farbdialog = [this](uint32_t& farbe) {
-        const QColor c = QColorDialog::getColor(
-            QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF), static_cast<int>((farbe >> 16) & 0xFF)),
-            this, tr("Farbe"));
+        const QColor c = QColorDialog::getColor(QColor(static_cast<int>(farbe & 0xFF),
+                                                       static_cast<int>((farbe >> 8) & 0xFF),
+                                                       static_cast<int>((farbe >> 16) & 0xFF)),
+                                                this, tr("Farbe"));
         if (!c.isValid())
             return false;
         farbe = static_cast<uint32_t>(c.red() + 256 * c.green() + 65536 * c.blue());
@@ -332,8 +337,7 @@ void frmGebieteBearbeiten::SchalterLaden()
     chkPLZGebiete->setChecked(karte && karte->PLZGebieteAnzeigen);
     chkGebieteAnzeigen->setChecked(karte && karte->GebieteAnzeigen);
     // A page map that takes its settings from the normal view has none of its own.
-    const bool eigene = karte && dok
-                        && !(dok->View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen);
+    const bool eigene = karte && dok && !(dok->View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen);
     chkPLZGebiete->setEnabled(eigene);
     chkGebieteAnzeigen->setEnabled(eigene);
     cmdGebieteschrift->setEnabled(eigene);
@@ -407,9 +411,9 @@ bool frmGebieteBearbeiten::BoxUebernehmen()
     const QString eingabe = txtGebiete->toPlainText();
     const QStringList fehler = BereicheEingabePruefen(dok->Gebiete(), m_nr, m_bereiche, eingabe);
     if (!fehler.isEmpty()) {
-        const QString text = tr("Die eingegebenen PLZ-Bereiche sind nicht in Ordnung:") + QStringLiteral("\r\n\r\n") +
-                             fehler.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
-                             tr("Möchten Sie die Eingabe trotzdem übernehmen?");
+        const QString text = tr("Die eingegebenen PLZ-Bereiche sind nicht in Ordnung:") + QStringLiteral("\r\n\r\n")
+                             + fehler.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
+                             + tr("Möchten Sie die Eingabe trotzdem übernehmen?");
         if (m_fenster.Anw.Meldung().Zeigen(text, tr("Achtung:"), MeldungKnoepfe::JaNein, MeldungSymbol::Warnung)
             != MeldungAntwort::Ja)
             return false;
@@ -504,9 +508,9 @@ void frmGebieteBearbeiten::Loeschen()
         return;
     const int nr = m_nr;
     // Everything is asked and checked before anything changes.
-    const MeldungAntwort antwort =
-        meldung.Zeigen(tr("Möchten Sie das gelöschte Gebiet zu einem bereits bestehenden Gebiet hinzufügen?"), QString(),
-                       MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
+    const MeldungAntwort antwort = meldung.Zeigen(
+        tr("Möchten Sie das gelöschte Gebiet zu einem bereits bestehenden Gebiet hinzufügen?"), QString(),
+        MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
     if (antwort == MeldungAntwort::Abbrechen)
         return;
     int ziel = 0;
@@ -616,8 +620,8 @@ bool frmGebieteBearbeiten::GebieteAusKarte(clsKarte& karte, double zoom, double 
     // Typed ranges are taken before the map changes the list.
     if (m_boxGeaendert && !Anwenden())
         return true;
-    const Zuordnungsaenderung aenderung =
-        FlaechenZuweisen(*dok, GebietsAnsichtAus(karte, *dok, zoom), x, y, xd, yd, m_nr, m_bereiche);
+    const Zuordnungsaenderung aenderung = FlaechenZuweisen(*dok, GebietsAnsichtAus(karte, *dok, zoom), x, y, xd, yd,
+                                                           m_nr, m_bereiche);
     if (aenderung.Gebiete.empty())
         return true;
     m_bereicheGeaendert = true;
@@ -634,8 +638,8 @@ void frmGebieteBearbeiten::Zeichnen(const Zuordnungsaenderung& aenderung)
     clsKarte* karte = m_fenster.Anw.ActiveKarte();
     if (aenderung.Gebiete.empty())
         return;
-    const std::optional<QRect> bereich =
-        dok && karte ? Zeichenbereich(*dok, *karte, m_fenster.Anzeigezoom(), aenderung) : std::nullopt;
+    const std::optional<QRect> bereich = dok && karte ? Zeichenbereich(*dok, *karte, m_fenster.Anzeigezoom(), aenderung)
+                                                      : std::nullopt;
     if (bereich)
         m_fenster.TeilNeuzeichnen(*bereich);
     else

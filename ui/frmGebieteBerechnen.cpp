@@ -105,9 +105,9 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
     unten->addWidget(cmdBerechnen);
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setReadOnly(true);
-    txtKommentar->setPlainText(tr("Klicken Sie links auf die Schaltfläche \"Jetzt neu berechnen...\", ") +
-                               tr("nachdem Sie im oberen Bereich ihre Auswahl getroffen haben.") +
-                               QStringLiteral("\r\n"));
+    txtKommentar->setPlainText(tr("Klicken Sie links auf die Schaltfläche \"Jetzt neu berechnen...\", ")
+                               + tr("nachdem Sie im oberen Bereich ihre Auswahl getroffen haben.")
+                               + QStringLiteral("\r\n"));
     txtKommentar->setMaximumHeight(60);
     unten->addWidget(txtKommentar, 1);
     cmdSchliessen = new QPushButton(tr("Schließen"), this);
@@ -152,7 +152,8 @@ frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
     });
     connect(cmdAnmerkung, &QPushButton::clicked, this, [this] {
         m_fenster.Anw.Meldung().Zeigen(
-            tr("Für Ahnenforscher sind hier unter den 'Ländern' die sogenannten w-Nummern aufgeführt. Sie ermöglichen im "
+            tr("Für Ahnenforscher sind hier unter den 'Ländern' die sogenannten w-Nummern aufgeführt. Sie ermöglichen "
+               "im "
                "Kontext der genealogischen Forschung die Lokalisierung von Ortsbezügen in den ehemaligen deutschen "
                "Ostgebieten."),
             tr("Anmerkung:"));

@@ -134,7 +134,7 @@ QVariant GebietsbilanzModell::data(const QModelIndex& index, int rolle) const
             return tr("Das Gebiet zerfällt in %1 getrennte Teile.").arg(z.Teile);
         if (spalte == kSpalteAbweichung || spalte == kSpalteAnteil)
             return m_bilanz.Bezug == Bilanzbezug::Werte ? tr("Bezogen auf die Wertsumme")
-                                                         : tr("Bezogen auf die Einwohner");
+                                                        : tr("Bezogen auf die Einwohner");
         return {};
     case Qt::TextAlignmentRole:
         return (spalte == kSpalteGebiet ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter).toInt();
@@ -177,7 +177,9 @@ QVariant GebietsbilanzModell::headerData(int abschnitt, Qt::Orientation richtung
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
 }
 
-frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster) : QDockWidget(tr("Gebietsbilanz"), &fenster), m_fenster(fenster)
+frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster)
+    : QDockWidget(tr("Gebietsbilanz"), &fenster)
+    , m_fenster(fenster)
 {
     setObjectName(QStringLiteral("Gebietsbilanz"));
     auto* inhalt = new QWidget(this);
@@ -349,7 +351,8 @@ void frmGebietsbilanz::Geklickt(const QModelIndex& index)
     if (position <= 0)
         return;
     // As a click on a territory label: the open territory editor selects it.
-    for (frmGebieteBearbeiten* d : m_fenster.findChildren<frmGebieteBearbeiten*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (frmGebieteBearbeiten* d :
+         m_fenster.findChildren<frmGebieteBearbeiten*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (d->isVisible())
             d->GebietAuswaehlen(position);
     }

@@ -23,9 +23,9 @@ class GebietsbilanzModell : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    static constexpr int kSortRolle = Qt::UserRole + 1;     // number to sort by
-    static constexpr int kSummeRolle = Qt::UserRole + 2;    // true in the total row
-    static constexpr int kPositionRolle = Qt::UserRole + 3; // territory position, 0 in the total row
+    static constexpr int kSortRolle = Qt::UserRole + 1;       // number to sort by
+    static constexpr int kSummeRolle = Qt::UserRole + 2;      // true in the total row
+    static constexpr int kPositionRolle = Qt::UserRole + 3;   // territory position, 0 in the total row
     static constexpr int kAbweichungRolle = Qt::UserRole + 4; // deviation in percent (deviation column)
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -26,9 +26,9 @@ namespace {
 // A link in dark blue that turns blue while pressed.
 QLabel* Verweis(const QString& text, const QString& ziel, QWidget* eltern)
 {
-    auto* l = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#00008B\">%2</a>").arg(ziel.toHtmlEscaped(),
-                                                                                          text.toHtmlEscaped()),
-                         eltern);
+    auto* l = new QLabel(
+        QStringLiteral("<a href=\"%1\" style=\"color:#00008B\">%2</a>").arg(ziel.toHtmlEscaped(), text.toHtmlEscaped()),
+        eltern);
     l->setTextFormat(Qt::RichText);
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     l->setOpenExternalLinks(false);
@@ -41,7 +41,8 @@ QLabel* Verweis(const QString& text, const QString& ziel, QWidget* eltern)
 
 } // namespace
 
-frmInfo::frmInfo(QWidget* eltern) : QDialog(eltern)
+frmInfo::frmInfo(QWidget* eltern)
+    : QDialog(eltern)
 {
     const QString titel = QStringLiteral("Mapora");
     setWindowTitle(tr("Info über ") + Einstellungen::Anwendungstitel());
@@ -94,16 +95,21 @@ void InfoAnbinden(frmMain& f)
         if (url.isValid())
             f.AdresseOeffnen(url);
     };
-    f.BefehlAnbinden(QStringLiteral("Info"), [&f, oeffnen] {
-        frmInfo d(&f);
-        QObject::connect(d.lblMail, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
-        QObject::connect(d.lblWeb, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
-        d.exec();
-    }, &frmMain::Befehlslage::MitDokument);
-    f.BefehlAnbinden(QStringLiteral("Homepage"), [oeffnen] { oeffnen(WebAdresse(Homepage())); },
-                     [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
-    f.BefehlAnbinden(QStringLiteral("MailSchreiben"), [oeffnen] { oeffnen(MailAdresse(Supportadresse())); },
-                     [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+    f.BefehlAnbinden(
+        QStringLiteral("Info"),
+        [&f, oeffnen] {
+            frmInfo d(&f);
+            QObject::connect(d.lblMail, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
+            QObject::connect(d.lblWeb, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
+            d.exec();
+        },
+        &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Homepage"), [oeffnen] { oeffnen(WebAdresse(Homepage())); },
+        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+    f.BefehlAnbinden(
+        QStringLiteral("MailSchreiben"), [oeffnen] { oeffnen(MailAdresse(Supportadresse())); },
+        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
 }
 
 void StartbildZeigen(frmMain& f)

@@ -271,8 +271,7 @@ void frmKarteBearbeiten::Neuzeichnen()
 
 void frmKarteBearbeiten::Fehler(const QString& text)
 {
-    m_fenster.Anw.Meldung().Zeigen(text, Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok,
-                                   MeldungSymbol::Fehler);
+    m_fenster.Anw.Meldung().Zeigen(text, Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
 }
 
 bool frmKarteBearbeiten::Zahl(QLineEdit* feld, double& wert, bool ganz)
@@ -347,8 +346,8 @@ void frmKarteBearbeiten::PunktLoeschen()
 void frmKarteBearbeiten::GebietLoeschen()
 {
     const MeldungAntwort a = m_fenster.Anw.Meldung().Zeigen(tr("Wirklich das Gebiet (die Straße) löschen?"),
-                                                           Einstellungen::Anwendungstitel(),
-                                                           MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
+                                                            Einstellungen::Anwendungstitel(),
+                                                            MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
     if (a != MeldungAntwort::Ja)
         return;
     m_bearbeitung.Loeschen();
@@ -597,8 +596,8 @@ void frmKarteBearbeiten::KarteNeu(double xd, double yd, double x, double y)
         return;
     if (m_bearbeitung.StrassenBearbeiten) {
         QString text;
-        const int flaeche =
-            dok->Gebiete().GebietFinden(GebietsAnsichtAus(*karte, *dok, m_fenster.Anzeigezoom()), xd, yd, text, true);
+        const int flaeche = dok->Gebiete().GebietFinden(GebietsAnsichtAus(*karte, *dok, m_fenster.Anzeigezoom()), xd,
+                                                        yd, text, true);
         if (flaeche <= 0)
             return;
         if (m_bearbeitung.LabelBearbeiten) {
@@ -679,27 +678,31 @@ void KartenbearbeitungAnbinden(frmMain& f)
     // The settings switch may have been set since the menus were built.
     if (QAction* befehl = f.Befehl(QStringLiteral("KarteBearbeiten")))
         befehl->setVisible(f.Anw.Options().KartenpflegeFreigeschaltet());
-    f.BefehlAnbinden(QStringLiteral("KarteBearbeiten"), [&f] {
-        clsDokument* dok = f.Anw.ActiveDokument();
-        if (!dok)
-            return;
-        static QPointer<frmKarteBearbeiten> offen;
-        if (offen && offen->isVisible()) {
-            offen->raise();
-            offen->activateWindow();
-            return;
-        }
-        f.WerkzeugBeenden();
-        if (f.Anw.ActiveKarte() == nullptr && dok->View().Typ() != clsView::kNormal)
-            f.AnsichtNormal(); // the tool edits in the normal view
-        auto* dialog = new frmKarteBearbeiten(f);
-        offen = dialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dok->EditModus = true;
-        f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&, clsKarte&,
-                                       double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };
-        f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
-        dialog->show();
-        f.Neuzeichnen();
-    }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("KarteBearbeiten"),
+        [&f] {
+            clsDokument* dok = f.Anw.ActiveDokument();
+            if (!dok)
+                return;
+            static QPointer<frmKarteBearbeiten> offen;
+            if (offen && offen->isVisible()) {
+                offen->raise();
+                offen->activateWindow();
+                return;
+            }
+            f.WerkzeugBeenden();
+            if (f.Anw.ActiveKarte() == nullptr && dok->View().Typ() != clsView::kNormal)
+                f.AnsichtNormal(); // the tool edits in the normal view
+            auto* dialog = new frmKarteBearbeiten(f);
+            offen = dialog;
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dok->EditModus = true;
+            f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
+                                           clsKarte&,
+                                           double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };
+            f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
+            dialog->show();
+            f.Neuzeichnen();
+        },
+        &frmMain::Befehlslage::MitDokument);
 }

@@ -94,9 +94,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     Dateidienste.Speichern = [this](clsDokument& dok, const QString& datei) {
         return DokumentSpeichern(dok, datei, Anw.Meldung());
     };
-    Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) {
-        return DokumentOeffnen(app, datei, app.Meldung());
-    };
+    Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) { return DokumentOeffnen(app, datei, app.Meldung()); };
     Dialoge.Text = [this](clsText& text) {
         frmText dialog(*this, text);
         dialog.exec();
@@ -341,8 +339,8 @@ void frmMain::Neuzeichnen()
             const double z = m_anzeigezoom;
             picRahmen->setGeometry(0, 0, std::max(W - leiste, 0), std::max(H - leiste, 0));
             picAnsicht->setGeometry(RundenInt(20 - scrRH->value() + links * faktor * z),
-                                    RundenInt(20 - scrRV->value() + oben * faktor * z),
-                                    RundenInt(breite * faktor * z), RundenInt(hoehe * faktor * z));
+                                    RundenInt(20 - scrRV->value() + oben * faktor * z), RundenInt(breite * faktor * z),
+                                    RundenInt(hoehe * faktor * z));
             shpPapier->setGeometry(20 - scrRH->value(), 20 - scrRV->value(), RundenInt(papierB * faktor * z),
                                    RundenInt(papierH * faktor * z));
             shpPapier->show();

@@ -63,14 +63,13 @@ struct Dateidienst
 // command that opens it stays disabled.
 struct Fensterdialoge
 {
-    std::function<void(clsText&)> Text;                       // "Text bearbeiten", modal
-    std::function<void(int fahne)> Fahne;                     // flag editor, modal
+    std::function<void(clsText&)> Text;                                // "Text bearbeiten", modal
+    std::function<void(int fahne)> Fahne;                              // flag editor, modal
     std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
-    std::function<void(int gebiet)> Gebietseditor;            // territory editor; 0 selects nothing
+    std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing
     // File choice: title, start folder, filter ("Name (*.x)|*.x|..."), save
     // or open; the empty text when cancelled.
-    std::function<QString(const QString& titel, const QString& ordner, const QString& filter, bool speichern)>
-        Datei;
+    std::function<QString(const QString& titel, const QString& ordner, const QString& filter, bool speichern)> Datei;
     // The list of "Weitere Mailadressen..." / "Weitere URL...": the chosen entry or "".
     std::function<QString(const QString& titel, const QStringList& eintraege)> Liste;
     // The context menu; tests replace it to look at the menu without opening it.
@@ -269,15 +268,14 @@ private:
     // building
     void MenuesAnlegen();
     void ToolbarAnlegen();
-    QAction* Aktion(QMenu* menue, const QString& schluessel, const QString& text,
-                    const QKeySequence& taste = {});
+    QAction* Aktion(QMenu* menue, const QString& schluessel, const QString& text, const QKeySequence& taste = {});
     QAction* Knopf(const QString& schluessel, const QString& tooltip, bool umschaltbar = false);
     void BefehleAnbinden();
 
     // drawing
     void Zeichnen(bool alles);
-    void SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
-                          double& papierH, double& faktor) const;
+    void SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB, double& papierH,
+                          double& faktor) const;
     void KartenScrollGeaendert(bool horizontal);
     void SeitenScrollGeaendert();
     void ZoomComboUebernehmen();
@@ -335,7 +333,6 @@ public:
     void ToolTipp(const QString& name) { Tipp(name); }
 
 private:
-
     // commands
     void NeuesDiagramm(bool vorlageWaehlen);
     void DiagrammOeffnen();
@@ -397,8 +394,8 @@ private:
     int m_neueFahne = 0;
     int m_flaeche = 0;
     int m_griff = 0;
-    QString m_gemerkterText; // for "Weitere Mailadressen..." / "Weitere URL..."
-    QString m_dateiordner;   // start folder of the document file dialogs
+    QString m_gemerkterText;        // for "Weitere Mailadressen..." / "Weitere URL..."
+    QString m_dateiordner;          // start folder of the document file dialogs
     bool m_spaeterZeichnen = false; // a resize came while a long operation showed its status
     int m_countdown[3] = {0, 0, 0};
     Aktualisierungswaechter m_waechter[3];

@@ -245,7 +245,8 @@ bool frmMain::Verfuegbar(const QString& k) const
     if (k == QLatin1String("Neu") || k == QLatin1String("Oeffnen") || k.startsWith(QLatin1String("Datei"))
         || k == QStringLiteral("Knopf:Öffnen"))
         return static_cast<bool>(Dateidienste.Oeffnen);
-    if (k == QLatin1String("Speichern") || k == QLatin1String("SpeichernUnter") || k == QLatin1String("Knopf:Speichern"))
+    if (k == QLatin1String("Speichern") || k == QLatin1String("SpeichernUnter")
+        || k == QLatin1String("Knopf:Speichern"))
         return static_cast<bool>(Dateidienste.Speichern) && dok;
     if (k == QLatin1String("FahnenBearbeiten") || k == QLatin1String("Knopf:Fahne"))
         return static_cast<bool>(Fahnen.Finden);
@@ -302,49 +303,79 @@ void frmMain::BefehleAnbinden()
             return !quelle.isEmpty();
         });
     };
-    binden(QStringLiteral("Neu"), [this] { NeuesDiagramm(true); }, dateien);
-    binden(QStringLiteral("Knopf:Neu"), [this] { NeuesDiagramm(false); }, dateiknopf);
-    binden(QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); }, dateien);
-    binden(QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); }, dateiknopf);
-    binden(QStringLiteral("Speichern"), [this] { Speichern(); }, dateien);
-    binden(QStringLiteral("Knopf:Speichern"), [this] { Speichern(); }, dateiknopf);
-    binden(QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); }, dateien);
-    binden(QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); },
-           [](const B& l) { return l.Karte && !l.DateiGesperrt; });
-    binden(QStringLiteral("Beenden"), [this] { close(); }, [](const B&) { return true; });
+    binden(
+        QStringLiteral("Neu"), [this] { NeuesDiagramm(true); }, dateien);
+    binden(
+        QStringLiteral("Knopf:Neu"), [this] { NeuesDiagramm(false); }, dateiknopf);
+    binden(
+        QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); }, dateien);
+    binden(
+        QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); }, dateiknopf);
+    binden(
+        QStringLiteral("Speichern"), [this] { Speichern(); }, dateien);
+    binden(
+        QStringLiteral("Knopf:Speichern"), [this] { Speichern(); }, dateiknopf);
+    binden(
+        QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); }, dateien);
+    binden(
+        QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); },
+        [](const B& l) { return l.Karte && !l.DateiGesperrt; });
+    binden(
+        QStringLiteral("Beenden"), [this] { close(); }, [](const B&) { return true; });
     for (int k = 1; k <= Dateiliste::kEintraege; ++k)
-        binden(QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); }, dateien);
-    binden(QStringLiteral("KarteEinfuegen"), [this] { KarteEinfuegen(); }, seite);
-    binden(QStringLiteral("TextEinfuegen"), [this] { WerkzeugStarten(QStringLiteral("Text")); }, seite);
-    binden(QStringLiteral("Knopf:Text"), [this] { WerkzeugStarten(QStringLiteral("Text")); },
-           [](const B& l) { return (l.Dok ? l.Seitenlayout : l.Karte != nullptr) && !l.Gesperrt && !l.NurAnzeige; });
-    binden(QStringLiteral("Vordergrund"), [this] { Reihenfolge(true); }, reihenfolge);
-    binden(QStringLiteral("Hintergrund"), [this] { Reihenfolge(false); }, reihenfolge);
-    binden(QStringLiteral("Karteneinstellungen"), [this] {
-        if (Anw.ActiveKarte() && Dialoge.Karteneinstellungen)
-            Dialoge.Karteneinstellungen(QString());
-    }, karte);
-    binden(QStringLiteral("TextBearbeiten"), [this] { TextBearbeiten(); }, [](const B& l) { return l.Text; });
-    binden(QStringLiteral("Staedtenamen"), [this] { Staedtenamen(); }, karte);
-    binden(QStringLiteral("Knopf:Städtenamen"), [this] { Staedtenamen(); }, karteKnopf);
-    binden(QStringLiteral("Ortsbezeichnungen"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
-           karteVoll);
-    binden(QStringLiteral("Knopf:Ortsbezeichnung"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
-           karteVoll);
-    binden(QStringLiteral("Entfernungsmarker"), [this] { EntfernungsmarkerBefehl(); }, karteVoll);
-    binden(QStringLiteral("Knopf:Messpunkt"), [this] { EntfernungsmarkerBefehl(); },
-           [](const B& l) { return l.Karte && !l.Gesperrt; });
+        binden(
+            QStringLiteral("Datei%1").arg(k), [this, k] { ZuletztGeoeffnet(k); }, dateien);
+    binden(
+        QStringLiteral("KarteEinfuegen"), [this] { KarteEinfuegen(); }, seite);
+    binden(
+        QStringLiteral("TextEinfuegen"), [this] { WerkzeugStarten(QStringLiteral("Text")); }, seite);
+    binden(
+        QStringLiteral("Knopf:Text"), [this] { WerkzeugStarten(QStringLiteral("Text")); },
+        [](const B& l) { return (l.Dok ? l.Seitenlayout : l.Karte != nullptr) && !l.Gesperrt && !l.NurAnzeige; });
+    binden(
+        QStringLiteral("Vordergrund"), [this] { Reihenfolge(true); }, reihenfolge);
+    binden(
+        QStringLiteral("Hintergrund"), [this] { Reihenfolge(false); }, reihenfolge);
+    binden(
+        QStringLiteral("Karteneinstellungen"),
+        [this] {
+            if (Anw.ActiveKarte() && Dialoge.Karteneinstellungen)
+                Dialoge.Karteneinstellungen(QString());
+        },
+        karte);
+    binden(
+        QStringLiteral("TextBearbeiten"), [this] { TextBearbeiten(); }, [](const B& l) { return l.Text; });
+    binden(
+        QStringLiteral("Staedtenamen"), [this] { Staedtenamen(); }, karte);
+    binden(
+        QStringLiteral("Knopf:Städtenamen"), [this] { Staedtenamen(); }, karteKnopf);
+    binden(
+        QStringLiteral("Ortsbezeichnungen"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
+        karteVoll);
+    binden(
+        QStringLiteral("Knopf:Ortsbezeichnung"), [this] { WerkzeugStarten(QStringLiteral("Ortsbezeichnungen")); },
+        karteVoll);
+    binden(
+        QStringLiteral("Entfernungsmarker"), [this] { EntfernungsmarkerBefehl(); }, karteVoll);
+    binden(
+        QStringLiteral("Knopf:Messpunkt"), [this] { EntfernungsmarkerBefehl(); },
+        [](const B& l) { return l.Karte && !l.Gesperrt; });
     // Available when one of the three links can be read again.
-    binden(QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); }, [this, verknuepft](const B& l) {
-        for (const auto& [schluessel, art] : {std::pair{"DatenAktualisieren", 0}, std::pair{"FahnenAktualisieren", 1},
-                                              std::pair{"GebieteAktualisieren", 2}}) {
-            if (verknuepft(art)(l) && Verfuegbar(QString::fromLatin1(schluessel)))
-                return true;
-        }
-        return false;
-    });
-    binden(QStringLiteral("Normal"), [this] { AnsichtNormal(); }, dokument);
-    binden(QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); }, dokument);
+    binden(
+        QStringLiteral("AlleAktualisieren"), [this] { AlleAktualisieren(); },
+        [this, verknuepft](const B& l) {
+            for (const auto& [schluessel, art] :
+                 {std::pair{"DatenAktualisieren", 0}, std::pair{"FahnenAktualisieren", 1},
+                  std::pair{"GebieteAktualisieren", 2}}) {
+                if (verknuepft(art)(l) && Verfuegbar(QString::fromLatin1(schluessel)))
+                    return true;
+            }
+            return false;
+        });
+    binden(
+        QStringLiteral("Normal"), [this] { AnsichtNormal(); }, dokument);
+    binden(
+        QStringLiteral("SeitenLayout"), [this] { AnsichtSeitenlayout(); }, dokument);
     // A setting of the program, not of the document: kept in the user's settings.
     binden(QStringLiteral("Kantenglaettung"), [this] {
         clsOptions& o = Anw.Options();
@@ -353,13 +384,19 @@ void frmMain::BefehleAnbinden()
         MenuesAktualisieren();
         Neuzeichnen();
     });
-    binden(QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); }, verknuepft(2));
-    binden(QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); }, verknuepft(0));
-    binden(QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); }, verknuepft(1));
-    binden(QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteVoll);
-    binden(QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteKnopf);
-    binden(QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); },
-           [](const B& l) { return l.Dok && !l.NurAnzeige; });
+    binden(
+        QStringLiteral("GebieteVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(2); }, verknuepft(2));
+    binden(
+        QStringLiteral("DatenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(0); }, verknuepft(0));
+    binden(
+        QStringLiteral("FahnenVerknuepfungLoeschen"), [this] { VerknuepfungLoeschen(1); }, verknuepft(1));
+    binden(
+        QStringLiteral("FahnenBearbeiten"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteVoll);
+    binden(
+        QStringLiteral("Knopf:Fahne"), [this] { WerkzeugStarten(QStringLiteral("Fahne")); }, karteKnopf);
+    binden(
+        QStringLiteral("FahnenLoeschen"), [this] { AlleFahnenLoeschen(); },
+        [](const B& l) { return l.Dok && !l.NurAnzeige; });
     const struct
     {
         const char* Schluessel;
@@ -367,19 +404,25 @@ void frmMain::BefehleAnbinden()
     } aktualisieren[] = {{"DatenAktualisieren", 0}, {"FahnenAktualisieren", 1}, {"GebieteAktualisieren", 2}};
     for (const auto& a : aktualisieren) {
         const int art = a.Art;
-        binden(QString::fromLatin1(a.Schluessel), [this, art] {
-            if (VerknuepfungLesen(art))
-                Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
-            Neuzeichnen();
-        }, verknuepft(art));
+        binden(
+            QString::fromLatin1(a.Schluessel),
+            [this, art] {
+                if (VerknuepfungLesen(art))
+                    Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
+                Neuzeichnen();
+            },
+            verknuepft(art));
     }
-    binden(QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); }, [](const B&) { return true; });
+    binden(
+        QStringLiteral("Knopf:Mauszeiger"), [this] { WerkzeugBeenden(); }, [](const B&) { return true; });
     // A page map that takes its layout from the normal view cannot switch its roads.
-    binden(QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); }, [](const B& l) {
-        return l.Karte && !l.NurAnzeige && !(l.Seitenlayout && l.Karte->AutoEinstellungen);
-    });
-    binden(QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); }, karte);
-    binden(QStringLiteral("Knopf:Lupe"), [this] { WerkzeugStarten(QStringLiteral("Lupe")); }, karte);
+    binden(
+        QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); },
+        [](const B& l) { return l.Karte && !l.NurAnzeige && !(l.Seitenlayout && l.Karte->AutoEinstellungen); });
+    binden(
+        QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); }, karte);
+    binden(
+        QStringLiteral("Knopf:Lupe"), [this] { WerkzeugStarten(QStringLiteral("Lupe")); }, karte);
 }
 
 void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
@@ -466,10 +509,9 @@ void frmMain::KnoepfeAktualisieren()
 
 MeldungAntwort frmMain::SpeichernAbfragen(const QString& name)
 {
-    return Anw.Meldung().Zeigen(QLatin1Char('"') + name + QLatin1Char('"')
-                                    + tr(" wurde geändert. Möchten Sie die Änderungen speichern?"),
-                                Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNeinAbbrechen,
-                                MeldungSymbol::Frage);
+    return Anw.Meldung().Zeigen(
+        QLatin1Char('"') + name + QLatin1Char('"') + tr(" wurde geändert. Möchten Sie die Änderungen speichern?"),
+        Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNeinAbbrechen, MeldungSymbol::Frage);
 }
 
 bool frmMain::AenderungenSichern()
@@ -830,7 +872,7 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
         QScrollBar* bar = waagrecht ? scrH : scrV;
         if (bar->isEnabled() && bar->isVisible()) {
             const int schritt = (taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Up) ? -bar->singleStep()
-                                                                                               : bar->singleStep();
+                                                                                             : bar->singleStep();
             bar->setValue(std::clamp(bar->value() + schritt, bar->minimum(), bar->maximum()));
         }
         return true;
@@ -968,8 +1010,8 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         m->addAction(tr("PLZ-Wert -1"), this, [this] { PLZWertAendern(-1); });
     }
     m->addSeparator();
-    QAction* fahnenBefehl =
-        m->addAction(fahne ? tr("Fahne bearbeiten...") : tr("Neue Fahne..."), this, [this] { FahnenBefehl(); });
+    QAction* fahnenBefehl = m->addAction(fahne ? tr("Fahne bearbeiten...") : tr("Neue Fahne..."), this,
+                                         [this] { FahnenBefehl(); });
     // Editing a flag needs the flag editor; a new flag is placed without it.
     fahnenBefehl->setEnabled(static_cast<bool>(Fahnen.Finden) && !m_optionen.NurAnzeige
                              && (!fahne || static_cast<bool>(Dialoge.Fahne)));

@@ -638,8 +638,8 @@ void frmMain::FahnenBefehl()
     if (m_fahne <= 0) {
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(m_flaeche)];
         const QPoint p = KartenPunkt(m_xc, m_yc);
-        const QString text =
-            fl.Name.trimmed() + QLatin1Char(' ') + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
+        const QString text = fl.Name.trimmed() + QLatin1Char(' ')
+                             + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
         // With an editor the flag counts only once the user confirms it there.
         m_fahne = dok->FahneStecken(fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text, !Dialoge.Fahne);
         m_neueFahne = m_fahne;
@@ -699,9 +699,8 @@ void frmMain::OrtsbezeichnungAendern(int flaeche)
     const QString land = Anw.KartenDef().BezeichnungKurz(fl.Landindex);
     const QString gebiet = land + QLatin1Char('-') + Anw.Grundkarte().PLZText(fl.Landindex, plz) + QLatin1Char(' ')
                            + fl.Name.trimmed();
-    const QString antwort =
-        Anw.Meldung().Eingabe(tr("Neue Bezeichnung für ") + gebiet + QLatin1Char(':'), Einstellungen::Anwendungstitel(),
-                              vorgabe);
+    const QString antwort = Anw.Meldung().Eingabe(tr("Neue Bezeichnung für ") + gebiet + QLatin1Char(':'),
+                                                  Einstellungen::Anwendungstitel(), vorgabe);
     if (!antwort.trimmed().isEmpty() && antwort != vorgabe)
         dok->OrtsbezeichnungSetzen(plz, fl.Landindex, antwort);
     Neuzeichnen();

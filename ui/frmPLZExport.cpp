@@ -16,7 +16,8 @@ frmPLZExport::frmPLZExport(const clsDokument& dok, QWidget* eltern)
     setWindowTitle(tr("Postleitzahlenliste exportieren"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* frage1 = new QLabel(tr("Mit welchen zusätzlichen Merkmalen möchten Sie eine Postleitzahlenliste exportieren?"));
+    auto* frage1 = new QLabel(
+        tr("Mit welchen zusätzlichen Merkmalen möchten Sie eine Postleitzahlenliste exportieren?"));
     frage1->setWordWrap(true);
     layout->addWidget(frage1);
     chkOrt = new QCheckBox(tr("Ortsbezeichnungen"));

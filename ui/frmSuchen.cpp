@@ -43,7 +43,9 @@ bool Schalter(const Einstellungen& e, const char* schluessel, bool vorgabe)
 } // namespace
 
 frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QString& symbolordner, QWidget* eltern)
-    : QDialog(eltern), m_dok(dok), m_einstellungen(einstellungen)
+    : QDialog(eltern)
+    , m_dok(dok)
+    , m_einstellungen(einstellungen)
 {
     setWindowTitle(tr("Suchen..."));
     HilfethemaSetzen(this, QStringLiteral("suchen"));
@@ -79,7 +81,8 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
     auto* fraFinden = new QGroupBox(tr("Treffer auf der Karte finden"), this);
     chkFokus = new QCheckBox(tr("Fokus auf 1. Treffer setzen"), fraFinden);
     cboZoom = new QComboBox(fraFinden);
-    cboZoom->addItems({tr("unverändert"), tr("8x (klein)"), tr("16x (mittel)"), tr("24x (groß)"), tr("1x (Übersicht)")});
+    cboZoom->addItems(
+        {tr("unverändert"), tr("8x (klein)"), tr("16x (mittel)"), tr("24x (groß)"), tr("1x (Übersicht)")});
     chkEntfernung = new QCheckBox(tr("Position markieren      (für Entfernungsanzeige)"), fraFinden);
     auto* findenL = new QFormLayout(fraFinden);
     findenL->addRow(chkFokus);
@@ -113,8 +116,9 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
     m_tippen->setInterval(120);
     connect(m_tippen, &QTimer::timeout, this, &frmSuchen::TrefferZeigen);
     connect(txtSuchen, &QLineEdit::textChanged, m_tippen, qOverload<>(&QTimer::start));
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(optPLZOrt), static_cast<QAbstractButton*>(optFaehnchentext),
-                               static_cast<QAbstractButton*>(chkGanzesWort)})
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(optPLZOrt), static_cast<QAbstractButton*>(optFaehnchentext),
+          static_cast<QAbstractButton*>(chkGanzesWort)})
         connect(b, &QAbstractButton::toggled, this, [this] {
             Freigeben();
             TrefferZeigen();
@@ -143,7 +147,8 @@ void frmSuchen::EinstellungenLesen()
     const int zoom = e.Lesen(kAbschnitt, QStringLiteral("Vergrößerung")).toInt(&zahl);
     cboZoom->setCurrentIndex(zahl && zoom >= 0 && zoom <= 4 ? zoom : 0);
     const QString fahne = e.Lesen(kAbschnitt, QStringLiteral("Fahnen"));
-    const int symbol = cboSymbol->findText(fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne, Qt::MatchFixedString);
+    const int symbol = cboSymbol->findText(fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne,
+                                           Qt::MatchFixedString);
     cboSymbol->setCurrentIndex(std::max(symbol, 0));
     chkFokus->setChecked(Schalter(e, "Finden", true));
     chkEntfernung->setChecked(Schalter(e, "Entfernung", true));

@@ -108,8 +108,8 @@ frmText::frmText(frmMain& fenster, clsText& text)
     zeile->addWidget(new QLabel(tr("Farbe:"), this));
     txtFarbe = new QLineEdit(FarbeZuText(text.Font.Color), this);
     txtFarbe->setMaxLength(6);
-    txtFarbe->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")),
-                                                           txtFarbe));
+    txtFarbe->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
     txtFarbe->setMaximumWidth(80);
     txtFarbe->installEventFilter(this);
     zeile->addWidget(txtFarbe);
@@ -174,9 +174,8 @@ frmText::frmText(frmMain& fenster, clsText& text)
         if (m_fenster.Dialoge.Tipp)
             m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
     });
-    connect(chkTransparent, &QCheckBox::toggled, this, [this](bool an) {
-        Aendern([an](clsTexte& t, clsText& text) { t.TransparentSetzen(text, an); });
-    });
+    connect(chkTransparent, &QCheckBox::toggled, this,
+            [this](bool an) { Aendern([an](clsTexte& t, clsText& text) { t.TransparentSetzen(text, an); }); });
     connect(tabelle, &QPushButton::clicked, this, [this] { Zeichentabelle->setVisible(!Zeichentabelle->isVisible()); });
     connect(loeschen, &QPushButton::clicked, this, [this] { TextLoeschen(); });
     connect(ok, &QPushButton::clicked, this, &frmText::accept);

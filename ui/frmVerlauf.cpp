@@ -26,9 +26,8 @@ frmVerlauf::frmVerlauf(clsVerlauf& verlauf, std::function<void()> nachSprung, QW
     connect(cmdWiederherstellen, &QPushButton::clicked, this, &frmVerlauf::Springen);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstSchritte, &QListWidget::itemDoubleClicked, this, &frmVerlauf::Springen);
-    connect(lstSchritte, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        cmdWiederherstellen->setEnabled(zeile >= 0);
-    });
+    connect(lstSchritte, &QListWidget::currentRowChanged, this,
+            [this](int zeile) { cmdWiederherstellen->setEnabled(zeile >= 0); });
     connect(&m_verlauf, &clsVerlauf::Geaendert, this, &frmVerlauf::Aktualisieren);
     Aktualisieren();
 }

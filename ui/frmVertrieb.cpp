@@ -34,8 +34,7 @@ struct Aufgabe
 };
 
 const Aufgabe kAufgaben[] = {
-    {"Karten für andere Länder erstellen",
-     "Erstellen Sie Postleitzahlenkarten für verschiedene europäische Länder.",
+    {"Karten für andere Länder erstellen", "Erstellen Sie Postleitzahlenkarten für verschiedene europäische Länder.",
      "Wählen Sie die Länder aus, für die Sie eine Postleitzahlenkarte erstellen möchten.\n\n", "Flugzeug"},
     {"PLZ-Bereiche berechnen",
      "Unterteilen Sie die Postleitzahlenkarte in einzelne PLZ-Bereiche auf der Grundlage der ersten 1-3 Ziffern "
@@ -89,7 +88,9 @@ QPixmap Vorschaubild(const QString& ordner, const char* symbol)
 
 } // namespace
 
-frmVertrieb::frmVertrieb(const QString& symbolordner, QWidget* eltern) : QDialog(eltern), m_symbolordner(symbolordner)
+frmVertrieb::frmVertrieb(const QString& symbolordner, QWidget* eltern)
+    : QDialog(eltern)
+    , m_symbolordner(symbolordner)
 {
     setWindowTitle(tr("Vertriebsassistent"));
     HilfethemaSetzen(this, QStringLiteral("vertriebsassistent"));
@@ -217,21 +218,30 @@ void VertriebsassistentAnbinden(frmMain& f)
         };
         switch (d.Auswahl()) {
         case 0:
-        case 1: befehl("GebieteBerechnen"); break;
-        case 2: befehl(d.AusDatei() ? "GebieteEinlesen" : "GebieteBearbeiten"); break;
-        case 3: befehl(d.AusDatei() ? "DatenEinlesen" : "DatenBearbeiten"); break;
+        case 1:
+            befehl("GebieteBerechnen");
+            break;
+        case 2:
+            befehl(d.AusDatei() ? "GebieteEinlesen" : "GebieteBearbeiten");
+            break;
+        case 3:
+            befehl(d.AusDatei() ? "DatenEinlesen" : "DatenBearbeiten");
+            break;
         case 4:
             if (d.AusDatei())
                 befehl("FahnenEinlesen");
             else if (f.Werkzeug() != QLatin1String("Fahne"))
                 befehl("Knopf:Fahne");
             break;
-        case 5: befehl("Karteneinstellungen"); break;
+        case 5:
+            befehl("Karteneinstellungen");
+            break;
         case 6:
             if (f.Dialoge.Karteneinstellungen)
                 f.Dialoge.Karteneinstellungen(QStringLiteral("Kartenlayer"));
             break;
-        default: break;
+        default:
+            break;
         }
     };
     f.BefehlAnbinden(QStringLiteral("Vertriebsassistent"), starten, &frmMain::Befehlslage::MitDokument);

@@ -40,7 +40,9 @@ bool GueltigeFarbe(const QString& text)
 
 } // namespace
 
-frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster) : QDialog(&fenster), m_fenster(fenster)
+frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster)
+    : QDialog(&fenster)
+    , m_fenster(fenster)
 {
     setWindowTitle(tr("Vertriebsgebiete berechnen"));
     clsDokument& dok = *fenster.Anw.ActiveDokument();
@@ -80,7 +82,8 @@ frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster) : QDialog(&fenster), 
     optFarben[dok.Umkreise().FahnenEinfarbig ? 0 : 1]->setChecked(true);
     txtFarbe = new QLineEdit(this);
     txtFarbe->setMaxLength(6);
-    txtFarbe->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
+    txtFarbe->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
     txtFarbe->setFixedWidth(txtFarbe->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")) + 8);
     txtFarbe->installEventFilter(this);
     cmdFarbe = new QPushButton(tr("Palette..."), fraFarben);

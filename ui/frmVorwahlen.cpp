@@ -11,14 +11,14 @@
 
 frmVorwahlen::frmVorwahlen(frmMain& fenster)
     : Dreischrittdialog(
-          fenster, tr("Vorwahlen"),
-          tr("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von Telefonvorwahlen")
-              + tr(" anzeigen lassen (nur für Deutschland).") + QStringLiteral("\r\n\r\n")
-              + tr("Hierbei wird jede Vorwahl auf Grundlage der ersten drei Ziffern (0??...) eindeutig einer "
-                   "bestimmten PLZ zugeordnet,")
-              + tr(" so dass über die bereichsweise Zusammenfassung der Daten eine Visualisierung nach den "
-                   "Vorwahlgebieten möglich wird."),
-          tr("Vorwahl-Vorlage öffnen..."), tr("PLZ-Daten einlesen..."), tr("Daten konvertieren"))
+        fenster, tr("Vorwahlen"),
+        tr("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von Telefonvorwahlen")
+            + tr(" anzeigen lassen (nur für Deutschland).") + QStringLiteral("\r\n\r\n")
+            + tr("Hierbei wird jede Vorwahl auf Grundlage der ersten drei Ziffern (0??...) eindeutig einer "
+                 "bestimmten PLZ zugeordnet,")
+            + tr(" so dass über die bereichsweise Zusammenfassung der Daten eine Visualisierung nach den "
+                 "Vorwahlgebieten möglich wird."),
+        tr("Vorwahl-Vorlage öffnen..."), tr("PLZ-Daten einlesen..."), tr("Daten konvertieren"))
 {
     m_befehlSchritt1 = QStringLiteral("Neu");
     connect(Command1, &QPushButton::clicked, this, &frmVorwahlen::VorlageOeffnen);

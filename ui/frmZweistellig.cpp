@@ -9,13 +9,13 @@
 
 frmZweistellig::frmZweistellig(frmMain& fenster)
     : Dreischrittdialog(
-          fenster, tr("Zweistellige PLZ-Daten"),
-          tr("Sie können mit diesem Assistenten PLZ-Daten einlesen und abbilden,")
-              + tr(" bei denen nur die ersten beiden Ziffern der Postleitzahl (Postleit-Region) angegeben sind.")
-              + QStringLiteral("\r\n\r\n")
-              + tr("Die Postleitzahlen werden dabei in 5-stellige Werte umgerechnet (41->41000) und")
-              + tr(" über die Zusammenfassung der Daten nach Postleit-Regionen abgebildet."),
-          tr("PLZ-Bereiche berechnen"), tr("PLZ-Daten einlesen..."), tr("Daten konvertieren"))
+        fenster, tr("Zweistellige PLZ-Daten"),
+        tr("Sie können mit diesem Assistenten PLZ-Daten einlesen und abbilden,")
+            + tr(" bei denen nur die ersten beiden Ziffern der Postleitzahl (Postleit-Region) angegeben sind.")
+            + QStringLiteral("\r\n\r\n")
+            + tr("Die Postleitzahlen werden dabei in 5-stellige Werte umgerechnet (41->41000) und")
+            + tr(" über die Zusammenfassung der Daten nach Postleit-Regionen abgebildet."),
+        tr("PLZ-Bereiche berechnen"), tr("PLZ-Daten einlesen..."), tr("Daten konvertieren"))
 {
     connect(Command1, &QPushButton::clicked, this, &frmZweistellig::BereicheBerechnen);
     connect(Command2, &QPushButton::clicked, this, &frmZweistellig::DatenEinlesen);

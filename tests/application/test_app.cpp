@@ -98,7 +98,11 @@ TEST(App, StandardlandFaelltAufDasErsteLandZurueck)
 {
     AppMitKarte a;
     a.App->Dokumente();
-    const struct { const char* einstellung; int erwartet; } faelle[] = {
+    const struct
+    {
+        const char* einstellung;
+        int erwartet;
+    } faelle[] = {
         {"D", 1}, {"A", 2}, {"AT", 2}, {"at", 2}, {"", 1}, {"XY", 1},
     };
     for (const auto& f : faelle) {

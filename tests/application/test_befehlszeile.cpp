@@ -41,7 +41,8 @@ Lauf Starten(const QStringList& argumente, const QString& konfig = QString(), co
     p.start(QStringLiteral(MAPORA_PROGRAMM), argumente);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QString Standardvorlage()
@@ -116,9 +117,18 @@ int Pixel(const QImage& bild, QRgb farbe, QRect* rahmen = nullptr)
 TEST(Befehlszeile, BitmapZielWirdVomDokumentGetrennt)
 {
     // The arguments as the shell gave them: the document, then the picture.
-    const struct { QStringList dateien; bool ok; const char* dokument; const char* ziel; } faelle[] = {
+    const struct
+    {
+        QStringList dateien;
+        bool ok;
+        const char* dokument;
+        const char* ziel;
+    } faelle[] = {
         {{"Nord.vkr"}, true, "Nord.vkr", ""},
-        {{"/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"}, true, "/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
+        {{"/home/anna/Meine Karten/Nord.vkr", "/tmp/Nord Karte.png"},
+         true,
+         "/home/anna/Meine Karten/Nord.vkr",
+         "/tmp/Nord Karte.png"},
         {{"Vorlage.VKG", "ziel.BMP"}, true, "Vorlage.VKG", "ziel.BMP"},
         // A document saved without extension.
         {{"plan", "out.png"}, true, "plan", "out.png"},
@@ -211,7 +221,11 @@ TEST(Befehlszeile, UnlesbareDateiEndetMitFehler)
     Schreiben(kaputt, QByteArray("\x00\x01\x02 kein Dokument", 16));
     const QDir vorlagen = QFileInfo(Standardvorlage()).dir();
     const QStringList vorher = vorlagen.entryList(QDir::Files);
-    const struct { QString datei; const char* meldung; } faelle[] = {
+    const struct
+    {
+        QString datei;
+        const char* meldung;
+    } faelle[] = {
         {dir.filePath(QStringLiteral("fehlt.vkr")), "wurde nicht gefunden"},
         {QStringLiteral("fehlt.vkr"), "wurde nicht gefunden"},
         {kaputt, "keine Kartendatei"},
@@ -285,8 +299,8 @@ TEST(Befehlszeile, DruckUeberDieWarteschlangeZeigtDieFahnen)
     }
     ASSERT_FALSE(pdf.isEmpty()) << "kein PDF von der Warteschlange erhalten: " << titel.toStdString();
     QProcess p;
-    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       pdf, dir.filePath(QStringLiteral("seite"))});
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("seite"))});
     p.waitForFinished(60000);
     QFile::remove(pdf);
     const QImage seite = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
@@ -338,8 +352,8 @@ TEST(Befehlszeile, ExportAlsPdfZeigtDieFahneAlsVektorgrafik)
     ASSERT_TRUE(inhalt.startsWith("%PDF-"));
 
     QProcess p;
-    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       pdf, dir.filePath(QStringLiteral("seite"))});
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("seite"))});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QImage seite = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(seite.isNull());

@@ -116,8 +116,9 @@ QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
                 if (!nach)
                     fehler << ort + QStringLiteral(": Ordner steht in keiner Schicht");
                 else if (nach->Stufe > von->Stufe)
-                    fehler << ort + QStringLiteral(": %1 greift nach oben in %2").arg(Beschreibung(*von),
-                                                                                    Beschreibung(*nach));
+                    fehler << ort
+                                  + QStringLiteral(": %1 greift nach oben in %2")
+                                        .arg(Beschreibung(*von), Beschreibung(*nach));
             }
         }
     }

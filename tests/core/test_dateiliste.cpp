@@ -110,7 +110,8 @@ TEST(Dateiliste, MenueZeigtNummerierteGekuerztePfade)
     EXPECT_TRUE(liste.TrennerSichtbar());
     EXPECT_TRUE(liste.Sichtbar(1));
     EXPECT_FALSE(liste.Sichtbar(2));
-    const QString erwartet = QStringLiteral("&1 ") + PfadKuerzen(kurz, 40).replace(QStringLiteral("&"), QStringLiteral("&&"));
+    const QString erwartet = QStringLiteral("&1 ")
+                             + PfadKuerzen(kurz, 40).replace(QStringLiteral("&"), QStringLiteral("&&"));
     EXPECT_EQ(liste.Beschriftung(1), erwartet);
     EXPECT_TRUE(liste.Beschriftung(1).endsWith(QStringLiteral("Süd && West.vkr")));
     EXPECT_LE(liste.Beschriftung(1).size(), 3 + 40 + 1);

@@ -10,7 +10,8 @@
 
 TEST(Kommandozeile, TeileWerdenErkannt)
 {
-    const struct {
+    const struct
+    {
         const char* zeile;
         const char* modus;
         const char* datei;
@@ -48,7 +49,8 @@ TEST(Kommandozeile, TeileWerdenErkannt)
 
 TEST(Kommandozeile, ArgumenteWieSieDieShellUebergibt)
 {
-    const struct {
+    const struct
+    {
         QStringList argumente;
         const char* modus;
         const char* datei;
@@ -159,10 +161,10 @@ TEST(KommandozeileProgramm, BitmapNimmtDieArgumenteWieDieShellSieGibt)
     const struct
     {
         QStringList Argumente;
-        int Status;               // 0 or "not 0"
-        const char* Datei;        // written on success
-        const char* Anfang;       // its first bytes
-        const char* Meldung;      // part of the message on failure
+        int Status;          // 0 or "not 0"
+        const char* Datei;   // written on success
+        const char* Anfang;  // its first bytes
+        const char* Meldung; // part of the message on failure
     } faelle[] = {
         {{"plan", "out.png"}, 0, "out.png", "\x89PNG", ""},
         {{"Nord Ost.vkr", "nord ost.bmp"}, 0, "nord ost.bmp", "BM", ""},
@@ -208,8 +210,8 @@ TEST(KommandozeileProgramm, BitmapMitBeschaedigterKartendateiEndetMitFehler)
     QTemporaryDir arbeit;
     const QString dokument = DokumentAnlegen(QDir(arbeit.path()), QStringLiteral("plan.vkr"));
 
-    const Prozesslauf lauf =
-        ProzessStarten(exe, {QStringLiteral("/B"), dokument, QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))});
+    const Prozesslauf lauf = ProzessStarten(
+        exe, {QStringLiteral("/B"), dokument, QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))});
     EXPECT_GT(lauf.Status, 0) << "a status a script sees as failure";
     EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("ist beschädigt"))) << lauf.Fehlerausgabe.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))));

@@ -8,9 +8,13 @@
 
 TEST(Zahlen, RundenHalbeZurGeradenZahl)
 {
-    const struct { double x; double erwartet; } faelle[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {1e9 + 0.5, 1e9}, {7, 7},
+    const struct
+    {
+        double x;
+        double erwartet;
+    } faelle[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},         {-0.5, 0}, {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e9 + 0.5, 1e9}, {7, 7},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Runden(f.x), f.erwartet) << f.x;
@@ -22,11 +26,15 @@ TEST(Zahlen, RundenHalbeZurGeradenZahl)
 
 TEST(Zahlen, NumWertLiestWieVal)
 {
-    const struct { const char* text; double erwartet; } faelle[] = {
-        {"", 0}, {"abc", 0}, {"41516", 41516}, {"1010 ", 1010}, {"  12abc", 12},
-        {" 1 0 1", 101}, {"-3.5", -3.5}, {"+7", 7}, {"1,5", 1}, {"1.5.3", 1.5},
-        {"2E3", 2000}, {"2E", 2}, {"1e-2x", 0.01}, {"&H1F", 31}, {"&hff", 255}, {"&O17", 15},
-        {"75%", 75}, {"-", 0}, {".5", 0.5}, {"00123", 123},
+    const struct
+    {
+        const char* text;
+        double erwartet;
+    } faelle[] = {
+        {"", 0},         {"abc", 0},     {"41516", 41516}, {"1010 ", 1010}, {"  12abc", 12},
+        {" 1 0 1", 101}, {"-3.5", -3.5}, {"+7", 7},        {"1,5", 1},      {"1.5.3", 1.5},
+        {"2E3", 2000},   {"2E", 2},      {"1e-2x", 0.01},  {"&H1F", 31},    {"&hff", 255},
+        {"&O17", 15},    {"75%", 75},    {"-", 0},         {".5", 0.5},     {"00123", 123},
     };
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(NumWert(QString::fromUtf8(f.text)), f.erwartet) << f.text;

@@ -90,7 +90,7 @@ TEST(Daten, AdressenAusserhalbDerTabelleAendernNichts)
 TEST(Daten, PLZWertAendernSetztAnzahlEinsUndMeldetDenErstenWert)
 {
     clsDaten d(1);
-    EXPECT_TRUE(d.PLZWertAendern(1, 41516, 1));   // first value: the caller shows the legend
+    EXPECT_TRUE(d.PLZWertAendern(1, 41516, 1)); // first value: the caller shows the legend
     EXPECT_FALSE(d.PLZWertAendern(1, 41516, 1));
     EXPECT_EQ(d.Zelle(1, 41516).Wert, 2);
     EXPECT_EQ(d.Zelle(1, 41516).Anzahl, 1);
@@ -160,7 +160,8 @@ protected:
 
 TEST_F(DatenAufKarte, MinMaxEnthaeltImmerNullUndNurZellenAufDerKarte)
 {
-    const struct {
+    const struct
+    {
         const char* fall;
         std::vector<std::tuple<int, int32_t, double>> zellen;
         double dMin;
@@ -232,13 +233,13 @@ TEST_F(DatenAufKarte, GebieteNeuBerechnenUebergehtZuordnungenOhneGebiet)
 TEST(Daten, ZweistelligeWerteGehenAufDieFuenfstelligePostleitzahl)
 {
     clsDaten d(2);
-    d.SetzeZelle(1, 41000, 3, 1);  // overwritten by region 41
+    d.SetzeZelle(1, 41000, 3, 1); // overwritten by region 41
     d.SetzeZelle(1, 10115, 8, 2);
     d.SetzeZelle(1, 41, 20, 4);
-    d.SetzeZelle(1, 1, 7, 1);      // region 01 becomes 01000
-    d.SetzeZelle(2, 41, 6, 2);     // other country, own target
-    d.SetzeZelle(1, 0, 2, 1);      // 0 would land on itself: stays
-    d.SetzeZelle(1, 100, 5, 1);    // three digits: stays
+    d.SetzeZelle(1, 1, 7, 1);   // region 01 becomes 01000
+    d.SetzeZelle(2, 41, 6, 2);  // other country, own target
+    d.SetzeZelle(1, 0, 2, 1);   // 0 would land on itself: stays
+    d.SetzeZelle(1, 100, 5, 1); // three digits: stays
 
     EXPECT_EQ(d.ZweistelligeVerschieben(), 3);
 
@@ -277,23 +278,22 @@ TEST(Daten, FindePLZSuchtDenNachbarnWieVorgesehen)
 {
     auto k = KleineKarte();
     clsDaten d(k->AnzahlLaender());
-    const struct { int karte; const char* ein; const char* aus; } faelle[] = {
-        {1, "41515", "41512"}, // same region as the smaller neighbour
-        {1, "41999", "41512"},
-        {1, "42001", "42000"},
-        {1, "41000", "41510"}, // region of the larger neighbour only
-        {1, "11000", "10117"}, // region of neither: the smaller one
-        {1, "50000", "42005"},
-        {1, "99999", "99998"}, // last of the country, next key in A
-        {1, "00001", "00001"}, // below the first key
-        {1, "01067", "01067"}, // exists
-        {2, "00500", "00500"}, // below A, lower neighbour in D
-        {2, "01015", "01010"},
-        {2, "09000", "09999"},
-        {2, "99999", "09999"},
-        {3, "00500", "00500"},
-        {3, "09000", "09000"}, // above the last key
-        {3, "4500", "01000"},  // numeric value counts, answer has five digits
+    const struct
+    {
+        int karte;
+        const char* ein;
+        const char* aus;
+    } faelle[] = {
+        {1, "41515", "41512"},                                               // same region as the smaller neighbour
+        {1, "41999", "41512"}, {1, "42001", "42000"}, {1, "41000", "41510"}, // region of the larger neighbour only
+        {1, "11000", "10117"},                                               // region of neither: the smaller one
+        {1, "50000", "42005"}, {1, "99999", "99998"},                        // last of the country, next key in A
+        {1, "00001", "00001"},                                               // below the first key
+        {1, "01067", "01067"},                                               // exists
+        {2, "00500", "00500"},                                               // below A, lower neighbour in D
+        {2, "01015", "01010"}, {2, "09000", "09999"}, {2, "99999", "09999"},
+        {3, "00500", "00500"}, {3, "09000", "09000"}, // above the last key
+        {3, "4500", "01000"},                         // numeric value counts, answer has five digits
     };
     for (const auto& f : faelle) {
         QString plz = QString::fromLatin1(f.ein);
@@ -417,9 +417,13 @@ TEST(Daten, VerknuepfungHatVorgabenUndWirdGanzGeschrieben)
 
 TEST(Daten, AktualisierenWaehltDenLeserNachDerEndung)
 {
-    const struct { const char* datei; const char* leser; } faelle[] = {
-        {"/x/werte.csv", "text"},  {"/x/werte.txt", "text"},  {"/x/werte", "text"},
-        {"/x/werte.XLS", "tabelle"}, {"/x/w.xlsx", "tabelle"}, {"/x/w.Xlsm", "tabelle"},
+    const struct
+    {
+        const char* datei;
+        const char* leser;
+    } faelle[] = {
+        {"/x/werte.csv", "text"},     {"/x/werte.txt", "text"},       {"/x/werte", "text"},
+        {"/x/werte.XLS", "tabelle"},  {"/x/w.xlsx", "tabelle"},       {"/x/w.Xlsm", "tabelle"},
         {"/x/karte.vkr", "dokument"}, {"/x/vorlage.VKG", "dokument"},
     };
     for (const auto& f : faelle) {

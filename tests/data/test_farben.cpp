@@ -4,14 +4,13 @@
 
 TEST(Farben, FarbeZuTextSchreibtRotGruenBlau)
 {
-    const struct { uint32_t farbe; const char* text; } faelle[] = {
-        {255, "FF0000"},
-        {16711680, "0000FF"},
-        {65280, "00FF00"},
-        {0, "000000"},
-        {16777215, "FFFFFF"},
-        {0x123456, "563412"},
-        {0xAB123456, "563412"}, // only the lowest six digits count
+    const struct
+    {
+        uint32_t farbe;
+        const char* text;
+    } faelle[] = {
+        {255, "FF0000"},      {16711680, "0000FF"}, {65280, "00FF00"},      {0, "000000"},
+        {16777215, "FFFFFF"}, {0x123456, "563412"}, {0xAB123456, "563412"}, // only the lowest six digits count
     };
     for (const auto& f : faelle)
         EXPECT_EQ(FarbeZuText(f.farbe), QString::fromLatin1(f.text)) << f.farbe;
@@ -19,17 +18,21 @@ TEST(Farben, FarbeZuTextSchreibtRotGruenBlau)
 
 TEST(Farben, TextZuFarbeLiestRotGruenBlau)
 {
-    const struct { const char* text; uint32_t farbe; } faelle[] = {
+    const struct
+    {
+        const char* text;
+        uint32_t farbe;
+    } faelle[] = {
         {"FF0000", 255},
-        {"FF", 255},          // padded on the right
+        {"FF", 255}, // padded on the right
         {"0000FF", 16711680},
         {"ff8000", 0x0080FF}, // lower case
         {"Ff80", 0x0080FF},
         {"563412", 0x123456},
-        {"FF0000AB", 255},    // only the first six characters
+        {"FF0000AB", 255}, // only the first six characters
         {"", 0},
-        {"xyz", 0},           // no hexadecimal digit where reading starts
-        {"12345G", 5},        // read as "5G3412": up to the first non-digit
+        {"xyz", 0},    // no hexadecimal digit where reading starts
+        {"12345G", 5}, // read as "5G3412": up to the first non-digit
         {"0000GF", 0},
     };
     for (const auto& f : faelle)

@@ -62,7 +62,8 @@ using Grenzen = std::vector<std::pair<double, double>>;
 TEST_F(Farbtabelle, KlassengrenzenFolgenBreiteRundungUndBenutzergrenzen)
 {
     const std::optional<int> ohne;
-    const struct {
+    const struct
+    {
         const char* fall;
         std::vector<double> werte;
         int16_t abstufungen;
@@ -75,29 +76,70 @@ TEST_F(Farbtabelle, KlassengrenzenFolgenBreiteRundungUndBenutzergrenzen)
         {"0..1010, d -2", {1010}, 5, -2, {}, {{0, 0}, {0, 300}, {300, 600}, {600, 900}, {900, 1200}, {1200, 1500}}},
         {"0..1010, d 0", {1010}, 5, 0, {}, {{0, 0}, {0, 202}, {202, 404}, {404, 606}, {606, 808}, {808, 1010}}},
         {"0..1001, d 0", {1001}, 5, 0, {}, {{0, 0}, {0, 201}, {201, 402}, {402, 603}, {603, 804}, {804, 1005}}},
-        {"0..1001, ohne Ansicht", {1001}, 5, ohne, {},
+        {"0..1001, ohne Ansicht",
+         {1001},
+         5,
+         ohne,
+         {},
          {{0, 0}, {0, 200.2}, {200.2, 400.4}, {400.4, 600.6}, {600.6, 800.8}, {800.8, 1001}}},
         // Binary fractions: 0.55 / 5 is a hair above 0.11, 0.1 + 0.2 a hair above 0.3.
         {"0..0.55, d 2", {0.55}, 5, 2, {}, {{0, 0}, {0, 0.11}, {0.11, 0.22}, {0.22, 0.33}, {0.33, 0.44}, {0.44, 0.55}}},
         {"0..0.1+0.2, d 1", {0.1 + 0.2}, 3, 1, {}, {{0, 0}, {0, 0.1}, {0.1, 0.2}, {0.2, 0.3}}},
-        {"0..0.351, d 2", {0.351}, 5, 2, {}, {{0, 0}, {0, 0.08}, {0.08, 0.16}, {0.16, 0.24}, {0.24, 0.32}, {0.32, 0.4}}},
-        {"-500..1000, d 0", {-500, 1000}, 5, 0, {},
+        {"0..0.351, d 2",
+         {0.351},
+         5,
+         2,
+         {},
+         {{0, 0}, {0, 0.08}, {0.08, 0.16}, {0.16, 0.24}, {0.24, 0.32}, {0.32, 0.4}}},
+        {"-500..1000, d 0",
+         {-500, 1000},
+         5,
+         0,
+         {},
          {{-500, -500}, {-500, -200}, {-200, 100}, {100, 400}, {400, 700}, {700, 1000}}},
         {"nur negativ", {-1000, -20}, 4, 0, {}, {{-1000, -1000}, {-1000, -750}, {-750, -500}, {-500, -250}, {-250, 0}}},
-        {"WertBis", {1000}, 5, 0, {{2, QStringLiteral("250")}},
+        {"WertBis",
+         {1000},
+         5,
+         0,
+         {{2, QStringLiteral("250")}},
          {{0, 0}, {0, 200}, {200, 250}, {250, 450}, {450, 650}, {650, 1000}}},
-        {"WertBis unter Vorgaenger + f", {1000}, 5, 0, {{2, QStringLiteral("150")}},
+        {"WertBis unter Vorgaenger + f",
+         {1000},
+         5,
+         0,
+         {{2, QStringLiteral("150")}},
          {{0, 0}, {0, 200}, {200, 201}, {201, 401}, {401, 601}, {601, 1000}}},
-        {"WertBis angehoben um f = 100", {1000}, 5, -2, {{2, QStringLiteral("210")}},
+        {"WertBis angehoben um f = 100",
+         {1000},
+         5,
+         -2,
+         {{2, QStringLiteral("210")}},
          {{0, 0}, {0, 200}, {200, 300}, {300, 500}, {500, 700}, {700, 1000}}},
-        {"WertBis auf vier Stellen", {1000}, 2, ohne, {{1, QStringLiteral("123,456789")}},
+        {"WertBis auf vier Stellen",
+         {1000},
+         2,
+         ohne,
+         {{1, QStringLiteral("123,456789")}},
          {{0, 0}, {0, 123.4568}, {123.4568, 1000}}},
         {"WertBis ueber dem Maximum", {1000}, 2, 0, {{1, QStringLiteral("5000")}}, {{0, 0}, {0, 5000}, {5000, 5500}}},
-        {"WertBis keine Zahl", {1000}, 5, 0, {{2, QStringLiteral("viel")}},
+        {"WertBis keine Zahl",
+         {1000},
+         5,
+         0,
+         {{2, QStringLiteral("viel")}},
          {{0, 0}, {0, 200}, {200, 400}, {400, 600}, {600, 800}, {800, 1000}}},
-        {"WertBis Klasse 0", {1000}, 5, 0, {{0, QStringLiteral("100")}},
+        {"WertBis Klasse 0",
+         {1000},
+         5,
+         0,
+         {{0, QStringLiteral("100")}},
          {{0, 100}, {100, 300}, {300, 500}, {500, 700}, {700, 900}, {900, 1100}}},
-        {"WertBis Klasse 0 negativ", {1000}, 5, 0, {{0, QStringLiteral("-50")}},
+        {"WertBis Klasse 0 negativ",
+         {1000},
+         5,
+         0,
+         {{0, QStringLiteral("-50")}},
          {{-50, 0}, {0, 200}, {200, 400}, {400, 600}, {600, 800}, {800, 1000}}},
         {"eine Klasse", {1000}, 1, 0, {}, {{0, 0}, {0, 1000}}},
         {"null Klassen werden eine", {1000}, 0, 0, {}, {{0, 0}, {0, 1000}}},
@@ -125,7 +167,8 @@ TEST_F(Farbtabelle, KlassengrenzenFolgenBreiteRundungUndBenutzergrenzen)
 
 TEST_F(Farbtabelle, FarbstufenVerteilenDieSkalaMitRundungZurGeradenZahl)
 {
-    const struct {
+    const struct
+    {
         const char* fall;
         uint32_t farbe1;
         uint32_t farbe2;
@@ -135,11 +178,26 @@ TEST_F(Farbtabelle, FarbstufenVerteilenDieSkalaMitRundungZurGeradenZahl)
         std::vector<uint32_t> erwartet;
     } faelle[] = {
         // Without zero values class 1 starts at the first colour.
-        {"g -1", kWeiss, kRot, 5, false, {1000},
+        {"g -1",
+         kWeiss,
+         kRot,
+         5,
+         false,
+         {1000},
          {kWeiss, kWeiss, RGB(255, 191, 191), RGB(255, 128, 128), RGB(255, 64, 64), kRot}},
-        {"g 0 mit Nullwerten", kWeiss, kRot, 5, true, {1000},
+        {"g 0 mit Nullwerten",
+         kWeiss,
+         kRot,
+         5,
+         true,
+         {1000},
          {kWeiss, RGB(255, 204, 204), RGB(255, 153, 153), RGB(255, 102, 102), RGB(255, 51, 51), kRot}},
-        {"g 0 bei negativen Werten", kWeiss, kRot, 5, false, {-10, 10},
+        {"g 0 bei negativen Werten",
+         kWeiss,
+         kRot,
+         5,
+         false,
+         {-10, 10},
          {kWeiss, RGB(255, 204, 204), RGB(255, 153, 153), RGB(255, 102, 102), RGB(255, 51, 51), kRot}},
         {"halbe Stufen g 0", 0, RGB(5, 7, 0), 2, true, {10}, {0, RGB(2, 4, 0), RGB(5, 7, 0)}},
         {"halbe Stufen g -1", 0, RGB(5, 7, 1), 3, false, {10}, {0, 0, RGB(2, 4, 0), RGB(5, 7, 1)}},
@@ -243,9 +301,14 @@ TEST_F(FarbenDerFlaechen, JedePostleitzahlBekommtKlasseUndFarbe)
 {
     t.ColorIndexNeu({false, 1, false}, *d, *k->Gebiete, k->Karte, 0);
     // Bounds 0 | 0-200 | 200-400 | 400-600 | 600-800 | 800-1000.
-    const struct { int land; int32_t plz; int klasse; } faelle[] = {
-        {1, 41510, 5}, {1, 41511, 1}, {1, 42000, 3}, {1, 41512, 0},
-        {1, 10115, 5}, // off the map, but it has a value and an area
+    const struct
+    {
+        int land;
+        int32_t plz;
+        int klasse;
+    } faelle[] = {
+        {1, 41510, 5}, {1, 41511, 1}, {1, 42000, 3},
+        {1, 41512, 0}, {1, 10115, 5}, // off the map, but it has a value and an area
         {1, 1067, 0},  {2, 1010, 0},  {3, 8000, 0},
     };
     for (const auto& f : faelle) {
@@ -263,13 +326,18 @@ TEST_F(FarbenDerFlaechen, JedePostleitzahlBekommtKlasseUndFarbe)
 
 TEST_F(FarbenDerFlaechen, GebietsweiseZaehltDerWertDesGebiets)
 {
-    d->GebieteNeuBerechnen(*k->Gebiete); // Nord 1100, Süd 500
-    k->Gebiete->Item(1)->Wert = 300;     // the no-territory entry
+    d->GebieteNeuBerechnen(*k->Gebiete);         // Nord 1100, Süd 500
+    k->Gebiete->Item(1)->Wert = 300;             // the no-territory entry
     k->Gebiete->AddGebgruppen(1000, 1000, 3, 9); // territory 9 does not exist
     t.ColorIndexNeu({false, 1, true}, *d, *k->Gebiete, k->Karte, 0);
     // Range 0..1100, bounds 0 | 220 | 440 | 660 | 880 | 1100.
     EXPECT_EQ(d->DMax, 1100);
-    const struct { int land; int32_t plz; int klasse; } faelle[] = {
+    const struct
+    {
+        int land;
+        int32_t plz;
+        int klasse;
+    } faelle[] = {
         {1, 41510, 5}, {1, 41512, 5}, {1, 42000, 3}, {1, 42005, 3},
         {1, 10115, 2}, {2, 1010, 2},  {3, 1000, 2}, // no territory, or a missing one: the no-territory value
     };

@@ -62,10 +62,9 @@ TEST(Dokument, ZoomWirdAlsSeiteOderProzentGespeichert)
         const char* eingabe;
         const char* gespeichert;
     } faelle[] = {
-        {"seite", "Seite"}, {"SEITE", "Seite"}, {" Seite ", "Seite"}, {"75", "75%"},  {"75%", "75%"},
-        {"300", "200%"},    {"2", "5%"},        {"0", "5%"},          {"-5", "5%"},   {"abc", "5%"},
-        {"", "5%"},         {"1e9", "200%"},    {"1e999", "5%"},      {"12.5", "12%"}, {"13.5%", "14%"},
-        {"200", "200%"},    {"5", "5%"},        {"50 %", "50%"},
+        {"seite", "Seite"}, {"SEITE", "Seite"}, {" Seite ", "Seite"}, {"75", "75%"},   {"75%", "75%"}, {"300", "200%"},
+        {"2", "5%"},        {"0", "5%"},        {"-5", "5%"},         {"abc", "5%"},   {"", "5%"},     {"1e9", "200%"},
+        {"1e999", "5%"},    {"12.5", "12%"},    {"13.5%", "14%"},     {"200", "200%"}, {"5", "5%"},    {"50 %", "50%"},
     };
     for (const auto& f : faelle) {
         clsView v;
@@ -114,12 +113,10 @@ TEST(Dokument, TexteWerdenBenanntGefundenUndUmgeordnet)
         int pos;
         const char* danach;
     } faelle[] = {
-        {"Text1", 3, "Text2,Text3,Text1"}, // to the back (drawn on top)
-        {"Text1", 1, "Text1,Text2,Text3"}, // to the front
-        {"Text3", 2, "Text1,Text3,Text2"},
-        {"Text3", 4, "Text1,Text3,Text2"}, // beyond Count
-        {"Text3", 0, "Text1,Text3,Text2"},
-        {"Text7", 1, "Text1,Text3,Text2"}, // missing
+        {"Text1", 3, "Text2,Text3,Text1"},                                    // to the back (drawn on top)
+        {"Text1", 1, "Text1,Text2,Text3"},                                    // to the front
+        {"Text3", 2, "Text1,Text3,Text2"}, {"Text3", 4, "Text1,Text3,Text2"}, // beyond Count
+        {"Text3", 0, "Text1,Text3,Text2"}, {"Text7", 1, "Text1,Text3,Text2"}, // missing
     };
     for (const auto& f : faelle) {
         texte.Replace(QString::fromLatin1(f.name), f.pos);
@@ -203,8 +200,8 @@ TEST(Dokument, TabellenPruefenIhreGrenzen)
     clsDokument d(*u.App); // not coloured yet: no template applied
     d.SetGebgruppe(3, 99999, 12);
     d.SetGebgruppe(0, 0, 4);
-    d.SetGebgruppe(4, 1, 7);       // no such country row
-    d.SetGebgruppe(1, 100000, 7);  // no such code
+    d.SetGebgruppe(4, 1, 7);      // no such country row
+    d.SetGebgruppe(1, 100000, 7); // no such code
     d.SetGebgruppe(-1, 5, 7);
     EXPECT_EQ(d.Gebgruppe(3, 99999), 12);
     EXPECT_EQ(d.Gebgruppe(0, 0), 4);

@@ -46,9 +46,12 @@ TEST(Karten, NeueKarteHatDieVorgaben)
         bool fett;
         uint32_t farbe;
     } fonts[] = {
-        {k.PLZFont, "Arial", false, 0},          {k.OrteFont, "Arial", true, 0},
-        {k.GebieteFont, "Arial Black", false, 8421504}, {k.FahnenFont, "Arial", false, 128},
-        {k.LegendeFont, "Arial", false, 0},      {k.MassstabFont, "Arial", false, 0},
+        {k.PLZFont, "Arial", false, 0},
+        {k.OrteFont, "Arial", true, 0},
+        {k.GebieteFont, "Arial Black", false, 8421504},
+        {k.FahnenFont, "Arial", false, 128},
+        {k.LegendeFont, "Arial", false, 0},
+        {k.MassstabFont, "Arial", false, 0},
     };
     for (const auto& f : fonts) {
         EXPECT_EQ(f.font.Name, QLatin1String(f.name));
@@ -131,12 +134,12 @@ TEST(Karten, LegendeWirdAmMittelpunktAusgerichtet)
         int legendeX, legendeY;
     } faelle[] = {
         {220, 320, 1, 50, 50},
-        {90, 65, 1, 0, 0},      // top left corner
+        {90, 65, 1, 0, 0},       // top left corner
         {350, 575, 1, 100, 100}, // bottom right corner
-        {0, 0, 1, 0, 0},        // beyond: limited
+        {0, 0, 1, 0, 0},         // beyond: limited
         {2000, 2000, 1, 100, 100},
         {90 + 26, 65 + 51, 1, 10, 10},
-        {130, 105, 2, 0, 0},     // zoom 2: frame starts at 80, free space 620 x 1070
+        {130, 105, 2, 0, 0}, // zoom 2: frame starts at 80, free space 620 x 1070
         {130 + 62, 105 + 107, 2, 10, 10},
     };
     for (const auto& f : faelle) {
@@ -381,22 +384,17 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
         bool gefunden;
         int16_t fx, fy; // label anchor of the hit
     } faelle[] = {
-        {"D-41516", false, true, 15, 5},
-        {"A-41516", false, true, 105, 105},
-        {"41516", false, true, 15, 5},     // default country D
-        {"XY-41516", false, true, 15, 5},  // unknown country: default
-        {"D-41517", false, false, 0, 0},   // not on this map
-        {"Linz", false, true, 105, 105},   // a place of any country
-        {"grevenbroich", false, true, 15, 5},
-        {"Grevenbroich-Süd", false, false, 0, 0},
-        {"4151", false, true, 5, 5},       // postal codes starting with it
-        {"4151", true, false, 0, 0},       // whole word: no code equals it
-        {"41516", true, true, 15, 5},
-        {"Zürich", false, false, 0, 0},    // CH is not on this map
-        {"D-", false, false, 0, 0},
-        {"", false, false, 0, 0},
-        {"Gladbach", true, false, 0, 0},
-        {"Gladbach", false, true, 5, 5},
+        {"D-41516", false, true, 15, 5},      {"A-41516", false, true, 105, 105},
+        {"41516", false, true, 15, 5},    // default country D
+        {"XY-41516", false, true, 15, 5}, // unknown country: default
+        {"D-41517", false, false, 0, 0},  // not on this map
+        {"Linz", false, true, 105, 105},  // a place of any country
+        {"grevenbroich", false, true, 15, 5}, {"Grevenbroich-Süd", false, false, 0, 0},
+        {"4151", false, true, 5, 5},                                          // postal codes starting with it
+        {"4151", true, false, 0, 0},                                          // whole word: no code equals it
+        {"41516", true, true, 15, 5},         {"Zürich", false, false, 0, 0}, // CH is not on this map
+        {"D-", false, false, 0, 0},           {"", false, false, 0, 0},
+        {"Gladbach", true, false, 0, 0},      {"Gladbach", false, true, 5, 5},
     };
     for (const auto& f : faelle) {
         {
@@ -484,10 +482,10 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         bool ganzesWort;
         int16_t fx, fy; // position of the hit; 0, 0 for none
     } faelle[] = {
-        {"filiale", false, 40, 250},  // the first flag containing it, any case
-        {"filiale", true, 70, 120},   // whole word: the trimmed text equals it
-        {"LAGER", false, 40, 250},    // also in a later line of the text
-        {"Lager", true, 40, 250},     // whole word: a whole line of the text
+        {"filiale", false, 40, 250}, // the first flag containing it, any case
+        {"filiale", true, 70, 120},  // whole word: the trimmed text equals it
+        {"LAGER", false, 40, 250},   // also in a later line of the text
+        {"Lager", true, 40, 250},    // whole word: a whole line of the text
         {"Nord", true, 0, 0},
         {"zentrale", true, 90, 20},
         {"Mönchengladbach", false, 0, 0}, // area names are not searched

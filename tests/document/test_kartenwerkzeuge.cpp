@@ -44,8 +44,8 @@ TEST(Kartenwerkzeuge, FitIstDerKleinereMassstabDerBeidenAchsen)
     {
         double Breite, Hoehe, dX, dY, Fit;
     };
-    for (const Fall& f : {Fall{400, 300, 1000, 750, 0.4}, Fall{400, 300, 1000, 500, 0.4}, Fall{400, 300, 500, 1000, 0.3},
-                          Fall{400, 300, 0, 750, 0}, Fall{400, 300, 1000, -1, 0}})
+    for (const Fall& f : {Fall{400, 300, 1000, 750, 0.4}, Fall{400, 300, 1000, 500, 0.4},
+                          Fall{400, 300, 500, 1000, 0.3}, Fall{400, 300, 0, 750, 0}, Fall{400, 300, 1000, -1, 0}})
         EXPECT_DOUBLE_EQ(clsKarte::Fit(f.Breite, f.Hoehe, f.dX, f.dY), f.Fit) << f.dX << " x " << f.dY;
 
     Ansichtumgebung u;
@@ -129,9 +129,9 @@ TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
         int x1, y1, x2, y2;
     };
     const Fall faelle[] = {
-        {5, 30, -20, 130, 80, 530, 380},   // the whole frame
-        {1, 10, 10, 110, 110, 500, 400},   // top left corner
-        {3, -450, 0, 50, 100, 100, 400},   // bottom right past the left edge: swapped
+        {5, 30, -20, 130, 80, 530, 380},    // the whole frame
+        {1, 10, 10, 110, 110, 500, 400},    // top left corner
+        {3, -450, 0, 50, 100, 100, 400},    // bottom right past the left edge: swapped
         {2, -400, 300, 100, 400, 101, 401}, // onto the opposite edges: one pixel stays
     };
     for (const Fall& f : faelle) {

@@ -27,8 +27,8 @@ TEST(PageSetup, PapiernummernEntsprechenDenSeitengroessen)
         int nummer;
         QPageSize::PageSizeId groesse;
     } faelle[] = {
-        {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3}, {9, QPageSize::A4},
-        {11, QPageSize::A5},    {70, QPageSize::A6},   {66, QPageSize::A2}, {12, QPageSize::JisB4},
+        {1, QPageSize::Letter}, {5, QPageSize::Legal},       {8, QPageSize::A3},  {9, QPageSize::A4},
+        {11, QPageSize::A5},    {70, QPageSize::A6},         {66, QPageSize::A2}, {12, QPageSize::JisB4},
         {42, QPageSize::B4},    {27, QPageSize::EnvelopeDL},
     };
     for (const auto& f : faelle) {
@@ -98,14 +98,12 @@ TEST(PageSetup, PapierUndAusrichtungWerdenNurBeiAenderungNeuAngewandt)
         int nummer;
         int breite; // paper width in printer pixels afterwards
     } faelle[] = {
-        {"A4", false, 9, 4958},   // same value: nothing happens
-        {" a3 ", true, 8, 7017},  // 842 points
-        {"8", false, 8, 7017},
-        {"11", true, 11, 3500},   // A5: 420 points
-        {"abc", false, 11, 3500}, // no paper number
-        {"0", false, 11, 3500},
-        {"9999", false, 11, 3500}, // a number without a known size
-        {"1", true, 1, 5100},     // Letter: 8.5 in
+        {"A4", false, 9, 4958},                              // same value: nothing happens
+        {" a3 ", true, 8, 7017},                             // 842 points
+        {"8", false, 8, 7017},    {"11", true, 11, 3500},    // A5: 420 points
+        {"abc", false, 11, 3500},                            // no paper number
+        {"0", false, 11, 3500},   {"9999", false, 11, 3500}, // a number without a known size
+        {"1", true, 1, 5100},                                // Letter: 8.5 in
     };
     int erwartet = 0;
     for (const auto& f : faelle) {

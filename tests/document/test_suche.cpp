@@ -24,8 +24,9 @@ struct Suchflaeche
 // German and Austrian areas with names that need folding, one territory
 // and a few flags.
 const std::vector<Suchflaeche> kFlaechen = {
-    {"41516", 1, "Grevenbroich"}, {"41460", 1, "Neuss"},      {"40210", 1, "Düsseldorf"},
-    {"80331", 1, "München"},      {"01558", 1, "Großenhain"}, {"41541", 1, "Dormagen"},
+    {"41516", 1, "Grevenbroich"}, {"41460", 1, "Neuss"},
+    {"40210", 1, "Düsseldorf"},   {"80331", 1, "München"},
+    {"01558", 1, "Großenhain"},   {"41541", 1, "Dormagen"},
     {"01010", 2, "Wien"},         {"04103", 2, "Groß-Enzersdorf 41"},
 };
 
@@ -89,7 +90,9 @@ TEST(Suche, PostleitzahlenOrteGebieteUndFahnen)
     } faelle[] = {
         // Codes of the default country by their start; names anywhere.
         {"415", false, false, {QStringLiteral("41516 Grevenbroich"), QStringLiteral("41541 Dormagen")}},
-        {"41", false, false,
+        {"41",
+         false,
+         false,
          {QStringLiteral("41516 Grevenbroich"), QStringLiteral("41460 Neuss"), QStringLiteral("41541 Dormagen"),
           QStringLiteral("04103 Groß-Enzersdorf 41")}},
         {"41516", true, false, {QStringLiteral("41516 Grevenbroich")}},
@@ -208,7 +211,8 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
     EXPECT_EQ(treffer[0].Flaechen, 3) << "one hit for all areas of Vienna";
     EXPECT_EQ(treffer[0].Einwohner, 206000);
     EXPECT_EQ(treffer[0].Name, QStringLiteral("Wien"));
-    EXPECT_EQ(SuchtrefferFinden(*u.Dok, a, 1).front().Text, QStringLiteral("01010 Wien")) << "the best hit, not the first";
+    EXPECT_EQ(SuchtrefferFinden(*u.Dok, a, 1).front().Text, QStringLiteral("01010 Wien"))
+        << "the best hit, not the first";
 
     // One mark for the place, at its area with the lowest code.
     a.GanzesWort = true;

@@ -21,8 +21,10 @@ TEST(Dokumentdatei, BeschriftungOhneUeberschneidungKommtZurueck)
     d.Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
     seite->BeschriftungenOhneUeberschneidung = false;
     const QString text = Dateitext(d);
-    EXPECT_TRUE(text.contains(QStringLiteral("<BeschriftungenOhneÜberschneidung>1</BeschriftungenOhneÜberschneidung>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<BeschriftungenOhneÜberschneidung>0</BeschriftungenOhneÜberschneidung>")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<BeschriftungenOhneÜberschneidung>1</BeschriftungenOhneÜberschneidung>")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<BeschriftungenOhneÜberschneidung>0</BeschriftungenOhneÜberschneidung>")));
 
     const QString pfad = u.Pfad(QStringLiteral("beschriftung.vkr"));
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
@@ -42,7 +44,8 @@ TEST(Dokumentdatei, OhneElementKeineBeschriftungOhneUeberschneidung)
     d.Karten().Add();
     const int n = d.Karten().Count();
     QString text = Dateitext(d);
-    text.remove(QRegularExpression(QStringLiteral("\\s*<BeschriftungenOhneÜberschneidung>.</BeschriftungenOhneÜberschneidung>")));
+    text.remove(QRegularExpression(
+        QStringLiteral("\\s*<BeschriftungenOhneÜberschneidung>.</BeschriftungenOhneÜberschneidung>")));
     ASSERT_FALSE(text.contains(QStringLiteral("Überschneidung")));
     const QString pfad = u.Pfad(QStringLiteral("alt.vkr"));
     {

@@ -12,7 +12,8 @@ QString Zurueck(const QString& inhalt)
 {
     clsXML x;
     // Through the bytes of the file, as the reader sees them.
-    x.LiesText(Dekodieren(Kodieren(QStringLiteral("<Dokument>\r\n  <T>") + inhalt + QStringLiteral("</T>\r\n</Dokument>"))));
+    x.LiesText(
+        Dekodieren(Kodieren(QStringLiteral("<Dokument>\r\n  <T>") + inhalt + QStringLiteral("</T>\r\n</Dokument>"))));
     EXPECT_EQ(x.Zustand(), clsXML::Status::Gelesen);
     return x.Inhalt(x.Kind(x.Wurzel(), QStringLiteral("T")));
 }
@@ -56,7 +57,9 @@ TEST(Dateiformat, ZeichenAusserhalbDerCodeseiteWerdenReferenzen)
     // Windows-1252 stays Windows-1252; UTF-8 is recognised by its mark or its form.
     EXPECT_EQ(Dekodieren(QByteArray("\xFC\x80")), QStringLiteral("ü€"));
     EXPECT_EQ(Dekodieren(QByteArray("\xEF\xBB\xBF\xC3\xBC")), QStringLiteral("ü"));
-    EXPECT_EQ(Dekodieren(QByteArray("Gr\xC3\xB6\xC3\x9F" "e")), QStringLiteral("Größe"));
+    EXPECT_EQ(Dekodieren(QByteArray("Gr\xC3\xB6\xC3\x9F"
+                                    "e")),
+              QStringLiteral("Größe"));
 }
 
 TEST(Dateiformat, ZahlenMitPunktOderKomma)
@@ -67,12 +70,10 @@ TEST(Dateiformat, ZahlenMitPunktOderKomma)
         bool gueltig;
         double wert;
     } faelle[] = {
-        {"1234.5", true, 1234.5},   {"1234,5", true, 1234.5},  {" -0,25", true, -0.25},
-        {"+7", true, 7},            {"1e3", true, 1000},       {"1,5E2", true, 150},
-        {"12abc", true, 12},        {"50%", true, 50},         {"1.5.7", true, 1.5},
-        {"1,5,7", true, 1.5},       {"abc", false, 0},         {"", false, 0},
-        {"-", false, 0},            {",", false, 0},           {"1e999", false, 0},
-        {"0.0000001", true, 1e-7},
+        {"1234.5", true, 1234.5}, {"1234,5", true, 1234.5}, {" -0,25", true, -0.25}, {"+7", true, 7},
+        {"1e3", true, 1000},      {"1,5E2", true, 150},     {"12abc", true, 12},     {"50%", true, 50},
+        {"1.5.7", true, 1.5},     {"1,5,7", true, 1.5},     {"abc", false, 0},       {"", false, 0},
+        {"-", false, 0},          {",", false, 0},          {"1e999", false, 0},     {"0.0000001", true, 1e-7},
     };
     for (const auto& f : faelle) {
         const std::optional<double> w = Dezimalwert(QString::fromLatin1(f.text));

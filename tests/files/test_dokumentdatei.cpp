@@ -146,7 +146,9 @@ TEST(Dokumentdatei, DateiformDerElemente)
     // Every line ends with CR LF; a lone LF of a text is written as a reference.
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
     // Umlauts are single bytes of the code page; nothing became "?".
-    EXPECT_TRUE(bytes.contains("<Punktgr\xF6\xDF" "e>2.5</Punktgr\xF6\xDF" "e>"));
+    EXPECT_TRUE(bytes.contains("<Punktgr\xF6\xDF"
+                               "e>2.5</Punktgr\xF6\xDF"
+                               "e>"));
 
     const char* erwartet[] = {
         "  <Version>4.0</Version>",
@@ -254,8 +256,9 @@ TEST(Dokumentdatei, WahlDerGebietsberechnungKommtZurueck)
     UnterteilungWaehlen(d, 2);
     FarbigWaehlen(d, true);
     const QString text = Dateitext(d);
-    EXPECT_TRUE(text.contains(QStringLiteral("  <GebieteBerechnen>\r\n    <Details>2</Details>\r\n    <Farbig>1</Farbig>\r\n"
-                                             "    <Laender>A;CH</Laender>\r\n  </GebieteBerechnen>\r\n")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("  <GebieteBerechnen>\r\n    <Details>2</Details>\r\n    <Farbig>1</Farbig>\r\n"
+                                     "    <Laender>A;CH</Laender>\r\n  </GebieteBerechnen>\r\n")))
         << text.toStdString();
 
     clsDokument* neu = Speichern(u, d, QStringLiteral("wahl.vkr"));

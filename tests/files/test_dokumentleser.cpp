@@ -425,7 +425,8 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
         {"endet mitten im Element", kopf + QStringLiteral("<Wert>D-40211;1;")},
         {"endet nach einem Element", kopf + QStringLiteral("<Gebiet>Nord;2;FF0000;0;0</Gebiet>\r\n")},
         // Nested deeper than the reader goes: it stops there, although the file ends well.
-        {"zu tief verschachtelt", kopf + QStringLiteral("<a>").repeated(clsXML::kMaxTiefe + 10) + QStringLiteral("</Dokument>\r\n")},
+        {"zu tief verschachtelt",
+         kopf + QStringLiteral("<a>").repeated(clsXML::kMaxTiefe + 10) + QStringLiteral("</Dokument>\r\n")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

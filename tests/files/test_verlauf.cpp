@@ -41,7 +41,8 @@ const std::vector<Bearbeitung>& Bearbeitungen()
     static const std::vector<Bearbeitung> liste = {
         {"Gebiet ändern",
          [](clsDokument& d, int i) {
-             d.Gebiete().AddGebietsGruppe(clsGebGruppe{40210 + i % 30, 40210 + i % 30, static_cast<int16_t>(1 + i % 2), 1});
+             d.Gebiete().AddGebietsGruppe(
+                 clsGebGruppe{40210 + i % 30, 40210 + i % 30, static_cast<int16_t>(1 + i % 2), 1});
              d.ZuordnungNeuBerechnen();
              d.Bearbeitet(QStringLiteral("Gebiet ändern"));
          }},
@@ -79,8 +80,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
              d.Daten().SchreibQuelle(QString(), QStringLiteral(";"), 0, 1, 2);
              d.Bearbeitet(QStringLiteral("Verknüpfung löschen"));
          }},
-        {"Farbskala",
-         [](clsDokument& d, int i) { d.Skala(3 + i % 5, 0x0000FF + static_cast<uint32_t>(i), 0x00FF00); }},
+        {"Farbskala", [](clsDokument& d, int i) { d.Skala(3 + i % 5, 0x0000FF + static_cast<uint32_t>(i), 0x00FF00); }},
     };
     return liste;
 }

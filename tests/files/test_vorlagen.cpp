@@ -150,8 +150,8 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
     riesig.append("\xFF\xFF\xFF\x7F", 4); // 2^31 - 1 segments announced
     QByteArray negativ = gut.left(8);
     negativ.append("\xFF\xFF\xFF\xFF", 4);
-    const QByteArray faelle[] = {gut.left(3), gut.left(10), gut.left(gut.size() / 2), riesig, negativ,
-                                 QByteArray(4096, '\x7F'), QByteArray()};
+    const QByteArray faelle[] = {
+        gut.left(3), gut.left(10), gut.left(gut.size() / 2), riesig, negativ, QByteArray(4096, '\x7F'), QByteArray()};
     for (const QByteArray& kaputt : faelle) {
         Schreiben(cache, kaputt);
         clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);

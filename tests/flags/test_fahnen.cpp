@@ -92,7 +92,8 @@ TEST(Fahnen, SteuerdateiLeitetTextFarbeUndSymbolAusDemMemoAb)
     FahnenKarte k;
     const QString pfad = k.Datei.Pfad(QStringLiteral("kunden.vks"));
     k.Datei.Ueberschreiben(QStringLiteral("kunden.vks"),
-                           "\xDC" "berschrift=Kundenstatus\r\n"
+                           "\xDC"
+                           "berschrift=Kundenstatus\r\n"
                            "Textfelder=<Kunde><br/>Ort: <Ort>\r\n"
                            "Text1=Kunde\r\nText2=Ort\r\nAuswahl101=Meier\r\nAuswahl102=Schulz\r\n"
                            "Farben=Status\r\nFarbe01=aktiv;00FF00\r\nFarbe02=alt;FF0000\r\nFarbe03=alt;0000FF\r\n"
@@ -140,11 +141,14 @@ TEST(Fahnen, SteuerdateiOhneFarbenOderSymboleBehaeltFarbeUndSymbol)
         bool farbfeld;
         bool symbolfeld;
     };
-    const QByteArray utf8 = "\xC3\x9C" "berschrift=K\xC3\xB6ln\r\nTextfelder=<Kunde>\r\nText1=Kunde\r\n";
+    const QByteArray utf8 = "\xC3\x9C"
+                            "berschrift=K\xC3\xB6ln\r\nTextfelder=<Kunde>\r\nText1=Kunde\r\n";
     const Fall faelle[] = {
         {"ohne-beides-bom.vks", "\xEF\xBB\xBF" + utf8, false, false},
         {"ohne-beides.vks", utf8, false, false},
-        {"nur-symbole.vks", "\xDC" "berschrift=K\xF6ln\nTextfelder=<Kunde>\nText1=Kunde\nSymbole=Typ\nSymbol01=Filiale;Haus\n",
+        {"nur-symbole.vks",
+         "\xDC"
+         "berschrift=K\xF6ln\nTextfelder=<Kunde>\nText1=Kunde\nSymbole=Typ\nSymbol01=Filiale;Haus\n",
          false, true},
         {"nur-farben.vks", utf8 + "Farben=Status\r\nFarbe01=aktiv;00FF00\r\n", true, false},
     };
@@ -175,14 +179,18 @@ TEST(Fahnen, UnbekanntePLZGehtZumNachbarnMitMehrGemeinsamenZiffern)
 {
     FahnenKarte k;
     clsFahnen f(k.Karte, k.Laender);
-    const struct { int land; const char* plz; const char* erwartet; } faelle[] = {
-        {1, "01070", "01067"}, // four leading digits shared with 01067
-        {1, "01098", "01099"},
-        {1, "30000", "01099"}, // nothing shared on either side: the lower one
-        {1, "41500", "41000"}, // "41" shared on both sides: the lower one
-        {1, "42000", "41999"}, // the upper neighbour is Austrian: stay in the country
-        {2, "0500", "01010"},  // the lower neighbour is German: the Austrian one
-        {1, "01067", "01067"}, // exists: unchanged
+    const struct
+    {
+        int land;
+        const char* plz;
+        const char* erwartet;
+    } faelle[] = {
+        {1, "01070", "01067"},                        // four leading digits shared with 01067
+        {1, "01098", "01099"}, {1, "30000", "01099"}, // nothing shared on either side: the lower one
+        {1, "41500", "41000"},                        // "41" shared on both sides: the lower one
+        {1, "42000", "41999"},                        // the upper neighbour is Austrian: stay in the country
+        {2, "0500", "01010"},                         // the lower neighbour is German: the Austrian one
+        {1, "01067", "01067"},                        // exists: unchanged
     };
     for (const auto& c : faelle) {
         QString plz = QString::fromLatin1(c.plz);

@@ -374,7 +374,8 @@ TEST(FahnenZeichnen, MesspunktUndLegendensymbole)
     clsKarte& k = u.Karte();
     k.LegendeAnzeigenIndividuell = true;
     const uint32_t gruen = 0x00B000;
-    u.Dok->Farben().LegTableSet({0, gruen}, {QString(), QStringLiteral("Filialen")}, {QString(), QStringLiteral("Haus")});
+    u.Dok->Farben().LegTableSet({0, gruen}, {QString(), QStringLiteral("Filialen")},
+                                {QString(), QStringLiteral("Haus")});
     const QImage bild = u.Zeichnen();
 
     // The marker is the "Messpunkt" picture in colour 208 (dark red) with

@@ -21,7 +21,8 @@ constexpr uint32_t kRot = 0x0000FF;   // colour text FF0000
 constexpr uint32_t kHellgrau = 0xCCCCCC;
 
 // Colour entries 01 and 03 (02 left out), one symbol entry.
-const char* const kSteuerdatei = "\xDC" "berschrift=Kundenstatus\r\n"
+const char* const kSteuerdatei = "\xDC"
+                                 "berschrift=Kundenstatus\r\n"
                                  "Farben=Status\r\nFarbe01=aktiv;00FF00\r\nFarbe03=alt;FF0000\r\n"
                                  "Symbole=Typ\r\nSymbol01=Filiale;Haus\r\n";
 

@@ -103,7 +103,9 @@ TEST(Symbole, SpeicherHaeltHoechstens32BilderUndVerdraengtDasAelteste)
     EXPECT_NE(b, a);
 
     for (int i = 0; i < 40; ++i)
-        ASSERT_GE(speicher.SymbolIndex(QStringLiteral("Haelften"), QStringLiteral("00%1").arg(i, 4, 10, QLatin1Char('0'))), 0);
+        ASSERT_GE(
+            speicher.SymbolIndex(QStringLiteral("Haelften"), QStringLiteral("00%1").arg(i, 4, 10, QLatin1Char('0'))),
+            0);
     EXPECT_EQ(speicher.Anzahl(), Symbolspeicher::kPlaetze);
     EXPECT_EQ(speicher.Ladevorgaenge(), 42);
     QSet<QString> schluessel;

@@ -91,9 +91,9 @@ TEST(DatenImport, ZahlenWieEinDeutscherSieSchreibt)
         double wert;
     };
     const Fall faelle[] = {
-        {"45.000", 45000},        {"1.234 €", 1234},   {"\"1.234.567\"", 1234567}, {"-1.500,25 €", -1500.25},
-        {"12.5", 12.5},           {"0.75", 0.75},      {"0.750", 0.75},            {"1.234,5", 1234.5},
-        {"+2.000%", 2000},        {"1,5", 1.5},        {"7", 7},
+        {"45.000", 45000}, {"1.234 €", 1234}, {"\"1.234.567\"", 1234567}, {"-1.500,25 €", -1500.25}, {"12.5", 12.5},
+        {"0.75", 0.75},    {"0.750", 0.75},   {"1.234,5", 1234.5},        {"+2.000%", 2000},         {"1,5", 1.5},
+        {"7", 7},
     };
     Importumgebung u;
     u.Dok->Daten().Korrektur = false;
@@ -130,10 +130,10 @@ TEST(DatenImport, TabulatorAnfuehrungszeichenUndByteOrderMark)
 {
     Importumgebung u;
     const QString datei = u.Datei(QStringLiteral("tab.txt"),
-                                  QByteArray("\xEF\xBB\xBF") +
-                                      QStringLiteral("\"41516\"\t\"1.234,5\"\t\"Meier; Söhne\"\n"
-                                                     "\"41517\"\t\"Müller\"\t\"x\"\n")
-                                          .toUtf8());
+                                  QByteArray("\xEF\xBB\xBF")
+                                      + QStringLiteral("\"41516\"\t\"1.234,5\"\t\"Meier; Söhne\"\n"
+                                                       "\"41517\"\t\"Müller\"\t\"x\"\n")
+                                            .toUtf8());
     ASSERT_TRUE(Lesen(u, datei, 1, 2, QStringLiteral("\t")).Erfolg);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 1234.5);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 0);
@@ -221,8 +221,8 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
         Importumgebung u;
         u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
         u.Dok->Daten().Spaltenueberschriften = f.ueberschriften;
-        const QString datei =
-            *f.name ? u.Datei(QString::fromLatin1(f.name), f.inhalt) : u.Pfad(QStringLiteral("fehlt.csv"));
+        const QString datei = *f.name ? u.Datei(QString::fromLatin1(f.name), f.inhalt)
+                                      : u.Pfad(QStringLiteral("fehlt.csv"));
         const ImportErgebnis e = Lesen(u, datei, f.spPLZ, 2, f.trenn, true);
         EXPECT_FALSE(e.Erfolg) << f.name;
         ASSERT_EQ(u.Meldung.Texte.size(), 1) << f.name;
@@ -281,7 +281,8 @@ TEST(DatenImport, FortschrittAlleTausendZeilen)
     for (int i = 0; i < 2500; ++i)
         zeilen << QStringLiteral("%1;1").arg(i % 2 ? 41516 : 41517);
     ASSERT_TRUE(Lesen(u, u.Textdatei(QStringLiteral("viele.csv"), zeilen), 1, 2).Erfolg);
-    EXPECT_EQ(u.Status, QStringList({"Daten übertragen...", "Daten übertragen... 1000", "Daten übertragen... 2000", ""}));
+    EXPECT_EQ(u.Status,
+              QStringList({"Daten übertragen...", "Daten übertragen... 1000", "Daten übertragen... 2000", ""}));
     EXPECT_EQ(u.Anzahl(1, 41516), 1250);
 }
 
@@ -312,23 +313,26 @@ TEST(DatenImport, VerknuepfungNeuLesen)
 TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
 {
     const QStringList zeilen = {
-        "PLZ;Umsatz",       // line 1
-        "41515;1.000 €",    // 2
-        "abc;5",            // 3: no postal code
+        "PLZ;Umsatz",         // line 1
+        "41515;1.000 €",      // 2
+        "abc;5",              // 3: no postal code
         "41516;CHF 1'234.50", // 4
-        "41519;7",          // 5: moved to 41517
-        "41517;n/a",        // 6: no number
-        ";",                // 7: empty, not reported
-        "x1;1", "x2;1", "x3;1", "x4;1", // 8..11: no postal code
+        "41519;7",            // 5: moved to 41517
+        "41517;n/a",          // 6: no number
+        ";",                  // 7: empty, not reported
+        "x1;1",
+        "x2;1",
+        "x3;1",
+        "x4;1", // 8..11: no postal code
     };
     for (const bool feldweise : {false, true}) {
         SCOPED_TRACE(feldweise);
         Importumgebung u;
         u.Dok->Daten().Spaltenueberschriften = true;
         const QString datei = u.Textdatei(QStringLiteral("bericht.csv"), zeilen);
-        const ImportErgebnis e =
-            feldweise ? DatenEinlesenTextFeldweise(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung)
-                      : DatenEinlesenText(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung);
+        const ImportErgebnis e = feldweise
+                                     ? DatenEinlesenTextFeldweise(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung)
+                                     : DatenEinlesenText(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung);
         ASSERT_TRUE(e.Erfolg);
         EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 1000);
         EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 1234.5);
@@ -367,8 +371,8 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
         EXPECT_TRUE(kurz.contains(QStringLiteral("Werte, die keine Zahl sind (als 0 gezählt): 1")));
         EXPECT_TRUE(kurz.contains(QStringLiteral("Zeile 6: 41517;n/a")));
         EXPECT_TRUE(kurz.contains(QStringLiteral("auf ein Nachbargebiet verschoben")));
-        for (const char* z : {"Zeile 3: abc;5", "Zeile 9: x2;1", "Zeile 10: x3;1", "Zeile 11: x4;1",
-                              "Zeile 5: 41519;7 → D-41517"})
+        for (const char* z :
+             {"Zeile 3: abc;5", "Zeile 9: x2;1", "Zeile 10: x3;1", "Zeile 11: x4;1", "Zeile 5: 41519;7 → D-41517"})
             EXPECT_TRUE(alle.contains(QString::fromUtf8(z))) << z;
     }
 }

@@ -54,7 +54,7 @@ TEST(FahnenImport, FelderAusDerTextdatei)
     const Fahne* m = FahneBei(f, 1, 41516);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Bezeichnung, QStringLiteral("Müller GmbH\r\nNeuss"));
-    EXPECT_EQ(m->MEMO, QString()); // without a control file the remark is dropped
+    EXPECT_EQ(m->MEMO, QString());  // without a control file the remark is dropped
     EXPECT_EQ(m->Farbe, 0x00FFFFu); // RRGGBB FFFF00: red and green
     EXPECT_EQ(m->SYMBOL, QStringLiteral("Stern"));
     EXPECT_EQ(m->Ausrichtung, 2);
@@ -82,13 +82,13 @@ TEST(FahnenImport, MitSteuerdateiWirdJedeSpalteEineMemozeile)
 {
     Importumgebung u;
     const QString steuer = u.Textdatei(QStringLiteral("kunden.vks"), {
-                                                                        "Überschrift=Kunden",
-                                                                        "Textfelder=Kunde <Kunde>",
-                                                                        "Text1=Kunde",
-                                                                        "Farben=Status",
-                                                                        "Farbe01=aktiv;00FF00",
-                                                                        "Farbe02=ruhend;808080",
-                                                                    });
+                                                                         "Überschrift=Kunden",
+                                                                         "Textfelder=Kunde <Kunde>",
+                                                                         "Text1=Kunde",
+                                                                         "Farben=Status",
+                                                                         "Farbe01=aktiv;00FF00",
+                                                                         "Farbe02=ruhend;808080",
+                                                                     });
     u.Dok->Fahnen().SetSteuerdatei(steuer);
     ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), steuer);
     LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
@@ -139,7 +139,8 @@ TEST(FahnenImport, FehlerLassenDieFahnenStehen)
     ASSERT_EQ(u.Meldung.Texte.size(), 2);
     for (const QString& t : u.Meldung.Texte) {
         EXPECT_TRUE(t.startsWith(QStringLiteral("Fehler: "))) << t.toStdString();
-        EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n\r\nDie Fahnen konnten nicht eingelesen werden."))) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n\r\nDie Fahnen konnten nicht eingelesen werden.")))
+            << t.toStdString();
     }
     ASSERT_EQ(u.Dok->Fahnen().Count(), 1);
     EXPECT_EQ(u.Dok->Fahnen().Item(1).Bezeichnung, QStringLiteral("alt"));
@@ -176,18 +177,19 @@ TEST(FahnenImport, LaenderspalteUndCodesOhneLand)
     Importumgebung u;
     ASSERT_TRUE(u.Dok->FahnenAktKorrektur);
     clsDokument& d = *u.Dok;
-    d.FahnenAktDateiname = u.Textdatei(QStringLiteral("filialen.csv"), {
-                                                                           "PLZ;Name;Land",
-                                                                           "1010;Wien;A",          // 2
-                                                                           "8001;Zürich;CH",       // 3: CH off the document's map
-                                                                           "41516;Neuss;DE",       // 4
-                                                                           "41516;Braunau;Österreich", // 5
-                                                                           "1010;Wien ohne Land;", // 6
-                                                                           "8001;Zürich ohne Land;", // 7
-                                                                           "41519;Tippfehler;D",   // 8: moved to 41517
-                                                                           "41518;ohne Land;",     // 9: no country has it: moved
-                                                                           "5;Mars;XY",            // 10
-                                                                       });
+    d.FahnenAktDateiname = u.Textdatei(QStringLiteral("filialen.csv"),
+                                       {
+                                           "PLZ;Name;Land",
+                                           "1010;Wien;A",              // 2
+                                           "8001;Zürich;CH",           // 3: CH off the document's map
+                                           "41516;Neuss;DE",           // 4
+                                           "41516;Braunau;Österreich", // 5
+                                           "1010;Wien ohne Land;",     // 6
+                                           "8001;Zürich ohne Land;",   // 7
+                                           "41519;Tippfehler;D",       // 8: moved to 41517
+                                           "41518;ohne Land;",         // 9: no country has it: moved
+                                           "5;Mars;XY",                // 10
+                                       });
     d.FahnenAktUeberschriften = true;
     d.FahnenAktPLZFeld = 1;
     d.FahnenAktBezeichnungFeld = 2;

@@ -25,15 +25,15 @@ TEST(GebieteImport, BereicheNamenUndDieKarte)
 {
     Importumgebung u;
     LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
-                                                                     "Gebiet;Von;Bis;Land",
-                                                                     "Nord;41515;41515;D",
-                                                                     "Süd<BR/>Mitte;41516;41517;D",
-                                                                     "Nord;41516;41516;A",
-                                                                     "West;42000;;",
-                                                                     "Ost;XX-1;;",
-                                                                     ";;;",
-                                                                     "Fern;123456;123456;D",
-                                                                 }));
+                                                                      "Gebiet;Von;Bis;Land",
+                                                                      "Nord;41515;41515;D",
+                                                                      "Süd<BR/>Mitte;41516;41517;D",
+                                                                      "Nord;41516;41516;A",
+                                                                      "West;42000;;",
+                                                                      "Ost;XX-1;;",
+                                                                      ";;;",
+                                                                      "Fern;123456;123456;D",
+                                                                  }));
     const ImportErgebnis e = GebieteEinlesenText(*u.Dok, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
@@ -59,10 +59,9 @@ TEST(GebieteImport, BereicheNamenUndDieKarte)
         int16_t gebiet;
     };
     const Zuordnung erwartet[] = {
-        {1, 41515, 2}, {1, 41516, 3}, {1, 41517, 3}, {2, 41516, 2},
-        {1, 42000, 4}, // no to code: the from code alone
+        {1, 41515, 2}, {1, 41516, 3}, {1, 41517, 3}, {2, 41516, 2}, {1, 42000, 4}, // no to code: the from code alone
         {1, 1067, 1},  {2, 1010, 1}, // the rest of every used country belongs to "Karte"
-        {3, 8001, 0},  // a country without ranges stays off the map
+        {3, 8001, 0},                // a country without ranges stays off the map
     };
     for (const Zuordnung& z : erwartet)
         EXPECT_EQ(g.Gebgruppe(z.plz, z.land), z.gebiet) << z.land << "-" << z.plz;
@@ -85,11 +84,11 @@ TEST(GebieteImport, DefinitionszeilenGebenTextUndFarbe)
 {
     Importumgebung u;
     LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
-                                                                     "Gebiet;Von;Bis;Land",
-                                                                     "Nord;41515;41515;D",
-                                                                     "Vertrieb Nord;nord;FF0000;Farbe",
-                                                                     "Süd;41516;41517;",
-                                                                 }));
+                                                                      "Gebiet;Von;Bis;Land",
+                                                                      "Nord;41515;41515;D",
+                                                                      "Vertrieb Nord;nord;FF0000;Farbe",
+                                                                      "Süd;41516;41517;",
+                                                                  }));
     ASSERT_TRUE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg);
     const clsGebiete& g = u.Dok->Gebiete();
     ASSERT_EQ(g.Count(), 4);
@@ -112,7 +111,8 @@ TEST(GebieteImport, FehlerLassenDieGebieteStehen)
     };
     const Fall faelle[] = {
         {"fehlt.csv", {}, "Die PLZ-Bereiche konnten nicht eingelesen werden."},
-        {"falsch.csv", {"Gebiet;Von;Bis;Land", "41515;Nord;x;y"},
+        {"falsch.csv",
+         {"Gebiet;Von;Bis;Land", "41515;Nord;x;y"},
          "Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie ihre Datenquelle."},
         {"leer.csv", {""}, "enthält keine Daten"},
     };
@@ -135,7 +135,8 @@ TEST(GebieteImport, FehlerLassenDieGebieteStehen)
 TEST(GebieteImport, VerknuepfungNeuLesenUeberDasDokument)
 {
     Importumgebung u;
-    const QString datei = u.Textdatei(QStringLiteral("g.txt"), {"Gebiet\tVon\tBis", "A\t41515\t41516", "B\t41517\t42000"});
+    const QString datei = u.Textdatei(QStringLiteral("g.txt"),
+                                      {"Gebiet\tVon\tBis", "A\t41515\t41516", "B\t41517\t42000"});
     LinkSetzen(*u.Dok, datei, 0);
     u.Dok->Gebiete().Trennzeichen = QStringLiteral("\t");
     ASSERT_TRUE(u.Dok->GebieteLeser);

@@ -101,8 +101,8 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
 
     QFile f(m_ordner.filePath(QStringLiteral("k.csv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(NachWindows1252(QStringLiteral("D-%1;1\r\nD-%2;2\r\nD-%3;4\r\n")
-                                .arg(Fuenf(imGebiet), Fuenf(regionsanfang), Fuenf(dahinter))));
+    f.write(NachWindows1252(
+        QStringLiteral("D-%1;1\r\nD-%2;2\r\nD-%3;4\r\n").arg(Fuenf(imGebiet), Fuenf(regionsanfang), Fuenf(dahinter))));
     f.close();
 
     // Values: within a region to the smaller neighbour; at the round start

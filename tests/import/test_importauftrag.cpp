@@ -53,7 +53,9 @@ const Fall kFaelle[] = {
          a.Ausrichtung = 2;
      }},
     {"Gebiete", GebieteauftragVon, GebieteImportieren,
-     [](Importauftrag& a, const QString&) { a.Spalten = {3, 1, 0, 0, 0}; }},
+     [](Importauftrag& a, const QString&) {
+         a.Spalten = {3, 1, 0, 0, 0};
+     }},
 };
 
 } // namespace
@@ -63,9 +65,9 @@ TEST(Importauftrag, DieVerknuepfungAendertSichNurNachDemEinlesen)
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.Name);
         Importumgebung u;
-        const QString datei = u.Textdatei(QStringLiteral("quelle.csv"),
-                                          {QStringLiteral("PLZ|Wert|Name"), QStringLiteral("41516|5|Ost"),
-                                           QStringLiteral("42000|7|West")});
+        const QString datei = u.Textdatei(
+            QStringLiteral("quelle.csv"),
+            {QStringLiteral("PLZ|Wert|Name"), QStringLiteral("41516|5|Ost"), QStringLiteral("42000|7|West")});
         const Importauftrag vorher = f.Von(*u.Dok);
 
         // Unreadable: a missing file, then columns that give no postal code.

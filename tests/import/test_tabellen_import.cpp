@@ -47,13 +47,13 @@ TEST(Tabellenmappe, ZellenWieDieTabelleSieZeigt)
         EXPECT_EQ(m->Blattnamen(), QStringList({"Werte", "Fahnen", "Gebiete", "Zahlen"}));
         EXPECT_EQ(m->Zeilenanzahl(1), 8);
         EXPECT_EQ(m->Zelle(1, 1, 1), QStringLiteral("PLZ"));
-        EXPECT_EQ(m->Zelle(1, 2, 2), QStringLiteral("100"));          // an amount in euros
-        EXPECT_EQ(m->Zelle(1, 2, 3), QStringLiteral("31.01.2024"));   // a date
-        EXPECT_EQ(m->Zelle(1, 3, 2), QStringLiteral("12,5"));         // text that looks like a number
-        EXPECT_EQ(m->Zelle(1, 3, 3), QStringLiteral("01.02.2024"));   // a formula giving a date
-        EXPECT_EQ(m->Zelle(1, 4, 2), QStringLiteral("7,5"));          // a formula's result
-        EXPECT_EQ(m->Zelle(1, 5, 1), QString());                      // an empty row
-        EXPECT_EQ(m->Zelle(1, 8, 1), QStringLiteral("99999999"));     // no thousands separators
+        EXPECT_EQ(m->Zelle(1, 2, 2), QStringLiteral("100"));        // an amount in euros
+        EXPECT_EQ(m->Zelle(1, 2, 3), QStringLiteral("31.01.2024")); // a date
+        EXPECT_EQ(m->Zelle(1, 3, 2), QStringLiteral("12,5"));       // text that looks like a number
+        EXPECT_EQ(m->Zelle(1, 3, 3), QStringLiteral("01.02.2024")); // a formula giving a date
+        EXPECT_EQ(m->Zelle(1, 4, 2), QStringLiteral("7,5"));        // a formula's result
+        EXPECT_EQ(m->Zelle(1, 5, 1), QString());                    // an empty row
+        EXPECT_EQ(m->Zelle(1, 8, 1), QStringLiteral("99999999"));   // no thousands separators
         EXPECT_EQ(m->Zelle(2, 3, 2), QStringLiteral("Zeile 1\nZeile 2"));
         EXPECT_EQ(m->Zelle(2, 2, 2), QStringLiteral("Müller GmbH<MEMO/>Stammkunde"));
         EXPECT_EQ(m->Zelle(3, 4, 4), QStringLiteral("A"));
@@ -130,7 +130,7 @@ TEST(TabellenImport, DeutscheZahlenInTextzellen)
     // Values typed as text keep their thousands; numbers with three decimals
     // (delivered with a decimal comma) keep their decimals.
     const std::pair<int32_t, double> erwartet[] = {
-        {41515, 45000}, {41516, 1234}, {41517, -1234567.5}, {41518, 12.5},
+        {41515, 45000}, {41516, 1234},     {41517, -1234567.5}, {41518, 12.5},
         {41519, 0.75},  {41520, 1234.567}, {41521, 0.125},
     };
     Importumgebung u;
@@ -299,8 +299,8 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
 TEST(TabellenImport, MappeMitAbsolutenZielen)
 {
     Importumgebung u;
-    const QString datei =
-        u.Datei(QStringLiteral("pandas.xlsx"), Inhalt(Vorlage(QStringLiteral("absolute_ziele.xlsx"))));
+    const QString datei = u.Datei(QStringLiteral("pandas.xlsx"),
+                                  Inhalt(Vorlage(QStringLiteral("absolute_ziele.xlsx"))));
     QString fehler;
     const std::unique_ptr<Tabellenmappe> mappe = Tabellenmappe::Oeffnen(datei, fehler);
     ASSERT_TRUE(mappe) << fehler.toStdString();
@@ -321,8 +321,8 @@ TEST(TabellenImport, MappeMitAbsolutenZielen)
     const ImportErgebnis falsch = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 3, u.Meldung, true);
     EXPECT_FALSE(falsch.Erfolg);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
-    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"FILIALE\" (Spalte 3)")) ||
-                u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"Filiale\" (Spalte 3)")))
+    EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"FILIALE\" (Spalte 3)"))
+                || u.Meldung.Texte[0].contains(QStringLiteral("In der Wertespalte \"Filiale\" (Spalte 3)")))
         << u.Meldung.Texte[0].toStdString();
     EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 2500);
 }

@@ -41,14 +41,22 @@ TEST(Textquelle, KodierungAusDenBytes)
     };
     const Fall faelle[] = {
         {QByteArray("41516;12\r\n"), Textkodierung::Windows1252, 0},
-        {QByteArray("M\xFCller;41516"), Textkodierung::Windows1252, 0},         // ü in Windows-1252
-        {QByteArray("M\xC3\xBCller;41516"), Textkodierung::Utf8, 0},            // ü in UTF-8
-        {QByteArray("\xEF\xBB\xBF" "41516"), Textkodierung::Utf8, 3},           // mark, ASCII after it
-        {QByteArray("\xFF\xFE" "4\0", 4), Textkodierung::Utf16LE, 2},
-        {QByteArray("\xFE\xFF\0" "4", 4), Textkodierung::Utf16BE, 2},
-        {QByteArray("\xC0\x80"), Textkodierung::Windows1252, 0},               // overlong form
-        {QByteArray("abc\xC3"), Textkodierung::Windows1252, 0},                // sequence cut off
-        {QByteArray("\xED\xA0\x80"), Textkodierung::Windows1252, 0},           // surrogate
+        {QByteArray("M\xFCller;41516"), Textkodierung::Windows1252, 0}, // ü in Windows-1252
+        {QByteArray("M\xC3\xBCller;41516"), Textkodierung::Utf8, 0},    // ü in UTF-8
+        {QByteArray("\xEF\xBB\xBF"
+                    "41516"),
+         Textkodierung::Utf8, 3}, // mark, ASCII after it
+        {QByteArray("\xFF\xFE"
+                    "4\0",
+                    4),
+         Textkodierung::Utf16LE, 2},
+        {QByteArray("\xFE\xFF\0"
+                    "4",
+                    4),
+         Textkodierung::Utf16BE, 2},
+        {QByteArray("\xC0\x80"), Textkodierung::Windows1252, 0},                // overlong form
+        {QByteArray("abc\xC3"), Textkodierung::Windows1252, 0},                 // sequence cut off
+        {QByteArray("\xED\xA0\x80"), Textkodierung::Windows1252, 0},            // surrogate
         {QByteArray("\xE2\x82\xAC 5 und \xFC"), Textkodierung::Windows1252, 0}, // one 1252 byte spoils it
     };
     for (const Fall& f : faelle) {
@@ -75,7 +83,7 @@ TEST(Textquelle, FelderMitTrennzeichenUndAnfuehrungszeichen)
         {QStringLiteral("\"Meier; Söhne\";41516"), u';', {"Meier; Söhne", "41516"}},
         {QStringLiteral("\"Er sagte \"\"Hallo\"\"\";x"), u';', {"Er sagte \"Hallo\"", "x"}},
         {QStringLiteral("  \" innen \" ;x"), u';', {" innen ", "x"}},
-        {QStringLiteral("7\"-Zoll;x"), u';', {"7\"-Zoll", "x"}},          // a quote inside a field stays
+        {QStringLiteral("7\"-Zoll;x"), u';', {"7\"-Zoll", "x"}},         // a quote inside a field stays
         {QStringLiteral("\"Zoll\"-Maß;x"), u';', {"\"Zoll\"-Maß", "x"}}, // no closing quote: cut plainly
         {QStringLiteral("41516\t\"a\tb\"\t3"), u'\t', {"41516", "a\tb", "3"}},
         {QStringLiteral("41516 12  3"), u' ', {"41516", "12", "", "3"}},
@@ -85,8 +93,7 @@ TEST(Textquelle, FelderMitTrennzeichenUndAnfuehrungszeichen)
 
     // An unclosed quote: the line is cut plainly and says it is open.
     bool offen = false;
-    EXPECT_EQ(FelderTeilen(QStringLiteral("\"Anfang;41516;3"), u';', &offen),
-              QStringList({"\"Anfang", "41516", "3"}));
+    EXPECT_EQ(FelderTeilen(QStringLiteral("\"Anfang;41516;3"), u';', &offen), QStringList({"\"Anfang", "41516", "3"}));
     EXPECT_TRUE(offen);
 }
 
@@ -174,23 +181,51 @@ TEST(Feldregeln, ZahlenWieSieGeschriebenWerden)
         double wert;
     };
     const Fall faelle[] = {
-        {"12", true, 12},         {"-3", true, -3},           {"+3", true, 3},
-        {"12,5", true, 12.5},     {"12.5", true, 12.5},       {" 0,25 ", true, 0.25},
-        {",5", true, 0.5},        {"1.234,5", true, 1234.5},  {"1,234.5", true, 1234.5},
-        {"1.234.567", true, 1234567}, {"1,5E3", true, 1500},  {"2e-2", true, 0.02},
-        {"", false, 0},           {"abc", false, 0},          {"12%", false, 0},
-        {"1.2.3", false, 0},      {"1.234,5,6", false, 0},    {"12 5", false, 0},
-        {".", false, 0},          {"-", false, 0},            {"1e", false, 0},
+        {"12", true, 12},
+        {"-3", true, -3},
+        {"+3", true, 3},
+        {"12,5", true, 12.5},
+        {"12.5", true, 12.5},
+        {" 0,25 ", true, 0.25},
+        {",5", true, 0.5},
+        {"1.234,5", true, 1234.5},
+        {"1,234.5", true, 1234.5},
+        {"1.234.567", true, 1234567},
+        {"1,5E3", true, 1500},
+        {"2e-2", true, 0.02},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"12%", false, 0},
+        {"1.2.3", false, 0},
+        {"1.234,5,6", false, 0},
+        {"12 5", false, 0},
+        {".", false, 0},
+        {"-", false, 0},
+        {"1e", false, 0},
         // A point before exactly three digits groups thousands, as German
         // spreadsheets export them; otherwise it is a decimal point.
-        {"45.000", true, 45000},  {"-45.000", true, -45000},  {"+1.234", true, 1234},
-        {" 999.999 ", true, 999999}, {"1.5", true, 1.5},      {"0.75", true, 0.75},
-        {"1.2345", true, 1.2345}, {"0.750", true, 0.75},      {"1234.567", true, 1234.567},
-        {"1.234E2", true, 123.4}, {"1,234", true, 1.234},     {".500", true, 0.5},
+        {"45.000", true, 45000},
+        {"-45.000", true, -45000},
+        {"+1.234", true, 1234},
+        {" 999.999 ", true, 999999},
+        {"1.5", true, 1.5},
+        {"0.75", true, 0.75},
+        {"1.2345", true, 1.2345},
+        {"0.750", true, 0.75},
+        {"1234.567", true, 1234.567},
+        {"1.234E2", true, 123.4},
+        {"1,234", true, 1.234},
+        {".500", true, 0.5},
         // Swiss thousands: an apostrophe, straight or typographic, with "." as decimal mark.
-        {"1'234.50", true, 1234.5}, {"1’234’567", true, 1234567}, {"-1'234", true, -1234},
-        {"12'345.678", true, 12345.678}, {"1'234,5", true, 1234.5}, {"1'23", false, 0},
-        {"1'234.5.6", false, 0},  {"1'234,567.8", false, 0},  {"'", false, 0},
+        {"1'234.50", true, 1234.5},
+        {"1’234’567", true, 1234567},
+        {"-1'234", true, -1234},
+        {"12'345.678", true, 12345.678},
+        {"1'234,5", true, 1234.5},
+        {"1'23", false, 0},
+        {"1'234.5.6", false, 0},
+        {"1'234,567.8", false, 0},
+        {"'", false, 0},
     };
     for (const Fall& f : faelle) {
         double w = -99;
@@ -210,17 +245,42 @@ TEST(Feldregeln, WertMitEinheitAmEnde)
         double wert;
     };
     const Fall faelle[] = {
-        {"12%", true, 12}, {"12 €", true, 12}, {"1.234,50€", true, 1234.5}, {"7", true, 7},
-        {"1.234 €", true, 1234}, {"-45.000€", true, -45000}, {"12.5%", true, 12.5}, {"0.750 €", true, 0.75},
-        {"abc", false, 0}, {"%", false, 0}, {"12 kg", false, 0},
+        {"12%", true, 12},
+        {"12 €", true, 12},
+        {"1.234,50€", true, 1234.5},
+        {"7", true, 7},
+        {"1.234 €", true, 1234},
+        {"-45.000€", true, -45000},
+        {"12.5%", true, 12.5},
+        {"0.750 €", true, 0.75},
+        {"abc", false, 0},
+        {"%", false, 0},
+        {"12 kg", false, 0},
         // Currency signs and codes before or after the amount, the sign
         // before the currency or before the number.
-        {"€ 12", true, 12}, {"€12,50", true, 12.5}, {"-€ 5", true, -5}, {"€ -5", true, -5},
-        {"- € 5", true, -5}, {"−€ 5", true, -5}, {"EUR 1.234,50", true, 1234.5}, {"1.234,50 EUR", true, 1234.5},
-        {"eur 45.000", true, 45000}, {"CHF 1'234.50", true, 1234.5}, {"1’234.50 CHF", true, 1234.5},
-        {"-CHF 1'000", true, -1000}, {"Fr. 12.50", true, 12.5}, {"12.50 Fr.", true, 12.5},
-        {"SFr. 5.–", true, 5}, {"Fr. 1'250.-", true, 1250}, {"-5 €", true, -5}, {"€ 0.750", true, 0.75},
-        {"-€ -5", false, 0}, {"€", false, 0}, {"EUR abc", false, 0}, {"CHF", false, 0}, {"$ 5", false, 0},
+        {"€ 12", true, 12},
+        {"€12,50", true, 12.5},
+        {"-€ 5", true, -5},
+        {"€ -5", true, -5},
+        {"- € 5", true, -5},
+        {"−€ 5", true, -5},
+        {"EUR 1.234,50", true, 1234.5},
+        {"1.234,50 EUR", true, 1234.5},
+        {"eur 45.000", true, 45000},
+        {"CHF 1'234.50", true, 1234.5},
+        {"1’234.50 CHF", true, 1234.5},
+        {"-CHF 1'000", true, -1000},
+        {"Fr. 12.50", true, 12.5},
+        {"12.50 Fr.", true, 12.5},
+        {"SFr. 5.–", true, 5},
+        {"Fr. 1'250.-", true, 1250},
+        {"-5 €", true, -5},
+        {"€ 0.750", true, 0.75},
+        {"-€ -5", false, 0},
+        {"€", false, 0},
+        {"EUR abc", false, 0},
+        {"CHF", false, 0},
+        {"$ 5", false, 0},
     };
     for (const Fall& f : faelle) {
         double w = -99;

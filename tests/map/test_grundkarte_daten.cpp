@@ -175,7 +175,8 @@ double FlaecheKm2(const Flaeche& f)
 }
 
 // The outline edges of a set of areas: edges used an odd number of times.
-std::vector<std::pair<KartenPunkt, KartenPunkt>> Aussenkanten(const clsGrundkarte& karte, const std::vector<int>& flaechen)
+std::vector<std::pair<KartenPunkt, KartenPunkt>> Aussenkanten(const clsGrundkarte& karte,
+                                                              const std::vector<int>& flaechen)
 {
     std::map<uint64_t, int> anzahl;
     for (int i : flaechen) {
@@ -202,12 +203,14 @@ int PunkteMittenAufKanten(const std::vector<std::pair<KartenPunkt, KartenPunkt>>
         punkte.push_back(a);
         punkte.push_back(b);
     }
-    std::sort(punkte.begin(), punkte.end(), [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+    std::sort(punkte.begin(), punkte.end(),
+              [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
     punkte.erase(std::unique(punkte.begin(), punkte.end()), punkte.end());
     int treffer = 0;
     for (const auto& [a, b] : kantenVon) {
-        const auto von = std::lower_bound(punkte.begin(), punkte.end(), KartenPunkt{std::min(a.x, b.x), INT16_MIN},
-                                          [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+        const auto von = std::lower_bound(
+            punkte.begin(), punkte.end(), KartenPunkt{std::min(a.x, b.x), INT16_MIN},
+            [](KartenPunkt p, KartenPunkt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
         for (auto it = von; it != punkte.end() && it->x <= std::max(a.x, b.x); ++it) {
             const KartenPunkt p = *it;
             if (p == a || p == b || p.y < std::min(a.y, b.y) || p.y > std::max(a.y, b.y))
@@ -271,12 +274,12 @@ TEST_F(GrundkarteDaten, BekanntePostleitzahlen)
         bool mehrteilig; // several rings (parts, holes) joined in one outline
     };
     const std::vector<Fall> faelle = {
-        {1, 1067, "01067", "Dresden", false},    {1, 10115, "10115", "Berlin Mitte", false},
-        {1, 80331, "80331", "München", false},   {1, 20095, "20095", "Hamburg", false},
-        {1, 18565, "18565", "Hiddensee", true},  {1, 17440, "17440", nullptr, true}, // islands
-        {1, 1099, "01099", "Dresden", true},     // an area with a hole
-        {2, 1010, "1010 ", "Wien", false},       {2, 6020, "6020 ", "Innsbruck", false},
-        {3, 8001, "8001 ", "Zürich", false},     {3, 1010, "1010 ", "Lausanne", false},
+        {1, 1067, "01067", "Dresden", false},   {1, 10115, "10115", "Berlin Mitte", false},
+        {1, 80331, "80331", "München", false},  {1, 20095, "20095", "Hamburg", false},
+        {1, 18565, "18565", "Hiddensee", true}, {1, 17440, "17440", nullptr, true}, // islands
+        {1, 1099, "01099", "Dresden", true},                                        // an area with a hole
+        {2, 1010, "1010 ", "Wien", false},      {2, 6020, "6020 ", "Innsbruck", false},
+        {3, 8001, "8001 ", "Zürich", false},    {3, 1010, "1010 ", "Lausanne", false},
         {3, 9490, "9490 ", "Vaduz", false},
     };
     for (const Fall& c : faelle) {
@@ -423,8 +426,8 @@ TEST_F(GrundkarteDaten, OesterreichAusSeinenGemeinden)
     {
         int plz;
         const char* ort;
-        double x, y;      // the place in map units
-        double maxKm;     // label point at most this far from it
+        double x, y;  // the place in map units
+        double maxKm; // label point at most this far from it
     };
     const std::vector<Fall> faelle = {
         {1010, "Wien, Stephansdom (Innere Stadt)", 6442.7, -4327.0, 1.5},
@@ -481,9 +484,15 @@ TEST_F(GrundkarteDaten, NamenslisteOesterreichWieDieKarte)
         EXPECT_EQ(name == QLatin1String("Wien"), bezirk) << plz << " " << name.toStdString();
     }
     const std::map<int, const char*> bekannt = {
-        {2103, "Langenzersdorf"},  {1300, "Schwechat"},       {2000, "Stockerau"},
-        {2301, "Groß-Enzersdorf"}, {2700, "Wiener Neustadt"}, {4020, "Linz"},
-        {5020, "Salzburg"},        {6020, "Innsbruck"},       {8010, "Graz"},
+        {2103, "Langenzersdorf"},
+        {1300, "Schwechat"},
+        {2000, "Stockerau"},
+        {2301, "Groß-Enzersdorf"},
+        {2700, "Wiener Neustadt"},
+        {4020, "Linz"},
+        {5020, "Salzburg"},
+        {6020, "Innsbruck"},
+        {8010, "Graz"},
         {9020, "Klagenfurt am Wörthersee"},
         {4170, "St. Stefan-Afiesl"},   // two municipalities merged in 2018
         {8473, "Straß in Steiermark"}, // Murfeld, merged in 2015
@@ -628,10 +637,10 @@ TEST_F(GrundkarteDaten, OrteUndVorwahlenVerweisenAufVorhandeneFlaechen)
     }
     // Every fixed-line region 02..09 except the unused 031 and 032.
     EXPECT_EQ(plzVon.size(), 78u);
-    EXPECT_EQ(plzVon[30] / 1000, 10);  // 030 Berlin
-    EXPECT_EQ(plzVon[89] / 1000, 80);  // 089 München
-    EXPECT_EQ(plzVon[40] / 1000, 22);  // 040 Hamburg
-    EXPECT_EQ(plzVon[22] / 1000, 50);  // 0221 Köln
+    EXPECT_EQ(plzVon[30] / 1000, 10); // 030 Berlin
+    EXPECT_EQ(plzVon[89] / 1000, 80); // 089 München
+    EXPECT_EQ(plzVon[40] / 1000, 22); // 040 Hamburg
+    EXPECT_EQ(plzVon[22] / 1000, 50); // 0221 Köln
 }
 
 } // namespace

@@ -59,7 +59,11 @@ TEST(Kartenbearbeitung, PunktEinfuegenSetztDieMitteZumNaechstenPunkt)
     b.Laden();
 
     // After the last point the outline closes: the midpoint to point 0.
-    const struct { int nach; KartenPunkt mitte; } faelle[] = {{0, {150, 0}}, {4, {100, 50}}};
+    const struct
+    {
+        int nach;
+        KartenPunkt mitte;
+    } faelle[] = {{0, {150, 0}}, {4, {100, 50}}};
     for (const auto& f : faelle) {
         const int neu = b.PunktEinfuegen(f.nach);
         ASSERT_EQ(neu, f.nach + 1);
@@ -126,11 +130,17 @@ TEST(Kartenbearbeitung, PunktLoeschenNurAbVierPunkten)
 TEST(Kartenbearbeitung, ZiehenFaengtNachbarpunkteUnterDreiPixeln)
 {
     // Area 1 at (0,0)-(10,10), area 2 at (20,0)-(30,10); point 1 of area 1 is (10,0).
-    const struct { double f; KartenPunkt ziel; bool gefangen; KartenPunkt ergebnis; } faelle[] = {
-        {1, {18, 1}, true, {20, 0}},   // 2 pixels from (20,0) in x, 1 in y
-        {1, {17, 0}, false, {17, 0}},  // 3 pixels: not close enough
-        {2, {19, 1}, true, {20, 0}},   // 2 pixels at twice the scale
-        {2, {18, 0}, false, {18, 0}},  // 4 pixels
+    const struct
+    {
+        double f;
+        KartenPunkt ziel;
+        bool gefangen;
+        KartenPunkt ergebnis;
+    } faelle[] = {
+        {1, {18, 1}, true, {20, 0}},  // 2 pixels from (20,0) in x, 1 in y
+        {1, {17, 0}, false, {17, 0}}, // 3 pixels: not close enough
+        {2, {19, 1}, true, {20, 0}},  // 2 pixels at twice the scale
+        {2, {18, 0}, false, {18, 0}}, // 4 pixels
     };
     for (const auto& fall : faelle) {
         Testkarte t;
@@ -172,8 +182,8 @@ TEST(Kartenbearbeitung, PunktFindenPrueftErstPunktNullDannAnkerDannDieUebrigen)
 TEST(Kartenbearbeitung, ZiehenMitEinfuegenUndAnkerFaengtNurNahePunkte)
 {
     Testkarte t;
-    t.QuadratHinzufuegen(QStringLiteral("10000"), 1, 1, 1, 9);   // (1,1)-(10,10)
-    t.QuadratHinzufuegen(QStringLiteral("10001"), 1, 11, 1, 9);  // (11,1)-(20,10)
+    t.QuadratHinzufuegen(QStringLiteral("10000"), 1, 1, 1, 9);  // (1,1)-(10,10)
+    t.QuadratHinzufuegen(QStringLiteral("10001"), 1, 11, 1, 9); // (11,1)-(20,10)
     t.Schreiben();
     auto g = Laden(t);
     clsKartenbearbeitung b(g->Karte);
@@ -280,20 +290,24 @@ TEST(Kartenbearbeitung, StrassenendenFangenUndNeueObjekte)
 TEST(Kartenbearbeitung, PasspunkteUndGitter)
 {
     std::vector<int> fehlerhaft;
-    const auto punkte =
-        PasspunkteLesen(QStringLiteral("5000;0;5100;40\r\n\r\n1;2;3\r\nabc\r\n60000;0;1;1\r\n -4900 ; 25000 ;1;2"),
-                        &fehlerhaft);
+    const auto punkte = PasspunkteLesen(
+        QStringLiteral("5000;0;5100;40\r\n\r\n1;2;3\r\nabc\r\n60000;0;1;1\r\n -4900 ; 25000 ;1;2"), &fehlerhaft);
     ASSERT_EQ(punkte.size(), 2u);
     EXPECT_EQ(fehlerhaft, (std::vector<int>{3, 4, 5}));
 
     const Verzerrungsgitter leer;
     const Verzerrungsgitter eins({{5000, 0, 5100, 40}});
-    const struct { KartenPunkt p; KartenPunkt leer; KartenPunkt eins; } faelle[] = {
-        {{5000, 0}, {5000, 0}, {5100, 40}},       // the node itself
-        {{2500, 2500}, {2500, 2500}, {2525, 2510}}, // u = v = 1/2: a quarter of the move
-        {{7500, 0}, {7500, 0}, {7550, 20}},       // half way to the next node
-        {{10000, 0}, {10000, 0}, {10000, 0}},     // the next node does not move
-        {{-2500, 0}, {-2500, 0}, {-2500, 0}},     // other cells stay
+    const struct
+    {
+        KartenPunkt p;
+        KartenPunkt leer;
+        KartenPunkt eins;
+    } faelle[] = {
+        {{5000, 0}, {5000, 0}, {5100, 40}},                  // the node itself
+        {{2500, 2500}, {2500, 2500}, {2525, 2510}},          // u = v = 1/2: a quarter of the move
+        {{7500, 0}, {7500, 0}, {7550, 20}},                  // half way to the next node
+        {{10000, 0}, {10000, 0}, {10000, 0}},                // the next node does not move
+        {{-2500, 0}, {-2500, 0}, {-2500, 0}},                // other cells stay
         {{30000, -28000}, {30000, -28000}, {30000, -28000}}, // outside the grid: border cell
         {{4900, -26000}, {4900, -26000}, {4900, -26000}},    // below the grid, far from the node
     };
@@ -337,8 +351,8 @@ TEST(Kartenbearbeitung, TransformOhnePasspunkteGibtOkarteUnveraendert)
 
     // One control point: the corner at (4000, 4000) lies in cell (0, 0)
     // with u = v = 0.8, the node (1, 1) at (5000, 5000) moves by (100, -50).
-    ASSERT_TRUE(b.Transformieren(t.Pfad(QLatin1String(kAlteKartenDatei)), QStringLiteral("5000;5000;5100;4950"),
-                                 &fehler));
+    ASSERT_TRUE(
+        b.Transformieren(t.Pfad(QLatin1String(kAlteKartenDatei)), QStringLiteral("5000;5000;5100;4950"), &fehler));
     const Flaeche& f1 = g->Karte.Flaechen[1];
     EXPECT_EQ(f1.Punkte[0], (KartenPunkt{0, 0}));
     EXPECT_EQ(f1.Punkte[2], (KartenPunkt{4064, 3968}));
@@ -423,13 +437,18 @@ TEST(Kartenbearbeitung, ExportUndNamenssuche)
     QString fehler;
     ASSERT_TRUE(FlaechenExportieren(t.Pfad(QLatin1String(kExportDatei)), g->Karte, g->Laender, &fehler));
     EXPECT_EQ(t.Lesen(QLatin1String(kExportDatei)), QByteArray("1010 ;Wien;5;5;A\r\n80331;M\xFC"
-                                                              "nchen;25;5;D\r\n"));
+                                                               "nchen;25;5;D\r\n"));
 
     t.Ueberschreiben(QStringLiteral("PLZ A.txt"), QByteArray("1010\tWien\r\n8010\tGraz\r\n"));
     t.Ueberschreiben(QStringLiteral("PLZ Schweiz.txt"),
                      QByteArray("ZH\t261\t8001\t00\tZ\xFCrich\tZ\xFCrich\r\n"
                                 "GR\t3506\t7031\t00\tLaax GR\tLaax GR (Surselva, Graub\xFCnden)\r\n"));
-    const struct { const char* land; const char* plz; QString name; } faelle[] = {
+    const struct
+    {
+        const char* land;
+        const char* plz;
+        QString name;
+    } faelle[] = {
         {"A", "8010", QStringLiteral("Graz")},
         {"a", " 1010 ", QStringLiteral("Wien")},
         {"CH", "8001", QStringLiteral("Zürich")},

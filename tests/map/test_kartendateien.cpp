@@ -79,7 +79,11 @@ TEST(KartenDateien, SchreibenUndLesenErgebenDieselbeKarte)
 
 TEST(KartenDateien, FortschrittSteigtInZehnerschrittenUndEndetBei100)
 {
-    const struct { int flaechen; std::vector<double> erwartet; } faelle[] = {
+    const struct
+    {
+        int flaechen;
+        std::vector<double> erwartet;
+    } faelle[] = {
         {0, {0, 100}},
         {3, {0, 10, 20, 30, 100}},
         {10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
@@ -109,7 +113,7 @@ TEST(KartenDateien, PraefixeBestimmenDieSichtbarePostleitzahl)
     EXPECT_EQ(g->Karte.PLZText(2, 12300), QStringLiteral("AB100")); // even without an area
     EXPECT_EQ(g->Karte.PLZText(1, 12399), QStringLiteral("12399"));
     EXPECT_EQ(g->Karte.PLZPraefix(QStringLiteral("gb-ab1")), QStringLiteral("123")); // first line wins
-    EXPECT_EQ(g->Karte.PLZText(0, 500), QStringLiteral("Q00"));           // unknown country: row 0
+    EXPECT_EQ(g->Karte.PLZText(0, 500), QStringLiteral("Q00"));                      // unknown country: row 0
     EXPECT_EQ(g->Karte.PLZPraefix(QStringLiteral("GB-ZZ")), QString());
 }
 
@@ -118,8 +122,8 @@ TEST(KartenDateien, PlatzhalterflaechenWerdenMitMeldungEntfernt)
     Testkarte t;
     for (int i = 0; i < 100; ++i) {
         const bool platzhalter = i == 10 || i == 57;
-        t.QuadratHinzufuegen(platzhalter ? QStringLiteral("00000") : QStringLiteral("%1").arg(20000 + i),
-                             1, static_cast<int16_t>(i * 10), 0, 10,
+        t.QuadratHinzufuegen(platzhalter ? QStringLiteral("00000") : QStringLiteral("%1").arg(20000 + i), 1,
+                             static_cast<int16_t>(i * 10), 0, 10,
                              platzhalter ? QStringLiteral("Neues Gebiet") : QStringLiteral("Ort"));
     }
     // A real area with code 00000 but another name stays.
@@ -259,7 +263,8 @@ QByteArray Eintrag(int anz, int dim, int m, int lbound, int punkteImFile, const 
 TEST(KartenDateien, BeschaedigteKartendateiWirdBisZumSchadenGelesen)
 {
     const QByteArray gut = Eintrag(3, 1, 3, 0, 3, "11111");
-    const struct {
+    const struct
+    {
         const char* fall;
         QByteArray inhalt;
         int laender;
@@ -303,7 +308,8 @@ TEST(KartenDateien, BeschaedigteStrassendatei)
 {
     QByteArray abschnitt = Int16(1) + Int16(2) + Int16(3) + Int16(4) + QByteArray("12345") + Int16(1) + Int16(1);
     QByteArray schild = Int16(1) + Int16(2) + QByteArray("12345") + Int16(1) + Int16(1) + Int16(2) + QByteArray("A7");
-    const struct {
+    const struct
+    {
         const char* fall;
         QByteArray inhalt;
         int abschnitte;
@@ -391,11 +397,11 @@ TEST(KartenDateien, EinwohnerWerdenMitDerKarteGelesen)
                                 "D\t41511\t0\r\n"
                                 "A\t1010\t16000\n"
                                 "\r\n"
-                                "X\t41510\t5\r\n"         // unknown country
-                                "D\t4151x\t5\r\n"         // code not a number
-                                "D\t123456\t5\r\n"        // code too long
-                                "D\t41510\t-3\r\n"        // negative
-                                "D;41510;5\r\n"));        // wrong separator
+                                "X\t41510\t5\r\n"  // unknown country
+                                "D\t4151x\t5\r\n"  // code not a number
+                                "D\t123456\t5\r\n" // code too long
+                                "D\t41510\t-3\r\n" // negative
+                                "D;41510;5\r\n")); // wrong separator
     auto g = Laden(t);
     ASSERT_TRUE(g->Ok);
     EXPECT_EQ(g->Karte.Einwohner(1, 41510), 12345);
@@ -404,7 +410,8 @@ TEST(KartenDateien, EinwohnerWerdenMitDerKarteGelesen)
     EXPECT_EQ(g->Karte.Einwohner(2, 41510), -1) << "no line, no inhabitants";
     EXPECT_EQ(g->Karte.AnzahlEinwohnerangaben(), 3);
     ASSERT_EQ(g->Meldung.Texte.size(), 1);
-    EXPECT_TRUE(g->Meldung.Texte[0].contains(QStringLiteral("5 unlesbare Zeilen"))) << g->Meldung.Texte[0].toStdString();
+    EXPECT_TRUE(g->Meldung.Texte[0].contains(QStringLiteral("5 unlesbare Zeilen")))
+        << g->Meldung.Texte[0].toStdString();
 
     // Without the file the map loads quietly, with no inhabitants; loading
     // again empties what an earlier load read.

@@ -16,11 +16,14 @@ clsKartenDef Laenderliste(const clsOptions* o)
 TEST(KartenDef, IndexErkenntLandAmAnfangEinerPostleitzahl)
 {
     const clsKartenDef def = Laenderliste(nullptr);
-    const struct { const char* text; int erwartet; } faelle[] = {
-        {"D-41516", 1}, {"d-41516", 1}, {"DE41516", 1}, {"DE", 1}, {"41516", 0}, {"", 0},
-        {"A-1010", 2}, {"AT1010", 2}, {"CH-8001", 3}, {"ch", 3}, {"SLO-1000", 4}, {"SI-1000", 4},
-        {"SL-1000", 0}, {"GB-123", 5}, {"UK", 5}, {"NL-1011", 6}, {"LI-9490", 7}, {"FL-9490", 7},
-        {"D 41516", 1}, {"X-1", 0}, {"CHX", 0},
+    const struct
+    {
+        const char* text;
+        int erwartet;
+    } faelle[] = {
+        {"D-41516", 1}, {"d-41516", 1}, {"DE41516", 1}, {"DE", 1},       {"41516", 0},   {"", 0},        {"A-1010", 2},
+        {"AT1010", 2},  {"CH-8001", 3}, {"ch", 3},      {"SLO-1000", 4}, {"SI-1000", 4}, {"SL-1000", 0}, {"GB-123", 5},
+        {"UK", 5},      {"NL-1011", 6}, {"LI-9490", 7}, {"FL-9490", 7},  {"D 41516", 1}, {"X-1", 0},     {"CHX", 0},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(def.index(QString::fromLatin1(f.text)), f.erwartet) << f.text;

@@ -25,8 +25,8 @@
 namespace {
 
 const QString kSkriptName = QStringLiteral("<script>document.title='X'</script>");
-const QString kMarkupName =
-    QStringLiteral("M\u00fcnchen \"S\u00fcd\" & <b>Co</b> <img src=x onerror=\"document.title='Z'\">");
+const QString kMarkupName = QStringLiteral(
+    "M\u00fcnchen \"S\u00fcd\" & <b>Co</b> <img src=x onerror=\"document.title='Z'\">");
 
 struct Bildflaeche
 {
@@ -59,22 +59,21 @@ std::vector<Bildflaeche> Flaechen(const QByteArray& html)
 Prozesslauf Browser(const QString& chromium, const QStringList& argumente)
 {
     QTemporaryDir profil;
-    return ProzessStarten(chromium,
-                          QStringList{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
-                                      QStringLiteral("--no-sandbox"), QStringLiteral("--no-first-run"),
-                                      QStringLiteral("--disable-dev-shm-usage"),
-                                      QStringLiteral("--user-data-dir=") + profil.path(),
-                                      QStringLiteral("--allow-file-access-from-files"),
-                                      QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=1"),
-                                      QStringLiteral("--virtual-time-budget=5000")}
-                              + argumente,
-                          180);
+    return ProzessStarten(
+        chromium,
+        QStringList{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-sandbox"),
+                    QStringLiteral("--no-first-run"), QStringLiteral("--disable-dev-shm-usage"),
+                    QStringLiteral("--user-data-dir=") + profil.path(),
+                    QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--hide-scrollbars"),
+                    QStringLiteral("--force-device-scale-factor=1"), QStringLiteral("--virtual-time-budget=5000")}
+            + argumente,
+        180);
 }
 
 bool Aehnlich(QRgb a, QRgb b, int toleranz)
 {
-    return std::abs(qRed(a) - qRed(b)) <= toleranz && std::abs(qGreen(a) - qGreen(b)) <= toleranz &&
-           std::abs(qBlue(a) - qBlue(b)) <= toleranz;
+    return std::abs(qRed(a) - qRed(b)) <= toleranz && std::abs(qGreen(a) - qGreen(b)) <= toleranz
+           && std::abs(qBlue(a) - qBlue(b)) <= toleranz;
 }
 
 } // namespace
@@ -95,7 +94,8 @@ TEST(HtmlImBrowser, BildLaedtFlaechenLiegenAufDenGebietenUndKeinSkriptLaeuft)
         clsApp app(Programmordner(), m);
         app.Dokumente();
         ASSERT_TRUE(app.KarteGeladen());
-        clsDokument* dok = DokumentOeffnen(app, QDir(Programmordner()).filePath(QStringLiteral("Vorlagen/Standard.vkg")), m);
+        clsDokument* dok = DokumentOeffnen(app,
+                                           QDir(Programmordner()).filePath(QStringLiteral("Vorlagen/Standard.vkg")), m);
         ASSERT_TRUE(dok);
         clsGebiete& g = dok->Gebiete();
         ASSERT_TRUE(g.ItemNr(17) && g.ItemNr(97));
@@ -227,9 +227,10 @@ window.addEventListener('load', function () {
                     .arg(punkte)
                     .toUtf8());
     }
-    const Prozesslauf dom = Browser(chromium, {QStringLiteral("--dump-dom"),
-                                               QStringLiteral("--window-size=%1,%2").arg(bild.width() + 80).arg(bild.height() + 200),
-                                               QUrl::fromLocalFile(huelle).toString()});
+    const Prozesslauf dom = Browser(
+        chromium, {QStringLiteral("--dump-dom"),
+                   QStringLiteral("--window-size=%1,%2").arg(bild.width() + 80).arg(bild.height() + 200),
+                   QUrl::fromLocalFile(huelle).toString()});
     ASSERT_EQ(dom.Status, 0) << dom.Fehlerausgabe.toStdString();
     const QRegularExpression re(QStringLiteral("<pre id=\"ergebnis\">(.*)</pre>"),
                                 QRegularExpression::DotMatchesEverythingOption);
@@ -260,10 +261,10 @@ window.addEventListener('load', function () {
     ASSERT_EQ(ort.size(), 2);
     const QPoint versatz(qRound(ort[0].toDouble()), qRound(ort[1].toDouble()));
     const QString bildschirm = dir.filePath(QStringLiteral("seite.png"));
-    const Prozesslauf foto =
-        Browser(chromium, {QStringLiteral("--screenshot=") + bildschirm,
-                           QStringLiteral("--window-size=%1,%2").arg(bild.width() + 40).arg(bild.height() + 40),
-                           QUrl::fromLocalFile(seite).toString()});
+    const Prozesslauf foto = Browser(
+        chromium, {QStringLiteral("--screenshot=") + bildschirm,
+                   QStringLiteral("--window-size=%1,%2").arg(bild.width() + 40).arg(bild.height() + 40),
+                   QUrl::fromLocalFile(seite).toString()});
     ASSERT_EQ(foto.Status, 0) << foto.Fehlerausgabe.toStdString();
     const QImage gezeigt = QImage(bildschirm).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(gezeigt.isNull());

@@ -94,7 +94,7 @@ std::vector<QImage> Seitenbilder(const QString& pdf, int dpi)
     QTemporaryDir ziel;
     QProcess p;
     p.start(Werkzeug("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
-                                    ziel.filePath(QStringLiteral("s"))});
+                                   ziel.filePath(QStringLiteral("s"))});
     p.waitForFinished(60000);
     std::vector<QImage> bilder;
     QStringList dateien = QDir(ziel.path()).entryList({QStringLiteral("s-*.png")}, QDir::Files, QDir::Name);
@@ -105,7 +105,8 @@ std::vector<QImage> Seitenbilder(const QString& pdf, int dpi)
 
 bool Aehnlich(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+           && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
 // Share of sample points of the single page whose colour is found at the
@@ -131,7 +132,8 @@ double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter
             const int zeile = static_cast<int>(gy / h);
             const int blatt = spalte * n + zeile; // column by column, as printed
             const QImage& b = blaetter[static_cast<size_t>(blatt)];
-            const QRgb ist = b.pixel(static_cast<int>(links + gx - spalte * w), static_cast<int>(oben + gy - zeile * h));
+            const QRgb ist = b.pixel(static_cast<int>(links + gx - spalte * w),
+                                     static_cast<int>(oben + gy - zeile * h));
             ++gesamt;
             if (Aehnlich(soll, ist))
                 ++gleich;
@@ -221,12 +223,14 @@ TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)
 
 TEST(Drucken, UeberDieDruckerwarteschlange)
 {
-    if (Werkzeug("lpstat").isEmpty() || QProcess::execute(Werkzeug("lpstat"), {QStringLiteral("-p"), QStringLiteral("MaporaPDF")}) != 0)
+    if (Werkzeug("lpstat").isEmpty()
+        || QProcess::execute(Werkzeug("lpstat"), {QStringLiteral("-p"), QStringLiteral("MaporaPDF")}) != 0)
         GTEST_SKIP() << "Kein Drucker \"MaporaPDF\" (scripts/cups-pdf-drucker.sh richtet ihn ein)";
     if (Werkzeug("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdfinfo fehlt";
     Seitenumgebung u;
-    ASSERT_TRUE(u.Dok->PageSetup().SetPrinterDevice(QStringLiteral("MaporaPDF")) || u.Dok->PageSetup().PrinterDevice().compare(QStringLiteral("MaporaPDF"), Qt::CaseInsensitive) == 0);
+    ASSERT_TRUE(u.Dok->PageSetup().SetPrinterDevice(QStringLiteral("MaporaPDF"))
+                || u.Dok->PageSetup().PrinterDevice().compare(QStringLiteral("MaporaPDF"), Qt::CaseInsensitive) == 0);
     const QDir ausgabe(QDir::homePath() + QStringLiteral("/PDF"));
 
     for (const int n : {1, 2}) {
@@ -269,8 +273,8 @@ TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
         u.Dok->Karten().Item(k)->LegendeAnzeigenIndividuell = true;
 
     const clsPageSetup& s = u.Dok->PageSetup();
-    const QImage bild = DokumentBild(*u.Dok, QSize(static_cast<int>(s.DruckbreiteBildschirm()),
-                                                   static_cast<int>(s.DruckhoeheBildschirm())));
+    const QImage bild = DokumentBild(
+        *u.Dok, QSize(static_cast<int>(s.DruckbreiteBildschirm()), static_cast<int>(s.DruckhoeheBildschirm())));
     int fahne = 0;
     int schatten = 0;
     for (int y = 0; y < bild.height(); ++y) {
@@ -287,7 +291,11 @@ TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
 TEST(Bitmap, DateinameUndFormat)
 {
     Seitenumgebung u;
-    const struct { const char* dateiname; const char* bitmap; } faelle[] = {
+    const struct
+    {
+        const char* dateiname;
+        const char* bitmap;
+    } faelle[] = {
         {"/home/anna/Karten/Nord.vkr", "/home/anna/Karten/Nord.bmp"},
         {"C:\\Karten\\Nord.vkr", "C:\\Karten\\Nord.bmp"},
         {"Dokument1", "Dokument1.bmp"},

@@ -63,7 +63,7 @@ struct DreiLaender
         D = laender.index(QStringLiteral("D"));
         A = laender.index(QStringLiteral("A"));
         CH = laender.index(QStringLiteral("CH"));
-        Codes = {{D, 1067, "D-01067"}, {D, 10117, "D-10117"}, {A, 1010, "A-1010"},  {A, 1100, "A-1100"},
+        Codes = {{D, 1067, "D-01067"}, {D, 10117, "D-10117"}, {A, 1010, "A-1010"},   {A, 1100, "A-1100"},
                  {A, 1150, "A-1150"},  {A, 6020, "A-6020"},   {CH, 8001, "CH-8001"}, {CH, 8050, "CH-8050"}};
         Dok = App->Dokumente().Add(true, QString());
         ImportLeserRegistrieren(*Dok);
@@ -152,7 +152,8 @@ TEST(Exportcodes, WerteUndFahnenMitDenEchtenCodesZurueck)
     double wert = 1;
     for (const DreiLaender::Code& c : u.Codes) {
         const QString code = QString::fromUtf8(c.text);
-        EXPECT_TRUE(datenzeilen.contains(code + QStringLiteral(";%1").arg(wert++))) << datenzeilen.join(u'|').toStdString();
+        EXPECT_TRUE(datenzeilen.contains(code + QStringLiteral(";%1").arg(wert++)))
+            << datenzeilen.join(u'|').toStdString();
         EXPECT_TRUE(fahnenzeilen.contains(code + QLatin1Char(';') + code + QStringLiteral(";FF0000;Links;")))
             << fahnenzeilen.join(u'|').toStdString();
     }
@@ -282,9 +283,10 @@ TEST(Exportcodes, Ogr2ogrBehaeltDieCodesInGeoPackageUndShapefile)
         const Prozesslauf umwandeln = ProzessStarten(ogr2ogr, {u.Pfad(ziel), geojson});
         ASSERT_EQ(umwandeln.Status, 0) << umwandeln.Fehlerausgabe.toStdString();
         // (A Shapefile shortens the name "Gebietsname" to ten letters, with a warning; no value is cut.)
-        EXPECT_FALSE(umwandeln.Fehlerausgabe.contains(QStringLiteral("truncated"))) << umwandeln.Fehlerausgabe.toStdString();
-        const Prozesslauf lesen = ProzessStarten(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"),
-                                                           QStringLiteral("-geom=NO"), u.Pfad(ziel)});
+        EXPECT_FALSE(umwandeln.Fehlerausgabe.contains(QStringLiteral("truncated")))
+            << umwandeln.Fehlerausgabe.toStdString();
+        const Prozesslauf lesen = ProzessStarten(
+            ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-geom=NO"), u.Pfad(ziel)});
         ASSERT_EQ(lesen.Status, 0) << lesen.Fehlerausgabe.toStdString();
         // The territory with all its codes, and every postal-code feature with its own.
         EXPECT_TRUE(lesen.Ausgabe.contains(QStringLiteral("PLZ (String) = ") + wien)) << lesen.Ausgabe.toStdString();
@@ -355,7 +357,8 @@ TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
         const char* meldung;
     } faelle[] = {
         {"werte.csv", [&](const QString& d) { return ExportDaten(*u.Dok, d); }, "Fehler beim Exportieren der Daten."},
-        {"fahnen.csv", [&](const QString& d) { return ExportFahnen(*u.Dok, d); }, "Fehler beim Exportieren der Fahnen."},
+        {"fahnen.csv", [&](const QString& d) { return ExportFahnen(*u.Dok, d); },
+         "Fehler beim Exportieren der Fahnen."},
         {"gebiete.txt", [&](const QString& d) { return ExportGebiete(*u.Dok, d); },
          "Fehler beim Exportieren der PLZ-Bereiche."},
         {"liste.txt", [&](const QString& d) { return PLZExport(*u.Dok, d, {}); },
@@ -439,8 +442,9 @@ TEST(Exportdatei, BefehlszeileEndetBeiAbgebrochenemSchreibenMitFehler)
         umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), konfig.path());
         p.setProcessEnvironment(umgebung);
         // The program's files stop growing at 1024 bytes, as on a full disk.
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""),
-                                            QStringLiteral(MAPORA_PROGRAMM), QStringLiteral("/E"), dokument, ziel});
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""),
+                 QStringLiteral(MAPORA_PROGRAMM), QStringLiteral("/E"), dokument, ziel});
         ASSERT_TRUE(p.waitForFinished(120000));
         const QString fehler = QString::fromLocal8Bit(p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

@@ -29,8 +29,8 @@ double Abstand(double lon1, double lat1, double lon2, double lat2)
     constexpr double kGrad = M_PI / 180;
     const double dLat = (lat2 - lat1) * kGrad;
     const double dLon = (lon2 - lon1) * kGrad;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * kGrad) * std::cos(lat2 * kGrad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+                     + std::cos(lat1 * kGrad) * std::cos(lat2 * kGrad) * std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2 * 6371008.8 * std::asin(std::sqrt(a));
 }
 
@@ -57,10 +57,13 @@ std::pair<double, double> LaeaKarte(double lonGrad, double latGrad)
     const double beta1 = std::asin(q(phi1) / qp);
     const double m1 = std::cos(phi1) / std::sqrt(1 - e2 * std::sin(phi1) * std::sin(phi1));
     const double d = a * m1 / (rq * std::cos(beta1));
-    const double b = rq * std::sqrt(2 / (1 + std::sin(beta1) * std::sin(beta) +
-                                         std::cos(beta1) * std::cos(beta) * std::cos(lam - lam0)));
+    const double b = rq
+                     * std::sqrt(2
+                                 / (1 + std::sin(beta1) * std::sin(beta)
+                                    + std::cos(beta1) * std::cos(beta) * std::cos(lam - lam0)));
     const double x = b * d * std::cos(beta) * std::sin(lam - lam0);
-    const double y = b / d * (std::cos(beta1) * std::sin(beta) - std::sin(beta1) * std::cos(beta) * std::cos(lam - lam0));
+    const double y = b / d
+                     * (std::cos(beta1) * std::sin(beta) - std::sin(beta1) * std::cos(beta) * std::cos(lam - lam0));
     return {x * 17.8 / 1000, y * 17.8 / 1000};
 }
 
@@ -122,8 +125,8 @@ TEST(GeoJson, ProjektionZurueckAufDieQuellkoordinaten)
     const struct
     {
         double lon, lat;
-    } punkte[] = {{5.87, 51.05}, {15.04, 51.27}, {8.41, 55.06}, {10.18, 47.27}, {6.02, 46.2},
-                  {17.16, 48.0},  {9.5, 47.05},   {13.38, 52.52}, {11.5, 50.5},  {16.37, 48.21}};
+    } punkte[] = {{5.87, 51.05}, {15.04, 51.27}, {8.41, 55.06},  {10.18, 47.27}, {6.02, 46.2},
+                  {17.16, 48.0}, {9.5, 47.05},   {13.38, 52.52}, {11.5, 50.5},   {16.37, 48.21}};
     for (const auto& q : punkte) {
         const auto [x, y] = LaeaKarte(q.lon, q.lat);
         ASSERT_TRUE(p.Geografisch(x, y, lon, lat));
@@ -149,7 +152,8 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
         size_t ringe; // of all polygons
     } faelle[] = {
         // The outer ring clockwise: the order of the segments says nothing.
-        {"Quadrat mit Loch", Segmente({{{0, 0}, {0, 300}, {300, 300}, {300, 0}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 1, 2},
+        {"Quadrat mit Loch",
+         Segmente({{{0, 0}, {0, 300}, {300, 300}, {300, 0}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 1, 2},
         {"zwei Quadrate, die sich in einer Ecke berühren",
          Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 2, 2},
         {"Insel im Loch",
@@ -162,7 +166,8 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
          Segmente({{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{0, 0}, {100, 100}, {200, 100}, {100, 200}}}), 1, 2},
         // A corner of one area on the edge of its neighbour in the same territory.
         {"Ecke auf der Kante des Nachbarn",
-         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}), 1, 1},
+         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}),
+         1, 1},
         {"Schleife (Fliege) wird repariert", Segmente({{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}), 2, 2},
         {"doppelte Kante", doppelt, 1, 1},
         {"keine Segmente", {}, 0, 0},
@@ -192,7 +197,17 @@ TEST(GeoJson, EinfacherRingDirektSonstDerAllgemeineWeg)
         {"Dreieck mit doppeltem Punkt", {{0, 0}, {100, 0}, {100, 0}, {0, 100}}, true},
         {"Fliege", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, false},
         // Two squares joined by a bridge of zero width, as the base map joins islands.
-        {"Brücke", {{0, 0}, {100, 0}, {100, 100}, {200, 100}, {200, 200}, {300, 200}, {300, 100}, {200, 100}, {100, 100}, {0, 100}},
+        {"Brücke",
+         {{0, 0},
+          {100, 0},
+          {100, 100},
+          {200, 100},
+          {200, 200},
+          {300, 200},
+          {300, 100},
+          {200, 100},
+          {100, 100},
+          {0, 100}},
          false},
         {"zu wenige Punkte", {{0, 0}, {100, 0}}, false},
     };
@@ -271,14 +286,15 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
             EXPECT_EQ(p.value("Wert").toDouble(), 7);
         }
     }
-    EXPECT_EQ(codes, (QStringList{"D-01067", "D-41515", "D-41516", "D-41517", "D-42000", "A-01010", "A-41516",
-                                  "CH-08001"}));
+    EXPECT_EQ(codes,
+              (QStringList{"D-01067", "D-41515", "D-41516", "D-41517", "D-42000", "A-01010", "A-41516", "CH-08001"}));
     ASSERT_FALSE(fortschritt.empty());
     EXPECT_TRUE(std::is_sorted(fortschritt.begin(), fortschritt.end()));
     EXPECT_EQ(fortschritt.back(), 1000);
 
     // Without the postal codes only the territories; cancelled: nothing.
-    EXPECT_EQ(QJsonDocument::fromJson(GeoJsonText(*u.Dok, false, umrisse)).object().value("features").toArray().size(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(GeoJsonText(*u.Dok, false, umrisse)).object().value("features").toArray().size(),
+              3);
     EXPECT_TRUE(GeoJsonText(*u.Dok, true, umrisse, {}, [] { return true; }).isEmpty());
 }
 
@@ -297,7 +313,8 @@ TEST(GeoJson, DateiWirdErsetztOderDerFehlerGemeldet)
     const QString falsch = u.Pfad(QStringLiteral("fehlt/gebiete.geojson"));
     EXPECT_FALSE(GeoJsonExport(*u.Dok, falsch, false));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
-    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Fehler beim Anlegen der Datei."))) << u.Meldung.Texte[0].toStdString();
+    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Fehler beim Anlegen der Datei.")))
+        << u.Meldung.Texte[0].toStdString();
     EXPECT_TRUE(u.Meldung.Texte[0].endsWith(falsch));
     EXPECT_EQ(u.Status.last(), QString());
 
@@ -331,8 +348,8 @@ bool Enthaelt(const std::vector<GeoPolygon>& polygone, double lon, double lat)
     for (const GeoPolygon& p : polygone) {
         for (const GeoRing& r : p) {
             for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
-                if ((r[i][1] > lat) != (r[j][1] > lat) &&
-                    lon < (r[j][0] - r[i][0]) * (lat - r[i][1]) / (r[j][1] - r[i][1]) + r[i][0])
+                if ((r[i][1] > lat) != (r[j][1] > lat)
+                    && lon < (r[j][0] - r[i][0]) * (lat - r[i][1]) / (r[j][1] - r[i][1]) + r[i][0])
                     innen = !innen;
             }
         }
@@ -410,8 +427,8 @@ TEST(GeoJson, EnklavenSindLoecherDesGebietsDarum)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(text);
     datei.close();
-    const Prozesslauf lauf =
-        ProzessStarten(python, {QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei.fileName()});
+    const Prozesslauf lauf = ProzessStarten(
+        python, {QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei.fileName()});
     EXPECT_EQ(lauf.Status, 0) << lauf.Ausgabe.toStdString() << lauf.Fehlerausgabe.toStdString();
     EXPECT_TRUE(lauf.Ausgabe.endsWith(QStringLiteral("ok\n"))) << lauf.Ausgabe.toStdString();
 }
@@ -473,7 +490,7 @@ TEST(GeoJson, ZahlenInDerKuerzestenFormDieGenauZurueckliest)
         int32_t plz;
         double wert;
     } werte[] = {{1, 41516, 1480026.25}, {1, 41517, 2926719.78}, {1, 42000, 494315.02}, {2, 1010, 1677455.13},
-                 {2, 41516, 781647.25},  {1, 1067, 0.1 + 0.2},    {1, 41515, -2.5e-7}};
+                 {2, 41516, 781647.25},  {1, 1067, 0.1 + 0.2},   {1, 41515, -2.5e-7}};
     for (const auto& w : werte)
         u.Dok->Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
     u.Dok->GebieteNeuBerechnen();

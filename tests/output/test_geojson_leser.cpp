@@ -39,10 +39,11 @@ TEST(GeoJsonLeser, OgrinfoLiestJedesGebietAlsGueltigesMultiPolygon)
     const QString datei = Exportieren(dir, QStringLiteral("gebiete.geojson"));
     ASSERT_FALSE(datei.isEmpty());
 
-    const Prozesslauf uebersicht = ProzessStarten(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"),
-                                                            QStringLiteral("-so"), datei});
+    const Prozesslauf uebersicht = ProzessStarten(
+        ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), datei});
     ASSERT_EQ(uebersicht.Status, 0) << uebersicht.Fehlerausgabe.toStdString();
-    EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("Geometry: Multi Polygon"))) << uebersicht.Ausgabe.toStdString();
+    EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("Geometry: Multi Polygon")))
+        << uebersicht.Ausgabe.toStdString();
     EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("Feature Count: 95"))) << uebersicht.Ausgabe.toStdString();
     EXPECT_TRUE(uebersicht.Ausgabe.contains(QStringLiteral("ID[\"EPSG\",4326]"))) << uebersicht.Ausgabe.toStdString();
     for (const char* feld : {"Nr: Integer", "Name: String", "Farbe: String", "Wert: ", "PLZ: String ("})
@@ -88,8 +89,8 @@ TEST(GeoJsonLeser, ShapelyPrueftRingeFlaechenUndLage)
         QStringLiteral("9.9927,53.5507,D-20095"),  // Rathaus, Hamburg
         QStringLiteral("13.7383,51.0504,D-01067"), // Altmarkt, Dresden
     };
-    const Prozesslauf lauf =
-        ProzessStarten(python, QStringList{QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei} + punkte);
+    const Prozesslauf lauf = ProzessStarten(
+        python, QStringList{QStringLiteral(MAPORA_TEST_FIXTURES "/geojson_pruefen.py"), datei} + punkte);
     EXPECT_EQ(lauf.Status, 0) << lauf.Ausgabe.toStdString() << lauf.Fehlerausgabe.toStdString();
     EXPECT_TRUE(lauf.Ausgabe.contains(QStringLiteral("Features: 95 Gebiete, 8177 PLZ"))) << lauf.Ausgabe.toStdString();
     EXPECT_TRUE(lauf.Ausgabe.endsWith(QStringLiteral("ok\n"))) << lauf.Ausgabe.toStdString();

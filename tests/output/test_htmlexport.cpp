@@ -73,7 +73,8 @@ TEST(HtmlExport, SeiteMitFahnenUndGebietenIstGueltigesXhtml)
     EXPECT_FALSE(inhalt.contains("<script")) << inhalt.toStdString();
     EXPECT_FALSE(inhalt.contains("javascript"));
     EXPECT_TRUE(inhalt.contains("\r\n  <title>karte</title>\r\n"));
-    EXPECT_TRUE(inhalt.contains("<div>\r\n\r\n    <img src=\"karte.bmp\" width=\"800\" height=\"600\" usemap=\"#PLZKarte\""));
+    EXPECT_TRUE(
+        inhalt.contains("<div>\r\n\r\n    <img src=\"karte.bmp\" width=\"800\" height=\"600\" usemap=\"#PLZKarte\""));
 
     // Read as XML: every area with its attributes as written.
     QXmlStreamReader xml(inhalt);
@@ -125,8 +126,9 @@ TEST(HtmlExport, DateiNichtAnlegbar)
     Importumgebung u;
     EXPECT_FALSE(SaveHTML(*u.Dok, QSize(100, 100), u.Ordner.path(), 1.0));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
-    EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.\r\n\r\n") +
-                                      u.Ordner.path());
+    EXPECT_EQ(u.Meldung.Texte[0],
+              QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.\r\n\r\n")
+                  + u.Ordner.path());
 }
 
 namespace {
@@ -216,7 +218,8 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
     const auto kreis = std::find_if(karteFlaechen.begin() + 1, karteFlaechen.end(),
                                     [](const Flaeche& f) { return f.PLZNummer() == 30000; });
     ASSERT_NE(kreis, karteFlaechen.end());
-    const QRect box = Pixelbox(s, std::vector<KartenPunkt>(kreis->Punkte.begin(), kreis->Punkte.begin() + kreis->AnzPunkte));
+    const QRect box = Pixelbox(
+        s, std::vector<KartenPunkt>(kreis->Punkte.begin(), kreis->Punkte.begin() + kreis->AnzPunkte));
     const double schrittX = std::max(box.width() / 40.0, 4.0);
     const double schrittY = std::max(box.height() / 40.0, 4.0);
     EXPECT_LT(rund->Punkte.size(), 180u);
@@ -229,5 +232,7 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
     // With the far square in the picture, it has its area.
     ASSERT_TRUE(SaveHTML(*k.Dok, QSize(punkt(3020, 0).x(), bild.height()), datei, zoom));
     const std::vector<Bildflaeche> alle = Flaechen(datei);
-    EXPECT_EQ(std::count_if(alle.begin(), alle.end(), [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Fern"); }), 1);
+    EXPECT_EQ(
+        std::count_if(alle.begin(), alle.end(), [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Fern"); }),
+        1);
 }

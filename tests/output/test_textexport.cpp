@@ -61,9 +61,9 @@ TEST(Textexport, ZahlenUndPostleitzahlenInDerSchreibweiseDerListen)
         const char* trenn;
         const char* text;
     } faelle[] = {
-        {1234.5, ";", "1234,5"}, {45000, ";", "45000"},  {1.234, ";", "1,234"}, {0.75, ";", "0,75"},
-        {-2.5, "\t", "-2,5"},    {1.234, ",", "1.2340"}, {12.5, ",", "12.5"},   {0, ";", "0"},
-        {1e-7, ";", "1e-07"},
+        {1234.5, ";", "1234,5"}, {45000, ";", "45000"}, {1.234, ";", "1,234"},
+        {0.75, ";", "0,75"},     {-2.5, "\t", "-2,5"},  {1.234, ",", "1.2340"},
+        {12.5, ",", "12.5"},     {0, ";", "0"},         {1e-7, ";", "1e-07"},
     };
     for (const auto& f : faelle) {
         const QString text = ExportZahl(f.wert, QString::fromLatin1(f.trenn));
@@ -115,8 +115,8 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
 {
     Importumgebung u;
     clsFahnen& fahnen = u.Dok->Fahnen();
-    fahnen.Add(41516, 1, 0, 0, QStringLiteral("Müller\r\nNeuss"), 0x00FFFF, 2, false, QString(), QStringLiteral("Stern"),
-               QString());
+    fahnen.Add(41516, 1, 0, 0, QStringLiteral("Müller\r\nNeuss"), 0x00FFFF, 2, false, QString(),
+               QStringLiteral("Stern"), QString());
     fahnen.Add(1067, 1, 0, 0, QStringLiteral("Dresden"), 0x0000FF, 0, false, QString(), QString(), QString());
     fahnen.Add(1010, 2, 0, 0, QStringLiteral("Wien"), 0xFF0000, 1, false, QString(), QStringLiteral("Kreis"),
                QString());
@@ -144,8 +144,9 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
         std::map<QString, Stand> s;
         for (int i = 1; i <= fahnen.Count(); ++i) {
             const Fahne& f = fahnen.Item(i);
-            s[QStringLiteral("%1-%2").arg(f.karteidx).arg(f.PLZ)] = {f.Bezeichnung, f.Farbe, f.Ausrichtung == 7 ? 1 : f.Ausrichtung,
-                                                                    f.SYMBOL.isEmpty() ? QStringLiteral("-") : f.SYMBOL};
+            s[QStringLiteral("%1-%2").arg(f.karteidx).arg(f.PLZ)] = {
+                f.Bezeichnung, f.Farbe, f.Ausrichtung == 7 ? 1 : f.Ausrichtung,
+                f.SYMBOL.isEmpty() ? QStringLiteral("-") : f.SYMBOL};
         }
         return s;
     };
@@ -278,9 +279,8 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         ASSERT_TRUE(PLZExport(*u.Dok, liste, {}));
         const QStringList zeilen = Zeilen(liste);
         ASSERT_GE(zeilen.size(), 4);
-        EXPECT_EQ(FelderTeilen(zeilen[3], trenn[0]),
-                  (QStringList{QStringLiteral("D"), QStringLiteral("41516"), QStringLiteral("Ort"), gebiet,
-                               QStringLiteral("0")}));
+        EXPECT_EQ(FelderTeilen(zeilen[3], trenn[0]), (QStringList{QStringLiteral("D"), QStringLiteral("41516"),
+                                                                  QStringLiteral("Ort"), gebiet, QStringLiteral("0")}));
 
         // Territories: the names come back through the territory import.
         const QStringList vorher = Zuordnung(*u.Dok);
@@ -316,7 +316,9 @@ TEST(Textexport, ZeichenAusserhalbDerCodepageMachenDieDateiZuUtf8)
     u.Dok->Fahnen().Add(1067, 1, 0, 0, rakete, 0xFF, 0, false, QString(), QString(), QString());
     ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
     const QByteArray bytes = lesen();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "PLZ;Bezeichnung")) << bytes.left(20).toHex().toStdString();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "PLZ;Bezeichnung"))
+        << bytes.left(20).toHex().toStdString();
     EXPECT_TRUE(bytes.contains(QStringLiteral("D-41516;Müller €;").toUtf8()));
     EXPECT_FALSE(bytes.contains('?'));
 

@@ -193,9 +193,9 @@ TEST(Einzugsbereiche, OverlapsAreSummedUpToTheTopClassOrTakeTheLargerValue)
     struct Fall
     {
         bool Summe;
-        double Mitte;    // 15.5 km from both: 3 + 3
-        double Nah;      // 5 km from A (5), 28.7 km from B (1)
-        double Weit;     // 25.8 km from both: 1 + 1
+        double Mitte; // 15.5 km from both: 3 + 3
+        double Nah;   // 5 km from A (5), 28.7 km from B (1)
+        double Weit;  // 25.8 km from both: 1 + 1
     } faelle[] = {{true, 5, 5, 2}, {false, 3, 5, 1}};
     for (const Fall& f : faelle) {
         Planungskarte k;

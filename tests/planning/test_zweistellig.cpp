@@ -75,16 +75,16 @@ TEST(Vorwahldatei, ZeilenNachIhrenRegeln)
     // LF, a blank instead of a TAB, zero and negative fields, a repeated key,
     // a code that is no postal code, trailing text after the PLZ.
     const QString datei = v.Schreiben(NachWindows1252(QStringLiteral("22\t99999 Vorwahlbereich für\r\n"
-                                                                      "21\t40210\r\n"
-                                                                      "30\t10117\n"
-                                                                      "33 14467\r\n"
-                                                                      "0\t12345\r\n"
-                                                                      "34\t0\r\n"
-                                                                      "-5\t12345\r\n"
-                                                                      "35\t01307\r\n"
-                                                                      "35\t01309 neu\r\n"
-                                                                      "36\t123456\r\n"
-                                                                      "\r\n")));
+                                                                     "21\t40210\r\n"
+                                                                     "30\t10117\n"
+                                                                     "33 14467\r\n"
+                                                                     "0\t12345\r\n"
+                                                                     "34\t0\r\n"
+                                                                     "-5\t12345\r\n"
+                                                                     "35\t01307\r\n"
+                                                                     "35\t01309 neu\r\n"
+                                                                     "36\t123456\r\n"
+                                                                     "\r\n")));
     Vorwahltabelle t;
     t.fill(-1);
     ASSERT_EQ(VorwahlenLesen(datei, t), VorwahlLesen::Gelesen);
@@ -114,7 +114,11 @@ TEST(Vorwahldatei, FehlendeDateiUndZuGrosserSchluesselLassenDieTabelle)
 
 TEST(Vorwahldatei, SchluesselAusDenErstenZweiZiffern)
 {
-    const struct { int32_t code; int schluessel; } faelle[] = {
+    const struct
+    {
+        int32_t code;
+        int schluessel;
+    } faelle[] = {
         {211, 21}, {212, 21}, {30, 30}, {89, 89}, {5, 5}, {0, 0}, {2131, 21}, {35204, 35}, {99999, 99}, {-7, -1},
     };
     for (const auto& f : faelle)

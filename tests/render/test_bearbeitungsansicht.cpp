@@ -61,10 +61,15 @@ TEST(Bearbeitungsansicht, HintergrundbildLiegtUnterDenFlaechen)
     const QPoint innen = u.Pixel(30, 180);
     const QPoint aussen = u.Pixel(90, 120); // right of and below the picture
 
-    const struct { bool edit; bool transparent; uint32_t innen; } faelle[] = {
-        {true, true, kBlau},     // areas without fill over the picture
-        {true, false, kGruen},   // filled areas cover it
-        {false, true, kGruen},   // outside the tool no picture
+    const struct
+    {
+        bool edit;
+        bool transparent;
+        uint32_t innen;
+    } faelle[] = {
+        {true, true, kBlau},   // areas without fill over the picture
+        {true, false, kGruen}, // filled areas cover it
+        {false, true, kGruen}, // outside the tool no picture
     };
     for (const auto& f : faelle) {
         u.Dok->EditModus = f.edit;

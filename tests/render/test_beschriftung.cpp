@@ -235,7 +235,9 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
     ASSERT_TRUE(k.GeheZu(QStringLiteral("63065")));
     p = Plan(*l.Dok);
     EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
-    EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(OrtNummer(*l.Dok, QStringLiteral("Frankfurt am Main")))), 0);
+    EXPECT_GE(
+        Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(OrtNummer(*l.Dok, QStringLiteral("Frankfurt am Main")))),
+        0);
 
     // Postal codes left out in a region come back when zoomed in on them.
     k.F = 8;
@@ -564,8 +566,8 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
         int32_t plz;
         const char* code;
     };
-    const Fall faelle[] = {{"München", 1, 80331, "80331"}, {"Köln", 1, 50676, "50676"},
-                           {"Wien", oesterreich, 1010, "1010"}};
+    const Fall faelle[] = {
+        {"München", 1, 80331, "80331"}, {"Köln", 1, 50676, "50676"}, {"Wien", oesterreich, 1010, "1010"}};
     for (const Fall& fall : faelle) {
         const int flaeche = karte.PLZIndex(fall.land, fall.plz);
         ASSERT_GT(flaeche, 0) << fall.code;
@@ -680,7 +682,7 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
     const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
     const uint32_t gruen = 0xFF00;
     const int fahne = dok.Fahnen().Add(80331, 1, fl.BezX, fl.BezY, QString(), gruen, 1, false, QString(), QString(),
-                                      QString());
+                                       QString());
     dok.Fahnen().Item(fahne).Umkreis = 2;
     const bool glatt = l.App.Options().Kantenglaettung;
     l.App.Options().Kantenglaettung = false;
@@ -935,7 +937,7 @@ TEST(Beschriftung, GeglaetteteKantenMischenDieNachbarfarben)
                     blau[1] = std::max(blau[1], qBlue(s));
                 }
             }
-            const auto zwischen = [](int v, const int (&r)[2]) { return v >= r[0] - 2 && v <= r[1] + 2; };
+            const auto zwischen = [](int v, const int(&r)[2]) { return v >= r[0] - 2 && v <= r[1] + 2; };
             gemischt += zwischen(qRed(w), rot) && zwischen(qGreen(w), gruen) && zwischen(qBlue(w), blau) ? 1 : 0;
         }
     }

@@ -52,7 +52,8 @@ TEST(Zeichenflaeche, RechteckeSchliessenBeideEckenEin)
 TEST(Zeichenflaeche, ArialWirdAlsMetrischerZwillingAufgeloest)
 {
     const QFont f = SchriftAusAngabe(Schriftangabe{});
-    EXPECT_TRUE(QFontInfo(f).family().contains(QStringLiteral("Liberation Sans"))) << QFontInfo(f).family().toStdString();
+    EXPECT_TRUE(QFontInfo(f).family().contains(QStringLiteral("Liberation Sans")))
+        << QFontInfo(f).family().toStdString();
 
     QImage bild = QtZeichenflaeche::NeuesBild(200, 60);
     QtZeichenflaeche z(bild, false);
@@ -378,8 +379,8 @@ TEST(Zeichenflaeche, GeglaetteteFlaechenOhneNaht)
 // full colour as without smoothing, inside the picture and cut at its edge.
 TEST(Zeichenflaeche, GeglaetteteUmrandungInPixelschrittenBleibtScharf)
 {
-    const std::vector<QPoint> ring = {{-1, 5}, {0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 4}, {4, 5}, {5, 6},
-                                      {4, 7}, {3, 7}, {2, 8}, {1, 7}, {0, 7}, {-1, 6}};
+    const std::vector<QPoint> ring = {{-1, 5}, {0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 4}, {4, 5},
+                                      {5, 6},  {4, 7}, {3, 7}, {2, 8}, {1, 7}, {0, 7}, {-1, 6}};
     const auto zeichnen = [&](bool glatt) {
         QImage bild = QtZeichenflaeche::NeuesBild(12, 12);
         Rasterung r(bild);

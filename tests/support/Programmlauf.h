@@ -36,8 +36,8 @@ inline Prozesslauf ProzessStarten(const QString& programm, const QStringList& ar
         p.waitForFinished();
         return {-1, QString::fromLocal8Bit(p.readAllStandardOutput()), QStringLiteral("Zeitüberschreitung")};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 #ifdef MAPORA_PROGRAMM
@@ -56,7 +56,8 @@ inline Prozesslauf ProgrammStarten(const QStringList& argumente)
 // The Python of the system packages with shapely, or empty.
 inline QString PythonMitShapely()
 {
-    for (const QString& kandidat : {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable(QStringLiteral("python3"))}) {
+    for (const QString& kandidat :
+         {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable(QStringLiteral("python3"))}) {
         if (kandidat.isEmpty() || !QFileInfo(kandidat).isExecutable())
             continue;
         if (ProzessStarten(kandidat, {QStringLiteral("-c"), QStringLiteral("import shapely")}, 60).Status == 0)

@@ -14,7 +14,8 @@ Flaeche& Testkarte::QuadratHinzufuegen(const QString& plz, int16_t land, int16_t
                                        const QString& name)
 {
     Flaeche f;
-    f.Punkte = {{x, y}, {static_cast<int16_t>(x + seite), y},
+    f.Punkte = {{x, y},
+                {static_cast<int16_t>(x + seite), y},
                 {static_cast<int16_t>(x + seite), static_cast<int16_t>(y + seite)},
                 {x, static_cast<int16_t>(y + seite)}};
     f.AnzPunkte = 4;

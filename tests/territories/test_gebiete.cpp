@@ -124,9 +124,10 @@ TEST(Gebiete, GebietslisteErsetztDieGebieteUndKommtGleichZurueck)
     clsGebiete& g = *k.Gebiete;
     g.Add(1, 1, 9, QStringLiteral("Weg"), 0, {});
     QString bereiche = QStringLiteral("00005;40000;40999;D\r\n00012;01010;01010;A\r\n");
-    const QString gebiete = QStringLiteral("120;340;5;Nord<BR/>West;255;http://example.org/nord\r\n"
-                                           " -7 ; 0 ; 12 ; Süd ; 65280 ; \r\n"
-                                           "1;1;0;Kein Gebiet;0;\r\n"); // number 0 would displace the entry at position 1
+    const QString gebiete = QStringLiteral(
+        "120;340;5;Nord<BR/>West;255;http://example.org/nord\r\n"
+        " -7 ; 0 ; 12 ; Süd ; 65280 ; \r\n"
+        "1;1;0;Kein Gebiet;0;\r\n"); // number 0 would displace the entry at position 1
     bool meldungen = true;
     g.EintraegeUebernehmen(bereiche, gebiete, meldungen);
     ASSERT_EQ(g.Count(), 3);
@@ -171,8 +172,8 @@ TEST(Gebiete, PLZGebieteNeuBerechnenSetztGrenzenAufRundeZahlen)
         const char* plz;
         int16_t land;
         int16_t gebiet;
-    } flaechen[] = {{"01067", 1, 1}, {"50000", 1, 0}, {"99998", 1, 1}, {"1010 ", 2, 1}, {"9020 ", 2, 2},
-                    {"9021 ", 2, 3}};
+    } flaechen[] = {{"01067", 1, 1}, {"50000", 1, 0}, {"99998", 1, 1},
+                    {"1010 ", 2, 1}, {"9020 ", 2, 2}, {"9021 ", 2, 3}};
     int16_t x = 0;
     for (const auto& f : flaechen) {
         k.Datei.QuadratHinzufuegen(QString::fromLatin1(f.plz), f.land, x, 0);
@@ -209,9 +210,9 @@ TEST(Gebiete, BildePLZ)
         const char* plz;
         int land;
     } faelle[] = {
-        {"D-1067", "01067", 1},   {"41516", "41516", 1},    {" 41516 ", "41516", 1}, {"A-1010", "01010", 2},
-        {"DE-41516", "41516", 1}, {"X-41516", "41516", 0},  {"GB-AB45", "12345", 3}, {"GB-ab4", "12304", 3},
-        {"GB-AB", "12300", 3},    {"GB-ZZ45", "00000", 3},  {"AB45", "00000", 1},    {"D-", "00000", 1},
+        {"D-1067", "01067", 1},   {"41516", "41516", 1},   {" 41516 ", "41516", 1}, {"A-1010", "01010", 2},
+        {"DE-41516", "41516", 1}, {"X-41516", "41516", 0}, {"GB-AB45", "12345", 3}, {"GB-ab4", "12304", 3},
+        {"GB-AB", "12300", 3},    {"GB-ZZ45", "00000", 3}, {"AB45", "00000", 1},    {"D-", "00000", 1},
         {"", "00000", 1},         {"D-12.6", "00013", 1},
     };
     for (const auto& f : faelle) {
@@ -242,8 +243,8 @@ TEST(Gebiete, PLZAusGebietFindetBeideNamen)
         const char* text;
         const char* plz;
         int land;
-    } faelle[] = {{"Nord", "40999", 1}, {"12", "40999", 1},     {"NORD", "40999", 1}, {"Wien", "1010 ", 2},
-                  {"Leer", "", 0},      {"Süden", "0", 0}, {"", "0", 0}};
+    } faelle[] = {{"Nord", "40999", 1}, {"12", "40999", 1}, {"NORD", "40999", 1}, {"Wien", "1010 ", 2},
+                  {"Leer", "", 0},      {"Süden", "0", 0},  {"", "0", 0}};
     for (const auto& f : faelle) {
         QString plz;
         int land = -1;
@@ -256,7 +257,8 @@ TEST(Gebiete, PLZAusGebietFindetBeideNamen)
 TEST(Gebiete, KartengroesseMitRand)
 {
     Gebietskarte k;
-    Gebietskarte::Polygon(k.Datei, QStringLiteral("10000"), 1, {{1000, 2000}, {1050, 2000}, {1050, 2010}, {1000, 2010}});
+    Gebietskarte::Polygon(k.Datei, QStringLiteral("10000"), 1,
+                          {{1000, 2000}, {1050, 2000}, {1050, 2010}, {1000, 2010}});
     Gebietskarte::Polygon(k.Datei, QStringLiteral("10001"), 1, {{-5000, -5000}, {-4990, -5000}, {-4990, -4990}});
     k.Laden();
 

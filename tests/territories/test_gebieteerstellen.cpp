@@ -62,10 +62,11 @@ TEST(GebieteErstellen, NummernBloeckeJeLand)
     const struct
     {
         int block, stellen, praefix, nr;
-    } faelle[] = {{0, 0, 0, 1}, {1, 0, 0, 2}, {0, 1, 1, 1},       {0, 1, 9, 9},     {0, 1, 0, 10},
-                  {0, 2, 41, 41}, {0, 2, 0, 100}, {1, 2, 1, 101}, {1, 2, 0, 200}, {2, 3, 5, 2005}, {0, 3, 0, 1000}};
+    } faelle[] = {{0, 0, 0, 1},   {1, 0, 0, 2},   {0, 1, 1, 1},   {0, 1, 9, 9},    {0, 1, 0, 10},  {0, 2, 41, 41},
+                  {0, 2, 0, 100}, {1, 2, 1, 101}, {1, 2, 0, 200}, {2, 3, 5, 2005}, {0, 3, 0, 1000}};
     for (const auto& f : faelle)
-        EXPECT_EQ(AutoGebietsnummer(f.block, f.stellen, f.praefix), f.nr) << f.block << " " << f.stellen << " " << f.praefix;
+        EXPECT_EQ(AutoGebietsnummer(f.block, f.stellen, f.praefix), f.nr)
+            << f.block << " " << f.stellen << " " << f.praefix;
 }
 
 TEST(GebieteErstellen, GebieteBereicheUndTexte)
@@ -79,14 +80,20 @@ TEST(GebieteErstellen, GebieteBereicheUndTexte)
     } faelle[] = {
         {0, {1, 2}, {"1:Deutschland", "2:Österreich"}, "00001;00000;99999;D\r\n00002;00000;99999;A\r\n"},
         // Prefix 0 takes the last number of the block and comes first.
-        {1, {1}, {"10:0", "1:1", "4:4", "9:9"},
+        {1,
+         {1},
+         {"10:0", "1:1", "4:4", "9:9"},
          "00010;00000;09999;D\r\n00001;10000;19999;D\r\n00004;40000;49999;D\r\n00009;90000;99999;D\r\n"},
         // Another country than the default one carries its short name.
-        {2, {1, 2}, {"1:01", "10:10", "40:40", "41:41", "99:99", "101:A-01", "108:A-08"},
+        {2,
+         {1, 2},
+         {"1:01", "10:10", "40:40", "41:41", "99:99", "101:A-01", "108:A-08"},
          "00001;01000;01999;D\r\n00010;10000;10999;D\r\n00040;40000;40999;D\r\n00041;41000;41999;D\r\n"
          "00099;99000;99999;D\r\n00101;01000;01999;A\r\n00108;08000;08999;A\r\n"},
         // FL: one territory whatever the digits; the block still counts.
-        {3, {2, 3}, {"10:A-010", "80:A-080", "1001:FL"},
+        {3,
+         {2, 3},
+         {"10:A-010", "80:A-080", "1001:FL"},
          "00010;01000;01099;A\r\n00080;08000;08099;A\r\n01001;09480;09499;FL\r\n"},
     };
     for (const auto& f : faelle) {
@@ -158,8 +165,8 @@ TEST(GebieteErstellen, UntergliedernTeiltAlteGebiete)
     {
         int32_t plz;
         int land, nr;
-    } faelle[] = {{40210, 1, 5}, {40999, 1, 5}, {41061, 1, 6}, {41516, 1, 6}, {1010, 2, 4}, {8010, 2, 4},
-                  {1067, 1, 0},  {10115, 1, 0}, {99998, 1, 0}};
+    } faelle[] = {{40210, 1, 5}, {40999, 1, 5}, {41061, 1, 6}, {41516, 1, 6}, {1010, 2, 4},
+                  {8010, 2, 4},  {1067, 1, 0},  {10115, 1, 0}, {99998, 1, 0}};
     for (const auto& f : faelle)
         EXPECT_EQ(g.Gebgruppe(f.plz, f.land), f.nr) << f.plz;
 }
@@ -175,7 +182,8 @@ TEST(GebieteErstellen, VerbindenSchreibtVierstelligeNummern)
     k.Gebiete->GebieteVerbinden(gebiete1, bereiche1, gebiete2, bereiche2);
     // Pair (0, 1) takes number 1 but makes no territory.
     EXPECT_EQ(gebiete1, QStringLiteral("0;0;2;Süd-Eins;255;\r\n"));
-    EXPECT_TRUE(bereiche1.startsWith(QStringLiteral("0000;00000;39999;D\r\n0002;40000;40999;D\r\n0000;41000;99999;D\r\n")))
+    EXPECT_TRUE(
+        bereiche1.startsWith(QStringLiteral("0000;00000;39999;D\r\n0002;40000;40999;D\r\n0000;41000;99999;D\r\n")))
         << bereiche1.toStdString();
 }
 
@@ -243,13 +251,17 @@ TEST(Bereichseingabe, ZeilenformenWerdenNormalisiert)
         QString eingabe;
         QString zeile;
     } faelle[] = {
-        {"40000;40999", "00003;40000;40999;D"},  {"41516", "00003;41516;41516;D"},
-        {"7;40000;40999;D", "00007;40000;40999;D"}, {"1010;1010;A", "00003;01010;01010;A"},
-        {"7;100;200", "00007;00100;00200;"},     {"D-1067", "00003;01067;01067;D"},
+        {"40000;40999", "00003;40000;40999;D"},
+        {"41516", "00003;41516;41516;D"},
+        {"7;40000;40999;D", "00007;40000;40999;D"},
+        {"1010;1010;A", "00003;01010;01010;A"},
+        {"7;100;200", "00007;00100;00200;"},
+        {"D-1067", "00003;01067;01067;D"},
         {" 40000 ; 40999 ; D ", "00003;40000;40999;D"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(BereicheAusEingabe(*k.Gebiete, 3, f.eingabe), f.zeile + QStringLiteral("\r\n")) << f.eingabe.toStdString();
+        EXPECT_EQ(BereicheAusEingabe(*k.Gebiete, 3, f.eingabe), f.zeile + QStringLiteral("\r\n"))
+            << f.eingabe.toStdString();
 
     const QString liste = QStringLiteral("00003;40000;40999;D\r\n00004;41000;41999;D\r\n00003;01000;01999;A\r\n");
     EXPECT_EQ(BereicheAnzeigen(*k.Gebiete, 3, liste), QStringLiteral("40000;40999;D\r\n01000;01999;A"));

@@ -100,10 +100,10 @@ TEST(Gebietsbilanz, ZahlenJeGebietAufDerGitterkarte)
     };
     // Sum of values 120 over 4 territories: mean 30.
     const Erwartet faelle[] = {
-        {1, "Eins", 9, 9, 500, 60, 3, 2, 2},   // cut in two by territory 2's column
-        {2, "Zwei", 4, 4, 400, 30, 1, 1, 1},   // column plus an island: the island is no break
-        {3, "Drei", 1, 4, -1, 30, 3, 0, 1},    // an island alone is one part; 20 x 20 square
-        {4, "Vier", 0, 0, -1, 0, 0, 0, 0},     // no area
+        {1, "Eins", 9, 9, 500, 60, 3, 2, 2}, // cut in two by territory 2's column
+        {2, "Zwei", 4, 4, 400, 30, 1, 1, 1}, // column plus an island: the island is no break
+        {3, "Drei", 1, 4, -1, 30, 3, 0, 1},  // an island alone is one part; 20 x 20 square
+        {4, "Vier", 0, 0, -1, 0, 0, 0, 0},   // no area
     };
     for (const Erwartet& e : faelle) {
         SCOPED_TRACE(e.Nr);

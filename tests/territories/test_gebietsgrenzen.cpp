@@ -54,8 +54,8 @@ TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
     const std::vector<std::pair<int, int>> links = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const std::vector<std::pair<int, int>> rechts = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
     const std::vector<std::pair<int, int>> rechtsImUhrzeigersinn = {{10, 0}, {10, 10}, {20, 10}, {20, 0}};
-    const Segmente aussen = {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10},
-                             {20, 0, 20, 10}};
+    const Segmente aussen = {{0, 0, 0, 10},  {0, 0, 10, 0},    {0, 10, 10, 10},
+                             {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
     auto mit = [&](Segmente s, std::initializer_list<Grenzsegment> dazu) {
         s.insert(s.end(), dazu);
         return s;
@@ -72,14 +72,24 @@ TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
         {"negative Koordinaten", {{{{3, 2}, {-5, 10}, {-5, 2}}, 4}}, {{-5, 2, -5, 10}, {-5, 2, 3, 2}, {-5, 10, 3, 2}}},
         {"Rand des Wertebereichs",
          {{{{32757, -32768}, {32767, -32768}, {32767, -32758}, {32757, -32758}}, 1}},
-         {{32757, -32768, 32757, -32758}, {32757, -32768, 32767, -32768}, {32757, -32758, 32767, -32758},
+         {{32757, -32768, 32757, -32758},
+          {32757, -32768, 32767, -32768},
+          {32757, -32758, 32767, -32758},
           {32767, -32768, 32767, -32758}}},
-        {"dreimal dieselbe Flaeche", {{links, 1}, {links, 1}, {links, 1}},
+        {"dreimal dieselbe Flaeche",
+         {{links, 1}, {links, 1}, {links, 1}},
          {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10}}},
         {"viermal dieselbe Flaeche", {{links, 1}, {links, 1}, {links, 1}, {links, 1}}, {}},
-        {"dieselbe Flaeche in zwei Gebieten", {{links, 1}, {links, 2}},
-         {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10},
-          {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 10, 10}}},
+        {"dieselbe Flaeche in zwei Gebieten",
+         {{links, 1}, {links, 2}},
+         {{0, 0, 0, 10},
+          {0, 0, 10, 0},
+          {0, 10, 10, 10},
+          {10, 0, 10, 10},
+          {0, 0, 0, 10},
+          {0, 0, 10, 0},
+          {0, 10, 10, 10},
+          {10, 0, 10, 10}}},
     };
 
     for (const Umrissfall& fall : faelle) {
@@ -171,8 +181,8 @@ TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
 
     // Position 2 holds territory 7, whatever its number.
     k.Gebiete->GrenzenBildenGebiet(2);
-    const Segmente sieben = {{}, {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10},
-                             {20, 0, 20, 10}};
+    const Segmente sieben = {
+        {}, {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
     EXPECT_EQ(Sortiert(k.Gebiete->Gebietsumriss), Sortiert(sieben));
     EXPECT_EQ(ereignisse, 0);
 

@@ -56,18 +56,18 @@ TEST(GebietsTreffer, FlaecheUnterDerMaus)
 {
     Gebietskarte k;
     k.Datei.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
-    k.Datei.GitterHinzufuegen(2, 1, 40000);                       // 1, 2: squares 0..10 and 10..20
-    Gebietskarte::Polygon(k.Datei, QStringLiteral("40002"), 1,    // 3: triangle, box 30..50 x 0..20
+    k.Datei.GitterHinzufuegen(2, 1, 40000);                    // 1, 2: squares 0..10 and 10..20
+    Gebietskarte::Polygon(k.Datei, QStringLiteral("40002"), 1, // 3: triangle, box 30..50 x 0..20
                           {{30, 0}, {50, 0}, {30, 20}});
-    Gebietskarte::Polygon(k.Datei, QStringLiteral("40003"), 1,    // 4: square 30..50 x 0..20 under it
+    Gebietskarte::Polygon(k.Datei, QStringLiteral("40003"), 1, // 4: square 30..50 x 0..20 under it
                           {{30, 0}, {50, 0}, {50, 20}, {30, 20}});
     // 5: a ring 60..90 with a hole 70..80, one outline joined by a bridge.
-    Gebietskarte::Polygon(k.Datei, QStringLiteral("40004"), 1,
-                          {{60, 0}, {90, 0}, {90, 30}, {60, 30}, {60, 0}, {70, 10}, {70, 20}, {80, 20}, {80, 10},
-                           {70, 10}});
+    Gebietskarte::Polygon(
+        k.Datei, QStringLiteral("40004"), 1,
+        {{60, 0}, {90, 0}, {90, 30}, {60, 30}, {60, 0}, {70, 10}, {70, 20}, {80, 20}, {80, 10}, {70, 10}});
     Gebietskarte::Polygon(k.Datei, QStringLiteral("40005"), 1, // 6: island in the hole
                           {{72, 12}, {78, 12}, {78, 18}, {72, 18}});
-    k.Datei.QuadratHinzufuegen(QStringLiteral("40006"), 1, 0, 50); // 7: unassigned, default country
+    k.Datei.QuadratHinzufuegen(QStringLiteral("40006"), 1, 0, 50);  // 7: unassigned, default country
     k.Datei.QuadratHinzufuegen(QStringLiteral("1010 "), 2, 20, 50); // 8: unassigned, other country
     k.Laden();
     k.Zuweisen(40000, 40005, 1);
@@ -178,7 +178,7 @@ TEST(GebietsTreffer, ZuweisenPerKlickUndRechteck)
 TEST(GebietsTreffer, BeschriftungenPlatzierenUndVerschieben)
 {
     Gebietskarte k;
-    k.Datei.GitterHinzufuegen(2, 1, 40000);                        // 0..20 x 0..10
+    k.Datei.GitterHinzufuegen(2, 1, 40000);                           // 0..20 x 0..10
     k.Datei.QuadratHinzufuegen(QStringLiteral("40002"), 1, 0, 50, 5); // 0..5 x 50..55
     k.Datei.QuadratHinzufuegen(QStringLiteral("40003"), 1, 50, 50);
     k.Laden();
@@ -265,7 +265,7 @@ TEST(GebietsTreffer, StrassenUndSchilder)
     Gebietskarte k;
     k.Datei.GitterHinzufuegen(2, 1, 40000);
     k.Datei.Abschnitte.push_back({0, 50, 100, 50, QStringLiteral("40000"), 1, 1});
-    k.Datei.Abschnitte.push_back({0, 60, 100, 60, QStringLiteral("40001"), 1, 1});  // area unassigned
+    k.Datei.Abschnitte.push_back({0, 60, 100, 60, QStringLiteral("40001"), 1, 1}); // area unassigned
     k.Datei.Abschnitte.push_back({50, 0, 50, 100, QStringLiteral("40000"), 1, 2});
     k.Datei.Labels.push_back({20, 20, QStringLiteral("40001"), 1, 1, QStringLiteral("A1")}); // unassigned
     k.Datei.Labels.push_back({20, 20, QStringLiteral("40000"), 1, 1, QStringLiteral("A1")});

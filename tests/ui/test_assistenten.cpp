@@ -297,7 +297,8 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
 
     // Step 2: prefixes with their leading zero, as a spreadsheet writes them.
     QTemporaryDir dateien;
-    antwort = Schreiben(dateien, QStringLiteral("anrufe.csv"), "Vorwahl;Wert\r\n0211;3\r\n0212;4\r\n030;10\r\n089;2\r\n");
+    antwort = Schreiben(dateien, QStringLiteral("anrufe.csv"),
+                        "Vorwahl;Wert\r\n0211;3\r\n0212;4\r\n030;10\r\n089;2\r\n");
     meldung.Antworten = {MeldungAntwort::Nein};
     bool korrekturAn = true;
     Einlesen(d->Command2, &korrekturAn);
@@ -307,7 +308,8 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
 
     // Step 3: sums per prefix region on the codes of "Vorwahlen.txt"; it
     // says that it ends the link, whose refresh stops with it.
-    EXPECT_EQ(d->lblHinweis3->text(), QStringLiteral("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."));
+    EXPECT_EQ(d->lblHinweis3->text(),
+              QStringLiteral("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."));
     EXPECT_EQ(dok->Daten().Dateiname(), antwort);
     dok->Daten().AutoAktualisieren = true;
     f.AktualisierungenSetzen();

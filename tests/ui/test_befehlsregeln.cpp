@@ -25,7 +25,8 @@ namespace {
 // The window with every command bound, as the program starts it.
 struct Befehlsfenster : Fensterumgebung
 {
-    explicit Befehlsfenster(Fensteroptionen o = {}) : Fensterumgebung(o)
+    explicit Befehlsfenster(Fensteroptionen o = {})
+        : Fensterumgebung(o)
     {
         AusgabebefehleAnbinden(*F);
         ExportbefehleAnbinden(*F);
@@ -57,16 +58,31 @@ struct Befehlsfenster : Fensterumgebung
 };
 
 // Commands that need nothing but a document.
-const QStringList kMitDokument = {
-    QStringLiteral("Kopieren"), QStringLiteral("AlsBitmap"), QStringLiteral("AlsPDF"), QStringLiteral("AlsGeoJSON"),
-    QStringLiteral("Drucken"), QStringLiteral("Normal"), QStringLiteral("SeitenLayout"),
-    QStringLiteral("Vertriebsassistent"), QStringLiteral("GebieteBerechnen"), QStringLiteral("GebieteBearbeiten"),
-    QStringLiteral("GebieteEinlesen"), QStringLiteral("GebieteExportieren"), QStringLiteral("DatenBearbeiten"),
-    QStringLiteral("DatenEinlesen"), QStringLiteral("DatenExportieren"), QStringLiteral("FahnenEinlesen"),
-    QStringLiteral("FahnenExportieren"), QStringLiteral("Einzugsgebiete"), QStringLiteral("Vertriebsgebiete"),
-    QStringLiteral("PLZListeExportieren"), QStringLiteral("Zweistellig"), QStringLiteral("Telefonnummern"),
-    QStringLiteral("Einstellungen"), QStringLiteral("Inhalt"),
-    QStringLiteral("Info")};
+const QStringList kMitDokument = {QStringLiteral("Kopieren"),
+                                  QStringLiteral("AlsBitmap"),
+                                  QStringLiteral("AlsPDF"),
+                                  QStringLiteral("AlsGeoJSON"),
+                                  QStringLiteral("Drucken"),
+                                  QStringLiteral("Normal"),
+                                  QStringLiteral("SeitenLayout"),
+                                  QStringLiteral("Vertriebsassistent"),
+                                  QStringLiteral("GebieteBerechnen"),
+                                  QStringLiteral("GebieteBearbeiten"),
+                                  QStringLiteral("GebieteEinlesen"),
+                                  QStringLiteral("GebieteExportieren"),
+                                  QStringLiteral("DatenBearbeiten"),
+                                  QStringLiteral("DatenEinlesen"),
+                                  QStringLiteral("DatenExportieren"),
+                                  QStringLiteral("FahnenEinlesen"),
+                                  QStringLiteral("FahnenExportieren"),
+                                  QStringLiteral("Einzugsgebiete"),
+                                  QStringLiteral("Vertriebsgebiete"),
+                                  QStringLiteral("PLZListeExportieren"),
+                                  QStringLiteral("Zweistellig"),
+                                  QStringLiteral("Telefonnummern"),
+                                  QStringLiteral("Einstellungen"),
+                                  QStringLiteral("Inhalt"),
+                                  QStringLiteral("Info")};
 
 QStringList Und(QStringList a, const QStringList& b)
 {
@@ -79,16 +95,17 @@ QStringList Und(QStringList a, const QStringList& b)
 TEST(Befehlsregeln, NormalansichtMitDokument)
 {
     Befehlsfenster u;
-    u.Pruefen(Und(kMitDokument,
-                  {QStringLiteral("Beenden"), QStringLiteral("Karteneinstellungen"), QStringLiteral("Staedtenamen"),
-                   QStringLiteral("Suchen"), QStringLiteral("Knopf:Fernglass"), QStringLiteral("Entfernungsmarker"),
-                   QStringLiteral("FahnenBearbeiten"), QStringLiteral("FahnenLoeschen"),
-                   QStringLiteral("Ortsbezeichnungen"), QStringLiteral("Knopf:Ortsbezeichnung"),
-                   QStringLiteral("Knopf:Vertrieb"), QStringLiteral("Knopf:Drucken"), QStringLiteral("Knopf:Lupe"),
-                   QStringLiteral("Knopf:Übersichtskarte"), QStringLiteral("Knopf:Messpunkt"),
-                   QStringLiteral("Knopf:Autobahnen"), QStringLiteral("Knopf:Mauszeiger"), QStringLiteral("AlsHTML"),
-                   QStringLiteral("AlsLayer"), QStringLiteral("Direkthilfe"), QStringLiteral("Homepage"),
-                   QStringLiteral("MailSchreiben")}),
+    u.Pruefen(Und(kMitDokument, {QStringLiteral("Beenden"),           QStringLiteral("Karteneinstellungen"),
+                                 QStringLiteral("Staedtenamen"),      QStringLiteral("Suchen"),
+                                 QStringLiteral("Knopf:Fernglass"),   QStringLiteral("Entfernungsmarker"),
+                                 QStringLiteral("FahnenBearbeiten"),  QStringLiteral("FahnenLoeschen"),
+                                 QStringLiteral("Ortsbezeichnungen"), QStringLiteral("Knopf:Ortsbezeichnung"),
+                                 QStringLiteral("Knopf:Vertrieb"),    QStringLiteral("Knopf:Drucken"),
+                                 QStringLiteral("Knopf:Lupe"),        QStringLiteral("Knopf:Übersichtskarte"),
+                                 QStringLiteral("Knopf:Messpunkt"),   QStringLiteral("Knopf:Autobahnen"),
+                                 QStringLiteral("Knopf:Mauszeiger"),  QStringLiteral("AlsHTML"),
+                                 QStringLiteral("AlsLayer"),          QStringLiteral("Direkthilfe"),
+                                 QStringLiteral("Homepage"),          QStringLiteral("MailSchreiben")}),
               {QStringLiteral("KarteEinfuegen"), QStringLiteral("TextEinfuegen"), QStringLiteral("Knopf:Text"),
                QStringLiteral("Vordergrund"), QStringLiteral("Hintergrund"), QStringLiteral("TextBearbeiten"),
                QStringLiteral("DatenAktualisieren"), QStringLiteral("FahnenAktualisieren"),
@@ -147,11 +164,13 @@ TEST(Befehlsregeln, StartschalterSperren)
         QStringList Aus;
     };
     const Fall faelle[] = {
-        {true, false,
+        {true,
+         false,
          {QStringLiteral("AlsPDF"), QStringLiteral("Knopf:Vertrieb"), QStringLiteral("FahnenBearbeiten")},
          {QStringLiteral("AlsHTML"), QStringLiteral("AlsLayer"), QStringLiteral("Neu"), QStringLiteral("Datei1"),
           QStringLiteral("Knopf:Speichern")}},
-        {false, true,
+        {false,
+         true,
          {QStringLiteral("Karteneinstellungen"), QStringLiteral("Staedtenamen"), QStringLiteral("Knopf:Lupe"),
           QStringLiteral("AlsPDF"), QStringLiteral("Info")},
          {QStringLiteral("Entfernungsmarker"), QStringLiteral("FahnenBearbeiten"), QStringLiteral("FahnenLoeschen"),

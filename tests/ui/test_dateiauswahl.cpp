@@ -32,7 +32,7 @@ namespace {
 
 // A user types a name into the file dialog, picks a file type and clicks "Save".
 void NameEingeben(const QString& name, int dateityp, QString* titel = nullptr, QStringList* typen = nullptr,
-                 QString* ordner = nullptr, const QString& wechseln = QString())
+                  QString* ordner = nullptr, const QString& wechseln = QString())
 {
     Beantworten<QFileDialog>([=](QFileDialog* d) {
         if (!wechseln.isEmpty())
@@ -144,11 +144,8 @@ TEST(Dateiauswahl, SpeichernUnterErgaenztDieEndungDesDateityps)
         int Dateityp; // 0 documents, 1 templates, 2 all files
         const char* Datei;
     } faelle[] = {
-        {"plan", 0, "plan.vkr"},
-        {"plan", 1, "plan.vkg"},
-        {"plan.vkg", 0, "plan.vkg"},
-        {"Nord Ost", 0, "Nord Ost.vkr"},
-        {"plan", 2, "plan"},
+        {"plan", 0, "plan.vkr"},         {"plan", 1, "plan.vkg"}, {"plan.vkg", 0, "plan.vkg"},
+        {"Nord Ost", 0, "Nord Ost.vkr"}, {"plan", 2, "plan"},
     };
     for (const auto& f : faelle) {
         Dialogumgebung u;
@@ -157,8 +154,9 @@ TEST(Dateiauswahl, SpeichernUnterErgaenztDieEndungDesDateityps)
         NameEingeben(QString::fromUtf8(f.Eingabe), f.Dateityp, &titel, &typen);
         u.F->Befehl(QStringLiteral("SpeichernUnter"))->trigger();
         EXPECT_EQ(titel, QStringLiteral("Diagramm speichern...")) << f.Eingabe;
-        EXPECT_EQ(typen, (QStringList{QStringLiteral("Diagrammdateien (*.vkr)"),
-                                      QStringLiteral("Gebietsvorlagen (*.vkg)"), QStringLiteral("Alle Dateien (*.*)")}));
+        EXPECT_EQ(typen,
+                  (QStringList{QStringLiteral("Diagrammdateien (*.vkr)"), QStringLiteral("Gebietsvorlagen (*.vkg)"),
+                               QStringLiteral("Alle Dateien (*.*)")}));
         EXPECT_EQ(u.Gespeichert, 1) << f.Eingabe;
         EXPECT_EQ(u.Dok().Filename, u.Pfad(QString::fromUtf8(f.Datei))) << f.Eingabe;
     }
@@ -223,15 +221,22 @@ TEST(Dateiauswahl, JederDateidialogZeigtSeineDateien)
         const char* Datei;
         bool Assistent; // the dialog opens from the import wizard's "Datei..." button
     } faelle[] = {
-        {"Oeffnen", "Nord.vkr", false},          {"Neu", "Vertrieb.vkg", false},
-        {"SpeichernUnter", "Nord.vkr", false},   {"AlsLayer", "Grenzen.vkl", false},
-        {"AlsBitmap", "Karte.bmp", false},       {"AlsPDF", "Karte.pdf", false},
-        {"AlsHTML", "Karte.htm", false},         {"AlsGeoJSON", "Gebiete.geojson", false},
+        {"Oeffnen", "Nord.vkr", false},
+        {"Neu", "Vertrieb.vkg", false},
+        {"SpeichernUnter", "Nord.vkr", false},
+        {"AlsLayer", "Grenzen.vkl", false},
+        {"AlsBitmap", "Karte.bmp", false},
+        {"AlsPDF", "Karte.pdf", false},
+        {"AlsHTML", "Karte.htm", false},
+        {"AlsGeoJSON", "Gebiete.geojson", false},
         {"GebieteExportieren", "Liste.txt", false},
-        {"DatenEinlesen", "Umsatz.xlsx", true},  {"DatenEinlesen", "Umsatz.csv", true},
-        {"FahnenEinlesen", "Filialen.vks", true}, {"GebieteEinlesen", "Gebiete.txt", true},
+        {"DatenEinlesen", "Umsatz.xlsx", true},
+        {"DatenEinlesen", "Umsatz.csv", true},
+        {"FahnenEinlesen", "Filialen.vks", true},
+        {"GebieteEinlesen", "Gebiete.txt", true},
     };
-    static const QRegularExpression typ(QStringLiteral("^[^()]+ \\((\\*(\\.[A-Za-z0-9*]+)?)( \\*(\\.[A-Za-z0-9*]+)?)*\\)$"));
+    static const QRegularExpression typ(
+        QStringLiteral("^[^()]+ \\((\\*(\\.[A-Za-z0-9*]+)?)( \\*(\\.[A-Za-z0-9*]+)?)*\\)$"));
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.Befehl) + " " + f.Datei);
         Dialogumgebung u;
@@ -290,8 +295,8 @@ TEST(Dateiauswahl, DateilisteZeigtGroesseUndDatumAufDeutsch)
         }
         d->reject();
     });
-    DateiAuswaehlen(u.F.get(), QStringLiteral("Öffnen"), u.Ordner.path(), QStringLiteral("Diagrammdateien (*.vkr)|*.vkr"),
-                    false);
+    DateiAuswaehlen(u.F.get(), QStringLiteral("Öffnen"), u.Ordner.path(),
+                    QStringLiteral("Diagrammdateien (*.vkr)|*.vkr"), false);
     EXPECT_TRUE(groessen.contains(QStringLiteral("1,5 kB"))) << groessen.join(u'|').toStdString();
     static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
     ASSERT_EQ(daten.size(), 2);
@@ -321,10 +326,14 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
                 for (int s = 0; s < liste->header()->count(); ++s) {
                     const QModelIndex i = liste->model()->index(r, s, wurzel);
                     const QString text = i.data().toString();
-                    const int noetig = schrift.horizontalAdvance(text) + (s == 0 ? liste->iconSize().width() + 8 : 0) + 6;
+                    const int noetig = schrift.horizontalAdvance(text) + (s == 0 ? liste->iconSize().width() + 8 : 0)
+                                       + 6;
                     if (liste->header()->isSectionHidden(s) || noetig > liste->header()->sectionSize(s))
-                        abgeschnitten << QStringLiteral("%1: %2 (%3 > %4)").arg(s).arg(text).arg(noetig).arg(
-                                             liste->header()->sectionSize(s));
+                        abgeschnitten << QStringLiteral("%1: %2 (%3 > %4)")
+                                             .arg(s)
+                                             .arg(text)
+                                             .arg(noetig)
+                                             .arg(liste->header()->sectionSize(s));
                 }
             }
             for (int s = 0; s < liste->header()->count(); ++s) {

@@ -829,9 +829,9 @@ TEST(Sperren, WerkzeugdialogSperrtDateiUndAnsicht)
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Datei"))->menuAction()->isEnabled());
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Ansicht"))->menuAction()->isEnabled());
     EXPECT_FALSE(u.F->Menue(QStringLiteral("&Bearbeiten"))->menuAction()->isEnabled());
-    for (const QString& k : {QStringLiteral("Knopf:Neu"), QStringLiteral("Knopf:Öffnen"),
-                             QStringLiteral("Knopf:Speichern"), QStringLiteral("Knopf:Drucken"),
-                             QStringLiteral("Knopf:Messpunkt")})
+    for (const QString& k :
+         {QStringLiteral("Knopf:Neu"), QStringLiteral("Knopf:Öffnen"), QStringLiteral("Knopf:Speichern"),
+          QStringLiteral("Knopf:Drucken"), QStringLiteral("Knopf:Messpunkt")})
         EXPECT_FALSE(u.F->Befehl(k)->isEnabled()) << k.toStdString();
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Lupe"))->isEnabled());
 
@@ -1097,7 +1097,7 @@ TEST(Start, CachedateienWerdenAbgelehnt)
         bool Abgelehnt;
     };
     const Fall faelle[] = {
-        {"/D plan.VKX", true}, {"plan.vkx", true}, {"/N \"C:\\Pläne\\plan.vkx\"", true},
+        {"/D plan.VKX", true},  {"plan.vkx", true}, {"/N \"C:\\Pläne\\plan.vkx\"", true},
         {"/D plan.vkr", false}, {"", false},
     };
     for (const Fall& f : faelle) {

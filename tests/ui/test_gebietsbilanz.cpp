@@ -66,10 +66,7 @@ struct Bilanzfenster
         }
         return -1;
     }
-    QPoint ZellMitte(int zeile, int spalte)
-    {
-        return T()->visualRect(T()->model()->index(zeile, spalte)).center();
-    }
+    QPoint ZellMitte(int zeile, int spalte) { return T()->visualRect(T()->model()->index(zeile, spalte)).center(); }
     void Warten() { QApplication::processEvents(); }
 };
 
@@ -135,7 +132,8 @@ TEST(Gebietsbilanzfenster, SpaltenkopfSortiertDieSummeBleibtUnten)
     const QPoint plz(kopf->sectionViewportPosition(kSpaltePLZ) + kopf->sectionSize(kSpaltePLZ) / 2, 5);
     QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, plz);
     const bool aufsteigend = kopf->sortIndicatorOrder() == Qt::AscendingOrder;
-    const QStringList erwartet = aufsteigend ? QStringList{"3", "10", "187", "200"} : QStringList{"187", "10", "3", "200"};
+    const QStringList erwartet = aufsteigend ? QStringList{"3", "10", "187", "200"}
+                                             : QStringList{"187", "10", "3", "200"};
     QStringList gezeigt;
     for (int r = 0; r < f.Zeilen(); ++r)
         gezeigt << f.Zelle(r, kSpaltePLZ);

@@ -169,7 +169,8 @@ TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
     EXPECT_EQ(e.Gebiet(10005), 2);
     EXPECT_EQ(e.Gebiet(10004), 1);
     EXPECT_NE(e.G().Gebietsgrenzen.size(), segmenteVorher) << "the outlines follow at once";
-    EXPECT_TRUE(e.D->txtGebiete->toPlainText().contains(QStringLiteral("10005;D"))) << e.D->txtGebiete->toPlainText().toStdString();
+    EXPECT_TRUE(e.D->txtGebiete->toPlainText().contains(QStringLiteral("10005;D")))
+        << e.D->txtGebiete->toPlainText().toStdString();
 
     // A rectangle round row 1, columns 10..12: exactly those three areas.
     e.U.Drag(e.U.Pixel(990, 210), e.U.Pixel(1310, 90));
@@ -546,8 +547,8 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
         e.U.Meldung.Texte.clear();
         e.U.Meldung.Antworten = {MeldungAntwort::Nein};
         QTest::mouseClick(knopf, Qt::LeftButton);
-        EXPECT_EQ(e.U.Meldung.Texte.size(), 1) << knopf->text().toStdString() << ": "
-                                               << e.U.Meldung.Texte.join(u'|').toStdString();
+        EXPECT_EQ(e.U.Meldung.Texte.size(), 1)
+            << knopf->text().toStdString() << ": " << e.U.Meldung.Texte.join(u'|').toStdString();
         EXPECT_EQ(e.D->lstGebiete->count(), 2) << knopf->text().toStdString();
         EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
     }
@@ -591,7 +592,8 @@ TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
     e.D->cmdUeberschneidungen->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 3);
     const QString bericht = e.U.Meldung.Texte[2];
-    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Korrektur hat diese PLZ-Bereiche geändert:"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Korrektur hat diese PLZ-Bereiche geändert:")))
+        << bericht.toStdString();
     EXPECT_TRUE(bericht.contains(QStringLiteral(
         "00000;99999;D – 20 von 200 PLZ-Gebieten gehören zu Nr. 2 \"Neuer PLZ-Bereich\", Nr. 3 \"Neuer PLZ-Bereich\"")))
         << bericht.toStdString();

@@ -98,11 +98,11 @@ void Klick(QAbstractButton* b)
 TEST(Importassistent, TextdateiSeiteFuerSeite)
 {
     Importfenster u;
-    const QString datei = u.Datei(QStringLiteral("umsatz.csv"), NachWindows1252(QStringLiteral(
-                                                                    "PLZ;Umsatz;Kunde\r\n"
-                                                                    "10001;5;Müller\r\n"
-                                                                    "10002;2,5;Schulz\r\n"
-                                                                    "10001;45.000;Meier\r\n")));
+    const QString datei = u.Datei(QStringLiteral("umsatz.csv"),
+                                  NachWindows1252(QStringLiteral("PLZ;Umsatz;Kunde\r\n"
+                                                                 "10001;5;Müller\r\n"
+                                                                 "10002;2,5;Schulz\r\n"
+                                                                 "10001;45.000;Meier\r\n")));
     u.DateiAntwort = datei;
     u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
     u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
@@ -177,7 +177,8 @@ TEST(Importassistent, TextdateiSeiteFuerSeite)
     EXPECT_EQ(d.AktIntervall, 60); // 90 minutes typed
     EXPECT_TRUE(u.F->timDaten->isActive());
     EXPECT_TRUE(u.Dok().Geaendert());
-    EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Möchten Sie die PLZ-Daten jetzt im Dialogmodus weiterbearbeiten?")});
+    EXPECT_EQ(u.Meldung.Texte,
+              QStringList{QStringLiteral("Möchten Sie die PLZ-Daten jetzt im Dialogmodus weiterbearbeiten?")});
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("DatenAktualisieren"))->isEnabled());
 }
 
@@ -234,7 +235,8 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
             EXPECT_EQ(w.cboFeld[2]->currentText(), QStringLiteral("BIS"));
             EXPECT_EQ(w.cboFeld[3]->currentText(), QStringLiteral("LAND"));
             EXPECT_FALSE(w.cboFeld[4]->isVisibleTo(&w));
-            EXPECT_TRUE(w.txtVorschau->toPlainText().contains(QStringLiteral("Nord      |41515     |41515     |D         |")))
+            EXPECT_TRUE(
+                w.txtVorschau->toPlainText().contains(QStringLiteral("Nord      |41515     |41515     |D         |")))
                 << w.txtVorschau->toPlainText().toStdString();
             Klick(w.cmdWeiter);
             ASSERT_EQ(w.Seite(), 5);
@@ -253,7 +255,8 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
             namen << g.Item(i)->Text;
         EXPECT_TRUE(namen.contains(QStringLiteral("Nord"))) << namen.join(u',').toStdString();
         EXPECT_TRUE(namen.contains(QStringLiteral("Süd")));
-        EXPECT_TRUE(u.Meldung.Texte.contains(QStringLiteral("Möchten Sie die PLZ-Bereiche jetzt im Dialogmodus weiterbearbeiten?"))
+        EXPECT_TRUE(u.Meldung.Texte.contains(
+                        QStringLiteral("Möchten Sie die PLZ-Bereiche jetzt im Dialogmodus weiterbearbeiten?"))
                     || !u.F->Dialoge.Gebietseditor);
     }
 }
@@ -261,7 +264,8 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
 TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
 {
     Importfenster u;
-    const QString datei = u.Datei(QStringLiteral("kunden.txt"), "PLZ;Bezeichnung;Farbe\r\n10005;Meier;\r\n10006;Schulz;00FF00\r\n");
+    const QString datei = u.Datei(QStringLiteral("kunden.txt"),
+                                  "PLZ;Bezeichnung;Farbe\r\n10005;Meier;\r\n10006;Schulz;00FF00\r\n");
     u.DateiAntwort = datei;
     u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Fahnen aus einer Datei einlesen..."));
@@ -271,7 +275,8 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
         ASSERT_EQ(w.Seite(), 3);
         EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Bezeichnung"));
         EXPECT_EQ(w.cboFeld[2]->currentText(), QStringLiteral("Farbe"));
-        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(QStringLiteral("PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |")));
+        EXPECT_TRUE(w.txtVorschau->toPlainText().startsWith(
+            QStringLiteral("PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |")));
         Klick(w.cmdWeiter);
         ASSERT_EQ(w.Seite(), 4);
         w.txtFarbe->clear();
@@ -519,8 +524,8 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
     Importfenster u;
     const QString werte = u.Datei(QStringLiteral("umsatz.csv"),
                                   "PLZ;Umsatz\r\n10001;5\r\n10002;2,5\r\n10001;45.000\r\n");
-    const QString kunden =
-        u.Datei(QStringLiteral("kunden.csv"), "PLZ;Name;Staat\r\n10005;Meier;D\r\n10006;Schulz;D\r\n");
+    const QString kunden = u.Datei(QStringLiteral("kunden.csv"),
+                                   "PLZ;Name;Staat\r\n10005;Meier;D\r\n10006;Schulz;D\r\n");
     const clsDaten& d = u.Dok().Daten();
     const clsFahnen& fahnen = u.Dok().Fahnen();
     const auto texte = [&fahnen] {

@@ -66,8 +66,8 @@ struct Einstellungsumgebung : Fensterumgebung
         int n = 0;
         for (int y = mitte.y() - 60; y <= mitte.y() + 60; ++y) {
             for (int x = mitte.x() - 30; x <= mitte.x() + 200; ++x) {
-                const QColor c = QColor::fromRgb(Bild().pixel(std::clamp(x, 0, Bild().width() - 1),
-                                                              std::clamp(y, 0, Bild().height() - 1)));
+                const QColor c = QColor::fromRgb(
+                    Bild().pixel(std::clamp(x, 0, Bild().width() - 1), std::clamp(y, 0, Bild().height() - 1)));
                 if (c.red() > 200 && c.green() < 90 && c.blue() > 200)
                     ++n;
             }
@@ -348,9 +348,9 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
         return std::optional<clsFont>(neu);
     };
     Zeigen(d);
-    for (const char* name : {"chkPLZGebiete", "chkPostleitzahlen", "chkOrtsbezeichnungen", "chkGebieteAnzeigen",
-                             "chkOrte", "chkStaedtepunkte", "chkAutobahnen", "chkFahnen", "chkFahneTextfeld",
-                             "chkMassstab", "chkUeberschneidung"})
+    for (const char* name :
+         {"chkPLZGebiete", "chkPostleitzahlen", "chkOrtsbezeichnungen", "chkGebieteAnzeigen", "chkOrte",
+          "chkStaedtepunkte", "chkAutobahnen", "chkFahnen", "chkFahneTextfeld", "chkMassstab", "chkUeberschneidung"})
         Regler<QCheckBox>(d, name)->click();
     for (const char* name : {"cmdPLZFont", "cmdGebieteFont", "cmdOrteFont", "cmdFahneFont", "cmdMassstabschrift"})
         Regler<QPushButton>(d, name)->click();
@@ -561,7 +561,8 @@ TEST(Karteneinstellungen, EigeneEintraegeHinzufuegenLoeschenUndAutomatisch)
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     const QStringList zeilen = u.Meldung.Texte[0].split(QStringLiteral("\r\n"));
     ASSERT_EQ(zeilen.size(), 9);
-    EXPECT_EQ(zeilen[0], QStringLiteral("Möchten Sie eigene Legendeneinträge für die Unterteilung der PLZ-Bereiche erstellen?"));
+    EXPECT_EQ(zeilen[0],
+              QStringLiteral("Möchten Sie eigene Legendeneinträge für die Unterteilung der PLZ-Bereiche erstellen?"));
     EXPECT_EQ(zeilen[3], QStringLiteral("01 ") + g.Item(2)->Bezeichnung());
     EXPECT_EQ(zeilen[6], QStringLiteral("04 Bezirk 4"));
     EXPECT_EQ(zeilen[7], QStringLiteral("..."));
@@ -590,7 +591,8 @@ TEST(Karteneinstellungen, LayerlisteHinzufuegenEntfernenUndReihenfolge)
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerEntfernen")->isEnabled());
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachVorne")->isEnabled());
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachHinten")->isEnabled());
-    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), u.Karte().GebieteFont.Color) << "own borders: colour of the territory labels";
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), u.Karte().GebieteFont.Color)
+        << "own borders: colour of the territory labels";
     Tippen(Regler<Farbfeld>(d, "txtLayerFarbe"), QStringLiteral("FF0000"));
     EXPECT_EQ(u.Karte().GebieteFont.Color, 0x0000FFu);
 
@@ -655,8 +657,11 @@ TEST(Karteneinstellungen, BefehleOeffnenAufIhremRegister)
     {
         const char* Register;
         const char* Erwartet;
-    } faelle[] = {{"", "Kartenlayout"}, {"PLZ-Daten", "PLZ-Daten"}, {"Legende", "Legende"},
-                  {"Kartenlayer", "Kartenlayer"}, {"Unbekannt", "Kartenlayout"}};
+    } faelle[] = {{"", "Kartenlayout"},
+                  {"PLZ-Daten", "PLZ-Daten"},
+                  {"Legende", "Legende"},
+                  {"Kartenlayer", "Kartenlayer"},
+                  {"Unbekannt", "Kartenlayout"}};
     for (const auto& f : faelle) {
         QString register_;
         MitModalemDialog([&] { u.F->Dialoge.Karteneinstellungen(QString::fromLatin1(f.Register)); },

@@ -174,26 +174,28 @@ TEST(Optionsdialog, AbbrechenAendertNichtsAusserDenStandardfarben)
     f.App->Options().Trennzeichen = QStringLiteral(",");
     QAction* befehl = f.F->Befehl(QStringLiteral("Einstellungen"));
     ASSERT_TRUE(befehl->isEnabled());
-    MitOptionen([&] { befehl->trigger(); }, [](frmOptionen& d) {
-        EXPECT_EQ(d.AktuellesRegister(), QStringLiteral("Allgemein"));
-        d.txtTrennzeichen->setText(QStringLiteral("|"));
-        d.chkTempFile->click();
-        EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("111111"));
-        d.cmdStandard->click();
-        EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("CCFFFF")); // 16777164 as RRGGBB
-        d.cmdAbbrechen->click();
-    });
+    MitOptionen([&] { befehl->trigger(); },
+                [](frmOptionen& d) {
+                    EXPECT_EQ(d.AktuellesRegister(), QStringLiteral("Allgemein"));
+                    d.txtTrennzeichen->setText(QStringLiteral("|"));
+                    d.chkTempFile->click();
+                    EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("111111"));
+                    d.cmdStandard->click();
+                    EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("CCFFFF")); // 16777164 as RRGGBB
+                    d.cmdAbbrechen->click();
+                });
     const clsOptions& o = f.App->Options();
     EXPECT_EQ(o.Trennzeichen, QStringLiteral(","));
     EXPECT_FALSE(o.TempFileSpeichern);
     EXPECT_EQ(o.Farben(3), 16777164u) << "the reset counts at once";
 
     // OK with an empty separator keeps the old one.
-    MitOptionen([&] { befehl->trigger(); }, [](frmOptionen& d) {
-        d.txtTrennzeichen->clear();
-        d.chkTempFile->click();
-        d.cmdOK->click();
-    });
+    MitOptionen([&] { befehl->trigger(); },
+                [](frmOptionen& d) {
+                    d.txtTrennzeichen->clear();
+                    d.chkTempFile->click();
+                    d.cmdOK->click();
+                });
     EXPECT_EQ(o.Trennzeichen, QStringLiteral(","));
     EXPECT_TRUE(o.TempFileSpeichern);
 }
@@ -235,8 +237,8 @@ TEST(Optionsdialog, NeuerVorlagenordnerBekommtDieVorlagen)
     waehlen(gesperrt);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Beim Kopieren der Gebietsvorlagen (%1) ist ein Fehler aufgetreten. "
-                                                  "Die Vorlagen wurden nicht vollständig in das neue Verzeichnis "
-                                                  "kopiert.")
+                                                 "Die Vorlagen wurden nicht vollständig in das neue Verzeichnis "
+                                                 "kopiert.")
                                       .arg(QDir::toNativeSeparators(alt)));
     EXPECT_EQ(u.App->Options().Vorlagenverzeichnis(), gesperrt);
 }

@@ -158,7 +158,8 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
 
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabInfos")) << "a flag with a memo opens on its memo";
+    EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabInfos"))
+        << "a flag with a memo opens on its memo";
     EXPECT_EQ(Regler<QListWidget>(d, "lstSymbol")->currentItem()->text(), QStringLiteral("Stern"));
     EXPECT_FALSE(Regler<QLabel>(d, "picSymbol")->pixmap().isNull()) << "symbol preview";
     Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00FF00"));
@@ -350,12 +351,14 @@ TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
     ASSERT_FALSE(u.Dok().Fahnen().Steuerdatei().isEmpty());
     u.ImEditor([](frmFahne& d) {
         EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabSteuerdatei"));
-        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->tabText(Regler<QTabWidget>(d, "Register")->currentIndex()), QStringLiteral("Kunden"));
+        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->tabText(Regler<QTabWidget>(d, "Register")->currentIndex()),
+                  QStringLiteral("Kunden"));
         EXPECT_EQ(Regler<QLabel>(d, "lblBeFarbe")->text(), QStringLiteral("Status (Farbe)"));
         // Four fields: numbered 0..3.
         ASSERT_NE(d.findChild<QWidget*>(Reglername("txtBeText", 3)), nullptr);
         ASSERT_EQ(d.findChild<QWidget*>(Reglername("txtBeText", 4)), nullptr);
-        EXPECT_NE(qobject_cast<QComboBox*>(Regler<QWidget>(d, "txtBeText", 3)), nullptr) << "a field with values is a drop-down";
+        EXPECT_NE(qobject_cast<QComboBox*>(Regler<QWidget>(d, "txtBeText", 3)), nullptr)
+            << "a field with values is a drop-down";
         EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 1))->text(), QStringLiteral("10021"));
         EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 2))->text(), QStringLiteral("Ort"));
         EXPECT_FALSE(Regler<QGroupBox>(d, "fraText")->isEnabled());

@@ -124,7 +124,8 @@ TEST(Sperrfenster, JederWegDesSchliessensGibtDasHauptfensterFrei)
             EXPECT_TRUE(u.F->Edit().isEmpty());
             if (editor) {
                 EXPECT_EQ(u.Dok().Gebiete().Gebgruppe(10155, 1), 2) << "the typed ranges are taken";
-                EXPECT_TRUE(edits.contains(QStringLiteral("PLZ-Bereiche bearbeiten"))) << edits.join(u',').toStdString();
+                EXPECT_TRUE(edits.contains(QStringLiteral("PLZ-Bereiche bearbeiten")))
+                    << edits.join(u',').toStdString();
             }
             // Open again: it locks again and frees again.
             u.F->Befehl(QString::fromLatin1(befehl))->trigger();

@@ -54,7 +54,12 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
     f.write("kein Dokument");
     f.close();
 
-    const struct { const char* modus; QString datei; const char* meldung; } faelle[] = {
+    const struct
+    {
+        const char* modus;
+        QString datei;
+        const char* meldung;
+    } faelle[] = {
         {"/N", dir.filePath(QStringLiteral("fehlt.vkr")), "wurde nicht gefunden"},
         {"/D", dir.filePath(QStringLiteral("fehlt.vkr")), "wurde nicht gefunden"},
         {"/N", QStringLiteral("fehlt.vkr"), "wurde nicht gefunden"},

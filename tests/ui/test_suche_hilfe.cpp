@@ -120,8 +120,10 @@ TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
     EXPECT_FALSE(wieder.chkEntfernung->isChecked());
 
     // Values that make no sense fall back to the defaults.
-    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung"), QStringLiteral("9"));
-    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Fahnen"), QStringLiteral("Gibtsnicht"));
+    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung"),
+                                            QStringLiteral("9"));
+    u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Fahnen"),
+                                            QStringLiteral("Gibtsnicht"));
     frmSuchen unsinn(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
     EXPECT_EQ(unsinn.Vergroesserung(), 0);
     EXPECT_EQ(unsinn.cboSymbol->currentIndex(), 0);
@@ -307,8 +309,8 @@ TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
     ASSERT_GT(x2, x1) << "the legend is drawn";
     const QRect legende = QRect(QPoint(x1, y1), QPoint(x2, y2)).translated(ursprung);
     EXPECT_FALSE(tipp.intersects(karte)) << "map " << karte.x() << "+" << karte.width() << ", tip " << tipp.x();
-    EXPECT_FALSE(tipp.intersects(legende)) << "legend " << legende.x() << "," << legende.y() << ", tip " << tipp.x()
-                                           << "," << tipp.y();
+    EXPECT_FALSE(tipp.intersects(legende))
+        << "legend " << legende.x() << "," << legende.y() << ", tip " << tipp.x() << "," << tipp.y();
     EXPECT_TRUE(u.F->rect().contains(tipp));
 }
 
@@ -321,15 +323,9 @@ TEST(Tipps, JederBefehlZeigtSeinenTipp)
         const char* Befehl;
         const char* Tipp;
     } faelle[] = {
-        {"Knopf:Neu", "Dateiablage"},
-        {"Oeffnen", "Dateiablage"},
-        {"SpeichernUnter", "Dateiablage"},
-        {"Kopieren", "Kopieren und Einfügen"},
-        {"AlsBitmap", "Bitmap-Datei"},
-        {"Staedtenamen", "Städtenamen"},
-        {"DatenBearbeiten", "Daten eingeben"},
-        {"Knopf:Fahne", "Umkreis zeichnen"},
-        {"AlsLayer", "Layer-Dateien"},
+        {"Knopf:Neu", "Dateiablage"},          {"Oeffnen", "Dateiablage"},          {"SpeichernUnter", "Dateiablage"},
+        {"Kopieren", "Kopieren und Einfügen"}, {"AlsBitmap", "Bitmap-Datei"},       {"Staedtenamen", "Städtenamen"},
+        {"DatenBearbeiten", "Daten eingeben"}, {"Knopf:Fahne", "Umkreis zeichnen"}, {"AlsLayer", "Layer-Dateien"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Befehl);
@@ -359,7 +355,8 @@ TEST(Tipps, JederBefehlZeigtSeinenTipp)
             u.Klick(u.Pixel(150, 150));
         }
         for (QWidget* offen : QApplication::topLevelWidgets()) {
-            if (offen != u.F.get() && offen->isVisible() && (qobject_cast<frmOrte*>(offen) || qobject_cast<frmDatenBearbeiten*>(offen)))
+            if (offen != u.F.get() && offen->isVisible()
+                && (qobject_cast<frmOrte*>(offen) || qobject_cast<frmDatenBearbeiten*>(offen)))
                 offen->close();
         }
         EXPECT_TRUE(tipps.contains(QString::fromUtf8(f.Tipp))) << tipps.join(u'|').toStdString();
@@ -408,11 +405,14 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
             auto* fenster = u.F->findChild<frmHilfe*>();
             ASSERT_NE(fenster, nullptr);
             EXPECT_EQ(fenster->Thema(), QString::fromLatin1(f.thema));
-            EXPECT_TRUE(QFileInfo::exists(QDir(ordner).filePath(QString::fromLatin1(f.thema) + QStringLiteral(".html"))));
+            EXPECT_TRUE(
+                QFileInfo::exists(QDir(ordner).filePath(QString::fromLatin1(f.thema) + QStringLiteral(".html"))));
             f.dialog->hide();
         }
-        // A dialog that names no topic itself is known by its class; a widget of the main window leads to the start page.
-        frmDrucken drucken(u.Dok(), u.Meldung, [] {}, u.F.get());
+        // A dialog that names no topic itself is known by its class; a widget of the main window leads to the start
+        // page.
+        frmDrucken drucken(
+            u.Dok(), u.Meldung, [] {}, u.F.get());
         EXPECT_EQ(Hilfethema(&drucken), QStringLiteral("drucken"));
         EXPECT_EQ(Hilfethema(u.F->picAnsicht), QStringLiteral("index"));
     }

@@ -100,7 +100,8 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
         zustaende.push_back(DokumentText(u.Dok()));
     }
     int sprunge = 0;
-    frmVerlauf d(clsVerlauf::Von(u.Dok()), [&sprunge] { ++sprunge; }, u.F.get());
+    frmVerlauf d(
+        clsVerlauf::Von(u.Dok()), [&sprunge] { ++sprunge; }, u.F.get());
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QListWidget* l = d.lstSchritte;
@@ -176,4 +177,3 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     EXPECT_FALSE(u.Karte().LegendeAnzeigen);
     EXPECT_FALSE(zurueck->isEnabled());
 }
-

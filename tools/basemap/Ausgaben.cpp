@@ -34,8 +34,8 @@ QByteArray Windows1252Zeilen(const QStringList& zeilen)
     return b;
 }
 
-bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei,
-                        qint64& summe, QString& fehler)
+bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei, qint64& summe,
+                        QString& fehler)
 {
     const QString pfad = geodaten.filePath(QStringLiteral("de-plz/plz-5stellig-attributes.json"));
     QFile f(pfad);

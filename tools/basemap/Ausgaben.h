@@ -26,8 +26,8 @@ QByteArray Windows1252Zeilen(const QStringList& zeilen);
 // The inhabitants file: the census 2011 inhabitants of every German area
 // from the postal-code attributes, a comment line naming the source, a
 // heading line and "D<TAB>PLZ<TAB>inhabitants" per area (Windows-1252, CR LF).
-bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei,
-                        qint64& summe, QString& fehler);
+bool EinwohnerSchreiben(const QDir& geodaten, const std::vector<Gebiet>& gebiete, const QString& datei, qint64& summe,
+                        QString& fehler);
 
 // The Austrian name list: "code<TAB>name" per built Austrian area, the name
 // in full (nkarte.dat holds 20 characters of it), sorted by code

@@ -66,8 +66,8 @@ QString NameAusNotiz(const QString& notiz)
     return name.left(20).trimmed();
 }
 
-bool DeutschlandLesen(const QString& datei, const Projektion& projektion,
-                      const std::map<QString, QString>& ersatzNamen, DeutscheKarte& karte, QString& fehler)
+bool DeutschlandLesen(const QString& datei, const Projektion& projektion, const std::map<QString, QString>& ersatzNamen,
+                      DeutscheKarte& karte, QString& fehler)
 {
     TopoJson topo;
     if (!TopoJsonLesen(datei, topo, fehler))
@@ -137,8 +137,8 @@ int64_t Kreuz(GPunkt a, GPunkt b, GPunkt c)
 
 bool AufStrecke(GPunkt a, GPunkt b, GPunkt p)
 {
-    return Kreuz(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x)
-           && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+    return Kreuz(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
+           && p.y <= std::max(a.y, b.y);
 }
 
 // Whether the segments a-b and c-d meet anywhere but in a shared end point.

@@ -33,8 +33,8 @@ struct DeutscheKarte
 };
 
 // ersatzNamen: place names for postal codes whose source entry has no name.
-bool DeutschlandLesen(const QString& datei, const Projektion& projektion,
-                      const std::map<QString, QString>& ersatzNamen, DeutscheKarte& karte, QString& fehler);
+bool DeutschlandLesen(const QString& datei, const Projektion& projektion, const std::map<QString, QString>& ersatzNamen,
+                      DeutscheKarte& karte, QString& fehler);
 
 // The area name from the source note ("01594 Riesa, Stauchitz, Hirschstein"):
 // the text after the code, shortened to 20 characters by dropping whole

@@ -67,6 +67,7 @@ void DoppelteEntfernen(Ring& ring);
 // Douglas-Peucker on an open or closed line between the indices a and b:
 // marks in behalten the points that keep the line within toleranz (the
 // caller marks the end points).
-void Vereinfachen(const std::vector<Punkt>& p, std::size_t a, std::size_t b, double toleranz, std::vector<bool>& behalten);
+void Vereinfachen(const std::vector<Punkt>& p, std::size_t a, std::size_t b, double toleranz,
+                  std::vector<bool>& behalten);
 
 } // namespace basemap

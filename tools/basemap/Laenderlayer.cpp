@@ -66,8 +66,8 @@ double RingFlaeche(const std::vector<Punkt>& ring)
 
 } // namespace
 
-bool LaenderlayerSchreiben(const QString& geojson, const Projektion& projektion, const QString& ziel,
-                           double toleranz, LaenderlayerStatistik& statistik, QString& fehler)
+bool LaenderlayerSchreiben(const QString& geojson, const Projektion& projektion, const QString& ziel, double toleranz,
+                           LaenderlayerStatistik& statistik, QString& fehler)
 {
     std::vector<GeoJsonObjekt> objekte;
     if (!GeoJsonLesen(geojson, objekte, fehler))
@@ -141,8 +141,8 @@ bool LaenderlayerSchreiben(const QString& geojson, const Projektion& projektion,
     // Nodes all rings together: a border two states share comes out once.
     // Merging then gives lines from junction to junction, and simplifying each
     // keeps the junctions, so the simplified borders still meet.
-    Geos::Geo sammlung = geos.Halten(GEOSGeom_createCollection_r(k, GEOS_MULTILINESTRING, linien.data(),
-                                                                 static_cast<unsigned>(linien.size())));
+    Geos::Geo sammlung = geos.Halten(
+        GEOSGeom_createCollection_r(k, GEOS_MULTILINESTRING, linien.data(), static_cast<unsigned>(linien.size())));
     Geos::Geo vereinigt = geos.Halten(sammlung ? GEOSUnaryUnion_r(k, sammlung.get()) : nullptr);
     Geos::Geo verbunden = geos.Halten(vereinigt ? GEOSLineMerge_r(k, vereinigt.get()) : nullptr);
     if (!verbunden) {

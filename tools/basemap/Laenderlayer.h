@@ -20,7 +20,7 @@ struct LaenderlayerStatistik
 // Only the first feature of each state counts: the further ones of the same
 // name are its water areas (sea, lagoons), and the Lake Constance shares are
 // left out as on the base map. `toleranz` is the simplification in map units.
-bool LaenderlayerSchreiben(const QString& geojson, const Projektion& projektion, const QString& ziel,
-                           double toleranz, LaenderlayerStatistik& statistik, QString& fehler);
+bool LaenderlayerSchreiben(const QString& geojson, const Projektion& projektion, const QString& ziel, double toleranz,
+                           LaenderlayerStatistik& statistik, QString& fehler);
 
 } // namespace basemap

@@ -42,13 +42,20 @@ class Geo
 {
 public:
     Geo() = default;
-    explicit Geo(GEOSGeometry* g) : m_g(g) {}
+    explicit Geo(GEOSGeometry* g)
+        : m_g(g)
+    {
+    }
     ~Geo()
     {
         if (m_g)
             GEOSGeom_destroy_r(K(), m_g);
     }
-    Geo(Geo&& o) noexcept : m_g(o.m_g) { o.m_g = nullptr; }
+    Geo(Geo&& o) noexcept
+        : m_g(o.m_g)
+    {
+        o.m_g = nullptr;
+    }
     Geo& operator=(Geo&& o) noexcept
     {
         std::swap(m_g, o.m_g);
@@ -266,8 +273,9 @@ bool KetteSuchen(const Netz& netz, GPunkt a, GPunkt b, GPunkt aktuell, double tA
             continue;
         kandidaten.emplace_back(t, w);
     }
-    std::sort(kandidaten.begin(), kandidaten.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first || (x.first == y.first && x.second < y.second); });
+    std::sort(kandidaten.begin(), kandidaten.end(), [](const auto& x, const auto& y) {
+        return x.first < y.first || (x.first == y.first && x.second < y.second);
+    });
     for (const auto& [t, w] : kandidaten) {
         kette.push_back(w);
         if (KetteSuchen(netz, a, b, w, t, tiefe + 1, kette))
@@ -371,7 +379,8 @@ int BruchstueckeZusammenlegen(std::vector<Teilflaeche>& teile, int land, double 
     for (const auto& [k, f] : seiten) {
         if (f.size() != 2 || f[0] == f[1])
             continue;
-        const double l = std::hypot(static_cast<double>(k.second.x) - k.first.x, static_cast<double>(k.second.y) - k.first.y);
+        const double l = std::hypot(static_cast<double>(k.second.x) - k.first.x,
+                                    static_cast<double>(k.second.y) - k.first.y);
         grenze[f[0]][f[1]] += l;
         grenze[f[1]][f[0]] += l;
     }
@@ -467,8 +476,8 @@ Punkt InDieFlaeche(const Geo& flaeche, Punkt p, int& gerueckt)
         const Punkt q{rand.x + t * (ziel.x - rand.x), rand.y + t * (ziel.y - rand.y)};
         Geo qp(GEOSGeom_createPointFromXY_r(K(), q.x, q.y));
         double abstand = 0;
-        if (GEOSContains_r(K(), flaeche.get(), qp.get()) == 1 && GEOSDistance_r(K(), grenze.get(), qp.get(), &abstand) == 1
-            && abstand >= 15)
+        if (GEOSContains_r(K(), flaeche.get(), qp.get()) == 1
+            && GEOSDistance_r(K(), grenze.get(), qp.get(), &abstand) == 1 && abstand >= 15)
             return q;
     }
     return ziel;
@@ -705,11 +714,13 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
         for (const GemeindeOrt& o : oesterreich[i].Orte) {
             const auto it = gemeindeNr.find(o.Gemeinde);
             if (it == gemeindeNr.end()) {
-                Protokoll(QStringLiteral("Warnung: A-%1 nennt die unbekannte Gemeinde %2.").arg(oesterreich[i].PLZ, o.Gemeinde));
+                Protokoll(QStringLiteral("Warnung: A-%1 nennt die unbekannte Gemeinde %2.")
+                              .arg(oesterreich[i].PLZ, o.Gemeinde));
                 continue;
             }
             Gemeinde& g = gemeinden[it->second];
-            g.Orte.push_back({InDieFlaeche(g.Flaeche, projektion.Karte(o.Lon, o.Lat), statistik.InGemeindeGerueckt), i});
+            g.Orte.push_back(
+                {InDieFlaeche(g.Flaeche, projektion.Karte(o.Lon, o.Lat), statistik.InGemeindeGerueckt), i});
         }
     }
     std::vector<Standort> alleAtOrte; // for a municipality without a code of its own
@@ -836,7 +847,8 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
     auto gemeindeVon = [&](const GEOSGeometry* punkt, double x, double y) {
         for (size_t i = 0; i < gemeinden.size(); ++i) {
             const auto& b = gemeinden[i].Box;
-            if (x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3] && GEOSPreparedContains_r(K(), gemeindeVor[i], punkt) == 1)
+            if (x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3]
+                && GEOSPreparedContains_r(K(), gemeindeVor[i], punkt) == 1)
                 return i;
         }
         size_t beste = 0;

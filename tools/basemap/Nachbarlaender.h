@@ -27,11 +27,11 @@ struct NachbarStatistik
     QStringList OhneFlaeche;
     int VerschobenePunkte = 0; // sites moved apart because codes shared one point
     int EingefuegtePunkte = 0; // points added to German border arcs
-    double OesterreichKm2 = 0;   // union of the municipalities
+    double OesterreichKm2 = 0; // union of the municipalities
     int Gemeinden = 0;
-    int GeteilteGemeinden = 0;   // municipalities with several codes
-    int Bruchstuecke = 0;        // fragments given to a neighbour
-    int InGemeindeGerueckt = 0;  // code points moved into their municipality (Swiss: into the country)
+    int GeteilteGemeinden = 0;  // municipalities with several codes
+    int Bruchstuecke = 0;       // fragments given to a neighbour
+    int InGemeindeGerueckt = 0; // code points moved into their municipality (Swiss: into the country)
 };
 
 // Builds the Austrian and Swiss areas. Changes the German outside arcs where

@@ -18,7 +18,8 @@ namespace {
 constexpr int kMindestEinwohner = 5000;
 } // namespace
 
-GebietsSuche::GebietsSuche(const std::vector<Gebiet>& gebiete) : m_gebiete(gebiete)
+GebietsSuche::GebietsSuche(const std::vector<Gebiet>& gebiete)
+    : m_gebiete(gebiete)
 {
     for (const Gebiet& g : gebiete) {
         std::array<int32_t, 4> b{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
@@ -104,8 +105,8 @@ bool OrteSchreiben(const QDir& geodaten, const Projektion& projektion, const std
             continue;
         const QString landText = z[sLand];
         // Liechtenstein's codes belong to the Swiss postal system and are mapped with Switzerland.
-        const int land = landText == QLatin1String("DE")   ? kDeutschland
-                         : landText == QLatin1String("AT") ? kOesterreich
+        const int land = landText == QLatin1String("DE")                                        ? kDeutschland
+                         : landText == QLatin1String("AT")                                      ? kOesterreich
                          : (landText == QLatin1String("CH") || landText == QLatin1String("LI")) ? kSchweiz
                                                                                                 : 0;
         if (land == 0)
@@ -145,9 +146,9 @@ bool OrteSchreiben(const QDir& geodaten, const Projektion& projektion, const std
         belegteGebiete.insert(o.Gebiet);
         namen.insert(o.Name);
         const Gebiet& g = gebiete[static_cast<size_t>(o.Gebiet)];
-        const QString land = g.Land == kDeutschland ? QStringLiteral("D")
+        const QString land = g.Land == kDeutschland   ? QStringLiteral("D")
                              : g.Land == kOesterreich ? QStringLiteral("A")
-                                                       : QStringLiteral("CH");
+                                                      : QStringLiteral("CH");
         zeilen << QStringLiteral("%1;%2;%3;%4").arg(o.Name).arg(o.Einwohner).arg(g.PLZ, land);
     }
     Protokoll(QStringLiteral("Orte.txt: %1 Orte ab %2 Einwohnern; ausgelassen: %3 außerhalb der Flächen, %4 im "

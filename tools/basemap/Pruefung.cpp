@@ -66,15 +66,23 @@ bool Pruefen(const std::vector<Gebiet>& gebiete, const Projektion& projektion, c
         const auto gegen = gerichtet.find({k.second, k.first});
         std::map<int, int> einseitig;
         for (int i : liste) {
-            if (gegen == gerichtet.end() || std::find(gegen->second.begin(), gegen->second.end(), i) == gegen->second.end())
+            if (gegen == gerichtet.end()
+                || std::find(gegen->second.begin(), gegen->second.end(), i) == gegen->second.end())
                 ++einseitig[i];
         }
         if (einseitig.size() > 1) {
             if (gleichgerichtet < 10) {
                 QString t;
                 for (const auto& [i, n] : einseitig)
-                    t += QStringLiteral(" %1-%2").arg(gebiete[static_cast<size_t>(i)].Land).arg(gebiete[static_cast<size_t>(i)].PLZ);
-                Protokoll(QStringLiteral("  gleichgerichtet (%1,%2)->(%3,%4):%5").arg(k.first.x).arg(k.first.y).arg(k.second.x).arg(k.second.y).arg(t));
+                    t += QStringLiteral(" %1-%2")
+                             .arg(gebiete[static_cast<size_t>(i)].Land)
+                             .arg(gebiete[static_cast<size_t>(i)].PLZ);
+                Protokoll(QStringLiteral("  gleichgerichtet (%1,%2)->(%3,%4):%5")
+                              .arg(k.first.x)
+                              .arg(k.first.y)
+                              .arg(k.second.x)
+                              .arg(k.second.y)
+                              .arg(t));
             }
             ++gleichgerichtet;
         }
@@ -92,7 +100,10 @@ bool Pruefen(const std::vector<Gebiet>& gebiete, const Projektion& projektion, c
     }
     Protokoll(QStringLiteral("Kanten in gleicher Richtung in mehreren Flächen: %1").arg(gleichgerichtet));
     for (const auto& [paar, km] : gemeinsam)
-        Protokoll(QStringLiteral("  gemeinsame Grenze Land %1 / Land %2: %3 km").arg(paar.first).arg(paar.second).arg(km, 0, 'f', 0));
+        Protokoll(QStringLiteral("  gemeinsame Grenze Land %1 / Land %2: %3 km")
+                      .arg(paar.first)
+                      .arg(paar.second)
+                      .arg(km, 0, 'f', 0));
     for (const auto& [land, km] : rest)
         Protokoll(QStringLiteral("  Außenkanten Land %1: %2 km").arg(land).arg(km, 0, 'f', 0));
     if (gleichgerichtet > 0)

@@ -278,4 +278,3 @@ bool CsvLesen(const QString& pfad, QChar trenner, CsvTabelle& tabelle, QString& 
 }
 
 } // namespace basemap
-

@@ -42,8 +42,10 @@ bool StrassenBauen(const QString& datei, const Projektion& projektion, const std
             ++statistik.Wege;
             continue;
         }
-        const int16_t klasse =
-            o.Eigenschaften.value(QLatin1String("MED_DESCRI")).toString() == QLatin1String("With Median") ? 1 : 2;
+        const int16_t klasse = o.Eigenschaften.value(QLatin1String("MED_DESCRI")).toString()
+                                       == QLatin1String("With Median")
+                                   ? 1
+                                   : 2;
         ++statistik.Linien;
         for (const LonLatRing& linie : o.Linien) {
             if (linie.size() < 2)
@@ -58,7 +60,8 @@ bool StrassenBauen(const QString& datei, const Projektion& projektion, const std
             Vereinfachen(p, 0, p.size() - 1, toleranz, behalten);
             std::vector<GPunkt> rest;
             for (size_t i = 0; i < p.size(); ++i) {
-                const GPunkt g{static_cast<int32_t>(std::nearbyint(p[i].x)), static_cast<int32_t>(std::nearbyint(p[i].y))};
+                const GPunkt g{static_cast<int32_t>(std::nearbyint(p[i].x)),
+                               static_cast<int32_t>(std::nearbyint(p[i].y))};
                 if (behalten[i] && (rest.empty() || g != rest.back()))
                     rest.push_back(g);
             }
@@ -80,7 +83,8 @@ bool StrassenBauen(const QString& datei, const Projektion& projektion, const std
         }
     }
     // The same segment from two lines (a shared piece) is kept once.
-    std::sort(liste.begin(), liste.end(), [](const Abschnitt& x, const Abschnitt& y) { return x.Schluessel() < y.Schluessel(); });
+    std::sort(liste.begin(), liste.end(),
+              [](const Abschnitt& x, const Abschnitt& y) { return x.Schluessel() < y.Schluessel(); });
     liste.erase(std::unique(liste.begin(), liste.end(),
                             [](const Abschnitt& x, const Abschnitt& y) { return x.Schluessel() == y.Schluessel(); }),
                 liste.end());

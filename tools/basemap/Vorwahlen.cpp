@@ -131,9 +131,9 @@ public:
         const QString voll = NameNormalisiert(netzName);
         QStringList woerter = voll.split(u' ', Qt::SkipEmptyParts);
         static const std::map<QString, QString> abkuerzungen = {
-            {QStringLiteral("b"), QStringLiteral("bei")},   {QStringLiteral("i"), QStringLiteral("im")},
-            {QStringLiteral("a"), QStringLiteral("am")},    {QStringLiteral("st"), QStringLiteral("sankt")},
-            {QStringLiteral("v"), QStringLiteral("vor")},   {QStringLiteral("d"), QStringLiteral("der")},
+            {QStringLiteral("b"), QStringLiteral("bei")}, {QStringLiteral("i"), QStringLiteral("im")},
+            {QStringLiteral("a"), QStringLiteral("am")},  {QStringLiteral("st"), QStringLiteral("sankt")},
+            {QStringLiteral("v"), QStringLiteral("vor")}, {QStringLiteral("d"), QStringLiteral("der")},
         };
         QStringList lang;
         for (const QString& w : woerter) {
@@ -146,10 +146,10 @@ public:
         if (!lang.isEmpty())
             anfragen.push_back(lang.join(u' '));
         static const std::set<QString> zuAllgemein = {
-            QStringLiteral("bad"),   QStringLiteral("gross"), QStringLiteral("klein"),  QStringLiteral("neu"),
-            QStringLiteral("alt"),   QStringLiteral("sankt"), QStringLiteral("ober"),   QStringLiteral("unter"),
-            QStringLiteral("nieder"), QStringLiteral("hohen"), QStringLiteral("markt"), QStringLiteral("stadt"),
-            QStringLiteral("burg"),  QStringLiteral("schloss"), QStringLiteral("dorf"), QStringLiteral("hof"),
+            QStringLiteral("bad"),    QStringLiteral("gross"),   QStringLiteral("klein"), QStringLiteral("neu"),
+            QStringLiteral("alt"),    QStringLiteral("sankt"),   QStringLiteral("ober"),  QStringLiteral("unter"),
+            QStringLiteral("nieder"), QStringLiteral("hohen"),   QStringLiteral("markt"), QStringLiteral("stadt"),
+            QStringLiteral("burg"),   QStringLiteral("schloss"), QStringLiteral("dorf"),  QStringLiteral("hof"),
         };
         for (qsizetype n = lang.size() - 1; n >= 1; --n) {
             const QString kurz = QStringList(lang.mid(0, n)).join(u' ');

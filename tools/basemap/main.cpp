@@ -118,9 +118,10 @@ int main(int argc, char* argv[])
             bild = wert;
             ++i;
         } else {
-            return Fehler(QStringLiteral("unbekanntes Argument \"%1\". Aufruf: mapora_basemap --geodata <Ordner> "
-                                         "--out <Ordner> [--vorwahlbereiche <csv>] [--bild <png>] [--bundeslaender <vkl>]")
-                              .arg(a));
+            return Fehler(
+                QStringLiteral("unbekanntes Argument \"%1\". Aufruf: mapora_basemap --geodata <Ordner> "
+                               "--out <Ordner> [--vorwahlbereiche <csv>] [--bild <png>] [--bundeslaender <vkl>]")
+                    .arg(a));
         }
     }
     if (geodaten.isEmpty() || (ausgabe.isEmpty() && laenderlayer.isEmpty()))
@@ -155,7 +156,8 @@ int main(int argc, char* argv[])
     Projektion projektion;
     if (!projektion.Gueltig())
         return Fehler(QStringLiteral("Die Projektion lässt sich nicht anlegen."));
-    Protokoll(QStringLiteral("Projektion: %1, %2 Karteneinheiten je km").arg(projektion.Definition()).arg(kEinheitenProKm));
+    Protokoll(
+        QStringLiteral("Projektion: %1, %2 Karteneinheiten je km").arg(projektion.Definition()).arg(kEinheitenProKm));
 
     QString fehler;
     CsvTabelle dePunkte;
@@ -166,14 +168,18 @@ int main(int argc, char* argv[])
     if (!DeutschlandLesen(quelle.filePath(QStringLiteral("de-plz/plz-5stellig-very-low.topojson")), projektion,
                           ErsatzNamen(dePunkte), deutschland, fehler))
         return Fehler(fehler);
-    Protokoll(QStringLiteral("Deutschland: %1 Flächen, %2 Bögen").arg(deutschland.Eintraege.size()).arg(deutschland.Boegen.size()));
+    Protokoll(QStringLiteral("Deutschland: %1 Flächen, %2 Bögen")
+                  .arg(deutschland.Eintraege.size())
+                  .arg(deutschland.Boegen.size()));
 
     std::vector<PostPunkt> atPunkte;
     std::vector<PostPunkt> chPunkte;
     if (!OesterreichPunkteLesen(quelle.filePath(QStringLiteral("postal-points/zipcodes.at.csv")), atPunkte, fehler)
         || !SchweizPunkteLesen(quelle.filePath(QStringLiteral("postal-points/AMTOVZ_CSV_WGS84.csv")), chPunkte, fehler))
         return Fehler(fehler);
-    Protokoll(QStringLiteral("Postleitzahlen: Österreich %1, Schweiz und Liechtenstein %2").arg(atPunkte.size()).arg(chPunkte.size()));
+    Protokoll(QStringLiteral("Postleitzahlen: Österreich %1, Schweiz und Liechtenstein %2")
+                  .arg(atPunkte.size())
+                  .arg(chPunkte.size()));
 
     std::vector<Gebiet> nachbarn;
     NachbarStatistik statistik;
@@ -194,7 +200,8 @@ int main(int argc, char* argv[])
                   .arg(statistik.InGemeindeGerueckt));
 
     const QStringList aufgeweitet = KleineFlaechenAufweiten(deutschland);
-    Protokoll(QStringLiteral("Aufgeweitet, damit ein Bezugspunkt hineinpasst: %1").arg(aufgeweitet.join(QStringLiteral(", "))));
+    Protokoll(QStringLiteral("Aufgeweitet, damit ein Bezugspunkt hineinpasst: %1")
+                  .arg(aufgeweitet.join(QStringLiteral(", "))));
     std::vector<Gebiet> gebiete = DeutscheGebiete(deutschland);
     for (Gebiet& g : nachbarn)
         gebiete.push_back(std::move(g));
@@ -230,7 +237,10 @@ int main(int argc, char* argv[])
     }
     if (!KarteSchreiben(ziel.filePath(QLatin1String(kKartenDatei)), flaechen, laender, &fehler))
         return Fehler(fehler);
-    Protokoll(QStringLiteral("%1: %2 Flächen, %3 Punkte").arg(QLatin1String(kKartenDatei)).arg(flaechen.size() - 1).arg(punkteGesamt));
+    Protokoll(QStringLiteral("%1: %2 Flächen, %3 Punkte")
+                  .arg(QLatin1String(kKartenDatei))
+                  .arg(flaechen.size() - 1)
+                  .arg(punkteGesamt));
 
     // Roads from the 1992 network; no signs, the source has no road numbers.
     {
@@ -239,8 +249,8 @@ int main(int argc, char* argv[])
         if (!StrassenBauen(quelle.filePath(QStringLiteral("roads/dcwroad_deu1992.geojson")), projektion, gebiete,
                            kStrassenToleranz, abschnitte, st, fehler))
             return Fehler(fehler);
-        if (!StrassenSchreiben(ziel.filePath(QLatin1String(kStrassenDatei)), abschnitte,
-                               std::vector<StrassenLabel>(1), &fehler))
+        if (!StrassenSchreiben(ziel.filePath(QLatin1String(kStrassenDatei)), abschnitte, std::vector<StrassenLabel>(1),
+                               &fehler))
             return Fehler(fehler);
         Protokoll(QStringLiteral("%1: %2 Straßen (%3 Wege weggelassen), %4 Quellpunkte; %5 Abschnitte Autobahn, "
                                  "%6 Hauptstraße, %7 km; %8 am Rand der nächsten Fläche zugeordnet, %9 außerhalb "

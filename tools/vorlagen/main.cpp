@@ -343,8 +343,8 @@ int main(int argc, char** argv)
                                     QStringLiteral("ordner"));
     const QCommandLineOption aus(QStringLiteral("aus"), QStringLiteral("Zielordner der Vorlagen"),
                                  QStringLiteral("ordner"));
-    const QCommandLineOption vorwahl(QStringLiteral("vorwahlbereiche"),
-                                     QStringLiteral("Zuordnung PLZ;Vorwahlbereich"), QStringLiteral("csv"));
+    const QCommandLineOption vorwahl(QStringLiteral("vorwahlbereiche"), QStringLiteral("Zuordnung PLZ;Vorwahlbereich"),
+                                     QStringLiteral("csv"));
     const QCommandLineOption bild(QStringLiteral("bild"), QStringLiteral("Ordner für Kontrollbilder"),
                                   QStringLiteral("ordner"));
     parser.addOptions({ordner, aus, vorwahl, bild});
