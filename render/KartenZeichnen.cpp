@@ -158,7 +158,7 @@ public:
         const int r = m_karte.Rahmen ? -1 : 0;
         m_z.RechteckFuellen(m_s.fx1 + r, m_s.fy1 + r, m_s.fx2 - r - 1, m_s.fy2 - r - 1, 0xFFFFFF);
 
-        if (m_dok.EditModus)
+        if (m_dok.EditModus())
             HintergrundbildZeichnen(m_z, m_s, m_dok);
         Flaechen();
         if (m_karte.StrassenAnzeigen)
@@ -170,7 +170,7 @@ public:
         m_z.Auffrischen();
         if (m_dok.DatenAnzeigen == 2)
             Datenkreise();
-        if (m_dok.EditModus && m_haken.Bearbeitung)
+        if (m_dok.EditModus() && m_haken.Bearbeitung)
             m_haken.Bearbeitung(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.Auffrischen();
         Layer(w0);
@@ -188,7 +188,7 @@ public:
         if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol)
             && m_haken.Suche)
             m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
-        if (m_dok.EntfAnzeigen && m_haken.Messpunkt)
+        if (m_dok.EntfAnzeigen() && m_haken.Messpunkt)
             m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.SetzeStiftbreite(1);
         if (m_karte.MassstabAnzeigen)
@@ -438,7 +438,7 @@ private:
         std::vector<QPoint> punkte;
         const bool schnell = GanzzahligAbbildbar(m_s);
         // Over a background map the areas may be drawn as outlines only.
-        if (m_dok.EditModus && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
+        if (m_dok.EditModus() && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
             m_z.SetzeFuellung(false);
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
@@ -469,7 +469,7 @@ private:
     {
         const double f = m_s.f;
         const double co = m_s.co;
-        const bool edit = m_dok.EditModus;
+        const bool edit = m_dok.EditModus();
         // Smoothed, the segments go in one call: the surface draws them
         // straight into the picture.
         const bool gesammelt = m_z.Kantenglaettung();
