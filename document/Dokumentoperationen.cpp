@@ -23,16 +23,16 @@ QString Tr(const char* text)
 
 void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende)
 {
-    DatenAnzeigen = anzeige.Modus;
+    m_datenAnzeigen = anzeige.Modus;
     // Circles are drawn per area; the sums per territory only colour areas.
-    if (DatenAnzeigen == 2)
-        Gebietsweise = false;
-    else if (DatenAnzeigen == 1)
-        Gebietsweise = anzeige.Gebietsweise;
+    if (m_datenAnzeigen == 2)
+        m_gebietsweise = false;
+    else if (m_datenAnzeigen == 1)
+        m_gebietsweise = anzeige.Gebietsweise;
     if (anzeige.PunktGroesse > 0)
-        DatenPunktGroesse = anzeige.PunktGroesse;
+        m_datenPunktGroesse = anzeige.PunktGroesse;
     if (anzeige.PunktGroesseBis > 0)
-        DatenPunktGroesseBis = anzeige.PunktGroesseBis;
+        m_datenPunktGroesseBis = anzeige.PunktGroesseBis;
     if (karte)
         karte->LegendeAnzeigen = legende;
     ColorIndexNeu();

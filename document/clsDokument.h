@@ -208,11 +208,18 @@ public:
     bool EntfAnzeigen() const { return m_entfAnzeigen; }
     // Moves the marker without showing it (kept in memory only, so no edit).
     void EntfernungsmarkerVerlegen(int x, int y);
-    int16_t DatenAnzeigen = 1; // 1 area colours, 2 circles
-    bool Gebietsweise = true;
-    bool NullwerteAnzeigen = false;
-    double DatenPunktGroesse = 1.0;
-    double DatenPunktGroesseBis = 0.0;
+    int16_t DatenAnzeigen() const { return m_datenAnzeigen; } // 1 area colours, 2 circles
+    bool Gebietsweise() const { return m_gebietsweise; }
+    bool NullwerteAnzeigen() const { return m_nullwerteAnzeigen; }
+    double DatenPunktGroesse() const { return m_datenPunktGroesse; }
+    double DatenPunktGroesseBis() const { return m_datenPunktGroesseBis; }
+    // Plain setters for reading a file and for the model's own operations:
+    // no report and no recolouring (the caller does both).
+    void SetDatenAnzeigen(int16_t modus) { m_datenAnzeigen = modus; }
+    void SetGebietsweise(bool an) { m_gebietsweise = an; }
+    void SetNullwerteAnzeigen(bool an) { m_nullwerteAnzeigen = an; }
+    void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
+    void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
 
     // How the values are shown ("PLZ-Daten" of "Karteneinstellungen") as one value.
     struct Datenanzeige
@@ -415,6 +422,12 @@ private:
     int16_t m_entfPx = 0;
     int16_t m_entfPy = 0;
     bool m_entfAnzeigen = false;
+
+    int16_t m_datenAnzeigen = 1;
+    bool m_gebietsweise = true;
+    bool m_nullwerteAnzeigen = false;
+    double m_datenPunktGroesse = 1.0;
+    double m_datenPunktGroesseBis = 0.0;
 
 public:
     // Last member: destroyed first, while the document is still whole.

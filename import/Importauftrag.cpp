@@ -146,8 +146,8 @@ ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldun
     if (!e.Erfolg)
         return e;
     if (a.PLZAusGebiet && dok.Gebiete().Count() > 2) {
-        dok.DatenAnzeigen = 1;
-        dok.Gebietsweise = true;
+        dok.SetDatenAnzeigen(1);
+        dok.SetGebietsweise(true);
     }
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);

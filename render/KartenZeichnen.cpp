@@ -168,7 +168,7 @@ public:
         m_z.SetzeStiftbreite(1);
         Umkreise();
         m_z.Auffrischen();
-        if (m_dok.DatenAnzeigen == 2)
+        if (m_dok.DatenAnzeigen() == 2)
             Datenkreise();
         if (m_dok.EditModus() && m_haken.Bearbeitung)
             m_haken.Bearbeitung(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
@@ -454,9 +454,9 @@ private:
                                           : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
             uint32_t fuellung = gebiet->Color;
-            if (m_dok.DatenAnzeigen == 1
-                && ((gebiet->Wert > 0 && m_dok.Gebietsweise) || m_dok.NullwerteAnzeigen
-                    || (v != 0 && !m_dok.Gebietsweise)))
+            if (m_dok.DatenAnzeigen() == 1
+                && ((gebiet->Wert > 0 && m_dok.Gebietsweise()) || m_dok.NullwerteAnzeigen()
+                    || (v != 0 && !m_dok.Gebietsweise())))
                 fuellung = static_cast<uint32_t>(farben.ColorIndex(1, fl.Landindex, plz));
             m_z.SetzeFuellfarbe(fuellung);
             m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen ? Abgedunkelt(fuellung) : fuellung);
@@ -1147,8 +1147,8 @@ double DatenkreisRadius(const clsDokument& dok, double klasse, double f, double 
     // The smaller of the two sizes goes to the lowest class and the larger
     // to the top class, whichever of the two fields holds it (the defaults
     // 1 and 0 would otherwise give the top class a dot).
-    const double s1 = std::min(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
-    const double s2 = std::max(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
+    const double s1 = std::min(dok.DatenPunktGroesse(), dok.DatenPunktGroesseBis());
+    const double s2 = std::max(dok.DatenPunktGroesse(), dok.DatenPunktGroesseBis());
     const double n = std::max<double>(dok.Farben().Abstufungen(), 1);
     const double anteil = s1 != s2 ? std::clamp(klasse / n, 0.0, 1.0) : 1.0;
     // Smallest radius in screen pixels: from the lowest class to the top.
