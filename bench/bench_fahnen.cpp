@@ -255,9 +255,8 @@ void BildSpeichern(const QString& datei)
         karte.x0 = -(f.BezX - l.Dok->x1) + groesse.width() / 2.0 / s.f;
         karte.y0 = -(l.Dok->y2 - f.BezY) + groesse.height() / 2.0 / s.f;
     }
-    l.Dok->EntfPx = static_cast<int16_t>(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezX + 300 : 0);
-    l.Dok->EntfPy = static_cast<int16_t>(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezY - 200 : 0);
-    l.Dok->EntfAnzeigen = true;
+    l.Dok->EntfernungsmarkerSetzen(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezX + 300 : 0,
+                                   idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezY - 200 : 0);
     DokumentAlsBild(*l.Dok, groesse, 1.0, l.Haken()).save(datei);
 }
 

@@ -134,7 +134,7 @@ void BilderSpeichern(const QString& ordner)
     k1.MassstabAnzeigen = true;
     k1.Datenbeschriftung = false;
     // Values of single postal codes in class colours over the territory colours.
-    dok.Gebietsweise = false;
+    dok.SetGebietsweise(false);
     dok.DatenNeuBerechnen();
     // Three customers as flags.
     const struct

@@ -136,7 +136,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         dok.UmkreiseSetzen(e);
         dok.Skala(5, 0xE0F0FF, 0xC00000);
         // Zones show per postal code, not summed per territory.
-        dok.Gebietsweise = false;
+        dok.SetGebietsweise(false);
         EinzugsbereicheBerechnen(dok);
         karte.LegendeAnzeigen = true;
         karte.GebieteAnzeigen = false;

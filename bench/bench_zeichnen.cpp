@@ -71,8 +71,8 @@ void BM_NationaleAnsicht(benchmark::State& state)
     karte.x0 = 0;
     karte.y0 = 0;
     // 1: values per postal code in their classes, territory borders on top.
-    l.Dok->DatenAnzeigen = static_cast<int16_t>(state.range(0) == 1 ? 1 : 0);
-    l.Dok->Gebietsweise = state.range(0) != 1;
+    l.Dok->SetDatenAnzeigen(static_cast<int16_t>(state.range(0) == 1 ? 1 : 0));
+    l.Dok->SetGebietsweise(state.range(0) != 1);
     l.Dok->ColorIndexNeu();
     karte.StrassenAnzeigen = state.range(0) == 2;
     const bool optionen = state.range(1) != 0;
@@ -157,7 +157,7 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.y2 = kGroesse.height();
     karte.F = static_cast<double>(state.range(0));
     karte.GeheZu(QStringLiteral("50667"));
-    l.Dok->DatenAnzeigen = 1;
+    l.Dok->SetDatenAnzeigen(1);
     const bool optionen = state.range(2) != 0;
     karte.BeschriftungenOhneUeberschneidung = optionen;
     l.App.Options().Kantenglaettung = optionen;
@@ -305,8 +305,8 @@ void BeschriftungsBilder(const QString& ordner)
         const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
         dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
     }
-    dok.DatenAnzeigen = 2;
-    dok.Gebietsweise = false;
+    dok.SetDatenAnzeigen(2);
+    dok.SetGebietsweise(false);
     karte.LegendeAnzeigen = true;
     karte.StaedteAb = 250000;
     dok.DatenNeuBerechnen();

@@ -105,6 +105,9 @@ public:
 
     bool Spaltenueberschriften = false;
     bool Korrektur = true;
+    // Switches the correction of the next import; not an edit by itself
+    // (the import that follows reports).
+    void KorrekturSetzen(bool an) { Korrektur = an; }
     bool PLZAusGebiet = false;
     bool Autostart = false;
     bool AutoAktualisieren = false;

@@ -2,10 +2,13 @@
 // change and reports it (clsDokument::Bearbeitet), so that undo and the
 // changed flag see every edit.
 
+#include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
 
@@ -20,16 +23,16 @@ QString Tr(const char* text)
 
 void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende)
 {
-    DatenAnzeigen = anzeige.Modus;
+    m_datenAnzeigen = anzeige.Modus;
     // Circles are drawn per area; the sums per territory only colour areas.
-    if (DatenAnzeigen == 2)
-        Gebietsweise = false;
-    else if (DatenAnzeigen == 1)
-        Gebietsweise = anzeige.Gebietsweise;
+    if (m_datenAnzeigen == 2)
+        m_gebietsweise = false;
+    else if (m_datenAnzeigen == 1)
+        m_gebietsweise = anzeige.Gebietsweise;
     if (anzeige.PunktGroesse > 0)
-        DatenPunktGroesse = anzeige.PunktGroesse;
+        m_datenPunktGroesse = anzeige.PunktGroesse;
     if (anzeige.PunktGroesseBis > 0)
-        DatenPunktGroesseBis = anzeige.PunktGroesseBis;
+        m_datenPunktGroesseBis = anzeige.PunktGroesseBis;
     if (karte)
         karte->LegendeAnzeigen = legende;
     ColorIndexNeu();
@@ -60,7 +63,7 @@ bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
         return false;
     }
     if (m_suche.Entfernung)
-        EntfAnzeigen = true;
+        m_entfAnzeigen = true;
     return true;
 }
 
@@ -130,4 +133,44 @@ void clsDokument::SeiteEingerichtet()
 void clsDokument::DruckdialogBeendet()
 {
     Bearbeitet(Tr("Drucken"));
+}
+
+void clsDokument::EntfernungsmarkerVerlegen(int x, int y)
+{
+    m_entfPx = static_cast<int16_t>(x);
+    m_entfPy = static_cast<int16_t>(y);
+}
+
+void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_t farbe, const QString& url)
+{
+    clsGebiete& g = Gebiete();
+    if (nr < 1 || nr > INT16_MAX || g.Position(nr) == 0)
+        return;
+    const clsGebiet alt = *g.ItemNr(nr);
+    g.Add(alt.X, alt.Y, static_cast<int16_t>(nr), text, farbe, url);
+    // A re-created territory has no sums yet; the colours follow the territory's.
+    GebieteNeuBerechnen();
+    ColorIndexNeu();
+    Bearbeitet(Tr("PLZ-Bereich ändern"));
+}
+
+int clsDokument::GebietHinzufuegen()
+{
+    clsGebiete& g = Gebiete();
+    int nr = 1;
+    while (g.Position(nr) != 0 && nr < INT16_MAX)
+        ++nr;
+    if (g.Position(nr) != 0)
+        return 0;
+    g.Add(0, 0, static_cast<int16_t>(nr), Tr("Neuer PLZ-Bereich"), m_app.Options().Farben(nr % 10), QString());
+    Bearbeitet(Tr("PLZ-Bereich hinzufügen"));
+    return nr;
+}
+
+void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
+{
+    bool keineMeldungen = false;
+    Gebiete().EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
+    ZuordnungNeuBerechnen();
+    Bearbeitet(Tr("Änderungen zurücknehmen"));
 }

@@ -180,8 +180,8 @@ void clsDokument::ColorIndexNeu()
     std::optional<int> dezimalstellen;
     if (const clsKarte* erste = m_karten.Item(1))
         dezimalstellen = erste->Dezimalstellen;
-    m_farben->ColorIndexNeu(FarbEinstellungen{NullwerteAnzeigen, DatenAnzeigen, Gebietsweise}, *m_daten, *m_gebiete,
-                            m_app.Grundkarte(), dezimalstellen);
+    m_farben->ColorIndexNeu(FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, m_gebietsweise}, *m_daten,
+                            *m_gebiete, m_app.Grundkarte(), dezimalstellen);
 }
 
 void clsDokument::GebietsbezeichnungenAusrichten()
@@ -227,18 +227,18 @@ uint32_t clsDokument::prFarbe2() const
 
 clsDokument::Datenanzeige clsDokument::Datendarstellung() const
 {
-    return {DatenAnzeigen, Gebietsweise, NullwerteAnzeigen, DatenPunktGroesse, DatenPunktGroesseBis};
+    return {m_datenAnzeigen, m_gebietsweise, m_nullwerteAnzeigen, m_datenPunktGroesse, m_datenPunktGroesseBis};
 }
 
 void clsDokument::SetDatendarstellung(const Datenanzeige& d)
 {
     if (d == Datendarstellung())
         return;
-    DatenAnzeigen = d.Modus;
-    Gebietsweise = d.Gebietsweise;
-    NullwerteAnzeigen = d.NullwerteAnzeigen;
-    DatenPunktGroesse = d.PunktGroesse;
-    DatenPunktGroesseBis = d.PunktGroesseBis;
+    m_datenAnzeigen = d.Modus;
+    m_gebietsweise = d.Gebietsweise;
+    m_nullwerteAnzeigen = d.NullwerteAnzeigen;
+    m_datenPunktGroesse = d.PunktGroesse;
+    m_datenPunktGroesseBis = d.PunktGroesseBis;
     ColorIndexNeu();
     Bearbeitet(QStringLiteral("Karteneinstellungen"));
 }
@@ -255,8 +255,9 @@ void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::ve
     std::optional<int> dezimalstellen;
     if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
         dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
-    m_farben->ColortableSet(farbe, legende, wertBis, FarbEinstellungen{NullwerteAnzeigen, DatenAnzeigen, Gebietsweise},
-                            *m_daten, *m_gebiete, m_app.Grundkarte(), dezimalstellen);
+    m_farben->ColortableSet(farbe, legende, wertBis,
+                            FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, m_gebietsweise}, *m_daten,
+                            *m_gebiete, m_app.Grundkarte(), dezimalstellen);
     Bearbeitet(QStringLiteral("Farbklassen"));
 }
 

@@ -185,10 +185,14 @@ public:
     void OrtNeu(const QString& land);
     void OrtLoeschen(const QString& name);
     void OrteLoeschen();
-    void OrteZuruecksetzen();
+    // The program's list again, reported as was.
+    void OrteZuruecksetzen(const QString& was = QStringLiteral("Städtenamen"));
 
     // ---- display settings ---------------------------------------------
-    bool EditModus = false; // the map maintenance tool is open
+    // The map maintenance tool is open: the drawing shows its marks and
+    // the background picture. Not saved, so switching it is no edit.
+    bool EditModus() const { return m_editModus; }
+    void SetEditModus(bool an) { m_editModus = an; }
     // Map extent of the document in map units.
     int16_t x1 = 0;
     int16_t y1 = 0;
@@ -198,15 +202,24 @@ public:
     int16_t p1y() const { return y1; }
     int16_t p2x() const { return x2; }
     int16_t p2y() const { return y2; }
-    // Distance marker in map units.
-    int16_t EntfPx = 0;
-    int16_t EntfPy = 0;
-    bool EntfAnzeigen = false;
-    int16_t DatenAnzeigen = 1; // 1 area colours, 2 circles
-    bool Gebietsweise = true;
-    bool NullwerteAnzeigen = false;
-    double DatenPunktGroesse = 1.0;
-    double DatenPunktGroesseBis = 0.0;
+    // Distance marker in map units (set by EntfernungsmarkerSetzen).
+    int16_t EntfPx() const { return m_entfPx; }
+    int16_t EntfPy() const { return m_entfPy; }
+    bool EntfAnzeigen() const { return m_entfAnzeigen; }
+    // Moves the marker without showing it (kept in memory only, so no edit).
+    void EntfernungsmarkerVerlegen(int x, int y);
+    int16_t DatenAnzeigen() const { return m_datenAnzeigen; } // 1 area colours, 2 circles
+    bool Gebietsweise() const { return m_gebietsweise; }
+    bool NullwerteAnzeigen() const { return m_nullwerteAnzeigen; }
+    double DatenPunktGroesse() const { return m_datenPunktGroesse; }
+    double DatenPunktGroesseBis() const { return m_datenPunktGroesseBis; }
+    // Plain setters for reading a file and for the model's own operations:
+    // no report and no recolouring (the caller does both).
+    void SetDatenAnzeigen(int16_t modus) { m_datenAnzeigen = modus; }
+    void SetGebietsweise(bool an) { m_gebietsweise = an; }
+    void SetNullwerteAnzeigen(bool an) { m_nullwerteAnzeigen = an; }
+    void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
+    void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
 
     // How the values are shown ("PLZ-Daten" of "Karteneinstellungen") as one value.
     struct Datenanzeige
@@ -330,7 +343,7 @@ public:
     bool SuchtrefferZeigen(clsKarte& karte, double vergroesserung);
 
     // Hides the marker (kept in memory only, so no edit).
-    void EntfernungsmarkerAusblenden() { EntfAnzeigen = false; }
+    void EntfernungsmarkerAusblenden() { m_entfAnzeigen = false; }
 
     // A new page map view after the active one (vorher, may be null): offset
     // by 20 pixels per number of its name, framed, with the display settings
@@ -347,6 +360,15 @@ public:
     // After the page-setup and printing dialogs, whatever they changed.
     void SeiteEingerichtet();
     void DruckdialogBeendet();
+    // The territory editor's edits. New text, colour and link of territory
+    // nr (its label point stays), with sums and colours: "PLZ-Bereich
+    // ändern". A "Neuer PLZ-Bereich" under the lowest free number in the
+    // palette colour of that number: "PLZ-Bereich hinzufügen"; returns the
+    // number, 0 when none is free. The ranges and territories the editor
+    // kept when it opened, with everything derived: "Änderungen zurücknehmen".
+    void GebietEigenschaftenSetzen(int nr, const QString& text, uint32_t farbe, const QString& url);
+    int GebietHinzufuegen();
+    void GebieteZuruecksetzen(QString bereiche, const QString& gebiete);
 
     // ---- per-postal-code tables -----------------------------------------
     // Countries C of the base map when the document was created; the
@@ -395,6 +417,17 @@ private:
     double m_hintergrundY = 0.0;
     double m_hintergrundF = 1.0;
     bool m_hintergrundTransparent = false;
+
+    bool m_editModus = false;
+    int16_t m_entfPx = 0;
+    int16_t m_entfPy = 0;
+    bool m_entfAnzeigen = false;
+
+    int16_t m_datenAnzeigen = 1;
+    bool m_gebietsweise = true;
+    bool m_nullwerteAnzeigen = false;
+    double m_datenPunktGroesse = 1.0;
+    double m_datenPunktGroesseBis = 0.0;
 
 public:
     // Last member: destroyed first, while the document is still whole.

@@ -27,12 +27,12 @@ void clsDokument::FahneVerschieben(int fahne, int x, int y)
     if (fahne < 1 || fahne > fahnen.Count())
         return;
     Fahne& f = fahnen.Item(fahne);
-    const bool marker = EntfPx == f.X && EntfPy == f.Y;
+    const bool marker = m_entfPx == f.X && m_entfPy == f.Y;
     f.X = Kurz(x);
     f.Y = Kurz(y);
     if (marker) {
-        EntfPx = f.X;
-        EntfPy = f.Y;
+        m_entfPx = f.X;
+        m_entfPy = f.Y;
     }
     fahnen.Sortieren();
     Bearbeitet(QStringLiteral("Fahne verschieben"));
@@ -83,9 +83,9 @@ void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
 
 void clsDokument::EntfernungsmarkerSetzen(int x, int y)
 {
-    EntfPx = static_cast<int16_t>(x);
-    EntfPy = static_cast<int16_t>(y);
-    EntfAnzeigen = true;
+    m_entfPx = static_cast<int16_t>(x);
+    m_entfPy = static_cast<int16_t>(y);
+    m_entfAnzeigen = true;
     Bearbeitet(QStringLiteral("Entfernungsmarker"));
 }
 
@@ -138,9 +138,9 @@ void clsDokument::OrteLoeschen()
     Bearbeitet(QStringLiteral("Städtenamen"));
 }
 
-void clsDokument::OrteZuruecksetzen()
+void clsDokument::OrteZuruecksetzen(const QString& was)
 {
     Orte().Clear();
     Orte().OrteEinlesen(m_app.Programmordner(), QString(), m_app.Grundkarte(), m_app.KartenDef());
-    Bearbeitet(QStringLiteral("Städtenamen"));
+    Bearbeitet(was);
 }

@@ -236,8 +236,7 @@ bool clsKarte::GeheZu(const QString& text)
     const double fy = treffer.front().Y;
     Zentrieren(fx, fy);
     if (dok.Suche().Entfernung) {
-        dok.EntfPx = static_cast<int16_t>(fx);
-        dok.EntfPy = static_cast<int16_t>(fy);
+        dok.EntfernungsmarkerVerlegen(static_cast<int>(fx), static_cast<int>(fy));
     }
     return true;
 }

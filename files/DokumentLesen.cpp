@@ -256,15 +256,21 @@ void Leser::Schrift(int k, clsFont& font) const
 
 void Leser::Datenanzeige(int k)
 {
-    Setze(d.DatenAnzeigen, Ganz(k, N().ANZEIGEN, 0, 2));
-    Setze(d.Gebietsweise, Schalter(k, N().GEBIETSWEISE));
-    Setze(d.NullwerteAnzeigen, Schalter(k, N().NULLWERTE));
+    int16_t modus = d.DatenAnzeigen();
+    bool gebietsweise = d.Gebietsweise();
+    bool nullwerte = d.NullwerteAnzeigen();
+    Setze(modus, Ganz(k, N().ANZEIGEN, 0, 2));
+    Setze(gebietsweise, Schalter(k, N().GEBIETSWEISE));
+    Setze(nullwerte, Schalter(k, N().NULLWERTE));
+    d.SetDatenAnzeigen(modus);
+    d.SetGebietsweise(gebietsweise);
+    d.SetNullwerteAnzeigen(nullwerte);
     // Sizes are positive; the upper one may stay 0 (the drawing gives the
     // larger of the two sizes to the top class).
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSE))
-        d.DatenPunktGroesse = *g > 0 ? std::min(*g, 999.0) : 1.0;
+        d.SetDatenPunktGroesse(*g > 0 ? std::min(*g, 999.0) : 1.0);
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSEBIS))
-        d.DatenPunktGroesseBis = std::clamp(*g, 0.0, 999.0);
+        d.SetDatenPunktGroesseBis(std::clamp(*g, 0.0, 999.0));
     const int abstufungen = static_cast<int>(Ganz(k, N().ABSTUFUNGEN, 1, 99).value_or(d.Abstufungen()));
     d.Skala(std::max(abstufungen, 1), FarbeVon(k, N().FARBE1).value_or(d.prFarbe1()),
             FarbeVon(k, N().FARBE2).value_or(d.prFarbe2()));

@@ -187,12 +187,12 @@ bool IstAuto(const QString& text)
 void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
 {
     w.Anfang(1, u"DatenAnzeigen");
-    w.Element(2, u"Anzeigen", dok.DatenAnzeigen);
-    w.Element(2, u"Gebietsweise", Schalter(dok.Gebietsweise));
+    w.Element(2, u"Anzeigen", dok.DatenAnzeigen());
+    w.Element(2, u"Gebietsweise", Schalter(dok.Gebietsweise()));
     w.Element(2, u"Abstufungen", dok.Abstufungen());
-    w.Element(2, u"Punktgröße", Zahl(dok.DatenPunktGroesse));
-    w.Element(2, u"PunktgrößeBis", Zahl(dok.DatenPunktGroesseBis));
-    w.Element(2, u"Nullwerte", Schalter(dok.NullwerteAnzeigen));
+    w.Element(2, u"Punktgröße", Zahl(dok.DatenPunktGroesse()));
+    w.Element(2, u"PunktgrößeBis", Zahl(dok.DatenPunktGroesseBis()));
+    w.Element(2, u"Nullwerte", Schalter(dok.NullwerteAnzeigen()));
     w.Element(2, u"Farbe1", Farbe(dok.prFarbe1()));
     w.Element(2, u"Farbe2", Farbe(dok.prFarbe2()));
     w.Ende(1, u"DatenAnzeigen");

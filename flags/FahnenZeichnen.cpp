@@ -532,8 +532,8 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         sp->SetOrdner(o->Symbolverzeichnis());
         // The scratch record carries the marker, as the search marks do.
         Fahne& fa = dok.Fahnen().Item(0);
-        fa.X = dok.EntfPx;
-        fa.Y = dok.EntfPy;
+        fa.X = dok.EntfPx();
+        fa.Y = dok.EntfPy();
         fa.SYMBOL = QLatin1String(kMesspunktSymbol);
         fa.Farbe = kMesspunktFarbe;
         fa.Bezeichnung.clear();
@@ -550,7 +550,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         // under the marker.
         const bool textanzeige = dok.Suche().Textanzeige && !dok.Suche().FaehnchenText;
         for (const Suchtreffer& t : SuchtrefferZumMarkieren(dok, AktiveSuche(dok))) {
-            if (dok.EntfAnzeigen && t.X == dok.EntfPx && t.Y == dok.EntfPy)
+            if (dok.EntfAnzeigen() && t.X == dok.EntfPx() && t.Y == dok.EntfPy())
                 continue;
             Fahne& fa = dok.Fahnen().Item(0);
             fa.PLZ = t.PLZ;

@@ -180,6 +180,12 @@ bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& meldungen, Im
 // "Verknüpfung aktualisiert".
 bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen,
                                Importfortschritt* fortschritt = nullptr);
+// Every link again, territories first (values and flags are summed and
+// placed on them); one edit "Alle Verknüpfungen aktualisieren" when any
+// was read.
+bool AlleVerknuepfungenAktualisieren(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt = nullptr);
+// Drops the link of that kind with its refresh settings: "Verknüpfung löschen".
+void VerknuepfungLoeschen(clsDokument& dok, Importart art);
 // The stored link of that kind as a task.
 Importauftrag AuftragVon(const clsDokument& dok, Importart art);
 

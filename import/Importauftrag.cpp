@@ -146,8 +146,8 @@ ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldun
     if (!e.Erfolg)
         return e;
     if (a.PLZAusGebiet && dok.Gebiete().Count() > 2) {
-        dok.DatenAnzeigen = 1;
-        dok.Gebietsweise = true;
+        dok.SetDatenAnzeigen(1);
+        dok.SetGebietsweise(true);
     }
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
@@ -237,4 +237,34 @@ bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldu
         return false;
     dok.Bearbeitet(ImportTr("Verknüpfung aktualisiert"));
     return true;
+}
+
+bool AlleVerknuepfungenAktualisieren(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
+{
+    bool gelesen = false;
+    for (const Importart art : {Importart::Gebiete, Importart::Daten, Importart::Fahnen})
+        gelesen |= VerknuepfungLesen(dok, art, meldungen, fortschritt);
+    if (gelesen)
+        dok.Bearbeitet(ImportTr("Alle Verknüpfungen aktualisieren"));
+    return gelesen;
+}
+
+void VerknuepfungLoeschen(clsDokument& dok, Importart art)
+{
+    switch (art) {
+    case Importart::Daten:
+        dok.Daten().VerknuepfungAufheben();
+        break;
+    case Importart::Fahnen:
+        dok.FahnenAktDateiname.clear();
+        dok.FahnenAktualisieren = false;
+        dok.FahnenAutostart = false;
+        break;
+    case Importart::Gebiete:
+        dok.GebieteAktDateiname.clear();
+        dok.GebieteAktualisieren = false;
+        dok.GebieteAutostart = false;
+        break;
+    }
+    dok.Bearbeitet(ImportTr("Verknüpfung löschen"));
 }

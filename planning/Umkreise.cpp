@@ -237,7 +237,7 @@ void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, cons
 
 bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok)
 {
-    return dok.Gebietsweise || dok.DatenAnzeigen <= 0;
+    return dok.Gebietsweise() || dok.DatenAnzeigen() <= 0;
 }
 
 bool EinzugsbereicheBerechnen(clsDokument& dok)
@@ -311,8 +311,8 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     // Summed per territory the zones would vanish in the territory totals.
     const bool umstellen = EinzugsbereicheBrauchenFlaechen(dok);
     if (umstellen) {
-        dok.Gebietsweise = false;
-        dok.DatenAnzeigen = std::max<int16_t>(dok.DatenAnzeigen, 1);
+        dok.SetGebietsweise(false);
+        dok.SetDatenAnzeigen(std::max<int16_t>(dok.DatenAnzeigen(), 1));
     }
     dok.DatenNeuBerechnen();
     for (int k = 1; k <= dok.Karten().Count(); ++k) {

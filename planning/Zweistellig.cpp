@@ -107,8 +107,8 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 
     if (ansicht)
         ansicht->PLZGebieteAnzeigen = false;
-    dok.Gebietsweise = true;
-    dok.DatenAnzeigen = 1;
+    dok.SetGebietsweise(true);
+    dok.SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);
     dok.Bearbeitet(Text("PLZ-Bereiche berechnen"));
     return true;

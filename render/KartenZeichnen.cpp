@@ -158,7 +158,7 @@ public:
         const int r = m_karte.Rahmen ? -1 : 0;
         m_z.RechteckFuellen(m_s.fx1 + r, m_s.fy1 + r, m_s.fx2 - r - 1, m_s.fy2 - r - 1, 0xFFFFFF);
 
-        if (m_dok.EditModus)
+        if (m_dok.EditModus())
             HintergrundbildZeichnen(m_z, m_s, m_dok);
         Flaechen();
         if (m_karte.StrassenAnzeigen)
@@ -168,9 +168,9 @@ public:
         m_z.SetzeStiftbreite(1);
         Umkreise();
         m_z.Auffrischen();
-        if (m_dok.DatenAnzeigen == 2)
+        if (m_dok.DatenAnzeigen() == 2)
             Datenkreise();
-        if (m_dok.EditModus && m_haken.Bearbeitung)
+        if (m_dok.EditModus() && m_haken.Bearbeitung)
             m_haken.Bearbeitung(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.Auffrischen();
         Layer(w0);
@@ -188,7 +188,7 @@ public:
         if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol)
             && m_haken.Suche)
             m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
-        if (m_dok.EntfAnzeigen && m_haken.Messpunkt)
+        if (m_dok.EntfAnzeigen() && m_haken.Messpunkt)
             m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
         m_z.SetzeStiftbreite(1);
         if (m_karte.MassstabAnzeigen)
@@ -438,7 +438,7 @@ private:
         std::vector<QPoint> punkte;
         const bool schnell = GanzzahligAbbildbar(m_s);
         // Over a background map the areas may be drawn as outlines only.
-        if (m_dok.EditModus && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
+        if (m_dok.EditModus() && m_dok.HintergrundTransparent() && !m_dok.Hintergrundbild().isNull())
             m_z.SetzeFuellung(false);
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
@@ -454,9 +454,9 @@ private:
                                           : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
             uint32_t fuellung = gebiet->Color;
-            if (m_dok.DatenAnzeigen == 1
-                && ((gebiet->Wert > 0 && m_dok.Gebietsweise) || m_dok.NullwerteAnzeigen
-                    || (v != 0 && !m_dok.Gebietsweise)))
+            if (m_dok.DatenAnzeigen() == 1
+                && ((gebiet->Wert > 0 && m_dok.Gebietsweise()) || m_dok.NullwerteAnzeigen()
+                    || (v != 0 && !m_dok.Gebietsweise())))
                 fuellung = static_cast<uint32_t>(farben.ColorIndex(1, fl.Landindex, plz));
             m_z.SetzeFuellfarbe(fuellung);
             m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen ? Abgedunkelt(fuellung) : fuellung);
@@ -469,7 +469,7 @@ private:
     {
         const double f = m_s.f;
         const double co = m_s.co;
-        const bool edit = m_dok.EditModus;
+        const bool edit = m_dok.EditModus();
         // Smoothed, the segments go in one call: the surface draws them
         // straight into the picture.
         const bool gesammelt = m_z.Kantenglaettung();
@@ -1147,8 +1147,8 @@ double DatenkreisRadius(const clsDokument& dok, double klasse, double f, double 
     // The smaller of the two sizes goes to the lowest class and the larger
     // to the top class, whichever of the two fields holds it (the defaults
     // 1 and 0 would otherwise give the top class a dot).
-    const double s1 = std::min(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
-    const double s2 = std::max(dok.DatenPunktGroesse, dok.DatenPunktGroesseBis);
+    const double s1 = std::min(dok.DatenPunktGroesse(), dok.DatenPunktGroesseBis());
+    const double s2 = std::max(dok.DatenPunktGroesse(), dok.DatenPunktGroesseBis());
     const double n = std::max<double>(dok.Farben().Abstufungen(), 1);
     const double anteil = s1 != s2 ? std::clamp(klasse / n, 0.0, 1.0) : 1.0;
     // Smallest radius in screen pixels: from the lowest class to the top.

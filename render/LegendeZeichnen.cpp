@@ -170,14 +170,14 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
             const QString upText = WertFormat(up * teiler, d);
             farben.SetzeLegendeAuto(i, loText != upText ? loText + QStringLiteral(" - ") + upText : loText);
         }
-        klasse0 = dok.NullwerteAnzeigen || farben.Stufe(0).Untergrenze < 0;
+        klasse0 = dok.NullwerteAnzeigen() || farben.Stufe(0).Untergrenze < 0;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i)
             b = std::max(b, z.TextBreite(farben.StufeText(i)));
         b = std::max(b, z.TextBreite(karte.LegendeText) - c);
         n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
         m.radien.assign(static_cast<size_t>(abstufungen) + 1, 0.0);
         m.zeilen.assign(static_cast<size_t>(abstufungen) + 1, 1.0);
-        if (dok.DatenAnzeigen == 2 && h > 0) {
+        if (dok.DatenAnzeigen() == 2 && h > 0) {
             // The circles as large as the map draws them at this scale:
             // a row grows with its circle, the column with the largest.
             double groesster = 0;
@@ -266,7 +266,7 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
         const uint32_t oberste = farben.Stufe(abstufungen).FarbeBerechnet;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i) {
             const double zeilen = m.zeilen[static_cast<size_t>(i)];
-            if (dok.DatenAnzeigen != 2) {
+            if (dok.DatenAnzeigen() != 2) {
                 kaestchen(farben.StufeFarbe(i));
             } else {
                 const Farbstufe& st = farben.Stufe(i);

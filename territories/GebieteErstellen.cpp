@@ -242,8 +242,8 @@ bool GebieteErstellen(clsDokument& dok, const GebieteErstellenWahl& wahl)
         clsDokument::AenderungenAussetzen einEdit(dok);
         if (!GebieteErstellen(dok.Gebiete(), wahl))
             return false;
-        if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.Gebietsweise) {
-            dok.Gebietsweise = true;
+        if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.Gebietsweise()) {
+            dok.SetGebietsweise(true);
             dok.Skala(dok.Abstufungen(), dok.prFarbe1(), dok.prFarbe2());
         }
         dok.ZuordnungNeuBerechnen();

@@ -154,7 +154,7 @@ private:
     bool Bearbeitung() const
     {
         const clsDokument* dok = F.Anw.ActiveDokument();
-        return dok && dok->EditModus;
+        return dok && dok->EditModus();
     }
 
     frmKarteBearbeiten& m_dialog;
@@ -172,7 +172,7 @@ Kartenpflege::Kartenpflege(frmMain& fenster, frmKarteBearbeiten& dialog)
 bool Kartenpflege::Gedrueckt(const Mausereignis& m)
 {
     const clsDokument* dok = F.Anw.ActiveDokument();
-    if (!dok || !dok->EditModus)
+    if (!dok || !dok->EditModus())
         return false;
     F.WerkzeugSetzen(std::make_unique<Kartenpflegeauswahl>(F, m_dialog));
     F.AktivesWerkzeug()->Gedrueckt(m);

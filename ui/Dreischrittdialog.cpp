@@ -68,14 +68,14 @@ void Dreischrittdialog::DatenEinlesen()
         return;
     clsDaten& daten = dok->Daten();
     const bool korrektur = daten.Korrektur;
-    daten.Korrektur = false;
+    daten.KorrekturSetzen(false);
     bool eingelesen = false;
     const int hoerer = dok->BeiAenderung([&eingelesen](const QString&) { eingelesen = true; });
     einlesen->trigger();
     // The import is modal: the document is still the active one.
     dok->AenderungAbmelden(hoerer);
     if (!eingelesen)
-        daten.Korrektur = korrektur;
+        daten.KorrekturSetzen(korrektur);
 }
 
 void Dreischrittdialog::Konvertiert()

@@ -447,20 +447,15 @@ void frmGebieteBearbeiten::EigenschaftenUebernehmen()
     clsDokument* dok = Dok();
     if (!dok || m_nr < 1 || m_nr > INT16_MAX || dok->Gebiete().Position(m_nr) == 0)
         return;
-    clsGebiete& g = dok->Gebiete();
-    const clsGebiet alt = *g.ItemNr(m_nr);
+    const clsGebiet alt = *dok->Gebiete().ItemNr(m_nr);
     const QString text = txtText->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n"));
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
     if (alt.Text == text && alt.Color == farbe && alt.URL == txtURL->text())
         return;
     const Selbst selbst(m_eigen);
-    g.Add(alt.X, alt.Y, static_cast<int16_t>(m_nr), text, farbe, txtURL->text());
     m_farbeGeaendert = false;
     m_eigenschaftGeaendert = false;
-    // A re-created territory has no sums yet; the colours follow the territory's.
-    dok->GebieteNeuBerechnen();
-    dok->ColorIndexNeu();
-    dok->Bearbeitet(tr("PLZ-Bereich ändern"));
+    dok->GebietEigenschaftenSetzen(m_nr, text, farbe, txtURL->text());
     const int nr = m_nr;
     const QString box = txtGebiete->toPlainText();
     const bool boxGeaendert = m_boxGeaendert;
@@ -481,14 +476,9 @@ void frmGebieteBearbeiten::Hinzufuegen()
     if (!dok || !BoxUebernehmen())
         return;
     const Selbst selbst(m_eigen);
-    clsGebiete& g = dok->Gebiete();
-    int nr = 1;
-    while (g.Position(nr) != 0 && nr < INT16_MAX)
-        ++nr;
-    if (g.Position(nr) != 0)
+    const int nr = dok->GebietHinzufuegen();
+    if (nr == 0)
         return;
-    g.Add(0, 0, static_cast<int16_t>(nr), tr("Neuer PLZ-Bereich"), m_fenster.Anw.Options().Farben(nr % 10), QString());
-    dok->Bearbeitet(tr("PLZ-Bereich hinzufügen"));
     ListeFuellen(nr);
 }
 
@@ -601,11 +591,7 @@ void frmGebieteBearbeiten::Rueckgaengig()
     if (!dok)
         return;
     const Selbst selbst(m_eigen);
-    QString bereiche = m_alteBereiche;
-    bool keineMeldungen = false;
-    dok->Gebiete().EintraegeUebernehmen(bereiche, m_alteGebiete, keineMeldungen);
-    dok->ZuordnungNeuBerechnen();
-    dok->Bearbeitet(tr("Änderungen zurücknehmen"));
+    dok->GebieteZuruecksetzen(m_alteBereiche, m_alteGebiete);
     Neuzeichnen();
     Fuellen();
 }

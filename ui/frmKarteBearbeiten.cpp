@@ -517,9 +517,7 @@ void frmKarteBearbeiten::Transform()
     }
     // The places follow the moved label anchors.
     if (clsDokument* dok = anw.ActiveDokument()) {
-        dok->Orte().Clear();
-        dok->Orte().OrteEinlesen(anw.Programmordner(), QString(), anw.Grundkarte(), anw.KartenDef());
-        dok->Bearbeitet(tr("Karte transformieren"));
+        dok->OrteZuruecksetzen(tr("Karte transformieren"));
     }
     Laden();
     Neuzeichnen();
@@ -653,7 +651,7 @@ void frmKarteBearbeiten::Beenden()
     m_fenster.WerkzeugAbmelden(m_werkzeug);
     m_fenster.WerkzeugBeenden();
     if (clsDokument* dok = m_fenster.Anw.ActiveDokument()) {
-        dok->EditModus = false;
+        dok->SetEditModus(false);
         dok->SetHintergrundbild(QImage());
     }
     m_fenster.Neuzeichnen();
@@ -696,7 +694,7 @@ void KartenbearbeitungAnbinden(frmMain& f)
             auto* dialog = new frmKarteBearbeiten(f);
             offen = dialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dok->EditModus = true;
+            dok->SetEditModus(true);
             f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
                                            clsKarte&,
                                            double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };

@@ -11,8 +11,10 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "import/Import.h"
 #include "map/Grundkarte.h"
 #include "territories/clsGebiete.h"
+#include "ui/Statusfenster.h"
 #include "ui/Symbole.h"
 #include "ui/frmOrte.h"
 
@@ -407,8 +409,8 @@ void frmMain::BefehleAnbinden()
         binden(
             QString::fromLatin1(a.Schluessel),
             [this, art] {
-                if (VerknuepfungLesen(art))
-                    Anw.ActiveDokument()->Bearbeitet(tr("Verknüpfung aktualisiert"));
+                if (clsDokument* dok = Anw.ActiveDokument())
+                    VerknuepfungAktualisieren(*dok, static_cast<Importart>(art), Anw.Meldung(), &Status->Lauf());
                 Neuzeichnen();
             },
             verknuepft(art));
@@ -465,7 +467,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     if (K) {
         m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
         m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
-            ->setChecked((dok && dok->EntfAnzeigen) || Werkzeug() == QLatin1String("Messpunkt"));
+            ->setChecked((dok && dok->EntfAnzeigen()) || Werkzeug() == QLatin1String("Messpunkt"));
     }
     m_menues.value(QStringLiteral("&Reihenfolge"))->menuAction()->setEnabled(L && (K || T));
     m_menues.value(QStringLiteral("&Datei"))->menuAction()->setEnabled(!S);
@@ -498,7 +500,7 @@ void frmMain::KnoepfeAktualisieren()
     pruefen(QStringLiteral("Knopf:Ortsbezeichnung"), w == QLatin1String("Ortsbezeichnungen"));
     pruefen(QStringLiteral("Ortsbezeichnungen"), w == QLatin1String("Ortsbezeichnungen"));
     const clsDokument* dok = Anw.ActiveDokument();
-    pruefen(QStringLiteral("Knopf:Messpunkt"), w == QLatin1String("Messpunkt") || (dok && dok->EntfAnzeigen));
+    pruefen(QStringLiteral("Knopf:Messpunkt"), w == QLatin1String("Messpunkt") || (dok && dok->EntfAnzeigen()));
     if (const clsKarte* k = Anw.ActiveKarte())
         pruefen(QStringLiteral("Knopf:Autobahnen"), k->StrassenAnzeigen);
     if (dok)
@@ -753,7 +755,7 @@ void frmMain::EntfernungsmarkerBefehl()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    if (dok->EntfAnzeigen) {
+    if (dok->EntfAnzeigen()) {
         dok->EntfernungsmarkerAusblenden();
         if (Werkzeug() == QLatin1String("Messpunkt"))
             WerkzeugBeenden();
@@ -781,18 +783,7 @@ void frmMain::VerknuepfungLoeschen(int art)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    if (art == 0) {
-        dok->Daten().VerknuepfungAufheben();
-    } else if (art == 1) {
-        dok->FahnenAktDateiname.clear();
-        dok->FahnenAktualisieren = false;
-        dok->FahnenAutostart = false;
-    } else {
-        dok->GebieteAktDateiname.clear();
-        dok->GebieteAktualisieren = false;
-        dok->GebieteAutostart = false;
-    }
-    dok->Bearbeitet(tr("Verknüpfung löschen"));
+    ::VerknuepfungLoeschen(*dok, static_cast<Importart>(art));
     QTimer* timer[3] = {timDaten, timFahnen, timGebiete};
     timer[art]->stop();
     emit VerknuepfungGeloescht(art);
@@ -804,16 +795,7 @@ void frmMain::AlleAktualisieren()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    // Territories first: values and flags are summed and placed on them.
-    bool gelesen = false;
-    if (!dok->GebieteAktDateiname.isEmpty())
-        gelesen |= VerknuepfungLesen(2);
-    if (!dok->Daten().Dateiname().isEmpty())
-        gelesen |= VerknuepfungLesen(0);
-    if (!dok->FahnenAktDateiname.isEmpty())
-        gelesen |= VerknuepfungLesen(1);
-    if (gelesen)
-        dok->Bearbeitet(tr("Alle Verknüpfungen aktualisieren"));
+    AlleVerknuepfungenAktualisieren(*dok, Anw.Meldung(), &Status->Lauf());
     Neuzeichnen();
 }
 
@@ -913,7 +895,7 @@ void frmMain::TasteEsc()
         dok->EntfernungsmarkerAusblenden();
         m_befehle.value(QStringLiteral("Knopf:Fernglass"))->setChecked(false);
         m_befehle.value(QStringLiteral("Suchen"))->setChecked(false);
-    } else if (dok->EntfAnzeigen) {
+    } else if (dok->EntfAnzeigen()) {
         dok->EntfernungsmarkerAusblenden();
     } else {
         return;

@@ -374,7 +374,7 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
         m_werkzeug->Gedrueckt(m);
         return;
     }
-    if (!dok->EditModus)
+    if (!dok->EditModus())
         ZiehenStarten(m, warAktiv);
 }
 
@@ -472,9 +472,9 @@ void frmMain::Hover(double x, double y)
     QString text;
     const int flaeche = FlaecheUnter(x, y, text);
     if (flaeche > 0 && !text.isEmpty()) {
-        if (dok->EntfAnzeigen) {
+        if (dok->EntfAnzeigen()) {
             const QPoint p = KartenPunkt(x, y);
-            const double km = std::hypot(p.x() - dok->EntfPx, p.y() - dok->EntfPy) / 17.8;
+            const double km = std::hypot(p.x() - dok->EntfPx(), p.y() - dok->EntfPy()) / 17.8;
             text += QStringLiteral(" (") + WertFormat(km, 0) + QStringLiteral(" km)");
         }
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];

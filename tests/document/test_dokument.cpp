@@ -23,11 +23,11 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
     EXPECT_FALSE(d.Geaendert());
     EXPECT_EQ(d.Texte().Count(), 0);
 
-    EXPECT_EQ(d.DatenAnzeigen, 1);
-    EXPECT_TRUE(d.Gebietsweise);
-    EXPECT_FALSE(d.NullwerteAnzeigen);
-    EXPECT_EQ(d.DatenPunktGroesse, 1.0);
-    EXPECT_EQ(d.DatenPunktGroesseBis, 0.0);
+    EXPECT_EQ(d.DatenAnzeigen(), 1);
+    EXPECT_TRUE(d.Gebietsweise());
+    EXPECT_FALSE(d.NullwerteAnzeigen());
+    EXPECT_EQ(d.DatenPunktGroesse(), 1.0);
+    EXPECT_EQ(d.DatenPunktGroesseBis(), 0.0);
     EXPECT_TRUE(d.Umkreise().FahnenEinfarbig);
     EXPECT_TRUE(d.Umkreise().FahnenZusammenfassen);
     EXPECT_EQ(d.Umkreise().EZone, 50);

@@ -425,15 +425,15 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     u.App->dY = 1000;
     clsKarte& k = *d.Karten().Item(1);
     ASSERT_TRUE(k.GeheZu(QStringLiteral("Linz")));
-    EXPECT_EQ(d.EntfPx, 0);
+    EXPECT_EQ(d.EntfPx(), 0);
     {
         clsDokument::Suchoptionen s = d.Suche();
         s.Entfernung = true;
         d.SucheSetzen(s);
     }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("A-41516")));
-    EXPECT_EQ(d.EntfPx, 105);
-    EXPECT_EQ(d.EntfPy, 105);
+    EXPECT_EQ(d.EntfPx(), 105);
+    EXPECT_EQ(d.EntfPy(), 105);
 
     // A flag search looks at flag texts only: the place name is no hit.
     {
@@ -499,18 +499,17 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         }
         k.x0 = -1;
         k.y0 = -1;
-        d.EntfPx = -5;
-        d.EntfPy = -5;
+        d.EntfernungsmarkerVerlegen(-5, -5);
         const bool gefunden = f.fx != 0;
         EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), gefunden) << f.text;
         if (!gefunden) {
             EXPECT_EQ(k.x0, -1) << f.text;
-            EXPECT_EQ(d.EntfPx, -5) << f.text;
+            EXPECT_EQ(d.EntfPx(), -5) << f.text;
             continue;
         }
         EXPECT_NEAR(k.x0, std::min(50.0 - f.fx + d.x1, 0.0), 1e-9) << f.text;
         EXPECT_NEAR(k.y0, std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
-        EXPECT_EQ(d.EntfPx, f.fx) << f.text;
-        EXPECT_EQ(d.EntfPy, f.fy) << f.text;
+        EXPECT_EQ(d.EntfPx(), f.fx) << f.text;
+        EXPECT_EQ(d.EntfPy(), f.fy) << f.text;
     }
 }

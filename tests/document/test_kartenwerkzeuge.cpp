@@ -163,14 +163,14 @@ TEST(Kartenwerkzeuge, FahneVerschiebenNimmtDenEntfernungsmarkerMit)
     EXPECT_EQ(fahnen.Item(1).Bezeichnung, QStringLiteral("Kunde"));
     EXPECT_EQ(fahnen.Item(1).X, 18);
     EXPECT_EQ(fahnen.Item(1).Y, 9);
-    EXPECT_EQ(u.Dok->EntfPx, 18) << "the marker stood on the flag";
-    EXPECT_EQ(u.Dok->EntfPy, 9);
+    EXPECT_EQ(u.Dok->EntfPx(), 18) << "the marker stood on the flag";
+    EXPECT_EQ(u.Dok->EntfPy(), 9);
     EXPECT_EQ(u.Meldungen, QStringList{QStringLiteral("Fahne verschieben")});
 
     // A marker elsewhere stays; positions beyond the map units are cut.
     u.Dok->FahneVerschieben(2, 40000, -40000);
     EXPECT_EQ(fahnen.Item(2).X, 32767);
-    EXPECT_EQ(u.Dok->EntfPx, 18);
+    EXPECT_EQ(u.Dok->EntfPx(), 18);
 }
 
 TEST(Kartenwerkzeuge, NeueFahneZaehltErstMitBestaetigung)

@@ -166,8 +166,8 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
         u.Dok->SucheSetzen(s);
     }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("aussendienst")));
-    EXPECT_EQ(u.Dok->EntfPx, 65);
-    EXPECT_EQ(u.Dok->EntfPy, 35);
+    EXPECT_EQ(u.Dok->EntfPx(), 65);
+    EXPECT_EQ(u.Dok->EntfPy(), 35);
 
     {
         clsDokument::Suchoptionen s = u.Dok->Suche();
@@ -181,8 +181,8 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
     EXPECT_EQ(k.y0, y0);
     ASSERT_TRUE(k.GeheZu(QStringLiteral("grevenbroich")));
     const Flaeche& f = u.App->Grundkarte().Flaechen[1];
-    EXPECT_EQ(u.Dok->EntfPx, f.BezX);
-    EXPECT_EQ(u.Dok->EntfPy, f.BezY);
+    EXPECT_EQ(u.Dok->EntfPx(), f.BezX);
+    EXPECT_EQ(u.Dok->EntfPy(), f.BezY);
 }
 
 TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
@@ -230,8 +230,8 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
         u.Dok->SucheSetzen(s);
     }
     ASSERT_TRUE(k.GeheZu(QStringLiteral("Wien")));
-    EXPECT_EQ(u.Dok->EntfPx, wien.BezX);
-    EXPECT_EQ(u.Dok->EntfPy, wien.BezY);
+    EXPECT_EQ(u.Dok->EntfPx(), wien.BezX);
+    EXPECT_EQ(u.Dok->EntfPy(), wien.BezY);
 
     // A postal code stays a hit of its own area.
     a.Wort = QStringLiteral("A-01020");

@@ -80,11 +80,11 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     daten.SetzeZelle(2, 1010, 1e-7, 2);
     daten.SetzeZelle(1, 40239, 98765432.25, 7);
     daten.SetzeZelle(1, 40230, 1.0 / 3.0, 1);
-    d.DatenAnzeigen = 2;
-    d.Gebietsweise = false;
-    d.NullwerteAnzeigen = true;
-    d.DatenPunktGroesse = 2.5;
-    d.DatenPunktGroesseBis = 12;
+    d.SetDatenAnzeigen(2);
+    d.SetGebietsweise(false);
+    d.SetNullwerteAnzeigen(true);
+    d.SetDatenPunktGroesse(2.5);
+    d.SetDatenPunktGroesseBis(12);
     d.Skala(4, 0xFFFFFF, 0x0000FF);
     d.Farben().ColortableGroesse(4);
     d.Farben().ColortableTexteSetzen({QStringLiteral("255"), AutoText(), AutoText(), AutoText(), AutoText()},

@@ -96,10 +96,10 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
     EXPECT_EQ(f2.X, 32767);
     EXPECT_EQ(f2.Y, -12);
 
-    EXPECT_EQ(d->DatenAnzeigen, 2);
+    EXPECT_EQ(d->DatenAnzeigen(), 2);
     EXPECT_EQ(d->Abstufungen(), 1);
     EXPECT_EQ(d->prFarbe1(), 0xFF00u);
-    EXPECT_EQ(d->DatenPunktGroesse, 1.0);
+    EXPECT_EQ(d->DatenPunktGroesse(), 1.0);
     EXPECT_EQ(d->Farben().Stufe(1).WertBis, QStringLiteral("250"));
 
     const clsKarte& k1 = *d->Karten().Item(1);
@@ -247,7 +247,7 @@ TEST(Dokumentleser, AbschnitteLesenNurIhrenTeil)
     ASSERT_TRUE(DatenAusDokumentLesen(ziel, pfad, u.Meldung));
     EXPECT_EQ(ziel.Daten().Count(), 5);
     EXPECT_EQ(ziel.Daten().Zelle(1, 40230).Wert, 1.0 / 3.0);
-    EXPECT_EQ(ziel.DatenAnzeigen, 2);
+    EXPECT_EQ(ziel.DatenAnzeigen(), 2);
     EXPECT_EQ(ziel.Farben().LegTableMax(), 2);
     EXPECT_EQ(ziel.Gebiete().Count(), 2);
 

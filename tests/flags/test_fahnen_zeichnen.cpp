@@ -368,9 +368,7 @@ TEST(FahnenZeichnen, UmkreiseAuchBeiAusgeblendetenFahnen)
 TEST(FahnenZeichnen, MesspunktUndLegendensymbole)
 {
     Fahnenumgebung u;
-    u.Dok->EntfPx = 100;
-    u.Dok->EntfPy = 50;
-    u.Dok->EntfAnzeigen = true;
+    u.Dok->EntfernungsmarkerSetzen(100, 50);
     clsKarte& k = u.Karte();
     k.LegendeAnzeigenIndividuell = true;
     const uint32_t gruen = 0x00B000;

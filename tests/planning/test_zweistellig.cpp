@@ -225,8 +225,8 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     clsKarte* ansicht = u.Dok->Karten().Item(1);
     ASSERT_NE(ansicht, nullptr);
     ansicht->PLZGebieteAnzeigen = true;
-    u.Dok->Gebietsweise = false;
-    u.Dok->DatenAnzeigen = 2;
+    u.Dok->SetGebietsweise(false);
+    u.Dok->SetDatenAnzeigen(2);
     const QString frage = QStringLiteral("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
                                          "überschrieben.\r\n\r\nMöchten Sie fortfahren?");
 
@@ -242,8 +242,8 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     ASSERT_TRUE(ZweistelligeGebieteBerechnen(*u.Dok, ansicht));
     EXPECT_EQ(u.Meldung.Texte.size(), 2);
     EXPECT_FALSE(ansicht->PLZGebieteAnzeigen);
-    EXPECT_TRUE(u.Dok->Gebietsweise);
-    EXPECT_EQ(u.Dok->DatenAnzeigen, 1);
+    EXPECT_TRUE(u.Dok->Gebietsweise());
+    EXPECT_EQ(u.Dok->DatenAnzeigen(), 1);
     EXPECT_TRUE(u.Dok->Geaendert());
     // Regions 10, 40 and 41 of the default country: named by their two digits.
     EXPECT_EQ(u.Gebiete().Count() - 1, 3);

@@ -72,7 +72,7 @@ TEST(Bearbeitungsansicht, HintergrundbildLiegtUnterDenFlaechen)
         {false, true, kGruen}, // outside the tool no picture
     };
     for (const auto& f : faelle) {
-        u.Dok->EditModus = f.edit;
+        u.Dok->SetEditModus(f.edit);
         u.Dok->SetHintergrundbild(karte, 0, 0, 1, f.transparent);
         const QImage bild = DokumentAlsBild(*u.Dok, u.Groesse);
         EXPECT_EQ(u.Farbe(bild, innen), f.innen) << f.edit << f.transparent;
@@ -90,7 +90,7 @@ TEST(Bearbeitungsansicht, MarkenDesGewaehltenGebiets)
     haken.Bearbeitung = [&b](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&, clsKarte&, double) {
         BearbeitungsmarkenZeichnen(z, s, b);
     };
-    u.Dok->EditModus = true;
+    u.Dok->SetEditModus(true);
     const QImage bild = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, haken);
     // The corners inside the territory (its outer border is drawn later, over the markers).
     for (const QPoint ecke : {u.Pixel(100, 100), u.Pixel(200, 100)})
@@ -98,7 +98,7 @@ TEST(Bearbeitungsansicht, MarkenDesGewaehltenGebiets)
     EXPECT_EQ(u.Farbe(bild, u.Pixel(150, 150)), kRot); // the label anchor
     EXPECT_NE(u.Farbe(bild, u.Pixel(300, 100)), kRot); // corners of other areas are not marked
 
-    u.Dok->EditModus = false;
+    u.Dok->SetEditModus(false);
     const QImage ohne = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, haken);
     EXPECT_NE(u.Farbe(ohne, u.Pixel(100, 100)), kRot);
 }

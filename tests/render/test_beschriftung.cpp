@@ -836,8 +836,8 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
     k.OrteAnzeigen = false;
     k.LegendeAnzeigen = true;
     k.LegendeAnzeigenIndividuell = false;
-    dok.DatenAnzeigen = 2;
-    dok.Gebietsweise = false;
+    dok.SetDatenAnzeigen(2);
+    dok.SetGebietsweise(false);
     const int32_t codes[] = {80331, 50676, 20095};
     dok.Daten().SetzeZelle(1, codes[0], 100, 1);
     dok.Daten().SetzeZelle(1, codes[1], 500, 1);

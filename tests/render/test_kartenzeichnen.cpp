@@ -126,7 +126,7 @@ TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
     clsDaten& d = u.Dok->Daten();
     d.SetzeZelle(1, 10000, 100, 1);
     d.SetzeZelle(1, 10003, 1000, 1);
-    u.Dok->Gebietsweise = false;
+    u.Dok->SetGebietsweise(false);
     u.Dok->DatenNeuBerechnen();
     const QSize groesse(400, 220);
     const QImage bild = DokumentAlsBild(*u.Dok, groesse);
@@ -263,7 +263,7 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         k.SetLegendeX(fall.lx);
         k.SetLegendeY(fall.ly);
         k.LegendeText.clear();
-        u.Dok->NullwerteAnzeigen = false;
+        u.Dok->SetNullwerteAnzeigen(false);
         u.Dok->Daten().SetzeZelle(1, 10000, 1000, 1);
         u.Dok->DatenNeuBerechnen();
         QImage bild(700, 500, QImage::Format_RGB32);
@@ -411,10 +411,10 @@ TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;
         k.GebieteAnzeigen = false;
-        dok.DatenAnzeigen = 2;
-        dok.Gebietsweise = false;
-        dok.DatenPunktGroesse = fall.von;
-        dok.DatenPunktGroesseBis = fall.bis;
+        dok.SetDatenAnzeigen(2);
+        dok.SetGebietsweise(false);
+        dok.SetDatenPunktGroesse(fall.von);
+        dok.SetDatenPunktGroesseBis(fall.bis);
         dok.Daten().SetzeZelle(1, 10000, 100, 1);
         dok.Daten().SetzeZelle(1, 10001, 600, 1);
         dok.Daten().SetzeZelle(1, 10002, 1000, 1);

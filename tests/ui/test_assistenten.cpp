@@ -121,8 +121,8 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
     EXPECT_FALSE(u.Karte().PLZGebieteAnzeigen);
-    EXPECT_TRUE(u.Dok().Gebietsweise);
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 1);
+    EXPECT_TRUE(u.Dok().Gebietsweise());
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 1);
     ASSERT_EQ(u.Dok().Gebiete().Count(), 2);
     EXPECT_EQ(u.Dok().Gebiete().Item(2)->Bezeichnung(), QStringLiteral("10"));
 

@@ -479,12 +479,12 @@ TEST(Werkzeug, MesspunktUndEntfernungImTooltip)
     ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Messpunkt"));
     const QPoint marker = u.Pixel(150, 150);
     u.Klick(marker);
-    ASSERT_TRUE(u.Dok().EntfAnzeigen);
+    ASSERT_TRUE(u.Dok().EntfAnzeigen());
     EXPECT_EQ(u.F->Werkzeug(), QString());
-    const int mx = u.Dok().EntfPx;
-    const int my = u.Dok().EntfPy;
+    const int mx = u.Dok().EntfPx();
+    const int my = u.Dok().EntfPy();
     // 178 map units to the east are 10 km.
-    u.Dok().EntfPx = static_cast<int16_t>(mx - 178);
+    u.Dok().EntfernungsmarkerVerlegen(mx - 178, my);
     u.Ziehen(u.Pixel(mx + 30, my));
     u.Ziehen(u.Pixel(mx, my));
     EXPECT_TRUE(u.Flaeche()->toolTip().endsWith(QStringLiteral(" (10 km)"))) << u.Flaeche()->toolTip().toStdString();
@@ -526,11 +526,11 @@ TEST(Werkzeug, OrtsbezeichnungErsetztDenNamenDerFlaeche)
 TEST(Werkzeug, EscBeendetDasWerkzeugUndVerbirgtDenMesspunkt)
 {
     Fensterumgebung u;
-    u.Dok().EntfAnzeigen = true;
+    u.Dok().EntfernungsmarkerSetzen(u.Dok().EntfPx(), u.Dok().EntfPy());
     u.F->Befehl(QStringLiteral("Knopf:Lupe"))->trigger();
     QTest::keyClick(u.Flaeche(), Qt::Key_Escape);
     EXPECT_EQ(u.F->Werkzeug(), QString());
-    EXPECT_FALSE(u.Dok().EntfAnzeigen);
+    EXPECT_FALSE(u.Dok().EntfAnzeigen());
 }
 
 TEST(Fahnenwerkzeug, NeueFahneImGebietUndEditorOeffnen)

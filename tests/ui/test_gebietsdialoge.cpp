@@ -667,7 +667,7 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
             dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
             dok.Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
         }
-        dok.Gebietsweise = false;
+        dok.SetGebietsweise(false);
         for (int plz = 10000; plz <= 10199; ++plz)
             dok.Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
         dok.Skala(5, 0xFFFFFF, 0x0000FF);
@@ -680,7 +680,7 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
         d->optDetails[3]->click();
         d->cmdBerechnen->click();
         ASSERT_EQ(dok.Gebiete().Count(), 3); // 100 and 101
-        EXPECT_EQ(dok.Gebietsweise, !mehrereGebiete);
+        EXPECT_EQ(dok.Gebietsweise(), !mehrereGebiete);
         EXPECT_EQ(dok.Farben().Abstufungen(), 5) << "the scale keeps its steps and colours";
         EXPECT_EQ(dok.Farben().prFarbe1(), 0xFFFFFFu);
         EXPECT_EQ(dok.Farben().prFarbe2(), 0x0000FFu);

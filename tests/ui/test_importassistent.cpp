@@ -504,11 +504,11 @@ TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
 
     // Display options reach the document.
     Klick(e->optPunkte);
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 2);
-    EXPECT_FALSE(u.Dok().Gebietsweise);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 2);
+    EXPECT_FALSE(u.Dok().Gebietsweise());
     EXPECT_TRUE(e->txtPunktVon->isEnabled());
     Klick(e->optKeine);
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 0);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 0);
 
     Klick(e->cmdSchliessen);
     EXPECT_TRUE(u.F->Edit().isEmpty());

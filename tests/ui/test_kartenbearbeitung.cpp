@@ -49,7 +49,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     frmKarteBearbeiten* d = Oeffnen(u);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(u.Dok().EditModus);
+    EXPECT_TRUE(u.Dok().EditModus());
     EXPECT_EQ(u.F->Edit(), QStringLiteral("Karte"));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Karte bearbeiten"));
 
@@ -148,7 +148,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
 
     // Closing ends the edit mode.
     QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
-    EXPECT_FALSE(u.Dok().EditModus);
+    EXPECT_FALSE(u.Dok().EditModus());
     EXPECT_TRUE(u.F->Edit().isEmpty());
     EXPECT_FALSE(static_cast<bool>(u.F->Haken.Bearbeitung));
 }
@@ -202,7 +202,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     // Esc ends the tool as closing does.
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_FALSE(u.Dok().EditModus);
+    EXPECT_FALSE(u.Dok().EditModus());
     EXPECT_TRUE(u.F->Edit().isEmpty());
 }
 

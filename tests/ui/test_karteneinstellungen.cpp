@@ -153,14 +153,14 @@ QStringList Kartenwerte(clsDokument& dok)
     for (bool b : {k.PLZGebieteAnzeigen, k.PostleitzahlenAnzeigen, k.OrtsbezeichnungenAnzeigen, k.GebieteAnzeigen,
                    k.OrteAnzeigen, k.StaedtePunkte, k.StrassenAnzeigen, k.FahnenAnzeigen, k.FahneTextFeld,
                    k.MassstabAnzeigen, k.Datenbeschriftung, k.LegendeAnzeigen, k.LegendeAnzeigenIndividuell,
-                   k.BeschriftungenOhneUeberschneidung, dok.Gebietsweise, dok.NullwerteAnzeigen})
+                   k.BeschriftungenOhneUeberschneidung, dok.Gebietsweise(), dok.NullwerteAnzeigen()})
         s << QString::number(b);
     s << QString::number(k.PLZFontMin()) << QString::number(k.StaedteAb) << QString::number(k.FahneZeilen)
       << QString::number(k.Dezimalstellen) << k.LegendeText << k.LegendeTextIndividuell;
     for (const clsFont* f : {&k.PLZFont, &k.GebieteFont, &k.OrteFont, &k.FahnenFont, &k.MassstabFont, &k.LegendeFont})
         s << font(*f);
-    s << QString::number(dok.DatenAnzeigen) << QString::number(dok.DatenPunktGroesse)
-      << QString::number(dok.DatenPunktGroesseBis) << QString::number(dok.Abstufungen())
+    s << QString::number(dok.DatenAnzeigen()) << QString::number(dok.DatenPunktGroesse())
+      << QString::number(dok.DatenPunktGroesseBis()) << QString::number(dok.Abstufungen())
       << QString::number(dok.prFarbe1()) << QString::number(dok.prFarbe2());
     const clsFarbtabelle& t = dok.Farben();
     for (int i = 0; i <= t.ColortableMax(); ++i)
@@ -395,7 +395,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     EXPECT_EQ(u.Dok().Farben().Stufe(1).WertBis, QStringLiteral("250"));
     EXPECT_EQ(u.Dok().Layern().Item(1)->FName, u.DateiAntwort);
     EXPECT_EQ(u.Dok().Layern().Item(1)->Font.Color, 0x0080FFu);
-    EXPECT_EQ(u.Dok().DatenPunktGroesse, 1.0) << "point sizes are set only for data points";
+    EXPECT_EQ(u.Dok().DatenPunktGroesse(), 1.0) << "point sizes are set only for data points";
     // Every entry differs from the defaults but those the test sets back.
     int anders = 0;
     for (int i = 0; i < std::min(standard.size(), gesetzt.size()); ++i)
@@ -438,39 +438,39 @@ TEST(Karteneinstellungen, FelderPruefenIhreEingaben)
     // Point sizes: positive numbers only.
     Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
     Tippen(Regler<QLineEdit>(d, "txtPunktgroesseBis"), QStringLiteral("12"));
-    EXPECT_EQ(u.Dok().DatenPunktGroesseBis, 12.0);
+    EXPECT_EQ(u.Dok().DatenPunktGroesseBis(), 12.0);
     Tippen(Regler<QLineEdit>(d, "txtPunktgroesseBis"), QStringLiteral("0"));
     Tippen(Regler<QLineEdit>(d, "txtPunktgroesse"), QStringLiteral("ab"));
-    EXPECT_EQ(u.Dok().DatenPunktGroesseBis, 12.0);
-    EXPECT_EQ(u.Dok().DatenPunktGroesse, 1.0);
+    EXPECT_EQ(u.Dok().DatenPunktGroesseBis(), 12.0);
+    EXPECT_EQ(u.Dok().DatenPunktGroesse(), 1.0);
     d.reject();
 }
 
 TEST(Karteneinstellungen, DatenpunkteSchaltenSummenUndNullwerteAb)
 {
     Einstellungsumgebung u;
-    u.Dok().NullwerteAnzeigen = true;
+    u.Dok().SetNullwerteAnzeigen(true);
     frmDetails d(*u.F, QStringLiteral("PLZ-Daten"));
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkGebietsweise")->isChecked());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkNullwerteAnzeigen")->isChecked());
     Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 2);
-    EXPECT_FALSE(u.Dok().Gebietsweise);
-    EXPECT_FALSE(u.Dok().NullwerteAnzeigen);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 2);
+    EXPECT_FALSE(u.Dok().Gebietsweise());
+    EXPECT_FALSE(u.Dok().NullwerteAnzeigen());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkGebietsweise")->isChecked()) << "the boxes keep their state";
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkGebietsweise")->isEnabled());
     EXPECT_TRUE(Regler<QLineEdit>(d, "txtPunktgroesse")->isEnabled());
     EXPECT_FALSE(Regler<Farbfeld>(d, "txtFarbeVon")->isEnabled());
     Regler<QRadioButton>(d, "optDatenAnzeigen", 1)->click();
-    EXPECT_TRUE(u.Dok().Gebietsweise) << "back to areas: the boxes count again";
-    EXPECT_TRUE(u.Dok().NullwerteAnzeigen);
+    EXPECT_TRUE(u.Dok().Gebietsweise()) << "back to areas: the boxes count again";
+    EXPECT_TRUE(u.Dok().NullwerteAnzeigen());
     Regler<QRadioButton>(d, "optDatenAnzeigen", 0)->click();
     EXPECT_FALSE(Regler<QGroupBox>(d, "fraFarben")->isEnabled());
     EXPECT_FALSE(Regler<QGroupBox>(d, "fraWertebereich")->isEnabled());
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 0);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 0);
     d.reject();
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 1);
-    EXPECT_TRUE(u.Dok().Gebietsweise);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 1);
+    EXPECT_TRUE(u.Dok().Gebietsweise());
 }
 
 TEST(Karteneinstellungen, KlasseneditorZeigtUndSchreibtKlassen)

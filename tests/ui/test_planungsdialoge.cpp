@@ -448,7 +448,7 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     // A new document sums its data per territory: a single code's value
     // vanishes in the territory's total.
     Planungsfenster u;
-    ASSERT_TRUE(u.Dok().Gebietsweise);
+    ASSERT_TRUE(u.Dok().Gebietsweise());
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.F->Neuzeichnen();
     const QPoint fahne = u.Pixel(150, 150) + QPoint(0, 12);
@@ -461,7 +461,7 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     QStringList edits;
     u.Dok().BeiAenderung([&edits](const QString& was) { edits << was; });
     QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-    EXPECT_FALSE(u.Dok().Gebietsweise);
+    EXPECT_FALSE(u.Dok().Gebietsweise());
     EXPECT_TRUE(d.lblHinweis->text().startsWith(QStringLiteral("Die PLZ-Daten werden jetzt je PLZ-Gebiet")));
     EXPECT_EQ(edits, QStringList{QStringLiteral("Einzugsgebiete einzeichnen")}) << "one edit, undone as one";
     // On the map: the flag's area in the colour of the top class, a far one as before.

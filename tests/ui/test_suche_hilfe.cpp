@@ -150,7 +150,7 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     EXPECT_EQ(dok.Suche().Fahne, QStringLiteral("Fragezeichen"));
     EXPECT_TRUE(suchen->isChecked());
     EXPECT_EQ(u.Karte().F, 8.0);
-    EXPECT_FALSE(dok.EntfAnzeigen);
+    EXPECT_FALSE(dok.EntfAnzeigen());
 
     // The hit is in the middle of the view now, marked in red.
     const Flaeche& f = u.App->Grundkarte().Flaechen[156];
@@ -196,8 +196,8 @@ TEST(Suchbefehl, DoppelklickAufEineMehrzeiligeFahneFindetSie)
     const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, AktiveSuche(dok));
     ASSERT_EQ(treffer.size(), 1u) << "the chosen flag is found, and only it";
     EXPECT_EQ(treffer[0].Nummer, 1);
-    EXPECT_TRUE(dok.EntfAnzeigen) << "the view went to it";
-    EXPECT_EQ(dok.EntfPx, 550);
+    EXPECT_TRUE(dok.EntfAnzeigen()) << "the view went to it";
+    EXPECT_EQ(dok.EntfPx(), 550);
 }
 
 TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
@@ -212,7 +212,7 @@ TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
     EXPECT_EQ(u.Karte().F, vorher);
-    EXPECT_FALSE(u.Dok().EntfAnzeigen);
+    EXPECT_FALSE(u.Dok().EntfAnzeigen());
 }
 
 TEST(Suchmarken, InAllenBildernMitDemGleichenWeg)

@@ -143,8 +143,8 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     ImportbefehleAnbinden(*u.F);
     u.Karte().LegendeAnzeigen = false;
     ASSERT_EQ(u.Dok().Daten().Count(), 0);
-    ASSERT_EQ(u.Dok().DatenAnzeigen, 1);
-    const bool gebietsweise = u.Dok().Gebietsweise;
+    ASSERT_EQ(u.Dok().DatenAnzeigen(), 1);
+    const bool gebietsweise = u.Dok().Gebietsweise();
     QCoreApplication::processEvents();
     clsVerlauf::Von(u.Dok()).Leeren();
 
@@ -157,7 +157,7 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     ASSERT_FALSE(u.Dok().Daten().Korrektur);
     QCoreApplication::processEvents();
     QTest::mouseClick(e->optPunkte, Qt::LeftButton);
-    ASSERT_EQ(u.Dok().DatenAnzeigen, 2);
+    ASSERT_EQ(u.Dok().DatenAnzeigen(), 2);
     QCoreApplication::processEvents();
     QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -165,8 +165,8 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     QAction* zurueck = u.A("Rückgängig");
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Anzeigeoptionen"));
     zurueck->trigger();
-    EXPECT_EQ(u.Dok().DatenAnzeigen, 1);
-    EXPECT_EQ(u.Dok().Gebietsweise, gebietsweise);
+    EXPECT_EQ(u.Dok().DatenAnzeigen(), 1);
+    EXPECT_EQ(u.Dok().Gebietsweise(), gebietsweise);
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
     zurueck->trigger();
     EXPECT_TRUE(u.Dok().Daten().Korrektur);
