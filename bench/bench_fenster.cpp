@@ -160,11 +160,12 @@ void BilderSpeichern(const QString& ordner)
     seite->Rahmen = true;
     seite->AutoEinstellungen = true;
     clsText* titel = dok.Texte().Count() >= 1 ? dok.Texte().Item(1) : dok.Texte().Add();
-    titel->Text = QStringLiteral("Vertriebsregionen 2026");
-    titel->Font.Size = 24;
-    titel->Font.Bold = true;
-    titel->x1 = 30;
-    titel->y1 = 30;
+    titel->SetText(QStringLiteral("Vertriebsregionen 2026"));
+    clsFont schrift = titel->Font();
+    schrift.Size = 24;
+    schrift.Bold = true;
+    titel->SetFont(schrift);
+    titel->SetRahmen(30, 30, titel->x2(), titel->y2());
     dok.View().SetTyp(clsView::kSeitenlayout);
     f.App.SetActiveKarte(seite);
     f.F->Neuzeichnen();

@@ -58,26 +58,22 @@ clsText* clsDokument::TextEinfuegen(int x, int y)
     if (!t)
         return nullptr;
     if (!vorher) {
-        t->Font.Size = 28;
+        clsFont schrift = t->Font();
+        schrift.Size = 28;
+        t->SetFont(schrift);
     } else {
-        t->Font = vorher->Font;
-        t->Transparent = vorher->Transparent;
-        t->Text = vorher->Text;
+        t->SetFont(vorher->Font());
+        t->SetTransparent(vorher->Transparent());
+        t->SetText(vorher->Text());
     }
-    t->x1 = x;
-    t->y1 = y;
-    t->x2 = t->x1 + 10;
-    t->y2 = t->y1 + 10;
+    t->SetRahmen(x, y, x + 10, y + 10);
     Bearbeitet(QStringLiteral("Text einfügen"));
     return t;
 }
 
 void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
 {
-    text.x1 += dx;
-    text.x2 += dx;
-    text.y1 += dy;
-    text.y2 += dy;
+    text.SetRahmen(text.x1() + dx, text.y1() + dy, text.x2() + dx, text.y2() + dy);
     Bearbeitet(QStringLiteral("Verschieben"));
 }
 

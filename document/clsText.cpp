@@ -11,6 +11,14 @@ void clsText::SetName(const QString& name)
         m_name = name;
 }
 
+void clsText::SetRahmen(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+}
+
 void clsTexte::Bearbeitet(const QString& was)
 {
     if (m_dokument)
@@ -19,28 +27,28 @@ void clsTexte::Bearbeitet(const QString& was)
 
 void clsTexte::TextSetzen(clsText& text, const QString& inhalt)
 {
-    text.Text = inhalt;
+    text.m_text = inhalt;
     Bearbeitet(QCoreApplication::translate("clsTexte", "Text"));
 }
 
 void clsTexte::SchriftSetzen(clsText& text, const clsFont& schrift)
 {
-    text.Font.Name = schrift.Name;
-    text.Font.Size = schrift.Size;
-    text.Font.Bold = schrift.Bold;
-    text.Font.Italic = schrift.Italic;
+    text.m_font.Name = schrift.Name;
+    text.m_font.Size = schrift.Size;
+    text.m_font.Bold = schrift.Bold;
+    text.m_font.Italic = schrift.Italic;
     Bearbeitet(QCoreApplication::translate("clsTexte", "Schrift"));
 }
 
 void clsTexte::FarbeSetzen(clsText& text, uint32_t farbe)
 {
-    text.Font.Color = farbe;
+    text.m_font.Color = farbe;
     Bearbeitet(QCoreApplication::translate("clsTexte", "Textfarbe"));
 }
 
 void clsTexte::TransparentSetzen(clsText& text, bool transparent)
 {
-    text.Transparent = transparent;
+    text.m_transparent = transparent;
     Bearbeitet(QCoreApplication::translate("clsTexte", "Hintergrund transparent"));
 }
 

@@ -18,17 +18,33 @@ public:
     // The name is the key in the collection: it can be set only once.
     void SetName(const QString& name);
 
-    QString Text = QStringLiteral("Neuer Text");
-    clsFont Font;
-    bool Transparent = false;
+    const QString& Text() const { return m_text; }
+    const clsFont& Font() const { return m_font; }
+    bool Transparent() const { return m_transparent; }
     // Frame on the page in screen pixels at zoom 100 %.
-    int32_t x1 = 0;
-    int32_t y1 = 0;
-    int32_t x2 = 10;
-    int32_t y2 = 10;
+    int32_t x1() const { return m_x1; }
+    int32_t y1() const { return m_y1; }
+    int32_t x2() const { return m_x2; }
+    int32_t y2() const { return m_y2; }
+
+    // Plain setters for reading a file and for the document's operations;
+    // the user's edits go through clsTexte and clsDokument, which report them.
+    void SetText(const QString& text) { m_text = text; }
+    void SetFont(const clsFont& font) { m_font = font; }
+    void SetTransparent(bool transparent) { m_transparent = transparent; }
+    void SetRahmen(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 private:
+    friend class clsTexte;
+
     QString m_name;
+    QString m_text = QStringLiteral("Neuer Text");
+    clsFont m_font;
+    bool m_transparent = false;
+    int32_t m_x1 = 0;
+    int32_t m_y1 = 0;
+    int32_t m_x2 = 10;
+    int32_t m_y2 = 10;
 };
 
 class clsTexte

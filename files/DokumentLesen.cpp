@@ -517,12 +517,21 @@ void Leser::Eintrag(int k)
 void Leser::Textobjekt(int k)
 {
     clsText* t = d.Texte().Add();
-    Setze(t->Text, Text(k, N().TEXT));
+    QString inhalt = t->Text();
+    Setze(inhalt, Text(k, N().TEXT));
+    t->SetText(inhalt);
     const auto grenze = static_cast<int64_t>(Dokumentformat::kMaxPixel);
-    Setze(t->x1, Ganz(k, clsXML::Gross(u"x"), -grenze, grenze));
-    Setze(t->y1, Ganz(k, clsXML::Gross(u"y"), -grenze, grenze));
-    Setze(t->Transparent, Schalter(k, N().TRANSPARENT));
-    Schrift(x.Kind(k, N().SCHRIFT), t->Font);
+    int32_t x1 = t->x1();
+    int32_t y1 = t->y1();
+    Setze(x1, Ganz(k, clsXML::Gross(u"x"), -grenze, grenze));
+    Setze(y1, Ganz(k, clsXML::Gross(u"y"), -grenze, grenze));
+    t->SetRahmen(x1, y1, t->x2(), t->y2());
+    bool transparent = t->Transparent();
+    Setze(transparent, Schalter(k, N().TRANSPARENT));
+    t->SetTransparent(transparent);
+    clsFont schrift = t->Font();
+    Schrift(x.Kind(k, N().SCHRIFT), schrift);
+    t->SetFont(schrift);
 }
 
 void Leser::Karte(int k, clsKarte& karte)

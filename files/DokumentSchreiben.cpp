@@ -600,11 +600,11 @@ QByteArray TeilSchreiben(Textteil teil, const clsDokument& dok)
         for (int i = 1; i <= dok.Texte().Count(); ++i) {
             const clsText& t = *dok.Texte().Item(i);
             w.Anfang(1, u"Textobjekt");
-            w.Element(2, u"Text", Text(t.Text, Textart::Roh));
-            w.Element(2, u"x", t.x1);
-            w.Element(2, u"y", t.y1);
-            w.Element(2, u"Transparent", Schalter(t.Transparent));
-            Schrift(w, 2, t.Font);
+            w.Element(2, u"Text", Text(t.Text(), Textart::Roh));
+            w.Element(2, u"x", t.x1());
+            w.Element(2, u"y", t.y1());
+            w.Element(2, u"Transparent", Schalter(t.Transparent()));
+            Schrift(w, 2, t.Font());
             w.Ende(1, u"Textobjekt");
         }
         break;

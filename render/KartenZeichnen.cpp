@@ -244,7 +244,7 @@ public:
             const double b = m_geraet.Drucker ? m_geraet.Druckerfaktor : m_zoom;
             for (int i = 1; i <= m_dok.Texte().Count(); ++i) {
                 const clsText* t = m_dok.Texte().Item(i);
-                const QRectF r(QPointF(t->x1 * b, t->y1 * b), QPointF(t->x2 * b, t->y2 * b));
+                const QRectF r(QPointF(t->x1() * b, t->y1() * b), QPointF(t->x2() * b, t->y2() * b));
                 if (sichtbar(r))
                     fest(r, Beschriftungsart::Text, i);
             }
@@ -1209,17 +1209,16 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
 {
     const double b = geraet.Drucker ? geraet.Druckerfaktor : zoom;
     static const QRegularExpression datum(QStringLiteral("#Datum#"), QRegularExpression::CaseInsensitiveOption);
-    const QString inhalt = QString(text.Text).replace(datum,
-                                                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    z.SetzeSchrift(Schrift(text.Font, text.Font.Size * zoom * t));
+    const QString inhalt =
+        QString(text.Text()).replace(datum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    z.SetzeSchrift(Schrift(text.Font(), text.Font().Size * zoom * t));
     const double breite = z.TextBreite(inhalt);
     const double hoehe = z.TextHoehe(inhalt);
-    double links = Runden(text.x1 * b);
-    double oben = Runden(text.y1 * b);
+    double links = Runden(text.x1() * b);
+    double oben = Runden(text.y1() * b);
     double rechts = links + breite / t;
     double unten = oben + hoehe / t;
-    text.x2 = RundenInt(text.x1 + breite / b / t);
-    text.y2 = RundenInt(text.y1 + hoehe / b / t);
+    text.SetRahmen(text.x1(), text.y1(), RundenInt(text.x1() + breite / b / t), RundenInt(text.y1() + hoehe / b / t));
     if (geraet.Drucker) {
         links = Runden(links * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
         rechts = Runden(rechts * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
@@ -1240,10 +1239,10 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
         z.KeinClipping();
         return;
     }
-    if (!text.Transparent)
+    if (!text.Transparent())
         z.RechteckFuellen(links, oben, rechts - 1, unten - 1, 0xFFFFFF);
     z.CurrentX = links;
     z.CurrentY = oben;
-    z.TextAusgeben(inhalt, text.Font.Color);
+    z.TextAusgeben(inhalt, text.Font().Color);
     z.KeinClipping();
 }

@@ -171,7 +171,7 @@ int frmMain::RahmenFinden(int x, int y)
     int griff = 0;
     for (int i = dok->Texte().Count(); i >= 1 && griff == 0; --i) {
         clsText* t = dok->Texte().Item(i);
-        const QRectF r(QPointF(t->x1 * z, t->y1 * z), QPointF(t->x2 * z, t->y2 * z));
+        const QRectF r(QPointF(t->x1() * z, t->y1() * z), QPointF(t->x2() * z, t->y2() * z));
         if (r.normalized().contains(QPointF(x, y))) {
             Anw.SetActiveText(t);
             griff = 6;
@@ -209,8 +209,8 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
     Overlay o;
     const double z = m_anzeigezoom;
     if (clsText* t = Anw.ActiveText()) {
-        const QRect r(QPoint(RundenInt(t->x1 * z) + dx, RundenInt(t->y1 * z) + dy),
-                      QPoint(RundenInt(t->x2 * z) + dx - 1, RundenInt(t->y2 * z) + dy - 1));
+        const QRect r(QPoint(RundenInt(t->x1() * z) + dx, RundenInt(t->y1() * z) + dy),
+                      QPoint(RundenInt(t->x2() * z) + dx - 1, RundenInt(t->y2() * z) + dy - 1));
         o.Rahmen.push_back(r);
         picAnsicht->SetzeOverlay(o);
         return;
@@ -256,10 +256,10 @@ void frmMain::KantenBegrenzen(int x, int y, int& xc, int& yc) const
     const int hoehe = picAnsicht->height();
     double links = 0, rechts = 0, oben = 0, unten = 0;
     if (const clsText* t = Anw.ActiveText()) {
-        links = t->x1 * z;
-        rechts = t->x2 * z;
-        oben = t->y1 * z;
-        unten = t->y2 * z;
+        links = t->x1() * z;
+        rechts = t->x2() * z;
+        oben = t->y1() * z;
+        unten = t->y2() * z;
     } else if (const clsKarte* k = Anw.ActiveKarte()) {
         const bool linkeKante = m_griff == 1 || m_griff == 4;
         const bool obereKante = m_griff == 1 || m_griff == 2;

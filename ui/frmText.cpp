@@ -54,9 +54,9 @@ protected:
             p.drawLine(0, i * 25, 16 * 25, i * 25);
         }
         Schriftangabe s;
-        s.Name = m_text.Font.Name;
-        s.Fett = m_text.Font.Bold;
-        s.Kursiv = m_text.Font.Italic;
+        s.Name = m_text.Font().Name;
+        s.Fett = m_text.Font().Bold;
+        s.Kursiv = m_text.Font().Italic;
         QFont font = SchriftAusAngabe(s);
         p.setPen(Qt::black);
         for (int code = 32; code < 256; ++code) {
@@ -98,7 +98,7 @@ frmText::frmText(frmMain& fenster, clsText& text)
     setWindowTitle(tr("Text bearbeiten"));
     auto* layout = new QVBoxLayout(this);
     txtText = new QPlainTextEdit(this);
-    txtText->setPlainText(QString(text.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    txtText->setPlainText(QString(text.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     txtText->installEventFilter(this);
     layout->addWidget(txtText);
 
@@ -106,7 +106,7 @@ frmText::frmText(frmMain& fenster, clsText& text)
     auto* schrift = new QPushButton(tr("Schrift..."), this);
     zeile->addWidget(schrift);
     zeile->addWidget(new QLabel(tr("Farbe:"), this));
-    txtFarbe = new QLineEdit(FarbeZuText(text.Font.Color), this);
+    txtFarbe = new QLineEdit(FarbeZuText(text.Font().Color), this);
     txtFarbe->setMaxLength(6);
     txtFarbe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
@@ -116,7 +116,7 @@ frmText::frmText(frmMain& fenster, clsText& text)
     auto* palette = new QPushButton(tr("Palette..."), this);
     zeile->addWidget(palette);
     chkTransparent = new QCheckBox(tr("Hintergrund transparent"), this);
-    chkTransparent->setChecked(text.Transparent);
+    chkTransparent->setChecked(text.Transparent());
     zeile->addWidget(chkTransparent);
     layout->addLayout(zeile);
 
@@ -139,17 +139,17 @@ frmText::frmText(frmMain& fenster, clsText& text)
 
     connect(schrift, &QPushButton::clicked, this, [this] {
         Schriftangabe s;
-        s.Name = m_text.Font.Name;
-        s.Groesse = m_text.Font.Size;
-        s.Fett = m_text.Font.Bold;
-        s.Kursiv = m_text.Font.Italic;
+        s.Name = m_text.Font().Name;
+        s.Groesse = m_text.Font().Size;
+        s.Fett = m_text.Font().Bold;
+        s.Kursiv = m_text.Font().Italic;
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, SchriftAusAngabe(s), this, tr("Schrift"));
         if (!ok)
             return;
-        clsFont schrift = m_text.Font;
+        clsFont schrift = m_text.Font();
         schrift.Name = f.family();
-        schrift.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font.Size;
+        schrift.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font().Size;
         schrift.Bold = f.bold();
         schrift.Italic = f.italic();
         Aendern([&schrift](clsTexte& t, clsText& text) { t.SchriftSetzen(text, schrift); });
@@ -163,7 +163,7 @@ frmText::frmText(frmMain& fenster, clsText& text)
         FarbeAnzeigen();
     });
     connect(palette, &QPushButton::clicked, this, [this] {
-        const QColor c = QColorDialog::getColor(QColor::fromRgb(QRgbAusFarbe(m_text.Font.Color)), this);
+        const QColor c = QColorDialog::getColor(QColor::fromRgb(QRgbAusFarbe(m_text.Font().Color)), this);
         if (!c.isValid())
             return;
         const uint32_t farbe = FarbeAusQColor(c.rgb());
@@ -208,7 +208,7 @@ void frmText::TextUebernehmen()
     if (m_geloescht)
         return;
     const QString neu = MitCRLF(txtText->toPlainText());
-    if (neu == m_text.Text)
+    if (neu == m_text.Text())
         return;
     Aendern([&neu](clsTexte& t, clsText& text) { t.TextSetzen(text, neu); });
 }

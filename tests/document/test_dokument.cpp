@@ -82,11 +82,11 @@ TEST(Dokument, TexteWerdenBenanntGefundenUndUmgeordnet)
     clsTexte texte;
     clsText* t1 = texte.Add();
     EXPECT_EQ(t1->Name(), QStringLiteral("Text1"));
-    EXPECT_EQ(t1->Text, QStringLiteral("Neuer Text"));
-    EXPECT_EQ(t1->Font, clsFont());
-    EXPECT_FALSE(t1->Transparent);
-    EXPECT_EQ(t1->x2, 10);
-    EXPECT_EQ(t1->y2, 10);
+    EXPECT_EQ(t1->Text(), QStringLiteral("Neuer Text"));
+    EXPECT_EQ(t1->Font(), clsFont());
+    EXPECT_FALSE(t1->Transparent());
+    EXPECT_EQ(t1->x2(), 10);
+    EXPECT_EQ(t1->y2(), 10);
 
     // Replace of the only text: position 1 keeps it, others change nothing.
     texte.Replace(QStringLiteral("Text1"), 1);

@@ -157,15 +157,13 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     }
 
     clsText* t1 = d.Texte().Add();
-    t1->Text = QStringLiteral("Überschrift <Karte>\r\n2. Zeile");
-    t1->x1 = 100;
-    t1->y1 = 50;
-    t1->Transparent = true;
-    t1->Font = clsFont{QStringLiteral("Arial"), 14, true, false, false, false, 0x123456};
+    t1->SetText(QStringLiteral("Überschrift <Karte>\r\n2. Zeile"));
+    t1->SetRahmen(100, 50, t1->x2(), t1->y2());
+    t1->SetTransparent(true);
+    t1->SetFont(clsFont{QStringLiteral("Arial"), 14, true, false, false, false, 0x123456});
     clsText* t2 = d.Texte().Add();
-    t2->Text = QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n");
-    t2->x1 = -20;
-    t2->y1 = 700;
+    t2->SetText(QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n"));
+    t2->SetRahmen(-20, 700, t2->x2(), t2->y2());
 
     // Links (without autostart, so that opening reads nothing else).
     daten.SchreibQuelle(QStringLiteral("C:\\Daten\\umsatz.csv"), QStringLiteral("\t"), 2, 3, 4);

@@ -110,9 +110,9 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     EXPECT_EQ(neu->Layern().Item(2)->AnzGrenzen(), 1);
 
     ASSERT_EQ(neu->Texte().Count(), 2);
-    EXPECT_EQ(neu->Texte().Item(1)->Text, QStringLiteral("Überschrift <Karte>\r\n2. Zeile"));
-    EXPECT_EQ(neu->Texte().Item(2)->Text, QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n"));
-    EXPECT_EQ(neu->Texte().Item(1)->Font, d.Texte().Item(1)->Font);
+    EXPECT_EQ(neu->Texte().Item(1)->Text(), QStringLiteral("Überschrift <Karte>\r\n2. Zeile"));
+    EXPECT_EQ(neu->Texte().Item(2)->Text(), QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n"));
+    EXPECT_EQ(neu->Texte().Item(1)->Font(), d.Texte().Item(1)->Font());
 
     ASSERT_EQ(neu->Orte().Count(), 3);
     for (int i = 1; i <= 3; ++i) {

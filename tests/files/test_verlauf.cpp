@@ -60,7 +60,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Text einfügen",
          [](clsDokument& d, int i) {
-             d.Texte().Add()->Text = QStringLiteral("Notiz Nr. %1 <Ä>").arg(i);
+             d.Texte().Add()->SetText(QStringLiteral("Notiz Nr. %1 <Ä>").arg(i));
              d.Bearbeitet(QStringLiteral("Text einfügen"));
          }},
         {"Verschieben",
@@ -200,7 +200,7 @@ TEST(Verlauf, AeltesteSchritteFallenBeiDenGrenzenWeg)
             QString neu(300000, QChar(u'a'));
             for (QChar& c : neu)
                 c = QChar(u'a' + static_cast<char16_t>(zufall() % 26));
-            text->Text = neu;
+            text->SetText(neu);
             d.Bearbeitet(QStringLiteral("Text %1").arg(i));
             v.Abschliessen();
             zustaende.push_back(DokumentText(d));

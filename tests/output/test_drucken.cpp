@@ -63,10 +63,11 @@ struct Seitenumgebung
             k->Rahmen = true;
         }
         clsText* t = Dok->Texte().Add();
-        t->Text = QStringLiteral("Vertriebsgebiete");
-        t->Font.Size = 24;
-        t->x1 = 40;
-        t->y1 = 30;
+        t->SetText(QStringLiteral("Vertriebsgebiete"));
+        clsFont schrift = t->Font();
+        schrift.Size = 24;
+        t->SetFont(schrift);
+        t->SetRahmen(40, 30, t->x2(), t->y2());
         Dok->View().SetTyp(1);
     }
 };

@@ -326,10 +326,11 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
     seite->x2 = 400;
     seite->y2 = 300;
     clsText* t = u.Dok->Texte().Add();
-    t->Text = QStringLiteral("Stand: #datum#");
-    t->Font.Size = 12;
-    t->x1 = 10;
-    t->y1 = 10;
+    t->SetText(QStringLiteral("Stand: #datum#"));
+    clsFont schrift = t->Font();
+    schrift.Size = 12;
+    t->SetFont(schrift);
+    t->SetRahmen(10, 10, t->x2(), t->y2());
     const QImage deckend = DokumentAlsBild(*u.Dok, QSize(400, 300));
     // The frame follows the text with today's date in it.
     QImage messbild = QtZeichenflaeche::NeuesBild(10, 10);
@@ -338,11 +339,11 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
     s.Groesse = 12;
     mess.SetzeSchrift(s);
     const QString erwartet = QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    EXPECT_NEAR(t->x2, 10 + mess.TextBreite(erwartet), 1.0);
+    EXPECT_NEAR(t->x2(), 10 + mess.TextBreite(erwartet), 1.0);
     // Behind an opaque text the map is covered white, a transparent one lets it show.
-    const QPoint innen(t->x1 + 1, t->y1 + 1);
+    const QPoint innen(t->x1() + 1, t->y1() + 1);
     EXPECT_EQ(Farbe(deckend, innen), kWeiss);
-    t->Transparent = true;
+    t->SetTransparent(true);
     const QImage durchsichtig = DokumentAlsBild(*u.Dok, QSize(400, 300));
     EXPECT_NE(Farbe(durchsichtig, innen), kWeiss);
 }

@@ -22,19 +22,19 @@ TEST(Textdialog, UebernimmtTextFarbeUndHintergrund)
     frmText d(*u.F, *t);
     d.txtText->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
     d.TextUebernehmen();
-    EXPECT_EQ(t->Text, QStringLiteral("Zeile 1\r\nZeile 2"));
+    EXPECT_EQ(t->Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
     EXPECT_TRUE(u.Dok().Geaendert());
 
     d.txtFarbe->clear();
     QTest::keyClicks(d.txtFarbe, QStringLiteral("00ff00"));
     EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("00FF00")) << "typed letters become capitals";
     d.FarbeUebernehmen();
-    EXPECT_EQ(t->Font.Color, 0x00FF00u);
+    EXPECT_EQ(t->Font().Color, 0x00FF00u);
     d.chkTransparent->setChecked(true);
-    EXPECT_TRUE(t->Transparent);
+    EXPECT_TRUE(t->Transparent());
 
     d.ZeichenAnhaengen(0xE4); // "ä" in Windows-1252
-    EXPECT_TRUE(t->Text.endsWith(QStringLiteral("ä")));
+    EXPECT_TRUE(t->Text().endsWith(QStringLiteral("ä")));
 
     d.TextLoeschen();
     EXPECT_EQ(u.Dok().Texte().Count(), 0);

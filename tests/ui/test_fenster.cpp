@@ -426,17 +426,16 @@ TEST(Werkzeug, TextImSeitenlayoutVerschieben)
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     clsText* t = u.Dok().Texte().Add();
-    t->Text = QStringLiteral("Umsatz 2026");
-    t->x1 = 500;
-    t->y1 = 40;
+    t->SetText(QStringLiteral("Umsatz 2026"));
+    t->SetRahmen(500, 40, t->x2(), t->y2());
     u.F->Neuzeichnen();
-    ASSERT_GT(t->x2, t->x1) << "the drawing fits the frame to the text";
+    ASSERT_GT(t->x2(), t->x1()) << "the drawing fits the frame to the text";
     const double z = u.F->Anzeigezoom();
-    const QPoint p(RundenInt((t->x1 + 3) * z), RundenInt((t->y1 + 3) * z));
+    const QPoint p(RundenInt((t->x1() + 3) * z), RundenInt((t->y1() + 3) * z));
     u.Drag(p, p + QPoint(-40, 50));
     EXPECT_EQ(u.App->ActiveText(), t);
-    EXPECT_EQ(t->x1, 500 + RundenInt(-40 / z));
-    EXPECT_EQ(t->y1, 40 + RundenInt(50 / z));
+    EXPECT_EQ(t->x1(), 500 + RundenInt(-40 / z));
+    EXPECT_EQ(t->y1(), 40 + RundenInt(50 / z));
 }
 
 TEST(Werkzeug, TextwerkzeugLegtEinenTextAnUndEndet)
@@ -450,8 +449,8 @@ TEST(Werkzeug, TextwerkzeugLegtEinenTextAnUndEndet)
     u.Klick(QPoint(300, 400));
     ASSERT_EQ(u.Dok().Texte().Count(), 1);
     const clsText* t = u.Dok().Texte().Item(1);
-    EXPECT_EQ(t->Font.Size, 28);
-    EXPECT_EQ(t->x1, RundenInt(300 / u.F->Anzeigezoom()));
+    EXPECT_EQ(t->Font().Size, 28);
+    EXPECT_EQ(t->x1(), RundenInt(300 / u.F->Anzeigezoom()));
     EXPECT_EQ(u.App->ActiveText(), t);
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(u.F->Werkzeug(), QString());

@@ -44,7 +44,7 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         GeskriptetMeldungen m;
         clsApp app(karte.Ordner(), m);
         clsDokument* dok = app.Dokumente().Add(true, QString());
-        dok->Texte().Add()->Text = QStringLiteral("Aus der Vorlage");
+        dok->Texte().Add()->SetText(QStringLiteral("Aus der Vorlage"));
         ASSERT_TRUE(DokumentSpeichern(*dok, standard, m));
     }
     QTemporaryDir dir;
@@ -85,7 +85,7 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->Filename, dok->Name);
         ASSERT_GE(dok->Texte().Count(), 1);
-        EXPECT_EQ(dok->Texte().Item(1)->Text, QStringLiteral("Aus der Vorlage"));
+        EXPECT_EQ(dok->Texte().Item(1)->Text(), QStringLiteral("Aus der Vorlage"));
         EXPECT_FALSE(dok->Geaendert());
     }
     // Nothing was created for the missing file, in the template folder or elsewhere.

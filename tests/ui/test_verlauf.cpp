@@ -30,7 +30,7 @@ struct Verlaufsfenster : Fensterumgebung
     // An edit as a command makes it, then the event loop runs once.
     void TextEinfuegen(const QString& text, const QString& name = QStringLiteral("Text einfügen"))
     {
-        Dok().Texte().Add()->Text = text;
+        Dok().Texte().Add()->SetText(text);
         Dok().Bearbeitet(name);
         QCoreApplication::processEvents();
     }

@@ -101,7 +101,7 @@ void Verlauf(Bildauftrag& a)
     VerlaufsbefehleAnbinden(*u.F);
     for (const char* name : {"Gebiet ändern", "PLZ-Daten einlesen", "Fahne verschieben", "Vertriebsgebiete berechnen",
                              "Karteneinstellungen", "Gebietsbezeichnung verschieben", "Text einfügen"}) {
-        u.Dok().Texte().Add()->Text = QString::fromUtf8(name);
+        u.Dok().Texte().Add()->SetText(QString::fromUtf8(name));
         u.Dok().Bearbeitet(QString::fromUtf8(name));
         QCoreApplication::processEvents();
     }
