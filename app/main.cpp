@@ -1,12 +1,15 @@
 // Start of the program: reads the command line and starts the window, or
 // refuses what must not be opened. The print, bitmap and export modes (/P, /B, /E) run
-// without any window and so create no widget application.
+// without any window and so create no widget application; help, version and
+// unknown switches are answered before any application object exists.
 
 #include "core/Einstellungen.h"
+#include "core/Kommandozeile.h"
 #include "core/Zahlformat.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "application/Befehlszeilenausgabe.h"
+#include "application/Programmort.h"
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Verlaufsbefehle.h"
@@ -30,6 +33,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -46,6 +50,44 @@ QStringList Argumente(int argc, char* argv[])
     return argumente;
 }
 
+// The program folder (next to the executable, or the installed shared
+// folder) and the user's settings, whose folders of an installed program
+// point into the user's own data folder.
+Programmort ProgrammortDesProgramms()
+{
+    return ProgrammortFinden(QCoreApplication::applicationDirPath());
+}
+
+std::unique_ptr<Einstellungen> BenutzerEinstellungen(const Programmort& ort)
+{
+    std::unique_ptr<Einstellungen> einstellungen = Einstellungen::Benutzer();
+    BenutzerordnerEinrichten(ort, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), *einstellungen);
+    return einstellungen;
+}
+
+// Help, version and unknown switches; -1 when the program starts.
+int AufrufBeantworten(const QStringList& argumente)
+{
+    const Aufrufpruefung aufruf = AufrufPruefen(argumente);
+    switch (aufruf.Art) {
+    case Aufrufart::Programm:
+        return -1;
+    case Aufrufart::Hilfe:
+        std::fputs(Aufrufhilfe().toLocal8Bit().constData(), stdout);
+        return 0;
+    case Aufrufart::Version:
+        std::fputs((Versionstext() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return 0;
+    case Aufrufart::Unbekannt: {
+        const QString zeile =
+            QCoreApplication::translate("Befehlszeile", "mapora: unbekannter Schalter \"%1\"").arg(aufruf.Schalter);
+        std::fputs((zeile + QStringLiteral("\n\n") + Aufrufhilfe()).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    }
+    return -1;
+}
+
 int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
 {
     // Printing and bitmaps need no display: without a chosen platform the
@@ -56,11 +98,11 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
     KonsolenMeldungen meldungen;
     // The same settings as the window (symbol folder, default country, ...),
     // so that the output matches what the user sees there.
+    const Programmort ort = ProgrammortDesProgramms();
     if (auftrag.Modus == QLatin1String("/E"))
-        return BefehlszeilenExport(QCoreApplication::applicationDirPath(), auftrag.Dateien, meldungen,
-                                   Einstellungen::Benutzer());
-    return BefehlszeilenAusgabe(QCoreApplication::applicationDirPath(), auftrag.Modus == QLatin1String("/P"),
-                                auftrag.Dateien, meldungen, Einstellungen::Benutzer());
+        return BefehlszeilenExport(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
+    return BefehlszeilenAusgabe(ort.Ordner, auftrag.Modus == QLatin1String("/P"), auftrag.Dateien, meldungen,
+                                BenutzerEinstellungen(ort));
 }
 
 }
@@ -70,8 +112,11 @@ int main(int argc, char* argv[])
     DeutschesZahlformatSetzen();
     QCoreApplication::setApplicationName(QStringLiteral("Mapora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MAPORA_VERSION));
+    const QStringList argumente = Argumente(argc, argv);
+    if (const int status = AufrufBeantworten(argumente); status >= 0)
+        return status;
     KonsolenMeldungen konsole;
-    const Startauftrag auftrag = StartauftragLesen(Argumente(argc, argv), &konsole);
+    const Startauftrag auftrag = StartauftragLesen(argumente, &konsole);
     if (auftrag.OhneFenster())
         return OhneFenster(argc, argv, auftrag);
 
@@ -81,7 +126,8 @@ int main(int argc, char* argv[])
     if (CachedateiAbgelehnt(auftrag, meldungen))
         return 1;
 
-    clsApp anw(QCoreApplication::applicationDirPath(), meldungen, Einstellungen::Benutzer());
+    const Programmort ort = ProgrammortDesProgramms();
+    clsApp anw(ort.Ordner, meldungen, BenutzerEinstellungen(ort));
     frmMain::Startoptionen optionen;
     optionen.DateiGesperrt = auftrag.DateiGesperrt;
     optionen.NurAnzeige = auftrag.NurAnzeige;

@@ -83,3 +83,89 @@ QString Befehlsargumente::Befehlszeile() const
         teile << QLatin1Char('"') + QString(datei).remove(u'"') + QLatin1Char('"');
     return teile.join(u' ');
 }
+
+// ---------------------------------------------------------------- help, version, unknown switches
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Befehlszeile", text);
+}
+}
+
+bool SchalterBekannt(const QString& schalter)
+{
+    static const QStringList bekannt = {QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"),
+                                        QStringLiteral("/B"),  QStringLiteral("/E"),  QStringLiteral("/Y"),
+                                        QStringLiteral("/Z"),  QStringLiteral("/F3"), QStringLiteral("/F4"),
+                                        QStringLiteral("/F6"), QStringLiteral("/F7")};
+    return bekannt.contains(schalter.toUpper());
+}
+
+Aufrufpruefung AufrufPruefen(const QStringList& argumente)
+{
+    for (const QString& argument : argumente) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return {Aufrufart::Hilfe, argument};
+        if (argument == QLatin1String("--version"))
+            return {Aufrufart::Version, argument};
+        if (argument.size() > 1 && argument.startsWith(u'-'))
+            return {Aufrufart::Unbekannt, argument};
+        // The first file argument ends the switches; "/a/b.vkr" is a file.
+        if (!IstSchalterArgument(argument))
+            break;
+        for (const QString& teil : argument.split(u'/', Qt::SkipEmptyParts)) {
+            const QString schalter = QLatin1Char('/') + teil;
+            if (!SchalterBekannt(schalter))
+                return {Aufrufart::Unbekannt, schalter};
+        }
+    }
+    return {};
+}
+
+QString Versionstext()
+{
+    return QStringLiteral("Mapora ") + QStringLiteral(MAPORA_VERSION);
+}
+
+QString Aufrufhilfe()
+{
+    return tr("Aufruf: mapora [/D | /N | /P | /B | /E] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
+              "       mapora --help | -h | --version\n"
+              "\n"
+              "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
+              "\n"
+              "Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln):\n"
+              "  (keiner)          neues Dokument aus der Standardvorlage\n"
+              "  /D Datei, Datei   öffnet das Dokument (eine .vkl-Datei als Layer eines\n"
+              "                    neuen Dokuments)\n"
+              "  /N Datei          öffnet die Datei als neues, unbenanntes Dokument\n"
+              "  /P Datei          druckt das Dokument auf dem Drucker seiner Seite und endet\n"
+              "  /B Datei [Ziel]   schreibt das Bild des Dokuments und endet: neben das Dokument\n"
+              "                    als .bmp oder nach Ziel (nur .bmp oder .png)\n"
+              "  /E Datei Ziel     exportiert das Dokument und endet; die Endung des Ziels wählt\n"
+              "                    den Export (siehe unten)\n"
+              "  /Y                Dateibefehle gesperrt\n"
+              "  /Z                nur anzeigen (schließt /Y ein)\n"
+              "  /F3, /F4, /F6, /F7\n"
+              "                    öffnet nach dem Start die Suche, die Karteneinstellungen,\n"
+              "                    den Gebietseditor oder den Dateneditor\n"
+              "  -h, --help        zeigt diese Hilfe und endet\n"
+              "  --version         zeigt Name und Version und endet\n"
+              "\n"
+              "Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei\n"
+              "wird ersetzt):\n"
+              "  .pdf              die Seite wie gedruckt, als PDF-Datei\n"
+              "  .html, .htm       das Bild mit anklickbaren Gebieten; das Bild daneben als .bmp\n"
+              "  .geojson          die Gebiete als GeoJSON (WGS84)\n"
+              "  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten\n"
+              "  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste\n"
+              "\n"
+              "/P, /B und /E brauchen keinen Bildschirm. Exit-Status:\n"
+              "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
+              "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
+              "     eine unbekannte Endung, Drucken oder Schreiben misslungen\n"
+              "  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter\n"
+              "  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz\n"
+              "Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.\n");
+}

@@ -37,3 +37,37 @@ struct Befehlsargumente
     // a file name and a name with blanks stays one.
     QString Befehlszeile() const;
 };
+
+// ---------------------------------------------------------------- help, version, unknown switches
+// Read before any application object exists, so that they answer without a
+// display.
+
+enum class Aufrufart {
+    Programm,  // start as the switches say
+    Hilfe,     // "--help" or "-h": the usage on standard output, status 0
+    Version,   // "--version": name and version on standard output, status 0
+    Unbekannt, // a switch the program does not know: the usage on standard error, status 2
+};
+
+struct Aufrufpruefung
+{
+    Aufrufart Art = Aufrufart::Programm;
+    QString Schalter; // the unknown switch as given
+};
+
+// Looks at the leading switch arguments (those before the first file
+// argument): "--help", "-h", "--version", the switches of the program
+// ("/D", "/F4", ... in any case, also written together as "/D/F4") and
+// anything else starting with "-" or being a switch such as "/X". The first
+// that is help, version or unknown decides.
+Aufrufpruefung AufrufPruefen(const QStringList& argumente);
+
+// Whether one switch ("/F4", "/d") is one of the program's.
+bool SchalterBekannt(const QString& schalter);
+
+// The usage in German: switches, targets of /E and the exit status of the
+// modes without a window. Ends with a line break.
+QString Aufrufhilfe();
+
+// "Mapora " and the version, without a line break.
+QString Versionstext();

@@ -15,6 +15,7 @@ PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth clang-format
   gdal-bin python3-shapely python3-matplotlib chromium
+  dpkg-dev file lintian desktop-file-utils
 )
 
 missing=()

@@ -84,6 +84,39 @@ TEST(Kommandozeile, ArgumenteWieSieDieShellUebergibt)
     }
 }
 
+TEST(Kommandozeile, HilfeVersionUndUnbekannteSchalter)
+{
+    const struct
+    {
+        QStringList argumente;
+        Aufrufart art;
+        const char* schalter;
+    } faelle[] = {
+        {{}, Aufrufart::Programm, ""},
+        {{"/D/F4", "/a/b.vkr"}, Aufrufart::Programm, ""},
+        {{"/b", "plan.vkr", "plan.png"}, Aufrufart::Programm, ""},
+        {{"/z", "/y", "/f7"}, Aufrufart::Programm, ""},
+        {{"--help"}, Aufrufart::Hilfe, "--help"},
+        {{"/B", "-h"}, Aufrufart::Hilfe, "-h"},
+        {{"--version", "--gibtsnicht"}, Aufrufart::Version, "--version"},
+        {{"--gibtsnicht", "--help"}, Aufrufart::Unbekannt, "--gibtsnicht"},
+        {{"-x", "plan.vkr"}, Aufrufart::Unbekannt, "-x"},
+        {{"/X"}, Aufrufart::Unbekannt, "/X"},
+        {{"/D/F5", "plan.vkr"}, Aufrufart::Unbekannt, "/F5"},
+        {{"/P", "/Q", "plan.vkr"}, Aufrufart::Unbekannt, "/Q"},
+        // After the first file every argument is a file, as the shell gave it.
+        {{"plan.vkr", "--help"}, Aufrufart::Programm, ""},
+        {{"/B", "plan.vkr", "/X"}, Aufrufart::Programm, ""},
+        {{"-"}, Aufrufart::Programm, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u'|').toStdString());
+        const Aufrufpruefung a = AufrufPruefen(f.argumente);
+        EXPECT_EQ(a.Art, f.art);
+        EXPECT_EQ(a.Schalter, QString::fromUtf8(f.schalter));
+    }
+}
+
 // The program run on a document that ends too early: printing, the bitmap
 // and the exports would show part of the document as if it were whole, so
 // they give nothing and end with an error.
@@ -215,4 +248,59 @@ TEST(KommandozeileProgramm, BitmapMitBeschaedigterKartendateiEndetMitFehler)
     EXPECT_GT(lauf.Status, 0) << "a status a script sees as failure";
     EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("ist beschädigt"))) << lauf.Fehlerausgabe.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(arbeit.path()).filePath(QStringLiteral("plan.png"))));
+}
+
+// Help, version and an unknown switch from the real program. They need no
+// display: the platform named here cannot start, so any application object
+// would end the program abnormally.
+TEST(KommandozeileProgramm, HilfeVersionUndUnbekannterSchalter)
+{
+    const QString hilfe = QStringLiteral("Aufruf: mapora");
+    const struct
+    {
+        QStringList Argumente;
+        int Status;
+        const char* Ausgabe;  // the start of standard output (all of it when Ausgabe2 is empty)
+        const char* Fehler;   // part of standard error
+        const char* Ausgabe2; // a further part of the output
+    } faelle[] = {
+        {{"--help"}, 0, "Aufruf: mapora", "", ".plz.geojson"},
+        {{"-h"}, 0, "Aufruf: mapora", "", "Exit-Status"},
+        {{"--version"}, 0, "Mapora " MAPORA_VERSION "\n", "", ""},
+        {{"--hilfe"}, 2, "", "mapora: unbekannter Schalter \"--hilfe\"", ""},
+        {{"/X", "plan.vkr"}, 2, "", "unbekannter Schalter \"/X\"", ""},
+        {{"/D/F5", "plan.vkr"}, 2, "", "unbekannter Schalter \"/F5\"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Argumente.join(u' ').toStdString());
+        QTemporaryDir leer;
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), leer.path());
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(MAPORA_PROGRAMM), f.Argumente);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString ausgabe = QString::fromUtf8(p.readAllStandardOutput());
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << fehler.toStdString();
+        EXPECT_EQ(p.exitCode(), f.Status) << fehler.toStdString();
+        if (f.Status == 0) {
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+            if (*f.Ausgabe2 == 0) {
+                EXPECT_EQ(ausgabe, QString::fromUtf8(f.Ausgabe));
+            } else {
+                EXPECT_TRUE(ausgabe.startsWith(QString::fromUtf8(f.Ausgabe))) << ausgabe.toStdString();
+                EXPECT_TRUE(ausgabe.contains(QString::fromUtf8(f.Ausgabe2)));
+            }
+        } else {
+            // The usage goes to standard error, after the switch it did not know.
+            EXPECT_TRUE(ausgabe.isEmpty()) << ausgabe.toStdString();
+            EXPECT_TRUE(fehler.startsWith(QStringLiteral("mapora: unbekannter Schalter"))) << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.Fehler))) << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(hilfe));
+        }
+    }
 }
