@@ -27,7 +27,8 @@ Flaechenwahl::Flaechenwahl(Hauptfenster& fenster, const QString& name, Uebergabe
 bool Flaechenwahl::Losgelassen(const Mausereignis&)
 {
     QString text;
-    const int flaeche = F.Anw.ActiveKarte() ? F.FlaecheUnter(F.Druckpunkt().x(), F.Druckpunkt().y(), text) : 0;
+    const QPoint d = F.Druckpunkt();
+    const int flaeche = F.Anw.ActiveKarte() ? F.FlaecheUnter(d.x(), d.y(), text) : 0;
     if (flaeche > 0) {
         const Flaeche& fl = F.Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
         m_uebergabe(fl, F.Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer()),
@@ -79,9 +80,8 @@ bool Gebietswahl::Losgelassen(const Mausereignis&)
     m_an = false;
     F.OverlayLoeschen();
     clsKarte* karte = F.Anw.ActiveKarte();
-    if (!karte
-        || !m_dialog.GebieteAusKarte(*karte, F.Anzeigezoom(), F.Zugpunkt().x(), F.Zugpunkt().y(), F.Druckpunkt().x(),
-                                     F.Druckpunkt().y()))
+    const QPoint d = F.Druckpunkt(), c = F.Zugpunkt();
+    if (!karte || !m_dialog.GebieteAusKarte(*karte, F.Anzeigezoom(), c.x(), c.y(), d.x(), d.y()))
         F.Neuzeichnen();
     return true;
 }
@@ -143,11 +143,11 @@ public:
             m_ziehen = false;
             // A click on a point only selects it: it is not moved onto its pixel.
             const bool einfuegen = (m.Umschalt & 1) != 0;
-            if (einfuegen || RundenInt(m.x) != F.Druckpunkt().x() || RundenInt(m.y) != F.Druckpunkt().y())
+            if (einfuegen || QPoint(RundenInt(m.x), RundenInt(m.y)) != F.Druckpunkt())
                 m_dialog.KartenpunktZiehen(m.x, m.y, einfuegen);
         } else if ((m.Umschalt & 2) != 0) {
             m_dialog.KarteNeu(F.Druckpunkt().x(), F.Druckpunkt().y(), m.x, m.y);
-        } else if (!m_dialog.KarteAuswaehlen(F.Druckpunkt().x(), F.Druckpunkt().y())) {
+        } else if (const QPoint d = F.Druckpunkt(); !m_dialog.KarteAuswaehlen(d.x(), d.y())) {
             F.WerkzeugSetzen(nullptr);
         }
         return true;
