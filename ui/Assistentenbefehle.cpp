@@ -1,20 +1,20 @@
 #include "ui/Assistentenbefehle.h"
 
 #include "application/clsApp.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 #include "ui/frmVorwahlen.h"
 #include "ui/frmZweistellig.h"
 
 namespace {
 
 template <class Dialog>
-void Oeffnen(frmMain& f)
+void Oeffnen(Hauptfenster& f)
 {
     if (!f.Anw.ActiveDokument())
         return;
     Dialog* dialog = nullptr;
     // A closed one may still wait for its deletion.
-    for (Dialog* d : f.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (Dialog* d : f.Widget()->findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (d->isVisible())
             dialog = d;
     }
@@ -30,10 +30,10 @@ void Oeffnen(frmMain& f)
 
 } // namespace
 
-void AssistentenbefehleAnbinden(frmMain& f)
+void AssistentenbefehleAnbinden(Hauptfenster& f)
 {
     f.BefehlAnbinden(
-        QStringLiteral("Zweistellig"), [&f] { Oeffnen<frmZweistellig>(f); }, &frmMain::Befehlslage::MitDokument);
+        QStringLiteral("Zweistellig"), [&f] { Oeffnen<frmZweistellig>(f); }, &Hauptfenster::Befehlslage::MitDokument);
     f.BefehlAnbinden(
-        QStringLiteral("Telefonnummern"), [&f] { Oeffnen<frmVorwahlen>(f); }, &frmMain::Befehlslage::MitDokument);
+        QStringLiteral("Telefonnummern"), [&f] { Oeffnen<frmVorwahlen>(f); }, &Hauptfenster::Befehlslage::MitDokument);
 }

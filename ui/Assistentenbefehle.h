@@ -4,6 +4,6 @@
 // window's file and editing commands while they are open; a second call
 // brings the open one forward.
 
-class frmMain;
+class Hauptfenster;
 
-void AssistentenbefehleAnbinden(frmMain& fenster);
+void AssistentenbefehleAnbinden(Hauptfenster& fenster);

@@ -10,13 +10,14 @@
 #include "territories/clsGebiete.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmKarteBearbeiten.h"
-#include "ui/frmMain.h"
+#include "ui/Ansichtsflaeche.h"
+#include "ui/Hauptfenster.h"
 
 #include <QApplication>
 
 // ---------------------------------------------------------------- areas
 
-Flaechenwahl::Flaechenwahl(frmMain& fenster, const QString& name, Uebergabe uebergabe)
+Flaechenwahl::Flaechenwahl(Hauptfenster& fenster, const QString& name, Uebergabe uebergabe)
     : Kartenwerkzeug(fenster)
     , m_name(name)
     , m_uebergabe(std::move(uebergabe))
@@ -26,7 +27,8 @@ Flaechenwahl::Flaechenwahl(frmMain& fenster, const QString& name, Uebergabe uebe
 bool Flaechenwahl::Losgelassen(const Mausereignis&)
 {
     QString text;
-    const int flaeche = F.Anw.ActiveKarte() ? F.FlaecheUnter(F.xd(), F.yd(), text) : 0;
+    const QPoint d = F.Druckpunkt();
+    const int flaeche = F.Anw.ActiveKarte() ? F.FlaecheUnter(d.x(), d.y(), text) : 0;
     if (flaeche > 0) {
         const Flaeche& fl = F.Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
         m_uebergabe(fl, F.Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer()),
@@ -37,7 +39,7 @@ bool Flaechenwahl::Losgelassen(const Mausereignis&)
 
 // ---------------------------------------------------------------- territories
 
-Gebietswahl::Gebietswahl(frmMain& fenster, frmGebieteBearbeiten& dialog)
+Gebietswahl::Gebietswahl(Hauptfenster& fenster, frmGebieteBearbeiten& dialog)
     : Kartenwerkzeug(fenster)
     , m_dialog(dialog)
 {
@@ -76,9 +78,10 @@ bool Gebietswahl::Losgelassen(const Mausereignis&)
     if (!m_an)
         return false;
     m_an = false;
-    F.picAnsicht->OverlayLoeschen();
+    F.OverlayLoeschen();
     clsKarte* karte = F.Anw.ActiveKarte();
-    if (!karte || !m_dialog.GebieteAusKarte(*karte, F.Anzeigezoom(), F.xc(), F.yc(), F.xd(), F.yd()))
+    const QPoint d = F.Druckpunkt(), c = F.Zugpunkt();
+    if (!karte || !m_dialog.GebieteAusKarte(*karte, F.Anzeigezoom(), c.x(), c.y(), d.x(), d.y()))
         F.Neuzeichnen();
     return true;
 }
@@ -103,7 +106,7 @@ namespace {
 class Kartenpflegeauswahl : public Kartenwerkzeug
 {
 public:
-    Kartenpflegeauswahl(frmMain& fenster, frmKarteBearbeiten& dialog)
+    Kartenpflegeauswahl(Hauptfenster& fenster, frmKarteBearbeiten& dialog)
         : Kartenwerkzeug(fenster)
         , m_dialog(dialog)
     {
@@ -128,7 +131,7 @@ public:
         }
         Overlay o;
         o.Rahmen.push_back(QRect(RundenInt(m.x) - 3, RundenInt(m.y) - 3, 7, 7));
-        F.picAnsicht->SetzeOverlay(o);
+        F.OverlaySetzen(o);
         return true;
     }
     bool Losgelassen(const Mausereignis& m) override
@@ -136,15 +139,15 @@ public:
         if (!Bearbeitung())
             return true;
         if (m_ziehen) {
-            F.picAnsicht->OverlayLoeschen();
+            F.OverlayLoeschen();
             m_ziehen = false;
             // A click on a point only selects it: it is not moved onto its pixel.
             const bool einfuegen = (m.Umschalt & 1) != 0;
-            if (einfuegen || RundenInt(m.x) != F.xd() || RundenInt(m.y) != F.yd())
+            if (einfuegen || QPoint(RundenInt(m.x), RundenInt(m.y)) != F.Druckpunkt())
                 m_dialog.KartenpunktZiehen(m.x, m.y, einfuegen);
         } else if ((m.Umschalt & 2) != 0) {
-            m_dialog.KarteNeu(F.xd(), F.yd(), m.x, m.y);
-        } else if (!m_dialog.KarteAuswaehlen(F.xd(), F.yd())) {
+            m_dialog.KarteNeu(F.Druckpunkt().x(), F.Druckpunkt().y(), m.x, m.y);
+        } else if (const QPoint d = F.Druckpunkt(); !m_dialog.KarteAuswaehlen(d.x(), d.y())) {
             F.WerkzeugSetzen(nullptr);
         }
         return true;
@@ -163,7 +166,7 @@ private:
 
 } // namespace
 
-Kartenpflege::Kartenpflege(frmMain& fenster, frmKarteBearbeiten& dialog)
+Kartenpflege::Kartenpflege(Hauptfenster& fenster, frmKarteBearbeiten& dialog)
     : Kartenwerkzeug(fenster)
     , m_dialog(dialog)
 {

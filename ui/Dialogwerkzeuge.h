@@ -3,7 +3,7 @@
 // area for the city-name and PLZ data dialogs, the selection rectangle of
 // the territory editor, and the point and object selection of the map
 // maintenance tool. Each belongs to its dialog, which hands it to the
-// window with frmMain::WerkzeugAnmelden.
+// window with Hauptfenster::WerkzeugAnmelden.
 
 #include "ui/Kartenwerkzeug.h"
 
@@ -20,7 +20,7 @@ public:
     // The area, its postal code and country short name as shown, and its tooltip text.
     using Uebergabe =
         std::function<void(const Flaeche& flaeche, const QString& plz, const QString& land, const QString& text)>;
-    Flaechenwahl(frmMain& fenster, const QString& name, Uebergabe uebergabe);
+    Flaechenwahl(Hauptfenster& fenster, const QString& name, Uebergabe uebergabe);
     QString Name() const override { return m_name; }
     bool Losgelassen(const Mausereignis& m) override;
 
@@ -35,7 +35,7 @@ private:
 class Gebietswahl : public Kartenwerkzeug
 {
 public:
-    Gebietswahl(frmMain& fenster, frmGebieteBearbeiten& dialog);
+    Gebietswahl(Hauptfenster& fenster, frmGebieteBearbeiten& dialog);
     QString Name() const override;
     bool Gedrueckt(const Mausereignis& m) override;
     bool Bewegt(const Mausereignis& m) override;
@@ -53,7 +53,7 @@ private:
 class Kartenpflege : public Kartenwerkzeug
 {
 public:
-    Kartenpflege(frmMain& fenster, frmKarteBearbeiten& dialog);
+    Kartenpflege(Hauptfenster& fenster, frmKarteBearbeiten& dialog);
     QString Name() const override { return QStringLiteral("Karte"); }
     bool Gedrueckt(const Mausereignis& m) override;
 

@@ -3,7 +3,7 @@
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Dreischrittdialog::Dreischrittdialog(frmMain& fenster, const QString& titel, const QString& kommentar,
+Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel, const QString& kommentar,
                                      const QString& schritt1, const QString& schritt2, const QString& schritt3)
-    : QDialog(&fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
 {
     setWindowTitle(titel);
@@ -94,7 +94,7 @@ void Dreischrittdialog::showEvent(QShowEvent* e)
     };
     Command1->setEnabled(m_befehlSchritt1.isEmpty() || frei(m_befehlSchritt1));
     Command2->setEnabled(frei(QStringLiteral("DatenEinlesen")));
-    const QRect haupt = m_fenster.frameGeometry();
+    const QRect haupt = m_fenster.Widget()->frameGeometry();
     QRect r = frameGeometry();
     r.moveCenter(haupt.center());
     move(r.topLeft());

@@ -11,7 +11,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class Hauptfenster;
 
 class Dreischrittdialog : public QDialog
 {
@@ -27,7 +27,7 @@ public:
     QPushButton* cmdSchliessen = nullptr;
 
 protected:
-    Dreischrittdialog(frmMain& fenster, const QString& titel, const QString& kommentar, const QString& schritt1,
+    Dreischrittdialog(Hauptfenster& fenster, const QString& titel, const QString& kommentar, const QString& schritt1,
                       const QString& schritt2, const QString& schritt3);
 
     // "PLZ-Daten einlesen...": the main window's data import with the
@@ -40,7 +40,7 @@ protected:
 
     void showEvent(QShowEvent* e) override;
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     // The main window's command that step 1 runs, if any: steps that run a
     // command are enabled only while it is (for example no new document
     // while file commands are off), checked whenever the dialog is shown.

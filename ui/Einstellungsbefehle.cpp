@@ -2,10 +2,10 @@
 
 #include "application/clsApp.h"
 #include "ui/frmDetails.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 #include "ui/frmOptionen.h"
 
-void EinstellungsbefehleAnbinden(frmMain& f)
+void EinstellungsbefehleAnbinden(Hauptfenster& f)
 {
     f.Dialoge.Karteneinstellungen = [&f](const QString& tab) {
         if (!f.Anw.ActiveDokument() || !f.Anw.ActiveKarte())
@@ -15,6 +15,6 @@ void EinstellungsbefehleAnbinden(frmMain& f)
     };
     f.BefehlAnbinden(
         QStringLiteral("Einstellungen"), [&f] { ShowOptionen(f, QStringLiteral("Allgemein")); },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
     f.MenuesAktualisieren();
 }

@@ -3,6 +3,6 @@
 // opened by other dialogs on a given tab, and by /F4 after start) and
 // "Einstellungen..." of the Extras menu.
 
-class frmMain;
+class Hauptfenster;
 
-void EinstellungsbefehleAnbinden(frmMain& fenster);
+void EinstellungsbefehleAnbinden(Hauptfenster& fenster);

@@ -3,15 +3,15 @@
 #include "application/clsApp.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 namespace {
 
 // The open dialog of that kind; a closed one may wait for its deletion.
 template <class Dialog>
-Dialog* Offen(frmMain& f)
+Dialog* Offen(Hauptfenster& f)
 {
-    for (Dialog* d : f.findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (Dialog* d : f.Widget()->findChildren<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (d->isVisible())
             return d;
     }
@@ -20,7 +20,7 @@ Dialog* Offen(frmMain& f)
 
 // Both dialogs are modeless and lock the window's file and editing
 // commands while they are open; a second call brings the open one forward.
-frmGebieteBearbeiten* Bearbeiten(frmMain& f)
+frmGebieteBearbeiten* Bearbeiten(Hauptfenster& f)
 {
     if (!f.Anw.ActiveDokument() || !f.Anw.ActiveKarte())
         return nullptr;
@@ -37,7 +37,7 @@ frmGebieteBearbeiten* Bearbeiten(frmMain& f)
     return dialog;
 }
 
-void Berechnen(frmMain& f)
+void Berechnen(Hauptfenster& f)
 {
     if (!f.Anw.ActiveDokument())
         return;
@@ -53,12 +53,12 @@ void Berechnen(frmMain& f)
 
 } // namespace
 
-void GebietsbefehleAnbinden(frmMain& f)
+void GebietsbefehleAnbinden(Hauptfenster& f)
 {
     f.BefehlAnbinden(
-        QStringLiteral("GebieteBearbeiten"), [&f] { Bearbeiten(f); }, &frmMain::Befehlslage::MitDokument);
+        QStringLiteral("GebieteBearbeiten"), [&f] { Bearbeiten(f); }, &Hauptfenster::Befehlslage::MitDokument);
     f.BefehlAnbinden(
-        QStringLiteral("GebieteBerechnen"), [&f] { Berechnen(f); }, &frmMain::Befehlslage::MitDokument);
+        QStringLiteral("GebieteBerechnen"), [&f] { Berechnen(f); }, &Hauptfenster::Befehlslage::MitDokument);
     f.Dialoge.Gebietseditor = [&f](int position) {
         if (frmGebieteBearbeiten* d = Bearbeiten(f))
             d->GebietAuswaehlen(position);

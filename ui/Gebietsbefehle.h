@@ -3,6 +3,6 @@
 // berechnen..." and "PLZ-Bereiche bearbeiten..." (F6), and the territory
 // editor opened from a territory label.
 
-class frmMain;
+class Hauptfenster;
 
-void GebietsbefehleAnbinden(frmMain& fenster);
+void GebietsbefehleAnbinden(Hauptfenster& fenster);

@@ -2,7 +2,7 @@
 
 #include "application/clsApp.h"
 #include "document/Suche.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,8 +82,8 @@ QString Lesen(const QString& datei)
 class F1Filter : public QObject
 {
 public:
-    explicit F1Filter(frmMain& fenster)
-        : QObject(&fenster)
+    explicit F1Filter(Hauptfenster& fenster)
+        : QObject(fenster.Widget())
         , m_fenster(fenster)
     {
     }
@@ -94,14 +94,14 @@ protected:
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
             return false;
         auto* widget = qobject_cast<QWidget*>(objekt);
-        if (!widget || widget->window() == &m_fenster || qobject_cast<frmHilfe*>(widget->window()))
+        if (!widget || widget->window() == m_fenster.Widget() || qobject_cast<frmHilfe*>(widget->window()))
             return false;
         HilfeOeffnen(m_fenster, Hilfethema(widget));
         return true;
     }
 
 private:
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
 };
 
 } // namespace
@@ -253,13 +253,13 @@ QString frmHilfe::Thema() const
     return datei.endsWith(QLatin1String(".html")) ? datei.chopped(5) : datei;
 }
 
-frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema)
+frmHilfe* HilfeOeffnen(Hauptfenster& fenster, const QString& thema)
 {
     // A modal dialog blocks every other window: the help then belongs to
     // the dialog in front, so that it can be read and scrolled beside it.
     QWidget* eltern = QApplication::activeModalWidget();
     if (!eltern)
-        eltern = &fenster;
+        eltern = fenster.Widget();
     frmHilfe* hilfe = eltern->findChild<frmHilfe*>(QString(), Qt::FindDirectChildrenOnly);
     if (!hilfe)
         hilfe = new frmHilfe(QDir(fenster.Anw.Programmordner()).filePath(QStringLiteral("Hilfe")), eltern);
@@ -270,10 +270,10 @@ frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema)
     return hilfe;
 }
 
-void HilfeAnbinden(frmMain& fenster)
+void HilfeAnbinden(Hauptfenster& fenster)
 {
     qApp->installEventFilter(new F1Filter(fenster));
     fenster.BefehlAnbinden(
         QStringLiteral("Inhalt"), [&fenster] { HilfeOeffnen(fenster, kStartseite); },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
 }

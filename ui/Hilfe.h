@@ -11,7 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextBrowser;
-class frmMain;
+class Hauptfenster;
 
 // Names the help topic of a window or dialog (the page "<thema>.html").
 void HilfethemaSetzen(QWidget* fenster, const QString& thema);
@@ -60,7 +60,7 @@ private:
 
 // Binds "Inhalt" (F1) and the F1 key in every dialog; the help window
 // closes with the main window.
-void HilfeAnbinden(frmMain& fenster);
+void HilfeAnbinden(Hauptfenster& fenster);
 // The help window of the main window, opened on a topic (for tests and
 // other commands); null before HilfeAnbinden.
-frmHilfe* HilfeOeffnen(frmMain& fenster, const QString& thema);
+frmHilfe* HilfeOeffnen(Hauptfenster& fenster, const QString& thema);

@@ -6,7 +6,7 @@
 #include "map/clsLayern.h"
 #include "ui/Farbfeld.h"
 #include "ui/frmDetails.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "core/Zahlen.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>

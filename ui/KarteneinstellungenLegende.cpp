@@ -11,7 +11,7 @@
 #include "flags/Symbole.h"
 #include "territories/clsGebiete.h"
 #include "ui/Farbfeld.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "core/Zahlformat.h"
 #include "ui/Farbfeld.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -19,12 +19,12 @@ class Farbfeld;
 class QCheckBox;
 class QLineEdit;
 class clsDokument;
-class frmMain;
+class Hauptfenster;
 
 // The state of the dialog every page works on.
 struct Karteneinstellungen
 {
-    frmMain& Fenster;
+    Hauptfenster& Fenster;
     clsDokument& Dok;
     clsKarte& Karte;
     // The font chooser of the dialog.

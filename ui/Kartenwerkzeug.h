@@ -9,7 +9,7 @@
 
 #include <QString>
 
-class frmMain;
+class Hauptfenster;
 
 // One mouse event on the drawing surface: button (left 1, right 2),
 // modifiers (Shift 1, Ctrl 2), position in surface pixels.
@@ -24,7 +24,7 @@ struct Mausereignis
 class Kartenwerkzeug
 {
 public:
-    explicit Kartenwerkzeug(frmMain& fenster)
+    explicit Kartenwerkzeug(Hauptfenster& fenster)
         : F(fenster)
     {
     }
@@ -69,5 +69,5 @@ public:
     virtual void GebietsbezeichnungGeklickt(int position) { (void)position; }
 
 protected:
-    frmMain& F;
+    Hauptfenster& F;
 };

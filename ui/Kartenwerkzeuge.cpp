@@ -14,14 +14,28 @@
 
 namespace {
 
+// The window's own tools reach its drawing and drag state, which dialogs do not see.
+class Fensterwerkzeug : public Kartenwerkzeug
+{
+public:
+    explicit Fensterwerkzeug(frmMain& f)
+        : Kartenwerkzeug(f)
+        , F(f)
+    {
+    }
+
+protected:
+    frmMain& F;
+};
+
 // ---------------------------------------------------------------- toolbar tools
 
 // A tool that stays on until it is ended; the pointer shows the tooltips.
-class Dauerwerkzeug : public Kartenwerkzeug
+class Dauerwerkzeug : public Fensterwerkzeug
 {
 public:
     Dauerwerkzeug(frmMain& f, const char* name, const char* tipp)
-        : Kartenwerkzeug(f)
+        : Fensterwerkzeug(f)
         , m_name(name)
         , m_tipp(tipp)
     {
@@ -49,11 +63,11 @@ private:
     const char* m_tipp;
 };
 
-class Lupe : public Kartenwerkzeug
+class Lupe : public Fensterwerkzeug
 {
 public:
     Lupe(frmMain& f, bool einmalig)
-        : Kartenwerkzeug(f)
+        : Fensterwerkzeug(f)
         , m_einmalig(einmalig)
     {
     }
@@ -190,10 +204,10 @@ public:
 
 // A drag started by a press; it ends with the release. Under "/Z" only
 // the hand may move anything.
-class Zug : public Kartenwerkzeug
+class Zug : public Fensterwerkzeug
 {
 public:
-    using Kartenwerkzeug::Kartenwerkzeug;
+    using Fensterwerkzeug::Fensterwerkzeug;
     bool Gedrueckt(const Mausereignis&) override { return true; }
     bool Bewegt(const Mausereignis& m) override
     {

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class frmMain;
+
 // A toolbar tool by its name: "Lupe", "Fahne", "Text", "Messpunkt",
 // "Ortsbezeichnungen"; null for any other name.
 std::unique_ptr<Kartenwerkzeug> Werkzeugleiste(frmMain& fenster, const QString& name);

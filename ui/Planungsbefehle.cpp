@@ -5,10 +5,10 @@
 #include "flags/clsFahnen.h"
 #include "ui/frmEinzugsbereich.h"
 #include "ui/frmFahne.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 #include "ui/frmVertriebsgebiete.h"
 
-void PlanungsbefehleAnbinden(frmMain& f)
+void PlanungsbefehleAnbinden(Hauptfenster& f)
 {
     f.Dialoge.Fahne = [&f](int fahne) {
         // A flag added just before the editor opens is its last new one.
@@ -24,7 +24,7 @@ void PlanungsbefehleAnbinden(frmMain& f)
             frmEinzugsbereich dialog(f);
             dialog.exec();
         },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
     f.BefehlAnbinden(
         QStringLiteral("Vertriebsgebiete"),
         [&f] {
@@ -33,5 +33,5 @@ void PlanungsbefehleAnbinden(frmMain& f)
             frmVertriebsgebiete dialog(f);
             dialog.exec();
         },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
 }

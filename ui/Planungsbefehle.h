@@ -3,6 +3,6 @@
 // tool and "Fahne bearbeiten...", "Einzugsgebiete einzeichnen..." and
 // "Vertriebsgebiete berechnen...".
 
-class frmMain;
+class Hauptfenster;
 
-void PlanungsbefehleAnbinden(frmMain& fenster);
+void PlanungsbefehleAnbinden(Hauptfenster& fenster);

@@ -2,7 +2,7 @@
 
 #include "core/Einstellungen.h"
 #include "application/clsApp.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -279,15 +279,16 @@ bool Tippfenster::eventFilter(QObject* objekt, QEvent* e)
     return false;
 }
 
-Tippfenster* TippsAnbinden(frmMain& fenster)
+Tippfenster* TippsAnbinden(Hauptfenster& fenster)
 {
-    auto* tipp = new Tippfenster(fenster.Anw.Einstellungsspeicher(), &fenster);
+    auto* tipp = new Tippfenster(fenster.Anw.Einstellungsspeicher(), fenster.Widget());
     tipp->Freihalten = [&fenster] { return fenster.SichtbareKartenteile(); };
     // Once the new document is laid out and drawn.
-    QObject::connect(&fenster, &frmMain::DokumentGewechselt, tipp, &Tippfenster::NeuPlatzieren, Qt::QueuedConnection);
+    fenster.BeiDokumentwechsel(
+        tipp, [tipp] { tipp->NeuPlatzieren(); }, Qt::QueuedConnection);
     fenster.Dialoge.Tipp = [tipp](const QString& titel) { tipp->TippZeigen(titel); };
     fenster.BefehlAnbinden(
         QStringLiteral("Direkthilfe"), [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); },
-        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+        [](const Hauptfenster::Befehlslage& l) { return !l.NurAnzeige; });
     return tipp;
 }

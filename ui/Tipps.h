@@ -14,7 +14,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class Einstellungen;
-class frmMain;
+class Hauptfenster;
 
 // The text of a tip; keys without one get the text that says so.
 QString Tipptext(const QString& titel);
@@ -54,4 +54,4 @@ private:
 
 // Puts the tip panel into the main window: every tip the window asks for,
 // "Direkthilfe..." and the tips at the start.
-Tippfenster* TippsAnbinden(frmMain& fenster);
+Tippfenster* TippsAnbinden(Hauptfenster& fenster);

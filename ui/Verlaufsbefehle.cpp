@@ -5,7 +5,7 @@
 #include "document/clsKarte.h"
 #include "files/clsVerlauf.h"
 #include "render/Zeichenbereich.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 #include "ui/frmVerlauf.h"
 
 #include <QAction>
@@ -15,14 +15,14 @@
 
 namespace {
 
-clsVerlauf* AktiverVerlauf(frmMain& f)
+clsVerlauf* AktiverVerlauf(Hauptfenster& f)
 {
     clsDokument* dok = f.Anw.ActiveDokument();
     return dok ? &clsVerlauf::Von(*dok) : nullptr;
 }
 
 // Menu texts with the step's name, enabling of menu entries and buttons.
-void Anzeigen(frmMain& f)
+void Anzeigen(Hauptfenster& f)
 {
     clsVerlauf* v = AktiverVerlauf(f);
     const QStringList zurueck = v ? v->RueckgaengigNamen() : QStringList();
@@ -49,14 +49,14 @@ void Anzeigen(frmMain& f)
         a->setEnabled(v != nullptr);
 }
 
-void NachSprung(frmMain& f)
+void NachSprung(Hauptfenster& f)
 {
     f.Neuzeichnen();
     f.MenuesAktualisieren();
     Anzeigen(f);
 }
 
-void Schritt(frmMain& f, bool zurueck)
+void Schritt(Hauptfenster& f, bool zurueck)
 {
     clsVerlauf* v = AktiverVerlauf(f);
     if (!v)
@@ -78,19 +78,19 @@ void Schritt(frmMain& f, bool zurueck)
     NachSprung(f);
 }
 
-void VerlaufZeigen(frmMain& f)
+void VerlaufZeigen(Hauptfenster& f)
 {
     clsVerlauf* v = AktiverVerlauf(f);
     if (!v)
         return;
     frmVerlauf dialog(
-        *v, [&f] { NachSprung(f); }, &f);
+        *v, [&f] { NachSprung(f); }, f.Widget());
     dialog.exec();
 }
 
 }
 
-void VerlaufsbefehleAnbinden(frmMain& f)
+void VerlaufsbefehleAnbinden(Hauptfenster& f)
 {
     if (QAction* a = f.Befehl(QStringLiteral("Wiederholen")))
         a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -106,9 +106,9 @@ void VerlaufsbefehleAnbinden(frmMain& f)
     auto wechsel = [&f, verbindung] {
         QObject::disconnect(*verbindung);
         if (clsVerlauf* v = AktiverVerlauf(f))
-            *verbindung = QObject::connect(v, &clsVerlauf::Geaendert, &f, [&f] { Anzeigen(f); });
+            *verbindung = QObject::connect(v, &clsVerlauf::Geaendert, f.Widget(), [&f] { Anzeigen(f); });
         Anzeigen(f);
     };
-    QObject::connect(&f, &frmMain::DokumentGewechselt, &f, wechsel);
+    f.BeiDokumentwechsel(f.Widget(), wechsel);
     wechsel();
 }

@@ -4,6 +4,6 @@
 // text, their toolbar buttons, and "Verlauf...". Each document gets its
 // history when it first becomes the active one.
 
-class frmMain;
+class Hauptfenster;
 
-void VerlaufsbefehleAnbinden(frmMain& fenster);
+void VerlaufsbefehleAnbinden(Hauptfenster& fenster);

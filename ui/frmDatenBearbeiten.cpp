@@ -10,7 +10,7 @@
 #include "import/Datenbearbeitung.h"
 #include "import/Feldregeln.h"
 #include "map/clsKartenDef.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,8 +30,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
-    : QDialog(&fenster)
+frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_werkzeug(
           fenster, QStringLiteral("Daten"),
@@ -184,7 +184,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(frmMain& fenster)
 
     // Beside the main window: at two thirds of the screen's width, vertically centred.
     adjustSize();
-    if (const QScreen* schirm = m_fenster.screen()) {
+    if (const QScreen* schirm = m_fenster.Widget()->screen()) {
         const QRect r = schirm->availableGeometry();
         const int x = std::clamp(r.left() + r.width() * 2 / 3, r.left(), std::max(r.left(), r.right() - width()));
         move(x, r.top() + std::max(0, (r.height() - height()) / 2));

@@ -15,13 +15,13 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+class Hauptfenster;
 
 class frmDatenBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmDatenBearbeiten(frmMain& fenster);
+    explicit frmDatenBearbeiten(Hauptfenster& fenster);
     ~frmDatenBearbeiten() override;
 
     // A click on an area: its country short name and postal code as shown.
@@ -70,7 +70,7 @@ private:
     void AnzeigeAendern();
     void Neu();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     Flaechenwahl m_werkzeug;
     bool m_fuellen = false;
     bool m_suchen = false; // the typed code selects its entry

@@ -10,7 +10,7 @@
 #include "ui/KarteneinstellungenLayout.h"
 #include "ui/KarteneinstellungenLegende.h"
 #include "ui/Schriftwahl.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -48,8 +48,8 @@ QString frmDetails::DateinameKuerzen(const QString& pfad, int limit)
     return name;
 }
 
-frmDetails::frmDetails(frmMain& fenster, const QString& strTab)
-    : QDialog(&fenster)
+frmDetails::frmDetails(Hauptfenster& fenster, const QString& strTab)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
 {
     clsDokument& dok = *fenster.Anw.ActiveDokument();

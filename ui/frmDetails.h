@@ -25,7 +25,7 @@ class KarteneinstellungenSeite;
 class Karteneinstellungssitzung;
 class QPushButton;
 class QTabWidget;
-class frmMain;
+class Hauptfenster;
 struct Karteneinstellungen;
 
 class frmDetails : public QDialog
@@ -35,7 +35,7 @@ public:
     // Fills the controls from the active map view and its document; opens
     // on the tab of that name, the first one when it is empty or unknown.
     // There must be an active map view.
-    explicit frmDetails(frmMain& fenster, const QString& strTab = QString());
+    explicit frmDetails(Hauptfenster& fenster, const QString& strTab = QString());
     ~frmDetails() override;
 
     // Names of the tabs in their order.
@@ -60,7 +60,7 @@ public slots:
 private:
     void Sperren();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     std::unique_ptr<Karteneinstellungen> m_e;
     std::unique_ptr<Karteneinstellungssitzung> m_sitzung;
     QTabWidget* m_register = nullptr;

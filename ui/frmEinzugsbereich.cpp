@@ -7,7 +7,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "planning/Umkreise.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -23,8 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster)
-    : QDialog(&fenster)
+frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
 {
     setWindowTitle(tr("Einzugsgebiete einzeichnen"));
@@ -104,7 +104,8 @@ frmEinzugsbereich::frmEinzugsbereich(frmMain& fenster)
     GesamtAnzeigen();
 
     adjustSize();
-    if (const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* schirm = fenster.Widget()->screen() ? fenster.Widget()->screen()
+                                                           : QGuiApplication::primaryScreen()) {
         const QRect r = schirm->availableGeometry();
         const int x = std::min(r.left() + r.width() * 2 / 3 - width() / 2, r.right() - width());
         move(std::max(x, r.left()), r.top() + (r.height() - height()) / 2);

@@ -10,13 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class Hauptfenster;
 
 class frmEinzugsbereich : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmEinzugsbereich(frmMain& fenster);
+    explicit frmEinzugsbereich(Hauptfenster& fenster);
 
     // "Jetzt berechnen...": false when there was nothing to compute or the
     // user declined.
@@ -38,6 +38,6 @@ protected:
 private:
     void GesamtAnzeigen();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     bool m_berechnet = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/frmFahne.h"
 
+#include "core/Meldungen.h"
 #include "core/Zahlen.h"
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
@@ -15,7 +16,7 @@
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
 #include "ui/Reglername.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -107,8 +108,8 @@ QString Symbolname(const QString& eintrag)
 
 } // namespace
 
-frmFahne::frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
-    : QDialog(&fenster)
+frmFahne::frmFahne(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnzeige)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_dok(*fenster.Anw.ActiveDokument())
     , m_fahne(fahne)
@@ -124,7 +125,8 @@ frmFahne::frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
     m_laden = false;
 
     adjustSize();
-    if (const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* schirm = fenster.Widget()->screen() ? fenster.Widget()->screen()
+                                                           : QGuiApplication::primaryScreen()) {
         const QRect r = schirm->availableGeometry();
         const int x = std::min(r.left() + r.width() * 2 / 3 - width() / 2, r.right() - width());
         move(std::max(x, r.left()), r.top() + (r.height() - height()) / 2);
@@ -133,7 +135,7 @@ frmFahne::frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
 
 frmFahne::~frmFahne() = default;
 
-void frmFahne::Bearbeiten(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige)
+void frmFahne::Bearbeiten(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnzeige)
 {
     clsDokument* dok = fenster.Anw.ActiveDokument();
     if (!dok || fahne < 1 || fahne > dok->Fahnen().Count())

@@ -31,17 +31,17 @@ class QTabWidget;
 class QWidget;
 class Symbolspeicher;
 class clsDokument;
-class frmMain;
+class Hauptfenster;
 
 class frmFahne : public QDialog
 {
     Q_OBJECT
 public:
-    frmFahne(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige = false);
+    frmFahne(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnzeige = false);
     ~frmFahne() override;
 
     // Opens the editor modally for flag `fahne` of the active document.
-    static void Bearbeiten(frmMain& fenster, int fahne, bool neueFahne, bool nurAnzeige);
+    static void Bearbeiten(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnzeige);
 
     // "Fahne löschen".
     void FahneLoeschen();
@@ -132,7 +132,7 @@ private:
     QPushButton* cmdAbbrechen = nullptr;
     QPushButton* cmdLoeschen = nullptr;
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     clsDokument& m_dok;
     int m_fahne;
     bool m_neu;

@@ -15,7 +15,7 @@
 #include "territories/clsGebiete.h"
 #include "ui/Schriftwahl.h"
 #include "ui/frmAuswahl.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -68,8 +68,8 @@ private:
 
 } // namespace
 
-frmGebieteBearbeiten::frmGebieteBearbeiten(frmMain& fenster)
-    : QDialog(&fenster)
+frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_werkzeug(fenster, *this)
 {

@@ -20,14 +20,14 @@ class QPlainTextEdit;
 class QPushButton;
 class clsDokument;
 class clsKarte;
-class frmMain;
+class Hauptfenster;
 struct Zuordnungsaenderung;
 
 class frmGebieteBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmGebieteBearbeiten(frmMain& fenster);
+    explicit frmGebieteBearbeiten(Hauptfenster& fenster);
     ~frmGebieteBearbeiten() override;
 
     // A rectangle (or a click, press equal to release) on the map view, in
@@ -115,7 +115,7 @@ private:
     static int NummerDerZeile(const QString& zeile);
     QString Zeile(int nr) const;
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     Gebietswahl m_werkzeug;
     QString m_bereiche;
     QString m_alteGebiete;

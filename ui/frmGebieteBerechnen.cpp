@@ -8,7 +8,7 @@
 #include "map/clsKartenDef.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -36,8 +36,8 @@ QColor Farbe(uint32_t f)
 
 } // namespace
 
-frmGebieteBerechnen::frmGebieteBerechnen(frmMain& fenster)
-    : QDialog(&fenster)
+frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
 {
     setWindowTitle(tr("Länder und PLZ-Bereiche berechnen"));

@@ -13,13 +13,13 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+class Hauptfenster;
 
 class frmGebieteBerechnen : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmGebieteBerechnen(frmMain& fenster);
+    explicit frmGebieteBerechnen(Hauptfenster& fenster);
 
     // "Jetzt neu berechnen...": n leading digits (0..3).
     void GebieteErstellen(int n);
@@ -41,6 +41,6 @@ protected:
 private:
     void FarbeZeigen();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     bool m_laden = false;
 };

@@ -4,7 +4,7 @@
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "ui/frmGebieteBearbeiten.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,8 +177,8 @@ QVariant GebietsbilanzModell::headerData(int abschnitt, Qt::Orientation richtung
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
 }
 
-frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster)
-    : QDockWidget(tr("Gebietsbilanz"), &fenster)
+frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
+    : QDockWidget(tr("Gebietsbilanz"), fenster.Widget())
     , m_fenster(fenster)
 {
     setObjectName(QStringLiteral("Gebietsbilanz"));
@@ -221,7 +221,7 @@ frmGebietsbilanz::frmGebietsbilanz(frmMain& fenster)
     connect(m_tabelle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { Doppelklick(i); });
     // Ctrl+C copies the whole table, not only the current cell.
     m_tabelle->installEventFilter(this);
-    connect(&fenster, &frmMain::DokumentGewechselt, this, [this] {
+    fenster.BeiDokumentwechsel(this, [this] {
         DokumentAnmelden();
         Vormerken();
     });
@@ -352,7 +352,7 @@ void frmGebietsbilanz::Geklickt(const QModelIndex& index)
         return;
     // As a click on a territory label: the open territory editor selects it.
     for (frmGebieteBearbeiten* d :
-         m_fenster.findChildren<frmGebieteBearbeiten*>(QString(), Qt::FindDirectChildrenOnly)) {
+         m_fenster.Widget()->findChildren<frmGebieteBearbeiten*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (d->isVisible())
             d->GebietAuswaehlen(position);
     }
@@ -369,10 +369,10 @@ void frmGebietsbilanz::Doppelklick(const QModelIndex& index)
         m_fenster.Dialoge.Gebietseditor(position);
 }
 
-frmGebietsbilanz* GebietsbilanzAnbinden(frmMain& fenster)
+frmGebietsbilanz* GebietsbilanzAnbinden(Hauptfenster& fenster)
 {
     auto* dock = new frmGebietsbilanz(fenster);
-    fenster.addDockWidget(Qt::RightDockWidgetArea, dock);
+    fenster.Andocken(*dock);
     dock->hide();
     QAction* umschalten = dock->toggleViewAction();
     umschalten->setText(QObject::tr("Gebiets&bilanz"));

@@ -16,7 +16,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class clsDokument;
-class frmMain;
+class Hauptfenster;
 
 // The figures as a table: the rows of the balance, then the total row.
 class GebietsbilanzModell : public QAbstractTableModel
@@ -45,7 +45,7 @@ class frmGebietsbilanz : public QDockWidget
 {
     Q_OBJECT
 public:
-    explicit frmGebietsbilanz(frmMain& fenster);
+    explicit frmGebietsbilanz(Hauptfenster& fenster);
 
     // Recomputes now (the listeners only note a change and recompute once
     // the events of the edit are done, and only while the table is shown).
@@ -73,7 +73,7 @@ private:
     void BreiteAnpassen();
     static constexpr int kNamensbreite = 100;
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     GebietsbilanzModell m_modell;
     QSortFilterProxyModel* m_sortiert = nullptr;
     QTableView* m_tabelle = nullptr;
@@ -87,4 +87,4 @@ private:
 
 // Creates the dock on the right of the window (hidden) and its entry
 // "Gebietsbilanz" in the View menu.
-frmGebietsbilanz* GebietsbilanzAnbinden(frmMain& fenster);
+frmGebietsbilanz* GebietsbilanzAnbinden(Hauptfenster& fenster);

@@ -2,7 +2,7 @@
 
 #include "core/Einstellungen.h"
 #include "ui/Adressen.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -89,7 +89,7 @@ void frmInfo::SchliessenNach(int ms)
     QTimer::singleShot(ms, this, &QDialog::accept);
 }
 
-void InfoAnbinden(frmMain& f)
+void InfoAnbinden(Hauptfenster& f)
 {
     auto oeffnen = [&f](const QUrl& url) {
         if (url.isValid())
@@ -98,23 +98,23 @@ void InfoAnbinden(frmMain& f)
     f.BefehlAnbinden(
         QStringLiteral("Info"),
         [&f, oeffnen] {
-            frmInfo d(&f);
+            frmInfo d(f.Widget());
             QObject::connect(d.lblMail, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
             QObject::connect(d.lblWeb, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
             d.exec();
         },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
     f.BefehlAnbinden(
         QStringLiteral("Homepage"), [oeffnen] { oeffnen(WebAdresse(Homepage())); },
-        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+        [](const Hauptfenster::Befehlslage& l) { return !l.NurAnzeige; });
     f.BefehlAnbinden(
         QStringLiteral("MailSchreiben"), [oeffnen] { oeffnen(MailAdresse(Supportadresse())); },
-        [](const frmMain::Befehlslage& l) { return !l.NurAnzeige; });
+        [](const Hauptfenster::Befehlslage& l) { return !l.NurAnzeige; });
 }
 
-void StartbildZeigen(frmMain& f)
+void StartbildZeigen(Hauptfenster& f)
 {
-    auto* d = new frmInfo(&f);
+    auto* d = new frmInfo(f.Widget());
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowModality(Qt::ApplicationModal);
     d->show();

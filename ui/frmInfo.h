@@ -6,7 +6,7 @@
 #include <QDialog>
 
 class QLabel;
-class frmMain;
+class Hauptfenster;
 
 // The program's web site and support address.
 QString Homepage();
@@ -28,6 +28,6 @@ public:
 
 // Binds "In&fo", "&Homepage anwählen..." and "&Mail schreiben..."; the
 // addresses open through the main window's safe opener.
-void InfoAnbinden(frmMain& fenster);
+void InfoAnbinden(Hauptfenster& fenster);
 // The start screen over the main window; it does not hold up the start.
-void StartbildZeigen(frmMain& fenster);
+void StartbildZeigen(Hauptfenster& fenster);

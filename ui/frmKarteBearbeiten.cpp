@@ -13,10 +13,11 @@
 #include "map/clsKartenDef.h"
 #include "map/clsOrte.h"
 #include "render/Bearbeitungsansicht.h"
+#include "render/KartenZeichnen.h"
 #include "render/Skalierung.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,11 +59,11 @@ int16_t Kurz(int32_t v)
 
 } // namespace
 
-frmKarteBearbeiten::frmKarteBearbeiten(frmMain& fenster)
-    : QDialog(&fenster)
+frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_werkzeug(fenster, *this)
-    , m_haken(&fenster.Haken)
+    , m_haken(&fenster.Zeichenhaken())
     , m_bearbeitung(fenster.Anw.Grundkarte())
 {
     setWindowTitle(tr("Karte bearbeiten"));
@@ -206,7 +207,7 @@ frmKarteBearbeiten::frmKarteBearbeiten(frmMain& fenster)
     connect(txtKategorie, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_bearbeitung.Klasse = std::clamp(t.toInt(), 1, 2); });
     // Another document ends the tool: its edit mode belongs to the old one.
-    connect(&m_fenster, &frmMain::DokumentGewechselt, this, &QWidget::close);
+    m_fenster.BeiDokumentwechsel(this, [this] { close(); });
 
     Laden();
 }
@@ -671,7 +672,7 @@ void frmKarteBearbeiten::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-void KartenbearbeitungAnbinden(frmMain& f)
+void KartenbearbeitungAnbinden(Hauptfenster& f)
 {
     // The settings switch may have been set since the menus were built.
     if (QAction* befehl = f.Befehl(QStringLiteral("KarteBearbeiten")))
@@ -695,12 +696,13 @@ void KartenbearbeitungAnbinden(frmMain& f)
             offen = dialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dok->SetEditModus(true);
-            f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
-                                           clsKarte&,
-                                           double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };
+            f.Zeichenhaken().Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
+                                                    clsKarte&, double) {
+                BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung());
+            };
             f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
             dialog->show();
             f.Neuzeichnen();
         },
-        &frmMain::Befehlslage::MitDokument);
+        &Hauptfenster::Befehlslage::MitDokument);
 }

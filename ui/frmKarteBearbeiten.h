@@ -16,14 +16,14 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class Hauptfenster;
 struct ZeichenHaken;
 
 class frmKarteBearbeiten : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmKarteBearbeiten(frmMain& fenster);
+    explicit frmKarteBearbeiten(Hauptfenster& fenster);
     ~frmKarteBearbeiten() override;
 
     // What its map tool "Karte" does (surface pixels). The number of the
@@ -106,7 +106,7 @@ private:
     void BilderAuflisten();
     void Beenden();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     Kartenpflege m_werkzeug;
     ZeichenHaken* m_haken; // the application's, outlives the window
     clsKartenbearbeitung m_bearbeitung;
@@ -116,4 +116,4 @@ private:
 
 // Binds "&Karte bearbeiten" of the Extras menu: sets the document's edit
 // mode and opens the tool (one at a time).
-void KartenbearbeitungAnbinden(frmMain& fenster);
+void KartenbearbeitungAnbinden(Hauptfenster& fenster);

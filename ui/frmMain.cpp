@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ int Leiste(const QWidget* w)
 
 frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     : QMainWindow(eltern)
-    , Anw(anw)
+    , Hauptfenster(anw)
     , Haken(FahnenHaken(anw))
     , m_optionen(optionen)
 {
@@ -658,4 +659,25 @@ void frmMain::closeEvent(QCloseEvent* e)
         m_dateiliste->DateilisteSpeichern();
     Anw.Quit();
     e->accept();
+}
+
+void frmMain::OverlaySetzen(const Overlay& overlay)
+{
+    picAnsicht->SetzeOverlay(overlay);
+}
+
+void frmMain::OverlayLoeschen()
+{
+    picAnsicht->OverlayLoeschen();
+}
+
+void frmMain::Andocken(QDockWidget& panel)
+{
+    addDockWidget(Qt::RightDockWidgetArea, &panel);
+}
+
+QMetaObject::Connection frmMain::BeiDokumentwechsel(QObject* empfaenger, std::function<void()> tun,
+                                                    Qt::ConnectionType art)
+{
+    return connect(this, &frmMain::DokumentGewechselt, empfaenger, std::move(tun), art);
 }

@@ -12,6 +12,7 @@
 #include "render/KartenZeichnen.h"
 #include "ui/Adressen.h"
 #include "ui/Ansichtsflaeche.h"
+#include "ui/Hauptfenster.h"
 #include "ui/Kartenwerkzeug.h"
 #include "ui/Symbole.h"
 
@@ -59,25 +60,6 @@ struct Dateidienst
     std::function<clsDokument*(clsApp&, const QString& datei)> Oeffnen;
 };
 
-// Dialogs other parts of the program contribute; an empty entry means the
-// command that opens it stays disabled.
-struct Fensterdialoge
-{
-    std::function<void(clsText&)> Text;                                // "Text bearbeiten", modal
-    std::function<void(int fahne)> Fahne;                              // flag editor, modal
-    std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
-    std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing
-    // File choice: title, start folder, filter ("Name (*.x)|*.x|..."), save
-    // or open; the empty text when cancelled.
-    std::function<QString(const QString& titel, const QString& ordner, const QString& filter, bool speichern)> Datei;
-    // The list of "Weitere Mailadressen..." / "Weitere URL...": the chosen entry or "".
-    std::function<QString(const QString& titel, const QStringList& eintraege)> Liste;
-    // The context menu; tests replace it to look at the menu without opening it.
-    std::function<void(QMenu&, const QPoint& global)> Kontextmenue;
-    // First-use tips by name; no tips without it.
-    std::function<void(const QString& tipp)> Tipp;
-};
-
 // Start flags of the command line.
 struct Fensteroptionen
 {
@@ -85,7 +67,7 @@ struct Fensteroptionen
     bool NurAnzeige = false;    // /Z: view only
 };
 
-class frmMain : public QMainWindow, private Mausempfaenger
+class frmMain : public QMainWindow, public Hauptfenster, private Mausempfaenger
 {
     Q_OBJECT
 public:
@@ -93,8 +75,6 @@ public:
 
     frmMain(clsApp& anw, Startoptionen optionen = Startoptionen(), QWidget* eltern = nullptr);
     ~frmMain() override;
-
-    clsApp& Anw;
 
     // ---- the operations other parts call
     void Neuzeichnen();
@@ -197,25 +177,10 @@ public:
     ZeichenHaken& Haken;
     Fahnendienst Fahnen;
     Dateidienst Dateidienste;
-    Fensterdialoge Dialoge;
     AdressOeffner Oeffner;
     // A command of a menu or the toolbar by its key; the handler makes it
     // available (commands without handler stay disabled).
     QAction* Befehl(const QString& schluessel) const { return m_befehle.value(schluessel); }
-    // What the enable rules of the commands look at, gathered once per update.
-    struct Befehlslage
-    {
-        const clsDokument* Dok = nullptr;
-        const clsKarte* Karte = nullptr;
-        bool Text = false;          // a free text is selected
-        bool Seitenlayout = false;  // the document shows its page layout
-        bool Gesperrt = false;      // a tool dialog locks the window
-        bool NurAnzeige = false;    // /Z
-        bool DateiGesperrt = false; // /Y
-        bool Drucker = false;       // a printer is installed
-        bool MitDokument() const { return Dok != nullptr; }
-    };
-    using Befehlsregel = std::function<bool(const Befehlslage&)>;
     // Binds the handler of a command and, when given, the rule that enables
     // it (checked on every MenuesAktualisieren); a command with a rule but
     // without a handler is disabled. A null handler unbinds, keeping the rule.
@@ -245,6 +210,18 @@ public:
     QMenu* Kontextmenue() const { return m_kontext; }
     // Opens an address of the context menu: only mailto:, http: and https:.
     bool AdresseOeffnen(const QUrl& url);
+
+    // ---- the rest of what dialogs use of the window (ui/Hauptfenster.h)
+    QWidget* Widget() override { return this; }
+    ZeichenHaken& Zeichenhaken() override { return Haken; }
+    QPoint Druckpunkt() const override { return {m_xd, m_yd}; }
+    QPoint Zugpunkt() const override { return {m_xc, m_yc}; }
+    void OverlaySetzen(const Overlay& overlay) override;
+    void OverlayLoeschen() override;
+    void DatenordnerSetzen(const QString& ordner) override { InitDirDaten = ordner; }
+    void Andocken(QDockWidget& panel) override;
+    QMetaObject::Connection BeiDokumentwechsel(QObject* empfaenger, std::function<void()> tun,
+                                               Qt::ConnectionType art = Qt::AutoConnection) override;
 
 signals:
     // The active document was replaced (the refresh timers start again).

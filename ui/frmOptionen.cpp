@@ -4,7 +4,7 @@
 #include "core/Vorlagenkopie.h"
 #include "application/clsApp.h"
 #include "ui/Farbfeld.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,9 +263,9 @@ void frmOptionen::Uebernehmen()
     o.Speichern();
 }
 
-void ShowOptionen(frmMain& fenster, const QString& tab)
+void ShowOptionen(Hauptfenster& fenster, const QString& tab)
 {
-    frmOptionen dialog(fenster.Anw, tab, &fenster);
+    frmOptionen dialog(fenster.Anw, tab, fenster.Widget());
     for (Farbfeld* f : dialog.txtFarbe) {
         f->Tipp = [&fenster] {
             if (fenster.Dialoge.Tipp)
@@ -276,7 +276,7 @@ void ShowOptionen(frmMain& fenster, const QString& tab)
         return;
     dialog.Uebernehmen();
     // The data folder counts from now on, whatever folder the last data file lay in.
-    fenster.InitDirDaten = fenster.Anw.Options().Datenverzeichnis();
+    fenster.DatenordnerSetzen(fenster.Anw.Options().Datenverzeichnis());
     fenster.MenuesAktualisieren();
     fenster.Neuzeichnen();
 }

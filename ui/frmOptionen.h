@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class clsApp;
-class frmMain;
+class Hauptfenster;
 
 // The platform's folder dialog (title "Wählen Sie das Verzeichnis:", folders
 // only); a chosen folder becomes the text of the field. wahl replaces the
@@ -75,4 +75,4 @@ private:
 
 // Opens the options dialog on a tab and applies the result after "OK".
 // Other dialogs open it on "Farben" for the territory colours.
-void ShowOptionen(frmMain& fenster, const QString& tab);
+void ShowOptionen(Hauptfenster& fenster, const QString& tab);

@@ -10,7 +10,7 @@
 #include "map/clsKartenDef.h"
 #include "map/Grundkarte.h"
 #include "map/clsOrte.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,8 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmOrte::frmOrte(frmMain& fenster)
-    : QDialog(&fenster)
+frmOrte::frmOrte(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_werkzeug(fenster, QStringLiteral("Orte"),
                  [this](const Flaeche& fl, const QString& plz, const QString& land, const QString& text) {

@@ -12,13 +12,13 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class frmMain;
+class Hauptfenster;
 
 class frmOrte : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmOrte(frmMain& fenster);
+    explicit frmOrte(Hauptfenster& fenster);
     ~frmOrte() override;
 
     // A click on an area: its label anchor (y already lowered by 4 map
@@ -55,7 +55,7 @@ private:
     void AnzeigeAktualisieren();
     bool Frage(const QString& text);
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     Flaechenwahl m_werkzeug;
     int m_x = 0;
     int m_y = 0;

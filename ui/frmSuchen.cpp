@@ -9,7 +9,7 @@
 #include "flags/Symbole.h"
 #include "flags/clsFahnen.h"
 #include "ui/Hilfe.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -251,7 +251,7 @@ void frmSuchen::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void SuchbefehlAnbinden(frmMain& f)
+void SuchbefehlAnbinden(Hauptfenster& f)
 {
     auto suchen = [&f] {
         clsDokument* dok = f.Anw.ActiveDokument();
@@ -265,7 +265,7 @@ void SuchbefehlAnbinden(frmMain& f)
         }
         if (f.Dialoge.Tipp)
             f.Dialoge.Tipp(QStringLiteral("Auf der Karte suchen"));
-        frmSuchen d(*dok, f.Anw.Einstellungsspeicher(), f.Anw.Options().Symbolverzeichnis(), &f);
+        frmSuchen d(*dok, f.Anw.Einstellungsspeicher(), f.Anw.Options().Symbolverzeichnis(), f.Widget());
         const bool ok = d.exec() == QDialog::Accepted;
         d.InsDokument(ok);
         clsKarte* karte = f.Anw.ActiveKarte();
@@ -281,7 +281,7 @@ void SuchbefehlAnbinden(frmMain& f)
             f.Neuzeichnen();
     };
     f.BefehlAnbinden(QStringLiteral("Suchen"), suchen,
-                     [](const frmMain::Befehlslage& l) { return l.Karte != nullptr; });
+                     [](const Hauptfenster::Befehlslage& l) { return l.Karte != nullptr; });
     f.BefehlAnbinden(QStringLiteral("Knopf:Fernglass"), suchen,
-                     [](const frmMain::Befehlslage& l) { return l.Karte != nullptr; });
+                     [](const Hauptfenster::Befehlslage& l) { return l.Karte != nullptr; });
 }

@@ -14,7 +14,7 @@ class QRadioButton;
 class QTimer;
 class Einstellungen;
 class clsDokument;
-class frmMain;
+class Hauptfenster;
 
 class frmSuchen : public QDialog
 {
@@ -62,4 +62,4 @@ private:
 // Binds "Suchen..." (F3, toolbar "Fernglass"): toggles the search; when
 // none is active, asks in the dialog, stores the search in the document and
 // goes to the first hit.
-void SuchbefehlAnbinden(frmMain& fenster);
+void SuchbefehlAnbinden(Hauptfenster& fenster);

@@ -5,7 +5,7 @@
 #include "data/Farben.h"
 #include "document/clsDokument.h"
 #include "render/QtZeichenflaeche.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -90,8 +90,8 @@ private:
 
 } // namespace
 
-frmText::frmText(frmMain& fenster, clsText& text)
-    : QDialog(&fenster)
+frmText::frmText(Hauptfenster& fenster, clsText& text)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_text(text)
 {

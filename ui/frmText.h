@@ -12,13 +12,13 @@ class QPlainTextEdit;
 class QWidget;
 class clsText;
 class clsTexte;
-class frmMain;
+class Hauptfenster;
 
 class frmText : public QDialog
 {
     Q_OBJECT
 public:
-    frmText(frmMain& fenster, clsText& text);
+    frmText(Hauptfenster& fenster, clsText& text);
 
     // Takes over a changed text (also done when the text box is left).
     void TextUebernehmen();
@@ -43,7 +43,7 @@ private:
     void Aendern(const std::function<void(clsTexte&, clsText&)>& aenderung);
     void FarbeAnzeigen();
 
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     clsText& m_text;
     bool m_farbeBearbeitet = false;
     bool m_geloescht = false;

@@ -4,7 +4,7 @@
 #include "core/clsOptions.h"
 #include "flags/Symbole.h"
 #include "ui/Hilfe.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -202,11 +202,11 @@ bool frmVertrieb::eventFilter(QObject* objekt, QEvent* e)
     return QDialog::eventFilter(objekt, e);
 }
 
-void VertriebsassistentAnbinden(frmMain& f)
+void VertriebsassistentAnbinden(Hauptfenster& f)
 {
     auto starten = [&f] {
-        frmVertrieb d(f.Anw.Options().Symbolverzeichnis(), &f);
-        if (const QScreen* schirm = f.screen()) {
+        frmVertrieb d(f.Anw.Options().Symbolverzeichnis(), f.Widget());
+        if (const QScreen* schirm = f.Widget()->screen()) {
             const QRect s = schirm->availableGeometry();
             d.move(std::min(s.width() * 2 / 3 - d.width() / 2, s.width() - d.width()), s.height() / 2 - d.height() / 2);
         }
@@ -244,7 +244,7 @@ void VertriebsassistentAnbinden(frmMain& f)
             break;
         }
     };
-    f.BefehlAnbinden(QStringLiteral("Vertriebsassistent"), starten, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(QStringLiteral("Vertriebsassistent"), starten, &Hauptfenster::Befehlslage::MitDokument);
     f.BefehlAnbinden(QStringLiteral("Knopf:Vertrieb"), starten,
-                     [](const frmMain::Befehlslage& l) { return l.Karte && !l.NurAnzeige; });
+                     [](const Hauptfenster::Befehlslage& l) { return l.Karte && !l.NurAnzeige; });
 }

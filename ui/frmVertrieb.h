@@ -10,7 +10,7 @@ class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
-class frmMain;
+class Hauptfenster;
 
 class frmVertrieb : public QDialog
 {
@@ -43,4 +43,4 @@ private:
 };
 
 // Binds "&Vertriebsassistent..." and the toolbar's "V": the chosen task's command starts after the dialog.
-void VertriebsassistentAnbinden(frmMain& fenster);
+void VertriebsassistentAnbinden(Hauptfenster& fenster);

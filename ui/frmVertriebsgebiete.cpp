@@ -10,7 +10,7 @@
 #include "planning/Umkreise.h"
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,8 +40,8 @@ bool GueltigeFarbe(const QString& text)
 
 } // namespace
 
-frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster)
-    : QDialog(&fenster)
+frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
+    : QDialog(fenster.Widget())
     , m_fenster(fenster)
 {
     setWindowTitle(tr("Vertriebsgebiete berechnen"));
@@ -141,7 +141,8 @@ frmVertriebsgebiete::frmVertriebsgebiete(frmMain& fenster)
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     adjustSize();
-    if (const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* schirm = fenster.Widget()->screen() ? fenster.Widget()->screen()
+                                                           : QGuiApplication::primaryScreen()) {
         const QRect r = schirm->availableGeometry();
         const int x = std::min(r.left() + r.width() * 2 / 3 - width() / 2, r.right() - width());
         move(std::max(x, r.left()), r.top() + (r.height() - height()) / 2);

@@ -12,13 +12,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+class Hauptfenster;
 
 class frmVertriebsgebiete : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmVertriebsgebiete(frmMain& fenster);
+    explicit frmVertriebsgebiete(Hauptfenster& fenster);
 
     // "Jetzt berechnen...": false when there are no flags.
     bool Berechnen();
@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
-    frmMain& m_fenster;
+    Hauptfenster& m_fenster;
     bool m_berechnet = false;
     uint32_t m_farbe = 0xFFFFFF; // the colour the field shows
     QString m_gebiete;

@@ -3,13 +3,13 @@
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "planning/Zweistellig.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
 
-frmVorwahlen::frmVorwahlen(frmMain& fenster)
+frmVorwahlen::frmVorwahlen(Hauptfenster& fenster)
     : Dreischrittdialog(
         fenster, tr("Vorwahlen"),
         tr("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von Telefonvorwahlen")

@@ -11,7 +11,7 @@ class frmVorwahlen : public Dreischrittdialog
 {
     Q_OBJECT
 public:
-    explicit frmVorwahlen(frmMain& fenster);
+    explicit frmVorwahlen(Hauptfenster& fenster);
 
     // "Vorwahl-Vorlage öffnen...": the main window's "Neues Diagramm...".
     void VorlageOeffnen();

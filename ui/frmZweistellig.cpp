@@ -3,11 +3,11 @@
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "planning/Zweistellig.h"
-#include "ui/frmMain.h"
+#include "ui/Hauptfenster.h"
 
 #include <QPushButton>
 
-frmZweistellig::frmZweistellig(frmMain& fenster)
+frmZweistellig::frmZweistellig(Hauptfenster& fenster)
     : Dreischrittdialog(
         fenster, tr("Zweistellige PLZ-Daten"),
         tr("Sie können mit diesem Assistenten PLZ-Daten einlesen und abbilden,")

@@ -11,7 +11,7 @@ class frmZweistellig : public Dreischrittdialog
 {
     Q_OBJECT
 public:
-    explicit frmZweistellig(frmMain& fenster);
+    explicit frmZweistellig(Hauptfenster& fenster);
 
     // "PLZ-Bereiche berechnen".
     void BereicheBerechnen();

@@ -1,7 +1,9 @@
 // The layers of the product code, checked on the source tree: every
 // #include "..." points down the layer table (or stays in its layer), and no
 // code below ui/ includes a Qt Widgets header. The same table stands in
-// docs/aufbau.md; a new folder has to be placed in both.
+// docs/aufbau.md; a new folder has to be placed in both. Within ui/ only
+// the main window's own files include ui/frmMain.h; dialogs and the other
+// windows know it through ui/Hauptfenster.h.
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +13,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -41,6 +46,19 @@ constexpr Schicht kSchichten[] = {
     {"app/", 11, "Start"},
 };
 constexpr int kFensterstufe = 10;
+
+// The main window's own files: its parts and the commands that work on its
+// picture, status and timers. Every other file of ui/ takes Hauptfenster&.
+constexpr const char* kHauptfensterdateien[] = {
+    "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",
+    "ui/Exportbefehle.cpp", "ui/Importbefehle.cpp",   "ui/Start.cpp",
+};
+
+bool GehoertZumHauptfenster(const QString& datei)
+{
+    return std::any_of(std::begin(kHauptfensterdateien), std::end(kHauptfensterdateien),
+                       [&](const char* p) { return datei.startsWith(QLatin1String(p)); });
+}
 
 const Schicht* SchichtVon(const QString& pfad)
 {
@@ -119,6 +137,9 @@ QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
                     fehler << ort
                                   + QStringLiteral(": %1 greift nach oben in %2")
                                         .arg(Beschreibung(*von), Beschreibung(*nach));
+                else if (ziel == QLatin1String("ui/frmMain.h") && von->Stufe == kFensterstufe
+                         && !GehoertZumHauptfenster(datei))
+                    fehler << ort + QStringLiteral(": nur ui/Hauptfenster.h, nicht das Hauptfenster selbst");
             }
         }
     }
@@ -173,4 +194,31 @@ TEST(Schichten, PruefungNenntDateiUndZeile)
         QStringLiteral("output/Druck.cpp:1: extras/Neu.h: Ordner steht in keiner Schicht"),
     };
     EXPECT_EQ(Verstoesse(w, widgets.path()).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
+}
+
+// Dialogs and the other windows know the main window only through its
+// interface; the window's own files and the start-up code above ui/ may
+// include it.
+TEST(Schichten, NurDasHauptfensterKenntFrmMain)
+{
+    QTemporaryDir baum;
+    ASSERT_TRUE(baum.isValid());
+    const QString w = baum.path();
+    const std::pair<const char*, const char*> dateien[] = {
+        {"ui/frmMainMaus.cpp", "#include \"ui/frmMain.h\"\n"},
+        {"ui/Importbefehle.cpp", "#include \"ui/frmMain.h\"\n"},
+        {"ui/frmText.cpp", "#include \"ui/Hauptfenster.h\"\n#include \"ui/frmMain.h\"\n"},
+        {"ui/frmText.h", "#pragma once\n#include \"frmMain.h\"\n"},
+        {"app/main.cpp", "#include \"ui/frmMain.h\"\n"},
+    };
+    for (const auto& [pfad, inhalt] : dateien)
+        Schreiben(w + u'/' + QLatin1String(pfad), inhalt);
+
+    const QStringList erwartet = {
+        QStringLiteral("ui/frmText.cpp:2: ui/frmMain.h: nur ui/Hauptfenster.h, nicht das Hauptfenster selbst"),
+        QStringLiteral("ui/frmText.h:2: frmMain.h: nur ui/Hauptfenster.h, nicht das Hauptfenster selbst"),
+    };
+    // No Widgets headers here: an empty folder stands for the module's.
+    EXPECT_EQ(Verstoesse(w, w + QStringLiteral("/widgets")).join(u'\n').toStdString(),
+              erwartet.join(u'\n').toStdString());
 }
