@@ -251,30 +251,42 @@ public:
     // The individual legend made of one entry per territory.
     void LegAutoBereiche();
 
-    // Flag link (re-read from a file).
-    QString FahnenAktDateiname;
-    QString FahnenAktTrennzeichen = QStringLiteral(";");
-    bool FahnenAktUeberschriften = false;
-    bool FahnenAktKorrektur = true;
-    uint32_t FahnenAktFarbe = 16711680; // blue
-    QString FahnenAktSymbol;
-    int16_t FahnenAktAusrichtung = 0;
-    int16_t FahnenAktTabelle = 0;
-    int16_t FahnenAktPLZFeld = 0;
-    int16_t FahnenAktBezeichnungFeld = 0;
-    int16_t FahnenAktFarbeFeld = 0;
-    int16_t FahnenAktSymbolFeld = 0;
-    int16_t FahnenAktAusrichtungFeld = 0;
-    int16_t FahnenAktLandFeld = 0; // country of the postal code (short name or ISO code); 0 = none
-    bool FahnenAutostart = false;
-    bool FahnenAktualisieren = false;
-    int32_t FahnenAktIntervall = 60; // minutes
-
-    // Territory link.
-    QString GebieteAktDateiname;
-    bool GebieteAutostart = false;
-    bool GebieteAktualisieren = false;
-    int32_t GebieteAktIntervall = 60; // minutes
+    // The flag link: the source the flags are read again from, with the
+    // columns and defaults of its import and how it is refreshed.
+    struct Fahnenverknuepfung
+    {
+        QString Dateiname;
+        QString Trennzeichen = QStringLiteral(";");
+        bool Ueberschriften = false;
+        bool Korrektur = true;
+        uint32_t Farbe = 16711680; // blue
+        QString Symbol;
+        int16_t Ausrichtung = 0;
+        int16_t Tabelle = 0;
+        int16_t PLZFeld = 0;
+        int16_t BezeichnungFeld = 0;
+        int16_t FarbeFeld = 0;
+        int16_t SymbolFeld = 0;
+        int16_t AusrichtungFeld = 0;
+        int16_t LandFeld = 0; // country of the postal code (short name or ISO code); 0 = none
+        bool Autostart = false;
+        bool Aktualisieren = false;
+        int32_t Intervall = 60; // minutes
+    };
+    // The territory link (its columns are those of the territories).
+    struct Gebieteverknuepfung
+    {
+        QString Dateiname;
+        bool Autostart = false;
+        bool Aktualisieren = false;
+        int32_t Intervall = 60; // minutes
+    };
+    const Fahnenverknuepfung& FahnenAkt() const { return m_fahnenAkt; }
+    const Gebieteverknuepfung& GebieteAkt() const { return m_gebieteAkt; }
+    // Plain setters for reading a file and for the import, which reports
+    // the edit it belongs to.
+    void FahnenAktSetzen(const Fahnenverknuepfung& link) { m_fahnenAkt = link; }
+    void GebieteAktSetzen(const Gebieteverknuepfung& link) { m_gebieteAkt = link; }
 
     // Re-reading the flag link and the territory link, registered by the
     // import layer (ImportLeserRegistrieren). Each replaces the flags or the
@@ -411,6 +423,8 @@ private:
 
     Umkreiseinstellungen m_umkreise;
     Suchoptionen m_suche;
+    Fahnenverknuepfung m_fahnenAkt;
+    Gebieteverknuepfung m_gebieteAkt;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

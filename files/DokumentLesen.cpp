@@ -650,25 +650,27 @@ void Leser::Datenquelle(int k)
 
 void Leser::Fahnenquelle(int k)
 {
-    Setze(d.FahnenAutostart, Schalter(k, N().AUTOSTART));
-    Setze(d.FahnenAktDateiname, Text(k, N().DATEINAME));
+    clsDokument::Fahnenverknuepfung f = d.FahnenAkt();
+    Setze(f.Autostart, Schalter(k, N().AUTOSTART));
+    Setze(f.Dateiname, Text(k, N().DATEINAME));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
-        d.FahnenAktTrennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
-    Setze(d.FahnenAktUeberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
-    d.FahnenAktKorrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
-    Setze(d.FahnenAktFarbe, FarbeVon(k, N().FARBE));
-    Setze(d.FahnenAktSymbol, Text(k, N().SYMBOL));
+        f.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+    Setze(f.Ueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    f.Korrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
+    Setze(f.Farbe, FarbeVon(k, N().FARBE));
+    Setze(f.Symbol, Text(k, N().SYMBOL));
     if (Hat(k, N().AUSRICHTUNG))
-        d.FahnenAktAusrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
-    Setze(d.FahnenAktTabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
-    Setze(d.FahnenAktPLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktBezeichnungFeld, Ganz(k, N().BEZEICHNUNGFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktFarbeFeld, Ganz(k, N().FARBEFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktAusrichtungFeld, Ganz(k, N().AUSRICHTUNGFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktSymbolFeld, Ganz(k, N().SYMBOLFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktLandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
-    Setze(d.FahnenAktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
-    Setze(d.FahnenAktualisieren, Schalter(k, N().AKTUALISIEREN));
+        f.Ausrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
+    Setze(f.Tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
+    Setze(f.PLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
+    Setze(f.BezeichnungFeld, Ganz(k, N().BEZEICHNUNGFELD, 0, INT16_MAX));
+    Setze(f.FarbeFeld, Ganz(k, N().FARBEFELD, 0, INT16_MAX));
+    Setze(f.AusrichtungFeld, Ganz(k, N().AUSRICHTUNGFELD, 0, INT16_MAX));
+    Setze(f.SymbolFeld, Ganz(k, N().SYMBOLFELD, 0, INT16_MAX));
+    Setze(f.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
+    Setze(f.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(f.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
+    d.FahnenAktSetzen(f);
     const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();
     if (!steuerdatei.isEmpty()) {
         clsFahnen& fahnen = d.Fahnen();
@@ -683,11 +685,12 @@ void Leser::Fahnenquelle(int k)
 void Leser::Gebietequelle(int k)
 {
     clsGebiete& g = d.Gebiete();
-    Setze(d.GebieteAutostart, Schalter(k, N().AUTOSTART));
-    Setze(d.GebieteAktDateiname, Text(k, N().DATEINAME));
+    clsDokument::Gebieteverknuepfung v = d.GebieteAkt();
+    Setze(v.Autostart, Schalter(k, N().AUTOSTART));
+    Setze(v.Dateiname, Text(k, N().DATEINAME));
     Setze(g.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
-    Setze(d.GebieteAktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
-    Setze(d.GebieteAktualisieren, Schalter(k, N().AKTUALISIEREN));
+    Setze(v.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(v.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
     Setze(g.Tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
     Setze(g.PLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
     Setze(g.PLZFeld2, Ganz(k, N().PLZFELD2, 0, INT16_MAX));
@@ -695,6 +698,7 @@ void Leser::Gebietequelle(int k)
     Setze(g.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
         g.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+    d.GebieteAktSetzen(v);
 }
 
 void Leser::GebieteBerechnen(int k)

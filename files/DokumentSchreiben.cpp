@@ -371,36 +371,38 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"BereichStattPLZ", Schalter(d.PLZAusGebiet));
     w.Ende(1, u"Datenquelle");
 
+    const clsDokument::Fahnenverknuepfung& f = dok.FahnenAkt();
     w.Anfang(1, u"Fahnenquelle");
-    w.Element(2, u"Dateiname", Text(dok.FahnenAktDateiname, Textart::Roh));
-    w.Element(2, u"Trennzeichen", TrennzeichenText(dok.FahnenAktTrennzeichen));
-    w.Element(2, u"Spaltenüberschriften", Schalter(dok.FahnenAktUeberschriften));
-    w.Element(2, u"KorrekturAus", Schalter(!dok.FahnenAktKorrektur));
-    w.Element(2, u"Ausrichtung", Ausrichtung(dok.FahnenAktAusrichtung).toLower());
-    w.Element(2, u"Farbe", Farbe(dok.FahnenAktFarbe));
-    w.Element(2, u"Symbol", Text(dok.FahnenAktSymbol, Textart::Roh));
-    w.Element(2, u"Tabelle", dok.FahnenAktTabelle);
-    w.Element(2, u"PLZFeld", dok.FahnenAktPLZFeld);
-    w.Element(2, u"BezeichnungFeld", dok.FahnenAktBezeichnungFeld);
-    w.Element(2, u"FarbeFeld", dok.FahnenAktFarbeFeld);
-    w.Element(2, u"AusrichtungFeld", dok.FahnenAktAusrichtungFeld);
-    w.Element(2, u"SymbolFeld", dok.FahnenAktSymbolFeld);
+    w.Element(2, u"Dateiname", Text(f.Dateiname, Textart::Roh));
+    w.Element(2, u"Trennzeichen", TrennzeichenText(f.Trennzeichen));
+    w.Element(2, u"Spaltenüberschriften", Schalter(f.Ueberschriften));
+    w.Element(2, u"KorrekturAus", Schalter(!f.Korrektur));
+    w.Element(2, u"Ausrichtung", Ausrichtung(f.Ausrichtung).toLower());
+    w.Element(2, u"Farbe", Farbe(f.Farbe));
+    w.Element(2, u"Symbol", Text(f.Symbol, Textart::Roh));
+    w.Element(2, u"Tabelle", f.Tabelle);
+    w.Element(2, u"PLZFeld", f.PLZFeld);
+    w.Element(2, u"BezeichnungFeld", f.BezeichnungFeld);
+    w.Element(2, u"FarbeFeld", f.FarbeFeld);
+    w.Element(2, u"AusrichtungFeld", f.AusrichtungFeld);
+    w.Element(2, u"SymbolFeld", f.SymbolFeld);
     // Only when there is one, so that links without it are written as before.
-    if (dok.FahnenAktLandFeld > 0)
-        w.Element(2, u"LandFeld", dok.FahnenAktLandFeld);
-    w.Element(2, u"Autostart", Schalter(dok.FahnenAutostart));
-    w.Element(2, u"Intervall", dok.FahnenAktIntervall);
-    w.Element(2, u"Aktualisieren", Schalter(dok.FahnenAktualisieren));
+    if (f.LandFeld > 0)
+        w.Element(2, u"LandFeld", f.LandFeld);
+    w.Element(2, u"Autostart", Schalter(f.Autostart));
+    w.Element(2, u"Intervall", f.Intervall);
+    w.Element(2, u"Aktualisieren", Schalter(f.Aktualisieren));
     w.Element(2, u"Steuerdatei", Text(dok.Fahnen().Steuerdatei(), Textart::Roh));
     w.Ende(1, u"Fahnenquelle");
 
     const clsGebiete& g = dok.Gebiete();
+    const clsDokument::Gebieteverknuepfung& v = dok.GebieteAkt();
     w.Anfang(1, u"Gebietequelle");
-    w.Element(2, u"Dateiname", Text(dok.GebieteAktDateiname, Textart::Roh));
-    w.Element(2, u"Autostart", Schalter(dok.GebieteAutostart));
-    w.Element(2, u"Intervall", dok.GebieteAktIntervall);
+    w.Element(2, u"Dateiname", Text(v.Dateiname, Textart::Roh));
+    w.Element(2, u"Autostart", Schalter(v.Autostart));
+    w.Element(2, u"Intervall", v.Intervall);
     w.Element(2, u"Spaltenüberschriften", Schalter(g.Spaltenueberschriften));
-    w.Element(2, u"Aktualisieren", Schalter(dok.GebieteAktualisieren));
+    w.Element(2, u"Aktualisieren", Schalter(v.Aktualisieren));
     w.Element(2, u"Tabelle", g.Tabelle);
     w.Element(2, u"PLZFeld", g.PLZFeld);
     w.Element(2, u"PLZFeld2", g.PLZFeld2);

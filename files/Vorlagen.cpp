@@ -166,9 +166,9 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
 {
     bool fahnen = false;
     bool daten = false;
-    if (dok.GebieteAutostart && !dok.GebieteAktDateiname.isEmpty()) {
-        if (!QFileInfo::exists(dok.GebieteAktDateiname))
-            VerknuepfungFehlt(meldungen, dok.GebieteAktDateiname);
+    if (dok.GebieteAkt().Autostart && !dok.GebieteAkt().Dateiname.isEmpty()) {
+        if (!QFileInfo::exists(dok.GebieteAkt().Dateiname))
+            VerknuepfungFehlt(meldungen, dok.GebieteAkt().Dateiname);
         else if (dok.GebieteLeser)
             dok.GebieteLeser(dok); // rebuilds outlines, sums and colours itself
     }
@@ -184,9 +184,9 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             daten = true;
         }
     }
-    if (dok.FahnenAutostart && !dok.FahnenAktDateiname.isEmpty()) {
-        if (!QFileInfo::exists(dok.FahnenAktDateiname))
-            VerknuepfungFehlt(meldungen, dok.FahnenAktDateiname);
+    if (dok.FahnenAkt().Autostart && !dok.FahnenAkt().Dateiname.isEmpty()) {
+        if (!QFileInfo::exists(dok.FahnenAkt().Dateiname))
+            VerknuepfungFehlt(meldungen, dok.FahnenAkt().Dateiname);
         else if (dok.FahnenLeser)
             fahnen = dok.FahnenLeser(dok);
     }
@@ -225,17 +225,17 @@ void DateiLeserRegistrieren(clsDokument& dok)
     // Flag and territory links that are document files are read here; any
     // other source goes on to the reader registered before (the import layer's).
     dok.FahnenLeser = [weiter = dok.FahnenLeser](clsDokument& x) {
-        if (!IstDokumentdatei(x.FahnenAktDateiname))
+        if (!IstDokumentdatei(x.FahnenAkt().Dateiname))
             return weiter ? weiter(x) : false;
-        if (!FahnenAusDokumentLesen(x, x.FahnenAktDateiname, x.App().Meldung()))
+        if (!FahnenAusDokumentLesen(x, x.FahnenAkt().Dateiname, x.App().Meldung()))
             return false;
         x.Bearbeitet(tr("Fahnen einlesen"));
         return true;
     };
     dok.GebieteLeser = [weiter = dok.GebieteLeser](clsDokument& x) {
-        if (!IstDokumentdatei(x.GebieteAktDateiname))
+        if (!IstDokumentdatei(x.GebieteAkt().Dateiname))
             return weiter ? weiter(x) : false;
-        if (!GebieteAusDokumentLesen(x, x.GebieteAktDateiname, x.App().Meldung()))
+        if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
             return false;
         x.ZuordnungNeuBerechnen();
         x.Bearbeitet(tr("PLZ-Bereiche einlesen"));

@@ -122,6 +122,9 @@ ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& auftr
 void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
 void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
 void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& auftrag);
+// The flag link points to datei (empty: none) and is neither refreshed
+// nor read at the start; its columns stay. No edit of its own.
+void FahnenquelleSetzen(clsDokument& dok, const QString& datei);
 
 // ---- values (the document's data set)
 // Adds the values of a text file to the data set: column spPLZ holds the
@@ -141,13 +144,13 @@ ImportErgebnis DatenEinlesenTextFeldweise(clsDokument& dok, const QString& datei
 ImportErgebnis DatenEinlesenExcel(clsDokument& dok, const QString& datei, int tabelle, int spPLZ, int spWert,
                                   Meldungen& meldungen, bool ersetzen = false);
 
-// ---- flags (the document's flag link: FahnenAkt...)
+// ---- flags (the document's flag link: FahnenAkt())
 // Adds the flags of the flag link's text file; with ersetzen the previous
 // flags are dropped, but only when the file could be read.
 ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen = false);
 ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, Meldungen& meldungen, bool ersetzen = false);
 
-// ---- territories (the document's territory link: GebieteAktDateiname and
+// ---- territories (the document's territory link: GebieteAkt() and
 // the settings of clsGebiete)
 // Replaces every territory but the no-territory entry by those of the file,
 // then rebuilds ranges, outlines, extent, sums, colours and label positions.

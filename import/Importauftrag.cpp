@@ -48,36 +48,37 @@ Importauftrag DatenauftragVon(const clsDokument& dok)
 
 Importauftrag FahnenauftragVon(const clsDokument& dok)
 {
+    const clsDokument::Fahnenverknuepfung& f = dok.FahnenAkt();
     Importauftrag a;
-    a.Dateiname = dok.FahnenAktDateiname;
-    a.Trennzeichen = dok.FahnenAktTrennzeichen;
-    a.Tabelle = dok.FahnenAktTabelle;
-    a.Ueberschriften = dok.FahnenAktUeberschriften;
-    a.Spalten = {dok.FahnenAktPLZFeld, dok.FahnenAktBezeichnungFeld, dok.FahnenAktFarbeFeld, dok.FahnenAktSymbolFeld,
-                 dok.FahnenAktAusrichtungFeld};
-    a.LandSpalte = dok.FahnenAktLandFeld;
-    a.Korrektur = dok.FahnenAktKorrektur;
-    a.Farbe = dok.FahnenAktFarbe;
-    a.Symbol = dok.FahnenAktSymbol;
-    a.Ausrichtung = dok.FahnenAktAusrichtung;
-    a.Aktualisieren = dok.FahnenAktualisieren;
-    a.Autostart = dok.FahnenAutostart;
-    a.Intervall = dok.FahnenAktIntervall;
+    a.Dateiname = f.Dateiname;
+    a.Trennzeichen = f.Trennzeichen;
+    a.Tabelle = f.Tabelle;
+    a.Ueberschriften = f.Ueberschriften;
+    a.Spalten = {f.PLZFeld, f.BezeichnungFeld, f.FarbeFeld, f.SymbolFeld, f.AusrichtungFeld};
+    a.LandSpalte = f.LandFeld;
+    a.Korrektur = f.Korrektur;
+    a.Farbe = f.Farbe;
+    a.Symbol = f.Symbol;
+    a.Ausrichtung = f.Ausrichtung;
+    a.Aktualisieren = f.Aktualisieren;
+    a.Autostart = f.Autostart;
+    a.Intervall = f.Intervall;
     return a;
 }
 
 Importauftrag GebieteauftragVon(const clsDokument& dok)
 {
     const clsGebiete& g = dok.Gebiete();
+    const clsDokument::Gebieteverknuepfung& v = dok.GebieteAkt();
     Importauftrag a;
-    a.Dateiname = dok.GebieteAktDateiname;
+    a.Dateiname = v.Dateiname;
     a.Trennzeichen = g.Trennzeichen;
     a.Tabelle = g.Tabelle;
     a.Ueberschriften = g.Spaltenueberschriften;
     a.Spalten = {g.GebietFeld, g.PLZFeld, g.PLZFeld2, g.LandFeld, 0};
-    a.Aktualisieren = dok.GebieteAktualisieren;
-    a.Autostart = dok.GebieteAutostart;
-    a.Intervall = dok.GebieteAktIntervall;
+    a.Aktualisieren = v.Aktualisieren;
+    a.Autostart = v.Autostart;
+    a.Intervall = v.Intervall;
     return a;
 }
 
@@ -95,29 +96,30 @@ void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 
 void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
-    dok.FahnenAktDateiname = a.Dateiname;
-    dok.FahnenAktTrennzeichen = a.Trennzeichen;
-    dok.FahnenAktTabelle = Kurz(a.Tabelle);
-    dok.FahnenAktUeberschriften = a.Ueberschriften;
-    dok.FahnenAktPLZFeld = Kurz(a.Spalten[0]);
-    dok.FahnenAktBezeichnungFeld = Kurz(a.Spalten[1]);
-    dok.FahnenAktFarbeFeld = Kurz(a.Spalten[2]);
-    dok.FahnenAktSymbolFeld = Kurz(a.Spalten[3]);
-    dok.FahnenAktAusrichtungFeld = Kurz(a.Spalten[4]);
-    dok.FahnenAktLandFeld = Kurz(a.LandSpalte);
-    dok.FahnenAktKorrektur = a.Korrektur;
-    dok.FahnenAktFarbe = a.Farbe;
-    dok.FahnenAktSymbol = a.Symbol;
-    dok.FahnenAktAusrichtung = static_cast<int16_t>(a.Ausrichtung);
-    dok.FahnenAktualisieren = a.Aktualisieren;
-    dok.FahnenAutostart = a.Autostart;
-    dok.FahnenAktIntervall = a.Intervall;
+    clsDokument::Fahnenverknuepfung f;
+    f.Dateiname = a.Dateiname;
+    f.Trennzeichen = a.Trennzeichen;
+    f.Tabelle = Kurz(a.Tabelle);
+    f.Ueberschriften = a.Ueberschriften;
+    f.PLZFeld = Kurz(a.Spalten[0]);
+    f.BezeichnungFeld = Kurz(a.Spalten[1]);
+    f.FarbeFeld = Kurz(a.Spalten[2]);
+    f.SymbolFeld = Kurz(a.Spalten[3]);
+    f.AusrichtungFeld = Kurz(a.Spalten[4]);
+    f.LandFeld = Kurz(a.LandSpalte);
+    f.Korrektur = a.Korrektur;
+    f.Farbe = a.Farbe;
+    f.Symbol = a.Symbol;
+    f.Ausrichtung = static_cast<int16_t>(a.Ausrichtung);
+    f.Aktualisieren = a.Aktualisieren;
+    f.Autostart = a.Autostart;
+    f.Intervall = a.Intervall;
+    dok.FahnenAktSetzen(f);
 }
 
 void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
     clsGebiete& g = dok.Gebiete();
-    dok.GebieteAktDateiname = a.Dateiname;
     g.Trennzeichen = a.Trennzeichen;
     g.Tabelle = Kurz(a.Tabelle);
     g.Spaltenueberschriften = a.Ueberschriften;
@@ -125,9 +127,16 @@ void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     g.PLZFeld = Kurz(a.Spalten[1]);
     g.PLZFeld2 = Kurz(a.Spalten[2]);
     g.LandFeld = Kurz(a.Spalten[3]);
-    dok.GebieteAktualisieren = a.Aktualisieren;
-    dok.GebieteAutostart = a.Autostart;
-    dok.GebieteAktIntervall = a.Intervall;
+    dok.GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
+}
+
+void FahnenquelleSetzen(clsDokument& dok, const QString& datei)
+{
+    clsDokument::Fahnenverknuepfung f = dok.FahnenAkt();
+    f.Dateiname = datei;
+    f.Aktualisieren = false;
+    f.Autostart = false;
+    dok.FahnenAktSetzen(f);
 }
 
 ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen, const QString& wertname)
@@ -256,15 +265,16 @@ void VerknuepfungLoeschen(clsDokument& dok, Importart art)
         dok.Daten().VerknuepfungAufheben();
         break;
     case Importart::Fahnen:
-        dok.FahnenAktDateiname.clear();
-        dok.FahnenAktualisieren = false;
-        dok.FahnenAutostart = false;
+        FahnenquelleSetzen(dok, QString());
         break;
-    case Importart::Gebiete:
-        dok.GebieteAktDateiname.clear();
-        dok.GebieteAktualisieren = false;
-        dok.GebieteAutostart = false;
+    case Importart::Gebiete: {
+        clsDokument::Gebieteverknuepfung g = dok.GebieteAkt();
+        g.Dateiname.clear();
+        g.Aktualisieren = false;
+        g.Autostart = false;
+        dok.GebieteAktSetzen(g);
         break;
+    }
     }
     dok.Bearbeitet(ImportTr("Verknüpfung löschen"));
 }

@@ -20,9 +20,7 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
         meldungen.Dateifehler(ImportTr("Die Steuerdatei \"%1\" konnte nicht gelesen werden.").arg(ImportPfad(datei)));
         return false;
     }
-    dok.FahnenAktDateiname = datei;
-    dok.FahnenAktualisieren = false;
-    dok.FahnenAutostart = false;
+    FahnenquelleSetzen(dok, datei);
     for (int i = 1; i <= fahnen.Count(); ++i)
         fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
     dok.Bearbeitet(ImportTr("Steuerdatei"));

@@ -300,8 +300,8 @@ void frmMain::BefehleAnbinden()
             if (!l.Dok)
                 return false;
             const QString& quelle = art == 0   ? l.Dok->Daten().Dateiname()
-                                    : art == 1 ? l.Dok->FahnenAktDateiname
-                                               : l.Dok->GebieteAktDateiname;
+                                    : art == 1 ? l.Dok->FahnenAkt().Dateiname
+                                               : l.Dok->GebieteAkt().Dateiname;
             return !quelle.isEmpty();
         });
     };

@@ -34,12 +34,12 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
     EXPECT_EQ(d.Umkreise().EZone1, 50);
     EXPECT_EQ(d.Umkreise().EZone2, 50);
     EXPECT_TRUE(d.Umkreise().EMitUeberschneidung);
-    EXPECT_EQ(d.FahnenAktIntervall, 60);
-    EXPECT_EQ(d.FahnenAktTrennzeichen, QStringLiteral(";"));
-    EXPECT_TRUE(d.FahnenAktKorrektur);
-    EXPECT_EQ(d.FahnenAktFarbe, 16711680u); // blue
-    EXPECT_EQ(d.GebieteAktIntervall, 60);
-    EXPECT_FALSE(d.GebieteAutostart);
+    EXPECT_EQ(d.FahnenAkt().Intervall, 60);
+    EXPECT_EQ(d.FahnenAkt().Trennzeichen, QStringLiteral(";"));
+    EXPECT_TRUE(d.FahnenAkt().Korrektur);
+    EXPECT_EQ(d.FahnenAkt().Farbe, 16711680u); // blue
+    EXPECT_EQ(d.GebieteAkt().Intervall, 60);
+    EXPECT_FALSE(d.GebieteAkt().Autostart);
     EXPECT_TRUE(d.Suche().Wort.isEmpty());
     EXPECT_TRUE(d.Version.isEmpty());
     EXPECT_TRUE(d.Hintergrundbild().isNull());

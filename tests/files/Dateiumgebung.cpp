@@ -172,25 +172,33 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     daten.Korrektur = false;
     daten.PLZAusGebiet = true;
     daten.Spaltenueberschriften = true;
-    d.FahnenAktDateiname = QStringLiteral("/daten/fahnen.xlsx");
-    d.FahnenAktTrennzeichen = QStringLiteral("\t");
-    d.FahnenAktUeberschriften = true;
-    d.FahnenAktKorrektur = false;
-    d.FahnenAktFarbe = 0x00FF00;
-    d.FahnenAktSymbol = QStringLiteral("Kreis");
-    d.FahnenAktAusrichtung = 2;
-    d.FahnenAktTabelle = 2;
-    d.FahnenAktPLZFeld = 3;
-    d.FahnenAktBezeichnungFeld = 4;
-    d.FahnenAktFarbeFeld = 5;
-    d.FahnenAktAusrichtungFeld = 6;
-    d.FahnenAktSymbolFeld = 7;
-    d.FahnenAktLandFeld = 8;
-    d.FahnenAktualisieren = true;
-    d.FahnenAktIntervall = 30;
-    d.GebieteAktDateiname = QStringLiteral("gebiete.txt");
-    d.GebieteAktualisieren = true;
-    d.GebieteAktIntervall = 45;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = d.FahnenAkt();
+        fahnenlink.Dateiname = QStringLiteral("/daten/fahnen.xlsx");
+        fahnenlink.Trennzeichen = QStringLiteral("\t");
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.Korrektur = false;
+        fahnenlink.Farbe = 0x00FF00;
+        fahnenlink.Symbol = QStringLiteral("Kreis");
+        fahnenlink.Ausrichtung = 2;
+        fahnenlink.Tabelle = 2;
+        fahnenlink.PLZFeld = 3;
+        fahnenlink.BezeichnungFeld = 4;
+        fahnenlink.FarbeFeld = 5;
+        fahnenlink.AusrichtungFeld = 6;
+        fahnenlink.SymbolFeld = 7;
+        fahnenlink.LandFeld = 8;
+        fahnenlink.Aktualisieren = true;
+        fahnenlink.Intervall = 30;
+        d.FahnenAktSetzen(fahnenlink);
+    }
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
+        gebietelink.Dateiname = QStringLiteral("gebiete.txt");
+        gebietelink.Aktualisieren = true;
+        gebietelink.Intervall = 45;
+        d.GebieteAktSetzen(gebietelink);
+    }
     g.Trennzeichen = QStringLiteral(" ");
     g.Tabelle = 1;
     g.PLZFeld = 2;

@@ -126,11 +126,11 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     EXPECT_EQ(neu->Orte2().Item(1)->Bezeichnung, QStringLiteral("Altstadt <Nord>; West"));
 
     EXPECT_EQ(neu->Daten().Trennzeichen(), QStringLiteral("\t"));
-    EXPECT_EQ(neu->FahnenAktTrennzeichen, QStringLiteral("\t"));
+    EXPECT_EQ(neu->FahnenAkt().Trennzeichen, QStringLiteral("\t"));
     EXPECT_EQ(neu->Gebiete().Trennzeichen, QStringLiteral(" "));
     EXPECT_FALSE(neu->Daten().Korrektur);
-    EXPECT_FALSE(neu->FahnenAktKorrektur);
-    EXPECT_EQ(neu->FahnenAktLandFeld, 8);
+    EXPECT_FALSE(neu->FahnenAkt().Korrektur);
+    EXPECT_EQ(neu->FahnenAkt().LandFeld, 8);
 }
 
 TEST(Dokumentdatei, DateiformDerElemente)

@@ -138,8 +138,8 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
 
     EXPECT_EQ(d->Daten().Trennzeichen(), QStringLiteral("\t"));
     EXPECT_EQ(d->Daten().IdxPLZ(), 1);
-    EXPECT_EQ(d->FahnenAktTrennzeichen, QStringLiteral(";"));
-    EXPECT_EQ(d->FahnenAktAusrichtung, 1);
+    EXPECT_EQ(d->FahnenAkt().Trennzeichen, QStringLiteral(";"));
+    EXPECT_EQ(d->FahnenAkt().Ausrichtung, 1);
 }
 
 TEST(Dokumentleser, WerteUnbekannterLaenderWerdenUebersprungenUndGezaehlt)
@@ -277,8 +277,16 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
 
     // As the refresh of the links calls them.
     clsDokument& ziel = u.NeuesDokument();
-    ziel.FahnenAktDateiname = pfad;
-    ziel.GebieteAktDateiname = pfad;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = ziel.FahnenAkt();
+        fahnenlink.Dateiname = pfad;
+        ziel.FahnenAktSetzen(fahnenlink);
+    }
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = ziel.GebieteAkt();
+        gebietelink.Dateiname = pfad;
+        ziel.GebieteAktSetzen(gebietelink);
+    }
     ASSERT_TRUE(ziel.FahnenLeser && ziel.GebieteLeser);
     EXPECT_TRUE(ziel.FahnenLeser(ziel));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);
@@ -288,7 +296,11 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
     EXPECT_EQ(ziel.Gebiete().Gebietsgrenzen, u.Dok->Gebiete().Gebietsgrenzen); // outlines rebuilt
 
     // Other sources belong to the import layer's readers; none are registered here.
-    ziel.FahnenAktDateiname = u.Pfad(QStringLiteral("fahnen.csv"));
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = ziel.FahnenAkt();
+        fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));
+        ziel.FahnenAktSetzen(fahnenlink);
+    }
     EXPECT_FALSE(ziel.FahnenLeser(ziel));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);
 }

@@ -76,7 +76,11 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Verknüpfung löschen",
          [](clsDokument& d, int i) {
-             d.GebieteAktDateiname = i % 2 ? QString() : QStringLiteral("gebiete%1.txt").arg(i);
+             {
+                 clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
+                 gebietelink.Dateiname = i % 2 ? QString() : QStringLiteral("gebiete%1.txt").arg(i);
+                 d.GebieteAktSetzen(gebietelink);
+             }
              d.Daten().SchreibQuelle(QString(), QStringLiteral(";"), 0, 1, 2);
              d.Bearbeitet(QStringLiteral("Verknüpfung löschen"));
          }},

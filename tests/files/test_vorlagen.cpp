@@ -248,10 +248,18 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
     vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
     vorlage.Daten().SchreibQuelle(quellpfad, QStringLiteral(";"), 1, 1, 0);
     vorlage.Daten().Autostart = true;
-    vorlage.FahnenAktDateiname = quellpfad;
-    vorlage.FahnenAutostart = true;
-    vorlage.GebieteAktDateiname = quellpfad;
-    vorlage.GebieteAutostart = true;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
+        fahnenlink.Dateiname = quellpfad;
+        fahnenlink.Autostart = true;
+        vorlage.FahnenAktSetzen(fahnenlink);
+    }
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = vorlage.GebieteAkt();
+        gebietelink.Dateiname = quellpfad;
+        gebietelink.Autostart = true;
+        vorlage.GebieteAktSetzen(gebietelink);
+    }
     ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
 
     clsDokument& neu = u.NeuesDokument();
@@ -297,8 +305,12 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
     vorlage.Daten().SchreibQuelle(csv, QStringLiteral(";"), 1, 1, 2);
     vorlage.Daten().Autostart = true;
     vorlage.Fahnen().Add(40215, 1, 0, 0, QStringLiteral("eigene"), 0, 0, true, QString(), QString(), QString());
-    vorlage.FahnenAktDateiname = u.Pfad(QStringLiteral("fahnen.csv"));
-    vorlage.FahnenAutostart = true;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
+        fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));
+        fahnenlink.Autostart = true;
+        vorlage.FahnenAktSetzen(fahnenlink);
+    }
     ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
 
     clsDokument& neu = u.NeuesDokument();

@@ -125,17 +125,21 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
 {
     for (const MeldungAntwort antwort : {MeldungAntwort::Ja, MeldungAntwort::Nein}) {
         Legendenumgebung u;
-        u.Dok->FahnenAktualisieren = true;
-        u.Dok->FahnenAutostart = true;
+        {
+            clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+            fahnenlink.Aktualisieren = true;
+            fahnenlink.Autostart = true;
+            u.Dok->FahnenAktSetzen(fahnenlink);
+        }
         clsFahnen& fahnen = u.Dok->Fahnen();
         const int nr = fahnen.Add(10001, 1, 0, 0, QStringLiteral("Kunde"), 0xFF0000, 0, false, {}, {},
                                   QStringLiteral("Status: aktiv\r\nTyp: Filiale\r\nUmsatz: 5"));
         u.Meldung.Antworten = {antwort};
         ASSERT_TRUE(SteuerdateiUebernehmen(*u.Dok, u.Steuerdatei(), u.Meldung));
 
-        EXPECT_EQ(u.Dok->FahnenAktDateiname, u.Steuerdatei());
-        EXPECT_FALSE(u.Dok->FahnenAktualisieren);
-        EXPECT_FALSE(u.Dok->FahnenAutostart);
+        EXPECT_EQ(u.Dok->FahnenAkt().Dateiname, u.Steuerdatei());
+        EXPECT_FALSE(u.Dok->FahnenAkt().Aktualisieren);
+        EXPECT_FALSE(u.Dok->FahnenAkt().Autostart);
         EXPECT_TRUE(u.Dok->Geaendert());
         // The flag present follows the control file.
         EXPECT_EQ(fahnen.Item(nr).Farbe, kGruen);
@@ -155,13 +159,17 @@ TEST(LegendeAusSteuerdatei, UnlesbareSteuerdateiLaesstDasDokumentWieEsWar)
 {
     Legendenumgebung u;
     u.Dok->Fahnen().SetSteuerdatei(u.Steuerdatei());
-    u.Dok->FahnenAktDateiname = QStringLiteral("kunden.csv");
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+        fahnenlink.Dateiname = QStringLiteral("kunden.csv");
+        u.Dok->FahnenAktSetzen(fahnenlink);
+    }
     const QString fehlt = u.Datei.Pfad(QStringLiteral("fehlt.vks"));
     EXPECT_FALSE(SteuerdateiUebernehmen(*u.Dok, fehlt, u.Meldung));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Die Steuerdatei \"%1\" konnte nicht gelesen werden.").arg(fehlt));
     EXPECT_EQ(u.Dok->Fahnen().Steuerdatei(), u.Steuerdatei()) << "the control file in force stays";
-    EXPECT_EQ(u.Dok->FahnenAktDateiname, QStringLiteral("kunden.csv"));
+    EXPECT_EQ(u.Dok->FahnenAkt().Dateiname, QStringLiteral("kunden.csv"));
     EXPECT_FALSE(u.Dok->Geaendert());
     EXPECT_EQ(u.Dok->Farben().LegTableMax(), 0);
 }

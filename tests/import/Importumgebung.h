@@ -31,7 +31,11 @@
 inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldung, const QString& datei)
 {
     clsGebiete& g = dok.Gebiete();
-    dok.GebieteAktDateiname = datei;
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
+        gebietelink.Dateiname = datei;
+        dok.GebieteAktSetzen(gebietelink);
+    }
     g.Trennzeichen = QStringLiteral(";");
     g.Spaltenueberschriften = true;
     g.GebietFeld = 1;

@@ -8,16 +8,20 @@ namespace {
 
 void LinkSetzen(clsDokument& dok, const QString& datei)
 {
-    dok.FahnenAktDateiname = datei;
-    dok.FahnenAktUeberschriften = true;
-    dok.FahnenAktPLZFeld = 1;
-    dok.FahnenAktBezeichnungFeld = 2;
-    dok.FahnenAktFarbeFeld = 3;
-    dok.FahnenAktSymbolFeld = 4;
-    dok.FahnenAktAusrichtungFeld = 5;
-    dok.FahnenAktFarbe = 16711680;
-    dok.FahnenAktSymbol = QStringLiteral("Kreis");
-    dok.FahnenAktAusrichtung = 1;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = dok.FahnenAkt();
+        fahnenlink.Dateiname = datei;
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        fahnenlink.FarbeFeld = 3;
+        fahnenlink.SymbolFeld = 4;
+        fahnenlink.AusrichtungFeld = 5;
+        fahnenlink.Farbe = 16711680;
+        fahnenlink.Symbol = QStringLiteral("Kreis");
+        fahnenlink.Ausrichtung = 1;
+        dok.FahnenAktSetzen(fahnenlink);
+    }
 }
 
 const Fahne* FahneBei(const clsFahnen& f, int land, int32_t plz)
@@ -121,7 +125,11 @@ TEST(FahnenImport, KorrekturNachDerGemeinsamenZiffernfolge)
 
     // Without correction codes without an area get no flag; replacing
     // drops the flags read before.
-    u.Dok->FahnenAktKorrektur = false;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+        fahnenlink.Korrektur = false;
+        u.Dok->FahnenAktSetzen(fahnenlink);
+    }
     e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg);
     EXPECT_EQ(u.Dok->Fahnen().Count(), 1);
@@ -175,25 +183,29 @@ TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
 TEST(FahnenImport, LaenderspalteUndCodesOhneLand)
 {
     Importumgebung u;
-    ASSERT_TRUE(u.Dok->FahnenAktKorrektur);
+    ASSERT_TRUE(u.Dok->FahnenAkt().Korrektur);
     clsDokument& d = *u.Dok;
-    d.FahnenAktDateiname = u.Textdatei(QStringLiteral("filialen.csv"),
-                                       {
-                                           "PLZ;Name;Land",
-                                           "1010;Wien;A",              // 2
-                                           "8001;Zürich;CH",           // 3: CH off the document's map
-                                           "41516;Neuss;DE",           // 4
-                                           "41516;Braunau;Österreich", // 5
-                                           "1010;Wien ohne Land;",     // 6
-                                           "8001;Zürich ohne Land;",   // 7
-                                           "41519;Tippfehler;D",       // 8: moved to 41517
-                                           "41518;ohne Land;",         // 9: no country has it: moved
-                                           "5;Mars;XY",                // 10
-                                       });
-    d.FahnenAktUeberschriften = true;
-    d.FahnenAktPLZFeld = 1;
-    d.FahnenAktBezeichnungFeld = 2;
-    d.FahnenAktLandFeld = 3;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = d.FahnenAkt();
+        fahnenlink.Dateiname = u.Textdatei(QStringLiteral("filialen.csv"),
+                                           {
+                                               "PLZ;Name;Land",
+                                               "1010;Wien;A",              // 2
+                                               "8001;Zürich;CH",           // 3: CH off the document's map
+                                               "41516;Neuss;DE",           // 4
+                                               "41516;Braunau;Österreich", // 5
+                                               "1010;Wien ohne Land;",     // 6
+                                               "8001;Zürich ohne Land;",   // 7
+                                               "41519;Tippfehler;D",       // 8: moved to 41517
+                                               "41518;ohne Land;",         // 9: no country has it: moved
+                                               "5;Mars;XY",                // 10
+                                           });
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        fahnenlink.LandFeld = 3;
+        d.FahnenAktSetzen(fahnenlink);
+    }
     const ImportErgebnis e = FahnenEinlesenText(d, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
 

@@ -9,7 +9,11 @@ namespace {
 
 void LinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
 {
-    dok.GebieteAktDateiname = datei;
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
+        gebietelink.Dateiname = datei;
+        dok.GebieteAktSetzen(gebietelink);
+    }
     clsGebiete& g = dok.Gebiete();
     g.Trennzeichen = QStringLiteral(";");
     g.Spaltenueberschriften = true;

@@ -116,9 +116,13 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
     EXPECT_EQ(d.Count(), 3);
 
     // Flags: the neighbour sharing more leading digits.
-    m_dok->FahnenAktDateiname = f.fileName();
-    m_dok->FahnenAktPLZFeld = 1;
-    m_dok->FahnenAktBezeichnungFeld = 2;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = m_dok->FahnenAkt();
+        fahnenlink.Dateiname = f.fileName();
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        m_dok->FahnenAktSetzen(fahnenlink);
+    }
     ASSERT_TRUE(FahnenEinlesenText(*m_dok, m_meldung).Erfolg);
     const clsFahnen& fahnen = m_dok->Fahnen();
     ASSERT_EQ(fahnen.Count(), 3);
@@ -132,7 +136,11 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
     // Without correction the values stay on the unknown codes and the flags are not set.
     m_dok->Daten().Clear(&m_dok->Gebiete());
     m_dok->Daten().Korrektur = false;
-    m_dok->FahnenAktKorrektur = false;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = m_dok->FahnenAkt();
+        fahnenlink.Korrektur = false;
+        m_dok->FahnenAktSetzen(fahnenlink);
+    }
     ASSERT_TRUE(DatenEinlesenText(*m_dok, f.fileName(), QStringLiteral(";"), 1, 2, m_meldung).Erfolg);
     EXPECT_DOUBLE_EQ(d.Zelle(m_land, imGebiet).Wert, 1);
     EXPECT_DOUBLE_EQ(d.Zelle(m_land, regionsanfang).Wert, 2);

@@ -152,15 +152,19 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
     for (const QString& datei : AlleFormate(u)) {
         SCOPED_TRACE(datei.toStdString());
         clsDokument& d = *u.Dok;
-        d.FahnenAktDateiname = datei;
-        d.FahnenAktTabelle = 2;
-        d.FahnenAktUeberschriften = true;
-        d.FahnenAktPLZFeld = 1;
-        d.FahnenAktBezeichnungFeld = 2;
-        d.FahnenAktFarbeFeld = 3;
-        d.FahnenAktSymbolFeld = 4;
-        d.FahnenAktAusrichtungFeld = 5;
-        d.FahnenAktKorrektur = false;
+        {
+            clsDokument::Fahnenverknuepfung fahnenlink = d.FahnenAkt();
+            fahnenlink.Dateiname = datei;
+            fahnenlink.Tabelle = 2;
+            fahnenlink.Ueberschriften = true;
+            fahnenlink.PLZFeld = 1;
+            fahnenlink.BezeichnungFeld = 2;
+            fahnenlink.FarbeFeld = 3;
+            fahnenlink.SymbolFeld = 4;
+            fahnenlink.AusrichtungFeld = 5;
+            fahnenlink.Korrektur = false;
+            d.FahnenAktSetzen(fahnenlink);
+        }
         ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         const clsFahnen& f = d.Fahnen();
         ASSERT_EQ(f.Count(), 2); // 99999 has no area
@@ -180,7 +184,11 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
         }
 
         clsGebiete& g = d.Gebiete();
-        d.GebieteAktDateiname = datei;
+        {
+            clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
+            gebietelink.Dateiname = datei;
+            d.GebieteAktSetzen(gebietelink);
+        }
         g.Tabelle = 3;
         g.Spaltenueberschriften = true;
         g.GebietFeld = 1;

@@ -166,10 +166,14 @@ TEST(Exportcodes, WerteUndFahnenMitDenEchtenCodesZurueck)
     for (const DreiLaender::Code& c : u.Codes)
         EXPECT_EQ(u.Dok->Daten().Zelle(c.land, c.plz).Wert, wert++) << c.text;
 
-    u.Dok->FahnenAktDateiname = fahnen;
-    u.Dok->FahnenAktUeberschriften = true;
-    u.Dok->FahnenAktPLZFeld = 1;
-    u.Dok->FahnenAktBezeichnungFeld = 2;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+        fahnenlink.Dateiname = fahnen;
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        u.Dok->FahnenAktSetzen(fahnenlink);
+    }
     const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_EQ(e.Korrigiert, 0);

@@ -152,14 +152,18 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
     };
     const auto vorher = stand();
 
-    u.Dok->FahnenAktDateiname = datei;
-    u.Dok->FahnenAktUeberschriften = true;
-    u.Dok->FahnenAktPLZFeld = 1;
-    u.Dok->FahnenAktBezeichnungFeld = 2;
-    u.Dok->FahnenAktFarbeFeld = 3;
-    u.Dok->FahnenAktAusrichtungFeld = 4;
-    u.Dok->FahnenAktSymbolFeld = 5;
-    u.Dok->FahnenAktSymbol = QStringLiteral("-"); // an empty symbol field keeps the default
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+        fahnenlink.Dateiname = datei;
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        fahnenlink.FarbeFeld = 3;
+        fahnenlink.AusrichtungFeld = 4;
+        fahnenlink.SymbolFeld = 5;
+        fahnenlink.Symbol = QStringLiteral("-"); // an empty symbol field keeps the default
+        u.Dok->FahnenAktSetzen(fahnenlink);
+    }
     const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_EQ(e.Uebernommen, 4);
@@ -261,12 +265,16 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         // Flags: the texts come back whole through the flag import.
         const QString fahnen = u.Pfad(QStringLiteral("fahnen.csv"));
         ASSERT_TRUE(ExportFahnen(*u.Dok, fahnen));
-        u.Dok->FahnenAktDateiname = fahnen;
-        u.Dok->FahnenAktTrennzeichen = trenn;
-        u.Dok->FahnenAktUeberschriften = true;
-        u.Dok->FahnenAktPLZFeld = 1;
-        u.Dok->FahnenAktBezeichnungFeld = 2;
-        u.Dok->FahnenAktFarbeFeld = 3;
+        {
+            clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+            fahnenlink.Dateiname = fahnen;
+            fahnenlink.Trennzeichen = trenn;
+            fahnenlink.Ueberschriften = true;
+            fahnenlink.PLZFeld = 1;
+            fahnenlink.BezeichnungFeld = 2;
+            fahnenlink.FarbeFeld = 3;
+            u.Dok->FahnenAktSetzen(fahnenlink);
+        }
         ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         ASSERT_EQ(u.Dok->Fahnen().Count(), 2);
         QStringList texte{u.Dok->Fahnen().Item(1).Bezeichnung, u.Dok->Fahnen().Item(2).Bezeichnung};
@@ -286,7 +294,11 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         const QStringList vorher = Zuordnung(*u.Dok);
         const QString gebiete = u.Pfad(QStringLiteral("gebiete.txt"));
         ASSERT_TRUE(ExportGebiete(*u.Dok, gebiete));
-        u.Dok->GebieteAktDateiname = gebiete;
+        {
+            clsDokument::Gebieteverknuepfung gebietelink = u.Dok->GebieteAkt();
+            gebietelink.Dateiname = gebiete;
+            u.Dok->GebieteAktSetzen(gebietelink);
+        }
         g.Trennzeichen = trenn;
         g.Spaltenueberschriften = true;
         g.GebietFeld = 1;
@@ -322,10 +334,14 @@ TEST(Textexport, ZeichenAusserhalbDerCodepageMachenDieDateiZuUtf8)
     EXPECT_TRUE(bytes.contains(QStringLiteral("D-41516;Müller €;").toUtf8()));
     EXPECT_FALSE(bytes.contains('?'));
 
-    u.Dok->FahnenAktDateiname = datei;
-    u.Dok->FahnenAktUeberschriften = true;
-    u.Dok->FahnenAktPLZFeld = 1;
-    u.Dok->FahnenAktBezeichnungFeld = 2;
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
+        fahnenlink.Dateiname = datei;
+        fahnenlink.Ueberschriften = true;
+        fahnenlink.PLZFeld = 1;
+        fahnenlink.BezeichnungFeld = 2;
+        u.Dok->FahnenAktSetzen(fahnenlink);
+    }
     ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     ASSERT_EQ(u.Dok->Fahnen().Count(), 2);
     QStringList texte{u.Dok->Fahnen().Item(1).Bezeichnung, u.Dok->Fahnen().Item(2).Bezeichnung};

@@ -139,15 +139,27 @@ TEST(Befehlsregeln, SeitenlayoutUndUebernommenesLayout)
 TEST(Befehlsregeln, VerknuepfungenSchaltenIhreBefehle)
 {
     Befehlsfenster u;
-    u.Dok().FahnenAktDateiname = QStringLiteral("fahnen.csv");
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
+        fahnenlink.Dateiname = QStringLiteral("fahnen.csv");
+        u.Dok().FahnenAktSetzen(fahnenlink);
+    }
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("FahnenAktualisieren"), QStringLiteral("FahnenVerknuepfungLoeschen"),
                QStringLiteral("AlleAktualisieren")},
               {QStringLiteral("DatenAktualisieren"), QStringLiteral("GebieteAktualisieren"),
                QStringLiteral("GebieteVerknuepfungLoeschen")},
               "flag link");
-    u.Dok().FahnenAktDateiname.clear();
-    u.Dok().GebieteAktDateiname = QStringLiteral("gebiete.csv");
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
+        fahnenlink.Dateiname.clear();
+        u.Dok().FahnenAktSetzen(fahnenlink);
+    }
+    {
+        clsDokument::Gebieteverknuepfung gebietelink = u.Dok().GebieteAkt();
+        gebietelink.Dateiname = QStringLiteral("gebiete.csv");
+        u.Dok().GebieteAktSetzen(gebietelink);
+    }
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("GebieteAktualisieren"), QStringLiteral("GebieteVerknuepfungLoeschen"),
                QStringLiteral("AlleAktualisieren")},

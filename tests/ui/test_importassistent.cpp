@@ -244,7 +244,7 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
             Klick(w.cmdFertig);
         });
         const clsGebiete& g = u.Dok().Gebiete();
-        EXPECT_EQ(u.Dok().GebieteAktDateiname, u.DateiAntwort);
+        EXPECT_EQ(u.Dok().GebieteAkt().Dateiname, u.DateiAntwort);
         EXPECT_EQ(g.Tabelle, 3);
         EXPECT_EQ(g.GebietFeld, 1);
         EXPECT_EQ(g.PLZFeld, 2);
@@ -289,14 +289,14 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
         Klick(w.cmdFertig);
     });
     const clsDokument& dok = u.Dok();
-    ASSERT_TRUE(dok.FahnenAktualisieren);
-    ASSERT_TRUE(dok.FahnenAutostart);
-    EXPECT_EQ(dok.FahnenAktDateiname, datei);
-    EXPECT_EQ(dok.FahnenAktPLZFeld, 1);
-    EXPECT_EQ(dok.FahnenAktBezeichnungFeld, 2);
-    EXPECT_EQ(dok.FahnenAktFarbeFeld, 3);
-    EXPECT_EQ(dok.FahnenAktAusrichtung, 2);
-    EXPECT_EQ(dok.FahnenAktFarbe, TextZuFarbe(QStringLiteral("0000FF")));
+    ASSERT_TRUE(dok.FahnenAkt().Aktualisieren);
+    ASSERT_TRUE(dok.FahnenAkt().Autostart);
+    EXPECT_EQ(dok.FahnenAkt().Dateiname, datei);
+    EXPECT_EQ(dok.FahnenAkt().PLZFeld, 1);
+    EXPECT_EQ(dok.FahnenAkt().BezeichnungFeld, 2);
+    EXPECT_EQ(dok.FahnenAkt().FarbeFeld, 3);
+    EXPECT_EQ(dok.FahnenAkt().Ausrichtung, 2);
+    EXPECT_EQ(dok.FahnenAkt().Farbe, TextZuFarbe(QStringLiteral("0000FF")));
     ASSERT_EQ(dok.Fahnen().Count(), 2);
 
     // A control file: no preview, no further pages, the flags keep their source.
@@ -312,11 +312,11 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
         Klick(w.cmdFertig);
     });
     EXPECT_EQ(dok.Fahnen().Steuerdatei(), steuer);
-    EXPECT_EQ(dok.FahnenAktDateiname, datei);
+    EXPECT_EQ(dok.FahnenAkt().Dateiname, datei);
     EXPECT_EQ(dok.Fahnen().Count(), 2);
     // The source is still read again, on opening and by its timer.
-    EXPECT_TRUE(dok.FahnenAktualisieren);
-    EXPECT_TRUE(dok.FahnenAutostart);
+    EXPECT_TRUE(dok.FahnenAkt().Aktualisieren);
+    EXPECT_TRUE(dok.FahnenAkt().Autostart);
     EXPECT_TRUE(u.F->timFahnen->isActive());
     // The one question: a legend to the control file, answered "Ja".
     ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -380,7 +380,11 @@ TEST(Importassistent, FarbfeldZeigtSeineFarbe)
 {
     Importfenster u;
     u.DateiAntwort = u.Datei(QStringLiteral("kunden.txt"), "PLZ;Bezeichnung\r\n10005;Meier\r\n");
-    u.Dok().FahnenAktFarbe = TextZuFarbe(QStringLiteral("FF0000"));
+    {
+        clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
+        fahnenlink.Farbe = TextZuFarbe(QStringLiteral("FF0000"));
+        u.Dok().FahnenAktSetzen(fahnenlink);
+    }
     // The colour the field shows, beside its digits.
     auto farbe = [](QWidget* feld) {
         const QImage bild = feld->grab().toImage();
@@ -576,8 +580,8 @@ TEST(Importassistent, ErneutGeoeffnetMitDenSpaltenDerVerknuepfung)
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 2.5);
     EXPECT_EQ(d.idxWert(), 2);
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Meier"), QStringLiteral("Schulz")}));
-    EXPECT_EQ(u.Dok().FahnenAktBezeichnungFeld, 2);
-    EXPECT_EQ(u.Dok().FahnenAktLandFeld, 3);
+    EXPECT_EQ(u.Dok().FahnenAkt().BezeichnungFeld, 2);
+    EXPECT_EQ(u.Dok().FahnenAkt().LandFeld, 3);
 
     // A new file is assigned by its headings again.
     u.DateiAntwort = u.Datei(QStringLiteral("andere.csv"), "Wert;PLZ\r\n7;10003\r\n");

@@ -94,7 +94,7 @@ TEST(Importbericht, FahnenMitLaenderspalteImAssistenten)
     u.F->Befehl(QStringLiteral("FahnenEinlesen"))->trigger();
     ASSERT_TRUE(gesehen);
     const clsDokument& dok = u.Dok();
-    EXPECT_EQ(dok.FahnenAktLandFeld, 3);
+    EXPECT_EQ(dok.FahnenAkt().LandFeld, 3);
     EXPECT_EQ(dok.Fahnen().Count(), 2);
     ASSERT_EQ(u.Meldung.Berichte.size(), 1);
     EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("Zeilen mit unbekanntem Land (übersprungen): 1")))
