@@ -45,24 +45,12 @@ public:
     // The folder dialog behind "Verzeichnis..."; tests replace it.
     Verzeichnisdialog Verzeichniswahl;
 
-    QTabWidget* TabStrip1 = nullptr;
-    QComboBox* cboLand = nullptr;
-    QCheckBox* chkISO = nullptr;
-    QLineEdit* txtTrennzeichen = nullptr;
-    QCheckBox* chkTempFile = nullptr;
-    QCheckBox* chkRadVergroessert = nullptr;
-    QCheckBox* chkKantenglaettung = nullptr;
     // Limits of the undo history: steps and megabytes.
-    QSpinBox* txtVerlaufSchritte = nullptr;
-    QSpinBox* txtVerlaufMB = nullptr;
     // Documents, layers, templates, data.
     std::array<QLineEdit*, 4> txtVerzeichnis{};
     std::array<QPushButton*, 4> cmdVerzeichnis{};
     std::array<Farbfeld*, 10> txtFarbe{};
     std::array<QPushButton*, 10> cmdFarbe{};
-    QPushButton* cmdStandard = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdAbbrechen = nullptr;
 
 private:
     QWidget* AllgemeinAnlegen();
@@ -71,6 +59,21 @@ private:
     void FarbenZeigen();
 
     clsApp& m_anw;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QTabWidget* TabStrip1 = nullptr;
+    QComboBox* cboLand = nullptr;
+    QCheckBox* chkISO = nullptr;
+    QLineEdit* txtTrennzeichen = nullptr;
+    QCheckBox* chkTempFile = nullptr;
+    QCheckBox* chkRadVergroessert = nullptr;
+    QCheckBox* chkKantenglaettung = nullptr;
+    QSpinBox* txtVerlaufSchritte = nullptr;
+    QSpinBox* txtVerlaufMB = nullptr;
+    QPushButton* cmdStandard = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
 };
 
 // Opens the options dialog on a tab and applies the result after "OK".

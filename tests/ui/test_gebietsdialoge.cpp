@@ -280,16 +280,16 @@ TEST(Gebietseditor, AuswahlBehaeltNurDieAngehakten)
         auto* a = qobject_cast<frmAuswahl*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         gesehen = true;
-        EXPECT_TRUE(a->cmdOK->isEnabled());
-        for (int i = 0; i < a->lstGebiete->count(); ++i)
-            a->lstGebiete->item(i)->setCheckState(Qt::Unchecked);
-        EXPECT_FALSE(a->cmdOK->isEnabled()) << "nothing ticked, nothing to keep";
-        for (int i = 0; i < a->lstGebiete->count(); ++i) {
-            const QString t = a->lstGebiete->item(i)->text();
+        EXPECT_TRUE(Regler<QPushButton>(*a, "cmdOK")->isEnabled());
+        for (int i = 0; i < Regler<QListWidget>(*a, "lstGebiete")->count(); ++i)
+            Regler<QListWidget>(*a, "lstGebiete")->item(i)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(Regler<QPushButton>(*a, "cmdOK")->isEnabled()) << "nothing ticked, nothing to keep";
+        for (int i = 0; i < Regler<QListWidget>(*a, "lstGebiete")->count(); ++i) {
+            const QString t = Regler<QListWidget>(*a, "lstGebiete")->item(i)->text();
             if (t.endsWith(QLatin1String("(00003)")) || t.endsWith(QLatin1String("(00005)")))
-                a->lstGebiete->item(i)->setCheckState(Qt::Checked);
+                Regler<QListWidget>(*a, "lstGebiete")->item(i)->setCheckState(Qt::Checked);
         }
-        a->cmdOK->click();
+        Regler<QPushButton>(*a, "cmdOK")->click();
     });
     e.D->cmdAuswahl->click();
     EXPECT_TRUE(gesehen);

@@ -634,7 +634,7 @@ TEST(Importassistent, DatendateienBeginnenImDatenordner)
     Beantworten<frmOptionen>([&daten](frmOptionen* d) {
         d->Verzeichniswahl = [&daten](const QString&, const QString&) { return daten; };
         d->cmdVerzeichnis[3]->click();
-        d->cmdOK->click();
+        Regler<QPushButton>(*d, "cmdOK")->click();
     });
     u.F->Befehl(QStringLiteral("Einstellungen"))->trigger();
     ASSERT_EQ(u.App->Options().Datenverzeichnis(), daten);
