@@ -153,13 +153,13 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(u.Karte().LegendeAnzeigen);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->chkKorrektur, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(*e, "chkKorrektur"), Qt::LeftButton);
     ASSERT_FALSE(u.Dok().Daten().Korrektur);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->optPunkte, Qt::LeftButton);
+    QTest::mouseClick(Regler<QRadioButton>(*e, "optPunkte"), Qt::LeftButton);
     ASSERT_EQ(u.Dok().DatenAnzeigen(), 2);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*e, "cmdSchliessen"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QAction* zurueck = u.A("Rückgängig");
