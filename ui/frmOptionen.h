@@ -45,7 +45,6 @@ public:
     // The folder dialog behind "Verzeichnis..."; tests replace it.
     Verzeichnisdialog Verzeichniswahl;
 
-    // Limits of the undo history: steps and megabytes.
     // Documents, layers, templates, data.
     std::array<QLineEdit*, 4> txtVerzeichnis{};
     std::array<QPushButton*, 4> cmdVerzeichnis{};
@@ -69,6 +68,7 @@ private:
     QCheckBox* chkTempFile = nullptr;
     QCheckBox* chkRadVergroessert = nullptr;
     QCheckBox* chkKantenglaettung = nullptr;
+    // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;
     QSpinBox* txtVerlaufMB = nullptr;
     QPushButton* cmdStandard = nullptr;
