@@ -1,4 +1,5 @@
 #include "ui/Berichtsfenster.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 
@@ -31,7 +32,7 @@ Berichtsfenster::Berichtsfenster(const QString& text, const QString& details, co
 
     QString anzeige = text;
     anzeige.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lblText = new QLabel(anzeige);
+    lblText = Benannt(new QLabel(anzeige), "lblText");
     lblText->setTextFormat(Qt::PlainText);
     lblText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblText->setWordWrap(true);
@@ -39,14 +40,14 @@ Berichtsfenster::Berichtsfenster(const QString& text, const QString& details, co
 
     QString liste = details;
     liste.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    txtDetails = new QPlainTextEdit(liste);
+    txtDetails = Benannt(new QPlainTextEdit(liste), "txtDetails");
     txtDetails->setReadOnly(true);
     txtDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDetails->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtDetails->setMinimumHeight(220);
     txtDetails->setVisible(false);
 
-    cmdDetails = new QPushButton(tr("Details..."));
+    cmdDetails = Benannt(new QPushButton(tr("Details...")), "cmdDetails");
     cmdDetails->setCheckable(true);
     cmdDetails->setEnabled(!details.isEmpty());
     cmdOK = new QPushButton(tr("OK"));

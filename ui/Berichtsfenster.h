@@ -17,6 +17,9 @@ public:
     Berichtsfenster(const QString& text, const QString& details, const QString& titel, MeldungSymbol symbol,
                     QWidget* eltern = nullptr);
 
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
     QLabel* lblSymbol = nullptr;
     QLabel* lblText = nullptr;
     QPushButton* cmdOK = nullptr;

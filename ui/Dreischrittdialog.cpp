@@ -1,4 +1,5 @@
 #include "ui/Dreischrittdialog.h"
+#include "ui/Reglername.h"
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -22,7 +23,7 @@ Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel
     setModal(false);
 
     auto* haupt = new QVBoxLayout(this);
-    txtKommentar = new QPlainTextEdit(this);
+    txtKommentar = Benannt(new QPlainTextEdit(this), "txtKommentar");
     txtKommentar->setReadOnly(true);
     txtKommentar->setPlainText(kommentar);
     txtKommentar->setMinimumSize(560, 110);
@@ -33,8 +34,8 @@ Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel
     QPushButton** knoepfe[3] = {&Command1, &Command2, &Command3};
     const QString texte[3] = {schritt1, schritt2, schritt3};
     for (int i = 0; i < 3; ++i) {
-        lblSchritt[i] = new QLabel(tr("Schritt %1:").arg(i + 1), this);
-        *knoepfe[i] = new QPushButton(texte[i], this);
+        lblSchritt[i] = Benannt(new QLabel(tr("Schritt %1:").arg(i + 1), this), "lblSchritt", i);
+        *knoepfe[i] = Benannt(new QPushButton(texte[i], this), "Command", i + 1);
         (*knoepfe[i])->setMinimumWidth(220);
         lblSchritt[i]->setBuddy(*knoepfe[i]);
         schritte->addWidget(lblSchritt[i], i, 0);
@@ -42,7 +43,8 @@ Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel
     }
     // The converted values replace the imported ones for good: no refresh
     // may bring the file's codes back.
-    lblHinweis3 = new QLabel(tr("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."), this);
+    lblHinweis3 = Benannt(new QLabel(tr("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."), this),
+                          "lblHinweis3");
     lblHinweis3->setWordWrap(true);
     schritte->addWidget(lblHinweis3, 2, 2);
     schritte->setColumnStretch(2, 1);
@@ -50,7 +52,7 @@ Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel
 
     auto* unten = new QHBoxLayout;
     unten->addStretch();
-    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    cmdSchliessen = Benannt(new QPushButton(tr("Schließen"), this), "cmdSchliessen");
     unten->addWidget(cmdSchliessen);
     haupt->addLayout(unten);
 

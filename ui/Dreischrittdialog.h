@@ -16,16 +16,6 @@ class Hauptfenster;
 class Dreischrittdialog : public QDialog
 {
     Q_OBJECT
-public:
-    QPlainTextEdit* txtKommentar = nullptr;
-    QLabel* lblSchritt[3] = {};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    // Beside step 3: the conversion ends the link of the data.
-    QLabel* lblHinweis3 = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
-
 protected:
     Dreischrittdialog(Hauptfenster& fenster, const QString& titel, const QString& kommentar, const QString& schritt1,
                       const QString& schritt2, const QString& schritt3);
@@ -45,4 +35,15 @@ protected:
     // command are enabled only while it is (for example no new document
     // while file commands are off), checked whenever the dialog is shown.
     QString m_befehlSchritt1;
+
+protected:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QPlainTextEdit* txtKommentar = nullptr;
+    QLabel* lblSchritt[3] = {};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    // Beside step 3: the conversion ends the link of the data.
+    QLabel* lblHinweis3 = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

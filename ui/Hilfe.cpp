@@ -1,4 +1,5 @@
 #include "ui/Hilfe.h"
+#include "ui/Reglername.h"
 
 #include "application/clsApp.h"
 #include "document/Suche.h"
@@ -144,10 +145,10 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern)
     setWindowTitle(tr("Mapora-Hilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    txtSuchen = new QLineEdit(this);
+    txtSuchen = Benannt(new QLineEdit(this), "txtSuchen");
     txtSuchen->setPlaceholderText(tr("Suchbegriff"));
     txtSuchen->setClearButtonEnabled(true);
-    lstInhalt = new QListWidget(this);
+    lstInhalt = Benannt(new QListWidget(this), "lstInhalt");
     Browser = new QTextBrowser(this);
     Browser->setSearchPaths({ordner});
     Browser->setOpenLinks(true);
@@ -164,7 +165,7 @@ frmHilfe::frmHilfe(const QString& ordner, QWidget* eltern)
     teiler->addWidget(links);
     teiler->addWidget(Browser);
     teiler->setStretchFactor(1, 1);
-    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    cmdSchliessen = Benannt(new QPushButton(tr("Schließen"), this), "cmdSchliessen");
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     unten->addWidget(cmdSchliessen);

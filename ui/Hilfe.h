@@ -33,10 +33,6 @@ public:
     // The topic shown now (the page name without ".html").
     QString Thema() const;
 
-    QLineEdit* txtSuchen = nullptr;
-    QListWidget* lstInhalt = nullptr;
-    QTextBrowser* Browser = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
     // Lists the pages that contain every word of the search text (all
     // pages for an empty text).
@@ -56,6 +52,13 @@ private:
 
     QString m_ordner;
     std::vector<Seite> m_seiten;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QLineEdit* txtSuchen = nullptr;
+    QListWidget* lstInhalt = nullptr;
+    QTextBrowser* Browser = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };
 
 // Binds "Inhalt" (F1) and the F1 key in every dialog; the help window

@@ -1,4 +1,5 @@
 #include "ui/Tipps.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 #include "application/clsApp.h"
@@ -170,12 +171,12 @@ Tippfenster::Tippfenster(Einstellungen& einstellungen, QWidget* fenster)
     lblTippMessage->setAlignment(Qt::AlignCenter);
     lblTippMessage->setFont(QFont(QStringLiteral("Arial"), 15));
     lblTippMessage->setWordWrap(true);
-    txtTippMessage = new QPlainTextEdit(this);
+    txtTippMessage = Benannt(new QPlainTextEdit(this), "txtTippMessage");
     txtTippMessage->setReadOnly(true);
     txtTippMessage->setFont(QFont(QStringLiteral("Arial"), 9));
     txtTippMessage->setFrameShape(QFrame::NoFrame);
-    chkTippNichtMehr = new QCheckBox(this);
-    cmdOK = new QPushButton(tr("OK"), this);
+    chkTippNichtMehr = Benannt(new QCheckBox(this), "chkTippNichtMehr");
+    cmdOK = Benannt(new QPushButton(tr("OK"), this), "cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &Tippfenster::TippBestaetigen);
 
     auto* l = new QVBoxLayout(this);

@@ -40,16 +40,19 @@ public:
     // Places the shown panel again (the window's content changed).
     void NeuPlatzieren();
 
-    QLabel* lblTippMessage = nullptr;
-    QPlainTextEdit* txtTippMessage = nullptr;
-    QCheckBox* chkTippNichtMehr = nullptr;
-    QPushButton* cmdOK = nullptr;
 
 private:
     void Platzieren();
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
     Einstellungen& m_einstellungen;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QLabel* lblTippMessage = nullptr;
+    QPlainTextEdit* txtTippMessage = nullptr;
+    QCheckBox* chkTippNichtMehr = nullptr;
+    QPushButton* cmdOK = nullptr;
 };
 
 // Puts the tip panel into the main window: every tip the window asks for,

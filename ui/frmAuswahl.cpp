@@ -1,4 +1,5 @@
 #include "ui/frmAuswahl.h"
+#include "ui/Reglername.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -11,7 +12,7 @@ frmAuswahl::frmAuswahl(const QStringList& zeilen, int gewaehlt, QWidget* eltern)
 {
     setWindowTitle(tr("PLZ-Bereiche auswählen"));
     auto* haupt = new QHBoxLayout(this);
-    lstGebiete = new QListWidget(this);
+    lstGebiete = Benannt(new QListWidget(this), "lstGebiete");
     for (int i = 0; i < zeilen.size(); ++i) {
         auto* eintrag = new QListWidgetItem(zeilen[i], lstGebiete);
         eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
@@ -30,7 +31,7 @@ frmAuswahl::frmAuswahl(const QStringList& zeilen, int gewaehlt, QWidget* eltern)
                               .join(u'\n'));
     hinweis->setMinimumSize(220, 200);
     rechts->addWidget(hinweis);
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = Benannt(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
     cmdAbbrechen = new QPushButton(tr("Abbrechen"), this);
     rechts->addWidget(cmdOK);

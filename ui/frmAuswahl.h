@@ -17,10 +17,13 @@ public:
     // The ticked lines, in list order.
     QStringList Gewaehlt() const;
 
-    QListWidget* lstGebiete = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdAbbrechen = nullptr;
 
 private:
     void KnoepfeAktualisieren();
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstGebiete = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ui/frmDatenBearbeiten.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
@@ -42,16 +43,16 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
 
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(tr("Liste aller PLZ-Daten:")));
-    lstDaten = new QListWidget;
+    lstDaten = Benannt(new QListWidget, "lstDaten");
     lstDaten->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lstDaten->setMinimumWidth(220);
     links->addWidget(lstDaten, 1);
 
     auto* eingabe = new QGridLayout;
-    txtPLZ = new QLineEdit;
+    txtPLZ = Benannt(new QLineEdit, "txtPLZ");
     txtPLZ->setMaxLength(5);
-    cboLand = new QComboBox;
-    txtWert = new QLineEdit(QStringLiteral("1"));
+    cboLand = Benannt(new QComboBox, "cboLand");
+    txtWert = Benannt(new QLineEdit(QStringLiteral("1")), "txtWert");
     auto* lblPLZ = new QLabel(tr("PLZ:"));
     lblPLZ->setBuddy(txtPLZ);
     auto* lblLand = new QLabel(tr("Land:"));
@@ -64,11 +65,11 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
     eingabe->addWidget(cboLand, 1, 1);
     eingabe->addWidget(lblWert, 2, 0);
     eingabe->addWidget(txtWert, 2, 1);
-    cmdZaehlen = new QPushButton(tr("Zählen (+1)"));
+    cmdZaehlen = Benannt(new QPushButton(tr("Zählen (+1)")), "cmdZaehlen");
     cmdZaehlen->setDefault(true);
-    cmdUebernehmen = new QPushButton(tr("Wert übernehmen"));
-    cmdLoeschen = new QPushButton(tr("Löschen"));
-    cmdAllesLoeschen = new QPushButton(tr("Alles löschen"));
+    cmdUebernehmen = Benannt(new QPushButton(tr("Wert übernehmen")), "cmdUebernehmen");
+    cmdLoeschen = Benannt(new QPushButton(tr("Löschen")), "cmdLoeschen");
+    cmdAllesLoeschen = Benannt(new QPushButton(tr("Alles löschen")), "cmdAllesLoeschen");
     auto* knoepfe = new QVBoxLayout;
     for (QPushButton* k : {cmdZaehlen, cmdUebernehmen, cmdLoeschen, cmdAllesLoeschen})
         knoepfe->addWidget(k);
@@ -76,18 +77,18 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
     mitte->addLayout(eingabe);
     mitte->addLayout(knoepfe);
 
-    chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
+    chkKorrektur = Benannt(new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung")), "chkKorrektur");
     auto* hinweis = new QLabel(tr("(PLZen werden ggf. durch kleinere bzw. größere ersetzt, damit sie auf der Karte "
                                   "abgebildet werden können.)"));
     hinweis->setWordWrap(true);
 
     auto* anzeige = new QGroupBox(tr("Anzeigeoptionen (Karte)"));
     auto* al = new QGridLayout(anzeige);
-    optKeine = new QRadioButton(tr("Daten nicht anzeigen"));
+    optKeine = Benannt(new QRadioButton(tr("Daten nicht anzeigen")), "optKeine");
     optFlaechen = new QRadioButton(tr("Daten als farbige Flächen anzeigen"));
     chkBereichsweise = new QCheckBox(tr("Daten bereichsweise zusammenfassen"));
-    optPunkte = new QRadioButton(tr("Daten als Datenpunkte anzeigen"));
-    txtPunktVon = new QLineEdit;
+    optPunkte = Benannt(new QRadioButton(tr("Daten als Datenpunkte anzeigen")), "optPunkte");
+    txtPunktVon = Benannt(new QLineEdit, "txtPunktVon");
     txtPunktBis = new QLineEdit;
     txtPunktVon->setMaxLength(2);
     txtPunktBis->setMaxLength(2);
@@ -111,7 +112,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
     al->addWidget(chkLegende, 5, 0, 1, 2);
     al->addWidget(cmdKarteneinstellungen, 5, 2, 1, 2);
 
-    cmdSchliessen = new QPushButton(tr("Schließen"));
+    cmdSchliessen = Benannt(new QPushButton(tr("Schließen")), "cmdSchliessen");
     auto* rechts = new QVBoxLayout;
     rechts->addLayout(mitte);
     rechts->addWidget(chkKorrektur);

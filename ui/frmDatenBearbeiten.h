@@ -38,24 +38,6 @@ public:
     void AnzeigeLesen();
     bool Geaendert() const { return m_geaendert; }
 
-    QListWidget* lstDaten = nullptr;
-    QLineEdit* txtPLZ = nullptr;
-    QComboBox* cboLand = nullptr;
-    QLineEdit* txtWert = nullptr;
-    QPushButton* cmdZaehlen = nullptr;
-    QPushButton* cmdUebernehmen = nullptr;
-    QPushButton* cmdLoeschen = nullptr;
-    QPushButton* cmdAllesLoeschen = nullptr;
-    QCheckBox* chkKorrektur = nullptr;
-    QRadioButton* optKeine = nullptr;
-    QRadioButton* optFlaechen = nullptr;
-    QCheckBox* chkBereichsweise = nullptr;
-    QRadioButton* optPunkte = nullptr;
-    QLineEdit* txtPunktVon = nullptr;
-    QLineEdit* txtPunktBis = nullptr;
-    QCheckBox* chkLegende = nullptr;
-    QPushButton* cmdKarteneinstellungen = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
 protected:
     // Every way of closing (Escape, the close box, "Schließen") ends here.
@@ -75,4 +57,25 @@ private:
     bool m_fuellen = false;
     bool m_suchen = false; // the typed code selects its entry
     bool m_geaendert = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstDaten = nullptr;
+    QLineEdit* txtPLZ = nullptr;
+    QComboBox* cboLand = nullptr;
+    QLineEdit* txtWert = nullptr;
+    QPushButton* cmdZaehlen = nullptr;
+    QPushButton* cmdUebernehmen = nullptr;
+    QPushButton* cmdLoeschen = nullptr;
+    QPushButton* cmdAllesLoeschen = nullptr;
+    QCheckBox* chkKorrektur = nullptr;
+    QRadioButton* optKeine = nullptr;
+    QRadioButton* optFlaechen = nullptr;
+    QCheckBox* chkBereichsweise = nullptr;
+    QRadioButton* optPunkte = nullptr;
+    QLineEdit* txtPunktVon = nullptr;
+    QLineEdit* txtPunktBis = nullptr;
+    QCheckBox* chkLegende = nullptr;
+    QPushButton* cmdKarteneinstellungen = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ui/frmDrucken.h"
+#include "ui/Reglername.h"
 #include "ui/Dateiauswahl.h"
 
 #include "core/Zahlen.h"
@@ -30,12 +31,12 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
     auto* form = new QFormLayout;
     cboDrucker = new QComboBox(this);
     cboDrucker->addItems(clsPageSetup::Druckerliste());
-    cboPapier = new QComboBox(this);
+    cboPapier = Benannt(new QComboBox(this), "cboPapier");
     form->addRow(tr("Drucker:"), cboDrucker);
     form->addRow(tr("Papiergröße:"), cboPapier);
     auto* ausrichtung = new QGroupBox(tr("Ausrichtung"), this);
     optHochformat = new QRadioButton(tr("Hochformat"), ausrichtung);
-    optQuerformat = new QRadioButton(tr("Querformat"), ausrichtung);
+    optQuerformat = Benannt(new QRadioButton(tr("Querformat"), ausrichtung), "optQuerformat");
     auto* a = new QHBoxLayout(ausrichtung);
     a->addWidget(optHochformat);
     a->addWidget(optQuerformat);
@@ -102,7 +103,7 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     auto* haupt = static_cast<QVBoxLayout*>(layout());
     auto* auswahl = new QGroupBox(tr("Papierauswahl"), this);
     auto* a = new QVBoxLayout(auswahl);
-    grpPapierauswahl = new QButtonGroup(this);
+    grpPapierauswahl = Benannt(new QButtonGroup(this), "grpPapierauswahl");
     const QStringList texte = {tr("Einzelblatt"), tr("2 X 2 Blätter"), tr("3 X 3 Blätter"), tr("4 X 4 Blätter")};
     for (int i = 0; i < texte.size(); ++i) {
         auto* r = new QRadioButton(texte[i], auswahl);
@@ -113,19 +114,19 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     haupt->addWidget(auswahl);
 
     auto* kopien = new QFormLayout;
-    txtKopien = new QLineEdit(QStringLiteral("1"), this);
+    txtKopien = Benannt(new QLineEdit(QStringLiteral("1"), this), "txtKopien");
     txtKopien->selectAll();
     kopien->addRow(tr("Anzahl Kopien:"), txtKopien);
     haupt->addLayout(kopien);
     // Many users have no printer: a PDF file takes the same pages.
-    chkPdf = new QCheckBox(tr("In eine PDF-Datei drucken"), this);
+    chkPdf = Benannt(new QCheckBox(tr("In eine PDF-Datei drucken"), this), "chkPdf");
     chkPdf->setChecked(cboDrucker->count() == 0);
     chkPdf->setEnabled(cboDrucker->count() > 0);
     haupt->addWidget(chkPdf);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    cmdDrucken = knoepfe->addButton(tr("Drucken"), QDialogButtonBox::AcceptRole);
-    cmdAbbrechen = knoepfe->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    cmdDrucken = Benannt(knoepfe->addButton(tr("Drucken"), QDialogButtonBox::AcceptRole), "cmdDrucken");
+    cmdAbbrechen = Benannt(knoepfe->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole), "cmdAbbrechen");
     haupt->addWidget(knoepfe);
     connect(cmdDrucken, &QPushButton::clicked, this, [this] {
         if (chkPdf->isChecked()) {

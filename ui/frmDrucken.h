@@ -24,10 +24,6 @@ public:
     frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, std::function<void()> neuzeichnen,
                        QWidget* eltern = nullptr, bool druckdialog = false);
 
-    QComboBox* cboDrucker = nullptr;
-    QComboBox* cboPapier = nullptr;
-    QRadioButton* optHochformat = nullptr;
-    QRadioButton* optQuerformat = nullptr;
 
 protected:
     void PapierlisteFuellen();
@@ -35,6 +31,13 @@ protected:
     Meldungen& m_meldungen;
     std::function<void()> m_neuzeichnen;
     bool m_fuellen = true;
+
+protected:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QComboBox* cboDrucker = nullptr;
+    QComboBox* cboPapier = nullptr;
+    QRadioButton* optHochformat = nullptr;
+    QRadioButton* optQuerformat = nullptr;
 };
 
 class frmDrucken : public frmSeiteEinrichten
@@ -49,13 +52,16 @@ public:
     // The PDF file chosen instead of a printer, empty for the printer.
     QString PdfDatei() const { return m_pdfDatei; }
 
+
+private:
+    int m_kopien = 0;
+    QString m_pdfDatei;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
     QButtonGroup* grpPapierauswahl = nullptr;
     QLineEdit* txtKopien = nullptr;
     QCheckBox* chkPdf = nullptr;
     QPushButton* cmdDrucken = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
-
-private:
-    int m_kopien = 0;
-    QString m_pdfDatei;
 };

@@ -1,4 +1,5 @@
 #include "ui/frmEinzugsbereich.h"
+#include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
@@ -50,9 +51,9 @@ frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
         feld->installEventFilter(this);
         return feld;
     };
-    txtZone1 = zahlfeld(dok.Umkreise().EZone1);
-    txtZone2 = zahlfeld(dok.Umkreise().EZone2);
-    txtGesamt = new QLineEdit(this);
+    txtZone1 = Benannt(zahlfeld(dok.Umkreise().EZone1), "txtZone1");
+    txtZone2 = Benannt(zahlfeld(dok.Umkreise().EZone2), "txtZone2");
+    txtGesamt = Benannt(new QLineEdit(this), "txtGesamt");
     txtGesamt->setReadOnly(true);
     txtGesamt->setFocusPolicy(Qt::NoFocus);
     txtGesamt->setFixedWidth(txtZone1->width());
@@ -69,12 +70,13 @@ frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
     gitter->setColumnStretch(3, 1);
     haupt->addLayout(gitter);
 
-    chkUeberschneidung = new QCheckBox(tr("bei Überschneidung von Gebieten die Werte aufaddieren"), this);
+    chkUeberschneidung = Benannt(new QCheckBox(tr("bei Überschneidung von Gebieten die Werte aufaddieren"), this),
+                                 "chkUeberschneidung");
     chkUeberschneidung->setChecked(dok.Umkreise().EMitUeberschneidung);
     haupt->addWidget(chkUeberschneidung);
 
     // The zones are values of single postal codes: said before they switch the display.
-    lblHinweis = new QLabel(this);
+    lblHinweis = Benannt(new QLabel(this), "lblHinweis");
     lblHinweis->setWordWrap(true);
     if (EinzugsbereicheBrauchenFlaechen(dok))
         lblHinweis->setText(tr("Hinweis: Die Einzugsgebiete werden je PLZ-Gebiet eingefärbt. Beim Berechnen wird "
@@ -83,7 +85,7 @@ frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
     haupt->addWidget(lblHinweis);
 
     auto* knoepfe = new QHBoxLayout;
-    cmdBerechnen = new QPushButton(tr("Jetzt berechnen..."), this);
+    cmdBerechnen = Benannt(new QPushButton(tr("Jetzt berechnen..."), this), "cmdBerechnen");
     cmdFarben = new QPushButton(tr("Farben..."), this);
     cmdSchliessen = new QPushButton(tr("Schliessen"), this);
     cmdFarben->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));

@@ -22,15 +22,6 @@ public:
     // user declined.
     bool Berechnen();
 
-    QPlainTextEdit* txtKommentar = nullptr;
-    QLineEdit* txtZone1 = nullptr;
-    QLineEdit* txtZone2 = nullptr;
-    QLineEdit* txtGesamt = nullptr;
-    QCheckBox* chkUeberschneidung = nullptr;
-    QLabel* lblHinweis = nullptr;
-    QPushButton* cmdBerechnen = nullptr;
-    QPushButton* cmdFarben = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -40,4 +31,16 @@ private:
 
     Hauptfenster& m_fenster;
     bool m_berechnet = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QPlainTextEdit* txtKommentar = nullptr;
+    QLineEdit* txtZone1 = nullptr;
+    QLineEdit* txtZone2 = nullptr;
+    QLineEdit* txtGesamt = nullptr;
+    QCheckBox* chkUeberschneidung = nullptr;
+    QLabel* lblHinweis = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdFarben = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

@@ -5,34 +5,26 @@
 // by radius. Every change shows on the map at once; "Abbrechen" restores the
 // flag (or removes a new one), "OK" keeps everything as one edit.
 
-#include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
 
 #include <QDialog>
 #include <QString>
-#include <QVector>
-#include <cstdint>
-#include <functional>
 #include <memory>
 
-class QButtonGroup;
+class FahneInfos;
+class FahneSteuerdatei;
+class FahneText;
+class FahneUmkreis;
 class QHBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
-class QWidget;
 class Symbolspeicher;
 class clsDokument;
 class Hauptfenster;
+struct Fahnendialog;
 
+// The frame of the flag editor: its pages (ui/Fahne*.h), the buttons, and
+// what one page's change means for another.
 class frmFahne : public QDialog
 {
     Q_OBJECT
@@ -48,86 +40,26 @@ public:
     // The radius territory as the options say, from the saved territories.
     void UmkreisGebietAnwenden();
 
-    bool UmkreisAngewendet() const { return m_angewendet; }
+    bool UmkreisAngewendet() const;
 
 protected:
     void accept() override;
     void reject() override;
-    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void Aufbauen();
-    QWidget* TextseiteAnlegen();
-    QWidget* UmkreisseiteAnlegen();
-    QWidget* InfoseiteAnlegen();
     QHBoxLayout* KnoepfeAnlegen();
-    void FahneVerbinden();
-    void UmkreisVerbinden();
     void Fuellen();
-    void SteuerdateiFuellen();
-    void SteuerfelderUebernehmen();
-    QString Steuerwert(int feld) const;
-    const Fahne& F() const;
-    // Changes the flag (not yet reported: "OK" reports the whole edit).
-    void Aendern(const std::function<void(clsFahnen::Angaben&)>& aendern);
-    // Changes the flag display of the active map view; one edit.
-    void AnzeigeAendern(const std::function<void(clsKarte::Anzeige&)>& aendern, const QString& was);
-    void Neuzeichnen();
-    void SymbolVorschau(QLabel* bild, const QString& symbol);
-    void UmkreisUebernehmen();
-    void GebietWiederherstellen();
-    void GebietsartGewaehlt();
-    void PLZExportieren();
+    void SteuerdateiAnlegen();
+    // The control file wrote the memo: text, colour and symbol follow it.
+    void SteuerfelderUebernommen(const QString& text);
 
     // The controls; tests find them by their names (ui/Reglername.h).
     QTabWidget* Register = nullptr;
-    QWidget* tabText = nullptr;
-    QWidget* tabUmkreis = nullptr;
-    QWidget* tabInfos = nullptr;
-    QWidget* tabSteuerdatei = nullptr;
-
-    // "Text und Symbol"
-    QGroupBox* fraText = nullptr;
-    QPlainTextEdit* txtText = nullptr;
-    QLineEdit* txtFarbe = nullptr;
-    QPushButton* cmdFarbe = nullptr;
-    QGroupBox* fraSymbol = nullptr;
-    QListWidget* lstSymbol = nullptr;
-    QLabel* picSymbol = nullptr;
-    QRadioButton* optAusrichtung[3] = {};
-    QGroupBox* fraURL = nullptr;
-    QLineEdit* txtURL = nullptr;
-    QGroupBox* fraAnzeige = nullptr;
-    QCheckBox* chkFahnenAnzeigen = nullptr;
-    QSpinBox* txtZeilen = nullptr;
-    QCheckBox* chkTextfeld = nullptr;
-    QPushButton* cmdSchrift = nullptr;
-
-    // "Gebiet im Umkreis"
-    QCheckBox* chkUmkreis = nullptr;
-    QLineEdit* txtUmkreis = nullptr;
-    QCheckBox* chkGebiet = nullptr;
-    QLineEdit* txtGebietKm = nullptr;
-    QCheckBox* chkAbstand = nullptr;
-    QRadioButton* optErweitern = nullptr;
-    QRadioButton* optNeu = nullptr;
-    QLineEdit* txtBezeichnung = nullptr;
-    QLineEdit* txtGebietFarbe = nullptr;
-    QPushButton* cmdGebietFarbe = nullptr;
-    QPushButton* cmdExportieren = nullptr;
-
-    // "Weitere Infos"
-    QPlainTextEdit* txtMemo = nullptr;
-
-    // control file
-    QLabel* lblBeFarbe = nullptr;
-    QComboBox* cboBeFarbe = nullptr;
-    QLabel* lblBeSymbol = nullptr;
-    QComboBox* cboBeSymbol = nullptr;
-    QLabel* picBeSymbol = nullptr;
-    QVector<QLabel*> lblBeText;
-    QVector<QWidget*> txtBeText; // QComboBox where the file lists values, else QLineEdit
-
+    FahneText* m_text = nullptr;
+    FahneUmkreis* m_umkreis = nullptr;
+    FahneInfos* m_infos = nullptr;
+    FahneSteuerdatei* m_steuer = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
     QPushButton* cmdLoeschen = nullptr;
@@ -137,13 +69,9 @@ private:
     int m_fahne;
     bool m_neu;
     bool m_nurAnzeige;
-    bool m_laden = true;
-    QButtonGroup* m_ausrichtungen = nullptr;
     std::unique_ptr<Symbolspeicher> m_symbole;
+    std::unique_ptr<Fahnendialog> m_d;
 
     // As opened, for "Abbrechen".
     clsFahnen::Angaben m_alt;
-    QString m_gebiete, m_bereiche;
-    bool m_angewendet = false;
-    bool m_textGeaendert = false;
 };

@@ -1,4 +1,5 @@
 #include "ui/frmGebieteBearbeiten.h"
+#include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
@@ -90,32 +91,32 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(tr("PLZ-Bereiche:"), this));
-    lstGebiete = new QListWidget(this);
+    lstGebiete = Benannt(new QListWidget(this), "lstGebiete");
     lstGebiete->setSortingEnabled(true);
     lstGebiete->setMinimumWidth(230);
     links->addWidget(lstGebiete, 1);
     auto* listenKnoepfe = new QHBoxLayout;
-    cmdHinzufuegen = new QPushButton(tr("Hinzufügen"), this);
-    cmdLoeschen = new QPushButton(tr("Löschen"), this);
-    cmdAuswahl = new QPushButton(tr("Auswahl..."), this);
+    cmdHinzufuegen = Benannt(new QPushButton(tr("Hinzufügen"), this), "cmdHinzufuegen");
+    cmdLoeschen = Benannt(new QPushButton(tr("Löschen"), this), "cmdLoeschen");
+    cmdAuswahl = Benannt(new QPushButton(tr("Auswahl..."), this), "cmdAuswahl");
     listenKnoepfe->addWidget(cmdHinzufuegen);
     listenKnoepfe->addWidget(cmdLoeschen);
     listenKnoepfe->addWidget(cmdAuswahl);
     links->addLayout(listenKnoepfe);
-    cmdUeberschneidungen = new QPushButton(tr("Zuordnungen überprüfen..."), this);
+    cmdUeberschneidungen = Benannt(new QPushButton(tr("Zuordnungen überprüfen..."), this), "cmdUeberschneidungen");
     links->addWidget(cmdUeberschneidungen);
     haupt->addLayout(links);
 
     auto* mitte = new QVBoxLayout;
     auto* farbzeile = new QHBoxLayout;
     farbzeile->addWidget(new QLabel(tr("Farbe:"), this));
-    txtFarbe = new QLineEdit(this);
+    txtFarbe = Benannt(new QLineEdit(this), "txtFarbe");
     txtFarbe->setMaxLength(6);
     txtFarbe->setMaximumWidth(90);
     txtFarbe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
     farbzeile->addWidget(txtFarbe);
-    cmdFarbe = new QPushButton(tr("Palette..."), this);
+    cmdFarbe = Benannt(new QPushButton(tr("Palette..."), this), "cmdFarbe");
     farbzeile->addWidget(cmdFarbe);
     farbzeile->addStretch();
     txtNr = new QLineEdit(this);
@@ -123,16 +124,16 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     txtNr->hide();
     mitte->addLayout(farbzeile);
     mitte->addWidget(new QLabel(tr("Bezeichnung:"), this));
-    txtText = new QPlainTextEdit(this);
+    txtText = Benannt(new QPlainTextEdit(this), "txtText");
     txtText->setMaximumHeight(60);
     txtText->setTabChangesFocus(true);
     mitte->addWidget(txtText);
     mitte->addWidget(new QLabel(tr("URL (für Verknüpfung ins Internet):"), this));
-    txtURL = new QLineEdit(this);
+    txtURL = Benannt(new QLineEdit(this), "txtURL");
     mitte->addWidget(txtURL);
     mitte->addWidget(new QLabel(tr("Zuordnung der PLZ-Gebiete:"), this));
     auto* bereichszeile = new QHBoxLayout;
-    txtGebiete = new QPlainTextEdit(this);
+    txtGebiete = Benannt(new QPlainTextEdit(this), "txtGebiete");
     txtGebiete->setMinimumHeight(170);
     txtGebiete->setTabChangesFocus(true);
     bereichszeile->addWidget(txtGebiete, 1);
@@ -147,21 +148,21 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     haupt->addLayout(mitte, 1);
 
     auto* rechts = new QVBoxLayout;
-    cmdZentrieren = new QPushButton(tr("Bezeichnungen der PLZ-Bereiche zentrieren"), this);
+    cmdZentrieren = Benannt(new QPushButton(tr("Bezeichnungen der PLZ-Bereiche zentrieren"), this), "cmdZentrieren");
     rechts->addWidget(cmdZentrieren);
     chkPLZGebiete = new QCheckBox(tr("Grenzen der PLZ-Gebiete"), this);
     chkGebieteAnzeigen = new QCheckBox(tr("Bezeichnungen der PLZ-Bereiche"), this);
     rechts->addWidget(chkPLZGebiete);
     rechts->addWidget(chkGebieteAnzeigen);
-    cmdGebieteschrift = new QPushButton(tr("Schrift..."), this);
+    cmdGebieteschrift = Benannt(new QPushButton(tr("Schrift..."), this), "cmdGebieteschrift");
     rechts->addWidget(cmdGebieteschrift);
     cmdKarte = new QPushButton(tr("Weitere Karteneinstellungen..."), this);
     cmdKarte->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
     rechts->addWidget(cmdKarte);
     rechts->addStretch();
-    cmdRueckgaengig = new QPushButton(tr("Änderungen zurücknehmen"), this);
+    cmdRueckgaengig = Benannt(new QPushButton(tr("Änderungen zurücknehmen"), this), "cmdRueckgaengig");
     rechts->addWidget(cmdRueckgaengig);
-    cmdOK = new QPushButton(tr("Schließen"), this);
+    cmdOK = Benannt(new QPushButton(tr("Schließen"), this), "cmdOK");
     rechts->addWidget(cmdOK);
     haupt->addLayout(rechts);
 

@@ -65,24 +65,6 @@ public:
     // Font choice for "Schrift..."; nothing when cancelled.
     std::function<std::optional<clsFont>(const clsFont& vorher, QWidget* eltern)> Schriftwahl;
 
-    QListWidget* lstGebiete = nullptr;
-    QLineEdit* txtFarbe = nullptr;
-    QPushButton* cmdFarbe = nullptr;
-    QPlainTextEdit* txtText = nullptr;
-    QLineEdit* txtURL = nullptr;
-    QLineEdit* txtNr = nullptr;
-    QPlainTextEdit* txtGebiete = nullptr;
-    QPushButton* cmdHinzufuegen = nullptr;
-    QPushButton* cmdLoeschen = nullptr;
-    QPushButton* cmdAuswahl = nullptr;
-    QPushButton* cmdUeberschneidungen = nullptr;
-    QPushButton* cmdZentrieren = nullptr;
-    QCheckBox* chkPLZGebiete = nullptr;
-    QCheckBox* chkGebieteAnzeigen = nullptr;
-    QPushButton* cmdGebieteschrift = nullptr;
-    QPushButton* cmdKarte = nullptr;
-    QPushButton* cmdRueckgaengig = nullptr;
-    QPushButton* cmdOK = nullptr;
 
     // Closing, by every way (Escape, the close box, "Schließen", the main
     // window closing): the last typed ranges are applied, borders rebuilt
@@ -132,4 +114,25 @@ private:
     int m_eigen = 0;
     int m_hoerer = -1;
     clsDokument* m_dok = nullptr;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstGebiete = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPlainTextEdit* txtText = nullptr;
+    QLineEdit* txtURL = nullptr;
+    QLineEdit* txtNr = nullptr;
+    QPlainTextEdit* txtGebiete = nullptr;
+    QPushButton* cmdHinzufuegen = nullptr;
+    QPushButton* cmdLoeschen = nullptr;
+    QPushButton* cmdAuswahl = nullptr;
+    QPushButton* cmdUeberschneidungen = nullptr;
+    QPushButton* cmdZentrieren = nullptr;
+    QCheckBox* chkPLZGebiete = nullptr;
+    QCheckBox* chkGebieteAnzeigen = nullptr;
+    QPushButton* cmdGebieteschrift = nullptr;
+    QPushButton* cmdKarte = nullptr;
+    QPushButton* cmdRueckgaengig = nullptr;
+    QPushButton* cmdOK = nullptr;
 };

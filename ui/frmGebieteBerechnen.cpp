@@ -1,4 +1,5 @@
 #include "ui/frmGebieteBerechnen.h"
+#include "ui/Reglername.h"
 #include "ui/frmOptionen.h"
 
 #include "core/Meldungen.h"
@@ -49,7 +50,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     auto* oben = new QHBoxLayout;
     auto* laenderBox = new QGroupBox(tr("Länder"), this);
     auto* laenderLayout = new QVBoxLayout(laenderBox);
-    lstLaender = new QListWidget(laenderBox);
+    lstLaender = Benannt(new QListWidget(laenderBox), "lstLaender");
     for (int k = 1; k <= laender.Count(); ++k) {
         auto* eintrag = new QListWidgetItem(laender.BezeichnungKurz(k) + QLatin1Char('-') + laender.BezeichnungLang(k),
                                             lstLaender);
@@ -60,7 +61,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     }
     lstLaender->setMinimumWidth(220);
     laenderLayout->addWidget(lstLaender);
-    cmdAnmerkung = new QPushButton(tr("Anmerkung"), laenderBox);
+    cmdAnmerkung = Benannt(new QPushButton(tr("Anmerkung"), laenderBox), "cmdAnmerkung");
     laenderLayout->addWidget(cmdAnmerkung);
     oben->addWidget(laenderBox, 1);
 
@@ -86,11 +87,11 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     optFarbig[1] = new QRadioButton(tr("mehrfarbig"), farbBox);
     farbGruppe->addButton(optFarbig[0], 0);
     farbGruppe->addButton(optFarbig[1], 1);
-    shpFarbe = new QFrame(farbBox);
+    shpFarbe = Benannt(new QFrame(farbBox), "shpFarbe");
     shpFarbe->setFrameShape(QFrame::Box);
     shpFarbe->setFixedSize(40, 20);
     shpFarbe->setAutoFillBackground(true);
-    cmdFarbe = new QPushButton(tr("Palette..."), farbBox);
+    cmdFarbe = Benannt(new QPushButton(tr("Palette..."), farbBox), "cmdFarbe");
     farbLayout->addWidget(optFarbig[0]);
     farbLayout->addWidget(shpFarbe);
     farbLayout->addWidget(optFarbig[1]);
@@ -101,7 +102,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     haupt->addLayout(oben);
 
     auto* unten = new QHBoxLayout;
-    cmdBerechnen = new QPushButton(tr("Jetzt neu berechnen..."), this);
+    cmdBerechnen = Benannt(new QPushButton(tr("Jetzt neu berechnen..."), this), "cmdBerechnen");
     unten->addWidget(cmdBerechnen);
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setReadOnly(true);
@@ -110,7 +111,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
                                + QStringLiteral("\r\n"));
     txtKommentar->setMaximumHeight(60);
     unten->addWidget(txtKommentar, 1);
-    cmdSchliessen = new QPushButton(tr("Schließen"), this);
+    cmdSchliessen = Benannt(new QPushButton(tr("Schließen"), this), "cmdSchliessen");
     unten->addWidget(cmdSchliessen);
     haupt->addLayout(unten);
 

@@ -24,16 +24,8 @@ public:
     // "Jetzt neu berechnen...": n leading digits (0..3).
     void GebieteErstellen(int n);
 
-    QListWidget* lstLaender = nullptr;
     QRadioButton* optDetails[4] = {};
-    QCheckBox* chkVerknuepfen = nullptr;
     QRadioButton* optFarbig[2] = {};
-    QFrame* shpFarbe = nullptr;
-    QPushButton* cmdFarbe = nullptr;
-    QPushButton* cmdBerechnen = nullptr;
-    QPushButton* cmdAnmerkung = nullptr;
-    QPlainTextEdit* txtKommentar = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -43,4 +35,15 @@ private:
 
     Hauptfenster& m_fenster;
     bool m_laden = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstLaender = nullptr;
+    QCheckBox* chkVerknuepfen = nullptr;
+    QFrame* shpFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdAnmerkung = nullptr;
+    QPlainTextEdit* txtKommentar = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

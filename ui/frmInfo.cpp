@@ -1,4 +1,5 @@
 #include "ui/frmInfo.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 #include "ui/Adressen.h"
@@ -53,8 +54,9 @@ frmInfo::frmInfo(QWidget* eltern)
     gross.setPointSizeF(gross.pointSizeF() * 2);
     gross.setBold(true);
     lblTitel->setFont(gross);
-    lblVersion = new QLabel(tr("Version ") + version.value(0) + QLatin1Char('.') + version.value(1) + version.value(2),
-                            this);
+    lblVersion = Benannt(
+        new QLabel(tr("Version ") + version.value(0) + QLatin1Char('.') + version.value(1) + version.value(2), this),
+        "lblVersion");
     auto* lblBeschreibung = new QLabel(
         tr("Vertriebsplanung auf Postleitzahlenkarten von Deutschland, Österreich und der Schweiz: Daten je "
            "Postleitzahl, Vertriebsgebiete, Fahnen mit Umkreisen, Druck und Export."),
@@ -65,7 +67,9 @@ frmInfo::frmInfo(QWidget* eltern)
                                 this);
     lblRecht->setWordWrap(true);
     lblMail = Verweis(Supportadresse(), QStringLiteral("mailto:") + Supportadresse(), this);
-    lblWeb = Verweis(Homepage(), Homepage(), this);
+    lblWeb = Benannt(Verweis(Homepage(), Homepage(), this), "lblWeb");
+    connect(lblMail, &QLabel::linkActivated, this, &frmInfo::VerweisGewaehlt);
+    connect(lblWeb, &QLabel::linkActivated, this, &frmInfo::VerweisGewaehlt);
 
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -99,8 +103,7 @@ void InfoAnbinden(Hauptfenster& f)
         QStringLiteral("Info"),
         [&f, oeffnen] {
             frmInfo d(f.Widget());
-            QObject::connect(d.lblMail, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
-            QObject::connect(d.lblWeb, &QLabel::linkActivated, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
+            QObject::connect(&d, &frmInfo::VerweisGewaehlt, &d, [oeffnen](const QString& z) { oeffnen(QUrl(z)); });
             d.exec();
         },
         &Hauptfenster::Befehlslage::MitDokument);

@@ -21,6 +21,12 @@ public:
     // Closes the window after ms milliseconds (the start screen).
     void SchliessenNach(int ms);
 
+signals:
+    // The user followed the mail or web link.
+    void VerweisGewaehlt(const QString& ziel);
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
     QLabel* lblVersion = nullptr;
     QLabel* lblMail = nullptr;
     QLabel* lblWeb = nullptr;

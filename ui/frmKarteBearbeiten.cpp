@@ -1,4 +1,5 @@
 #include "ui/frmKarteBearbeiten.h"
+#include "ui/Reglername.h"
 
 #include "core/Binaerdaten.h"
 #include "core/Einstellungen.h"
@@ -72,16 +73,16 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     // The selected area.
     auto* gebiet = new QGroupBox(tr("Gebiet"));
     auto* g = new QGridLayout(gebiet);
-    txtPLZ = new QLineEdit;
+    txtPLZ = Benannt(new QLineEdit, "txtPLZ");
     txtPLZ->setMaxLength(5);
     cboLand = new QComboBox;
-    txtBezeichnung = new QLineEdit;
+    txtBezeichnung = Benannt(new QLineEdit, "txtBezeichnung");
     txtBezeichnung->setMaxLength(20);
-    txtPunkt = new QLineEdit(QStringLiteral("0"));
+    txtPunkt = Benannt(new QLineEdit(QStringLiteral("0")), "txtPunkt");
     txtPunkt->setReadOnly(true);
     txtPunkt->setMaximumWidth(50);
-    txtX = new QLineEdit;
-    txtY = new QLineEdit;
+    txtX = Benannt(new QLineEdit, "txtX");
+    txtY = Benannt(new QLineEdit, "txtY");
     g->addWidget(Beschriftung(tr("PLZ:"), txtPLZ), 0, 0);
     g->addWidget(txtPLZ, 0, 1);
     g->addWidget(Beschriftung(tr("Land:"), cboLand), 0, 2);
@@ -94,20 +95,20 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     g->addWidget(txtX, 2, 3);
     g->addWidget(Beschriftung(tr("Y:"), txtY), 2, 4);
     g->addWidget(txtY, 2, 5);
-    cmdUebernehmen = new QPushButton(tr("Übernehmen"));
+    cmdUebernehmen = Benannt(new QPushButton(tr("Übernehmen")), "cmdUebernehmen");
     cmdUebernehmen->setDefault(true);
-    cmdPunktEinfuegen = new QPushButton(tr("Punkt einfügen"));
-    cmdPunktLoeschen = new QPushButton(tr("PunktLöschen"));
-    cmdGebietLoeschen = new QPushButton(tr("Gebiet löschen"));
+    cmdPunktEinfuegen = Benannt(new QPushButton(tr("Punkt einfügen")), "cmdPunktEinfuegen");
+    cmdPunktLoeschen = Benannt(new QPushButton(tr("PunktLöschen")), "cmdPunktLoeschen");
+    cmdGebietLoeschen = Benannt(new QPushButton(tr("Gebiet löschen")), "cmdGebietLoeschen");
     auto* punktKnoepfe = new QHBoxLayout;
     for (QPushButton* k : {cmdUebernehmen, cmdPunktEinfuegen, cmdPunktLoeschen, cmdGebietLoeschen})
         punktKnoepfe->addWidget(k);
     g->addLayout(punktKnoepfe, 3, 0, 1, 6);
 
     // What the mouse edits.
-    chkStrassen = new QCheckBox(tr("Straßen bearbeiten"));
-    chkLabel = new QCheckBox(tr("Label bearbeiten"));
-    txtKategorie = new QLineEdit(QStringLiteral("1"));
+    chkStrassen = Benannt(new QCheckBox(tr("Straßen bearbeiten")), "chkStrassen");
+    chkLabel = Benannt(new QCheckBox(tr("Label bearbeiten")), "chkLabel");
+    txtKategorie = Benannt(new QLineEdit(QStringLiteral("1")), "txtKategorie");
     txtKategorie->setMaxLength(1);
     txtKategorie->setMaximumWidth(30);
     auto* maus = new QHBoxLayout;
@@ -118,10 +119,10 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     maus->addWidget(txtKategorie);
 
     // Files.
-    cmdKarteSchreiben = new QPushButton(tr("Karte schreiben"));
-    cmdStrassenSchreiben = new QPushButton(tr("Straßen schreiben"));
+    cmdKarteSchreiben = Benannt(new QPushButton(tr("Karte schreiben")), "cmdKarteSchreiben");
+    cmdStrassenSchreiben = Benannt(new QPushButton(tr("Straßen schreiben")), "cmdStrassenSchreiben");
     cmdGrenzenNeu = new QPushButton(tr("Grenzen neu"));
-    cmdExportieren = new QPushButton(tr("Exportieren"));
+    cmdExportieren = Benannt(new QPushButton(tr("Exportieren")), "cmdExportieren");
     auto* dateien = new QHBoxLayout;
     for (QPushButton* k : {cmdKarteSchreiben, cmdStrassenSchreiben, cmdGrenzenNeu, cmdExportieren})
         dateien->addWidget(k);
@@ -129,12 +130,12 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     // Background map.
     auto* hintergrund = new QGroupBox(tr("Hintergrundkarte"));
     auto* h = new QGridLayout(hintergrund);
-    cboBild = new QComboBox;
-    txtBildX = new QLineEdit(QStringLiteral("0"));
-    txtBildY = new QLineEdit(QStringLiteral("0"));
-    txtBildF = new QLineEdit(QStringLiteral("1"));
-    cmdKarteAnzeigen = new QPushButton(tr("Karte anzeigen"));
-    chkTransparent = new QCheckBox(tr("transparente Karte"));
+    cboBild = Benannt(new QComboBox, "cboBild");
+    txtBildX = Benannt(new QLineEdit(QStringLiteral("0")), "txtBildX");
+    txtBildY = Benannt(new QLineEdit(QStringLiteral("0")), "txtBildY");
+    txtBildF = Benannt(new QLineEdit(QStringLiteral("1")), "txtBildF");
+    cmdKarteAnzeigen = Benannt(new QPushButton(tr("Karte anzeigen")), "cmdKarteAnzeigen");
+    chkTransparent = Benannt(new QCheckBox(tr("transparente Karte")), "chkTransparent");
     h->addWidget(Beschriftung(tr("Bild:"), cboBild), 0, 0);
     h->addWidget(cboBild, 0, 1, 1, 5);
     h->addWidget(Beschriftung(tr("X:"), txtBildX), 1, 0);
@@ -149,18 +150,18 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     // Control points of the warp.
     auto* passpunkte = new QGroupBox(tr("Passpunkte (je Zeile x;y;x';y')"));
     auto* p = new QGridLayout(passpunkte);
-    txtPasspunkte = new QPlainTextEdit;
+    txtPasspunkte = Benannt(new QPlainTextEdit, "txtPasspunkte");
     txtPasspunkte->setTabChangesFocus(true);
     txtPasspunkte->setMinimumHeight(70);
-    cmdXYLesen = new QPushButton(tr("XY lesen"));
-    cmdXYSchreiben = new QPushButton(tr("XY schreiben"));
-    cmdTransform = new QPushButton(tr("Transform"));
+    cmdXYLesen = Benannt(new QPushButton(tr("XY lesen")), "cmdXYLesen");
+    cmdXYSchreiben = Benannt(new QPushButton(tr("XY schreiben")), "cmdXYSchreiben");
+    cmdTransform = Benannt(new QPushButton(tr("Transform")), "cmdTransform");
     p->addWidget(txtPasspunkte, 0, 0, 3, 1);
     p->addWidget(cmdXYLesen, 0, 1);
     p->addWidget(cmdXYSchreiben, 1, 1);
     p->addWidget(cmdTransform, 2, 1);
 
-    cmdSchliessen = new QPushButton(tr("Schließen"));
+    cmdSchliessen = Benannt(new QPushButton(tr("Schließen")), "cmdSchliessen");
     cmdSchliessen->setAutoDefault(false);
     auto* gesamt = new QVBoxLayout(this);
     gesamt->addWidget(gebiet);

@@ -59,6 +59,33 @@ public:
     clsKartenbearbeitung& Bearbeitung() { return m_bearbeitung; }
     int Punkt() const { return m_punkt; }
 
+    // Esc hides the dialog without a close event: it ends the tool as well.
+    void done(int ergebnis) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Laden();
+    void FelderFuellen();
+    void PunktAnzeigen();
+    void Neuzeichnen();
+    void NameSuchen();
+    void Fehler(const QString& text);
+    bool Zahl(QLineEdit* feld, double& wert, bool ganz);
+    Pixelabbildung Abbildung() const;
+    void BilderAuflisten();
+    void Beenden();
+
+    Hauptfenster& m_fenster;
+    Kartenpflege m_werkzeug;
+    ZeichenHaken* m_haken; // the application's, outlives the window
+    clsKartenbearbeitung m_bearbeitung;
+    int m_punkt = 0;
+    bool m_beendet = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
     QLineEdit* txtPLZ = nullptr;
     QLineEdit* txtBezeichnung = nullptr;
     QComboBox* cboLand = nullptr;
@@ -87,31 +114,6 @@ public:
     QCheckBox* chkLabel = nullptr;
     QLineEdit* txtKategorie = nullptr;
     QPushButton* cmdSchliessen = nullptr;
-
-    // Esc hides the dialog without a close event: it ends the tool as well.
-    void done(int ergebnis) override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void Laden();
-    void FelderFuellen();
-    void PunktAnzeigen();
-    void Neuzeichnen();
-    void NameSuchen();
-    void Fehler(const QString& text);
-    bool Zahl(QLineEdit* feld, double& wert, bool ganz);
-    Pixelabbildung Abbildung() const;
-    void BilderAuflisten();
-    void Beenden();
-
-    Hauptfenster& m_fenster;
-    Kartenpflege m_werkzeug;
-    ZeichenHaken* m_haken; // the application's, outlives the window
-    clsKartenbearbeitung m_bearbeitung;
-    int m_punkt = 0;
-    bool m_beendet = false;
 };
 
 // Binds "&Karte bearbeiten" of the Extras menu: sets the document's edit

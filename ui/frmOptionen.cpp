@@ -1,4 +1,5 @@
 #include "ui/frmOptionen.h"
+#include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
 #include "core/Vorlagenkopie.h"
@@ -69,8 +70,8 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     haupt->addWidget(TabStrip1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdAbbrechen = new QPushButton(tr("Abbrechen"), this);
+    cmdOK = Benannt(new QPushButton(tr("OK"), this), "cmdOK");
+    cmdAbbrechen = Benannt(new QPushButton(tr("Abbrechen"), this), "cmdAbbrechen");
     cmdOK->setDefault(true);
     knoepfe->addWidget(cmdOK);
     knoepfe->addWidget(cmdAbbrechen);
@@ -104,33 +105,37 @@ QWidget* frmOptionen::AllgemeinAnlegen()
 {
     auto* seite = new QWidget(this);
     auto* l = new QGridLayout(seite);
-    cboLand = new QComboBox(seite);
-    chkISO = new QCheckBox(tr("ISO-Bezeichnungen als Länderkürzel verwenden"), seite);
-    txtTrennzeichen = new QLineEdit(seite);
+    cboLand = Benannt(new QComboBox(seite), "cboLand");
+    chkISO = Benannt(new QCheckBox(tr("ISO-Bezeichnungen als Länderkürzel verwenden"), seite), "chkISO");
+    txtTrennzeichen = Benannt(new QLineEdit(seite), "txtTrennzeichen");
     txtTrennzeichen->setMaxLength(1);
     txtTrennzeichen->setMaximumWidth(40);
-    chkTempFile = new QCheckBox(tr("Grenzen der PLZ-Bereiche in separater Datei (*.vkx) speichern\n"
-                                   "(beschleunigt das Öffnen von gespeicherten Diagrammen)"),
-                                seite);
+    chkTempFile = Benannt(new QCheckBox(tr("Grenzen der PLZ-Bereiche in separater Datei (*.vkx) speichern\n"
+                                           "(beschleunigt das Öffnen von gespeicherten Diagrammen)"),
+                                        seite),
+                          "chkTempFile");
     l->addWidget(new QLabel(tr("Bevorzugtes Land:"), seite), 0, 0);
     l->addWidget(cboLand, 0, 1);
     l->addWidget(chkISO, 1, 0, 1, 3);
     l->addWidget(new QLabel(tr("Trennzeichen für den Datenexport:"), seite), 2, 0);
     l->addWidget(txtTrennzeichen, 2, 1, Qt::AlignLeft);
     l->addWidget(chkTempFile, 3, 0, 1, 3);
-    chkKantenglaettung = new QCheckBox(tr("Kantenglättung: Flächen, Linien und Kreise geglättet zeichnen\n"
-                                          "(Bildschirm, Bitmaps und Zwischenablage; der Druck bleibt unverändert)"),
-                                       seite);
+    chkKantenglaettung = Benannt(
+        new QCheckBox(tr("Kantenglättung: Flächen, Linien und Kreise geglättet zeichnen\n"
+                         "(Bildschirm, Bitmaps und Zwischenablage; der Druck bleibt unverändert)"),
+                      seite),
+        "chkKantenglaettung");
     l->addWidget(chkKantenglaettung, 5, 0, 1, 3);
-    chkRadVergroessert = new QCheckBox(tr("Mausrad nach vorn drehen vergrößert die Karte\n"
-                                          "(sonst verkleinert es sie)"),
-                                       seite);
+    chkRadVergroessert = Benannt(new QCheckBox(tr("Mausrad nach vorn drehen vergrößert die Karte\n"
+                                                  "(sonst verkleinert es sie)"),
+                                               seite),
+                                 "chkRadVergroessert");
     l->addWidget(chkRadVergroessert, 6, 0, 1, 3);
     // The undo history keeps at most so many steps and so much memory; the oldest go first.
-    txtVerlaufSchritte = new QSpinBox(seite);
+    txtVerlaufSchritte = Benannt(new QSpinBox(seite), "txtVerlaufSchritte");
     txtVerlaufSchritte->setRange(1, 100000);
     txtVerlaufSchritte->setSuffix(tr(" Schritte"));
-    txtVerlaufMB = new QSpinBox(seite);
+    txtVerlaufMB = Benannt(new QSpinBox(seite), "txtVerlaufMB");
     txtVerlaufMB->setRange(1, 16384);
     txtVerlaufMB->setSuffix(tr(" MB"));
     auto* verlauf = new QHBoxLayout;
@@ -193,7 +198,7 @@ QWidget* frmOptionen::FarbenAnlegen()
             l->addWidget(new QLabel(tr("(= Standardfarbe)"), seite), 1, spalte + 1, 1, 2);
     }
     l->setColumnMinimumWidth(3, 24);
-    cmdStandard = new QPushButton(tr("Standard wiederherstellen..."), seite);
+    cmdStandard = Benannt(new QPushButton(tr("Standard wiederherstellen..."), seite), "cmdStandard");
     l->addWidget(cmdStandard, 10, 4, 1, 3, Qt::AlignRight);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
         // At once, not only on "OK".

@@ -45,6 +45,22 @@ public:
     // The folder dialog behind "Verzeichnis..."; tests replace it.
     Verzeichnisdialog Verzeichniswahl;
 
+    // Documents, layers, templates, data.
+    std::array<QLineEdit*, 4> txtVerzeichnis{};
+    std::array<QPushButton*, 4> cmdVerzeichnis{};
+    std::array<Farbfeld*, 10> txtFarbe{};
+    std::array<QPushButton*, 10> cmdFarbe{};
+
+private:
+    QWidget* AllgemeinAnlegen();
+    QWidget* DateiablageAnlegen();
+    QWidget* FarbenAnlegen();
+    void FarbenZeigen();
+
+    clsApp& m_anw;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
     QTabWidget* TabStrip1 = nullptr;
     QComboBox* cboLand = nullptr;
     QCheckBox* chkISO = nullptr;
@@ -55,22 +71,9 @@ public:
     // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;
     QSpinBox* txtVerlaufMB = nullptr;
-    // Documents, layers, templates, data.
-    std::array<QLineEdit*, 4> txtVerzeichnis{};
-    std::array<QPushButton*, 4> cmdVerzeichnis{};
-    std::array<Farbfeld*, 10> txtFarbe{};
-    std::array<QPushButton*, 10> cmdFarbe{};
     QPushButton* cmdStandard = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
-
-private:
-    QWidget* AllgemeinAnlegen();
-    QWidget* DateiablageAnlegen();
-    QWidget* FarbenAnlegen();
-    void FarbenZeigen();
-
-    clsApp& m_anw;
 };
 
 // Opens the options dialog on a tab and applies the result after "OK".

@@ -1,4 +1,5 @@
 #include "ui/frmOrte.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
@@ -40,20 +41,20 @@ frmOrte::frmOrte(Hauptfenster& fenster)
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(tr("Städte:"), this));
-    lstStaedte = new QListWidget(this);
+    lstStaedte = Benannt(new QListWidget(this), "lstStaedte");
     lstStaedte->setSortingEnabled(true);
     links->addWidget(lstStaedte);
     haupt->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
     auto* felder = new QFormLayout;
-    txtName = new QLineEdit(this);
+    txtName = Benannt(new QLineEdit(this), "txtName");
     txtName->setMaxLength(30);
-    txtEinwohner = new QLineEdit(this);
+    txtEinwohner = Benannt(new QLineEdit(this), "txtEinwohner");
     txtEinwohner->setMaxLength(7);
-    txtPLZ = new QLineEdit(this);
+    txtPLZ = Benannt(new QLineEdit(this), "txtPLZ");
     txtPLZ->setMaxLength(5);
-    cboLand = new QComboBox(this);
+    cboLand = Benannt(new QComboBox(this), "cboLand");
     const clsKartenDef& laender = fenster.Anw.KartenDef();
     for (int k = 1; k <= laender.Count(); ++k)
         cboLand->addItem(laender.BezeichnungKurz(k));

@@ -36,15 +36,6 @@ public:
     void Zuruecksetzen();
     void ListeFuellen();
 
-    QListWidget* lstStaedte = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtEinwohner = nullptr;
-    QLineEdit* txtPLZ = nullptr;
-    QComboBox* cboLand = nullptr;
-    QPushButton* cmdUebernehmen = nullptr;
-    QCheckBox* chkStaedteAb = nullptr;
-    QLineEdit* txtStaedteAb = nullptr;
-    QCheckBox* chkPunkte = nullptr;
 
 protected:
     // Every way of closing (Escape, the close box, "Schließen") ends here.
@@ -60,4 +51,16 @@ private:
     int m_x = 0;
     int m_y = 0;
     bool m_fuellen = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstStaedte = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtEinwohner = nullptr;
+    QLineEdit* txtPLZ = nullptr;
+    QComboBox* cboLand = nullptr;
+    QPushButton* cmdUebernehmen = nullptr;
+    QCheckBox* chkStaedteAb = nullptr;
+    QLineEdit* txtStaedteAb = nullptr;
+    QCheckBox* chkPunkte = nullptr;
 };

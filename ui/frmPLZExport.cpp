@@ -1,4 +1,5 @@
 #include "ui/frmPLZExport.h"
+#include "ui/Reglername.h"
 
 #include "document/clsDokument.h"
 #include "territories/clsGebiete.h"
@@ -20,9 +21,9 @@ frmPLZExport::frmPLZExport(const clsDokument& dok, QWidget* eltern)
         tr("Mit welchen zusätzlichen Merkmalen möchten Sie eine Postleitzahlenliste exportieren?"));
     frage1->setWordWrap(true);
     layout->addWidget(frage1);
-    chkOrt = new QCheckBox(tr("Ortsbezeichnungen"));
-    chkGebiet = new QCheckBox(tr("Bezeichnung der PLZ-Bereiche (zugeordnete Vertriebsgebiete)"));
-    chkDaten = new QCheckBox(tr("PLZ-Daten (hinterlegte PLZ-Datenwerte)"));
+    chkOrt = Benannt(new QCheckBox(tr("Ortsbezeichnungen")), "chkOrt");
+    chkGebiet = Benannt(new QCheckBox(tr("Bezeichnung der PLZ-Bereiche (zugeordnete Vertriebsgebiete)")), "chkGebiet");
+    chkDaten = Benannt(new QCheckBox(tr("PLZ-Daten (hinterlegte PLZ-Datenwerte)")), "chkDaten");
     for (QCheckBox* c : {chkOrt, chkGebiet, chkDaten}) {
         c->setChecked(true);
         layout->addWidget(c);
@@ -30,7 +31,7 @@ frmPLZExport::frmPLZExport(const clsDokument& dok, QWidget* eltern)
     auto* frage2 = new QLabel(tr("Für welchen PLZ-Bereich (Vertriebsgebiet) möchten Sie den Datenexport vornehmen?"));
     frage2->setWordWrap(true);
     layout->addWidget(frage2);
-    lstGebiete = new QListWidget;
+    lstGebiete = Benannt(new QListWidget, "lstGebiete");
     lstGebiete->addItem(tr("(alle PLZ-Bereiche)"));
     const clsGebiete& gebiete = dok.Gebiete();
     for (int p = 2; p <= gebiete.Count(); ++p) {

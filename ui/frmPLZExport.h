@@ -19,13 +19,16 @@ public:
     // The choices as they stood when "OK" was clicked.
     PLZExportAuswahl Auswahl() const { return m_auswahl; }
 
-    QCheckBox* chkOrt = nullptr;
-    QCheckBox* chkGebiet = nullptr;
-    QCheckBox* chkDaten = nullptr;
-    QListWidget* lstGebiete = nullptr;
 
 private:
     void Uebernehmen();
 
     PLZExportAuswahl m_auswahl;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QCheckBox* chkOrt = nullptr;
+    QCheckBox* chkGebiet = nullptr;
+    QCheckBox* chkDaten = nullptr;
+    QListWidget* lstGebiete = nullptr;
 };

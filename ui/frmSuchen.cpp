@@ -1,4 +1,5 @@
 #include "ui/frmSuchen.h"
+#include "ui/Reglername.h"
 
 #include "core/Einstellungen.h"
 #include "application/clsApp.h"
@@ -50,14 +51,14 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
     setWindowTitle(tr("Suchen..."));
     HilfethemaSetzen(this, QStringLiteral("suchen"));
 
-    txtSuchen = new QLineEdit(this);
+    txtSuchen = Benannt(new QLineEdit(this), "txtSuchen");
     auto* zeile = new QFormLayout;
     zeile->addRow(tr("Suchen nach:"), txtSuchen);
 
     auto* fraSuchenIn = new QGroupBox(tr("Suchen in"), this);
-    optPLZOrt = new QRadioButton(tr("PLZ/Ort"), fraSuchenIn);
-    optFaehnchentext = new QRadioButton(tr("Fähnchentext"), fraSuchenIn);
-    chkGanzesWort = new QCheckBox(tr("Nur ganzes Wort suchen"), fraSuchenIn);
+    optPLZOrt = Benannt(new QRadioButton(tr("PLZ/Ort"), fraSuchenIn), "optPLZOrt");
+    optFaehnchentext = Benannt(new QRadioButton(tr("Fähnchentext"), fraSuchenIn), "optFaehnchentext");
+    chkGanzesWort = Benannt(new QCheckBox(tr("Nur ganzes Wort suchen"), fraSuchenIn), "chkGanzesWort");
     auto* inL = new QVBoxLayout(fraSuchenIn);
     auto* artL = new QHBoxLayout;
     artL->addWidget(optPLZOrt);
@@ -67,30 +68,31 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
     inL->addWidget(chkGanzesWort);
 
     auto* fraTreffer = new QGroupBox(tr("Treffer anzeigen"), this);
-    cboSymbol = new QComboBox(fraTreffer);
+    cboSymbol = Benannt(new QComboBox(fraTreffer), "cboSymbol");
     cboSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
     for (const QString& name : SymbolNamen(symbolordner)) {
         if (!name.startsWith(QLatin1Char('.')))
             cboSymbol->addItem(name);
     }
-    chkTextanzeige = new QCheckBox(tr("mit Angabe von PLZ/Ort"), fraTreffer);
+    chkTextanzeige = Benannt(new QCheckBox(tr("mit Angabe von PLZ/Ort"), fraTreffer), "chkTextanzeige");
     auto* trefferL = new QFormLayout(fraTreffer);
     trefferL->addRow(tr("Symbol:"), cboSymbol);
     trefferL->addRow(QString(), chkTextanzeige);
 
     auto* fraFinden = new QGroupBox(tr("Treffer auf der Karte finden"), this);
-    chkFokus = new QCheckBox(tr("Fokus auf 1. Treffer setzen"), fraFinden);
-    cboZoom = new QComboBox(fraFinden);
+    chkFokus = Benannt(new QCheckBox(tr("Fokus auf 1. Treffer setzen"), fraFinden), "chkFokus");
+    cboZoom = Benannt(new QComboBox(fraFinden), "cboZoom");
     cboZoom->addItems(
         {tr("unverändert"), tr("8x (klein)"), tr("16x (mittel)"), tr("24x (groß)"), tr("1x (Übersicht)")});
-    chkEntfernung = new QCheckBox(tr("Position markieren      (für Entfernungsanzeige)"), fraFinden);
+    chkEntfernung = Benannt(new QCheckBox(tr("Position markieren      (für Entfernungsanzeige)"), fraFinden),
+                            "chkEntfernung");
     auto* findenL = new QFormLayout(fraFinden);
     findenL->addRow(chkFokus);
     findenL->addRow(tr("Zoom:"), cboZoom);
     findenL->addRow(chkEntfernung);
 
-    lblTreffer = new QLabel(this);
-    lstTreffer = new QListWidget(this);
+    lblTreffer = Benannt(new QLabel(this), "lblTreffer");
+    lstTreffer = Benannt(new QListWidget(this), "lstTreffer");
     lstTreffer->setMinimumHeight(140);
 
     auto* knoepfe = new QDialogButtonBox(this);
@@ -227,6 +229,11 @@ void frmSuchen::TrefferZeigen()
         lblTreffer->setText(treffer.size() == 1 ? tr("1 Treffer") : tr("%1 Treffer").arg(treffer.size()));
 }
 
+bool frmSuchen::ZumTreffer() const
+{
+    return chkFokus->isChecked();
+}
+
 int frmSuchen::Vergroesserung() const
 {
     const int i = cboZoom->currentIndex();
@@ -269,7 +276,7 @@ void SuchbefehlAnbinden(Hauptfenster& f)
         const bool ok = d.exec() == QDialog::Accepted;
         d.InsDokument(ok);
         clsKarte* karte = f.Anw.ActiveKarte();
-        if (!dok->Suche().Wort.isEmpty() && d.chkFokus->isChecked() && karte) {
+        if (!dok->Suche().Wort.isEmpty() && d.ZumTreffer() && karte) {
             dok->SuchtrefferZeigen(*karte, d.Vergroesserung());
             f.MenuesAktualisieren();
             f.Neuzeichnen();

@@ -24,23 +24,14 @@ public:
     frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QString& symbolordner, QWidget* eltern = nullptr);
     ~frmSuchen() override;
 
-    QLineEdit* txtSuchen = nullptr;
-    QRadioButton* optPLZOrt = nullptr;
-    QRadioButton* optFaehnchentext = nullptr;
-    QCheckBox* chkGanzesWort = nullptr;
-    QComboBox* cboSymbol = nullptr;
-    QCheckBox* chkTextanzeige = nullptr;
-    QCheckBox* chkFokus = nullptr;
-    QComboBox* cboZoom = nullptr;
-    QCheckBox* chkEntfernung = nullptr;
-    QListWidget* lstTreffer = nullptr;
-    QLabel* lblTreffer = nullptr;
 
     // The list of hits for the text as typed (otherwise updated shortly
     // after the last key).
     void TrefferZeigen();
     // The magnification of the zoom list: 0 unchanged, else 8, 16, 24 or 1.
     int Vergroesserung() const;
+    // "Fokus auf 1. Treffer setzen".
+    bool ZumTreffer() const;
 
     // Writes the choices into the document's search (empty word after
     // "Abbrechen").
@@ -57,6 +48,20 @@ private:
     clsDokument& m_dok;
     Einstellungen& m_einstellungen;
     QTimer* m_tippen = nullptr;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QLineEdit* txtSuchen = nullptr;
+    QRadioButton* optPLZOrt = nullptr;
+    QRadioButton* optFaehnchentext = nullptr;
+    QCheckBox* chkGanzesWort = nullptr;
+    QComboBox* cboSymbol = nullptr;
+    QCheckBox* chkTextanzeige = nullptr;
+    QCheckBox* chkFokus = nullptr;
+    QComboBox* cboZoom = nullptr;
+    QCheckBox* chkEntfernung = nullptr;
+    QListWidget* lstTreffer = nullptr;
+    QLabel* lblTreffer = nullptr;
 };
 
 // Binds "Suchen..." (F3, toolbar "Fernglass"): toggles the search; when

@@ -1,4 +1,5 @@
 #include "ui/frmText.h"
+#include "ui/Reglername.h"
 
 #include "core/Textcodec.h"
 #include "application/clsApp.h"
@@ -97,7 +98,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text)
 {
     setWindowTitle(tr("Text bearbeiten"));
     auto* layout = new QVBoxLayout(this);
-    txtText = new QPlainTextEdit(this);
+    txtText = Benannt(new QPlainTextEdit(this), "txtText");
     txtText->setPlainText(QString(text.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     txtText->installEventFilter(this);
     layout->addWidget(txtText);
@@ -106,7 +107,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text)
     auto* schrift = new QPushButton(tr("Schrift..."), this);
     zeile->addWidget(schrift);
     zeile->addWidget(new QLabel(tr("Farbe:"), this));
-    txtFarbe = new QLineEdit(FarbeZuText(text.Font().Color), this);
+    txtFarbe = Benannt(new QLineEdit(FarbeZuText(text.Font().Color), this), "txtFarbe");
     txtFarbe->setMaxLength(6);
     txtFarbe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
@@ -115,7 +116,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text)
     zeile->addWidget(txtFarbe);
     auto* palette = new QPushButton(tr("Palette..."), this);
     zeile->addWidget(palette);
-    chkTransparent = new QCheckBox(tr("Hintergrund transparent"), this);
+    chkTransparent = Benannt(new QCheckBox(tr("Hintergrund transparent"), this), "chkTransparent");
     chkTransparent->setChecked(text.Transparent());
     zeile->addWidget(chkTransparent);
     layout->addLayout(zeile);

@@ -28,10 +28,6 @@ public:
     void ZeichenAnhaengen(int code);
     void TextLoeschen();
 
-    QPlainTextEdit* txtText = nullptr;
-    QLineEdit* txtFarbe = nullptr;
-    QCheckBox* chkTransparent = nullptr;
-    QWidget* Zeichentabelle = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -47,4 +43,11 @@ private:
     clsText& m_text;
     bool m_farbeBearbeitet = false;
     bool m_geloescht = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QPlainTextEdit* txtText = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QCheckBox* chkTransparent = nullptr;
+    QWidget* Zeichentabelle = nullptr;
 };

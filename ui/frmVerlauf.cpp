@@ -1,4 +1,5 @@
 #include "ui/frmVerlauf.h"
+#include "ui/Reglername.h"
 
 #include "files/clsVerlauf.h"
 
@@ -16,12 +17,13 @@ frmVerlauf::frmVerlauf(clsVerlauf& verlauf, std::function<void()> nachSprung, QW
     setWindowTitle(tr("Verlauf"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Wählen Sie den Zustand, zu dem das Diagramm zurückkehren soll:"), this));
-    lstSchritte = new QListWidget(this);
+    lstSchritte = Benannt(new QListWidget(this), "lstSchritte");
     lstSchritte->setMinimumSize(360, 300);
     layout->addWidget(lstSchritte);
     auto* knoepfe = new QDialogButtonBox(this);
-    cmdWiederherstellen = knoepfe->addButton(tr("&Wiederherstellen"), QDialogButtonBox::ActionRole);
-    cmdSchliessen = knoepfe->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole);
+    cmdWiederherstellen = Benannt(knoepfe->addButton(tr("&Wiederherstellen"), QDialogButtonBox::ActionRole),
+                                  "cmdWiederherstellen");
+    cmdSchliessen = Benannt(knoepfe->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole), "cmdSchliessen");
     layout->addWidget(knoepfe);
     connect(cmdWiederherstellen, &QPushButton::clicked, this, &frmVerlauf::Springen);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);

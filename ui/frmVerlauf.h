@@ -21,13 +21,16 @@ public:
     // Fills the list anew from the history.
     void Aktualisieren();
 
-    QListWidget* lstSchritte = nullptr;
-    QPushButton* cmdWiederherstellen = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
 private:
     void Springen();
 
     clsVerlauf& m_verlauf;
     std::function<void()> m_nachSprung;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QListWidget* lstSchritte = nullptr;
+    QPushButton* cmdWiederherstellen = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

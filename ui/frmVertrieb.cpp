@@ -1,4 +1,5 @@
 #include "ui/frmVertrieb.h"
+#include "ui/Reglername.h"
 
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
@@ -138,10 +139,10 @@ frmVertrieb::frmVertrieb(const QString& symbolordner, QWidget* eltern)
     legende->addWidget(new QLabel(tr("= aus Datei einlesen)"), this));
     legende->addStretch();
 
-    picVorschau = new QLabel(this);
+    picVorschau = Benannt(new QLabel(this), "picVorschau");
     picVorschau->setFixedSize(160, 160);
     picVorschau->setFrameShape(QFrame::Box);
-    txtErklaerung = new QPlainTextEdit(this);
+    txtErklaerung = Benannt(new QPlainTextEdit(this), "txtErklaerung");
     txtErklaerung->setReadOnly(true);
     txtErklaerung->setMinimumWidth(260);
     txtErklaerung->setPlainText(

@@ -30,8 +30,6 @@ public:
     std::vector<QRadioButton*> optWahl;
     std::vector<QLabel*> lblBeschreibung;
     std::vector<QToolButton*> cmdDatei; // for choices 2, 3 and 4, else null
-    QLabel* picVorschau = nullptr;
-    QPlainTextEdit* txtErklaerung = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -40,6 +38,11 @@ private:
     QString m_symbolordner;
     int m_auswahl = -1;
     bool m_ausDatei = false;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QLabel* picVorschau = nullptr;
+    QPlainTextEdit* txtErklaerung = nullptr;
 };
 
 // Binds "&Vertriebsassistent..." and the toolbar's "V": the chosen task's command starts after the dialog.

@@ -1,4 +1,5 @@
 #include "ui/frmVertriebsgebiete.h"
+#include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
@@ -58,7 +59,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
 
     auto* zone = new QHBoxLayout;
     zone->addWidget(new QLabel(tr("Umkreis"), this));
-    txtZone = new QLineEdit(QString::number(dok.Umkreise().EZone), this);
+    txtZone = Benannt(new QLineEdit(QString::number(dok.Umkreise().EZone), this), "txtZone");
     txtZone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtZone));
     txtZone->setFixedWidth(txtZone->fontMetrics().horizontalAdvance(QStringLiteral("9999999")) + 10);
     txtZone->setAlignment(Qt::AlignRight);
@@ -80,7 +81,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
     gruppe->addButton(optFarben[0], 0);
     gruppe->addButton(optFarben[1], 1);
     optFarben[dok.Umkreise().FahnenEinfarbig ? 0 : 1]->setChecked(true);
-    txtFarbe = new QLineEdit(this);
+    txtFarbe = Benannt(new QLineEdit(this), "txtFarbe");
     txtFarbe->setMaxLength(6);
     txtFarbe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), txtFarbe));
@@ -96,8 +97,8 @@ frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
     haupt->addWidget(fraFarben);
 
     auto* knoepfe = new QHBoxLayout;
-    cmdBerechnen = new QPushButton(tr("Jetzt berechnen..."), this);
-    cmdRueckgaengig = new QPushButton(tr("Änderungen zurücknehmen"), this);
+    cmdBerechnen = Benannt(new QPushButton(tr("Jetzt berechnen..."), this), "cmdBerechnen");
+    cmdRueckgaengig = Benannt(new QPushButton(tr("Änderungen zurücknehmen"), this), "cmdRueckgaengig");
     cmdRueckgaengig->setEnabled(false);
     cmdSchliessen = new QPushButton(tr("Schliessen"), this);
     knoepfe->addWidget(cmdBerechnen);

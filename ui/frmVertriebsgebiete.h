@@ -25,15 +25,7 @@ public:
     // "Änderungen zurücknehmen".
     void Zuruecknehmen();
 
-    QPlainTextEdit* txtKommentar = nullptr;
-    QLineEdit* txtZone = nullptr;
-    QCheckBox* chkZusammenfassen = nullptr;
     QRadioButton* optFarben[2] = {};
-    QLineEdit* txtFarbe = nullptr;
-    QPushButton* cmdFarbe = nullptr;
-    QPushButton* cmdBerechnen = nullptr;
-    QPushButton* cmdRueckgaengig = nullptr;
-    QPushButton* cmdSchliessen = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -44,4 +36,15 @@ private:
     uint32_t m_farbe = 0xFFFFFF; // the colour the field shows
     QString m_gebiete;
     QString m_bereiche;
+
+private:
+    // Tests find the controls by their names (ui/Reglername.h).
+    QPlainTextEdit* txtKommentar = nullptr;
+    QLineEdit* txtZone = nullptr;
+    QCheckBox* chkZusammenfassen = nullptr;
+    QLineEdit* txtFarbe = nullptr;
+    QPushButton* cmdFarbe = nullptr;
+    QPushButton* cmdBerechnen = nullptr;
+    QPushButton* cmdRueckgaengig = nullptr;
+    QPushButton* cmdSchliessen = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "document/clsKarte.h"
 #include "render/Skalierung.h"
 #include "support/Testkarte.h"
+#include "ui/Regler.h"
 #include "ui/Reglername.h"
 #include "ui/frmMain.h"
 
@@ -21,15 +22,6 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
-
-// A control of a dialog by its name (ui/Reglername.h); a row's members by their number.
-template <class T>
-T* Regler(QObject& dialog, const char* name, int zeile = -1)
-{
-    T* w = dialog.findChild<T*>(Reglername(name, zeile));
-    EXPECT_NE(w, nullptr) << name << zeile;
-    return w;
-}
 
 // Runs `schritt` on the next modal dialog of type T once it is open (a
 // modal dialog runs its own event loop, so the answer has to come from

@@ -97,18 +97,18 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(u.F->Gesperrt());
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Zweistellige PLZ-Daten"));
-    EXPECT_EQ(d->txtKommentar->toPlainText(),
+    EXPECT_EQ(Regler<QPlainTextEdit>(*d, "txtKommentar")->toPlainText(),
               QStringLiteral("Sie können mit diesem Assistenten PLZ-Daten einlesen und abbilden, bei denen nur die "
                              "ersten beiden Ziffern der Postleitzahl (Postleit-Region) angegeben sind.\n\nDie "
                              "Postleitzahlen werden dabei in 5-stellige Werte umgerechnet (41->41000) und über die "
                              "Zusammenfassung der Daten nach Postleit-Regionen abgebildet."));
-    EXPECT_TRUE(d->txtKommentar->isReadOnly());
-    EXPECT_EQ(d->lblSchritt[0]->text(), QStringLiteral("Schritt 1:"));
-    EXPECT_EQ(d->lblSchritt[2]->text(), QStringLiteral("Schritt 3:"));
-    EXPECT_EQ(d->Command1->text(), QStringLiteral("PLZ-Bereiche berechnen"));
-    EXPECT_EQ(d->Command2->text(), QStringLiteral("PLZ-Daten einlesen..."));
-    EXPECT_EQ(d->Command3->text(), QStringLiteral("Daten konvertieren"));
-    EXPECT_EQ(d->cmdSchliessen->text(), QStringLiteral("Schließen"));
+    EXPECT_TRUE(Regler<QPlainTextEdit>(*d, "txtKommentar")->isReadOnly());
+    EXPECT_EQ(Regler<QLabel>(*d, "lblSchritt", 0)->text(), QStringLiteral("Schritt 1:"));
+    EXPECT_EQ(Regler<QLabel>(*d, "lblSchritt", 2)->text(), QStringLiteral("Schritt 3:"));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command1")->text(), QStringLiteral("PLZ-Bereiche berechnen"));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command2")->text(), QStringLiteral("PLZ-Daten einlesen..."));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command3")->text(), QStringLiteral("Daten konvertieren"));
+    EXPECT_EQ(Regler<QPushButton>(*d, "cmdSchliessen")->text(), QStringLiteral("Schließen"));
     // Centred on the main window.
     EXPECT_LE((d->frameGeometry().center() - u.F->frameGeometry().center()).manhattanLength(), 4);
     // The command again brings the same dialog forward.
@@ -118,7 +118,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     // Step 1 on the document's default territory: no question, one
     // territory per two-digit region (the grid holds 10000..10199 only).
     u.Karte().PLZGebieteAnzeigen = true;
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
     EXPECT_FALSE(u.Karte().PLZGebieteAnzeigen);
     EXPECT_TRUE(u.Dok().Gebietsweise());
@@ -132,7 +132,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
     u.Dok().Daten().Korrektur = true;
     bool korrekturAn = true;
-    Einlesen(d->Command2, &korrekturAn);
+    Einlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
     EXPECT_FALSE(u.Dok().Daten().Korrektur);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10).Wert, 7.5);
@@ -140,7 +140,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
 
     // Step 3: onto 10000 and 41000; the territory of region 10 sums its value.
     clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
-    QTest::mouseClick(d->Command3, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command3"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10).Anzahl, 0);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10000).Wert, 7.5);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 41000).Wert, 8);
@@ -154,7 +154,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     u.Dok().Gebiete().Add(0, 0, 7, QStringLiteral("Nord"), 0xFF, {});
     u.Meldung.Texte.clear();
     u.Meldung.Antworten = {MeldungAntwort::Nein};
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command1"), Qt::LeftButton);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bei dieser Aktion werden")));
     EXPECT_EQ(u.Dok().Gebiete().Count(), 3);
@@ -181,12 +181,12 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
         korrekturAn = w->chkKorrektur->isChecked();
         Druecken(w->cmdAbbrechen);
     });
-    QTest::mouseClick(d->Command2, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(korrekturAn);
     EXPECT_TRUE(u.Dok().Daten().Korrektur);
     EXPECT_FALSE(u.Dok().Geaendert());
     // "Schließen" unlocks the window.
-    QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(u.F->Gesperrt());
 }
 
@@ -201,17 +201,17 @@ TEST(Assistenten, SchritteNurMitIhrenBefehlen)
     u.F->Befehl(QStringLiteral("Telefonnummern"))->trigger();
     frmVorwahlen* v = Offen<frmVorwahlen>(*u.F);
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(v->Command1->isEnabled());
-    EXPECT_FALSE(v->Command2->isEnabled());
-    EXPECT_TRUE(v->Command3->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(*v, "Command1")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(*v, "Command2")->isEnabled());
+    EXPECT_TRUE(Regler<QPushButton>(*v, "Command3")->isEnabled());
     v->close();
 
     ImportbefehleAnbinden(*u.F);
     u.F->Befehl(QStringLiteral("Zweistellig"))->trigger();
     frmZweistellig* z = Offen<frmZweistellig>(*u.F);
     ASSERT_NE(z, nullptr);
-    EXPECT_TRUE(z->Command1->isEnabled());
-    EXPECT_TRUE(z->Command2->isEnabled());
+    EXPECT_TRUE(Regler<QPushButton>(*z, "Command1")->isEnabled());
+    EXPECT_TRUE(Regler<QPushButton>(*z, "Command2")->isEnabled());
     z->close();
 }
 
@@ -223,7 +223,7 @@ TEST(Assistenten, VorwahlenOhneDateiMeldenUebertragungsfehler)
     frmVorwahlen* d = Offen<frmVorwahlen>(*u.F);
     ASSERT_NE(d, nullptr);
     u.Dok().Daten().SetzeZelle(1, 211, 3, 1);
-    QTest::mouseClick(d->Command3, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command3"), Qt::LeftButton);
     EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Übertragungsfehler!")});
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 211).Wert, 3);
     QTest::keyClick(d, Qt::Key_Escape);
@@ -276,19 +276,19 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     frmVorwahlen* d = Offen<frmVorwahlen>(f);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Vorwahlen"));
-    EXPECT_EQ(d->txtKommentar->toPlainText(),
+    EXPECT_EQ(Regler<QPlainTextEdit>(*d, "txtKommentar")->toPlainText(),
               QStringLiteral("Mit Hilfe der Gebietsvorlage \"Vorwahlgebiete\" können Sie eine Liste von "
                              "Telefonvorwahlen anzeigen lassen (nur für Deutschland).\n\nHierbei wird jede Vorwahl "
                              "auf Grundlage der ersten drei Ziffern (0??...) eindeutig einer bestimmten PLZ "
                              "zugeordnet, so dass über die bereichsweise Zusammenfassung der Daten eine "
                              "Visualisierung nach den Vorwahlgebieten möglich wird."));
-    EXPECT_EQ(d->Command1->text(), QStringLiteral("Vorwahl-Vorlage öffnen..."));
-    EXPECT_EQ(d->Command2->text(), QStringLiteral("PLZ-Daten einlesen..."));
-    EXPECT_EQ(d->Command3->text(), QStringLiteral("Daten konvertieren"));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command1")->text(), QStringLiteral("Vorwahl-Vorlage öffnen..."));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command2")->text(), QStringLiteral("PLZ-Daten einlesen..."));
+    EXPECT_EQ(Regler<QPushButton>(*d, "Command3")->text(), QStringLiteral("Daten konvertieren"));
 
     // Step 1: "Neues Diagramm..." with the template the user picks.
     antwort = QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen/Vorwahlgebiete.vkg");
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command1"), Qt::LeftButton);
     clsDokument* dok = app.ActiveDokument();
     ASSERT_NE(dok, nullptr);
     ASSERT_NE(dok->Gebiete().ItemNr(21), nullptr);
@@ -301,21 +301,21 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
                         "Vorwahl;Wert\r\n0211;3\r\n0212;4\r\n030;10\r\n089;2\r\n");
     meldung.Antworten = {MeldungAntwort::Nein};
     bool korrekturAn = true;
-    Einlesen(d->Command2, &korrekturAn);
+    Einlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 211).Wert, 3);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 30).Wert, 10);
 
     // Step 3: sums per prefix region on the codes of "Vorwahlen.txt"; it
     // says that it ends the link, whose refresh stops with it.
-    EXPECT_EQ(d->lblHinweis3->text(),
+    EXPECT_EQ(Regler<QLabel>(*d, "lblHinweis3")->text(),
               QStringLiteral("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."));
     EXPECT_EQ(dok->Daten().Dateiname(), antwort);
     dok->Daten().AutoAktualisieren = true;
     f.AktualisierungenSetzen();
     ASSERT_TRUE(f.timDaten->isActive());
     meldung.Texte.clear();
-    QTest::mouseClick(d->Command3, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(meldung.Texte.isEmpty()) << meldung.Texte.join(u'|').toStdString();
     EXPECT_TRUE(dok->Daten().Dateiname().isEmpty());
     EXPECT_FALSE(f.timDaten->isActive());
@@ -324,6 +324,6 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(30)->Wert, 10);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(89)->Wert, 2);
     EXPECT_TRUE(dok->Geaendert());
-    QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(f.Gesperrt());
 }

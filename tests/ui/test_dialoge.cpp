@@ -20,17 +20,17 @@ TEST(Textdialog, UebernimmtTextFarbeUndHintergrund)
     clsText* t = u.Dok().Texte().Add();
     u.Dok().SetGeaendert(false);
     frmText d(*u.F, *t);
-    d.txtText->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+    Regler<QPlainTextEdit>(d, "txtText")->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
     d.TextUebernehmen();
     EXPECT_EQ(t->Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
     EXPECT_TRUE(u.Dok().Geaendert());
 
-    d.txtFarbe->clear();
-    QTest::keyClicks(d.txtFarbe, QStringLiteral("00ff00"));
-    EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("00FF00")) << "typed letters become capitals";
+    Regler<QLineEdit>(d, "txtFarbe")->clear();
+    QTest::keyClicks(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00ff00"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("00FF00")) << "typed letters become capitals";
     d.FarbeUebernehmen();
     EXPECT_EQ(t->Font().Color, 0x00FF00u);
-    d.chkTransparent->setChecked(true);
+    Regler<QCheckBox>(d, "chkTransparent")->setChecked(true);
     EXPECT_TRUE(t->Transparent());
 
     d.ZeichenAnhaengen(0xE4); // "ä" in Windows-1252
@@ -59,11 +59,11 @@ TEST(Staedtedialog, PrueftDieEingaben)
     for (const Fall& f : faelle) {
         Fensterumgebung u;
         frmOrte d(*u.F);
-        d.txtName->setText(QStringLiteral("  Neustadt "));
-        d.txtEinwohner->setText(QString::fromUtf8(f.Einwohner));
-        d.txtPLZ->setText(QString::fromUtf8(f.PLZ));
-        d.cboLand->setCurrentIndex(0);
-        d.lstStaedte->setCurrentItem(nullptr);
+        Regler<QLineEdit>(d, "txtName")->setText(QStringLiteral("  Neustadt "));
+        Regler<QLineEdit>(d, "txtEinwohner")->setText(QString::fromUtf8(f.Einwohner));
+        Regler<QLineEdit>(d, "txtPLZ")->setText(QString::fromUtf8(f.PLZ));
+        Regler<QComboBox>(d, "cboLand")->setCurrentIndex(0);
+        Regler<QListWidget>(d, "lstStaedte")->setCurrentItem(nullptr);
         const bool gespeichert = d.Uebernehmen();
         EXPECT_EQ(gespeichert, *f.Meldung == 0) << f.Einwohner << " " << f.PLZ;
         if (*f.Meldung) {
@@ -78,7 +78,7 @@ TEST(Staedtedialog, PrueftDieEingaben)
             EXPECT_EQ(o->X, fl.BezX);
             EXPECT_EQ(o->Y, fl.BezY - 4);
             EXPECT_EQ(o->Einwohner, 5000);
-            EXPECT_EQ(d.lstStaedte->currentItem()->text(), QStringLiteral("Neustadt"));
+            EXPECT_EQ(Regler<QListWidget>(d, "lstStaedte")->currentItem()->text(), QStringLiteral("Neustadt"));
         }
     }
 }

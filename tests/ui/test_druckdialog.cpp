@@ -3,6 +3,7 @@
 #include "document/clsDokument.h"
 #include "document/clsPageSetup.h"
 #include "support/Testkarte.h"
+#include "ui/Regler.h"
 #include "ui/frmDrucken.h"
 
 #include <QButtonGroup>
@@ -45,16 +46,16 @@ TEST(Druckdialog, AbbrechenDrucktNichtsBehaeltAberDasPapier)
 {
     Druckumgebung u;
     frmDrucken d(*u.Dok, u.Meldung, [&u] { ++u.Neuzeichnungen; });
-    EXPECT_EQ(d.cmdAbbrechen->text(), QStringLiteral("Abbrechen"));
-    const int a3 = Papiereintrag(d.cboPapier, clsPageSetup::kA3);
+    EXPECT_EQ(Regler<QPushButton>(d, "cmdAbbrechen")->text(), QStringLiteral("Abbrechen"));
+    const int a3 = Papiereintrag(Regler<QComboBox>(d, "cboPapier"), clsPageSetup::kA3);
     ASSERT_GE(a3, 0);
-    d.cboPapier->setCurrentIndex(a3);
+    Regler<QComboBox>(d, "cboPapier")->setCurrentIndex(a3);
     EXPECT_EQ(u.Dok->PageSetup().PaperSize(), clsPageSetup::kA3);
-    EXPECT_EQ(d.cmdAbbrechen->text(), QStringLiteral("Schließen"));
-    d.optQuerformat->setChecked(true);
+    EXPECT_EQ(Regler<QPushButton>(d, "cmdAbbrechen")->text(), QStringLiteral("Schließen"));
+    Regler<QRadioButton>(d, "optQuerformat")->setChecked(true);
     EXPECT_EQ(u.Dok->PageSetup().Orientation(), clsPageSetup::kQuerformat);
     EXPECT_EQ(u.Neuzeichnungen, 2);
-    d.cmdAbbrechen->click();
+    Regler<QPushButton>(d, "cmdAbbrechen")->click();
     EXPECT_EQ(d.Kopien(), 0);
     EXPECT_EQ(u.Dok->PageSetup().PaperSize(), clsPageSetup::kA3);
 }
@@ -64,12 +65,12 @@ TEST(Druckdialog, DruckenNimmtBlaetterUndKopien)
     Druckumgebung u;
     frmDrucken d(*u.Dok, u.Meldung, {});
     EXPECT_EQ(d.PaperNum(), 1);
-    d.grpPapierauswahl->button(3)->setChecked(true);
-    d.txtKopien->setText(QStringLiteral("2.6"));
-    d.chkPdf->setChecked(false);
-    if (!d.chkPdf->isEnabled())
+    Regler<QButtonGroup>(d, "grpPapierauswahl")->button(3)->setChecked(true);
+    Regler<QLineEdit>(d, "txtKopien")->setText(QStringLiteral("2.6"));
+    Regler<QCheckBox>(d, "chkPdf")->setChecked(false);
+    if (!Regler<QCheckBox>(d, "chkPdf")->isEnabled())
         GTEST_SKIP() << "ohne Drucker fragt Drucken nach einer PDF-Datei";
-    d.cmdDrucken->click();
+    Regler<QPushButton>(d, "cmdDrucken")->click();
     EXPECT_EQ(d.PaperNum(), 3);
     EXPECT_EQ(d.Kopien(), 3); // the numeric value, rounded
     EXPECT_TRUE(d.PdfDatei().isEmpty());

@@ -134,18 +134,23 @@ TEST(Exportdialoge, PostleitzahlenlisteMitAuswahlUndAnsehen)
     QStringList eintraege;
     bool alleAngehakt = false;
     Beantworten<frmPLZExport>([&](frmPLZExport* d) {
-        alleAngehakt = d->chkOrt->isChecked() && d->chkGebiet->isChecked() && d->chkDaten->isChecked();
-        for (int i = 0; i < d->lstGebiete->count(); ++i)
-            eintraege << d->lstGebiete->item(i)->text();
-        EXPECT_EQ(d->lstGebiete->currentRow(), 0);
-        QTest::mouseClick(d->chkOrt, Qt::LeftButton, {}, QPoint(5, d->chkOrt->height() / 2));
-        QListWidgetItem* nord = d->lstGebiete->findItems(QStringLiteral("00007 \"Nord\""), Qt::MatchExactly).value(0);
+        alleAngehakt = Regler<QCheckBox>(*d, "chkOrt")->isChecked() && Regler<QCheckBox>(*d, "chkGebiet")->isChecked()
+                       && Regler<QCheckBox>(*d, "chkDaten")->isChecked();
+        for (int i = 0; i < Regler<QListWidget>(*d, "lstGebiete")->count(); ++i)
+            eintraege << Regler<QListWidget>(*d, "lstGebiete")->item(i)->text();
+        EXPECT_EQ(Regler<QListWidget>(*d, "lstGebiete")->currentRow(), 0);
+        QTest::mouseClick(Regler<QCheckBox>(*d, "chkOrt"), Qt::LeftButton, {},
+                          QPoint(5, Regler<QCheckBox>(*d, "chkOrt")->height() / 2));
+        QListWidgetItem* nord = Regler<QListWidget>(*d, "lstGebiete")
+                                    ->findItems(QStringLiteral("00007 \"Nord\""), Qt::MatchExactly)
+                                    .value(0);
         if (!nord) {
             ADD_FAILURE() << "no entry for Nord";
             d->reject();
             return;
         }
-        QTest::mouseClick(d->lstGebiete->viewport(), Qt::LeftButton, {}, d->lstGebiete->visualItemRect(nord).center());
+        QTest::mouseClick(Regler<QListWidget>(*d, "lstGebiete")->viewport(), Qt::LeftButton, {},
+                          Regler<QListWidget>(*d, "lstGebiete")->visualItemRect(nord).center());
         auto* knoepfe = d->findChild<QDialogButtonBox*>();
         QTest::mouseClick(knoepfe->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });

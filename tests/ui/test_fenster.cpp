@@ -98,9 +98,9 @@ TEST(Fensterzoom, RadrichtungWaehltDerBenutzerInDenEinstellungen)
     EinstellungsbefehleAnbinden(*u.F);
     bool vorgabe = true;
     Beantworten<frmOptionen>([&vorgabe](frmOptionen* d) {
-        vorgabe = d->chkRadVergroessert->isChecked();
-        d->chkRadVergroessert->click();
-        d->cmdOK->click();
+        vorgabe = Regler<QCheckBox>(*d, "chkRadVergroessert")->isChecked();
+        Regler<QCheckBox>(*d, "chkRadVergroessert")->click();
+        Regler<QPushButton>(*d, "cmdOK")->click();
     });
     u.F->Befehl(QStringLiteral("Einstellungen"))->trigger();
     EXPECT_FALSE(vorgabe) << "forward zooms out unless chosen otherwise";
@@ -835,12 +835,12 @@ TEST(Sperren, WerkzeugdialogSperrtDateiUndAnsicht)
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Lupe"))->isEnabled());
 
     // A click on the map fills the dialog: postal code, country, name and inhabitants.
-    orte->txtName->clear();
-    orte->txtEinwohner->clear();
+    Regler<QLineEdit>(*orte, "txtName")->clear();
+    Regler<QLineEdit>(*orte, "txtEinwohner")->clear();
     u.Klick(u.Pixel(150, 150));
-    EXPECT_EQ(orte->txtPLZ->text(), QStringLiteral("10021"));
-    EXPECT_EQ(orte->txtName->text(), QStringLiteral("Ort"));
-    EXPECT_EQ(orte->txtEinwohner->text(), QStringLiteral("10"));
+    EXPECT_EQ(Regler<QLineEdit>(*orte, "txtPLZ")->text(), QStringLiteral("10021"));
+    EXPECT_EQ(Regler<QLineEdit>(*orte, "txtName")->text(), QStringLiteral("Ort"));
+    EXPECT_EQ(Regler<QLineEdit>(*orte, "txtEinwohner")->text(), QStringLiteral("10"));
     EXPECT_TRUE(orte->Uebernehmen());
     EXPECT_GE(u.Dok().Orte().Index(QStringLiteral("Ort")), 1);
 

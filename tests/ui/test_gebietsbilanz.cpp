@@ -174,16 +174,16 @@ TEST(Gebietsbilanzfenster, KlickWaehltImEditorDoppelklickOeffnetIhn)
     auto* editor = f.U.F->findChild<frmGebieteBearbeiten*>();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
-    ASSERT_NE(editor->lstGebiete->currentItem(), nullptr);
-    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Mitte")));
+    ASSERT_NE(Regler<QListWidget>(*editor, "lstGebiete")->currentItem(), nullptr);
+    EXPECT_TRUE(Regler<QListWidget>(*editor, "lstGebiete")->currentItem()->text().startsWith(QStringLiteral("Mitte")));
 
     // With the editor open, a single click selects the territory there.
     const int sued = f.ZeileVon(2);
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(sued, kSpalteNr));
-    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Süd")));
+    EXPECT_TRUE(Regler<QListWidget>(*editor, "lstGebiete")->currentItem()->text().startsWith(QStringLiteral("Süd")));
     // The total row selects nothing.
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.Zeilen() - 1, kSpalteNr));
-    EXPECT_TRUE(editor->lstGebiete->currentItem()->text().startsWith(QStringLiteral("Süd")));
+    EXPECT_TRUE(Regler<QListWidget>(*editor, "lstGebiete")->currentItem()->text().startsWith(QStringLiteral("Süd")));
     editor->close();
 }
 

@@ -65,25 +65,25 @@ struct Editor
     // Types a line into the range box (replacing what is there) and presses Enter.
     void BereicheTippen(const QString& text)
     {
-        D->txtGebiete->setFocus();
-        D->txtGebiete->selectAll();
-        QTest::keyClicks(D->txtGebiete, text);
-        QTest::keyClick(D->txtGebiete, Qt::Key_Return);
+        Regler<QPlainTextEdit>(*D, "txtGebiete")->setFocus();
+        Regler<QPlainTextEdit>(*D, "txtGebiete")->selectAll();
+        QTest::keyClicks(Regler<QPlainTextEdit>(*D, "txtGebiete"), text);
+        QTest::keyClick(Regler<QPlainTextEdit>(*D, "txtGebiete"), Qt::Key_Return);
     }
     // "Hinzufügen" and the new territory's range typed, its overlap with
     // the ranges there are confirmed.
     void GebietAnlegen(const QString& bereich)
     {
-        D->cmdHinzufuegen->click();
+        Regler<QPushButton>(*D, "cmdHinzufuegen")->click();
         U.Meldung.Antworten = {MeldungAntwort::Ja};
         BereicheTippen(bereich);
     }
     // Several lines at once (Enter would take the first line on its own).
     void BereicheEinfuegen(const QString& zeilen)
     {
-        D->txtGebiete->setFocus();
-        D->txtGebiete->setPlainText(zeilen);
-        QTest::keyClick(D->txtGebiete, Qt::Key_Return);
+        Regler<QPlainTextEdit>(*D, "txtGebiete")->setFocus();
+        Regler<QPlainTextEdit>(*D, "txtGebiete")->setPlainText(zeilen);
+        QTest::keyClick(Regler<QPlainTextEdit>(*D, "txtGebiete"), Qt::Key_Return);
     }
 };
 
@@ -96,12 +96,13 @@ TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
     EXPECT_TRUE(e.D->isVisible());
     EXPECT_EQ(e.U.F->Edit(), QStringLiteral("Gebiete"));
     EXPECT_FALSE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled()) << "file commands locked";
-    ASSERT_EQ(e.D->lstGebiete->count(), 1);
-    EXPECT_EQ(e.D->lstGebiete->item(0)->text(), e.G().Item(2)->Text + QStringLiteral(" (00001)"));
-    EXPECT_EQ(e.D->txtGebiete->toPlainText(), QStringLiteral("00000;99999;D"));
-    EXPECT_EQ(e.D->txtFarbe->text().size(), 6);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->item(0)->text(),
+              e.G().Item(2)->Text + QStringLiteral(" (00001)"));
+    EXPECT_EQ(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText(), QStringLiteral("00000;99999;D"));
+    EXPECT_EQ(Regler<QLineEdit>(*e.D, "txtFarbe")->text().size(), 6);
 
-    e.D->cmdOK->click();
+    Regler<QPushButton>(*e.D, "cmdOK")->click();
     QApplication::processEvents();
     EXPECT_TRUE(e.U.F->Edit().isEmpty());
     EXPECT_TRUE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
@@ -120,28 +121,29 @@ TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
 TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
 {
     Editor e;
-    e.D->cmdHinzufuegen->click();
-    ASSERT_EQ(e.D->lstGebiete->count(), 2);
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     EXPECT_EQ(e.D->AktuelleNummer(), 2);
-    EXPECT_EQ(e.D->lstGebiete->currentItem()->text(), QStringLiteral("Neuer PLZ-Bereich (00002)"));
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->currentItem()->text(),
+              QStringLiteral("Neuer PLZ-Bereich (00002)"));
     EXPECT_EQ(e.G().ItemNr(2)->Color, e.U.App->Options().Farben(2));
 
-    e.D->txtText->setFocus();
-    e.D->txtText->selectAll();
-    QTest::keyClicks(e.D->txtText, QStringLiteral("Nord"));
-    e.D->txtURL->setFocus(); // leaving the text takes it
+    Regler<QPlainTextEdit>(*e.D, "txtText")->setFocus();
+    Regler<QPlainTextEdit>(*e.D, "txtText")->selectAll();
+    QTest::keyClicks(Regler<QPlainTextEdit>(*e.D, "txtText"), QStringLiteral("Nord"));
+    Regler<QLineEdit>(*e.D, "txtURL")->setFocus(); // leaving the text takes it
     EXPECT_EQ(e.G().ItemNr(2)->Text, QStringLiteral("Nord"));
-    EXPECT_EQ(e.D->lstGebiete->currentItem()->text(), QStringLiteral("Nord (00002)"));
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->currentItem()->text(), QStringLiteral("Nord (00002)"));
 
     // The label stays where it was: only the colour changes, the territory moves to the end.
     e.G().ItemNr(2)->X = 77;
     e.G().Add(0, 0, 3, QStringLiteral("Drei"), 1, {});
     e.D->NummerAuswaehlen(2);
-    e.D->txtFarbe->setFocus();
-    e.D->txtFarbe->selectAll();
-    QTest::keyClicks(e.D->txtFarbe, QStringLiteral("ff0000"));
-    EXPECT_EQ(e.D->txtFarbe->text(), QStringLiteral("FF0000"));
-    QTest::keyClick(e.D->txtFarbe, Qt::Key_Return);
+    Regler<QLineEdit>(*e.D, "txtFarbe")->setFocus();
+    Regler<QLineEdit>(*e.D, "txtFarbe")->selectAll();
+    QTest::keyClicks(Regler<QLineEdit>(*e.D, "txtFarbe"), QStringLiteral("ff0000"));
+    EXPECT_EQ(Regler<QLineEdit>(*e.D, "txtFarbe")->text(), QStringLiteral("FF0000"));
+    QTest::keyClick(Regler<QLineEdit>(*e.D, "txtFarbe"), Qt::Key_Return);
     EXPECT_EQ(e.G().ItemNr(2)->Color, 255u);
     EXPECT_EQ(e.G().Item(e.G().Count())->Nr, 2);
     EXPECT_EQ(e.G().ItemNr(2)->X, 77);
@@ -151,10 +153,10 @@ TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
         f = 0x00FF00;
         return true;
     };
-    e.D->cmdFarbe->click();
+    Regler<QPushButton>(*e.D, "cmdFarbe")->click();
     EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
     e.D->Farbdialog = [](uint32_t&) { return false; };
-    e.D->cmdFarbe->click();
+    Regler<QPushButton>(*e.D, "cmdFarbe")->click();
     EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
     EXPECT_TRUE(e.Edits.contains(QStringLiteral("PLZ-Bereich ändern")));
     e.D->close();
@@ -163,14 +165,14 @@ TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
 TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
 {
     Editor e;
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     const size_t segmenteVorher = e.G().Gebietsgrenzen.size();
     e.U.Klick(Mitte(e.U, 10005));
     EXPECT_EQ(e.Gebiet(10005), 2);
     EXPECT_EQ(e.Gebiet(10004), 1);
     EXPECT_NE(e.G().Gebietsgrenzen.size(), segmenteVorher) << "the outlines follow at once";
-    EXPECT_TRUE(e.D->txtGebiete->toPlainText().contains(QStringLiteral("10005;D")))
-        << e.D->txtGebiete->toPlainText().toStdString();
+    EXPECT_TRUE(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().contains(QStringLiteral("10005;D")))
+        << Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().toStdString();
 
     // A rectangle round row 1, columns 10..12: exactly those three areas.
     e.U.Drag(e.U.Pixel(990, 210), e.U.Pixel(1310, 90));
@@ -190,7 +192,7 @@ TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
 TEST(Gebietseditor, GetippteBereicheUndFehleingaben)
 {
     Editor e;
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     e.BereicheTippen(QStringLiteral("10100;10119"));
     for (int plz : {10100, 10110, 10119})
         EXPECT_EQ(e.Gebiet(plz), 2) << plz;
@@ -222,12 +224,12 @@ TEST(Gebietseditor, GetippteBereicheUndFehleingaben)
     EXPECT_EQ(e.Gebiet(10130), 2);
 
     // A line naming another territory gives that territory the range.
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     ASSERT_TRUE(e.D->NummerAuswaehlen(2));
     e.BereicheEinfuegen(QStringLiteral("10100;10119\n3;10125;10130;D"));
     EXPECT_EQ(e.Gebiet(10126), 3);
     EXPECT_EQ(e.Gebiet(10119), 2);
-    EXPECT_EQ(e.D->txtGebiete->toPlainText().trimmed(), QStringLiteral("10100;10119;D"));
+    EXPECT_EQ(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().trimmed(), QStringLiteral("10100;10119;D"));
     e.D->close();
 }
 
@@ -235,33 +237,33 @@ TEST(Gebietseditor, LoeschenUndZusammenfuehren)
 {
     Editor e;
     e.U.Meldung.Texte.clear();
-    e.D->cmdLoeschen->click();
+    Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 1);
     EXPECT_EQ(e.U.Meldung.Texte[0], QStringLiteral("Das letzte bestehende Gebiet kann nicht gelöscht werden."));
-    EXPECT_EQ(e.D->lstGebiete->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 1);
 
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     e.BereicheTippen(QStringLiteral("10100;10119"));
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     e.BereicheTippen(QStringLiteral("10150;10159"));
-    ASSERT_EQ(e.D->lstGebiete->count(), 3);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 3);
 
     // Territory 2 goes into territory 3.
     e.D->NummerAuswaehlen(2);
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
     e.U.Meldung.Eingaben = {QStringLiteral("3")};
-    e.D->cmdLoeschen->click();
-    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     EXPECT_EQ(e.G().Position(2), 0);
     for (int plz : {10100, 10119, 10150, 10159})
         EXPECT_EQ(e.Gebiet(plz), 3) << plz;
     EXPECT_EQ(e.D->AktuelleNummer(), 3);
-    EXPECT_FALSE(e.D->txtGebiete->toPlainText().isEmpty());
+    EXPECT_FALSE(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().isEmpty());
 
     // Cancel: nothing is deleted.
     e.U.Meldung.Antworten = {MeldungAntwort::Abbrechen};
-    e.D->cmdLoeschen->click();
-    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     EXPECT_EQ(e.Gebiet(10150), 3);
     e.D->close();
 }
@@ -270,30 +272,30 @@ TEST(Gebietseditor, AuswahlBehaeltNurDieAngehakten)
 {
     Editor e;
     for (int k = 0; k < 4; ++k) {
-        e.D->cmdHinzufuegen->click();
+        Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
         e.BereicheTippen(QStringLiteral("%1;%2").arg(10100 + 10 * k).arg(10109 + 10 * k));
     }
-    ASSERT_EQ(e.D->lstGebiete->count(), 5);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 5);
     e.D->NummerAuswaehlen(3);
     bool gesehen = false;
     QTimer::singleShot(0, [&] {
         auto* a = qobject_cast<frmAuswahl*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         gesehen = true;
-        EXPECT_TRUE(a->cmdOK->isEnabled());
-        for (int i = 0; i < a->lstGebiete->count(); ++i)
-            a->lstGebiete->item(i)->setCheckState(Qt::Unchecked);
-        EXPECT_FALSE(a->cmdOK->isEnabled()) << "nothing ticked, nothing to keep";
-        for (int i = 0; i < a->lstGebiete->count(); ++i) {
-            const QString t = a->lstGebiete->item(i)->text();
+        EXPECT_TRUE(Regler<QPushButton>(*a, "cmdOK")->isEnabled());
+        for (int i = 0; i < Regler<QListWidget>(*a, "lstGebiete")->count(); ++i)
+            Regler<QListWidget>(*a, "lstGebiete")->item(i)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(Regler<QPushButton>(*a, "cmdOK")->isEnabled()) << "nothing ticked, nothing to keep";
+        for (int i = 0; i < Regler<QListWidget>(*a, "lstGebiete")->count(); ++i) {
+            const QString t = Regler<QListWidget>(*a, "lstGebiete")->item(i)->text();
             if (t.endsWith(QLatin1String("(00003)")) || t.endsWith(QLatin1String("(00005)")))
-                a->lstGebiete->item(i)->setCheckState(Qt::Checked);
+                Regler<QListWidget>(*a, "lstGebiete")->item(i)->setCheckState(Qt::Checked);
         }
-        a->cmdOK->click();
+        Regler<QPushButton>(*a, "cmdOK")->click();
     });
-    e.D->cmdAuswahl->click();
+    Regler<QPushButton>(*e.D, "cmdAuswahl")->click();
     EXPECT_TRUE(gesehen);
-    ASSERT_EQ(e.D->lstGebiete->count(), 2);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     EXPECT_EQ(e.G().Count(), 3);
     EXPECT_EQ(e.Gebiet(10110), 3);
     EXPECT_EQ(e.Gebiet(10130), 5);
@@ -307,13 +309,13 @@ TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
     Editor e;
     QString gebiete, bereiche;
     e.G().GebietezuText(gebiete, bereiche);
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
     e.BereicheTippen(QStringLiteral("10100;10119"));
     // Territory 1 covers everything, so 2's range overlaps it.
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Ja, MeldungAntwort::Ja};
-    e.D->cmdUeberschneidungen->click();
+    Regler<QPushButton>(*e.D, "cmdUeberschneidungen")->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 3); // the overlap, the question, what the correction changed
     EXPECT_TRUE(e.U.Meldung.Texte[1].startsWith(QStringLiteral("Es wurde insgesamt 1 Überschneidung von")));
     EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00001;00000;99999;D"))) << e.D->Bereiche().toStdString();
@@ -321,17 +323,17 @@ TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
     EXPECT_EQ(e.Gebiet(10000), 1);
 
     e.G().ItemNr(1)->X = 5;
-    e.D->cmdZentrieren->click();
+    Regler<QPushButton>(*e.D, "cmdZentrieren")->click();
     EXPECT_NE(e.G().ItemNr(1)->X, 5);
     EXPECT_NE(e.G().ItemNr(2)->X, 0);
 
-    e.D->cmdRueckgaengig->click();
+    Regler<QPushButton>(*e.D, "cmdRueckgaengig")->click();
     QString gebiete2, bereiche2;
     e.G().GebietezuText(gebiete2, bereiche2);
     EXPECT_EQ(bereiche2, bereiche);
     EXPECT_EQ(e.G().Count(), 2);
     EXPECT_EQ(e.Gebiet(10110), 1);
-    EXPECT_EQ(e.D->lstGebiete->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 1);
     e.D->close();
 }
 
@@ -346,9 +348,9 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
-    ASSERT_EQ(d->lstLaender->count(), 1);
-    EXPECT_EQ(d->lstLaender->item(0)->text(), QStringLiteral("D-Deutschland"));
-    EXPECT_EQ(d->lstLaender->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(Regler<QListWidget>(*d, "lstLaender")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*d, "lstLaender")->item(0)->text(), QStringLiteral("D-Deutschland"));
+    EXPECT_EQ(Regler<QListWidget>(*d, "lstLaender")->item(0)->checkState(), Qt::Checked);
 
     // Three digits, several colours: the grid's codes 100xx and 101xx.
     d->optDetails[3]->click();
@@ -356,7 +358,7 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     EXPECT_EQ(u.Dok().Gebiete().Details(), 3);
     EXPECT_TRUE(u.Dok().Gebiete().Farbig());
     u.Dok().SetGeaendert(false);
-    d->cmdBerechnen->click();
+    Regler<QPushButton>(*d, "cmdBerechnen")->click();
     clsGebiete& g = u.Dok().Gebiete();
     ASSERT_EQ(g.Count(), 3);
     EXPECT_EQ(g.Item(2)->Text, QStringLiteral("100"));
@@ -370,10 +372,10 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     EXPECT_TRUE(u.Dok().Geaendert());
 
     // No country ticked: nothing happens.
-    d->lstLaender->item(0)->setCheckState(Qt::Unchecked);
+    Regler<QListWidget>(*d, "lstLaender")->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(g.LaenderAuswahl()[1], 0);
     d->optDetails[0]->click();
-    d->cmdBerechnen->click();
+    Regler<QPushButton>(*d, "cmdBerechnen")->click();
     EXPECT_EQ(g.Count(), 3);
 
     // "Palette..." opens the options on their colours; the first one is the one colour.
@@ -383,16 +385,16 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
             o->accept();
         }
     });
-    d->cmdFarbe->click();
+    Regler<QPushButton>(*d, "cmdFarbe")->click();
     EXPECT_EQ(u.App->Options().Farben(0), 0x00FF00u);
-    EXPECT_EQ(d->shpFarbe->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
+    EXPECT_EQ(Regler<QFrame>(*d, "shpFarbe")->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 
     u.Meldung.Texte.clear();
-    d->cmdAnmerkung->click();
+    Regler<QPushButton>(*d, "cmdAnmerkung")->click();
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Für Ahnenforscher")));
 
-    d->cmdSchliessen->click();
+    Regler<QPushButton>(*d, "cmdSchliessen")->click();
     QApplication::processEvents();
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
 }
@@ -407,7 +409,7 @@ void DreiReihen(Editor& e)
     e.BereicheEinfuegen(QStringLiteral("10100;10199"));
     for (const char* bereich : {"10000;10019", "10020;10039", "10040;10044"})
         e.GebietAnlegen(QString::fromLatin1(bereich));
-    ASSERT_EQ(e.D->lstGebiete->count(), 4);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 4);
     ASSERT_EQ(e.Gebiet(10025), 3);
 }
 
@@ -437,7 +439,7 @@ TEST(Gebietseditor, LoeschenSchlaegtDenNachbarnVorUndPrueftVorDemLoeschen)
         e.U.Meldung.Antworten = {MeldungAntwort::Ja};
         e.U.Meldung.Eingaben = {f.eingabe};
         e.Edits.clear();
-        e.D->cmdLoeschen->click();
+        Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
         ASSERT_EQ(e.U.Meldung.Vorgaben.size(), 1) << f.eingabe.toStdString();
         EXPECT_EQ(e.U.Meldung.Vorgaben[0], QStringLiteral("00002")) << "the neighbour with the longest border";
         if (!f.meldung.isEmpty()) {
@@ -445,7 +447,7 @@ TEST(Gebietseditor, LoeschenSchlaegtDenNachbarnVorUndPrueftVorDemLoeschen)
         }
         EXPECT_EQ(e.G().Position(3) != 0, true) << f.eingabe.toStdString();
         EXPECT_EQ(e.Gebiet(10025), 3) << "the areas stay where they were";
-        EXPECT_EQ(e.D->lstGebiete->count(), 4);
+        EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 4);
         EXPECT_EQ(e.D->AktuelleNummer(), 3);
         EXPECT_EQ(e.D->Bereiche(), listeVorher);
         EXPECT_TRUE(e.Edits.isEmpty()) << e.Edits.join(u',').toStdString();
@@ -454,12 +456,12 @@ TEST(Gebietseditor, LoeschenSchlaegtDenNachbarnVorUndPrueftVorDemLoeschen)
     // The proposal taken: 3's areas go to 2, whose box shows the merged range.
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
     e.U.Meldung.Eingaben = {};
-    e.D->cmdLoeschen->click();
+    Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
     EXPECT_EQ(e.G().Position(3), 0);
     for (int plz : {10000, 10025, 10039})
         EXPECT_EQ(e.Gebiet(plz), 2) << plz;
     EXPECT_EQ(e.D->AktuelleNummer(), 2);
-    const QString box = e.D->txtGebiete->toPlainText().trimmed();
+    const QString box = Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().trimmed();
     EXPECT_FALSE(box.contains(u'\n')) << "one merged range: " << box.toStdString();
     EXPECT_TRUE(box.endsWith(QStringLiteral("10039;D"))) << box.toStdString();
     EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00003;")));
@@ -467,10 +469,10 @@ TEST(Gebietseditor, LoeschenSchlaegtDenNachbarnVorUndPrueftVorDemLoeschen)
     // "Nein": the areas of 4 are left without territory.
     ASSERT_TRUE(e.D->NummerAuswaehlen(4));
     e.U.Meldung.Antworten = {MeldungAntwort::Nein};
-    e.D->cmdLoeschen->click();
+    Regler<QPushButton>(*e.D, "cmdLoeschen")->click();
     EXPECT_EQ(e.G().Position(4), 0);
     EXPECT_EQ(e.Gebiet(10042), 0);
-    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     e.D->close();
 }
 
@@ -480,7 +482,7 @@ TEST(Gebietseditor, FolgtRueckgaengigUndWiederholen)
     VerlaufsbefehleAnbinden(*e.U.F);
     QAction* zurueck = e.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
     QAction* vor = e.U.F->Befehl(QStringLiteral("Knopf:Wiederholen"));
-    e.D->cmdHinzufuegen->click();
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     QApplication::processEvents(); // one step per command
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
     e.BereicheTippen(QStringLiteral("10100;10119"));
@@ -492,13 +494,14 @@ TEST(Gebietseditor, FolgtRueckgaengigUndWiederholen)
     zurueck->trigger();
     EXPECT_EQ(e.Gebiet(10110), 1);
     EXPECT_EQ(e.D->AktuelleNummer(), 2);
-    EXPECT_TRUE(e.D->txtGebiete->toPlainText().isEmpty()) << e.D->txtGebiete->toPlainText().toStdString();
+    EXPECT_TRUE(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().isEmpty())
+        << Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().toStdString();
     EXPECT_FALSE(e.D->Bereiche().contains(QStringLiteral("00002;")));
 
     // Undo of "Hinzufügen": territory 2 leaves the list too.
     zurueck->trigger();
     EXPECT_EQ(e.G().Position(2), 0);
-    ASSERT_EQ(e.D->lstGebiete->count(), 1);
+    ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 1);
     EXPECT_EQ(e.D->AktuelleNummer(), 1);
 
     // The next edit works on the document as it is now: 2 does not come back.
@@ -516,7 +519,7 @@ TEST(Gebietseditor, FolgtRueckgaengigUndWiederholen)
     ASSERT_TRUE(vor->isEnabled());
     vor->trigger();
     EXPECT_NE(e.G().Position(2), 0);
-    EXPECT_EQ(e.D->lstGebiete->count(), 2);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2);
     e.D->close();
 }
 
@@ -540,26 +543,28 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
 
     // Faulty input, then a click on a button: one question; "Nein" stops
     // the button's action as well.
-    for (QPushButton* knopf : {e.D->cmdHinzufuegen, e.D->cmdAuswahl, e.D->cmdUeberschneidungen, e.D->cmdLoeschen}) {
-        e.D->txtGebiete->setFocus();
-        e.D->txtGebiete->selectAll();
-        QTest::keyClicks(e.D->txtGebiete, QStringLiteral("10150;10140"));
+    for (QPushButton* knopf :
+         {Regler<QPushButton>(*e.D, "cmdHinzufuegen"), Regler<QPushButton>(*e.D, "cmdAuswahl"),
+          Regler<QPushButton>(*e.D, "cmdUeberschneidungen"), Regler<QPushButton>(*e.D, "cmdLoeschen")}) {
+        Regler<QPlainTextEdit>(*e.D, "txtGebiete")->setFocus();
+        Regler<QPlainTextEdit>(*e.D, "txtGebiete")->selectAll();
+        QTest::keyClicks(Regler<QPlainTextEdit>(*e.D, "txtGebiete"), QStringLiteral("10150;10140"));
         e.U.Meldung.Texte.clear();
         e.U.Meldung.Antworten = {MeldungAntwort::Nein};
         QTest::mouseClick(knopf, Qt::LeftButton);
         EXPECT_EQ(e.U.Meldung.Texte.size(), 1)
             << knopf->text().toStdString() << ": " << e.U.Meldung.Texte.join(u'|').toStdString();
-        EXPECT_EQ(e.D->lstGebiete->count(), 2) << knopf->text().toStdString();
+        EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2) << knopf->text().toStdString();
         EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
     }
     // Confirmed, the click goes on: the input is taken and a territory added.
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
-    e.D->txtGebiete->setFocus();
-    e.D->txtGebiete->setPlainText(QStringLiteral("10120;10130\n10125"));
-    QTest::mouseClick(e.D->cmdHinzufuegen, Qt::LeftButton);
+    Regler<QPlainTextEdit>(*e.D, "txtGebiete")->setFocus();
+    Regler<QPlainTextEdit>(*e.D, "txtGebiete")->setPlainText(QStringLiteral("10120;10130\n10125"));
+    QTest::mouseClick(Regler<QPushButton>(*e.D, "cmdHinzufuegen"), Qt::LeftButton);
     EXPECT_EQ(e.U.Meldung.Texte.size(), 1);
-    EXPECT_EQ(e.D->lstGebiete->count(), 3);
+    EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 3);
     EXPECT_TRUE(e.D->Bereiche().contains(QStringLiteral("00002;10120;10130;D"))) << e.D->Bereiche().toStdString();
     // Accepted Enter places the label anew among the areas.
     ASSERT_TRUE(e.D->NummerAuswaehlen(2));
@@ -581,7 +586,7 @@ TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Knoepfe.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Nein}; // no more single overlaps
-    e.D->cmdUeberschneidungen->click();
+    Regler<QPushButton>(*e.D, "cmdUeberschneidungen")->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 2);
     EXPECT_EQ(e.U.Meldung.Knoepfe.back(), MeldungKnoepfe::JaNeinVorgabeNein);
     EXPECT_EQ(e.D->Bereiche(), getippt);
@@ -589,7 +594,7 @@ TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
     // "Ja": the report names every typed range the correction changed.
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Nein, MeldungAntwort::Ja};
-    e.D->cmdUeberschneidungen->click();
+    Regler<QPushButton>(*e.D, "cmdUeberschneidungen")->click();
     ASSERT_EQ(e.U.Meldung.Texte.size(), 3);
     const QString bericht = e.U.Meldung.Texte[2];
     EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Korrektur hat diese PLZ-Bereiche geändert:")))
@@ -623,7 +628,7 @@ TEST(Gebietseditor, SchriftBehaeltUnterstrichenUndDurchgestrichen)
         d->accept();
     });
     e.Edits.clear();
-    e.D->cmdGebieteschrift->click();
+    Regler<QPushButton>(*e.D, "cmdGebieteschrift")->click();
     EXPECT_TRUE(gesehen);
     EXPECT_FALSE(font.Underline);
     EXPECT_TRUE(font.StrikeThru);
@@ -678,7 +683,7 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
         auto* d = u.F->findChild<frmGebieteBerechnen*>();
         ASSERT_NE(d, nullptr);
         d->optDetails[3]->click();
-        d->cmdBerechnen->click();
+        Regler<QPushButton>(*d, "cmdBerechnen")->click();
         ASSERT_EQ(dok.Gebiete().Count(), 3); // 100 and 101
         EXPECT_EQ(dok.Gebietsweise(), !mehrereGebiete);
         EXPECT_EQ(dok.Farben().Abstufungen(), 5) << "the scale keeps its steps and colours";

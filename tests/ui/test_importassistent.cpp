@@ -455,66 +455,66 @@ TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(u.F->Edit(), QStringLiteral("Daten"));
     EXPECT_TRUE(u.F->Gesperrt());
-    EXPECT_FALSE(e->cmdLoeschen->isEnabled());
-    EXPECT_FALSE(e->cmdAllesLoeschen->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(*e, "cmdLoeschen")->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(*e, "cmdAllesLoeschen")->isEnabled());
 
     // "Zählen (+1)" three times on a new code: value 3, count 3.
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10003"));
     for (int i = 0; i < 3; ++i)
-        Klick(e->cmdZaehlen);
+        Klick(Regler<QPushButton>(*e, "cmdZaehlen"));
     const clsDaten& d = u.Dok().Daten();
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
     EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 3);
-    ASSERT_EQ(e->lstDaten->count(), 1);
-    EXPECT_EQ(e->lstDaten->item(0)->text(), QStringLiteral("D-10003;3"));
+    ASSERT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->item(0)->text(), QStringLiteral("D-10003;3"));
 
     // "Wert übernehmen" keeps the count of an existing cell.
-    e->txtWert->setText(QStringLiteral("12,5"));
-    Klick(e->cmdUebernehmen);
+    Regler<QLineEdit>(*e, "txtWert")->setText(QStringLiteral("12,5"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 12.5);
     EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 3);
-    EXPECT_EQ(e->lstDaten->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 1);
 
     // A click on the map's area hands its code over.
     e->PLZAusKarte(QStringLiteral("D"), QStringLiteral("10007"));
-    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("10007"));
-    EXPECT_EQ(e->txtWert->text(), QStringLiteral("1"));
-    e->txtWert->setText(QStringLiteral("4"));
-    Klick(e->cmdUebernehmen);
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtPLZ")->text(), QStringLiteral("10007"));
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtWert")->text(), QStringLiteral("1"));
+    Regler<QLineEdit>(*e, "txtWert")->setText(QStringLiteral("4"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_EQ(d.Zelle(1, 10007).Anzahl, 1);
-    EXPECT_EQ(e->lstDaten->count(), 2);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 2);
 
     // A text that is no postal code is refused with a message.
     u.Meldung.Texte.clear();
-    e->txtPLZ->setText(QStringLiteral("abc"));
-    Klick(e->cmdZaehlen);
+    Regler<QLineEdit>(*e, "txtPLZ")->setText(QStringLiteral("abc"));
+    Klick(Regler<QPushButton>(*e, "cmdZaehlen"));
     EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Bitte geben Sie eine gültige Postleitzahl ein.")});
     EXPECT_EQ(d.Count(), 2);
 
     // Delete the selected entry; "Alles löschen" answered No changes nothing.
-    e->txtPLZ->clear();
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
-    ASSERT_TRUE(e->cmdLoeschen->isEnabled());
-    Klick(e->cmdLoeschen);
+    Regler<QLineEdit>(*e, "txtPLZ")->clear();
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10003"));
+    ASSERT_TRUE(Regler<QPushButton>(*e, "cmdLoeschen")->isEnabled());
+    Klick(Regler<QPushButton>(*e, "cmdLoeschen"));
     EXPECT_EQ(d.Zelle(1, 10003).Anzahl, 0);
-    EXPECT_EQ(e->lstDaten->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 1);
     u.Meldung.Antworten = {MeldungAntwort::Nein};
-    Klick(e->cmdAllesLoeschen);
+    Klick(Regler<QPushButton>(*e, "cmdAllesLoeschen"));
     EXPECT_EQ(d.Count(), 1);
     u.Meldung.Antworten = {MeldungAntwort::Ja};
-    Klick(e->cmdAllesLoeschen);
+    Klick(Regler<QPushButton>(*e, "cmdAllesLoeschen"));
     EXPECT_EQ(d.Count(), 0);
-    EXPECT_EQ(e->lstDaten->count(), 0);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 0);
 
     // Display options reach the document.
-    Klick(e->optPunkte);
+    Klick(Regler<QRadioButton>(*e, "optPunkte"));
     EXPECT_EQ(u.Dok().DatenAnzeigen(), 2);
     EXPECT_FALSE(u.Dok().Gebietsweise());
-    EXPECT_TRUE(e->txtPunktVon->isEnabled());
-    Klick(e->optKeine);
+    EXPECT_TRUE(Regler<QLineEdit>(*e, "txtPunktVon")->isEnabled());
+    Klick(Regler<QRadioButton>(*e, "optKeine"));
     EXPECT_EQ(u.Dok().DatenAnzeigen(), 0);
 
-    Klick(e->cmdSchliessen);
+    Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
     EXPECT_TRUE(u.F->Edit().isEmpty());
     EXPECT_FALSE(u.F->Gesperrt());
     EXPECT_TRUE(u.Dok().Geaendert());
@@ -638,7 +638,7 @@ TEST(Importassistent, DatendateienBeginnenImDatenordner)
     Beantworten<frmOptionen>([&daten](frmOptionen* d) {
         d->Verzeichniswahl = [&daten](const QString&, const QString&) { return daten; };
         d->cmdVerzeichnis[3]->click();
-        d->cmdOK->click();
+        Regler<QPushButton>(*d, "cmdOK")->click();
     });
     u.F->Befehl(QStringLiteral("Einstellungen"))->trigger();
     ASSERT_EQ(u.App->Options().Datenverzeichnis(), daten);
@@ -682,47 +682,47 @@ TEST(Datenbearbeitung, ListeZeigtGenauDieDaten)
     u.Dok().DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    ASSERT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
 
     // The typed code selects its entry; the arrow key moves on to the next,
     // which fills country, code and value.
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10003"));
-    ASSERT_EQ(e->lstDaten->currentRow(), 0);
-    e->lstDaten->setFocus();
-    QTest::keyClick(e->lstDaten, Qt::Key_Down);
-    ASSERT_EQ(e->lstDaten->currentItem()->text(), QStringLiteral("D-10007;4"));
-    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("10007"));
-    EXPECT_EQ(e->cboLand->currentText(), QStringLiteral("D"));
-    EXPECT_EQ(e->txtWert->text(), QStringLiteral("4"));
-    e->txtWert->setText(QStringLiteral("9"));
-    Klick(e->cmdUebernehmen);
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10003"));
+    ASSERT_EQ(Regler<QListWidget>(*e, "lstDaten")->currentRow(), 0);
+    Regler<QListWidget>(*e, "lstDaten")->setFocus();
+    QTest::keyClick(Regler<QListWidget>(*e, "lstDaten"), Qt::Key_Down);
+    ASSERT_EQ(Regler<QListWidget>(*e, "lstDaten")->currentItem()->text(), QStringLiteral("D-10007;4"));
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtPLZ")->text(), QStringLiteral("10007"));
+    EXPECT_EQ(Regler<QComboBox>(*e, "cboLand")->currentText(), QStringLiteral("D"));
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtWert")->text(), QStringLiteral("4"));
+    Regler<QLineEdit>(*e, "txtWert")->setText(QStringLiteral("9"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10007).Wert, 9);
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
-    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
 
     // A typed prefix selects the first entry it starts; the value goes to
     // the typed code, and the selected entry's code keeps its entry.
-    e->txtPLZ->clear();
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("1000"));
-    ASSERT_EQ(e->lstDaten->currentItem()->text(), QStringLiteral("D-10003;3"));
-    EXPECT_EQ(e->txtPLZ->text(), QStringLiteral("1000")) << "typing is not overwritten";
-    e->txtWert->setText(QStringLiteral("5"));
-    Klick(e->cmdUebernehmen);
+    Regler<QLineEdit>(*e, "txtPLZ")->clear();
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("1000"));
+    ASSERT_EQ(Regler<QListWidget>(*e, "lstDaten")->currentItem()->text(), QStringLiteral("D-10003;3"));
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtPLZ")->text(), QStringLiteral("1000")) << "typing is not overwritten";
+    Regler<QLineEdit>(*e, "txtWert")->setText(QStringLiteral("5"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10003).Wert, 3);
     EXPECT_EQ(d.Count(), 4);
-    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
-    EXPECT_TRUE(Eintraege(*e->lstDaten).contains(QStringLiteral("D-10003;3")));
+    EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
+    EXPECT_TRUE(Eintraege(*Regler<QListWidget>(*e, "lstDaten")).contains(QStringLiteral("D-10003;3")));
 
     // Counting and deleting keep list and data alike.
-    Klick(e->cmdZaehlen);
-    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
-    e->lstDaten->setFocus();
-    QTest::keyClick(e->lstDaten, Qt::Key_End);
-    const QString letzter = e->lstDaten->currentItem()->text();
-    EXPECT_EQ(e->txtPLZ->text(), letzter.section(u';', 0, 0).section(u'-', 1));
-    Klick(e->cmdLoeschen);
+    Klick(Regler<QPushButton>(*e, "cmdZaehlen"));
+    EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
+    Regler<QListWidget>(*e, "lstDaten")->setFocus();
+    QTest::keyClick(Regler<QListWidget>(*e, "lstDaten"), Qt::Key_End);
+    const QString letzter = Regler<QListWidget>(*e, "lstDaten")->currentItem()->text();
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtPLZ")->text(), letzter.section(u';', 0, 0).section(u'-', 1));
+    Klick(Regler<QPushButton>(*e, "cmdLoeschen"));
     EXPECT_EQ(d.Count(), 3);
-    EXPECT_EQ(Eintraege(*e->lstDaten), DatenListe(u.Dok()));
+    EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
     e->close();
 }
 
@@ -737,15 +737,16 @@ TEST(Datenbearbeitung, WerteAusgeschrieben)
     u.Dok().DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(Eintraege(*e->lstDaten), (QStringList{QStringLiteral("D-10001;1.000.000.000.000.000"),
-                                                    QStringLiteral("D-10002;1.234,5"), QStringLiteral("D-10003;0,3")}));
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10001"));
-    EXPECT_EQ(e->txtWert->text(), QStringLiteral("1.000.000.000.000.000"));
-    Klick(e->cmdUebernehmen);
+    EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")),
+              (QStringList{QStringLiteral("D-10001;1.000.000.000.000.000"), QStringLiteral("D-10002;1.234,5"),
+                           QStringLiteral("D-10003;0,3")}));
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10001"));
+    EXPECT_EQ(Regler<QLineEdit>(*e, "txtWert")->text(), QStringLiteral("1.000.000.000.000.000"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10001).Wert, 1e15);
-    e->txtPLZ->clear();
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10002"));
-    Klick(e->cmdUebernehmen);
+    Regler<QLineEdit>(*e, "txtPLZ")->clear();
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10002"));
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(d.Zelle(1, 10002).Wert, 1234.5);
     e->close();
 }
@@ -765,12 +766,12 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
     const int hoerer = u.Dok().BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->chkKorrektur->isChecked());
-    Klick(e->chkKorrektur);
+    ASSERT_TRUE(Regler<QCheckBox>(*e, "chkKorrektur")->isChecked());
+    Klick(Regler<QCheckBox>(*e, "chkKorrektur"));
     EXPECT_FALSE(u.Dok().Daten().Korrektur);
     EXPECT_TRUE(u.Dok().Geaendert());
     EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Autokorrektur")});
-    Klick(e->cmdSchliessen);
+    Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
     u.Dok().AenderungAbmelden(hoerer);
     QCoreApplication::processEvents();
     QAction* zurueck = u.F->Befehl(QStringLiteral("Rückgängig"));
@@ -801,9 +802,9 @@ TEST(Datenbearbeitung, LandIstDasBevorzugteLand)
         f.DokumentErsetzen(true, QString(), false);
         frmDatenBearbeiten* e = Datenbearbeitung(f);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->cboLand->currentText(), QStringLiteral("A"));
-        QTest::keyClicks(e->txtPLZ, QStringLiteral("10005"));
-        Klick(e->cmdZaehlen);
+        EXPECT_EQ(Regler<QComboBox>(*e, "cboLand")->currentText(), QStringLiteral("A"));
+        QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10005"));
+        Klick(Regler<QPushButton>(*e, "cmdZaehlen"));
         const clsDaten& d = app.ActiveDokument()->Daten();
         ASSERT_EQ(d.Count(), 1);
         EXPECT_EQ(d.ListeLand(1), 2);
@@ -821,13 +822,13 @@ TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(e->lstDaten->count(), 1);
-    EXPECT_EQ(e->lstDaten->item(0)->text(), QStringLiteral("D-10001;7.931,1"));
+    ASSERT_EQ(Regler<QListWidget>(*e, "lstDaten")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*e, "lstDaten")->item(0)->text(), QStringLiteral("D-10001;7.931,1"));
     // What the list shows is taken back as it stands.
-    e->lstDaten->setCurrentRow(0);
-    Klick(e->cmdUebernehmen);
+    Regler<QListWidget>(*e, "lstDaten")->setCurrentRow(0);
+    Klick(Regler<QPushButton>(*e, "cmdUebernehmen"));
     EXPECT_DOUBLE_EQ(dok.Daten().Zelle(1, 10001).Wert, 7931.1);
-    Klick(e->cmdSchliessen);
+    Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
 }
 
 TEST(Importassistent, FortschrittMitAbbrechen)
@@ -894,7 +895,7 @@ TEST(Importassistent, BilderAllerSeiten)
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10014"));
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10014"));
     sichern(*e, QStringLiteral("daten-bearbeiten.png"));
     e->close();
 }

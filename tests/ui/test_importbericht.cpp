@@ -43,17 +43,17 @@ TEST(Importbericht, DetailsZeigenJedeZeile)
     Beantworten<Berichtsfenster>([&](Berichtsfenster* w) {
         gesehen = true;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Ergebnis des Einlesens"));
-        EXPECT_TRUE(w->lblText->text().contains(QStringLiteral("Zeile 2: x1;1")));
-        EXPECT_FALSE(w->lblText->text().contains(QStringLiteral("Zeile 6: x5;1")));
-        EXPECT_FALSE(w->txtDetails->isVisible());
-        EXPECT_EQ(w->cmdDetails->text(), QStringLiteral("Details..."));
-        Druecken(w->cmdDetails);
-        EXPECT_TRUE(w->txtDetails->isVisible());
-        const QString alle = w->txtDetails->toPlainText();
+        EXPECT_TRUE(Regler<QLabel>(*w, "lblText")->text().contains(QStringLiteral("Zeile 2: x1;1")));
+        EXPECT_FALSE(Regler<QLabel>(*w, "lblText")->text().contains(QStringLiteral("Zeile 6: x5;1")));
+        EXPECT_FALSE(Regler<QPlainTextEdit>(*w, "txtDetails")->isVisible());
+        EXPECT_EQ(Regler<QPushButton>(*w, "cmdDetails")->text(), QStringLiteral("Details..."));
+        Druecken(Regler<QPushButton>(*w, "cmdDetails"));
+        EXPECT_TRUE(Regler<QPlainTextEdit>(*w, "txtDetails")->isVisible());
+        const QString alle = Regler<QPlainTextEdit>(*w, "txtDetails")->toPlainText();
         for (int i = 1; i <= 5; ++i)
             EXPECT_TRUE(alle.contains(QStringLiteral("Zeile %1: x%1;1").arg(i + 1))) << i;
-        Druecken(w->cmdDetails);
-        EXPECT_FALSE(w->txtDetails->isVisible());
+        Druecken(Regler<QPushButton>(*w, "cmdDetails"));
+        EXPECT_FALSE(Regler<QPlainTextEdit>(*w, "txtDetails")->isVisible());
         // Escape closes it like OK.
         QTest::keyClick(w, Qt::Key_Escape);
     });

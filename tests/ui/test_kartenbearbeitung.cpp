@@ -57,16 +57,16 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     const int nr = Quadrat(500, 200);
     u.Klick(u.Pixel(550, 240));
     EXPECT_EQ(d->Bearbeitung().AuswahlFlaeche, nr);
-    EXPECT_EQ(d->txtPLZ->text(), QStringLiteral("10045"));
-    EXPECT_EQ(d->txtPunkt->text(), QStringLiteral("0"));
-    EXPECT_EQ(d->txtX->text(), QStringLiteral("500"));
-    EXPECT_EQ(d->txtY->text(), QStringLiteral("200"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtPLZ")->text(), QStringLiteral("10045"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtPunkt")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtX")->text(), QStringLiteral("500"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtY")->text(), QStringLiteral("200"));
 
     // A click on a point selects it without moving it.
     const std::vector<KartenPunkt> unberuehrt = Gebiet(u, nr).Punkte;
     u.Klick(u.Pixel(600, 300));
-    EXPECT_EQ(d->txtPunkt->text(), QStringLiteral("2"));
-    EXPECT_EQ(d->txtX->text(), QStringLiteral("600"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtPunkt")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtX")->text(), QStringLiteral("600"));
     EXPECT_EQ(Gebiet(u, nr).Punkte, unberuehrt);
 
     // Dragging point 0 close to the corner (400, 100) of the diagonal
@@ -74,7 +74,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     u.Drag(u.Pixel(500, 200), u.Pixel(402, 102));
     EXPECT_EQ(Gebiet(u, nr).Punkte[0], (KartenPunkt{400, 100}));
     EXPECT_EQ(Gebiet(u, nr).Gx1, 400);
-    EXPECT_EQ(d->txtX->text(), QStringLiteral("400"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtX")->text(), QStringLiteral("400"));
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("BearbeitenAuswählen"));
 
     // Shift on release inserts a new point after point 1 (600, 200).
@@ -87,18 +87,18 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     EXPECT_NEAR(neu.y, 150, 3);
 
     // Fields and buttons: X, Y of the current point, then insert and delete.
-    d->txtX->setText(QStringLiteral("640"));
-    d->txtY->setText(QStringLiteral("160"));
-    d->txtBezeichnung->setText(QStringLiteral("Neudorf"));
-    QTest::mouseClick(d->cmdUebernehmen, Qt::LeftButton);
+    Regler<QLineEdit>(*d, "txtX")->setText(QStringLiteral("640"));
+    Regler<QLineEdit>(*d, "txtY")->setText(QStringLiteral("160"));
+    Regler<QLineEdit>(*d, "txtBezeichnung")->setText(QStringLiteral("Neudorf"));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdUebernehmen"), Qt::LeftButton);
     EXPECT_EQ(Gebiet(u, nr).Punkte[2], (KartenPunkt{640, 160}));
     EXPECT_EQ(u.App->Grundkarte().Grundname(static_cast<int16_t>(nr)).trimmed(), QStringLiteral("Neudorf"));
-    QTest::mouseClick(d->cmdPunktEinfuegen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdPunktEinfuegen"), Qt::LeftButton);
     ASSERT_EQ(Gebiet(u, nr).AnzPunkte, 6);
     EXPECT_EQ(Gebiet(u, nr).Punkte[3], (KartenPunkt{620, 230})); // midway to (600, 300)
-    EXPECT_EQ(d->txtPunkt->text(), QStringLiteral("3"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtPunkt")->text(), QStringLiteral("3"));
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(d->cmdPunktLoeschen, Qt::LeftButton);
+        QTest::mouseClick(Regler<QPushButton>(*d, "cmdPunktLoeschen"), Qt::LeftButton);
     EXPECT_EQ(Gebiet(u, nr).AnzPunkte, 3); // a triangle keeps its points
     // The remaining points were not moved onto deleted ones.
     for (int k = 0; k < 3; ++k)
@@ -107,8 +107,8 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
 
     // Bad input in X: a German message, nothing changes.
     const std::vector<KartenPunkt> vorher = Gebiet(u, nr).Punkte;
-    d->txtX->setText(QStringLiteral("x1"));
-    QTest::mouseClick(d->cmdUebernehmen, Qt::LeftButton);
+    Regler<QLineEdit>(*d, "txtX")->setText(QStringLiteral("x1"));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdUebernehmen"), Qt::LeftButton);
     ASSERT_FALSE(u.Meldung.Texte.isEmpty());
     EXPECT_TRUE(u.Meldung.Texte.back().startsWith(QStringLiteral("Bitte geben Sie eine ganze Zahl")));
     EXPECT_EQ(Gebiet(u, nr).Punkte, vorher);
@@ -119,21 +119,21 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     ASSERT_EQ(u.App->Grundkarte().AnzahlFlaechen(), anzahl + 1);
     EXPECT_EQ(Gebiet(u, anzahl + 1).Name.trimmed(), QStringLiteral("Neues Gebiet"));
     EXPECT_EQ(d->Bearbeitung().AuswahlFlaeche, anzahl + 1);
-    EXPECT_EQ(d->txtBezeichnung->text(), QStringLiteral("Neues Gebiet"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtBezeichnung")->text(), QStringLiteral("Neues Gebiet"));
 
     // "Gebiet löschen" asks first; "Nein" keeps the area, "Ja" removes it.
     u.Meldung.Antworten = {MeldungAntwort::Nein};
-    QTest::mouseClick(d->cmdGebietLoeschen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdGebietLoeschen"), Qt::LeftButton);
     EXPECT_EQ(u.Meldung.Texte.back(), QStringLiteral("Wirklich das Gebiet (die Straße) löschen?"));
     EXPECT_EQ(u.App->Grundkarte().AnzahlFlaechen(), anzahl + 1);
     u.Meldung.Antworten = {MeldungAntwort::Ja};
-    QTest::mouseClick(d->cmdGebietLoeschen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdGebietLoeschen"), Qt::LeftButton);
     EXPECT_EQ(u.App->Grundkarte().AnzahlFlaechen(), anzahl);
     EXPECT_EQ(d->Bearbeitung().AuswahlFlaeche, 0);
 
     // "Karte schreiben": the file on disk changes, the old one stays as okarte.dat.
     const QByteArray alt = u.Datei.Lesen(QLatin1String(kKartenDatei));
-    QTest::mouseClick(d->cmdKarteSchreiben, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdKarteSchreiben"), Qt::LeftButton);
     EXPECT_TRUE(u.Meldung.Texte.back().startsWith(QStringLiteral("Die Karte wurde in")));
     EXPECT_EQ(u.Datei.Lesen(QLatin1String(kAlteKartenDatei)), alt);
     std::vector<Flaeche> gelesen;
@@ -142,12 +142,12 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
     EXPECT_EQ(gelesen[static_cast<size_t>(nr)].Name.trimmed(), QStringLiteral("Neudorf"));
 
     // "Transform" without control points brings back the map of okarte.dat.
-    QTest::mouseClick(d->cmdTransform, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdTransform"), Qt::LeftButton);
     EXPECT_EQ(Gebiet(u, nr).AnzPunkte, 4);
     EXPECT_EQ(Gebiet(u, nr).Punkte[0], (KartenPunkt{500, 200}));
 
     // Closing ends the edit mode.
-    QTest::mouseClick(d->cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().EditModus());
     EXPECT_TRUE(u.F->Edit().isEmpty());
     EXPECT_FALSE(static_cast<bool>(u.F->Haken.Bearbeitung));
@@ -159,9 +159,9 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     frmKarteBearbeiten* d = Oeffnen(u);
     ASSERT_NE(d, nullptr);
     u.Karte().StrassenAnzeigen = true;
-    QTest::mouseClick(d->chkStrassen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(*d, "chkStrassen"), Qt::LeftButton);
     ASSERT_TRUE(d->Bearbeitung().StrassenBearbeiten);
-    d->txtKategorie->setText(QStringLiteral("2"));
+    Regler<QLineEdit>(*d, "txtKategorie")->setText(QStringLiteral("2"));
 
     // Ctrl-drag: a road piece of category 2 belonging to the area under the press.
     u.Drag(u.Pixel(150, 150), u.Pixel(450, 150), Qt::LeftButton, Qt::ControlModifier);
@@ -178,7 +178,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     EXPECT_NEAR(karte.Strassenabschnitte[1].y2, 350, 3);
 
     // With "Label bearbeiten", Ctrl-click asks for the sign's number.
-    QTest::mouseClick(d->chkLabel, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(*d, "chkLabel"), Qt::LeftButton);
     u.Meldung.Eingaben = {QStringLiteral("61")};
     u.Klick(u.Pixel(750, 750), Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(karte.AnzahlStrassenLabels(), 1);
@@ -186,7 +186,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     EXPECT_EQ(karte.StrassenLabels[1].PLZ, QStringLiteral("10147"));
 
     // "Straßen schreiben" and the road file read back.
-    QTest::mouseClick(d->cmdStrassenSchreiben, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdStrassenSchreiben"), Qt::LeftButton);
     clsGrundkarte neu;
     clsKartenDef laender;
     GeskriptetMeldungen m;
@@ -195,7 +195,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     EXPECT_EQ(neu.AnzahlStrassenLabels(), 1);
 
     // "Gebiet löschen" with both switches removes the sign only.
-    QTest::mouseClick(d->cmdGebietLoeschen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdGebietLoeschen"), Qt::LeftButton);
     EXPECT_EQ(karte.AnzahlStrassenLabels(), 0);
     EXPECT_EQ(karte.AnzahlStrassenabschnitte(), 1);
 
@@ -214,18 +214,18 @@ TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)
     const QDir ordner(u.Datei.Ordner());
 
     // "XY schreiben" / "XY lesen" keep the control points in Koord.txt.
-    d->txtPasspunkte->setPlainText(QStringLiteral("5000;0;5100;40\n0;0;10;10"));
-    QTest::mouseClick(d->cmdXYSchreiben, Qt::LeftButton);
+    Regler<QPlainTextEdit>(*d, "txtPasspunkte")->setPlainText(QStringLiteral("5000;0;5100;40\n0;0;10;10"));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdXYSchreiben"), Qt::LeftButton);
     EXPECT_EQ(u.Datei.Lesen(QStringLiteral("Koord.txt")), QByteArray("5000;0;5100;40\r\n0;0;10;10"));
-    d->txtPasspunkte->clear();
-    QTest::mouseClick(d->cmdXYLesen, Qt::LeftButton);
-    EXPECT_EQ(d->txtPasspunkte->toPlainText(), QStringLiteral("5000;0;5100;40\n0;0;10;10"));
+    Regler<QPlainTextEdit>(*d, "txtPasspunkte")->clear();
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdXYLesen"), Qt::LeftButton);
+    EXPECT_EQ(Regler<QPlainTextEdit>(*d, "txtPasspunkte")->toPlainText(), QStringLiteral("5000;0;5100;40\n0;0;10;10"));
 
     // "Transform" without okarte.dat: a message, the map stays.
-    QTest::mouseClick(d->cmdTransform, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdTransform"), Qt::LeftButton);
     EXPECT_TRUE(u.Meldung.Texte.back().contains(QStringLiteral("okarte.dat")));
 
-    QTest::mouseClick(d->cmdExportieren, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdExportieren"), Qt::LeftButton);
     const QByteArray export_ = u.Datei.Lesen(QLatin1String(kExportDatei));
     EXPECT_TRUE(export_.startsWith("10000;Ort;50;50;D\r\n10001;Ort;150;50;D\r\n"));
 
@@ -240,16 +240,17 @@ TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     d = Oeffnen(u);
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->cboBild->count(), 1);
-    d->cboBild->setCurrentIndex(0);
-    emit d->cboBild->activated(0);
-    EXPECT_EQ(d->txtBildX->text(), QStringLiteral("100"));
-    EXPECT_EQ(d->txtBildF->text(), QStringLiteral("1"));
+    ASSERT_EQ(Regler<QComboBox>(*d, "cboBild")->count(), 1);
+    Regler<QComboBox>(*d, "cboBild")->setCurrentIndex(0);
+    emit Regler<QComboBox>(*d, "cboBild")->activated(0);
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtBildX")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Regler<QLineEdit>(*d, "txtBildF")->text(), QStringLiteral("1"));
     EXPECT_FALSE(u.Dok().Hintergrundbild().isNull());
-    d->txtBildY->setText(QStringLiteral("12,5"));
+    Regler<QLineEdit>(*d, "txtBildY")->setText(QStringLiteral("12,5"));
     // On the box: the check box is wider than its text.
-    QTest::mouseClick(d->chkTransparent, Qt::LeftButton, {}, QPoint(6, d->chkTransparent->height() / 2));
-    QTest::mouseClick(d->cmdKarteAnzeigen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(*d, "chkTransparent"), Qt::LeftButton, {},
+                      QPoint(6, Regler<QCheckBox>(*d, "chkTransparent")->height() / 2));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdKarteAnzeigen"), Qt::LeftButton);
     EXPECT_TRUE(u.Dok().HintergrundTransparent());
     EXPECT_DOUBLE_EQ(u.Dok().HintergrundY(), 12.5);
     EXPECT_EQ(u.App->Einstellungsspeicher().Lesen(QStringLiteral("Editieren"), QStringLiteral("BildYnord.bmp")),

@@ -101,26 +101,26 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
     {
         frmOptionen d(*u.App, QStringLiteral("Allgemein"));
         EXPECT_EQ(d.AktuellesRegister(), QStringLiteral("Allgemein"));
-        ASSERT_EQ(d.cboLand->count(), 2);
-        EXPECT_EQ(d.cboLand->itemText(1), QStringLiteral("A-Österreich"));
-        EXPECT_EQ(d.cboLand->currentIndex(), 0);
-        EXPECT_EQ(d.txtTrennzeichen->text(), QStringLiteral(";"));
+        ASSERT_EQ(Regler<QComboBox>(d, "cboLand")->count(), 2);
+        EXPECT_EQ(Regler<QComboBox>(d, "cboLand")->itemText(1), QStringLiteral("A-Österreich"));
+        EXPECT_EQ(Regler<QComboBox>(d, "cboLand")->currentIndex(), 0);
+        EXPECT_EQ(Regler<QLineEdit>(d, "txtTrennzeichen")->text(), QStringLiteral(";"));
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
 
-        d.cboLand->setCurrentIndex(1);
-        d.chkISO->click();
-        d.txtTrennzeichen->setText(QStringLiteral("\t"));
-        d.chkTempFile->click();
-        EXPECT_TRUE(d.chkKantenglaettung->isChecked());
-        d.chkKantenglaettung->click();
-        EXPECT_EQ(d.txtVerlaufSchritte->value(), 200);
-        EXPECT_EQ(d.txtVerlaufMB->value(), 64);
-        d.txtVerlaufSchritte->selectAll();
-        QTest::keyClicks(d.txtVerlaufSchritte, QStringLiteral("50"));
-        d.txtVerlaufMB->selectAll();
-        QTest::keyClicks(d.txtVerlaufMB, QStringLiteral("128"));
+        Regler<QComboBox>(d, "cboLand")->setCurrentIndex(1);
+        Regler<QCheckBox>(d, "chkISO")->click();
+        Regler<QLineEdit>(d, "txtTrennzeichen")->setText(QStringLiteral("\t"));
+        Regler<QCheckBox>(d, "chkTempFile")->click();
+        EXPECT_TRUE(Regler<QCheckBox>(d, "chkKantenglaettung")->isChecked());
+        Regler<QCheckBox>(d, "chkKantenglaettung")->click();
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtVerlaufSchritte")->value(), 200);
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtVerlaufMB")->value(), 64);
+        Regler<QSpinBox>(d, "txtVerlaufSchritte")->selectAll();
+        QTest::keyClicks(Regler<QSpinBox>(d, "txtVerlaufSchritte"), QStringLiteral("50"));
+        Regler<QSpinBox>(d, "txtVerlaufMB")->selectAll();
+        QTest::keyClicks(Regler<QSpinBox>(d, "txtVerlaufMB"), QStringLiteral("128"));
         QStringList gewaehlt{dokumente, layer, daten};
         QString titel;
         d.Verzeichniswahl = [&](const QString& t, const QString&) {
@@ -160,8 +160,8 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
     // With ISO codes on, the list shows them and the country is stored as its ISO code.
     frmOptionen d(*u.App, QStringLiteral("Farben"));
     EXPECT_EQ(d.AktuellesRegister(), QStringLiteral("Farben"));
-    EXPECT_EQ(d.cboLand->currentText(), QStringLiteral("AT-Österreich"));
-    d.cboLand->setCurrentIndex(0);
+    EXPECT_EQ(Regler<QComboBox>(d, "cboLand")->currentText(), QStringLiteral("AT-Österreich"));
+    Regler<QComboBox>(d, "cboLand")->setCurrentIndex(0);
     d.Uebernehmen();
     EXPECT_EQ(u.App->Options().LandDefault, QStringLiteral("DE"));
 }
@@ -177,12 +177,12 @@ TEST(Optionsdialog, AbbrechenAendertNichtsAusserDenStandardfarben)
     MitOptionen([&] { befehl->trigger(); },
                 [](frmOptionen& d) {
                     EXPECT_EQ(d.AktuellesRegister(), QStringLiteral("Allgemein"));
-                    d.txtTrennzeichen->setText(QStringLiteral("|"));
-                    d.chkTempFile->click();
+                    Regler<QLineEdit>(d, "txtTrennzeichen")->setText(QStringLiteral("|"));
+                    Regler<QCheckBox>(d, "chkTempFile")->click();
                     EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("111111"));
-                    d.cmdStandard->click();
+                    Regler<QPushButton>(d, "cmdStandard")->click();
                     EXPECT_EQ(d.txtFarbe[3]->text(), QStringLiteral("CCFFFF")); // 16777164 as RRGGBB
-                    d.cmdAbbrechen->click();
+                    Regler<QPushButton>(d, "cmdAbbrechen")->click();
                 });
     const clsOptions& o = f.App->Options();
     EXPECT_EQ(o.Trennzeichen, QStringLiteral(","));
@@ -192,9 +192,9 @@ TEST(Optionsdialog, AbbrechenAendertNichtsAusserDenStandardfarben)
     // OK with an empty separator keeps the old one.
     MitOptionen([&] { befehl->trigger(); },
                 [](frmOptionen& d) {
-                    d.txtTrennzeichen->clear();
-                    d.chkTempFile->click();
-                    d.cmdOK->click();
+                    Regler<QLineEdit>(d, "txtTrennzeichen")->clear();
+                    Regler<QCheckBox>(d, "chkTempFile")->click();
+                    Regler<QPushButton>(d, "cmdOK")->click();
                 });
     EXPECT_EQ(o.Trennzeichen, QStringLiteral(","));
     EXPECT_TRUE(o.TempFileSpeichern);

@@ -410,34 +410,34 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Einzugsgebiete"))->isEnabled());
     frmEinzugsbereich d(*u.F);
     d.show();
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Einzugsbereiche berechnen können")));
 
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.Dok().Daten().SetzeZelle(1, 10199, 42, 1);
-    Tippen(d.txtZone1, QStringLiteral("5,6"));
-    Tippen(d.txtZone2, QStringLiteral("10"));
-    EXPECT_EQ(d.txtGesamt->text(), QStringLiteral("15,6"));
+    Tippen(Regler<QLineEdit>(d, "txtZone1"), QStringLiteral("5,6"));
+    Tippen(Regler<QLineEdit>(d, "txtZone2"), QStringLiteral("10"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtGesamt")->text(), QStringLiteral("15,6"));
     u.Meldung.Antworten.push_back(MeldungAntwort::Nein);
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10199).Wert, 42) << "declined: the data stay";
     EXPECT_EQ(u.Meldung.Texte.size(), 2);
 
-    QTest::mouseClick(d.chkUeberschneidung, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(d, "chkUeberschneidung"), Qt::LeftButton);
     u.Meldung.Antworten.push_back(MeldungAntwort::Ja);
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Umkreise().EZone1, 6);
     EXPECT_EQ(u.Dok().Umkreise().EZone2, 10);
-    EXPECT_EQ(d.txtZone1->text(), QStringLiteral("6"));
-    EXPECT_EQ(u.Dok().Umkreise().EMitUeberschneidung, d.chkUeberschneidung->isChecked());
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtZone1")->text(), QStringLiteral("6"));
+    EXPECT_EQ(u.Dok().Umkreise().EMitUeberschneidung, Regler<QCheckBox>(d, "chkUeberschneidung")->isChecked());
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10199).Anzahl, 0);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10021).Wert, u.Dok().Abstufungen());
     EXPECT_GT(u.Dok().Daten().Zelle(1, 10023).Wert, 0) << "11.2 km away, in zone 2";
     EXPECT_TRUE(u.Dok().Geaendert());
 
     // The second computation does not ask again.
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(u.Meldung.Texte.size(), 3);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
@@ -456,13 +456,14 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     const QColor vorher = u.F->picAnsicht->Bild().pixelColor(fern);
     frmEinzugsbereich d(*u.F);
     d.show();
-    EXPECT_TRUE(d.lblHinweis->isVisible()) << "the dialog says what the zones need";
-    EXPECT_TRUE(d.lblHinweis->text().contains(QStringLiteral("je PLZ-Gebiet")));
+    EXPECT_TRUE(Regler<QLabel>(d, "lblHinweis")->isVisible()) << "the dialog says what the zones need";
+    EXPECT_TRUE(Regler<QLabel>(d, "lblHinweis")->text().contains(QStringLiteral("je PLZ-Gebiet")));
     QStringList edits;
     u.Dok().BeiAenderung([&edits](const QString& was) { edits << was; });
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().Gebietsweise());
-    EXPECT_TRUE(d.lblHinweis->text().startsWith(QStringLiteral("Die PLZ-Daten werden jetzt je PLZ-Gebiet")));
+    EXPECT_TRUE(
+        Regler<QLabel>(d, "lblHinweis")->text().startsWith(QStringLiteral("Die PLZ-Daten werden jetzt je PLZ-Gebiet")));
     EXPECT_EQ(edits, QStringList{QStringLiteral("Einzugsgebiete einzeichnen")}) << "one edit, undone as one";
     // On the map: the flag's area in the colour of the top class, a far one as before.
     const QImage bild = u.F->picAnsicht->Bild();
@@ -471,7 +472,7 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
 
     // A document that already shows single codes says nothing.
     frmEinzugsbereich wieder(*u.F);
-    EXPECT_FALSE(wieder.lblHinweis->isVisibleTo(&wieder));
+    EXPECT_FALSE(Regler<QLabel>(wieder, "lblHinweis")->isVisibleTo(&wieder));
 }
 
 // ---------------------------------------------------------------- sales territory dialog
@@ -493,26 +494,26 @@ TEST(Vertriebsgebietedialog, ComputingTwiceEqualsOnceAndUndoRestores)
     const QString vorher = u.Bereiche();
     frmVertriebsgebiete d(*u.F);
     d.show();
-    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
-    Tippen(d.txtZone, QStringLiteral("15"));
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
-    EXPECT_TRUE(d.cmdRueckgaengig->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
+    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("15"));
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
+    EXPECT_TRUE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
     EXPECT_EQ(u.Dok().Umkreise().EZone, 15);
-    Tippen(d.txtZone, QStringLiteral("25"));
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("25"));
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     const QString zweimal = u.Bereiche();
 
     Vertriebsfenster einmal;
     frmVertriebsgebiete e(*einmal.F);
     e.show();
-    Tippen(e.txtZone, QStringLiteral("25"));
-    QTest::mouseClick(e.cmdBerechnen, Qt::LeftButton);
+    Tippen(Regler<QLineEdit>(e, "txtZone"), QStringLiteral("25"));
+    QTest::mouseClick(Regler<QPushButton>(e, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(zweimal, einmal.Bereiche());
     EXPECT_NE(zweimal, vorher);
 
-    QTest::mouseClick(d.cmdRueckgaengig, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdRueckgaengig"), Qt::LeftButton);
     EXPECT_EQ(u.Bereiche(), vorher);
-    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
 }
 
 TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
@@ -520,20 +521,20 @@ TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
     Vertriebsfenster u;
     frmVertriebsgebiete d(*u.F);
     d.show();
-    EXPECT_EQ(d.txtFarbe->text(), FarbeZuText(u.App->Options().Farben(0)));
-    Tippen(d.txtZone, QStringLiteral("50000"));
-    Tippen(d.txtFarbe, QStringLiteral("ab12cd"));
-    EXPECT_EQ(d.txtFarbe->text(), QStringLiteral("AB12CD"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), FarbeZuText(u.App->Options().Farben(0)));
+    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("50000"));
+    Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("ab12cd"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("AB12CD"));
     QTest::mouseClick(d.optFarben[0], Qt::LeftButton);
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Umkreise().EZone, 30000);
-    EXPECT_EQ(d.txtZone->text(), QStringLiteral("30000"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtZone")->text(), QStringLiteral("30000"));
     EXPECT_TRUE(u.Dok().Umkreise().FahnenEinfarbig);
     const int west = u.Dok().Gebgruppe(1, 10021);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(west)->Color, TextZuFarbe(QStringLiteral("AB12CD")));
 
     QTest::mouseClick(d.optFarben[1], Qt::LeftButton);
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().Umkreise().FahnenEinfarbig);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color, 0x0000FFu);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color, 0x00FF00u);
@@ -545,10 +546,10 @@ TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
     const QString vorher = u.Bereiche();
     frmVertriebsgebiete d(*u.F);
     d.show();
-    QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Vertriebsgebiete berechnen können")));
-    EXPECT_FALSE(d.cmdRueckgaengig->isEnabled());
+    EXPECT_FALSE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
     EXPECT_EQ(u.Bereiche(), vorher);
 }
 

@@ -86,11 +86,11 @@ TEST(Sperrfenster, JederWegDesSchliessensGibtDasHauptfensterFrei)
 
             auto* editor = qobject_cast<frmGebieteBearbeiten*>(d);
             if (editor) {
-                editor->cmdHinzufuegen->click();
+                Regler<QPushButton>(*editor, "cmdHinzufuegen")->click();
                 // Typed, not yet taken (the overlap with territory 1 is
                 // confirmed: the scripted answer is "Ja" unless told otherwise).
-                editor->txtGebiete->setFocus();
-                editor->txtGebiete->setPlainText(QStringLiteral("10150;10159"));
+                Regler<QPlainTextEdit>(*editor, "txtGebiete")->setFocus();
+                Regler<QPlainTextEdit>(*editor, "txtGebiete")->setPlainText(QStringLiteral("10150;10159"));
             }
             edits.clear();
 
@@ -148,9 +148,9 @@ TEST(Sperrfenster, HauptfensterSchliessenUebernimmtZuerstDieEingabe)
     u.F->Befehl(QStringLiteral("GebieteBearbeiten"))->trigger();
     auto* d = u.F->findChild<frmGebieteBearbeiten*>();
     ASSERT_NE(d, nullptr);
-    d->cmdHinzufuegen->click();
+    Regler<QPushButton>(*d, "cmdHinzufuegen")->click();
     u.Dok().SetGeaendert(false);
-    d->txtGebiete->setPlainText(QStringLiteral("10150;10159"));
+    Regler<QPlainTextEdit>(*d, "txtGebiete")->setPlainText(QStringLiteral("10150;10159"));
     int gespeichert = 0;
     u.F->Dateidienste.Speichern = [&](clsDokument& dok, const QString&) {
         ++gespeichert;
@@ -173,12 +173,12 @@ TEST(Sperrfenster, HauptfensterSchliessenUebernimmtZuerstDieEingabe)
     v.F->Befehl(QStringLiteral("GebieteBearbeiten"))->trigger();
     auto* e = v.F->findChild<frmGebieteBearbeiten*>();
     ASSERT_NE(e, nullptr);
-    e->txtGebiete->setPlainText(QStringLiteral("10150;10140"));
+    Regler<QPlainTextEdit>(*e, "txtGebiete")->setPlainText(QStringLiteral("10150;10140"));
     v.Meldung.Antworten = {MeldungAntwort::Nein};
     EXPECT_FALSE(v.F->close());
     EXPECT_TRUE(e->isVisible());
     EXPECT_TRUE(v.F->Gesperrt());
-    e->txtGebiete->setPlainText(QStringLiteral("10140;10150"));
+    Regler<QPlainTextEdit>(*e, "txtGebiete")->setPlainText(QStringLiteral("10140;10150"));
     e->close();
     EXPECT_FALSE(v.F->Gesperrt());
 }

@@ -63,31 +63,31 @@ TEST(Suchdialog, ZeigtTrefferBeimTippenUndFreigabenFolgenDerAuswahl)
     Fensterumgebung u;
     frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
     // Defaults without settings: PLZ/Ort, the question-mark symbol, focus and marker on.
-    EXPECT_TRUE(d.optPLZOrt->isChecked());
-    EXPECT_EQ(d.cboSymbol->currentText(), QStringLiteral("Fragezeichen"));
-    EXPECT_EQ(d.cboSymbol->itemText(0), QStringLiteral("(kein Symbol)"));
-    EXPECT_TRUE(d.chkFokus->isChecked());
-    EXPECT_TRUE(d.chkEntfernung->isChecked());
-    EXPECT_FALSE(d.chkGanzesWort->isChecked());
+    EXPECT_TRUE(Regler<QRadioButton>(d, "optPLZOrt")->isChecked());
+    EXPECT_EQ(Regler<QComboBox>(d, "cboSymbol")->currentText(), QStringLiteral("Fragezeichen"));
+    EXPECT_EQ(Regler<QComboBox>(d, "cboSymbol")->itemText(0), QStringLiteral("(kein Symbol)"));
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkFokus")->isChecked());
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkEntfernung")->isChecked());
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkGanzesWort")->isChecked());
 
-    QTest::keyClicks(d.txtSuchen, QStringLiteral("1001"));
+    QTest::keyClicks(Regler<QLineEdit>(d, "txtSuchen"), QStringLiteral("1001"));
     d.TrefferZeigen();
-    EXPECT_EQ(d.lstTreffer->count(), 10) << "10010..10019";
-    EXPECT_EQ(d.lblTreffer->text(), QStringLiteral("10 Treffer"));
-    d.chkGanzesWort->setChecked(true);
-    EXPECT_EQ(d.lstTreffer->count(), 0);
-    EXPECT_EQ(d.lblTreffer->text(), QStringLiteral("Keine Treffer"));
+    EXPECT_EQ(Regler<QListWidget>(d, "lstTreffer")->count(), 10) << "10010..10019";
+    EXPECT_EQ(Regler<QLabel>(d, "lblTreffer")->text(), QStringLiteral("10 Treffer"));
+    Regler<QCheckBox>(d, "chkGanzesWort")->setChecked(true);
+    EXPECT_EQ(Regler<QListWidget>(d, "lstTreffer")->count(), 0);
+    EXPECT_EQ(Regler<QLabel>(d, "lblTreffer")->text(), QStringLiteral("Keine Treffer"));
 
     // "mit Angabe von PLZ/Ort" only with a symbol and PLZ/Ort; zoom and marker only with focus.
-    EXPECT_TRUE(d.chkTextanzeige->isEnabled());
-    d.optFaehnchentext->setChecked(true);
-    EXPECT_FALSE(d.chkTextanzeige->isEnabled());
-    d.optPLZOrt->setChecked(true);
-    d.cboSymbol->setCurrentIndex(0);
-    EXPECT_FALSE(d.chkTextanzeige->isEnabled());
-    d.chkFokus->setChecked(false);
-    EXPECT_FALSE(d.cboZoom->isEnabled());
-    EXPECT_FALSE(d.chkEntfernung->isEnabled());
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkTextanzeige")->isEnabled());
+    Regler<QRadioButton>(d, "optFaehnchentext")->setChecked(true);
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkTextanzeige")->isEnabled());
+    Regler<QRadioButton>(d, "optPLZOrt")->setChecked(true);
+    Regler<QComboBox>(d, "cboSymbol")->setCurrentIndex(0);
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkTextanzeige")->isEnabled());
+    Regler<QCheckBox>(d, "chkFokus")->setChecked(false);
+    EXPECT_FALSE(Regler<QComboBox>(d, "cboZoom")->isEnabled());
+    EXPECT_FALSE(Regler<QCheckBox>(d, "chkEntfernung")->isEnabled());
 }
 
 TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
@@ -95,12 +95,12 @@ TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
     Fensterumgebung u;
     {
         frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
-        d.txtSuchen->setText(QStringLiteral("Ort"));
-        d.optFaehnchentext->setChecked(true);
-        d.chkGanzesWort->setChecked(true);
-        d.cboSymbol->setCurrentText(QStringLiteral("Stern"));
-        d.cboZoom->setCurrentIndex(2);
-        d.chkEntfernung->setChecked(false);
+        Regler<QLineEdit>(d, "txtSuchen")->setText(QStringLiteral("Ort"));
+        Regler<QRadioButton>(d, "optFaehnchentext")->setChecked(true);
+        Regler<QCheckBox>(d, "chkGanzesWort")->setChecked(true);
+        Regler<QComboBox>(d, "cboSymbol")->setCurrentText(QStringLiteral("Stern"));
+        Regler<QComboBox>(d, "cboZoom")->setCurrentIndex(2);
+        Regler<QCheckBox>(d, "chkEntfernung")->setChecked(false);
         d.reject();
         d.InsDokument(false);
     }
@@ -113,11 +113,11 @@ TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
     EXPECT_EQ(e.Lesen(QStringLiteral("Suchen"), QStringLiteral("GanzesWort")), QStringLiteral("1"));
 
     frmSuchen wieder(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
-    EXPECT_TRUE(wieder.optFaehnchentext->isChecked());
-    EXPECT_TRUE(wieder.chkGanzesWort->isChecked());
-    EXPECT_EQ(wieder.cboSymbol->currentText(), QStringLiteral("Stern"));
+    EXPECT_TRUE(Regler<QRadioButton>(wieder, "optFaehnchentext")->isChecked());
+    EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkGanzesWort")->isChecked());
+    EXPECT_EQ(Regler<QComboBox>(wieder, "cboSymbol")->currentText(), QStringLiteral("Stern"));
     EXPECT_EQ(wieder.Vergroesserung(), 16);
-    EXPECT_FALSE(wieder.chkEntfernung->isChecked());
+    EXPECT_FALSE(Regler<QCheckBox>(wieder, "chkEntfernung")->isChecked());
 
     // Values that make no sense fall back to the defaults.
     u.App->Einstellungsspeicher().Schreiben(QStringLiteral("Suchen"), QStringLiteral("Vergrößerung"),
@@ -126,7 +126,7 @@ TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)
                                             QStringLiteral("Gibtsnicht"));
     frmSuchen unsinn(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
     EXPECT_EQ(unsinn.Vergroesserung(), 0);
-    EXPECT_EQ(unsinn.cboSymbol->currentIndex(), 0);
+    EXPECT_EQ(Regler<QComboBox>(unsinn, "cboSymbol")->currentIndex(), 0);
 }
 
 TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
@@ -138,10 +138,10 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     ASSERT_TRUE(suchen->isEnabled());
 
     Beantworten<frmSuchen>([](frmSuchen* d) {
-        d->txtSuchen->setText(QStringLiteral("10155"));
-        d->chkGanzesWort->setChecked(true);
-        d->cboZoom->setCurrentIndex(1); // 8x
-        d->chkEntfernung->setChecked(false);
+        Regler<QLineEdit>(*d, "txtSuchen")->setText(QStringLiteral("10155"));
+        Regler<QCheckBox>(*d, "chkGanzesWort")->setChecked(true);
+        Regler<QComboBox>(*d, "cboZoom")->setCurrentIndex(1); // 8x
+        Regler<QCheckBox>(*d, "chkEntfernung")->setChecked(false);
         d->accept();
     });
     suchen->trigger();
@@ -177,17 +177,18 @@ TEST(Suchbefehl, DoppelklickAufEineMehrzeiligeFahneFindetSie)
     dok.Fahnen().Add(10044, 1, 450, 450, QStringLiteral("Filiale Süd"), 255, 2, false, {}, {}, {});
     QString liste;
     Beantworten<frmSuchen>([&liste](frmSuchen* d) {
-        d->optFaehnchentext->setChecked(true);
-        d->chkGanzesWort->setChecked(false);
-        d->chkEntfernung->setChecked(true);
-        QTest::keyClicks(d->txtSuchen, QStringLiteral("Nord"));
+        Regler<QRadioButton>(*d, "optFaehnchentext")->setChecked(true);
+        Regler<QCheckBox>(*d, "chkGanzesWort")->setChecked(false);
+        Regler<QCheckBox>(*d, "chkEntfernung")->setChecked(true);
+        QTest::keyClicks(Regler<QLineEdit>(*d, "txtSuchen"), QStringLiteral("Nord"));
         d->TrefferZeigen();
-        ASSERT_EQ(d->lstTreffer->count(), 1);
-        liste = d->lstTreffer->item(0)->text();
-        const QRect zeile = d->lstTreffer->visualItemRect(d->lstTreffer->item(0));
-        QTest::mouseDClick(d->lstTreffer->viewport(), Qt::LeftButton, {}, zeile.center());
+        ASSERT_EQ(Regler<QListWidget>(*d, "lstTreffer")->count(), 1);
+        liste = Regler<QListWidget>(*d, "lstTreffer")->item(0)->text();
+        const QRect zeile =
+            Regler<QListWidget>(*d, "lstTreffer")->visualItemRect(Regler<QListWidget>(*d, "lstTreffer")->item(0));
+        QTest::mouseDClick(Regler<QListWidget>(*d, "lstTreffer")->viewport(), Qt::LeftButton, {}, zeile.center());
         if (d->isVisible())
-            QTest::keyClick(d->lstTreffer, Qt::Key_Return);
+            QTest::keyClick(Regler<QListWidget>(*d, "lstTreffer"), Qt::Key_Return);
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
     EXPECT_EQ(liste, QStringLiteral("Fahne:  Filiale Nord"));
@@ -206,8 +207,8 @@ TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
     SuchbefehlAnbinden(*u.F);
     const double vorher = u.Karte().F;
     Beantworten<frmSuchen>([](frmSuchen* d) {
-        d->txtSuchen->setText(QStringLiteral("Nirgendwo"));
-        d->cboZoom->setCurrentIndex(3);
+        Regler<QLineEdit>(*d, "txtSuchen")->setText(QStringLiteral("Nirgendwo"));
+        Regler<QComboBox>(*d, "cboZoom")->setCurrentIndex(3);
         d->accept();
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
@@ -252,15 +253,15 @@ TEST(Tipps, AbgewaehltBleibtVerstecktBisDirekthilfeAllesZurueckholt)
     u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
     ASSERT_TRUE(t->isVisible());
     EXPECT_EQ(t->Titel(), QStringLiteral("Lupe verwenden"));
-    EXPECT_TRUE(t->txtTippMessage->toPlainText().startsWith(QStringLiteral("Mit der Lupe")));
-    EXPECT_EQ(t->chkTippNichtMehr->text(), QStringLiteral("Diesen Hinweis nicht mehr anzeigen."));
-    t->chkTippNichtMehr->setChecked(true);
-    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(Regler<QPlainTextEdit>(*t, "txtTippMessage")->toPlainText().startsWith(QStringLiteral("Mit der Lupe")));
+    EXPECT_EQ(Regler<QCheckBox>(*t, "chkTippNichtMehr")->text(), QStringLiteral("Diesen Hinweis nicht mehr anzeigen."));
+    Regler<QCheckBox>(*t, "chkTippNichtMehr")->setChecked(true);
+    QTest::mouseClick(Regler<QPushButton>(*t, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")), QStringLiteral("1"));
     // The sales assistant's tip follows.
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(t->Titel(), QStringLiteral("Vertriebsassistent"));
-    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*t, "cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(t->isVisible()) << "after the assistant's own tip nothing follows";
 
     u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
@@ -269,13 +270,13 @@ TEST(Tipps, AbgewaehltBleibtVerstecktBisDirekthilfeAllesZurueckholt)
     // "Direkthilfe..." without the tick changes nothing ...
     u.F->Befehl(QStringLiteral("Direkthilfe"))->trigger();
     EXPECT_EQ(t->Titel(), QStringLiteral("Anzeigen der Direkthilfe"));
-    EXPECT_EQ(t->chkTippNichtMehr->text(), QStringLiteral("Alle Hinweise erneut anzeigen."));
-    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(Regler<QCheckBox>(*t, "chkTippNichtMehr")->text(), QStringLiteral("Alle Hinweise erneut anzeigen."));
+    QTest::mouseClick(Regler<QPushButton>(*t, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")), QStringLiteral("1"));
     // ... with it, every tip shows again.
     u.F->Befehl(QStringLiteral("Direkthilfe"))->trigger();
-    t->chkTippNichtMehr->setChecked(true);
-    QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+    Regler<QCheckBox>(*t, "chkTippNichtMehr")->setChecked(true);
+    QTest::mouseClick(Regler<QPushButton>(*t, "cmdOK"), Qt::LeftButton);
     EXPECT_TRUE(e.Lesen(QStringLiteral("Tipps"), QStringLiteral("Lupe verwenden")).isEmpty());
     t->hide();
     u.F->Dialoge.Tipp(QStringLiteral("Lupe verwenden"));
@@ -375,9 +376,9 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
 
     // Every page of the contents exists, and every topic a dialog names has its page.
     frmHilfe hilfe(ordner);
-    ASSERT_GT(hilfe.lstInhalt->count(), 10);
-    for (int i = 0; i < hilfe.lstInhalt->count(); ++i) {
-        const QString datei = hilfe.lstInhalt->item(i)->data(Qt::UserRole).toString();
+    ASSERT_GT(Regler<QListWidget>(hilfe, "lstInhalt")->count(), 10);
+    for (int i = 0; i < Regler<QListWidget>(hilfe, "lstInhalt")->count(); ++i) {
+        const QString datei = Regler<QListWidget>(hilfe, "lstInhalt")->item(i)->data(Qt::UserRole).toString();
         EXPECT_TRUE(QFileInfo::exists(QDir(ordner).filePath(datei))) << datei.toStdString();
     }
 
@@ -422,10 +423,10 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
     frmHilfe* fenster = u.F->findChild<frmHilfe*>();
     EXPECT_EQ(fenster->Thema(), QStringLiteral("index"));
     fenster->Suchen(QStringLiteral("Strasse muenchen"));
-    ASSERT_EQ(fenster->lstInhalt->count(), 1);
-    EXPECT_EQ(fenster->lstInhalt->item(0)->text(), QStringLiteral("Auf der Karte suchen"));
+    ASSERT_EQ(Regler<QListWidget>(*fenster, "lstInhalt")->count(), 1);
+    EXPECT_EQ(Regler<QListWidget>(*fenster, "lstInhalt")->item(0)->text(), QStringLiteral("Auf der Karte suchen"));
     fenster->Suchen(QString());
-    EXPECT_EQ(fenster->lstInhalt->count(), hilfe.lstInhalt->count());
+    EXPECT_EQ(Regler<QListWidget>(*fenster, "lstInhalt")->count(), Regler<QListWidget>(hilfe, "lstInhalt")->count());
     // Closing the main window closes the help.
     QPointer<frmHilfe> offen(fenster);
     u.F.reset();
@@ -443,13 +444,13 @@ TEST(Hilfe, EscapeUndSchliessenKnopfSchliessenDasHilfefenster)
         ASSERT_TRUE(hilfe);
         ASSERT_TRUE(hilfe->isVisible());
         if (knopf) {
-            ASSERT_NE(hilfe->cmdSchliessen, nullptr);
-            EXPECT_EQ(hilfe->cmdSchliessen->text(), QStringLiteral("Schließen"));
-            QTest::mouseClick(hilfe->cmdSchliessen, Qt::LeftButton);
+            ASSERT_NE(Regler<QPushButton>(*hilfe, "cmdSchliessen"), nullptr);
+            EXPECT_EQ(Regler<QPushButton>(*hilfe, "cmdSchliessen")->text(), QStringLiteral("Schließen"));
+            QTest::mouseClick(Regler<QPushButton>(*hilfe, "cmdSchliessen"), Qt::LeftButton);
         } else {
             hilfe->activateWindow();
-            hilfe->txtSuchen->setFocus();
-            QTest::keyClick(hilfe->txtSuchen, Qt::Key_Escape);
+            Regler<QLineEdit>(*hilfe, "txtSuchen")->setFocus();
+            QTest::keyClick(Regler<QLineEdit>(*hilfe, "txtSuchen"), Qt::Key_Escape);
         }
         QApplication::processEvents();
         EXPECT_TRUE(!hilfe || !hilfe->isVisible());
@@ -482,8 +483,8 @@ TEST(Info, ZeigtVersionUndOeffnetNurDieAdressenDesProgramms)
     InfoAnbinden(*u.F);
     Beantworten<frmInfo>([](frmInfo* d) {
         EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Info über Mapora")));
-        EXPECT_TRUE(d->lblVersion->text().startsWith(QStringLiteral("Version ")));
-        emit d->lblWeb->linkActivated(Homepage());
+        EXPECT_TRUE(Regler<QLabel>(*d, "lblVersion")->text().startsWith(QStringLiteral("Version ")));
+        emit Regler<QLabel>(*d, "lblWeb")->linkActivated(Homepage());
         d->accept();
     });
     u.F->Befehl(QStringLiteral("Info"))->trigger();
@@ -513,8 +514,9 @@ TEST(Vertriebsassistent, VorschauUndAuswahlStartenDenBefehl)
         EXPECT_EQ(d.cmdDatei[2] != nullptr && d.cmdDatei[3] != nullptr && d.cmdDatei[4] != nullptr, true);
         EXPECT_EQ(d.cmdDatei[0], nullptr);
         d.Vorschau(4);
-        EXPECT_TRUE(d.txtErklaerung->toPlainText().startsWith(QStringLiteral("Stecken Sie")));
-        EXPECT_FALSE(d.picVorschau->pixmap().isNull());
+        EXPECT_TRUE(
+            Regler<QPlainTextEdit>(d, "txtErklaerung")->toPlainText().startsWith(QStringLiteral("Stecken Sie")));
+        EXPECT_FALSE(Regler<QLabel>(d, "picVorschau")->pixmap().isNull());
         QTest::mouseClick(d.cmdDatei[3], Qt::LeftButton);
         EXPECT_EQ(d.Auswahl(), 3);
         EXPECT_TRUE(d.AusDatei());

@@ -104,7 +104,7 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
         clsVerlauf::Von(u.Dok()), [&sprunge] { ++sprunge; }, u.F.get());
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    QListWidget* l = d.lstSchritte;
+    QListWidget* l = Regler<QListWidget>(d, "lstSchritte");
     ASSERT_EQ(l->count(), 4);
     EXPECT_EQ(l->item(0)->text(), QStringLiteral("Ausgangszustand"));
     EXPECT_EQ(l->currentRow(), 3);
@@ -112,7 +112,7 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
 
     // A click on the second row and "Wiederherstellen": the state after the first step.
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
-    QTest::mouseClick(d.cmdWiederherstellen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdWiederherstellen"), Qt::LeftButton);
     EXPECT_EQ(DokumentText(u.Dok()), zustaende[1]);
     EXPECT_EQ(sprunge, 1);
     ASSERT_EQ(l->count(), 4); // the later steps stay, to be redone
@@ -129,7 +129,7 @@ TEST(Verlaufsbefehle, ListeSpringtZuJedemFrueherenZustand)
     EXPECT_EQ(l->count(), 5);
     EXPECT_EQ(l->item(4)->text(), QStringLiteral("Text einfügen  (aktuell)"));
 
-    QTest::mouseClick(d.cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
 }
 
@@ -153,13 +153,13 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(u.Karte().LegendeAnzeigen);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->chkKorrektur, Qt::LeftButton);
+    QTest::mouseClick(Regler<QCheckBox>(*e, "chkKorrektur"), Qt::LeftButton);
     ASSERT_FALSE(u.Dok().Daten().Korrektur);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->optPunkte, Qt::LeftButton);
+    QTest::mouseClick(Regler<QRadioButton>(*e, "optPunkte"), Qt::LeftButton);
     ASSERT_EQ(u.Dok().DatenAnzeigen(), 2);
     QCoreApplication::processEvents();
-    QTest::mouseClick(e->cmdSchliessen, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*e, "cmdSchliessen"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QAction* zurueck = u.A("Rückgängig");

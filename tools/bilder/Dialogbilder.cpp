@@ -89,7 +89,7 @@ void Planung(Bildauftrag& a)
     }
     {
         frmVertriebsgebiete d(*u.F);
-        QTest::mouseClick(d.cmdBerechnen, Qt::LeftButton);
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
         speichern(d, "vertriebsgebiete.png");
     }
 }
@@ -193,7 +193,7 @@ void Import(Bildauftrag& a)
         a.Fehler(QStringLiteral("\"Daten bearbeiten\" ist nicht offen"));
         return;
     }
-    QTest::keyClicks(e->txtPLZ, QStringLiteral("10014"));
+    QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10014"));
     sichern(*e, "daten-bearbeiten.png");
     e->close();
 }

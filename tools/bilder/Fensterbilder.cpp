@@ -4,6 +4,7 @@
 #include "Bildauftrag.h"
 
 #include "support/Dialogsuche.h"
+#include "ui/Regler.h"
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -183,11 +184,12 @@ void Gebietsdialoge(Bildauftrag& a)
         a.Fehler(QStringLiteral("\"Gebiete berechnen\" nicht offen"));
         return;
     }
-    for (int i = 0; i < berechnen->lstLaender->count(); ++i)
-        berechnen->lstLaender->item(i)->setCheckState(i < 3 ? Qt::Checked : Qt::Unchecked);
+    auto* laender = Regler<QListWidget>(*berechnen, "lstLaender");
+    for (int i = 0; i < laender->count(); ++i)
+        laender->item(i)->setCheckState(i < 3 ? Qt::Checked : Qt::Unchecked);
     berechnen->optDetails[3]->click();
     berechnen->optFarbig[1]->click();
-    berechnen->cmdBerechnen->click();
+    Regler<QPushButton>(*berechnen, "cmdBerechnen")->click();
     QTest::qWait(200);
     a.Speichern(*berechnen, QStringLiteral("gebiete-berechnen.png"));
     a.Speichern(fenster, QStringLiteral("gebiete-dreistellig.png"));
@@ -240,7 +242,7 @@ void Assistenten(Bildauftrag& a)
     clsDaten& daten = app.ActiveDokument()->Daten();
     for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
         daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
-    QTest::mouseClick(v->Command3, Qt::LeftButton);
+    QTest::mouseClick(Regler<QPushButton>(*v, "Command", 3), Qt::LeftButton);
     v->close();
     speichern(f, "assistent-vorwahlen-karte.png");
 }
