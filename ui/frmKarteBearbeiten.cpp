@@ -695,8 +695,8 @@ void KartenbearbeitungAnbinden(frmMain& f)
             offen = dialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dok->SetEditModus(true);
-            f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
-                                           clsKarte&,
+            f.Haken.Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, const clsDokument&,
+                                           const clsKarte&,
                                            double) { BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung()); };
             f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
             dialog->show();
