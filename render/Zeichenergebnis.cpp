@@ -47,7 +47,8 @@ clsKarte::Platzierung& Zeichenergebnis::Platzieren(const clsKarte& karte)
 
 const clsKarte::Platzierung* Zeichenergebnis::Platzierung(const clsKarte& karte) const
 {
-    const auto it = std::find_if(Ansichten.begin(), Ansichten.end(), [&](const Ansicht& a) { return a.Karte == &karte; });
+    const auto it = std::find_if(Ansichten.begin(), Ansichten.end(),
+                                 [&](const Ansicht& a) { return a.Karte == &karte; });
     return it != Ansichten.end() ? &it->Platzierung : nullptr;
 }
 

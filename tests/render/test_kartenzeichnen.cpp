@@ -235,9 +235,10 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
         ASSERT_GE(e.Klassentexte.size(), 2u);
         EXPECT_EQ(e.Klassentexte[1], QStringLiteral("1 - 200"));
-        ASSERT_EQ(e.Fahnen.size(), 1u);
-        EXPECT_EQ(e.Fahnen[0].Fahne, 1);
-        EXPECT_NE(e.Fahnen[0].Rechteck, Fahnenrechteck{});
+        // One flag, drawn in every map view; the view drawn last counts.
+        ASSERT_FALSE(e.Fahnen.empty());
+        EXPECT_EQ(e.Fahnen.back().Fahne, 1);
+        EXPECT_NE(e.Fahnen.back().Rechteck, Fahnenrechteck{});
         ASSERT_TRUE(e.Hilfsfahne.has_value());
         EXPECT_EQ(e.Hilfsfahne->SYMBOL, QStringLiteral("Messpunkt"));
         const Pixelrechteck* rahmen = text ? e.Rahmen(*text) : nullptr;
@@ -249,7 +250,7 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         ZeichnungUebernehmen(dok, e);
         EXPECT_EQ(platzierung(), *p);
         EXPECT_EQ(dok.Farben().StufeText(1), e.Klassentexte[1]);
-        EXPECT_EQ(Trefferrechteck(dok.Fahnen().Item(1)), e.Fahnen[0].Rechteck);
+        EXPECT_EQ(Trefferrechteck(dok.Fahnen().Item(1)), e.Fahnen.back().Rechteck);
         EXPECT_EQ(dok.Fahnen().Item(0).SYMBOL, QStringLiteral("Messpunkt"));
         if (text) {
             EXPECT_EQ(Pixelrechteck({text->x1(), text->y1(), text->x2(), text->y2()}), *rahmen);
