@@ -145,7 +145,9 @@ struct FahnenUeberKarte
     [[gnu::noinline]] void Zeichnen()
     {
         QtZeichenflaeche z(bild, false);
-        haken.Fahnen(z, s, clip, *l.Dok, karte, 1.0);
+        Zeichenergebnis ergebnis;
+        haken.Fahnen(z, s, clip, *l.Dok, karte, 1.0, ergebnis);
+        ZeichnungUebernehmen(*l.Dok, ergebnis);
         benchmark::DoNotOptimize(bild.constBits());
     }
 };

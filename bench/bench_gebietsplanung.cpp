@@ -86,7 +86,7 @@ void BM_GebietWechseln(benchmark::State& state)
         if (teil)
             geraet.Teilbereich = *teil;
         QtZeichenflaeche z(bild, false);
-        KartenZeichnen(z, geraet, dok, 1.0, !teil, {});
+        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, !teil, {}));
         flaechePixel = teil ? teil->width() * teil->height() : bild.width() * bild.height();
         benchmark::DoNotOptimize(bild.constBits());
         if (a.Gebiete.size() != 2)

@@ -143,8 +143,13 @@ uint32_t clsFarbtabelle::StufeFarbe(int i) const
 
 QString clsFarbtabelle::StufeText(int i) const
 {
+    return StufeText(i, Stufe(i).LegendeAuto);
+}
+
+QString clsFarbtabelle::StufeText(int i, const QString& automatisch) const
+{
     const Farbstufe& s = Stufe(i);
-    return IstAuto(s.Legende) ? s.LegendeAuto : s.Legende;
+    return IstAuto(s.Legende) ? automatisch : s.Legende;
 }
 
 QString clsFarbtabelle::StufeBisText(int i) const

@@ -69,11 +69,14 @@ public:
     void ColortableGroesse(int max);
     void ColortableTexteSetzen(const std::vector<QString>& farbe, const std::vector<QString>& legende,
                                const std::vector<QString>& wertBis);
-    // Written by the legend drawing.
+    // What the legend drawing worked out, handed over after it drew.
     void SetzeLegendeAuto(int i, const QString& text);
 
     uint32_t StufeFarbe(int i) const;
     QString StufeText(int i) const;
+    // The same with `automatisch` for a class without the user's text (the
+    // legend drawing works its texts out without storing them).
+    QString StufeText(int i, const QString& automatisch) const;
     QString StufeBisText(int i) const;
 
     // Recomputes the value range, the class bounds and colours and the colour

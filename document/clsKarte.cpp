@@ -154,6 +154,16 @@ void clsKarte::SetMassstabY(int v)
         Bearbeitet();
 }
 
+void clsKarte::PlatzierungUebernehmen(const Platzierung& p)
+{
+    if (p.Legende)
+        m_legende = *p.Legende;
+    if (p.Massstab)
+        m_massstab = *p.Massstab;
+    if (p.Gebietsbezeichnungen)
+        m_gezeigteGebietsbezeichnungen = *p.Gebietsbezeichnungen;
+}
+
 void clsKarte::GetLegendenKoord(int32_t& ax1, int32_t& ay1, int32_t& ax2, int32_t& ay2) const
 {
     ax1 = m_legende.x1;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class clsDokument;
@@ -114,17 +115,26 @@ public:
     // when empty); nothing when nothing changed.
     void SetAnzeigeeinstellungen(const Anzeige& a, const QString& was = QString());
 
-    // Where the drawing last put the legend and the scale bar (screen pixels).
-    void SetLegendenKoord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { m_legende = {x1, y1, x2, y2}; }
+    // ---- what the last drawing on the screen placed: the legend, the scale
+    // bar and the territory labels it showed. Derived data for the hit tests
+    // (dragging the legend, finding a label), not saved and not an edit: the
+    // drawing returns it and whoever drew hands it over.
+    struct Platzierung
+    {
+        std::optional<Pixelrechteck> Legende; // screen pixels; unset: not placed by that drawing
+        std::optional<Pixelrechteck> Massstab;
+        // Which territory labels the drawing showed, by territory position
+        // (0 and up: shown); empty when it showed all it had.
+        std::optional<std::vector<int8_t>> Gebietsbezeichnungen;
+        friend bool operator==(const Platzierung&, const Platzierung&) = default;
+    };
+    // Takes what is set in p and keeps the rest.
+    void PlatzierungUebernehmen(const Platzierung& p);
     void GetLegendenKoord(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
-    void SetMassstabKoord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { m_massstab = {x1, y1, x2, y2}; }
     void GetMassstabKoord(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
     const Pixelrechteck& Legendenrechteck() const { return m_legende; }
-    // Which territory labels the last drawing showed, by territory position
-    // (0 and up: shown); empty when it showed all it had (set by the drawing,
-    // read by the label hit test).
-    std::vector<int8_t> GezeigteGebietsbezeichnungen;
     const Pixelrechteck& Massstabrechteck() const { return m_massstab; }
+    const std::vector<int8_t>& GezeigteGebietsbezeichnungen() const { return m_gezeigteGebietsbezeichnungen; }
 
     // True when (x, y) lies in the legend (scale-bar) rectangle, borders
     // included; x and y then become the rectangle's centre.
@@ -214,4 +224,5 @@ private:
     int16_t m_massstabY = 100;
     Pixelrechteck m_legende;
     Pixelrechteck m_massstab;
+    std::vector<int8_t> m_gezeigteGebietsbezeichnungen;
 };

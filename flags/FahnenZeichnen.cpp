@@ -100,7 +100,7 @@ int32_t Begrenzt(double wert)
 }
 
 // The hit rectangle in map units: the pin (or symbol picture) and the box.
-void TrefferrechteckSetzen(Fahne& fa, const FahnenLage& l, double f, double symbolVerhaeltnis)
+Fahnenrechteck TrefferrechteckMessen(const Fahne& fa, const FahnenLage& l, double f, double symbolVerhaeltnis)
 {
     const double h = l.h;
     double links = fa.X - 1.25 * h / f;
@@ -118,24 +118,20 @@ void TrefferrechteckSetzen(Fahne& fa, const FahnenLage& l, double f, double symb
         rechts = std::max(rechts, fa.X + halb);
         oben = std::max(oben, fa.Y + 2.5 * h / f);
     }
-    fa.BoxX1 = Begrenzt(links);
-    fa.BoxY1 = Begrenzt(oben);
-    fa.BoxX2 = Begrenzt(rechts);
-    fa.BoxY2 = fa.Y;
+    return {Begrenzt(links), Begrenzt(oben), Begrenzt(rechts), fa.Y};
 }
 
 bool NieGezeichnet(const Fahne& fa)
 {
-    return fa.BoxX1 == 0 && fa.BoxY1 == 0 && fa.BoxX2 == 0 && fa.BoxY2 == 0;
+    return Trefferrechteck(fa) == Fahnenrechteck{};
 }
 
 // The point lies in the hit rectangle on the surface, with a margin for the
 // rounding to whole map units and for outlines; the pixel test decides.
-bool ImTrefferrechteck(const Skalierung& s, const Fahne& fa, double x, double y)
+bool ImTrefferrechteck(const Skalierung& s, const Fahnenrechteck& r, double x, double y)
 {
     const double rand = 2 + s.f;
-    return x >= s.X(fa.BoxX1) - rand && x <= s.X(fa.BoxX2) + rand && y >= s.Y(fa.BoxY1) - rand
-           && y <= s.Y(fa.BoxY2) + rand;
+    return x >= s.X(r.x1) - rand && x <= s.X(r.x2) + rand && y >= s.Y(r.y1) - rand && y <= s.Y(r.y2) + rand;
 }
 
 // Whether drawing changes the pixel: it starts white, then black, so that a
@@ -156,6 +152,26 @@ bool Bemalt(Zeichenflaeche& z, int x, int y, const std::function<void()>& malen)
 void SymbolordnerSetzen(Symbolspeicher& symbole, const clsDokument& dok)
 {
     symbole.SetOrdner(dok.App().Options().Symbolverzeichnis());
+}
+
+// The scratch record as this pass leaves it: marks are drawn through it one
+// after the other, each starting from what the one before left.
+Fahne& Hilfsfahne(const clsDokument& dok, Zeichenergebnis& ergebnis)
+{
+    if (!ergebnis.Hilfsfahne)
+        ergebnis.Hilfsfahne = dok.Fahnen().Item(0);
+    return *ergebnis.Hilfsfahne;
+}
+
+// Draws a mark through the scratch record, which keeps its hit rectangle
+// as every drawn flag does.
+void HilfsfahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
+                        Fahne& fa, Symbolspeicher& symbole)
+{
+    std::optional<Fahnenrechteck> r;
+    FahneZeichnen(z, s, clip, karte, zoom, fa, symbole, &r);
+    if (r)
+        TrefferrechteckSetzen(fa, *r);
 }
 
 } // namespace
@@ -264,7 +280,7 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
 }
 
 bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
-                   Fahne& fa, Symbolspeicher& symbole)
+                   const Fahne& fa, Symbolspeicher& symbole, std::optional<Fahnenrechteck>* rechteck)
 {
     // Everything a flag paints lies above its point: a flag whose point is
     // above the visible part is skipped before any text is measured.
@@ -276,8 +292,10 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
         slot = symbole.SymbolIndex(fa.SYMBOL, fa.Farbe);
     std::shared_ptr<const FahnenSatz> satz;
     const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa, &satz);
-    TrefferrechteckSetzen(fa, l, s.f, slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
-    if (!s.Sichtbar(fa.BoxX1, fa.BoxY2, fa.BoxX2, fa.BoxY1, clip))
+    const Fahnenrechteck treffer = TrefferrechteckMessen(fa, l, s.f, slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
+    if (rechteck)
+        *rechteck = treffer;
+    if (!s.Sichtbar(treffer.x1, treffer.y2, treffer.x2, treffer.y1, clip))
         return false;
     if (l.py - 0.5 * l.H > z.ScaleHeight())
         return false;
@@ -360,19 +378,29 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
     return true;
 }
 
-void FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
-                   int fahne, Symbolspeicher& symbole, int paperx, int papery, double t)
+Zeichenergebnis FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
+                              const clsKarte& karte, double zoom, int fahne, Symbolspeicher& symbole, int paperx,
+                              int papery, double t)
 {
-    clsFahnen& fahnen = dok.Fahnen();
+    Zeichenergebnis ergebnis;
+    const clsFahnen& fahnen = dok.Fahnen();
     if (fahne < 0 || fahne > fahnen.Count())
-        return;
+        return ergebnis;
     SymbolordnerSetzen(symbole, dok);
     const Skalierung s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
-    FahneZeichnen(z, s, Clipbereich(s, geraet), karte, zoom, fahnen.Item(fahne), symbole);
+    if (fahne == 0) {
+        HilfsfahneZeichnen(z, s, Clipbereich(s, geraet), karte, zoom, Hilfsfahne(dok, ergebnis), symbole);
+        return ergebnis;
+    }
+    std::optional<Fahnenrechteck> r;
+    FahneZeichnen(z, s, Clipbereich(s, geraet), karte, zoom, fahnen.Item(fahne), symbole, &r);
+    if (r)
+        ergebnis.Fahnen.push_back({fahne, *r});
+    return ergebnis;
 }
 
-int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y,
-                QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet)
+int FahneFinden(Zeichenflaeche& schatten, const clsDokument& dok, const clsKarte& karte, double zoom, double x,
+                double y, QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet)
 {
     const Skalierung s = Skalieren(geraet, dok, karte, zoom);
     if (!(x >= s.fx1 && x < s.fx2 && y >= s.fy1 && y < s.fy2))
@@ -383,22 +411,23 @@ int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, dou
         return 0;
     SymbolordnerSetzen(symbole, dok);
     const QRect clip = Clipbereich(s, geraet);
-    clsFahnen& fahnen = dok.Fahnen();
+    const clsFahnen& fahnen = dok.Fahnen();
     const clsGrundkarte& grund = dok.App().Grundkarte();
     std::vector<QPoint> punkte;
 
     int treffer = 0;
     // The last flag is painted on top: it is asked first.
     for (int i = fahnen.Count(); i >= 1 && treffer == 0; --i) {
-        Fahne& fa = fahnen.Item(i);
+        const Fahne& fa = fahnen.Item(i);
         std::function<void()> malen;
         if (karte.FahnenAnzeigen) {
+            Fahnenrechteck r = Trefferrechteck(fa);
             if (NieGezeichnet(fa)) {
-                int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
-                TrefferrechteckSetzen(fa, FahneVermessen(schatten, s, karte, zoom, fa), s.f,
-                                      slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
+                const int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
+                r = TrefferrechteckMessen(fa, FahneVermessen(schatten, s, karte, zoom, fa), s.f,
+                                          slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0);
             }
-            if (!ImTrefferrechteck(s, fa, x, y))
+            if (!ImTrefferrechteck(s, r, x, y))
                 continue;
             malen = [&] { FahneZeichnen(schatten, s, clip, karte, zoom, fa, symbole); };
         } else {
@@ -430,8 +459,8 @@ int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, dou
     return treffer;
 }
 
-int FahneFinden(QImage& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text,
-                Symbolspeicher& symbole)
+int FahneFinden(QImage& schatten, const clsDokument& dok, const clsKarte& karte, double zoom, double x, double y,
+                QString& text, Symbolspeicher& symbole)
 {
     if (schatten.isNull())
         return 0;
@@ -487,20 +516,24 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
     ZeichenHaken haken;
     const clsOptions* o = &optionen;
     Symbolspeicher* sp = &symbole;
-    haken.Fahnen = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte& karte,
-                           double zoom) {
+    haken.Fahnen = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument& dok,
+                           const clsKarte& karte, double zoom, Zeichenergebnis& ergebnis) {
         sp->SetOrdner(o->Symbolverzeichnis());
-        clsFahnen& fahnen = dok.Fahnen();
+        const clsFahnen& fahnen = dok.Fahnen();
+        std::optional<Fahnenrechteck> r;
         for (int i = 1; i <= fahnen.Count(); ++i) {
-            FahneZeichnen(z, s, clip, karte, zoom, fahnen.Item(i), *sp);
+            r.reset();
+            FahneZeichnen(z, s, clip, karte, zoom, fahnen.Item(i), *sp, &r);
+            if (r)
+                ergebnis.Fahnen.push_back({i, *r});
             if (i % 1000 == 0)
                 z.Auffrischen();
         }
     };
-    haken.FahnenKaesten = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
-                                  clsKarte& karte, double zoom, std::vector<QRectF>& kaesten) {
+    haken.FahnenKaesten = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument& dok,
+                                  const clsKarte& karte, double zoom, std::vector<QRectF>& kaesten) {
         sp->SetOrdner(o->Symbolverzeichnis());
-        clsFahnen& fahnen = dok.Fahnen();
+        const clsFahnen& fahnen = dok.Fahnen();
         for (int i = 1; i <= fahnen.Count(); ++i) {
             const Fahne& fa = fahnen.Item(i);
             if (Runden(s.Y(fa.Y)) + 1 < clip.top())
@@ -527,11 +560,11 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
                 kaesten.push_back(r);
         }
     };
-    haken.Messpunkt = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok,
-                              clsKarte& karte, double zoom) {
+    haken.Messpunkt = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument& dok,
+                              const clsKarte& karte, double zoom, Zeichenergebnis& ergebnis) {
         sp->SetOrdner(o->Symbolverzeichnis());
         // The scratch record carries the marker, as the search marks do.
-        Fahne& fa = dok.Fahnen().Item(0);
+        Fahne& fa = Hilfsfahne(dok, ergebnis);
         fa.X = dok.EntfPx();
         fa.Y = dok.EntfPy();
         fa.SYMBOL = QLatin1String(kMesspunktSymbol);
@@ -540,10 +573,10 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         fa.MEMO.clear();
         fa.Ausrichtung = 2;
         fa.Umkreis = 0;
-        FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
+        HilfsfahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
     };
-    haken.Suche = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument& dok, clsKarte& karte,
-                          double zoom) {
+    haken.Suche = [o, sp](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument& dok,
+                          const clsKarte& karte, double zoom, Zeichenergebnis& ergebnis) {
         sp->SetOrdner(o->Symbolverzeichnis());
         // Each hit is drawn as a red flag through the scratch record, from
         // north to south; a hit on the shown distance marker stays hidden
@@ -552,7 +585,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
         for (const Suchtreffer& t : SuchtrefferZumMarkieren(dok, AktiveSuche(dok))) {
             if (dok.EntfAnzeigen() && t.X == dok.EntfPx() && t.Y == dok.EntfPy())
                 continue;
-            Fahne& fa = dok.Fahnen().Item(0);
+            Fahne& fa = Hilfsfahne(dok, ergebnis);
             fa.PLZ = t.PLZ;
             fa.karteidx = static_cast<int16_t>(t.Landindex);
             fa.X = t.X;
@@ -563,7 +596,7 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
             fa.Bezeichnung = textanzeige && t.Typ != Suchtreffer::Art::Fahne ? t.Text : QString();
             fa.MEMO.clear();
             fa.Umkreis = 0;
-            FahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
+            HilfsfahneZeichnen(z, s, clip, karte, zoom, fa, *sp);
         }
     };
     haken.Symbol = [o, sp](Zeichenflaeche& z, const QString& symbol, uint32_t farbe, double x, double oben,

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -75,29 +76,32 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
                           const Fahne& fahne, std::shared_ptr<const FahnenSatz>* satz);
 
 // Draws one flag within a drawing pass with the pass's transform and
-// clipping rectangle, and records the flag's hit rectangle (map units) in
-// the record. Flags whose hit rectangle lies outside the clipping rectangle
+// clipping rectangle, and gives its hit rectangle (map units) in `rechteck`
+// whenever it was measured (all but flags wholly above the clipping
+// rectangle). Flags whose hit rectangle lies outside the clipping rectangle
 // are skipped; the result says whether the flag was drawn. The symbol cache
 // must already look into the symbol folder.
 bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
-                   Fahne& fahne, Symbolspeicher& symbole);
+                   const Fahne& fahne, Symbolspeicher& symbole, std::optional<Fahnenrechteck>* rechteck = nullptr);
 
 // Draws flag `fahne` (0: the scratch record) of the document in a map view
 // on its own, with the transform of that view; paperx, papery and t select a
-// poster sheet on the printer.
-void FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
-                   int fahne, Symbolspeicher& symbole, int paperx = 1, int papery = 1, double t = 1);
+// poster sheet on the printer. The result holds its hit rectangle.
+[[nodiscard]] Zeichenergebnis FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
+                                            const clsKarte& karte, double zoom, int fahne, Symbolspeicher& symbole,
+                                            int paperx = 1, int papery = 1, double t = 1);
 
 // The flag under the surface point (x, y) of a map view: the topmost flag
 // that paints that very pixel, 0 when none (also outside the view's frame).
-// When the view hides its flags, the last flag whose postal-code area (on
-// the document's map) covers the point. `text` receives the flag's text.
-// `schatten` is an off-screen surface the size of the map picture; its
-// content is not kept.
-int FahneFinden(Zeichenflaeche& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y,
-                QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet = {});
-int FahneFinden(QImage& schatten, clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text,
-                Symbolspeicher& symbole);
+// Flags are looked at within the hit rectangle of their last drawing (one
+// never drawn is measured here). When the view hides its flags, the last
+// flag whose postal-code area (on the document's map) covers the point.
+// `text` receives the flag's text. `schatten` is an off-screen surface the
+// size of the map picture; its content is not kept.
+int FahneFinden(Zeichenflaeche& schatten, const clsDokument& dok, const clsKarte& karte, double zoom, double x,
+                double y, QString& text, Symbolspeicher& symbole, const Zielgeraet& geraet = {});
+int FahneFinden(QImage& schatten, const clsDokument& dok, const clsKarte& karte, double zoom, double x, double y,
+                QString& text, Symbolspeicher& symbole);
 
 // Surface position of a flag in a map view, whole pixels.
 QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double zoom, const Zielgeraet& geraet = {});

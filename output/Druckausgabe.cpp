@@ -67,12 +67,15 @@ bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesu
                     break;
                 }
                 erste = false;
+                Zeichenergebnis blatt;
                 for (int k = 2; k <= dok.Karten().Count(); ++k) {
                     app.EventPrintKarte(y + n * (x - 1), copie);
-                    KarteZeichnen(z, ziel, dok, *dok.Karten().Item(k), auftrag.Zoom, x, y, n, haken);
+                    KarteZeichnen(z, ziel, dok, *dok.Karten().Item(k), auftrag.Zoom, blatt, x, y, n, haken);
                 }
                 for (int t = 1; t <= dok.Texte().Count(); ++t)
-                    TextZeichnen(z, ziel, *dok.Texte().Item(t), auftrag.Zoom, x, y, n);
+                    blatt.Anfuegen(TextZeichnen(z, ziel, *dok.Texte().Item(t), auftrag.Zoom, x, y, n));
+                // What a sheet placed is there for the next, as after the window's drawing.
+                ZeichnungUebernehmen(dok, blatt);
             }
         }
     }

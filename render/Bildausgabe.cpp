@@ -12,19 +12,26 @@ Zielgeraet Bildziel(const clsDokument& dok)
     return ziel;
 }
 
-QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
+QImage BildZeichnen(const clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken,
+                    Zeichenergebnis& ergebnis)
 {
     // Drawing everything starts with a white background over the whole picture.
     QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height(), false);
+    QtZeichenflaeche z(bild, false);
+    ergebnis = KartenZeichnen(z, Bildziel(dok), dok, zoom, true, haken);
+    return bild;
+}
+
+QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
+{
     if (dok.View().Typ() == 0) {
         if (clsKarte* k = dok.Karten().Item(1)) {
-            k->x1 = 0;
-            k->y1 = 0;
-            k->x2 = bild.width();
-            k->y2 = bild.height();
+            const QSize g = groesse.expandedTo(QSize(1, 1));
+            k->RahmenSetzen(0, 0, g.width(), g.height());
         }
     }
-    QtZeichenflaeche z(bild, false);
-    KartenZeichnen(z, Bildziel(dok), dok, zoom, true, haken);
+    Zeichenergebnis ergebnis;
+    QImage bild = BildZeichnen(dok, groesse, zoom, haken, ergebnis);
+    ZeichnungUebernehmen(dok, ergebnis);
     return bild;
 }

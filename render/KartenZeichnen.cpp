@@ -116,8 +116,8 @@ int PunkteAbbilden(const Skalierung& s, bool ganzzahlig, const KartenPunkt* q, i
 class Kartenzeichner
 {
 public:
-    Kartenzeichner(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
-                   int paperx, int papery, double t, const ZeichenHaken& haken)
+    Kartenzeichner(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok, const clsKarte& karte,
+                   double zoom, int paperx, int papery, double t, const ZeichenHaken& haken, Zeichenergebnis& ergebnis)
         : m_z(z)
         , m_geraet(geraet)
         , m_dok(dok)
@@ -128,6 +128,7 @@ public:
         , m_papery(papery)
         , m_t(t)
         , m_haken(haken)
+        , m_ergebnis(ergebnis)
     {
         m_s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
         m_clip = Clipbereich(m_s, geraet);
@@ -149,8 +150,9 @@ public:
         m_z.SetzeKantenglaettung(m_geraet.Kantenglaettung && !m_geraet.Drucker && !m_z.IstDrucker());
         if (m_karte.BeschriftungenOhneUeberschneidung)
             Planen();
+        // The label hit test works on the screen picture.
         if (!m_geraet.Drucker)
-            m_karte.GezeigteGebietsbezeichnungen = m_plan.Aktiv ? m_plan.Gebiete : std::vector<int8_t>{};
+            m_ergebnis.Platzieren(m_karte).Gebietsbezeichnungen = m_plan.Aktiv ? m_plan.Gebiete : std::vector<int8_t>{};
         m_z.SetzeClipping(m_malbereich);
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(w0);
@@ -183,19 +185,20 @@ public:
         m_z.Auffrischen();
         m_z.SetzeSchrift(Schrift(m_karte.FahnenFont, m_karte.FahnenFont.Size));
         if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
-            m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
+            m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         m_z.Auffrischen();
         if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol)
             && m_haken.Suche)
-            m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
+            m_haken.Suche(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         if (m_dok.EntfAnzeigen() && m_haken.Messpunkt)
-            m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
+            m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         m_z.SetzeStiftbreite(1);
         if (m_karte.MassstabAnzeigen)
-            MassstabZeichnen(m_z, m_geraet, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, f, co);
+            m_ergebnis.Anfuegen(
+                MassstabZeichnen(m_z, m_geraet, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, f, co));
         if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
-            LegendeZeichnen(m_z, m_geraet, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_haken, m_s.f,
-                            m_s.co);
+            m_ergebnis.Anfuegen(LegendeZeichnen(m_z, m_geraet, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2,
+                                                m_zoom, m_haken, m_s.f, m_s.co));
         if (m_karte.Rahmen) {
             m_z.SetzeFuellung(false);
             m_z.SetzeStiftbreite(std::min(std::max(1.5 * f * co, 1.0), std::max(2 * co, 1.0)));
@@ -1115,14 +1118,15 @@ private:
 
     Zeichenflaeche& m_z;
     const Zielgeraet& m_geraet;
-    clsDokument& m_dok;
-    clsKarte& m_karte;
+    const clsDokument& m_dok;
+    const clsKarte& m_karte;
     const clsGrundkarte& m_grund;
     double m_zoom;
     int m_paperx;
     int m_papery;
     double m_t;
     const ZeichenHaken& m_haken;
+    Zeichenergebnis& m_ergebnis;
     Skalierung m_s;
     static constexpr int kTeilRand = 8;
     QRect m_clip;
@@ -1167,29 +1171,31 @@ QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, in
     return text;
 }
 
-void KarteZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, double zoom,
-                   int paperx, int papery, double t, const ZeichenHaken& haken)
+void KarteZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok, const clsKarte& karte,
+                   double zoom, Zeichenergebnis& ergebnis, int paperx, int papery, double t, const ZeichenHaken& haken)
 {
-    Kartenzeichner(z, geraet, dok, karte, zoom, paperx, papery, t, haken).Zeichnen();
+    Kartenzeichner(z, geraet, dok, karte, zoom, paperx, papery, t, haken, ergebnis).Zeichnen();
 }
 
-Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte,
-                                     double zoom, const ZeichenHaken& haken)
+Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
+                                     const clsKarte& karte, double zoom, const ZeichenHaken& haken)
 {
-    return Kartenzeichner(z, geraet, dok, karte, zoom, 1, 1, 1, haken).Planen();
+    Zeichenergebnis ergebnis; // planning places nothing
+    return Kartenzeichner(z, geraet, dok, karte, zoom, 1, 1, 1, haken, ergebnis).Planen();
 }
 
-void KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, double zoom, bool alles,
-                    const ZeichenHaken& haken)
+Zeichenergebnis KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok, double zoom,
+                               bool alles, const ZeichenHaken& haken)
 {
     if (alles) {
         z.KeinClipping();
         z.RechteckFuellen(0, 0, z.ScaleWidth() - 1, z.ScaleHeight() - 1, 0xFFFFFF);
     }
+    Zeichenergebnis ergebnis;
     if (dok.View().Typ() == 0) {
-        if (clsKarte* k = dok.Karten().Item(1))
-            KarteZeichnen(z, geraet, dok, *k, zoom, 1, 1, 1, haken);
-        return;
+        if (const clsKarte* k = dok.Karten().Item(1))
+            KarteZeichnen(z, geraet, dok, *k, zoom, ergebnis, 1, 1, 1, haken);
+        return ergebnis;
     }
     int start = 2;
     if (!alles && dok.App().ActiveKarte()) {
@@ -1199,13 +1205,14 @@ void KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& do
         }
     }
     for (int i = start; i <= dok.Karten().Count(); ++i)
-        KarteZeichnen(z, geraet, dok, *dok.Karten().Item(i), zoom, 1, 1, 1, haken);
+        KarteZeichnen(z, geraet, dok, *dok.Karten().Item(i), zoom, ergebnis, 1, 1, 1, haken);
     for (int i = 1; i <= dok.Texte().Count(); ++i)
-        TextZeichnen(z, geraet, *dok.Texte().Item(i), zoom);
+        ergebnis.Anfuegen(TextZeichnen(z, geraet, *dok.Texte().Item(i), zoom));
+    return ergebnis;
 }
 
-void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, double zoom, int paperx, int papery,
-                  double t)
+Zeichenergebnis TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsText& text, double zoom, int paperx,
+                             int papery, double t)
 {
     const double b = geraet.Drucker ? geraet.Druckerfaktor : zoom;
     static const QRegularExpression datum(QStringLiteral("#Datum#"), QRegularExpression::CaseInsensitiveOption);
@@ -1218,7 +1225,10 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
     double oben = Runden(text.y1() * b);
     double rechts = links + breite / t;
     double unten = oben + hoehe / t;
-    text.SetRahmen(text.x1(), text.y1(), RundenInt(text.x1() + breite / b / t), RundenInt(text.y1() + hoehe / b / t));
+    // The frame follows the text, for the hit tests of the page layout.
+    Zeichenergebnis ergebnis;
+    ergebnis.Texte.push_back(
+        {&text, {text.x1(), text.y1(), RundenInt(text.x1() + breite / b / t), RundenInt(text.y1() + hoehe / b / t)}});
     if (geraet.Drucker) {
         links = Runden(links * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
         rechts = Runden(rechts * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
@@ -1237,7 +1247,7 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
     const bool ueberlappt = rechts > 0 && links < seitenB && unten > 0 && oben < seitenH;
     if (!ueberlappt || (geraet.Drucker && unten > seitenH)) {
         z.KeinClipping();
-        return;
+        return ergebnis;
     }
     if (!text.Transparent())
         z.RechteckFuellen(links, oben, rechts - 1, unten - 1, 0xFFFFFF);
@@ -1245,4 +1255,5 @@ void TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsText& text, do
     z.CurrentY = oben;
     z.TextAusgeben(inhalt, text.Font().Color);
     z.KeinClipping();
+    return ergebnis;
 }

@@ -84,8 +84,8 @@ QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int
     return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + 6 * m.w + m.len) + 1, RundenInt(m.y + 2 * m.h) + 1)};
 }
 
-void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& karte, int32_t fx1, int32_t fy1,
-                      int32_t fx2, int32_t fy2, double zoom, double f, double co)
+Zeichenergebnis MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsKarte& karte, int32_t fx1,
+                                 int32_t fy1, int32_t fx2, int32_t fy2, double zoom, double f, double co)
 {
     const clsFont& font = karte.MassstabFont;
     z.SetzeFuellfarbe(0xFFFFFF);
@@ -98,8 +98,11 @@ void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& kar
     const double len = m.len;
     const double x = m.x;
     const double y = m.y;
+    // The hit test of dragging it works on the screen picture.
+    Zeichenergebnis ergebnis;
     if (!geraet.Drucker)
-        karte.SetMassstabKoord(RundenInt(x), RundenInt(y), RundenInt(x + 6 * w + len), RundenInt(y + 2 * h));
+        ergebnis.Platzieren(karte).Massstab = Pixelrechteck{RundenInt(x), RundenInt(y), RundenInt(x + 6 * w + len),
+                                                            RundenInt(y + 2 * h)};
 
     const uint32_t stift = font.Color;
     z.SetzeStiftfarbe(0);
@@ -118,12 +121,13 @@ void MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsKarte& kar
     WennPlatz(z, x + w + len / 2 - z.TextBreite(mitte) / 2, ty, mitte, stift);
     const QString ende = ZahlText(L);
     WennPlatz(z, x + w + len - z.TextBreite(ende) / 2, ty, ende + QStringLiteral(" km"), stift);
+    return ergebnis;
 }
 
 namespace {
 
-// The legend's size and place in its font; sets the automatic texts of the
-// classes, which its width depends on.
+// The legend's size and place in its font, and the texts of the classes,
+// which its width depends on.
 struct Legendenmass
 {
     double x = 0;
@@ -139,12 +143,14 @@ struct Legendenmass
     std::vector<double> radien;
     std::vector<double> zeilen;
     double spalte = 0;
+    std::vector<QString> automatisch; // the automatic text of each class
+    std::vector<QString> texte;       // the text each class shows
 };
 
-Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
-                              int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
+Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const clsKarte& karte, int32_t fx1,
+                              int32_t fy1, int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
-    clsFarbtabelle& farben = dok.Farben();
+    const clsFarbtabelle& farben = dok.Farben();
     z.SetzeSchrift(SchriftMal(karte.LegendeFont, zoom));
     Legendenmass m;
     const double w = std::round(z.TextBreite(QStringLiteral("X")));
@@ -168,11 +174,12 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
                 lo += 1;
             const QString loText = WertFormat(lo * teiler, d);
             const QString upText = WertFormat(up * teiler, d);
-            farben.SetzeLegendeAuto(i, loText != upText ? loText + QStringLiteral(" - ") + upText : loText);
+            m.automatisch.push_back(loText != upText ? loText + QStringLiteral(" - ") + upText : loText);
+            m.texte.push_back(farben.StufeText(i, m.automatisch.back()));
         }
         klasse0 = dok.NullwerteAnzeigen() || farben.Stufe(0).Untergrenze < 0;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i)
-            b = std::max(b, z.TextBreite(farben.StufeText(i)));
+            b = std::max(b, z.TextBreite(m.texte[static_cast<size_t>(i)]));
         b = std::max(b, z.TextBreite(karte.LegendeText) - c);
         n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
         m.radien.assign(static_cast<size_t>(abstufungen) + 1, 0.0);
@@ -218,18 +225,18 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, clsDokument& dok, const clsKart
 
 } // namespace
 
-QRectF LegendenKasten(Zeichenflaeche& z, clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2,
-                      int32_t fy2, double zoom, double kreisF, double kreisCo)
+QRectF LegendenKasten(Zeichenflaeche& z, const clsDokument& dok, const clsKarte& karte, int32_t fx1, int32_t fy1,
+                      int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
     const Legendenmass m = LegendeVermessen(z, dok, karte, fx1, fy1, fx2, fy2, zoom, kreisF, kreisCo);
     return {QPointF(m.x, m.y), QPointF(RundenInt(m.x + m.b + 6 * m.w) + 1, RundenInt(m.y + m.n * m.h) + 1)};
 }
 
-void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& dok, clsKarte& karte, int32_t fx1,
-                     int32_t fy1, int32_t fx2, int32_t fy2, double zoom, const ZeichenHaken& haken, double kreisF,
-                     double kreisCo)
+Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
+                                const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2, int32_t fy2, double zoom,
+                                const ZeichenHaken& haken, double kreisF, double kreisCo)
 {
-    clsFarbtabelle& farben = dok.Farben();
+    const clsFarbtabelle& farben = dok.Farben();
     const clsFont& font = karte.LegendeFont;
     z.SetzeFuellfarbe(0xFFFFFF);
     z.SetzeStiftfarbe(font.Color);
@@ -245,8 +252,12 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
     const bool klassen = karte.LegendeAnzeigen;
     const bool eigene = karte.LegendeAnzeigenIndividuell;
     const bool klasse0 = m.klasse0;
+    Zeichenergebnis ergebnis;
+    ergebnis.Klassentexte = m.automatisch;
+    // The hit test of dragging it works on the screen picture.
     if (!geraet.Drucker)
-        karte.SetLegendenKoord(RundenInt(x), RundenInt(y), RundenInt(x + b + 6 * w), RundenInt(y + n * h));
+        ergebnis.Platzieren(karte).Legende = Pixelrechteck{RundenInt(x), RundenInt(y), RundenInt(x + b + 6 * w),
+                                                           RundenInt(y + n * h)};
 
     z.SetzeStiftfarbe(0);
     z.Rechteck(x, y, x + b + 6 * w, y + n * h);
@@ -276,7 +287,8 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
                 z.Kreis(x + w + (3 * w + m.spalte) / 2, y + (zeile + zeilen / 2 - 0.05) * h,
                         m.radien[static_cast<size_t>(i)]);
             }
-            WennPlatz(z, x + 5 * w + m.spalte, y + (zeile + (zeilen - 1) / 2) * h, farben.StufeText(i), textfarbe);
+            WennPlatz(z, x + 5 * w + m.spalte, y + (zeile + (zeilen - 1) / 2) * h, m.texte[static_cast<size_t>(i)],
+                      textfarbe);
             zeile += zeilen;
         }
         zeile += 1;
@@ -302,4 +314,5 @@ void LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, clsDokument& d
         }
     }
     z.SetzeFuellfarbe(0xFFFFFF);
+    return ergebnis;
 }

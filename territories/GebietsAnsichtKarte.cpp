@@ -27,7 +27,7 @@ GebietsAnsicht GebietsAnsichtAus(const clsKarte& karte, int16_t dokX1, int16_t d
     a.dX = dX;
     a.dY = dY;
     a.Zoom = zoom;
-    a.Gezeigt = karte.GezeigteGebietsbezeichnungen;
+    a.Gezeigt = karte.GezeigteGebietsbezeichnungen();
     return a;
 }
 

@@ -697,8 +697,8 @@ void KartenbearbeitungAnbinden(Hauptfenster& f)
             offen = dialog;
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dok->SetEditModus(true);
-            f.Zeichenhaken().Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&,
-                                                    clsKarte&, double) {
+            f.Zeichenhaken().Bearbeitung = [dialog](Zeichenflaeche& z, const Skalierung& s, const QRect&,
+                                                    const clsDokument&, const clsKarte&, double) {
                 BearbeitungsmarkenZeichnen(z, s, dialog->Bearbeitung());
             };
             f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());

@@ -202,7 +202,9 @@ void frmMain::Zeichnen(bool alles)
         picAnsicht->Bild().fill(Qt::white);
     } else {
         QtZeichenflaeche z(picAnsicht->Bild(), false);
-        KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken);
+        // Where the legend, the scale bar and the labels went is what the
+        // mouse finds afterwards.
+        ZeichnungUebernehmen(*dok, KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken));
     }
     HervorhebungZeichnen();
     picAnsicht->BildAnzeigen();
@@ -279,7 +281,7 @@ void frmMain::TeilNeuzeichnen(const QRect& bereich)
     Zielgeraet geraet = Bildziel(*dok);
     geraet.Teilbereich = teil;
     QtZeichenflaeche z(picAnsicht->Bild(), false);
-    KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken);
+    ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken));
     picAnsicht->BildAnzeigen();
 }
 

@@ -90,8 +90,7 @@ TEST(Karten, SetzerBegrenzenIhreWerte)
 TEST(Karten, LegendeUndMassstabWerdenGetroffen)
 {
     clsKarte k;
-    k.SetLegendenKoord(100, 200, 161, 251);
-    k.SetMassstabKoord(10, 10, 20, 20);
+    k.PlatzierungUebernehmen({Pixelrechteck{100, 200, 161, 251}, Pixelrechteck{10, 10, 20, 20}, {}});
     const struct
     {
         int32_t x, y;
@@ -144,14 +143,14 @@ TEST(Karten, LegendeWirdAmMittelpunktAusgerichtet)
     };
     for (const auto& f : faelle) {
         clsKarte k;
-        k.SetLegendenKoord(0, 0, 100, 50);
+        k.PlatzierungUebernehmen({Pixelrechteck{0, 0, 100, 50}, {}, {}});
         k.LegendeAusrichten(f.x, f.y, f.zoom);
         EXPECT_EQ(k.LegendeX(), f.legendeX) << f.x << "," << f.y << " zoom " << f.zoom;
         EXPECT_EQ(k.LegendeY(), f.legendeY) << f.x << "," << f.y << " zoom " << f.zoom;
     }
 
     clsKarte k;
-    k.SetMassstabKoord(500, 500, 600, 550);
+    k.PlatzierungUebernehmen({{}, Pixelrechteck{500, 500, 600, 550}, {}});
     k.MassstabAusrichten(220, 320, 1);
     EXPECT_EQ(k.MassstabX(), 50);
     EXPECT_EQ(k.MassstabY(), 50);
@@ -159,7 +158,7 @@ TEST(Karten, LegendeWirdAmMittelpunktAusgerichtet)
 
     // A legend as wide as the frame has no horizontal position to take.
     clsKarte voll;
-    voll.SetLegendenKoord(0, 0, 360, 50);
+    voll.PlatzierungUebernehmen({Pixelrechteck{0, 0, 360, 50}, {}, {}});
     voll.SetLegendeX(30);
     voll.LegendeAusrichten(220, 320, 1);
     EXPECT_EQ(voll.LegendeX(), 30);

@@ -87,9 +87,8 @@ TEST(Bearbeitungsansicht, MarkenDesGewaehltenGebiets)
     b.AuswahlFlaeche = 6; // (100,100)-(200,200)
     b.AuswahlAbschnitt = 0;
     ZeichenHaken haken;
-    haken.Bearbeitung = [&b](Zeichenflaeche& z, const Skalierung& s, const QRect&, clsDokument&, clsKarte&, double) {
-        BearbeitungsmarkenZeichnen(z, s, b);
-    };
+    haken.Bearbeitung = [&b](Zeichenflaeche& z, const Skalierung& s, const QRect&, const clsDokument&, const clsKarte&,
+                             double) { BearbeitungsmarkenZeichnen(z, s, b); };
     u.Dok->SetEditModus(true);
     const QImage bild = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, haken);
     // The corners inside the territory (its outer border is drawn later, over the markers).

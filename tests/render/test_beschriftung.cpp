@@ -376,7 +376,7 @@ TEST(Beschriftung, KantenglaettungNurMitDerOption)
     const auto zeichnen = [&](const Zielgeraet& ziel, bool drucker) {
         QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
         QtZeichenflaeche z(bild, drucker);
-        KartenZeichnen(z, ziel, *l.Dok, 1.0, true);
+        ZeichnungUebernehmen(*l.Dok, KartenZeichnen(z, ziel, *l.Dok, 1.0, true));
         return bild;
     };
     l.App.Options().Kantenglaettung = false;

@@ -5,6 +5,10 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
+#include "document/clsView.h"
+#include "files/Dokumentdatei.h"
+#include "flags/FahnenZeichnen.h"
+#include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include <QDate>
 #include "render/Bildausgabe.h"
@@ -15,6 +19,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -163,6 +168,105 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
 }
 
+// Drawing only reads the document: what is saved stays the same byte for
+// byte, no edit is reported, and what the hit tests look at (legend, scale
+// bar, territory labels, text frames, class texts, flag rectangles, the
+// scratch flag) stays as it was until the caller hands the result over.
+// Then the document reports exactly what the drawing returned, still
+// without an edit.
+TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
+{
+    for (const bool seitenlayout : {false, true}) {
+        SCOPED_TRACE(seitenlayout ? "Seitenlayout" : "Normalansicht");
+        Zeichenumgebung u;
+        clsDokument& dok = *u.Dok;
+        const QSize groesse(700, 500);
+        clsKarte* k = dok.Karten().Item(1);
+        clsText* text = nullptr;
+        if (seitenlayout) {
+            dok.View().SetTyp(clsView::kSeitenlayout);
+            k = dok.Karten().Add();
+            text = dok.Texte().Add();
+            text->SetText(QStringLiteral("Gebietsplanung"));
+            text->SetRahmen(20, 20, text->x2(), text->y2());
+        }
+        k->RahmenSetzen(0, 0, groesse.width(), groesse.height());
+        k->LegendeAnzeigen = true;
+        k->MassstabAnzeigen = true;
+        dok.Daten().SetzeZelle(1, 10000, 1000, 1);
+        dok.DatenNeuBerechnen();
+        dok.Fahnen().Add(10005, 1, 150, 150, QStringLiteral("Filiale"), 0xFF0000, 2, false, {}, {}, {});
+        dok.EntfernungsmarkerSetzen(250, 50);
+        const ZeichenHaken haken = FahnenHaken(u.App->Options());
+        dok.SetGeaendert(false);
+        int meldungen = 0;
+        const int zuhoerer = dok.BeiAenderung([&meldungen](const QString&) { ++meldungen; });
+        const QByteArray datei = DokumentText(dok);
+        const clsKarte::Platzierung leer{Pixelrechteck{}, Pixelrechteck{}, std::vector<int8_t>{}};
+        const auto platzierung = [&] {
+            return clsKarte::Platzierung{k->Legendenrechteck(), k->Massstabrechteck(),
+                                         k->GezeigteGebietsbezeichnungen()};
+        };
+        const Pixelrechteck textVorher = text ? Pixelrechteck{text->x1(), text->y1(), text->x2(), text->y2()}
+                                              : Pixelrechteck{};
+
+        Zeichenergebnis e;
+        const QImage bild = BildZeichnen(std::as_const(dok), groesse, 1.0, haken, e);
+
+        EXPECT_EQ(DokumentText(dok), datei);
+        EXPECT_FALSE(dok.Geaendert());
+        EXPECT_EQ(meldungen, 0);
+        EXPECT_EQ(platzierung(), leer);
+        EXPECT_EQ(dok.Farben().StufeText(1), QString());
+        EXPECT_EQ(Trefferrechteck(dok.Fahnen().Item(1)), Fahnenrechteck{});
+        EXPECT_EQ(dok.Fahnen().Item(0).SYMBOL, QString());
+        if (text) {
+            EXPECT_EQ(Pixelrechteck({text->x1(), text->y1(), text->x2(), text->y2()}), textVorher);
+        }
+
+        // What the picture shows is in the result.
+        const clsKarte::Platzierung* p = e.Platzierung(*k);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->Legende && p->Massstab && p->Gebietsbezeichnungen);
+        const Pixelrechteck& l = *p->Legende;
+        EXPECT_GT(l.x2, l.x1);
+        EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+        const Pixelrechteck& m = *p->Massstab;
+        EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
+        ASSERT_GE(e.Klassentexte.size(), 2u);
+        EXPECT_EQ(e.Klassentexte[1], QStringLiteral("1 - 200"));
+        // One flag, drawn in every map view; the view drawn last counts.
+        ASSERT_FALSE(e.Fahnen.empty());
+        EXPECT_EQ(e.Fahnen.back().Fahne, 1);
+        EXPECT_NE(e.Fahnen.back().Rechteck, Fahnenrechteck{});
+        ASSERT_TRUE(e.Hilfsfahne.has_value());
+        EXPECT_EQ(e.Hilfsfahne->SYMBOL, QStringLiteral("Messpunkt"));
+        const Pixelrechteck* rahmen = text ? e.Rahmen(*text) : nullptr;
+        if (text) {
+            ASSERT_NE(rahmen, nullptr);
+            EXPECT_GT(rahmen->x2, textVorher.x2);
+        }
+
+        ZeichnungUebernehmen(dok, e);
+        EXPECT_EQ(platzierung(), *p);
+        EXPECT_EQ(dok.Farben().StufeText(1), e.Klassentexte[1]);
+        EXPECT_EQ(Trefferrechteck(dok.Fahnen().Item(1)), e.Fahnen.back().Rechteck);
+        EXPECT_EQ(dok.Fahnen().Item(0).SYMBOL, QStringLiteral("Messpunkt"));
+        if (text) {
+            EXPECT_EQ(Pixelrechteck({text->x1(), text->y1(), text->x2(), text->y2()}), *rahmen);
+        }
+        EXPECT_EQ(DokumentText(dok), datei);
+        EXPECT_FALSE(dok.Geaendert());
+        EXPECT_EQ(meldungen, 0);
+
+        // The same as the drawing that hands over itself leaves.
+        const clsKarte::Platzierung uebernommen = platzierung();
+        DokumentAlsBild(dok, groesse, 1.0, haken);
+        EXPECT_EQ(platzierung(), uebernommen);
+        dok.AenderungAbmelden(zuhoerer);
+    }
+}
+
 namespace {
 
 // Width and height of "X" in the font of the legend or scale bar, as the
@@ -201,7 +305,7 @@ TEST(Massstab, BalkenlaengeUndLageImRahmen)
         bild.fill(Qt::white);
         QtZeichenflaeche z(bild, false);
         const QSizeF x = XGroesse(z, k.MassstabFont);
-        MassstabZeichnen(z, Zielgeraet{}, k, 0, 0, fall.breite, 500, 1.0, fall.f, 1.0);
+        ZeichnungUebernehmen(*u.Dok, MassstabZeichnen(z, Zielgeraet{}, k, 0, 0, fall.breite, 500, 1.0, fall.f, 1.0));
         const Pixelrechteck& m = k.Massstabrechteck();
         const double len = 17.8 * fall.km * fall.f;
         EXPECT_NEAR(m.x2 - m.x1 - 6 * x.width(), len, 1.0);
@@ -241,7 +345,7 @@ TEST(Legende, KlassentexteNachDezimalstellen)
         ASSERT_EQ(u.Dok->Farben().Abstufungen(), 5);
         QImage bild(700, 500, QImage::Format_RGB32);
         QtZeichenflaeche z(bild, false);
-        LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 0, 0, 700, 500, 1.0);
+        ZeichnungUebernehmen(*u.Dok, LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 0, 0, 700, 500, 1.0));
         for (size_t i = 0; i < fall.texte.size(); ++i)
             EXPECT_EQ(u.Dok->Farben().StufeText(static_cast<int>(i) + 1), fall.texte[i]) << "Klasse " << i + 1;
     }
@@ -270,7 +374,7 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         bild.fill(Qt::white);
         QtZeichenflaeche z(bild, false);
         const QSizeF x = XGroesse(z, k.LegendeFont);
-        LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 100, 50, 700, 500, 1.0);
+        ZeichnungUebernehmen(*u.Dok, LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 100, 50, 700, 500, 1.0));
         const Pixelrechteck& l = k.Legendenrechteck();
         // Five classes: 5.75 lines high.
         EXPECT_EQ(l.y2 - l.y1, std::lround(5.75 * x.height()));
@@ -364,7 +468,7 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
     QImage bild = QtZeichenflaeche::NeuesBild(300, 100);
     QtZeichenflaeche z(bild, false);
     u.App->SetActiveKarte(u.Dok->Karten().Item(3));
-    KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false);
+    ZeichnungUebernehmen(*u.Dok, KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false));
     auto bemalt = [&bild](int x1) {
         int n = 0;
         for (int y = 0; y < 90; ++y)
