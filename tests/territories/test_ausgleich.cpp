@@ -386,6 +386,33 @@ TEST(Ausgleich, NeuAufteilenZusammenhaengendUndInDerToleranz)
         EXPECT_EQ(teile, 1) << "Gebiet " << nr;
 }
 
+TEST(Ausgleich, NeuAufteilenInnerhalbGewaehlterGebiete)
+{
+    Ausgleichskarte k(6, std::vector<int>(24, 100), QStringLiteral("111222111222111222111222"));
+    const std::vector<int16_t> tabelle = k.Dok->Gebiete().Zuordnungstabelle();
+    Aufteilungswahl wahl;
+    wahl.Anzahl = 2;
+    wahl.Gebiete = {1};
+    const Ausgleichsergebnis r = GebieteAufteilenBerechnen(*k.Dok, Vorgaben(5, 50), wahl);
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+    EXPECT_EQ(r.EntfernteGebiete, std::vector<int>{1});
+    // The lowest free numbers: the removed 1, then 3 (2 stays).
+    ASSERT_EQ(r.NeueGebiete.size(), 2u);
+    EXPECT_EQ(r.NeueGebiete[0].Nr, 1);
+    EXPECT_EQ(r.NeueGebiete[1].Nr, 3);
+    for (const Ausgleichswechsel& w : r.Wechsel)
+        EXPECT_EQ(w.Von, 1) << w.PLZ;
+    AusgleichAnwenden(*k.Dok, r);
+    const std::vector<int16_t>& nachher = k.Dok->Gebiete().Zuordnungstabelle();
+    for (size_t i = 0; i < tabelle.size(); ++i) {
+        if (tabelle[i] == 2 || nachher[i] == 2) {
+            ASSERT_EQ(nachher[i], tabelle[i]) << "PLZ " << i % 100000;
+        }
+    }
+    EXPECT_EQ(k.Teile(), (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
+}
+
 // The shipped map: Germany's two-digit regions evened out on inhabitants.
 TEST(Ausgleich, ZweistelligeGebieteDerMitgeliefertenKarte)
 {
