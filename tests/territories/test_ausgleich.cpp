@@ -265,6 +265,29 @@ TEST(Ausgleich, UnerreichbaresWirdGemeldet)
               QStringLiteral("Für \"Wertsumme\" liegen in den beteiligten Gebieten keine Kennzahlen vor."));
 }
 
+// A second measure is mixed in by its weight, in the first one's units:
+// half inhabitants, half number of codes (600 inhabitants on 4 codes, so a
+// code weighs 150 inhabitants).
+TEST(Ausgleich, ZweitesKriteriumNachGewicht)
+{
+    Ausgleichskarte k(4, {300, 100, 100, 100}, QStringLiteral("1122"));
+    Ausgleichseinstellungen e = Vorgaben(20, 0);
+    e.Kriterium2 = kSpaltePLZ;
+    e.Gewicht2 = 50;
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, e);
+    ASSERT_TRUE(r.Gueltig());
+    EXPECT_EQ(r.Kriterium, QStringLiteral("50 % Einwohner, 50 % PLZ"));
+    ASSERT_EQ(r.Zeilen.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.Zeilen[0].Vorher, 350);
+    EXPECT_DOUBLE_EQ(r.Zeilen[1].Vorher, 250);
+    EXPECT_DOUBLE_EQ(r.Mittel, 300);
+    EXPECT_TRUE(r.Wechsel.empty()); // both within 20 %
+    EXPECT_TRUE(r.AlleInToleranz());
+    // On inhabitants alone 400 against 200 is outside, and one code moves.
+    e.Kriterium2 = -1;
+    EXPECT_EQ(GebieteAusgleichenBerechnen(*k.Dok, e).Wechsel.size(), 1u);
+}
+
 TEST(Ausgleich, AbbruchUndUebernahmeMitRueckgaengig)
 {
     Ausgleichskarte k(8, std::vector<int>(8, 100), QStringLiteral("11111122"));
