@@ -31,7 +31,7 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
         const QString schalter = roh.trimmed().toUpper();
         rest = rest.mid(laenge).trimmed();
         if (schalter == QLatin1String("/D") || schalter == QLatin1String("/N") || schalter == QLatin1String("/P")
-            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E"))
+            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E") || schalter == QLatin1String("/A"))
             modus = schalter;
         else if (schalter == QLatin1String("/Y"))
             y = schalter;
@@ -96,9 +96,9 @@ QString tr(const char* text)
 bool SchalterBekannt(const QString& schalter)
 {
     static const QStringList bekannt = {QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"),
-                                        QStringLiteral("/B"),  QStringLiteral("/E"),  QStringLiteral("/Y"),
-                                        QStringLiteral("/Z"),  QStringLiteral("/F3"), QStringLiteral("/F4"),
-                                        QStringLiteral("/F6"), QStringLiteral("/F7")};
+                                        QStringLiteral("/B"),  QStringLiteral("/E"),  QStringLiteral("/A"),
+                                        QStringLiteral("/Y"),  QStringLiteral("/Z"),  QStringLiteral("/F3"),
+                                        QStringLiteral("/F4"), QStringLiteral("/F6"), QStringLiteral("/F7")};
     return bekannt.contains(schalter.toUpper());
 }
 
@@ -130,7 +130,7 @@ QString Versionstext()
 
 QString Aufrufhilfe()
 {
-    return tr("Aufruf: mapora [/D | /N | /P | /B | /E] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
+    return tr("Aufruf: mapora [/D | /N | /P | /B | /E | /A] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
               "       mapora --help | -h | --version\n"
               "\n"
               "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
@@ -145,6 +145,8 @@ QString Aufrufhilfe()
               "                    als .bmp oder nach Ziel (nur .bmp oder .png)\n"
               "  /E Datei Ziel     exportiert das Dokument und endet; die Endung des Ziels wählt\n"
               "                    den Export (siehe unten)\n"
+              "  /A Datei Ziel     gleicht die Gebiete des Dokuments mit seinen gespeicherten\n"
+              "                    Einstellungen aus, schreibt das Ergebnis nach Ziel und endet\n"
               "  /Y                Dateibefehle gesperrt\n"
               "  /Z                nur anzeigen (schließt /Y ein)\n"
               "  /F3, /F4, /F6, /F7\n"
@@ -161,7 +163,7 @@ QString Aufrufhilfe()
               "  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten\n"
               "  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste\n"
               "\n"
-              "/P, /B und /E brauchen keinen Bildschirm. Exit-Status:\n"
+              "/P, /B, /E und /A brauchen keinen Bildschirm. Exit-Status:\n"
               "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
               "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
               "     eine unbekannte Endung, Drucken oder Schreiben misslungen\n"
