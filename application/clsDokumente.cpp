@@ -14,7 +14,7 @@ clsDokumente::~clsDokumente() = default;
 int clsDokumente::Position(const QString& name) const
 {
     for (size_t i = 0; i < m_dokumente.size(); ++i) {
-        if (m_dokumente[i]->Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (m_dokumente[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i) + 1;
     }
     return 0;
@@ -30,8 +30,8 @@ clsDokument* clsDokumente::Add(bool neu, const QString& dateiname, bool* ganz)
         name = QStringLiteral("%1 (%2)").arg(name).arg(nr);
     }
     auto dok = std::make_unique<clsDokument>(m_app);
-    dok->Name = name;
-    dok->Filename = neu ? name : dateiname;
+    dok->NameSetzen(name);
+    dok->FilenameSetzen(neu ? name : dateiname);
     clsDokument* roh = dok.get();
     m_dokumente.push_back(std::move(dok));
     if (!m_app.ActiveDokument())

@@ -145,7 +145,7 @@ void BM_DokumentOeffnen(benchmark::State& state)
         clsDokument* dok = DokumentOeffnen(*u.App, u.Datei, u.Meldung);
         state.PauseTiming();
         if (dok)
-            u.App->Dokumente().Remove(dok->Name);
+            u.App->Dokumente().Remove(dok->Name());
         state.ResumeTiming();
     }
     state.SetLabel("mit Cachedatei, über die Dokumentsammlung");

@@ -254,8 +254,8 @@ void BildSpeichern(const QString& datei)
     if (idx > 0) {
         const Flaeche& f = k.Flaechen[static_cast<size_t>(idx)];
         const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
-        karte.x0 = -(f.BezX - l.Dok->x1) + groesse.width() / 2.0 / s.f;
-        karte.y0 = -(l.Dok->y2 - f.BezY) + groesse.height() / 2.0 / s.f;
+        karte.x0 = -(f.BezX - l.Dok->x1()) + groesse.width() / 2.0 / s.f;
+        karte.y0 = -(l.Dok->y2() - f.BezY) + groesse.height() / 2.0 / s.f;
     }
     l.Dok->EntfernungsmarkerSetzen(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezX + 300 : 0,
                                    idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezY - 200 : 0);

@@ -200,7 +200,11 @@ Umgebung& Vorbereiten()
     if (m.open(QIODevice::WriteOnly))
         m.write(Arbeitsmappe(zeilen));
     u->Mappe = m.fileName();
-    u->Dok->Daten().Spaltenueberschriften = true;
+    {
+        clsDaten::Datenverknuepfung link = u->Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        u->Dok->Daten().VerknuepfungSetzen(link);
+    }
     return *u;
 }
 

@@ -260,8 +260,8 @@ void GrundkartenBilder(const QString& ordner)
     const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, 1.0);
     const double mitteX = 2750;
     const double mitteY = -5150;
-    karte.x0 = -(mitteX - dok.x1) + nah.width() / 2.0 / s.f;
-    karte.y0 = -(dok.y2 - mitteY) + nah.height() / 2.0 / s.f;
+    karte.x0 = -(mitteX - dok.x1()) + nah.width() / 2.0 / s.f;
+    karte.y0 = -(dok.y2() - mitteY) + nah.height() / 2.0 / s.f;
     DokumentAlsBild(dok, nah, 1.0).save(QDir(ordner).filePath(QStringLiteral("grundkarte-oesterreich.png")));
 }
 

@@ -251,7 +251,7 @@ void clsDaten::FindePLZ(const clsGrundkarte& grundkarte, int karte, QString& plz
 
 int32_t clsDaten::FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const
 {
-    return Korrektur ? NachbarPLZNummer(grundkarte, karte, nummer) : nummer;
+    return m_link.Korrektur ? NachbarPLZNummer(grundkarte, karte, nummer) : nummer;
 }
 
 int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer)
@@ -277,37 +277,37 @@ int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, i
 
 QString clsDaten::Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const
 {
-    trennzeichen = m_trennzeichen;
-    idxTabelle = m_idxTabelle;
-    idxPLZ = m_idxPLZ;
-    idxWert = m_idxWert;
-    return m_dateiname;
+    trennzeichen = m_link.Trennzeichen;
+    idxTabelle = m_link.Tabelle;
+    idxPLZ = m_link.PLZSpalte;
+    idxWert = m_link.WertSpalte;
+    return m_link.Dateiname;
 }
 
 void clsDaten::SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle, int16_t idxPLZ,
                              int16_t idxWert)
 {
-    m_dateiname = quelle;
-    m_trennzeichen = trennzeichen;
-    m_idxTabelle = idxTabelle;
-    m_idxPLZ = idxPLZ;
-    m_idxWert = idxWert;
+    m_link.Dateiname = quelle;
+    m_link.Trennzeichen = trennzeichen;
+    m_link.Tabelle = idxTabelle;
+    m_link.PLZSpalte = idxPLZ;
+    m_link.WertSpalte = idxWert;
 }
 
 void clsDaten::VerknuepfungAufheben()
 {
-    m_dateiname.clear();
-    m_trennzeichen = QStringLiteral(";");
-    AutoAktualisieren = false;
-    Autostart = false;
+    m_link.Dateiname.clear();
+    m_link.Trennzeichen = QStringLiteral(";");
+    m_link.AutoAktualisieren = false;
+    m_link.Autostart = false;
 }
 
 bool clsDaten::Aktualisieren(clsGebiete* gebiete)
 {
-    if (m_dateiname.isEmpty())
+    if (m_link.Dateiname.isEmpty())
         return false;
     // Copies: a reader may rewrite the link while it reads.
-    const QString datei = m_dateiname;
+    const QString datei = m_link.Dateiname;
     const QString endung = QFileInfo(datei).suffix().toUpper();
     if (endung == QLatin1String("VKR") || endung == QLatin1String("VKG")) {
         if (!DokumentLeser)
@@ -318,9 +318,9 @@ bool clsDaten::Aktualisieren(clsGebiete* gebiete)
     if (endung == QLatin1String("XLS") || endung == QLatin1String("XLSX") || endung == QLatin1String("XLSM")) {
         if (!TabellenLeser)
             return false;
-        return TabellenLeser(*this, datei, m_idxTabelle, m_idxPLZ, m_idxWert);
+        return TabellenLeser(*this, datei, m_link.Tabelle, m_link.PLZSpalte, m_link.WertSpalte);
     }
     if (!TextLeser)
         return false;
-    return TextLeser(*this, datei, QString(m_trennzeichen), m_idxPLZ, m_idxWert);
+    return TextLeser(*this, datei, QString(m_link.Trennzeichen), m_link.PLZSpalte, m_link.WertSpalte);
 }

@@ -91,27 +91,43 @@ public:
     static int32_t NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer);
 
     // ---- the link to the source
+    // The file the values are read again from, with the columns and
+    // switches of its import and how it is refreshed.
+    struct Datenverknuepfung
+    {
+        QString Dateiname;
+        QString Trennzeichen = QStringLiteral(";");
+        int16_t Tabelle = 1;
+        int16_t PLZSpalte = 1;
+        int16_t WertSpalte = 0;
+        bool Spaltenueberschriften = false;
+        bool Korrektur = true;
+        bool PLZAusGebiet = false;
+        bool Autostart = false;
+        bool AutoAktualisieren = false;
+        int16_t AktIntervall = 60;
+    };
+    const Datenverknuepfung& Verknuepfung() const { return m_link; }
+    // Plain setter for reading a file and for the import, which reports
+    // the edit it belongs to.
+    void VerknuepfungSetzen(const Datenverknuepfung& link) { m_link = link; }
+
     QString Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const;
     void SchreibQuelle(const QString& quelle, const QString& trennzeichen, int16_t idxTabelle, int16_t idxPLZ,
                        int16_t idxWert);
     // Ends the link: no source, no refresh, no autostart (the column
     // settings stay for the next import). The values stay as they are.
     void VerknuepfungAufheben();
-    const QString& Dateiname() const { return m_dateiname; }
-    const QString& Trennzeichen() const { return m_trennzeichen; }
-    int16_t IdxTabelle() const { return m_idxTabelle; }
-    int16_t IdxPLZ() const { return m_idxPLZ; }
-    int16_t idxWert() const { return m_idxWert; }
+    const QString& Dateiname() const { return m_link.Dateiname; }
+    const QString& Trennzeichen() const { return m_link.Trennzeichen; }
+    int16_t IdxTabelle() const { return m_link.Tabelle; }
+    int16_t IdxPLZ() const { return m_link.PLZSpalte; }
+    int16_t idxWert() const { return m_link.WertSpalte; }
 
-    bool Spaltenueberschriften = false;
-    bool Korrektur = true;
+    bool Korrektur() const { return m_link.Korrektur; }
     // Switches the correction of the next import; not an edit by itself
     // (the import that follows reports).
-    void KorrekturSetzen(bool an) { Korrektur = an; }
-    bool PLZAusGebiet = false;
-    bool Autostart = false;
-    bool AutoAktualisieren = false;
-    int16_t AktIntervall = 60;
+    void KorrekturSetzen(bool an) { m_link.Korrektur = an; }
 
     // Readers of the linked source, registered by the layers that can read
     // them. The document reader takes only the data part of the file.
@@ -147,11 +163,7 @@ private:
     std::vector<int32_t> m_listePLZ;
     std::vector<int16_t> m_listeLand;
 
-    QString m_dateiname;
-    QString m_trennzeichen = QStringLiteral(";");
-    int16_t m_idxTabelle = 1;
-    int16_t m_idxPLZ = 1;
-    int16_t m_idxWert = 0;
+    Datenverknuepfung m_link;
 };
 
 // The PLZ number of a postal code text, -1 when it is not 0..99999.

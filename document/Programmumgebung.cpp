@@ -32,7 +32,7 @@ bool Programmumgebung::KarteLadenWennNoetig()
 void Programmumgebung::SetActiveDokument(clsDokument* dok)
 {
     m_activeText = nullptr;
-    m_activeDokument = dok ? OffenesDokument(dok->Name) : nullptr;
+    m_activeDokument = dok ? OffenesDokument(dok->Name()) : nullptr;
     if (!m_activeDokument) {
         m_activeKarte = nullptr;
         return;

@@ -100,7 +100,7 @@ void clsDokument::CClose()
     }
     if (m_app.ActiveDokument() == this)
         m_app.SetActiveDokument(nullptr);
-    m_app.DokumentEntfernen(Name); // destroys this object; nothing may follow
+    m_app.DokumentEntfernen(m_name); // destroys this object; nothing may follow
 }
 
 void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
@@ -157,10 +157,7 @@ void clsDokument::GrenzenBilden()
 void clsDokument::KartengroesseGebieteErmitteln()
 {
     const GebietsKartengroesse g = m_gebiete->KartengroesseGebieteErmitteln();
-    x1 = g.x1;
-    y1 = g.y1;
-    x2 = g.x2;
-    y2 = g.y2;
+    AusdehnungSetzen(g.x1, g.y1, g.x2, g.y2);
     m_app.dX = g.dX;
     m_app.dY = g.dY;
 }

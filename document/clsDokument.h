@@ -52,9 +52,15 @@ public:
 
     Programmumgebung& App() const { return m_app; }
 
-    QString Name;
-    QString Filename;
-    QString Version;
+    // The name in the window list, the file it is saved in (the name
+    // while it has none) and the format version it was read from.
+    const QString& Name() const { return m_name; }
+    const QString& Filename() const { return m_filename; }
+    const QString& Version() const { return m_version; }
+    // For the document list, the reader and saving: no edit of the content.
+    void NameSetzen(const QString& name) { m_name = name; }
+    void FilenameSetzen(const QString& datei) { m_filename = datei; }
+    void VersionSetzen(const QString& version) { m_version = version; }
 
     // ---- owned objects (in the order they are created) ----------------
     clsKarten& Karten() { return m_karten; }
@@ -194,14 +200,22 @@ public:
     bool EditModus() const { return m_editModus; }
     void SetEditModus(bool an) { m_editModus = an; }
     // Map extent of the document in map units.
-    int16_t x1 = 0;
-    int16_t y1 = 0;
-    int16_t x2 = 0;
-    int16_t y2 = 0;
-    int16_t p1x() const { return x1; }
-    int16_t p1y() const { return y1; }
-    int16_t p2x() const { return x2; }
-    int16_t p2y() const { return y2; }
+    // Set by KartengroesseGebieteErmitteln (and directly by tests).
+    int16_t x1() const { return m_x1; }
+    int16_t y1() const { return m_y1; }
+    int16_t x2() const { return m_x2; }
+    int16_t y2() const { return m_y2; }
+    int16_t p1x() const { return m_x1; }
+    int16_t p1y() const { return m_y1; }
+    int16_t p2x() const { return m_x2; }
+    int16_t p2y() const { return m_y2; }
+    void AusdehnungSetzen(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+    {
+        m_x1 = x1;
+        m_y1 = y1;
+        m_x2 = x2;
+        m_y2 = y2;
+    }
     // Distance marker in map units (set by EntfernungsmarkerSetzen).
     int16_t EntfPx() const { return m_entfPx; }
     int16_t EntfPy() const { return m_entfPy; }
@@ -425,6 +439,13 @@ private:
     Suchoptionen m_suche;
     Fahnenverknuepfung m_fahnenAkt;
     Gebieteverknuepfung m_gebieteAkt;
+    QString m_name;
+    QString m_filename;
+    QString m_version;
+    int16_t m_x1 = 0;
+    int16_t m_y1 = 0;
+    int16_t m_x2 = 0;
+    int16_t m_y2 = 0;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

@@ -228,8 +228,8 @@ void clsKarte::Zentrieren(double fx, double fy)
     const double k = Massstab();
     if (!m_dokument || k <= 0)
         return;
-    x0 = std::min((x2 - x1) / k / 2 - fx + m_dokument->x1, 0.0);
-    y0 = std::min(fy - m_dokument->y2 + (y2 - y1) / k / 2, 0.0);
+    x0 = std::min((x2 - x1) / k / 2 - fx + m_dokument->x1(), 0.0);
+    y0 = std::min(fy - m_dokument->y2() + (y2 - y1) / k / 2, 0.0);
 }
 
 bool clsKarte::GeheZu(const QString& text)

@@ -632,26 +632,22 @@ void Leser::Karte(int k, clsKarte& karte)
 void Leser::Datenquelle(int k)
 {
     clsDaten& daten = d.Daten();
-    QString trennzeichen;
-    int16_t tabelle = 0;
-    int16_t spPLZ = 0;
-    int16_t spWert = 0;
-    QString datei = daten.Quelle(trennzeichen, tabelle, spPLZ, spWert);
-    Setze(datei, Text(k, N().DATEINAME));
+    clsDaten::Datenverknuepfung link = daten.Verknuepfung();
+    Setze(link.Dateiname, Text(k, N().DATEINAME));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
-        trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
-    Setze(tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
-    spPLZ = Int16(Ganz(k, N().PLZFELD, 0, INT16_MAX).value_or(0));
-    if (spPLZ == 0)
-        spPLZ = 1;
-    Setze(spWert, Ganz(k, N().WERTFELD, 0, INT16_MAX));
-    daten.SchreibQuelle(datei, trennzeichen, tabelle, spPLZ, spWert);
-    Setze(daten.AktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
-    Setze(daten.AutoAktualisieren, Schalter(k, N().AKTUALISIEREN));
-    Setze(daten.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
-    Setze(daten.PLZAusGebiet, Schalter(k, N().BEREICHSTATTPLZ));
-    Setze(daten.Autostart, Schalter(k, N().AUTOSTART));
-    daten.Korrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
+        link.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+    Setze(link.Tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
+    link.PLZSpalte = Int16(Ganz(k, N().PLZFELD, 0, INT16_MAX).value_or(0));
+    if (link.PLZSpalte == 0)
+        link.PLZSpalte = 1;
+    Setze(link.WertSpalte, Ganz(k, N().WERTFELD, 0, INT16_MAX));
+    Setze(link.AktIntervall, Ganz(k, N().INTERVALL, 1, 9999));
+    Setze(link.AutoAktualisieren, Schalter(k, N().AKTUALISIEREN));
+    Setze(link.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    Setze(link.PLZAusGebiet, Schalter(k, N().BEREICHSTATTPLZ));
+    Setze(link.Autostart, Schalter(k, N().AUTOSTART));
+    link.Korrektur = !Schalter(k, N().KORREKTURAUS).value_or(false);
+    daten.VerknuepfungSetzen(link);
 }
 
 void Leser::Fahnenquelle(int k)
@@ -828,7 +824,7 @@ void Leser::Lesen()
         else if (name == n.ANSICHT)
             ansicht = Gleich(x.Inhalt(k), "LAYOUT") ? clsView::kSeitenlayout : clsView::kNormal;
         else if (name == n.VERSION)
-            d.Version = x.Inhalt(k);
+            d.VersionSetzen(x.Inhalt(k));
         else if (name == n.TEXTOBJEKT)
             Textobjekt(k);
         else if (name == n.KARTE0) {

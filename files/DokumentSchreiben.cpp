@@ -357,14 +357,14 @@ QString TrennzeichenText(const QString& trennzeichen)
 
 void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
 {
-    const clsDaten& d = dok.Daten();
+    const clsDaten::Datenverknuepfung& d = dok.Daten().Verknuepfung();
     w.Anfang(1, u"Datenquelle");
-    w.Element(2, u"Dateiname", Text(d.Dateiname(), Textart::Roh));
-    w.Element(2, u"Trennzeichen", TrennzeichenText(d.Trennzeichen()));
+    w.Element(2, u"Dateiname", Text(d.Dateiname, Textart::Roh));
+    w.Element(2, u"Trennzeichen", TrennzeichenText(d.Trennzeichen));
     w.Element(2, u"Spaltenüberschriften", Schalter(d.Spaltenueberschriften));
-    w.Element(2, u"Tabelle", d.IdxTabelle());
-    w.Element(2, u"PLZFeld", d.IdxPLZ());
-    w.Element(2, u"WertFeld", d.idxWert());
+    w.Element(2, u"Tabelle", d.Tabelle);
+    w.Element(2, u"PLZFeld", d.PLZSpalte);
+    w.Element(2, u"WertFeld", d.WertSpalte);
     w.Element(2, u"Autostart", Schalter(d.Autostart));
     w.Element(2, u"Intervall", d.AktIntervall);
     w.Element(2, u"Aktualisieren", Schalter(d.AutoAktualisieren));
@@ -738,7 +738,7 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
                               + QStringLiteral("\n\n") + fehler);
         return false;
     }
-    dok.Filename = datei;
+    dok.FilenameSetzen(datei);
     dok.SetGeaendert(false);
     if (app.Options().TempFileSpeichern && !CacheSchreiben(dok, datei))
         meldungen.Dateifehler(tr("VKX-Datei konnte nicht erstellt werden."));

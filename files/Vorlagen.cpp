@@ -113,7 +113,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     }
     dok.KartengroesseGebieteErmitteln();
     dok.GebieteNeuBerechnen();
-    if (dok.Version.isEmpty() || dok.Version == QLatin1String("3.5")) {
+    if (dok.Version().isEmpty() || dok.Version() == QLatin1String("3.5")) {
         // Earlier versions placed the labels differently.
         clsGebiete& gebiete = dok.Gebiete();
         for (int i = 2; i <= gebiete.Count(); ++i) {
@@ -173,7 +173,7 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             dok.GebieteLeser(dok); // rebuilds outlines, sums and colours itself
     }
     clsDaten& d = dok.Daten();
-    if (d.Autostart && !d.Dateiname().isEmpty()) {
+    if (d.Verknuepfung().Autostart && !d.Dateiname().isEmpty()) {
         if (!QFileInfo::exists(d.Dateiname())) {
             VerknuepfungFehlt(meldungen, d.Dateiname());
         } else {
@@ -273,22 +273,26 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     // the link in the text, and how they are read depends on them.
     clsDaten& daten = dok.Daten();
     daten.Clear(&dok.Gebiete());
-    daten.Spaltenueberschriften = false;
-    daten.Korrektur = true;
-    daten.PLZAusGebiet = false;
-    daten.Autostart = false;
-    daten.AutoAktualisieren = false;
-    daten.AktIntervall = 60;
+    {
+        clsDaten::Datenverknuepfung link = daten.Verknuepfung();
+        link.Spaltenueberschriften = false;
+        link.Korrektur = true;
+        link.PLZAusGebiet = false;
+        link.Autostart = false;
+        link.AutoAktualisieren = false;
+        link.AktIntervall = 60;
+        daten.VerknuepfungSetzen(link);
+    }
     while (dok.Texte().Count() > 0)
         dok.Texte().Remove(dok.Texte().Count());
     dok.Layern().Clear();
     dok.Orte2().Clear();
-    const QString name = dok.Name;
-    const QString datei = dok.Filename;
+    const QString name = dok.Name();
+    const QString datei = dok.Filename();
     // Without a file name the outlines are built, never taken from a cache file.
     const bool ok = Oeffnen(dok, xml, QString(), meldungen);
-    dok.Name = name;
-    dok.Filename = datei;
+    dok.NameSetzen(name);
+    dok.FilenameSetzen(datei);
     return ok;
 }
 
@@ -391,7 +395,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     const std::vector<int16_t>& vorher = stand.Tabelle;
     const std::vector<Gebietsangabe> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete())
                                                                 : std::vector<Gebietsangabe>{};
-    const std::array<int16_t, 4> ausdehnung{dok.x1, dok.y1, dok.x2, dok.y2};
+    const std::array<int16_t, 4> ausdehnung{dok.x1(), dok.y1(), dok.x2(), dok.y2()};
     std::vector<int> gebiete;
     if (hat(Textteil::Gebiete))
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Gebiete, meldungen) && ok;
@@ -417,7 +421,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     } else {
         dok.DatenNeuBerechnen();
     }
-    if (nurGebiete && ok && ausdehnung == std::array<int16_t, 4>{dok.x1, dok.y1, dok.x2, dok.y2}) {
+    if (nurGebiete && ok && ausdehnung == std::array<int16_t, 4>{dok.x1(), dok.y1(), dok.x2(), dok.y2()}) {
         // Names, colours and labels of the other territories must be as they were.
         if (GleicheAngaben(angabenVorher, Gebietsangaben(dok.Gebiete()), gebiete))
             *aenderung = ZuordnungsaenderungErmitteln(dok, stand, gebiete);
@@ -540,10 +544,10 @@ clsDokument* DokumentOeffnen(Programmumgebung& app, const QString& datei, Meldun
         meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
                                  "gelesen werden. Es wurde nichts ausgegeben.")
                                   .arg(Anzeigename(datei)));
-        app.DokumentEntfernen(dok->Name);
+        app.DokumentEntfernen(dok->Name());
         return nullptr;
     }
-    dok->Filename = dok->Name;
+    dok->FilenameSetzen(dok->Name());
     meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
                              "eingelesen.")
                               .arg(Anzeigename(datei))

@@ -106,9 +106,9 @@ void AlleWerteLoeschen(clsDokument& dok)
 void KorrekturSetzen(clsDokument& dok, bool an)
 {
     clsDaten& d = dok.Daten();
-    if (d.Korrektur == an)
+    if (d.Korrektur() == an)
         return;
-    d.Korrektur = an;
+    d.KorrekturSetzen(an);
     // Saved with the link: an edit like any other, so that it is saved and can be undone.
     dok.Bearbeitet(Tr("Autokorrektur"));
 }

@@ -31,12 +31,12 @@ QString Format(const Importauftrag& a)
 
 Importauftrag DatenauftragVon(const clsDokument& dok)
 {
-    const clsDaten& d = dok.Daten();
+    const clsDaten::Datenverknuepfung& d = dok.Daten().Verknuepfung();
     Importauftrag a;
-    a.Dateiname = d.Dateiname();
-    a.Trennzeichen = d.Trennzeichen();
-    a.Tabelle = d.IdxTabelle();
-    a.Spalten = {d.IdxPLZ(), d.idxWert(), 0, 0, 0};
+    a.Dateiname = d.Dateiname;
+    a.Trennzeichen = d.Trennzeichen;
+    a.Tabelle = d.Tabelle;
+    a.Spalten = {d.PLZSpalte, d.WertSpalte, 0, 0, 0};
     a.Ueberschriften = d.Spaltenueberschriften;
     a.Korrektur = d.Korrektur;
     a.PLZAusGebiet = d.PLZAusGebiet;
@@ -84,14 +84,19 @@ Importauftrag GebieteauftragVon(const clsDokument& dok)
 
 void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
-    clsDaten& d = dok.Daten();
-    d.SchreibQuelle(a.Dateiname, a.Trennzeichen, Kurz(a.Tabelle), Kurz(a.Spalten[0]), Kurz(a.Spalten[1]));
+    clsDaten::Datenverknuepfung d;
+    d.Dateiname = a.Dateiname;
+    d.Trennzeichen = a.Trennzeichen;
+    d.Tabelle = Kurz(a.Tabelle);
+    d.PLZSpalte = Kurz(a.Spalten[0]);
+    d.WertSpalte = Kurz(a.Spalten[1]);
     d.Spaltenueberschriften = a.Ueberschriften;
     d.Korrektur = a.Korrektur;
     d.PLZAusGebiet = a.PLZAusGebiet;
     d.AutoAktualisieren = a.Aktualisieren;
     d.Autostart = a.Autostart;
     d.AktIntervall = Kurz(a.Intervall);
+    dok.Daten().VerknuepfungSetzen(d);
 }
 
 void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)

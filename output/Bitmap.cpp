@@ -19,7 +19,7 @@ QImage DokumentBild(clsDokument& dok, QSize groesse, double zoom)
 
 QString BitmapStandardname(const clsDokument& dok)
 {
-    QString name = dok.Filename;
+    QString name = dok.Filename();
     const qsizetype punkt = name.lastIndexOf(u'.');
     if (punkt >= 0 && punkt >= name.size() - 4)
         name.truncate(punkt);

@@ -31,7 +31,7 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
     } else if (!seite.PrinterDevice().isEmpty()) {
         drucker.setPrinterName(seite.PrinterDevice());
     }
-    drucker.setDocName(auftrag.Titel.isEmpty() ? dok.Name : auftrag.Titel);
+    drucker.setDocName(auftrag.Titel.isEmpty() ? dok.Name() : auftrag.Titel);
     seite.AufDruckerAnwenden(drucker);
 }
 
@@ -88,7 +88,7 @@ bool PdfAusgeben(clsDokument& dok, const Druckauftrag& auftrag)
 {
     const bool ok = ExportdateiSchreiben(dok.App(), auftrag.PdfDatei, [&](QIODevice& datei) {
         QPdfWriter pdf(&datei);
-        pdf.setTitle(auftrag.Titel.isEmpty() ? dok.Name : auftrag.Titel);
+        pdf.setTitle(auftrag.Titel.isEmpty() ? dok.Name() : auftrag.Titel);
         pdf.setCreator(QCoreApplication::applicationName());
         dok.PageSetup().AufPdfAnwenden(pdf);
         return SeitenZeichnen(dok, pdf, pdf.resolution(), auftrag);

@@ -584,8 +584,9 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 
     QByteArray aus;
     aus += "{\"type\":\"FeatureCollection\",\"name\":";
-    JsonText(aus, QFileInfo(dok.Filename).completeBaseName().isEmpty() ? dok.Name
-                                                                       : QFileInfo(dok.Filename).completeBaseName());
+    JsonText(aus, QFileInfo(dok.Filename()).completeBaseName().isEmpty()
+                      ? dok.Name()
+                      : QFileInfo(dok.Filename()).completeBaseName());
     aus += ",\"features\":[";
     bool erstes = true;
     auto featureAnfang = [&] {

@@ -34,8 +34,8 @@ Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, cons
         s.f = 0.000001;
     s.ox = RundenInt(s.fx1 / s.f + karte.x0);
     s.oy = RundenInt(s.fy1 / s.f + karte.y0);
-    s.dokX1 = dokument.x1;
-    s.dokY2 = dokument.y2;
+    s.dokX1 = dokument.x1();
+    s.dokY2 = dokument.y2();
     return s;
 }
 

@@ -33,5 +33,5 @@ GebietsAnsicht GebietsAnsichtAus(const clsKarte& karte, int16_t dokX1, int16_t d
 
 GebietsAnsicht GebietsAnsichtAus(const clsKarte& karte, const clsDokument& dokument, double zoom)
 {
-    return GebietsAnsichtAus(karte, dokument.x1, dokument.y2, dokument.App().dX, dokument.App().dY, zoom);
+    return GebietsAnsichtAus(karte, dokument.x1(), dokument.y2(), dokument.App().dX, dokument.App().dY, zoom);
 }

@@ -86,7 +86,7 @@ void Drucken(frmMain& f)
         auftrag.PaperNum = dialog.PaperNum();
         auftrag.Copies = dialog.Kopien();
         auftrag.PdfDatei = dialog.PdfDatei();
-        auftrag.Titel = QFileInfo(dok->Filename).fileName();
+        auftrag.Titel = QFileInfo(dok->Filename()).fileName();
         PrintOut(*dok, auftrag);
     }
     f.Neuzeichnen();

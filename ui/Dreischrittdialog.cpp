@@ -69,7 +69,7 @@ void Dreischrittdialog::DatenEinlesen()
     if (!dok || !einlesen || !einlesen->isEnabled())
         return;
     clsDaten& daten = dok->Daten();
-    const bool korrektur = daten.Korrektur;
+    const bool korrektur = daten.Korrektur();
     daten.KorrekturSetzen(false);
     bool eingelesen = false;
     const int hoerer = dok->BeiAenderung([&eingelesen](const QString&) { eingelesen = true; });

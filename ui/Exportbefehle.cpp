@@ -72,7 +72,7 @@ void AlsPdf(frmMain& f)
     f.AnsichtSeitenlayout();
     Druckauftrag auftrag;
     auftrag.PdfDatei = datei;
-    auftrag.Titel = QFileInfo(dok->Filename).fileName();
+    auftrag.Titel = QFileInfo(dok->Filename()).fileName();
     PrintOut(*dok, auftrag);
     f.Neuzeichnen();
 }

@@ -132,7 +132,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
     cboLand->setCurrentIndex(std::clamp(anw.LandDefault() - 1, 0, std::max(cboLand->count() - 1, 0)));
     AnzeigeLesen();
     if (clsDokument* dok = anw.ActiveDokument()) {
-        chkKorrektur->setChecked(dok->Daten().Korrektur);
+        chkKorrektur->setChecked(dok->Daten().Korrektur());
         clsKarte* karte = m_fenster.Anw.ActiveKarte();
         if (karte && dok->DatenlegendeVorschlagen(*karte)) {
             m_geaendert = true;

@@ -481,7 +481,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     KnoepfeAktualisieren();
 
     if (dok)
-        setWindowTitle(dok->Filename + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
+        setWindowTitle(dok->Filename() + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
 }
 
 void frmMain::KnoepfeAktualisieren()
@@ -521,7 +521,7 @@ bool frmMain::AenderungenSichern()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || !dok->Geaendert())
         return true;
-    switch (SpeichernAbfragen(dok->Filename.isEmpty() ? dok->Name : dok->Filename)) {
+    switch (SpeichernAbfragen(dok->Filename().isEmpty() ? dok->Name() : dok->Filename())) {
     case MeldungAntwort::Ja:
         Speichern();
         return Anw.ActiveDokument() && !Anw.ActiveDokument()->Geaendert();
@@ -638,11 +638,11 @@ bool frmMain::Speichern()
     if (!dok || !Dateidienste.Speichern)
         return false;
     // A document that was never saved has its generated name as file name.
-    if (dok->Filename.isEmpty() || dok->Filename == dok->Name)
+    if (dok->Filename().isEmpty() || dok->Filename() == dok->Name())
         return SpeichernUnter();
-    const bool ok = Dateidienste.Speichern(*dok, dok->Filename);
+    const bool ok = Dateidienste.Speichern(*dok, dok->Filename());
     if (ok && m_dateiliste)
-        m_dateiliste->DateilisteAktualisieren(dok->Filename);
+        m_dateiliste->DateilisteAktualisieren(dok->Filename());
     MenuesAktualisieren();
     return ok;
 }

@@ -70,19 +70,19 @@ TEST(App, DokumenteWerdenEindeutigBenannt)
     AppMitKarte a;
     clsDokumente& d = a.App->Dokumente();
     clsDokument* d1 = d.Add(true, QString());
-    EXPECT_EQ(d1->Name, QStringLiteral("Dokument1"));
-    EXPECT_EQ(d1->Filename, QStringLiteral("Dokument1"));
+    EXPECT_EQ(d1->Name(), QStringLiteral("Dokument1"));
+    EXPECT_EQ(d1->Filename(), QStringLiteral("Dokument1"));
     EXPECT_EQ(a.App->ActiveDokument(), d1); // the first one becomes active
 
     clsDokument* geoeffnet = d.Add(false, QStringLiteral("/tmp/Nord.vkr"));
-    EXPECT_EQ(geoeffnet->Name, QStringLiteral("Dokument2"));
-    EXPECT_EQ(geoeffnet->Filename, QStringLiteral("/tmp/Nord.vkr"));
+    EXPECT_EQ(geoeffnet->Name(), QStringLiteral("Dokument2"));
+    EXPECT_EQ(geoeffnet->Filename(), QStringLiteral("/tmp/Nord.vkr"));
     EXPECT_EQ(a.App->ActiveDokument(), d1); // an active one stays active
 
     // A name taken by hand makes the counter's next name take a suffix.
-    geoeffnet->Name = QStringLiteral("dokument3");
+    geoeffnet->NameSetzen(QStringLiteral("dokument3"));
     clsDokument* d3 = d.Add(true, QString());
-    EXPECT_EQ(d3->Name, QStringLiteral("Dokument3 (2)"));
+    EXPECT_EQ(d3->Name(), QStringLiteral("Dokument3 (2)"));
     EXPECT_EQ(d.Count(), 3);
     EXPECT_EQ(d.Item(QStringLiteral("DOKUMENT1")), d1);
     EXPECT_EQ(d.Item(4), nullptr);

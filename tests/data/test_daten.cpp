@@ -118,7 +118,7 @@ TEST(Daten, ClearLeertWerteUndGebietssummenUndBehaeltDieVerknuepfung)
     d.DMin = -1;
     d.DMax = 5;
     d.SchreibQuelle(QStringLiteral("werte.csv"), QStringLiteral(","), 2, 3, 4);
-    d.Korrektur = false;
+    d.KorrekturSetzen(false);
 
     d.Clear(k->Gebiete.get());
     EXPECT_EQ(d.Count(), 0);
@@ -131,7 +131,7 @@ TEST(Daten, ClearLeertWerteUndGebietssummenUndBehaeltDieVerknuepfung)
         EXPECT_EQ(k->Gebiete->Item(i)->Anzahl, 0);
     }
     EXPECT_EQ(d.Dateiname(), QStringLiteral("werte.csv"));
-    EXPECT_FALSE(d.Korrektur);
+    EXPECT_FALSE(d.Korrektur());
 
     d.SetzeZelle(1, 41510, 2, 1); // usable again after clearing
     d.Clear(nullptr);
@@ -301,7 +301,7 @@ TEST(Daten, FindePLZSuchtDenNachbarnWieVorgesehen)
         EXPECT_EQ(plz, QString::fromLatin1(f.aus)) << f.karte << " " << f.ein;
     }
 
-    d.Korrektur = false;
+    d.KorrekturSetzen(false);
     QString plz = QStringLiteral("41515");
     d.FindePLZ(k->Karte, 1, plz);
     EXPECT_EQ(plz, QStringLiteral("41515"));
@@ -402,9 +402,10 @@ TEST(Daten, VerknuepfungHatVorgabenUndWirdGanzGeschrieben)
     EXPECT_EQ(tabelle, 1);
     EXPECT_EQ(spPLZ, 1);
     EXPECT_EQ(spWert, 0);
-    EXPECT_TRUE(d.Korrektur);
-    EXPECT_FALSE(d.Spaltenueberschriften || d.PLZAusGebiet || d.Autostart || d.AutoAktualisieren);
-    EXPECT_EQ(d.AktIntervall, 60);
+    EXPECT_TRUE(d.Korrektur());
+    EXPECT_FALSE(d.Verknuepfung().Spaltenueberschriften || d.Verknuepfung().PLZAusGebiet || d.Verknuepfung().Autostart
+                 || d.Verknuepfung().AutoAktualisieren);
+    EXPECT_EQ(d.Verknuepfung().AktIntervall, 60);
 
     d.SchreibQuelle(QStringLiteral("/tmp/kunden.xlsx"), QStringLiteral("\t"), 3, 2, 5);
     EXPECT_EQ(d.Quelle(trenn, tabelle, spPLZ, spWert), QStringLiteral("/tmp/kunden.xlsx"));

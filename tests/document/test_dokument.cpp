@@ -41,9 +41,9 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
     EXPECT_EQ(d.GebieteAkt().Intervall, 60);
     EXPECT_FALSE(d.GebieteAkt().Autostart);
     EXPECT_TRUE(d.Suche().Wort.isEmpty());
-    EXPECT_TRUE(d.Version.isEmpty());
+    EXPECT_TRUE(d.Version().isEmpty());
     EXPECT_TRUE(d.Hintergrundbild().isNull());
-    EXPECT_EQ(d.x1, 0);
+    EXPECT_EQ(d.x1(), 0);
     EXPECT_EQ(d.p2y(), 0);
 
     // Tables for the three countries of the map: rows 0..3.

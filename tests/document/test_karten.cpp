@@ -372,7 +372,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     d.SetGebgruppe(2, 41516, 2);
     u.App->dX = 1000;
     u.App->dY = 1000;
-    d.y2 = 300;
+    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
 
@@ -460,7 +460,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     clsDokument& d = *u.Dok;
     u.App->dX = 1000;
     u.App->dY = 1000;
-    d.y2 = 300;
+    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsFahnen& fahnen = d.Fahnen();
     // In list order; the postal codes do not matter for the search.
     fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});
@@ -506,7 +506,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
             EXPECT_EQ(d.EntfPx(), -5) << f.text;
             continue;
         }
-        EXPECT_NEAR(k.x0, std::min(50.0 - f.fx + d.x1, 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.x0, std::min(50.0 - f.fx + d.x1(), 0.0), 1e-9) << f.text;
         EXPECT_NEAR(k.y0, std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
         EXPECT_EQ(d.EntfPx(), f.fx) << f.text;
         EXPECT_EQ(d.EntfPy(), f.fy) << f.text;

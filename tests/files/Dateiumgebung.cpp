@@ -167,11 +167,15 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
 
     // Links (without autostart, so that opening reads nothing else).
     daten.SchreibQuelle(QStringLiteral("C:\\Daten\\umsatz.csv"), QStringLiteral("\t"), 2, 3, 4);
-    daten.AutoAktualisieren = true;
-    daten.AktIntervall = 15;
-    daten.Korrektur = false;
-    daten.PLZAusGebiet = true;
-    daten.Spaltenueberschriften = true;
+    {
+        clsDaten::Datenverknuepfung link = daten.Verknuepfung();
+        link.AutoAktualisieren = true;
+        link.AktIntervall = 15;
+        link.Korrektur = false;
+        link.PLZAusGebiet = true;
+        link.Spaltenueberschriften = true;
+        daten.VerknuepfungSetzen(link);
+    }
     {
         clsDokument::Fahnenverknuepfung fahnenlink = d.FahnenAkt();
         fahnenlink.Dateiname = QStringLiteral("/daten/fahnen.xlsx");

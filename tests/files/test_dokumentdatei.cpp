@@ -52,7 +52,7 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     clsDokument* neu = Speichern(u, d, QStringLiteral("voll.vkr"));
     ASSERT_NE(neu, nullptr);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
-    EXPECT_EQ(d.Filename, u.Pfad(QStringLiteral("voll.vkr")));
+    EXPECT_EQ(d.Filename(), u.Pfad(QStringLiteral("voll.vkr")));
     EXPECT_FALSE(d.Geaendert());
     EXPECT_FALSE(neu->Geaendert());
     EXPECT_EQ(Datei(u.Pfad(QStringLiteral("voll.vkr"))), vorher);
@@ -128,7 +128,7 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     EXPECT_EQ(neu->Daten().Trennzeichen(), QStringLiteral("\t"));
     EXPECT_EQ(neu->FahnenAkt().Trennzeichen, QStringLiteral("\t"));
     EXPECT_EQ(neu->Gebiete().Trennzeichen, QStringLiteral(" "));
-    EXPECT_FALSE(neu->Daten().Korrektur);
+    EXPECT_FALSE(neu->Daten().Korrektur());
     EXPECT_FALSE(neu->FahnenAkt().Korrektur);
     EXPECT_EQ(neu->FahnenAkt().LandFeld, 8);
 }

@@ -74,7 +74,7 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
 )"));
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->Geaendert());
-    EXPECT_EQ(d->Version, QStringLiteral("3.5"));
+    EXPECT_EQ(d->Version(), QStringLiteral("3.5"));
     EXPECT_EQ(d->PageSetup().PaperSize(), clsPageSetup::kA5);
     EXPECT_EQ(d->PageSetup().Orientation(), clsPageSetup::kQuerformat);
     EXPECT_EQ(d->Orte().Count(), 2); // the city list of the program folder
@@ -226,7 +226,7 @@ TEST(Dokumentleser, OhneGebieteDasGanzeStandardland)
     EXPECT_EQ(d->Gebgruppe(1, 12345), 1);
     // The flag's area gets the territory as well.
     EXPECT_EQ(d->Gebgruppe(2, 1010), 1);
-    EXPECT_GT(d->x2, d->x1);
+    EXPECT_GT(d->x2(), d->x1());
 }
 
 TEST(Dokumentleser, AbschnitteLesenNurIhrenTeil)
@@ -378,7 +378,7 @@ TEST(Dokumentleser, BeschaedigteDateienLassenDasOffeneDokumentInRuhe)
             ++geoeffnet;
             EXPECT_EQ(u.App->Dokumente().Count(), dokumente + 1);
             DokumentText(*neu); // what was read can be written again
-            u.App->Dokumente().Remove(neu->Name);
+            u.App->Dokumente().Remove(neu->Name());
         } else {
             // Refused: with a message, and no document was made.
             EXPECT_GT(u.Meldung.Texte.size(), meldungen) << i;
@@ -412,7 +412,7 @@ TEST(Dokumentleser, KeineKartendateiWirdNichtGeoeffnet)
         EXPECT_TRUE(u.Meldung.Texte.first().contains(QString::fromUtf8(f.meldung))) << f.inhalt;
         if (d) {
             EXPECT_EQ(d->Daten().Zelle(1, 40210).Wert, 5); // what could be read
-            u.App->Dokumente().Remove(d->Name);
+            u.App->Dokumente().Remove(d->Name());
         }
     }
     u.Meldung.Texte.clear();
@@ -449,14 +449,14 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
         clsDokument* d = DokumentOeffnen(*u.App, pfad, u.Meldung);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->Daten().Zelle(1, 40210).Wert, 5); // what could be read
-        EXPECT_EQ(d->Filename, d->Name);
-        EXPECT_TRUE(d->Name.startsWith(QLatin1String("Dokument")));
+        EXPECT_EQ(d->Filename(), d->Name());
+        EXPECT_TRUE(d->Name().startsWith(QLatin1String("Dokument")));
         EXPECT_FALSE(d->Geaendert());
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
         EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("teil.vkr")));
         EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unvollständig")));
         EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unbenanntes Dokument")));
-        u.App->Dokumente().Remove(d->Name);
+        u.App->Dokumente().Remove(d->Name());
 
         u.Meldung.Texte.clear();
         EXPECT_EQ(DokumentOeffnen(*u.App, pfad, u.Meldung, Teilweise::Ablehnen), nullptr);
@@ -472,8 +472,8 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
     for (const Teilweise t : {Teilweise::AlsNeuesDokument, Teilweise::Ablehnen}) {
         clsDokument* d = DokumentOeffnen(*u.App, ganz, u.Meldung, t);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Filename, ganz);
-        u.App->Dokumente().Remove(d->Name);
+        EXPECT_EQ(d->Filename(), ganz);
+        u.App->Dokumente().Remove(d->Name());
     }
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'\n').toStdString();
 }

@@ -173,7 +173,7 @@ TEST(Verlauf, MeldungenEinesBefehlsSindEinSchrittOeffnenUndSpeichernKeiner)
     EXPECT_EQ(v.RueckgaengigNamen().size(), 1);
     ASSERT_TRUE(v.Rueckgaengig());
     EXPECT_TRUE(d.Geaendert());
-    EXPECT_EQ(d.Filename, u.Pfad(QStringLiteral("gespeichert.vkr")));
+    EXPECT_EQ(d.Filename(), u.Pfad(QStringLiteral("gespeichert.vkr")));
 
     // A new edit drops what could be redone.
     ASSERT_TRUE(v.KannWiederholen());

@@ -158,7 +158,7 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
         ASSERT_NE(neu, nullptr);
         EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet) << kaputt.size();
         EXPECT_EQ(Datei(cache), gut) << kaputt.size(); // rebuilt
-        u.App->Dokumente().Remove(neu->Name);
+        u.App->Dokumente().Remove(neu->Name());
     }
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
@@ -179,13 +179,13 @@ TEST(Speichern, FehlerLassenDokumentUndDateiStehen)
     clsDokument& d = *u.Dok;
     d.Daten().SetzeZelle(1, 40210, 5, 1);
     d.Bearbeitet();
-    const QString name = d.Filename;
+    const QString name = d.Filename();
     EXPECT_FALSE(DokumentSpeichern(d, u.Pfad(QStringLiteral("fehlt/karte.vkr")), u.Meldung));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte.first().startsWith(
         QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")));
     EXPECT_TRUE(d.Geaendert());
-    EXPECT_EQ(d.Filename, name);
+    EXPECT_EQ(d.Filename(), name);
 
     // Saving over a file replaces it completely.
     const QString pfad = u.Pfad(QStringLiteral("karte.vkr"));
@@ -193,7 +193,7 @@ TEST(Speichern, FehlerLassenDokumentUndDateiStehen)
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
     EXPECT_EQ(Datei(pfad), DokumentText(d));
     EXPECT_FALSE(d.Geaendert());
-    EXPECT_EQ(d.Filename, pfad);
+    EXPECT_EQ(d.Filename(), pfad);
 }
 
 TEST(Vorlagen, FehlendeStandardvorlageWirdLeerAngelegt)
@@ -211,7 +211,7 @@ TEST(Vorlagen, FehlendeStandardvorlageWirdLeerAngelegt)
     EXPECT_EQ(d.Gebgruppe(1, 40210), 1);
     EXPECT_EQ(d.Karten().Count(), 2);
     EXPECT_FALSE(d.Geaendert());
-    EXPECT_EQ(d.Filename, d.Name);
+    EXPECT_EQ(d.Filename(), d.Name());
 
     // A name found neither as given nor in the template folder is made there.
     clsDokument& e = *u.App->Dokumente().Add(true, QStringLiteral("/nirgends/Vertrieb.vkg"));
@@ -247,7 +247,11 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
     clsDokument& vorlage = u.NeuesDokument();
     vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
     vorlage.Daten().SchreibQuelle(quellpfad, QStringLiteral(";"), 1, 1, 0);
-    vorlage.Daten().Autostart = true;
+    {
+        clsDaten::Datenverknuepfung link = vorlage.Daten().Verknuepfung();
+        link.Autostart = true;
+        vorlage.Daten().VerknuepfungSetzen(link);
+    }
     {
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
         fahnenlink.Dateiname = quellpfad;
@@ -303,7 +307,11 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
     clsDokument& vorlage = u.NeuesDokument();
     vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
     vorlage.Daten().SchreibQuelle(csv, QStringLiteral(";"), 1, 1, 2);
-    vorlage.Daten().Autostart = true;
+    {
+        clsDaten::Datenverknuepfung link = vorlage.Daten().Verknuepfung();
+        link.Autostart = true;
+        vorlage.Daten().VerknuepfungSetzen(link);
+    }
     vorlage.Fahnen().Add(40215, 1, 0, 0, QStringLiteral("eigene"), 0, 0, true, QString(), QString(), QString());
     {
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();

@@ -22,7 +22,11 @@ ImportErgebnis Lesen(Importumgebung& u, const QString& datei, int spPLZ, int spW
 TEST(DatenImport, FeldregelnFuerPostleitzahlUndWert)
 {
     Importumgebung u;
-    u.Dok->Daten().Spaltenueberschriften = true;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     const QString datei = u.Textdatei(QStringLiteral("werte.csv"), {
                                                                        "PLZ;Umsatz;Name",
                                                                        "41516;10;a",
@@ -96,7 +100,7 @@ TEST(DatenImport, ZahlenWieEinDeutscherSieSchreibt)
         {"7", 7},
     };
     Importumgebung u;
-    u.Dok->Daten().Korrektur = false;
+    u.Dok->Daten().KorrekturSetzen(false);
     QStringList zeilen;
     int32_t plz = 41600;
     for (const Fall& f : faelle)
@@ -145,7 +149,11 @@ TEST(DatenImport, GebietsnamenInJederKodierung)
 {
     Importumgebung u;
     u.Dok->Gebiete().ItemNr(1)->Text = QStringLiteral("Nord#Mühle");
-    u.Dok->Daten().PLZAusGebiet = true;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.PLZAusGebiet = true;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     const QString text = QStringLiteral("Süd;5\nmühle;2\nUnbekannt;9\nNord;1");
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     const QByteArray varianten[] = {
@@ -171,7 +179,7 @@ TEST(DatenImport, AutokorrekturUnbekannterPostleitzahlen)
 {
     Importumgebung u;
     const QString datei = u.Textdatei(QStringLiteral("k.csv"), {"41519;1", "41999;2", "42005;4", "41516;8"});
-    ASSERT_TRUE(u.Dok->Daten().Korrektur);
+    ASSERT_TRUE(u.Dok->Daten().Korrektur());
     ImportErgebnis e = Lesen(u, datei, 1, 2);
     ASSERT_TRUE(e.Erfolg);
     // 41519 and 41999 lie between 41517 and 42000 of region 41: the smaller
@@ -182,7 +190,7 @@ TEST(DatenImport, AutokorrekturUnbekannterPostleitzahlen)
     EXPECT_EQ(e.Korrigiert, 3);
 
     u.Dok->Daten().Clear(&u.Dok->Gebiete());
-    u.Dok->Daten().Korrektur = false;
+    u.Dok->Daten().KorrekturSetzen(false);
     e = Lesen(u, datei, 1, 2);
     ASSERT_TRUE(e.Erfolg);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41519), 1);
@@ -220,7 +228,11 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
     for (const Fall& f : faelle) {
         Importumgebung u;
         u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
-        u.Dok->Daten().Spaltenueberschriften = f.ueberschriften;
+        {
+            clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+            link.Spaltenueberschriften = f.ueberschriften;
+            u.Dok->Daten().VerknuepfungSetzen(link);
+        }
         const QString datei = *f.name ? u.Datei(QString::fromLatin1(f.name), f.inhalt)
                                       : u.Pfad(QStringLiteral("fehlt.csv"));
         const ImportErgebnis e = Lesen(u, datei, f.spPLZ, 2, f.trenn, true);
@@ -328,7 +340,11 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
     for (const bool feldweise : {false, true}) {
         SCOPED_TRACE(feldweise);
         Importumgebung u;
-        u.Dok->Daten().Spaltenueberschriften = true;
+        {
+            clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+            link.Spaltenueberschriften = true;
+            u.Dok->Daten().VerknuepfungSetzen(link);
+        }
         const QString datei = u.Textdatei(QStringLiteral("bericht.csv"), zeilen);
         const ImportErgebnis e = feldweise
                                      ? DatenEinlesenTextFeldweise(*u.Dok, datei, QStringLiteral(";"), 1, 2, u.Meldung)
@@ -382,7 +398,7 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
 TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)
 {
     Importumgebung u;
-    u.Dok->Daten().Korrektur = false;
+    u.Dok->Daten().KorrekturSetzen(false);
     ImportErgebnis e = Lesen(u, u.Textdatei(QStringLiteral("a.csv"), {"41519;1", "41516;2"}), 1, 2);
     ASSERT_TRUE(e.Erfolg);
     ASSERT_EQ(e.Bericht[Importabweisung::NichtAufKarte].Anzahl, 1);

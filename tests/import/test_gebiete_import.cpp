@@ -77,7 +77,7 @@ TEST(GebieteImport, BereicheNamenUndDieKarte)
     g.GebietezuText(gebiete, bereiche);
     EXPECT_TRUE(bereiche.contains(QStringLiteral("00003;41516;41999;D"))) << bereiche.toStdString();
     EXPECT_GT(g.GebietsgrenzenCount(), 0);
-    EXPECT_LT(u.Dok->x1, u.Dok->x2);
+    EXPECT_LT(u.Dok->x1(), u.Dok->x2());
     EXPECT_TRUE(u.Dok->Geaendert());
     EXPECT_EQ(u.Status.value(0), QStringLiteral("PLZ-Bereiche einlesen..."));
     EXPECT_TRUE(u.Status.contains(QStringLiteral("Bereiche berechnen...")));

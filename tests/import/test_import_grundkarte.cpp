@@ -135,7 +135,7 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
 
     // Without correction the values stay on the unknown codes and the flags are not set.
     m_dok->Daten().Clear(&m_dok->Gebiete());
-    m_dok->Daten().Korrektur = false;
+    m_dok->Daten().KorrekturSetzen(false);
     {
         clsDokument::Fahnenverknuepfung fahnenlink = m_dok->FahnenAkt();
         fahnenlink.Korrektur = false;

@@ -114,7 +114,11 @@ Gelesen Einlesen(const QByteArray& inhalt, bool schnell, bool ueberschrift, int 
                  const QString& trenn = QStringLiteral(";"))
 {
     Importumgebung u;
-    u.Dok->Daten().Spaltenueberschriften = ueberschrift;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = ueberschrift;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     const QString datei = u.Datei(QStringLiteral("werte.txt"), inhalt);
     Gelesen g;
     g.Ergebnis = schnell ? DatenEinlesenText(*u.Dok, datei, trenn, spPLZ, spWert, u.Meldung)

@@ -102,7 +102,11 @@ TEST(Tabellenmappe, VorschauFuerDenAssistenten)
 TEST(TabellenImport, WerteAusJedemFormat)
 {
     Importumgebung u;
-    u.Dok->Daten().Spaltenueberschriften = true;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     for (const QString& datei : AlleFormate(u)) {
         SCOPED_TRACE(datei.toStdString());
         u.Dok->Daten().Clear(&u.Dok->Gebiete());
@@ -134,8 +138,12 @@ TEST(TabellenImport, DeutscheZahlenInTextzellen)
         {41519, 0.75},  {41520, 1234.567}, {41521, 0.125},
     };
     Importumgebung u;
-    u.Dok->Daten().Spaltenueberschriften = true;
-    u.Dok->Daten().Korrektur = false;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        link.Korrektur = false;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     for (const QString& datei : AlleFormate(u)) {
         SCOPED_TRACE(datei.toStdString());
         u.Dok->Daten().Clear(&u.Dok->Gebiete());
@@ -264,7 +272,11 @@ TEST(TabellenImport, AktualisierenDesDatensatzesNachDerEndung)
         SCOPED_TRACE(datei.toStdString());
         clsDaten& d = u.Dok->Daten();
         d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
-        d.Spaltenueberschriften = true;
+        {
+            clsDaten::Datenverknuepfung link = d.Verknuepfung();
+            link.Spaltenueberschriften = true;
+            d.VerknuepfungSetzen(link);
+        }
         d.Clear(&u.Dok->Gebiete());
         // ".ods" reaches the text reader of the data set, which hands it on.
         ASSERT_TRUE(d.Aktualisieren(&u.Dok->Gebiete())) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -316,7 +328,11 @@ TEST(TabellenImport, MappeMitAbsolutenZielen)
     EXPECT_EQ(mappe->Zelle(1, 1, 2), QStringLiteral("Umsatz"));
     EXPECT_EQ(mappe->Zelle(1, 4, 3), QStringLiteral("Süd"));
 
-    u.Dok->Daten().Spaltenueberschriften = true;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
     const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 2, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_EQ(e.Uebernommen, 3);

@@ -304,7 +304,7 @@ TEST(Bitmap, DateinameUndFormat)
         {"", "karte.bmp"},
     };
     for (const auto& f : faelle) {
-        u.Dok->Filename = QString::fromLatin1(f.dateiname);
+        u.Dok->FilenameSetzen(QString::fromLatin1(f.dateiname));
         EXPECT_EQ(BitmapStandardname(*u.Dok), QString::fromLatin1(f.bitmap)) << f.dateiname;
     }
 

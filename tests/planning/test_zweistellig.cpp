@@ -196,8 +196,12 @@ TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
         clsDaten& d = u.Dok->Daten();
         Werte(d, {{211, 3}, {41, 2}});
         d.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
-        d.AutoAktualisieren = true;
-        d.Autostart = true;
+        {
+            clsDaten::Datenverknuepfung link = d.Verknuepfung();
+            link.AutoAktualisieren = true;
+            link.Autostart = true;
+            d.VerknuepfungSetzen(link);
+        }
         u.Dok->DatenNeuBerechnen();
         clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
         const QByteArray vorher = DokumentText(*u.Dok);
@@ -206,8 +210,8 @@ TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
         else
             ASSERT_EQ(KonvertierenZweistellig(*u.Dok), 1);
         EXPECT_TRUE(d.Dateiname().isEmpty());
-        EXPECT_FALSE(d.AutoAktualisieren);
-        EXPECT_FALSE(d.Autostart);
+        EXPECT_FALSE(d.Verknuepfung().AutoAktualisieren);
+        EXPECT_FALSE(d.Verknuepfung().Autostart);
         EXPECT_FALSE(d.Aktualisieren(&u.Gebiete()));
         EXPECT_EQ(d.Count(), vorwahlen ? 1 : 2);
         verlauf.Abschliessen();

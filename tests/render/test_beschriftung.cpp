@@ -506,8 +506,8 @@ void Zentrieren(clsDokument& dok, clsKarte& k, QSize groesse, double F, int mx, 
     k.y2 = groesse.height();
     k.F = F;
     const Skalierung s = Skalieren(Zielgeraet{}, dok, k, 1.0);
-    k.x0 = -(mx - dok.x1) + groesse.width() / 2.0 / s.f;
-    k.y0 = -(dok.y2 - my) + groesse.height() / 2.0 / s.f;
+    k.x0 = -(mx - dok.x1()) + groesse.width() / 2.0 / s.f;
+    k.y0 = -(dok.y2() - my) + groesse.height() / 2.0 / s.f;
 }
 
 Beschriftungsplan PlanIn(clsDokument& dok, QSize groesse)

@@ -73,10 +73,7 @@ struct Zeichenumgebung
 TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
 {
     Zeichenumgebung u;
-    u.Dok->x1 = 0;
-    u.Dok->y1 = 0;
-    u.Dok->x2 = 1000;
-    u.Dok->y2 = 2000;
+    u.Dok->AusdehnungSetzen(0, 0, 1000, 2000);
     u.App->dX = 1000;
     u.App->dY = 2000;
     clsKarte k;

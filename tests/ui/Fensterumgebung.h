@@ -69,7 +69,7 @@ struct Fensterumgebung
         F->Dateidienste.Speichern = [this](clsDokument& d, const QString& datei) {
             ++Gespeichert;
             if (SpeichernGelingt) {
-                d.Filename = datei;
+                d.FilenameSetzen(datei);
                 d.SetGeaendert(false);
             }
             return SpeichernGelingt;

@@ -130,11 +130,11 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     QTemporaryDir dateien;
     u.DateiAntwort = Schreiben(dateien, QStringLiteral("regionen.txt"), "Region;Wert\r\n10;5\r\n10;2,5\r\n41;8\r\n");
     u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
-    u.Dok().Daten().Korrektur = true;
+    u.Dok().Daten().KorrekturSetzen(true);
     bool korrekturAn = true;
     Einlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
-    EXPECT_FALSE(u.Dok().Daten().Korrektur);
+    EXPECT_FALSE(u.Dok().Daten().Korrektur());
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10).Wert, 7.5);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 41).Wert, 8);
 
@@ -174,7 +174,7 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
     u.F->Befehl(QStringLiteral("Telefonnummern"))->trigger();
     frmVorwahlen* d = Offen<frmVorwahlen>(*u.F);
     ASSERT_NE(d, nullptr);
-    u.Dok().Daten().Korrektur = true;
+    u.Dok().Daten().KorrekturSetzen(true);
     u.Dok().SetGeaendert(false);
     bool korrekturAn = true;
     Beantworten<frmDaten>([&korrekturAn](frmDaten* w) {
@@ -183,7 +183,7 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
     });
     QTest::mouseClick(Regler<QPushButton>(*d, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(korrekturAn);
-    EXPECT_TRUE(u.Dok().Daten().Korrektur);
+    EXPECT_TRUE(u.Dok().Daten().Korrektur());
     EXPECT_FALSE(u.Dok().Geaendert());
     // "Schließen" unlocks the window.
     QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
@@ -311,7 +311,11 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_EQ(Regler<QLabel>(*d, "lblHinweis3")->text(),
               QStringLiteral("Die Verknüpfung mit der eingelesenen Datei wird dabei aufgehoben."));
     EXPECT_EQ(dok->Daten().Dateiname(), antwort);
-    dok->Daten().AutoAktualisieren = true;
+    {
+        clsDaten::Datenverknuepfung link = dok->Daten().Verknuepfung();
+        link.AutoAktualisieren = true;
+        dok->Daten().VerknuepfungSetzen(link);
+    }
     f.AktualisierungenSetzen();
     ASSERT_TRUE(f.timDaten->isActive());
     meldung.Texte.clear();

@@ -158,7 +158,7 @@ TEST(Dateiauswahl, SpeichernUnterErgaenztDieEndungDesDateityps)
                   (QStringList{QStringLiteral("Diagrammdateien (*.vkr)"), QStringLiteral("Gebietsvorlagen (*.vkg)"),
                                QStringLiteral("Alle Dateien (*.*)")}));
         EXPECT_EQ(u.Gespeichert, 1) << f.Eingabe;
-        EXPECT_EQ(u.Dok().Filename, u.Pfad(QString::fromUtf8(f.Datei))) << f.Eingabe;
+        EXPECT_EQ(u.Dok().Filename(), u.Pfad(QString::fromUtf8(f.Datei))) << f.Eingabe;
     }
 }
 

@@ -56,7 +56,7 @@ void Rad(QWidget* w, QPoint p, int delta)
 QRect Kartenkasten(Fensterumgebung& u)
 {
     const clsDokument& d = u.Dok();
-    return QRect(u.Pixel(d.x1, d.y2), u.Pixel(d.x1 + u.App->dX, d.y2 - u.App->dY)).normalized();
+    return QRect(u.Pixel(d.x1(), d.y2()), u.Pixel(d.x1() + u.App->dX, d.y2() - u.App->dY)).normalized();
 }
 
 } // namespace
@@ -620,13 +620,13 @@ TEST(Speichernabfrage, JaNeinAbbrechen)
         u.SpeichernGelingt = f.SpeichernGelingt;
         u.DateiAntwort = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
         u.Meldung.Antworten = {f.Antwort};
-        const QString alt = u.Dok().Name;
+        const QString alt = u.Dok().Name();
         EXPECT_EQ(u.F->DokumentErsetzen(true, QString()), f.Ersetzt);
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
         EXPECT_EQ(u.Meldung.Texte[0],
                   QStringLiteral("\"%1\" wurde geändert. Möchten Sie die Änderungen speichern?").arg(alt));
         EXPECT_EQ(u.Gespeichert, f.Gespeichert);
-        EXPECT_EQ(u.Dok().Name != alt, f.Ersetzt);
+        EXPECT_EQ(u.Dok().Name() != alt, f.Ersetzt);
     }
 }
 
@@ -650,7 +650,7 @@ TEST(Dateibefehle, OeffnenLiestErstUndBehaeltBeiFehlerDasDokument)
     const QString plan = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
     EXPECT_TRUE(u.F->DokumentErsetzen(false, plan));
     ASSERT_NE(u.App->ActiveDokument(), nullptr);
-    EXPECT_EQ(u.App->ActiveDokument()->Filename, plan);
+    EXPECT_EQ(u.App->ActiveDokument()->Filename(), plan);
     EXPECT_EQ(u.App->Dokumente().Count(), 1);
     ASSERT_NE(u.F->Dateien(), nullptr);
     EXPECT_EQ(u.F->Dateien()->Pfad(1), plan);
@@ -669,13 +669,13 @@ TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
     u.DateiAntwort = plan;
     u.F->Befehl(QStringLiteral("Speichern"))->trigger(); // never saved: asks for a name
     ASSERT_TRUE(QFile::exists(plan));
-    EXPECT_EQ(u.Dok().Filename, plan);
+    EXPECT_EQ(u.Dok().Filename(), plan);
     EXPECT_FALSE(u.Dok().Geaendert());
 
     EXPECT_TRUE(u.F->DokumentErsetzen(true, QString()));
     EXPECT_FALSE(u.Karte().StrassenAnzeigen);
     EXPECT_TRUE(u.F->DokumentErsetzen(false, plan));
-    EXPECT_EQ(u.Dok().Filename, plan);
+    EXPECT_EQ(u.Dok().Filename(), plan);
     EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
@@ -710,7 +710,7 @@ TEST(Dateibefehle, TeilweiseGelesenesDokumentUeberschreibtDieDateiNicht)
     ASSERT_TRUE(u.F->DokumentErsetzen(false, plan, false));
     clsDokument& dok = u.Dok();
     EXPECT_EQ(dok.Daten().Count(), 50);
-    EXPECT_EQ(dok.Filename, dok.Name);
+    EXPECT_EQ(dok.Filename(), dok.Name());
     EXPECT_FALSE(u.F->windowTitle().contains(QStringLiteral("Plan.vkr")));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("unbenanntes Dokument")));
@@ -725,7 +725,7 @@ TEST(Dateibefehle, TeilweiseGelesenesDokumentUeberschreibtDieDateiNicht)
     // Under a new name it is saved whole, as a document of its own.
     u.DateiAntwort = u.Datei.Pfad(QStringLiteral("Plan-Teil.vkr"));
     u.F->Befehl(QStringLiteral("Speichern"))->trigger();
-    EXPECT_EQ(dok.Filename, u.DateiAntwort);
+    EXPECT_EQ(dok.Filename(), u.DateiAntwort);
     EXPECT_TRUE(QFile::exists(u.DateiAntwort));
 }
 
@@ -744,7 +744,11 @@ TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)
     schreiben("10021;5\r\n");
     clsDaten& daten = u.Dok().Daten();
     daten.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
-    daten.Spaltenueberschriften = false;
+    {
+        clsDaten::Datenverknuepfung link = daten.Verknuepfung();
+        link.Spaltenueberschriften = false;
+        daten.VerknuepfungSetzen(link);
+    }
     u.F->MenuesAktualisieren();
     QAction* befehl = u.F->Befehl(QStringLiteral("DatenAktualisieren"));
     ASSERT_TRUE(befehl->isEnabled());
@@ -754,8 +758,12 @@ TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)
 
     // Refresh every minute: the first tick starts a countdown of six ticks of 10 s.
     schreiben("10021;7\r\n");
-    daten.AutoAktualisieren = true;
-    daten.AktIntervall = 1;
+    {
+        clsDaten::Datenverknuepfung link = daten.Verknuepfung();
+        link.AutoAktualisieren = true;
+        link.AktIntervall = 1;
+        daten.VerknuepfungSetzen(link);
+    }
     u.F->AktualisierungenSetzen();
     ASSERT_TRUE(u.F->timDaten->isActive());
     EXPECT_EQ(u.F->timDaten->interval(), 1);
@@ -1043,8 +1051,8 @@ TEST(Start, OhneDateiEinNeuesDokument)
     Startumgebung u(a);
     DokumentStarten(*u.F, a);
     ASSERT_NE(u.App->ActiveDokument(), nullptr);
-    EXPECT_EQ(u.App->ActiveDokument()->Name, QStringLiteral("Dokument1"));
-    EXPECT_EQ(u.App->ActiveDokument()->Filename, QStringLiteral("Dokument1"));
+    EXPECT_EQ(u.App->ActiveDokument()->Name(), QStringLiteral("Dokument1"));
+    EXPECT_EQ(u.App->ActiveDokument()->Filename(), QStringLiteral("Dokument1"));
     EXPECT_TRUE(u.F->windowTitle().startsWith(QStringLiteral("Dokument1 - ")));
 }
 
@@ -1075,8 +1083,8 @@ TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)
     DokumentStarten(*u.F, a);
     clsDokument* dok = u.App->ActiveDokument();
     ASSERT_NE(dok, nullptr);
-    EXPECT_EQ(dok->Filename, dok->Name) << "saving asks for a name";
-    EXPECT_TRUE(dok->Name.startsWith(QStringLiteral("Dokument")));
+    EXPECT_EQ(dok->Filename(), dok->Name()) << "saving asks for a name";
+    EXPECT_TRUE(dok->Name().startsWith(QStringLiteral("Dokument")));
     bool gebietDa = false;
     for (int i = 1; i <= dok->Gebiete().Count(); ++i)
         gebietDa = gebietDa || dok->Gebiete().Item(i)->Text == QStringLiteral("Nordwest");

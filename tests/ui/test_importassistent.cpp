@@ -172,9 +172,9 @@ TEST(Importassistent, TextdateiSeiteFuerSeite)
     EXPECT_EQ(d.Trennzeichen(), QStringLiteral(";"));
     EXPECT_EQ(d.IdxPLZ(), 1);
     EXPECT_EQ(d.idxWert(), 2);
-    EXPECT_TRUE(d.Spaltenueberschriften);
-    EXPECT_TRUE(d.AutoAktualisieren);
-    EXPECT_EQ(d.AktIntervall, 60); // 90 minutes typed
+    EXPECT_TRUE(d.Verknuepfung().Spaltenueberschriften);
+    EXPECT_TRUE(d.Verknuepfung().AutoAktualisieren);
+    EXPECT_EQ(d.Verknuepfung().AktIntervall, 60); // 90 minutes typed
     EXPECT_TRUE(u.F->timDaten->isActive());
     EXPECT_TRUE(u.Dok().Geaendert());
     EXPECT_EQ(u.Meldung.Texte,
@@ -415,8 +415,12 @@ TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
     clsDaten& d = u.Dok().Daten();
     d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
     ASSERT_TRUE(u.F->VerknuepfungLesen(0));
-    d.AutoAktualisieren = true;
-    d.AktIntervall = 1;
+    {
+        clsDaten::Datenverknuepfung link = d.Verknuepfung();
+        link.AutoAktualisieren = true;
+        link.AktIntervall = 1;
+        d.VerknuepfungSetzen(link);
+    }
     u.F->AktualisierungenSetzen();
     // The first tick after a millisecond per minute of the period starts the countdown.
     QTRY_COMPARE(u.F->timDaten->interval(), 10000);
@@ -768,7 +772,7 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(Regler<QCheckBox>(*e, "chkKorrektur")->isChecked());
     Klick(Regler<QCheckBox>(*e, "chkKorrektur"));
-    EXPECT_FALSE(u.Dok().Daten().Korrektur);
+    EXPECT_FALSE(u.Dok().Daten().Korrektur());
     EXPECT_TRUE(u.Dok().Geaendert());
     EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Autokorrektur")});
     Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
@@ -778,7 +782,7 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
     ASSERT_TRUE(zurueck->isEnabled());
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
     zurueck->trigger();
-    EXPECT_TRUE(u.Dok().Daten().Korrektur);
+    EXPECT_TRUE(u.Dok().Daten().Korrektur());
 }
 
 // With ISO country codes on, "Land:" starts at the preferred country, and

@@ -83,7 +83,7 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         // Then a new document from the standard template, not an empty window.
         clsDokument* dok = app.ActiveDokument();
         ASSERT_NE(dok, nullptr);
-        EXPECT_EQ(dok->Filename, dok->Name);
+        EXPECT_EQ(dok->Filename(), dok->Name());
         ASSERT_GE(dok->Texte().Count(), 1);
         EXPECT_EQ(dok->Texte().Item(1)->Text(), QStringLiteral("Aus der Vorlage"));
         EXPECT_FALSE(dok->Geaendert());

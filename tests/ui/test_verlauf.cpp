@@ -154,7 +154,7 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     EXPECT_TRUE(u.Karte().LegendeAnzeigen);
     QCoreApplication::processEvents();
     QTest::mouseClick(Regler<QCheckBox>(*e, "chkKorrektur"), Qt::LeftButton);
-    ASSERT_FALSE(u.Dok().Daten().Korrektur);
+    ASSERT_FALSE(u.Dok().Daten().Korrektur());
     QCoreApplication::processEvents();
     QTest::mouseClick(Regler<QRadioButton>(*e, "optPunkte"), Qt::LeftButton);
     ASSERT_EQ(u.Dok().DatenAnzeigen(), 2);
@@ -169,7 +169,7 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     EXPECT_EQ(u.Dok().Gebietsweise(), gebietsweise);
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
     zurueck->trigger();
-    EXPECT_TRUE(u.Dok().Daten().Korrektur);
+    EXPECT_TRUE(u.Dok().Daten().Korrektur());
     EXPECT_TRUE(u.Karte().LegendeAnzeigen) << "the legend is a step of its own";
     ASSERT_TRUE(zurueck->isEnabled());
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: PLZ-Daten bearbeiten"));
