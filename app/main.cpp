@@ -1,5 +1,5 @@
 // Start of the program: reads the command line and starts the window, or
-// refuses what must not be opened. The print, bitmap and export modes (/P, /B, /E) run
+// refuses what must not be opened. The print, bitmap, export and balancing modes (/P, /B, /E, /A) run
 // without any window and so create no widget application.
 
 #include "core/Einstellungen.h"
@@ -56,6 +56,10 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
     KonsolenMeldungen meldungen;
     // The same settings as the window (symbol folder, default country, ...),
     // so that the output matches what the user sees there.
+    if (auftrag.Modus == QLatin1String("/A"))
+        return BefehlszeilenAusgleich(
+            QCoreApplication::applicationDirPath(), auftrag.Dateien, meldungen, Einstellungen::Benutzer(),
+            [](const QString& zeile) { std::fputs((zeile + QLatin1Char('\n')).toLocal8Bit().constData(), stdout); });
     if (auftrag.Modus == QLatin1String("/E"))
         return BefehlszeilenExport(QCoreApplication::applicationDirPath(), auftrag.Dateien, meldungen,
                                    Einstellungen::Benutzer());

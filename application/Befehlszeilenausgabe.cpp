@@ -11,11 +11,14 @@
 #include "output/GeoJsonExport.h"
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
+#include "territories/Ausgleich.h"
+#include "territories/clsGebiete.h"
 #include "document/clsPageSetup.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -193,4 +196,53 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     dok->SetGeaendert(false);
     app.Quit();
     return ok ? 0 : 1;
+}
+
+int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                           std::unique_ptr<Einstellungen> einstellungen,
+                           const std::function<void(const QString& zeile)>& ausgabe)
+{
+    QString dokumentDatei;
+    QString ziel;
+    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
+    if (dokumentDatei.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        return 1;
+    }
+    if (ziel.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
+        return 1;
+    }
+    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
+
+    clsApp app(programmordner, meldungen, std::move(einstellungen));
+    clsDokument* dok = nullptr;
+    if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
+        return status;
+    const Ausgleichsergebnis ergebnis = GebieteAusgleichenBerechnen(*dok, dok->Gebiete().Ausgleich());
+    int status = 1;
+    if (!ergebnis.Gueltig()) {
+        meldungen.Dateifehler(ergebnis.Zusammenfassung().join(QStringLiteral(" ")));
+    } else {
+        AusgleichAnwenden(*dok, ergebnis);
+        if (DokumentSpeichern(*dok, zielDatei, meldungen)) {
+            QLocale de(QLocale::German, QLocale::Germany);
+            de.setNumberOptions(QLocale::OmitGroupSeparator);
+            for (const Ausgleichszeile& z : ergebnis.Zeilen) {
+                if (ausgabe)
+                    ausgabe(QStringLiteral("%1\t%2\t%3\t%4\t%5 %")
+                                .arg(z.Nr)
+                                .arg(z.Name, de.toString(z.Vorher, 'f', 0), de.toString(z.Nachher, 'f', 0),
+                                     (z.AbweichungNachher > 0.05 ? QStringLiteral("+") : QString())
+                                         + de.toString(z.AbweichungNachher, 'f', 1)));
+            }
+            if (ausgabe)
+                ausgabe(ergebnis.Zusammenfassung().join(QStringLiteral("; ")));
+            status = ergebnis.AlleInToleranz() ? 0 : 3;
+        }
+    }
+    dok->SetGeaendert(false);
+    app.Quit();
+    return status;
 }

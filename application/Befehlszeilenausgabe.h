@@ -1,11 +1,12 @@
 #pragma once
 // The command-line modes that print a document, write its bitmap or export
 // it and end, without any window: "/P file", "/B file [target.bmp|target.png]"
-// and "/E file target".
+// "/E file target" and "/A file target".
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Einstellungen;
@@ -43,3 +44,17 @@ void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString
 // otherwise a German message goes to meldungen and the status is not 0.
 int BefehlszeilenExport(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
                         std::unique_ptr<Einstellungen> einstellungen);
+
+// "/A file target": loads the base map and the document, evens out its
+// territories with the settings the document keeps ("Gebiete ausgleichen")
+// and saves the result to the target (written beside it, then renamed, as
+// saving does). Prints one line per territory to `ausgabe` (number, name,
+// measure before and after, deviation from the mean after in percent,
+// separated by tabs) and a summary line. Returns 0 when every territory
+// taking part is within the tolerance, 3 when the target was written but
+// some are not, 2 without a whole base map, and 1 with a German message to
+// meldungen otherwise (no document or target, no territories, no measure
+// data, the target could not be written).
+int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                           std::unique_ptr<Einstellungen> einstellungen,
+                           const std::function<void(const QString& zeile)>& ausgabe);

@@ -31,7 +31,7 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
         const QString schalter = roh.trimmed().toUpper();
         rest = rest.mid(laenge).trimmed();
         if (schalter == QLatin1String("/D") || schalter == QLatin1String("/N") || schalter == QLatin1String("/P")
-            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E"))
+            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E") || schalter == QLatin1String("/A"))
             modus = schalter;
         else if (schalter == QLatin1String("/Y"))
             y = schalter;

@@ -19,6 +19,7 @@
 #include "map/clsKartenDef.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "territories/Ausgleichseinstellungen.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,8 @@ struct Namen
                   GEBIET = G(u"Gebiet"), EINTRAG = G(u"Eintrag"), ANSICHT = G(u"Ansicht"), VERSION = G(u"Version"),
                   TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
                   DATENQUELLE = G(u"Datenquelle"), FAHNENQUELLE = G(u"Fahnenquelle"),
-                  GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen");
+                  GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen"),
+                  AUSGLEICH = G(u"Ausgleich");
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
@@ -74,7 +76,9 @@ struct Namen
                   WERTFELD = G(u"WertFeld"), BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
                   AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
                   STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
-                  DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender");
+                  DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
+                  KRITERIUM2 = G(u"Kriterium2"), GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"),
+                  KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt");
 };
 
 const Namen& N()
@@ -217,6 +221,7 @@ private:
     void Fahnenquelle(int k);
     void Gebietequelle(int k);
     void GebieteBerechnen(int k);
+    void Ausgleich(int k);
     void Abschluss();
 
     clsDokument& d;
@@ -236,6 +241,7 @@ private:
     bool layerGelesen = false;
     bool karte0Gelesen = false;
     bool gebieteBerechnenGelesen = false;
+    bool ausgleichGelesen = false;
     QHash<qint64, int> bezugspunkte; // (land, x, y) -> area, for places given by position
 };
 
@@ -714,6 +720,38 @@ void Leser::GebieteBerechnen(int k)
     }
 }
 
+void Leser::Ausgleich(int k)
+{
+    ausgleichGelesen = true;
+    Ausgleichseinstellungen a;
+    if (const std::optional<QString> t = Text(k, N().KRITERIUM); t && AusgleichsmassAusSchluessel(*t) >= 0)
+        a.Kriterium = AusgleichsmassAusSchluessel(*t);
+    if (const std::optional<QString> t = Text(k, N().KRITERIUM2))
+        a.Kriterium2 = AusgleichsmassAusSchluessel(*t);
+    Setze(a.Gewicht2, Dezimal(k, N().GEWICHT2));
+    Setze(a.Toleranz, Dezimal(k, N().TOLERANZ));
+    if (const std::optional<int64_t> kompakt = Ganz(k, N().KOMPAKTHEIT, 0, 100))
+        a.Kompaktheit = static_cast<int>(*kompakt);
+    if (const std::optional<QString> fest = Text(k, N().FESTEPLZ)) {
+        for (const QString& eintrag : fest->split(u';', Qt::SkipEmptyParts)) {
+            QString plz;
+            int land = 0;
+            d.Gebiete().BildePLZ(eintrag.trimmed(), plz, land);
+            const int32_t nummer = PLZNummerAusText(plz);
+            if (nummer > 0 && land > 0 && land <= d.Laenderzahl())
+                a.Fest.push_back({static_cast<int16_t>(land), nummer});
+        }
+    }
+    if (const std::optional<QString> gesperrt = Text(k, N().GESPERRT)) {
+        for (const QString& nr : gesperrt->split(u';', Qt::SkipEmptyParts)) {
+            if (const std::optional<double> zahl = Dezimalwert(nr))
+                a.Gesperrt.push_back(RundenInt(std::clamp(*zahl, -1.0, 99999.0)));
+        }
+    }
+    a.Bereinigen();
+    d.Gebiete().SetAusgleich(a);
+}
+
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
@@ -803,6 +841,8 @@ void Leser::Lesen()
             Gebietequelle(k);
         else if (name == n.GEBIETEBERECHNEN)
             GebieteBerechnen(k);
+        else if (name == n.AUSGLEICH)
+            Ausgleich(k);
     }
     Abschluss();
     if (unbekannteLaender > 0) {
@@ -849,6 +889,8 @@ void Leser::Abschluss()
     // Files from before these choices were kept get those of a new document.
     if (!gebieteBerechnenGelesen)
         d.Gebiete().BerechnungsvorgabenSetzen();
+    if (!ausgleichGelesen)
+        d.Gebiete().SetAusgleich({});
     clsPageSetup& seite = d.PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());

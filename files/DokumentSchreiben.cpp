@@ -18,6 +18,7 @@
 #include "map/clsKartenDef.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "territories/Ausgleichseinstellungen.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -422,6 +423,27 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"Farbig", Schalter(g.Farbig()));
     w.Element(2, u"Laender", Text(gewaehlt.join(u';'), Textart::Roh));
     w.Ende(1, u"GebieteBerechnen");
+
+    // The settings of "Gebiete ausgleichen", only when they are not those of
+    // a new document, so that files without them stay as they were.
+    const Ausgleichseinstellungen& a = g.Ausgleich();
+    if (a != Ausgleichseinstellungen{}) {
+        QStringList fest;
+        for (const FestePLZ& f : a.Fest)
+            fest << PLZMitLand(dok.App(), f.Land, f.PLZ);
+        QStringList gesperrt;
+        for (int nr : a.Gesperrt)
+            gesperrt << QString::number(nr);
+        w.Anfang(1, u"Ausgleich");
+        w.Element(2, u"Kriterium", AusgleichsmassSchluessel(a.Kriterium));
+        w.Element(2, u"Kriterium2", AusgleichsmassSchluessel(a.Kriterium2));
+        w.Element(2, u"Gewicht2", Zahl(a.Gewicht2));
+        w.Element(2, u"Toleranz", Zahl(a.Toleranz));
+        w.Element(2, u"Kompaktheit", a.Kompaktheit);
+        w.Element(2, u"FestePLZ", Text(fest.join(u';'), Textart::Roh));
+        w.Element(2, u"Gesperrt", gesperrt.join(u';'));
+        w.Ende(1, u"Ausgleich");
+    }
 }
 
 void WerteSchreiben(Schreiber& w, const clsDokument& dok)

@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation fontconfig
   libproj-dev proj-data libgeos-dev
   liborcus-dev libfreexl-dev
+  libmetis-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth clang-format
   gdal-bin python3-shapely python3-matplotlib chromium

@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "territories/Kantenschluessel.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -31,23 +32,6 @@ struct Kante
         return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
     }
 };
-
-uint64_t Teil(int16_t v)
-{
-    return static_cast<uint16_t>(static_cast<int32_t>(v) + 32768);
-}
-
-uint64_t KantenSchluessel(KartenPunkt a, KartenPunkt b)
-{
-    if (b.x < a.x || (b.x == a.x && b.y < a.y))
-        std::swap(a, b);
-    return Teil(a.x) << 48 | Teil(a.y) << 32 | Teil(b.x) << 16 | Teil(b.y);
-}
-
-size_t Eckenzahl(const Flaeche& f)
-{
-    return std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
-}
 
 int Wurzel(std::vector<int32_t>& eltern, int32_t i)
 {

@@ -3,6 +3,7 @@
 // that assign areas to them and the dense assignment table that drawing,
 // hit tests and sums read.
 
+#include "territories/Ausgleichseinstellungen.h"
 #include "territories/GebietsAnsicht.h"
 #include "map/Grenzsegment.h"
 
@@ -244,6 +245,11 @@ public:
     // Countries outside 1..C are ignored.
     void SetLandGewaehlt(int land, bool gewaehlt);
     void LaenderAuswahlLeeren();
+    // The settings of "Gebiete ausgleichen"; they change through
+    // AusgleichseinstellungenSetzen (territories/Ausgleich.h), which reports
+    // the edit, and the reader.
+    const Ausgleichseinstellungen& Ausgleich() const { return m_ausgleich; }
+    void SetAusgleich(const Ausgleichseinstellungen& einstellungen) { m_ausgleich = einstellungen; }
     QString Trennzeichen = QStringLiteral(";");
     int16_t Tabelle = 0;
     int16_t PLZFeld = 0;
@@ -262,6 +268,7 @@ private:
     QString Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const;
 
     GebietsUmgebung m_umgebung;
+    Ausgleichseinstellungen m_ausgleich;
     bool m_farbig = false;
     int16_t m_details = 0;
     std::vector<int16_t> m_laenderAuswahl;

@@ -21,6 +21,7 @@ struct Lauf
 {
     int Status = -1;
     QString Fehlerausgabe;
+    QString Ausgabe; // standard output
 };
 
 // Runs the program without a display. Its settings come from `konfig`, a
@@ -42,7 +43,7 @@ Lauf Starten(const QStringList& argumente, const QString& konfig = QString(), co
     if (!p.waitForFinished(60000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardError())};
+            QString::fromLocal8Bit(p.readAllStandardError()), QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 QString Standardvorlage()
@@ -400,4 +401,79 @@ TEST(Befehlszeile, ExportDerGebieteUndFehler)
         EXPECT_TRUE(l.Fehlerausgabe.contains(QString::fromUtf8(f.meldung))) << l.Fehlerausgabe.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+// "/A" on the standard template's 95 two-digit territories: evened out with
+// the settings the document keeps, saved to the target; the status says
+// whether every territory came within the tolerance.
+TEST(Befehlszeile, AusgleichMeldetDieToleranzImStatus)
+{
+    QTemporaryDir dir;
+    const QByteArray vorlage = Lesen(Standardvorlage());
+    ASSERT_FALSE(vorlage.isEmpty());
+    auto mitAusgleich = [&](const QString& name, const QByteArray& element) {
+        QByteArray inhalt = vorlage;
+        inhalt.insert(inhalt.lastIndexOf("</Dokument>"), element);
+        const QString datei = dir.filePath(name);
+        Schreiben(datei, inhalt);
+        return datei;
+    };
+
+    const QString dokument = dir.filePath(QStringLiteral("Zweistellig.vkr"));
+    Schreiben(dokument, vorlage);
+    const QString ziel = dir.filePath(QStringLiteral("Ausgeglichen.vkr"));
+    const Lauf lauf = Starten({QStringLiteral("/A"), dokument, ziel});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString() << lauf.Ausgabe.toStdString();
+    const QStringList zeilen = lauf.Ausgabe.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 96) << lauf.Ausgabe.toStdString();
+    // Number, name, inhabitants before and after, deviation after.
+    const QStringList erste = zeilen.front().split(u'\t');
+    ASSERT_EQ(erste.size(), 5) << zeilen.front().toStdString();
+    EXPECT_EQ(erste[0], QStringLiteral("1"));
+    EXPECT_EQ(erste[1], QStringLiteral("01"));
+    EXPECT_TRUE(erste[4].endsWith(QStringLiteral(" %")));
+    EXPECT_TRUE(zeilen.back().startsWith(QStringLiteral("95 von 95 Gebieten innerhalb der Toleranz von ±5 %")))
+        << zeilen.back().toStdString();
+    EXPECT_EQ(Lesen(dokument), vorlage);
+    const QByteArray ergebnis = Lesen(ziel);
+    EXPECT_TRUE(ergebnis.contains("<Gebiet><URL></URL>01#Dresden;1;CCFFCC;"));
+    EXPECT_NE(ergebnis.count("<Eintrag>"), vorlage.count("<Eintrag>"));
+
+    // No tolerance: written, but not every territory within it.
+    const QString streng = mitAusgleich(QStringLiteral("Streng.vkr"),
+                                        "  <Ausgleich>\r\n    <Toleranz>0</Toleranz>\r\n  </Ausgleich>\r\n");
+    const QString strengZiel = dir.filePath(QStringLiteral("Streng aus.vkr"));
+    const Lauf l = Starten({QStringLiteral("/A"), streng, strengZiel});
+    EXPECT_EQ(l.Status, 3) << l.Fehlerausgabe.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(strengZiel));
+    EXPECT_TRUE(l.Ausgabe.contains(QStringLiteral("bleibt außerhalb")));
+
+    QByteArray alleGesperrt;
+    for (int nr = 1; nr <= 100; ++nr)
+        alleGesperrt += QByteArray::number(nr) + ";";
+    const struct
+    {
+        QStringList argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{"/A", dir.filePath(QStringLiteral("fehlt.vkr")), ziel}, "wurde nicht gefunden"},
+        {{"/A", dokument}, "keine Zieldatei"},
+        {{"/A",
+          mitAusgleich(QStringLiteral("Werte.vkr"), "  <Ausgleich><Kriterium>Wertsumme</Kriterium></Ausgleich>\r\n"),
+          dir.filePath(QStringLiteral("x.vkr"))},
+         "keine Kennzahlen"},
+        {{"/A",
+          mitAusgleich(QStringLiteral("Gesperrt.vkr"),
+                       "  <Ausgleich><Gesperrt>" + alleGesperrt + "</Gesperrt></Ausgleich>\r\n"),
+          dir.filePath(QStringLiteral("x.vkr"))},
+         "Keine Gebiete zum Ausgleichen vorhanden."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        const Lauf fehler = Starten(f.argumente);
+        EXPECT_NE(fehler.Status, 0);
+        EXPECT_NE(fehler.Status, 3);
+        EXPECT_TRUE(fehler.Fehlerausgabe.contains(QString::fromUtf8(f.meldung))) << fehler.Fehlerausgabe.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.vkr"))));
 }

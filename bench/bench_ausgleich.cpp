@@ -1,0 +1,159 @@
+// Balanced territories on the shipped national map: Germany's two-digit
+// regions (95 territories, from about a quarter to almost twice the mean
+// of inhabitants) evened out to ±5 %, and 50 new territories cut over
+// Germany to ±3 %. The neighbourhood of the postal codes is built once per
+// base map and measured apart. Each run computes the result; it is applied
+// once afterwards to count parts and outline lengths.
+
+#include "Benchmain.h"
+#include "application/clsApp.h"
+#include "core/Meldungen.h"
+#include "document/clsDokument.h"
+#include "map/clsKartenDef.h"
+#include "territories/Ausgleich.h"
+#include "territories/Flaechengraph.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/Gebietsbilanz.h"
+#include "territories/clsGebiete.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+struct Ausgleichsdokument
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    int Deutschland = 0;
+
+    // A new document with the two-digit territories of Germany.
+    clsDokument* Zweistellig()
+    {
+        clsDokument* dok = App.Dokumente().Add(true, QString());
+        GebieteErstellenWahl wahl;
+        wahl.Stellen = 2;
+        wahl.Laender.assign(static_cast<size_t>(App.KartenDef().Count()) + 1, 0);
+        Deutschland = App.KartenDef().index(QStringLiteral("D"));
+        wahl.Laender[static_cast<size_t>(Deutschland)] = 1;
+        GebieteErstellen(*dok, wahl);
+        return dok;
+    }
+};
+
+Ausgleichsdokument& Dokument()
+{
+    static Ausgleichsdokument d;
+    return d;
+}
+
+// Total length of all territory outlines, km.
+double Umrisslaenge(const clsDokument& dok)
+{
+    double summe = 0;
+    for (const auto& [nr, segmente] : dok.Gebiete().Gebietsumrisse()) {
+        for (const Grenzsegment& s : segmente)
+            summe += std::hypot(double(s.x2 - s.x1), double(s.y2 - s.y1));
+    }
+    return summe / kKartenEinheitenProKm;
+}
+
+std::map<int, int> Teile(const clsDokument& dok)
+{
+    clsGebietsbilanz rechner;
+    std::map<int, int> teile;
+    for (const Gebietszeile& z : rechner.Berechnen(dok).Zeilen)
+        teile[z.Nr] = z.Teile;
+    return teile;
+}
+
+void BM_Flaechengraph(benchmark::State& state)
+{
+    const clsGrundkarte& karte = Dokument().App.Grundkarte();
+    int kanten = 0;
+    for (auto _ : state) {
+        clsFlaechengraph g;
+        g.Aktualisieren(karte);
+        kanten = static_cast<int>(g.Nachbar.size()) / 2;
+        benchmark::DoNotOptimize(kanten);
+    }
+    state.counters["Kanten"] = kanten;
+}
+BENCHMARK(BM_Flaechengraph)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_GebieteAusgleichen(benchmark::State& state)
+{
+    Ausgleichsdokument& d = Dokument();
+    if (d.App.Grundkarte().AnzahlFlaechen() == 0) {
+        state.SkipWithError("keine mitgelieferte Karte");
+        return;
+    }
+    clsDokument* dok = d.Zweistellig();
+    clsFlaechengraph graph;
+    graph.Aktualisieren(d.App.Grundkarte());
+    Ausgleichseinstellungen e;
+    e.Toleranz = 5;
+    Ausgleichsergebnis r;
+    for (auto _ : state) {
+        r = GebieteAusgleichenBerechnen(*dok, e, {}, {}, &graph);
+        benchmark::DoNotOptimize(r.Wechsel.size());
+    }
+    const std::map<int, int> teileVorher = Teile(*dok);
+    const double umrissVorher = Umrisslaenge(*dok);
+    AusgleichAnwenden(*dok, r);
+    const std::map<int, int> teileNachher = Teile(*dok);
+    int mehrTeile = 0;
+    for (const auto& [nr, teile] : teileNachher)
+        mehrTeile += teile > teileVorher.at(nr) ? 1 : 0;
+    state.counters["Gebiete"] = r.Beteiligte;
+    state.counters["InToleranz"] = r.InnerhalbToleranz;
+    state.counters["MehrTeile"] = mehrTeile;
+    state.counters["Verschoben"] = static_cast<double>(r.Wechsel.size());
+    state.counters["UmrissVorherKm"] = umrissVorher;
+    state.counters["UmrissNachherKm"] = Umrisslaenge(*dok);
+    if (r.InnerhalbToleranz != r.Beteiligte || mehrTeile > 0)
+        state.SkipWithError("nicht alle Gebiete ausgeglichen oder zusammenhängend");
+    dok->CClose();
+}
+BENCHMARK(BM_GebieteAusgleichen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GebieteAufteilen(benchmark::State& state)
+{
+    Ausgleichsdokument& d = Dokument();
+    if (d.App.Grundkarte().AnzahlFlaechen() == 0) {
+        state.SkipWithError("keine mitgelieferte Karte");
+        return;
+    }
+    clsDokument* dok = d.Zweistellig();
+    clsFlaechengraph graph;
+    graph.Aktualisieren(d.App.Grundkarte());
+    Ausgleichseinstellungen e;
+    e.Toleranz = 3;
+    Aufteilungswahl wahl;
+    wahl.Anzahl = 50;
+    wahl.Laender = {d.Deutschland};
+    Ausgleichsergebnis r;
+    for (auto _ : state) {
+        r = GebieteAufteilenBerechnen(*dok, e, wahl, {}, &graph);
+        benchmark::DoNotOptimize(r.Wechsel.size());
+    }
+    AusgleichAnwenden(*dok, r);
+    int getrennt = 0;
+    for (const auto& [nr, teile] : Teile(*dok))
+        getrennt += teile > 1 ? 1 : 0;
+    state.counters["Gebiete"] = r.Beteiligte;
+    state.counters["InToleranz"] = r.InnerhalbToleranz;
+    state.counters["Getrennt"] = getrennt;
+    state.counters["GrenzeKm"] = r.GrenzeNachher;
+    if (r.InnerhalbToleranz != r.Beteiligte || getrennt > 0)
+        state.SkipWithError("nicht alle Gebiete ausgeglichen oder zusammenhängend");
+    dok->CClose();
+}
+BENCHMARK(BM_GebieteAufteilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return BenchmarksAusfuehren<QCoreApplication>(argc, argv);
+}

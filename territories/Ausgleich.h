@@ -1,0 +1,151 @@
+#pragma once
+// Balanced territories: "Gebiete ausgleichen" evens out existing
+// territories on a measure, "Gebiete neu aufteilen" cuts new ones. Both
+// work in three steps, so that a dialog can show what would change before
+// anything does:
+//
+//   1. compute:  GebieteAusgleichenBerechnen / GebieteAufteilenBerechnen
+//      read the document, report progress and can be cancelled, and return
+//      an Ausgleichsergebnis. The document is not touched.
+//   2. preview:  the result lists every postal code that changes its
+//      territory (Wechsel, with the new territory's number), the before and
+//      after of every territory (Zeilen, for the balance table) and the
+//      summary lines (Zusammenfassung()).
+//   3. apply:    AusgleichAnwenden makes the result one edit of the
+//      document (one undo step) and says what to draw again.
+//
+// The unit that moves is a postal code (all its pieces). Territories stay
+// in one piece: no territory ends with more parts than it had (an area in
+// the sea keeps its territory), new territories are contiguous. Postal
+// codes whose pieces on land do not touch each other never move either.
+
+#include "territories/Ausgleichseinstellungen.h"
+#include "territories/GebieteBearbeiten.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class clsDokument;
+class clsFlaechengraph;
+
+// Progress and cancelling of a computation (on the calling thread).
+struct Ausgleichsfortschritt
+{
+    // Part done in thousandths (0..1000), called every few hundred moves.
+    std::function<void(int promille)> Melden;
+    // Asked at the same points; true stops the computation, whose result
+    // then has Abgebrochen set and nothing to apply.
+    std::function<bool()> Abbrechen;
+};
+
+// A postal code that changes its territory.
+struct Ausgleichswechsel
+{
+    int16_t Land = 0;
+    int32_t PLZ = 0;
+    int Von = 0;     // territory number before (0: none)
+    int Nach = 0;    // territory number after
+    double Wert = 0; // its measure
+};
+
+// One territory before and after (the balance table's preview rows).
+struct Ausgleichszeile
+{
+    int Nr = 0;
+    QString Name;
+    uint32_t Farbe = 0xFFFFFF;
+    bool Beteiligt = false; // takes part (else: locked, not chosen, or removed by the new cut)
+    bool Neu = false;       // created by "Gebiete neu aufteilen"
+    bool Entfernt = false;  // replaced by the new territories
+    double Vorher = 0;      // measure
+    double Nachher = 0;
+    double AbweichungVorher = 0; // percent from the mean of the territories taking part
+    double AbweichungNachher = 0;
+    int PLZVorher = 0;
+    int PLZNachher = 0;
+    bool InToleranz = true; // after; always true for territories not taking part
+};
+
+// A territory the new cut creates.
+struct NeuesGebiet
+{
+    int Nr = 0;
+    QString Text;
+    uint32_t Farbe = 0xFFFFFF;
+};
+
+struct Ausgleichsergebnis
+{
+    // Non-empty when nothing could be computed ("Keine Gebiete zum
+    // Ausgleichen vorhanden.", "Keine Kennzahlen für ..."): German, for
+    // the user; Wechsel is empty then.
+    QString Fehler;
+    bool Abgebrochen = false;
+    bool Aufteilung = false; // from GebieteAufteilenBerechnen
+
+    QString Kriterium;                      // the measure's caption as the balance table shows it
+    double Mittel = 0;                      // mean of the territories taking part
+    double Toleranz = 5;                    // percent
+    std::vector<Ausgleichswechsel> Wechsel; // by country and postal code
+    std::vector<Ausgleichszeile> Zeilen;    // territories in collection order, new ones after
+    std::vector<NeuesGebiet> NeueGebiete;   // only Aufteilung
+    std::vector<int> EntfernteGebiete;      // only Aufteilung: numbers that go
+
+    int Beteiligte = 0; // territories taking part (after)
+    int InnerhalbToleranz = 0;
+    double BewegterWert = 0; // measure of the moved codes
+    double GrenzeVorher = 0; // km of border between territories taking part
+    double GrenzeNachher = 0;
+
+    bool Gueltig() const { return Fehler.isEmpty() && !Abgebrochen; }
+    bool AlleInToleranz() const { return Gueltig() && InnerhalbToleranz == Beteiligte; }
+    // The summary: territories within tolerance, codes moved, value moved,
+    // then one line per territory outside with its deviation.
+    QStringList Zusammenfassung() const;
+};
+
+// Evens out the territories of the document on the settings' measure:
+// those listed in `gebiete` (territory numbers; all when empty) take part,
+// except the locked ones; the rest stay exactly as they are, and fixed
+// postal codes never move. Gets as close to the tolerance as it can.
+// `graph` is the neighbourhood to use (kept by the caller between runs);
+// when null it is built for this call.
+Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                               const std::vector<int>& gebiete = {},
+                                               const Ausgleichsfortschritt& fortschritt = {},
+                                               clsFlaechengraph* graph = nullptr);
+
+struct Aufteilungswahl
+{
+    int Anzahl = 10;          // number of new territories (ignored with Fahnen)
+    std::vector<int> Laender; // Landindex of the countries to cut (when Gebiete is empty)
+    std::vector<int> Gebiete; // cut inside these territories instead (numbers)
+    bool Fahnen = false;      // one territory around every flag's postal code
+};
+
+// Cuts new territories over the chosen countries (their codes that belong
+// to no locked territory) or inside the chosen territories: each within the
+// tolerance where the codes allow, contiguous and compact. Territories left
+// without codes go; the new ones take the lowest free numbers, are named
+// by their number and coloured like automatic territories (the options'
+// palette when the document's automatic territories are coloured, else its
+// single colour).
+Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                             const Aufteilungswahl& wahl, const Ausgleichsfortschritt& fortschritt = {},
+                                             clsFlaechengraph* graph = nullptr);
+
+// Applies a valid result as one edit ("Gebiete ausgleichen" or "Gebiete
+// neu aufteilen"): the codes change territory, new territories are added
+// and replaced ones removed, the range list is derived from the new
+// assignment (exactly, without filling gaps), derived data follow. Nothing
+// happens for a result that is not valid or changes nothing. Returns what
+// to draw again.
+Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis& ergebnis);
+
+// The settings kept with the document; reports "Ausgleichseinstellungen"
+// when they change (after Bereinigen).
+void AusgleichseinstellungenSetzen(clsDokument& dok, Ausgleichseinstellungen einstellungen);

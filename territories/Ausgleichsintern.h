@@ -1,0 +1,44 @@
+#pragma once
+// What the two balancing commands share inside territories/: the measure
+// per postal code and the result built from the assignment before and
+// after.
+
+#include "territories/Ausgleich.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class clsDokument;
+class clsFlaechengraph;
+
+// The caption of the settings' measure ("Einwohner", or a mix "70 %
+// Wertsumme, 30 % Fläche km²").
+QString Ausgleichsmassname(const Ausgleichseinstellungen& e);
+
+// The settings' measure per node of the graph, the second measure mixed in
+// by its weight (scaled to the first one's total over the nodes taking
+// part). Empty, with a German message in fehler, when a measure has no
+// data on those nodes.
+std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengraph& graph,
+                                   const Ausgleichseinstellungen& e, const std::vector<uint8_t>& beteiligt,
+                                   QString& fehler);
+
+struct Ergebnisgrundlage
+{
+    const clsFlaechengraph* Graph = nullptr;
+    std::vector<double> Wert;   // per node
+    std::vector<int> Vorher;    // territory number per node before (0: none)
+    std::vector<int> Nachher;   // and after
+    std::vector<int> Beteiligt; // numbers of the territories taking part (after), ascending
+    std::vector<NeuesGebiet> NeueGebiete;
+    std::vector<int> EntfernteGebiete; // ascending
+    double Mittel = 0;
+    double Toleranz = 5; // percent
+    QString Kriterium;
+    bool Aufteilung = false;
+    double GrenzeVorher = 0;
+    double GrenzeNachher = 0;
+};
+
+Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlage& grundlage);

@@ -1,0 +1,214 @@
+#include "territories/Flaechengraph.h"
+
+#include "map/Grundkarte.h"
+#include "territories/Gebietsbilanz.h"
+#include "territories/Kantenschluessel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+struct Kante
+{
+    uint64_t punkte;
+    int32_t flaeche;
+    float laenge;
+    friend bool operator<(const Kante& a, const Kante& b)
+    {
+        return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
+    }
+};
+
+struct Paar
+{
+    int32_t a;
+    int32_t b;
+    double laenge;
+};
+
+int32_t Wurzel(std::vector<int32_t>& eltern, int32_t i)
+{
+    while (eltern[static_cast<size_t>(i)] != i) {
+        eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
+        i = eltern[static_cast<size_t>(i)];
+    }
+    return i;
+}
+
+} // namespace
+
+int clsFlaechengraph::KnotenVon(int land, int32_t plz) const
+{
+    const int64_t s = static_cast<int64_t>(land) * 100000 + plz;
+    const auto it = std::lower_bound(m_schluessel.begin(), m_schluessel.end(), s);
+    return it != m_schluessel.end() && *it == s ? static_cast<int>(it - m_schluessel.begin()) : -1;
+}
+
+void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
+{
+    const int n = karte.AnzahlFlaechen();
+    size_t punkte = 0;
+    for (int i = 1; i <= n; ++i)
+        punkte += Eckenzahl(karte.Flaechen[static_cast<size_t>(i)]);
+    if (m_karte == &karte && m_flaechen == n && m_punkte == punkte)
+        return;
+    m_karte = &karte;
+    m_flaechen = n;
+    m_punkte = punkte;
+
+    auto schluesselVon = [&karte](const Flaeche& f) -> int64_t {
+        const int32_t plz = f.PLZNummer();
+        if (f.Landindex < 0 || f.Landindex >= karte.AnzahlLaenderZeilen() || plz < 0 || plz > 99999)
+            return -1;
+        return static_cast<int64_t>(f.Landindex) * 100000 + plz;
+    };
+    m_schluessel.clear();
+    for (int i = 1; i <= n; ++i) {
+        const int64_t s = schluesselVon(karte.Flaechen[static_cast<size_t>(i)]);
+        if (s >= 0)
+            m_schluessel.push_back(s);
+    }
+    std::sort(m_schluessel.begin(), m_schluessel.end());
+    m_schluessel.erase(std::unique(m_schluessel.begin(), m_schluessel.end()), m_schluessel.end());
+    const size_t k = m_schluessel.size();
+    Land.resize(k);
+    PLZ.resize(k);
+    for (size_t v = 0; v < k; ++v) {
+        Land[v] = static_cast<int16_t>(m_schluessel[v] / 100000);
+        PLZ[v] = static_cast<int32_t>(m_schluessel[v] % 100000);
+    }
+    X.assign(k, 0);
+    Y.assign(k, 0);
+    Km2.assign(k, 0);
+    Umfang.assign(k, 0);
+    Zerrissen.assign(k, 0);
+    std::vector<double> gewicht(k, 0);
+
+    m_knotenDerFlaeche.assign(static_cast<size_t>(n) + 1, -1);
+    std::vector<Kante> kanten;
+    kanten.reserve(punkte);
+    const double proKm = kKartenEinheitenProKm;
+    for (int i = 1; i <= n; ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int64_t s = schluesselVon(f);
+        if (s < 0)
+            continue;
+        const auto v = static_cast<size_t>(std::lower_bound(m_schluessel.begin(), m_schluessel.end(), s)
+                                           - m_schluessel.begin());
+        m_knotenDerFlaeche[static_cast<size_t>(i)] = static_cast<int32_t>(v);
+        const size_t e = Eckenzahl(f);
+        double doppelt = 0;
+        double cx = 0;
+        double cy = 0;
+        for (size_t j = 0; j < e; ++j) {
+            const KartenPunkt a = f.Punkte[j];
+            const KartenPunkt b = f.Punkte[j + 1 < e ? j + 1 : 0];
+            const double kreuz = static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            doppelt += kreuz;
+            cx += (a.x + b.x) * kreuz;
+            cy += (a.y + b.y) * kreuz;
+            if (!(a == b))
+                kanten.push_back({KantenSchluessel(a, b), i,
+                                  static_cast<float>(std::hypot(double(b.x - a.x), double(b.y - a.y)) / proKm)});
+        }
+        const double flaeche = std::abs(doppelt) / 2;
+        Km2[v] += flaeche / (proKm * proKm);
+        // A degenerate outline still places its code: the centre of its box.
+        const double px = std::abs(doppelt) > 1e-9 ? cx / (3 * doppelt) : (f.Gx1 + f.Gx2) / 2.0;
+        const double py = std::abs(doppelt) > 1e-9 ? cy / (3 * doppelt) : (f.Gy1 + f.Gy2) / 2.0;
+        const double w = std::max(flaeche, 1e-6);
+        X[v] += px * w;
+        Y[v] += py * w;
+        gewicht[v] += w;
+    }
+    for (size_t v = 0; v < k; ++v) {
+        if (gewicht[v] > 0) {
+            X[v] /= gewicht[v];
+            Y[v] /= gewicht[v];
+        }
+    }
+
+    // Equal keys are an edge shared by two areas: between two codes it is
+    // common border, within one code it joins its pieces; an edge met once
+    // borders the sea.
+    std::sort(kanten.begin(), kanten.end());
+    std::vector<int32_t> eltern(static_cast<size_t>(n) + 1);
+    std::iota(eltern.begin(), eltern.end(), 0);
+    std::vector<uint8_t> anLand(static_cast<size_t>(n) + 1, 0);
+    std::vector<Paar> paare;
+    auto knoten = [this](int32_t flaeche) { return m_knotenDerFlaeche[static_cast<size_t>(flaeche)]; };
+    for (size_t a = 0; a < kanten.size();) {
+        size_t b = a + 1;
+        while (b < kanten.size() && kanten[b].punkte == kanten[a].punkte)
+            ++b;
+        const double laenge = kanten[a].laenge;
+        bool fremd = false;
+        for (size_t j = a + 1; j < b; ++j) {
+            const int32_t fa = kanten[j - 1].flaeche;
+            const int32_t fb = kanten[j].flaeche;
+            if (fa == fb)
+                continue;
+            const int32_t va = knoten(fa);
+            const int32_t vb = knoten(fb);
+            if (va == vb) {
+                const int32_t wa = Wurzel(eltern, fa);
+                const int32_t wb = Wurzel(eltern, fb);
+                if (wa != wb)
+                    eltern[static_cast<size_t>(std::max(wa, wb))] = std::min(wa, wb);
+            } else {
+                fremd = true;
+                anLand[static_cast<size_t>(fa)] = 1;
+                anLand[static_cast<size_t>(fb)] = 1;
+                paare.push_back({std::min(va, vb), std::max(va, vb), laenge});
+            }
+        }
+        if (fremd || b - a == 1) {
+            for (size_t j = a; j < b; ++j)
+                Umfang[static_cast<size_t>(knoten(kanten[j].flaeche))] += laenge;
+        }
+        a = b;
+    }
+
+    // A code whose pieces on land do not touch each other would, moved,
+    // leave a hole in one territory or a piece in another.
+    std::vector<int32_t> ersteLandwurzel(k, -1);
+    for (int i = 1; i <= n; ++i) {
+        const int32_t v = m_knotenDerFlaeche[static_cast<size_t>(i)];
+        if (v < 0 || !anLand[static_cast<size_t>(i)])
+            continue;
+        const int32_t w = Wurzel(eltern, i);
+        int32_t& erste = ersteLandwurzel[static_cast<size_t>(v)];
+        if (erste < 0)
+            erste = w;
+        else if (erste != w)
+            Zerrissen[static_cast<size_t>(v)] = 1;
+    }
+
+    std::sort(paare.begin(), paare.end(),
+              [](const Paar& p, const Paar& q) { return p.a != q.a ? p.a < q.a : p.b < q.b; });
+    std::vector<Paar> summe;
+    for (const Paar& p : paare) {
+        if (!summe.empty() && summe.back().a == p.a && summe.back().b == p.b)
+            summe.back().laenge += p.laenge;
+        else
+            summe.push_back(p);
+    }
+    Anfang.assign(k + 1, 0);
+    for (const Paar& p : summe) {
+        ++Anfang[static_cast<size_t>(p.a) + 1];
+        ++Anfang[static_cast<size_t>(p.b) + 1];
+    }
+    for (size_t v = 0; v < k; ++v)
+        Anfang[v + 1] += Anfang[v];
+    Nachbar.assign(static_cast<size_t>(Anfang[k]), 0);
+    Grenze.assign(static_cast<size_t>(Anfang[k]), 0);
+    std::vector<int32_t> pos(Anfang.begin(), Anfang.end() - 1);
+    for (const Paar& p : summe) {
+        Nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.a)])] = p.b;
+        Grenze[static_cast<size_t>(pos[static_cast<size_t>(p.a)]++)] = p.laenge;
+        Nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.b)])] = p.a;
+        Grenze[static_cast<size_t>(pos[static_cast<size_t>(p.b)]++)] = p.laenge;
+    }
+}

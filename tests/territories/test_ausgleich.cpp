@@ -1,0 +1,417 @@
+#include "Gebietskarte.h"
+
+#include "application/clsApp.h"
+#include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
+#include "files/clsVerlauf.h"
+#include "flags/clsFahnen.h"
+#include "map/KartenDateien.h"
+#include "territories/Ausgleich.h"
+#include "territories/Flaechengraph.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/Gebietsbilanz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <random>
+
+namespace {
+
+// A grid of square areas (codes 10000, 10001, ... row by row, `spalten`
+// wide) with inhabitants per code, optionally an island far out in the sea
+// (20000), and territories given as one letter per cell ('1'..'9'; '.' for
+// none), rows from the first code on.
+struct Ausgleichskarte
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+    int Spalten = 0;
+
+    Ausgleichskarte(int spalten, const std::vector<int>& einwohner, const QString& gebiete, int insel = 0,
+                    int inselEinwohner = 0)
+        : Spalten(spalten)
+    {
+        const int zeilen = static_cast<int>(einwohner.size()) / spalten;
+        Datei.GitterHinzufuegen(spalten, zeilen, 10000);
+        if (insel > 0)
+            Datei.QuadratHinzufuegen(QStringLiteral("20000"), 1, 500, 500);
+        Datei.Schreiben();
+        QByteArray ew = "Land\tPLZ\tEinwohner\n";
+        for (size_t i = 0; i < einwohner.size(); ++i)
+            ew += "D\t" + QByteArray::number(10000 + static_cast<int>(i)) + "\t" + QByteArray::number(einwohner[i])
+                  + "\n";
+        if (insel > 0)
+            ew += "D\t20000\t" + QByteArray::number(inselEinwohner) + "\n";
+        Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), ew);
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        Dok = App->Dokumente().Add(true, QString());
+        App->SetActiveDokument(Dok);
+        clsGebiete& g = Dok->Gebiete();
+        g.EchteEntfernen();
+        g.AddGebietsGruppe({});
+        const QString zellen = QString(gebiete).remove(u'\n');
+        for (int nr = 1; nr <= 9; ++nr) {
+            if (zellen.contains(QChar(u'0' + nr)) || nr == insel)
+                g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("Gebiet %1").arg(nr),
+                      0x102030u * static_cast<uint32_t>(nr), {});
+        }
+        for (int i = 0; i < zellen.size(); ++i) {
+            if (zellen[i].isDigit())
+                g.AddGebietsGruppe({10000 + i, 10000 + i, static_cast<int16_t>(zellen[i].digitValue()), 1});
+        }
+        if (insel > 0)
+            g.AddGebietsGruppe({20000, 20000, static_cast<int16_t>(insel), 1});
+        Dok->ZuordnungNeuBerechnen();
+    }
+
+    int Gebiet(int32_t plz) const { return Dok->Gebiete().Gebgruppe(plz, 1); }
+
+    std::map<int, int> Teile() const
+    {
+        clsGebietsbilanz rechner;
+        std::map<int, int> teile;
+        for (const Gebietszeile& z : rechner.Berechnen(*Dok).Zeilen)
+            teile[z.Nr] = z.Teile;
+        return teile;
+    }
+
+    QByteArray Text() const { return DokumentTextInTeilen(*Dok).Ganz(); }
+};
+
+Ausgleichseinstellungen Vorgaben(double toleranz = 5, int kompaktheit = 0)
+{
+    Ausgleichseinstellungen e;
+    e.Toleranz = toleranz;
+    e.Kompaktheit = kompaktheit;
+    return e;
+}
+
+std::vector<int32_t> Verschoben(const Ausgleichsergebnis& r)
+{
+    std::vector<int32_t> plz;
+    for (const Ausgleichswechsel& w : r.Wechsel)
+        plz.push_back(w.PLZ);
+    std::sort(plz.begin(), plz.end());
+    return plz;
+}
+
+} // namespace
+
+// Equal codes: the excess of the big territory moves across the one border,
+// one code per step, and not a code more than needed.
+TEST(Ausgleich, DieWenigstenZuegeBisZumGleichgewicht)
+{
+    const struct
+    {
+        int spalten;
+        int zellen;
+        const char* gebiete;
+        std::vector<int32_t> erwartet;
+    } faelle[] = {
+        {8, 8, "11111122", {10004, 10005}},
+        // Column 3 alone against the rest: mean 8, so column 2 goes over.
+        {4, 16, "1112111211121112", {10002, 10006, 10010, 10014}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gebiete);
+        Ausgleichskarte k(f.spalten, std::vector<int>(static_cast<size_t>(f.zellen), 100),
+                          QString::fromLatin1(f.gebiete));
+        const QByteArray vorher = k.Text();
+        const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, Vorgaben(5, 0));
+        ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+        EXPECT_EQ(Verschoben(r), f.erwartet);
+        EXPECT_TRUE(r.AlleInToleranz());
+        EXPECT_EQ(r.Beteiligte, 2);
+        EXPECT_DOUBLE_EQ(r.Mittel, f.zellen * 100 / 2.0);
+        for (const Ausgleichswechsel& w : r.Wechsel)
+            EXPECT_EQ(w.Nach, 2);
+        // Computing changes nothing; applying does.
+        EXPECT_EQ(k.Text(), vorher);
+        EXPECT_FALSE(k.Dok->Geaendert());
+        AusgleichAnwenden(*k.Dok, r);
+        for (int32_t plz : f.erwartet)
+            EXPECT_EQ(k.Gebiet(plz), 2);
+        EXPECT_EQ(k.Teile(), (std::map<int, int>{{1, 1}, {2, 1}}));
+    }
+}
+
+TEST(Ausgleich, FesteFlaechenBleibenUndDasGleichgewichtKommtTrotzdem)
+{
+    Ausgleichskarte k(4, std::vector<int>(12, 100), QStringLiteral("111211121112"));
+    Ausgleichseinstellungen e = Vorgaben(5, 0);
+    e.Fest = {{1, 10002}, {1, 10006}};
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, e);
+    ASSERT_TRUE(r.Gueltig());
+    EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+    EXPECT_EQ(r.Wechsel.size(), 3u);
+    for (const Ausgleichswechsel& w : r.Wechsel)
+        EXPECT_TRUE(w.PLZ != 10002 && w.PLZ != 10006) << w.PLZ;
+    AusgleichAnwenden(*k.Dok, r);
+    EXPECT_EQ(k.Gebiet(10002), 1);
+    EXPECT_EQ(k.Gebiet(10006), 1);
+    EXPECT_EQ(k.Teile(), (std::map<int, int>{{1, 1}, {2, 1}}));
+}
+
+TEST(Ausgleich, GesperrtesGebietBleibtAufsByteGleich)
+{
+    // Territory 3 holds far too many inhabitants but is locked; 1 and 2
+    // are evened out around their own mean.
+    std::vector<int> ew(12, 100);
+    ew[3] = ew[7] = ew[11] = 5000;
+    Ausgleichskarte k(4, ew, QStringLiteral("112311231123"));
+    k.Dok->Gebiete().Item(QStringLiteral("3"))->URL = QStringLiteral("https://example.org/3");
+    const std::vector<int16_t> tabelle = k.Dok->Gebiete().Zuordnungstabelle();
+    QString gebiete;
+    QString bereiche;
+    k.Dok->Gebiete().GebietezuText(gebiete, bereiche);
+    auto zeilenVon3 = [](const QString& liste, int feld) {
+        QStringList z;
+        for (const QString& zeile : liste.split(QStringLiteral("\r\n"))) {
+            if (zeile.split(u';').value(feld).toInt() == 3)
+                z << zeile;
+        }
+        return z;
+    };
+
+    // 600 against 300 around 450: one code moves.
+    Ausgleichseinstellungen e = Vorgaben(12, 50);
+    e.Gesperrt = {3};
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, e);
+    ASSERT_TRUE(r.Gueltig());
+    EXPECT_TRUE(r.AlleInToleranz());
+    EXPECT_EQ(r.Beteiligte, 2);
+    EXPECT_DOUBLE_EQ(r.Mittel, 450);
+    EXPECT_EQ(r.Wechsel.size(), 1u);
+    AusgleichAnwenden(*k.Dok, r);
+
+    const std::vector<int16_t>& nachher = k.Dok->Gebiete().Zuordnungstabelle();
+    ASSERT_EQ(nachher.size(), tabelle.size());
+    for (size_t i = 0; i < tabelle.size(); ++i) {
+        if (tabelle[i] == 3 || nachher[i] == 3) {
+            ASSERT_EQ(nachher[i], tabelle[i]) << "PLZ " << i % 100000;
+        }
+    }
+    QString gebieteNachher;
+    QString bereicheNachher;
+    k.Dok->Gebiete().GebietezuText(gebieteNachher, bereicheNachher);
+    EXPECT_EQ(zeilenVon3(gebieteNachher, 2), zeilenVon3(gebiete, 2));
+}
+
+// Random inhabitants on a larger grid, four territories of very different
+// size and one of them also owning an island: whatever the slider, no
+// territory ends with more parts, and the island stays where it is.
+TEST(Ausgleich, GebieteBleibenZusammenhaengendUndDieInselBleibt)
+{
+    std::mt19937 zufall(7);
+    std::vector<int> ew(100);
+    for (int& e : ew)
+        e = 50 + static_cast<int>(zufall() % 200);
+    const QString gebiete = QStringLiteral("1111111122"
+                                           "1111111122"
+                                           "1111111122"
+                                           "1111111122"
+                                           "1111111333"
+                                           "1111113333"
+                                           "1111113344"
+                                           "1114444444"
+                                           "1111111111"
+                                           "1111111111");
+    for (int kompakt : {0, 50, 100}) {
+        SCOPED_TRACE(kompakt);
+        Ausgleichskarte k(10, ew, gebiete, 2, 300);
+        const std::map<int, int> vorher = k.Teile();
+        const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, Vorgaben(5, kompakt));
+        ASSERT_TRUE(r.Gueltig());
+        EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+        for (const Ausgleichswechsel& w : r.Wechsel)
+            EXPECT_NE(w.PLZ, 20000);
+        AusgleichAnwenden(*k.Dok, r);
+        EXPECT_EQ(k.Gebiet(20000), 2);
+        const std::map<int, int> nachher = k.Teile();
+        for (const auto& [nr, teile] : vorher)
+            EXPECT_LE(nachher.at(nr), teile) << "Gebiet " << nr;
+    }
+}
+
+TEST(Ausgleich, UnerreichbaresWirdGemeldet)
+{
+    // One code against two: the big one cannot give anything away, and
+    // giving it one more only makes it worse.
+    Ausgleichskarte k(3, {1000, 100, 100}, QStringLiteral("122"));
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, Vorgaben());
+    ASSERT_TRUE(r.Gueltig());
+    EXPECT_TRUE(r.Wechsel.empty());
+    EXPECT_EQ(r.InnerhalbToleranz, 0);
+    EXPECT_FALSE(r.AlleInToleranz());
+    const QStringList text = r.Zusammenfassung();
+    ASSERT_EQ(text.size(), 4) << text.join(u'\n').toStdString();
+    EXPECT_EQ(text[0], QStringLiteral("0 von 2 Gebieten innerhalb der Toleranz von ±5 %"));
+    EXPECT_TRUE(text[2].startsWith(QStringLiteral("Gebiet 1 \"Gebiet 1\" bleibt außerhalb: +66,7 %")))
+        << text[2].toStdString();
+    EXPECT_TRUE(text[3].contains(QStringLiteral("-66,7 %"))) << text[3].toStdString();
+
+    // Nothing to even out, and no data for the measure.
+    Ausgleichseinstellungen gesperrt = Vorgaben();
+    gesperrt.Gesperrt = {1, 2};
+    EXPECT_EQ(GebieteAusgleichenBerechnen(*k.Dok, gesperrt).Fehler,
+              QStringLiteral("Keine Gebiete zum Ausgleichen vorhanden."));
+    Ausgleichseinstellungen werte = Vorgaben();
+    werte.Kriterium = kSpalteWert;
+    EXPECT_EQ(GebieteAusgleichenBerechnen(*k.Dok, werte).Fehler,
+              QStringLiteral("Für \"Wertsumme\" liegen in den beteiligten Gebieten keine Kennzahlen vor."));
+}
+
+TEST(Ausgleich, AbbruchUndUebernahmeMitRueckgaengig)
+{
+    Ausgleichskarte k(8, std::vector<int>(8, 100), QStringLiteral("11111122"));
+    clsVerlauf& verlauf = clsVerlauf::Von(*k.Dok);
+    const QByteArray vorher = k.Text();
+
+    int gefragt = 0;
+    Ausgleichsfortschritt abbrechen;
+    abbrechen.Abbrechen = [&gefragt] { return ++gefragt > 0; };
+    const Ausgleichsergebnis abgebrochen = GebieteAusgleichenBerechnen(*k.Dok, Vorgaben(), {}, abbrechen);
+    EXPECT_TRUE(abgebrochen.Abgebrochen);
+    EXPECT_GT(gefragt, 0);
+    EXPECT_TRUE(abgebrochen.Wechsel.empty());
+    EXPECT_TRUE(AusgleichAnwenden(*k.Dok, abgebrochen).Gebiete.empty());
+    EXPECT_EQ(k.Text(), vorher);
+    EXPECT_FALSE(k.Dok->Geaendert());
+
+    std::vector<int> promille;
+    Ausgleichsfortschritt fortschritt;
+    fortschritt.Melden = [&promille](int p) { promille.push_back(p); };
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, Vorgaben(), {}, fortschritt);
+    ASSERT_EQ(r.Wechsel.size(), 2u);
+    ASSERT_FALSE(promille.empty());
+    EXPECT_EQ(promille.back(), 1000);
+    EXPECT_TRUE(std::is_sorted(promille.begin(), promille.end()));
+
+    QStringList meldungen;
+    k.Dok->BeiAenderung([&meldungen](const QString& was) { meldungen << was; });
+    const Zuordnungsaenderung a = AusgleichAnwenden(*k.Dok, r);
+    EXPECT_EQ(a.Gebiete, (std::vector<int>{1, 2}));
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Gebiete ausgleichen")});
+    EXPECT_NE(k.Text(), vorher);
+    verlauf.Abschliessen();
+    EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("Gebiete ausgleichen")});
+    ASSERT_TRUE(verlauf.Rueckgaengig());
+    EXPECT_EQ(k.Text(), vorher);
+    EXPECT_EQ(k.Gebiet(10004), 1);
+}
+
+TEST(Ausgleich, EinstellungenImDokumentUndAlteDokumente)
+{
+    Ausgleichskarte k(4, std::vector<int>(4, 100), QStringLiteral("1122"));
+    EXPECT_EQ(k.Dok->Gebiete().Ausgleich(), Ausgleichseinstellungen{});
+    EXPECT_EQ(k.Dok->Gebiete().Ausgleich().Kriterium, kSpalteEinwohner);
+    EXPECT_EQ(k.Dok->Gebiete().Ausgleich().Toleranz, 5);
+    // A new document writes no element, so files stay as they were.
+    EXPECT_FALSE(k.Text().contains("<Ausgleich>"));
+
+    Ausgleichseinstellungen e;
+    e.Kriterium = kSpalteWert;
+    e.Kriterium2 = kSpalteFlaeche;
+    e.Gewicht2 = 30;
+    e.Toleranz = 2.5;
+    e.Kompaktheit = 80;
+    e.Fest = {{1, 10003}, {1, 10001}, {1, 10001}};
+    e.Gesperrt = {2, 7};
+    AusgleichseinstellungenSetzen(*k.Dok, e);
+    EXPECT_TRUE(k.Dok->Geaendert());
+    e.Bereinigen();
+    EXPECT_EQ(k.Dok->Gebiete().Ausgleich(), e);
+    const QByteArray text = k.Text();
+    EXPECT_TRUE(text.contains("  <Ausgleich>\r\n    <Kriterium>Wertsumme</Kriterium>\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<FestePLZ>D-10001;D-10003</FestePLZ>"));
+    EXPECT_TRUE(text.contains("<Gesperrt>2;7</Gesperrt>"));
+
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("ausgleich.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(*k.Dok, datei, k.Meldung));
+    clsDokument* zweites = DokumentOeffnen(*k.App, datei, k.Meldung);
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_EQ(zweites->Gebiete().Ausgleich(), e);
+
+    // Without the element (an older file) the defaults hold again.
+    QByteArray alt = text;
+    const qsizetype anfang = alt.indexOf("  <Ausgleich>");
+    const qsizetype ende = alt.indexOf("</Ausgleich>\r\n");
+    ASSERT_GT(ende, anfang);
+    alt.remove(anfang, ende + 14 - anfang);
+    ASSERT_TRUE(DokumentTextLesen(*zweites, alt, k.Meldung));
+    EXPECT_EQ(zweites->Gebiete().Ausgleich(), Ausgleichseinstellungen{});
+}
+
+TEST(Ausgleich, NeuAufteilenZusammenhaengendUndInDerToleranz)
+{
+    std::mt19937 zufall(3);
+    std::vector<int> ew(144);
+    for (int& e : ew)
+        e = 50 + static_cast<int>(zufall() % 100);
+    Ausgleichskarte k(12, ew, QString(144, u'1'), 1, 120);
+    Aufteilungswahl wahl;
+    wahl.Anzahl = 6;
+    wahl.Laender = {1};
+    const Ausgleichsergebnis r = GebieteAufteilenBerechnen(*k.Dok, Vorgaben(5, 50), wahl);
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+    ASSERT_EQ(r.NeueGebiete.size(), 6u);
+    EXPECT_EQ(r.EntfernteGebiete, std::vector<int>{1});
+    EXPECT_EQ(r.NeueGebiete.front().Nr, 1);
+    EXPECT_EQ(r.NeueGebiete.front().Text, QStringLiteral("01"));
+    AusgleichAnwenden(*k.Dok, r);
+    EXPECT_EQ(k.Dok->Gebiete().Count(), 7);
+    for (const auto& [nr, teile] : k.Teile())
+        EXPECT_EQ(teile, 1) << "Gebiet " << nr;
+
+    // Seeded by flags: one territory around each flag's code.
+    k.Dok->Fahnen().Add(10000, 1, 0, 0, QStringLiteral("A"), 255, 0, false, {}, {}, {});
+    k.Dok->Fahnen().Add(10143, 1, 0, 0, QStringLiteral("B"), 255, 0, false, {}, {}, {});
+    k.Dok->Fahnen().Add(10011, 1, 0, 0, QStringLiteral("C"), 255, 0, false, {}, {}, {});
+    wahl.Fahnen = true;
+    const Ausgleichsergebnis f = GebieteAufteilenBerechnen(*k.Dok, Vorgaben(5, 50), wahl);
+    ASSERT_TRUE(f.Gueltig()) << f.Fehler.toStdString();
+    EXPECT_TRUE(f.AlleInToleranz()) << f.Zusammenfassung().join(u'\n').toStdString();
+    ASSERT_EQ(f.NeueGebiete.size(), 3u);
+    AusgleichAnwenden(*k.Dok, f);
+    std::vector<int> saaten{k.Gebiet(10000), k.Gebiet(10143), k.Gebiet(10011)};
+    std::sort(saaten.begin(), saaten.end());
+    EXPECT_EQ(saaten, (std::vector<int>{1, 2, 3}));
+    for (const auto& [nr, teile] : k.Teile())
+        EXPECT_EQ(teile, 1) << "Gebiet " << nr;
+}
+
+// The shipped map: Germany's two-digit regions evened out on inhabitants.
+TEST(Ausgleich, ZweistelligeGebieteDerMitgeliefertenKarte)
+{
+    const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));
+    ASSERT_TRUE(QFile::exists(daten.filePath(QLatin1String(kKartenDatei))));
+    GeskriptetMeldungen meldung;
+    clsApp app(daten.path(), meldung);
+    clsDokument* dok = app.Dokumente().Add(true, QString());
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 2;
+    wahl.Laender.assign(static_cast<size_t>(app.KartenDef().Count()) + 1, 0);
+    wahl.Laender[static_cast<size_t>(app.KartenDef().index(QStringLiteral("D")))] = 1;
+    ASSERT_TRUE(GebieteErstellen(*dok, wahl));
+    clsGebietsbilanz rechner;
+    std::map<int, int> vorher;
+    for (const Gebietszeile& z : rechner.Berechnen(*dok).Zeilen)
+        vorher[z.Nr] = z.Teile;
+    EXPECT_EQ(vorher.size(), 95u);
+
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*dok, Ausgleichseinstellungen{});
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_EQ(r.Beteiligte, 95);
+    EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+    AusgleichAnwenden(*dok, r);
+    for (const Gebietszeile& z : rechner.Berechnen(*dok).Zeilen) {
+        EXPECT_LE(z.Teile, vorher[z.Nr]) << "Gebiet " << z.Nr;
+        EXPECT_LE(std::abs(z.Abweichung), 5.0 + 1e-9) << "Gebiet " << z.Nr;
+    }
+}
