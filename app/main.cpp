@@ -9,6 +9,7 @@
 #include "application/Befehlszeilenausgabe.h"
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Ausgleichsbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Exportbefehle.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[])
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
     GebietsbilanzAnbinden(*fenster);
+    AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
