@@ -605,7 +605,10 @@ Ausgleichsergebnis frmGebieteAusgleichen::Rechnen(
     connect(faden.get(), &QThread::finished, &warten, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer takt;
     takt.setInterval(50);
+    // cancel() of the progress window (Escape) stops without the signal.
     connect(&takt, &QTimer::timeout, &anzeige, [&] {
+        if (anzeige.wasCanceled())
+            abbrechen = true;
         if (!abbrechen)
             anzeige.setValue(promille);
     });
@@ -615,7 +618,7 @@ Ausgleichsergebnis frmGebieteAusgleichen::Rechnen(
     warten.exec();
     faden->wait();
     takt.stop();
-    if (abbrechen) {
+    if (abbrechen || anzeige.wasCanceled()) {
         // Cancelled late, after its last look at the flag: nothing to apply.
         ergebnis.Abgebrochen = true;
         ergebnis.Wechsel.clear();

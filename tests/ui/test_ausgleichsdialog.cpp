@@ -4,6 +4,7 @@
 #include "render/Ausgleichsvorschau.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
+#include "render/KartenZeichnen.h"
 #include "ui/Ansichtsflaeche.h"
 #include "ui/Ausgleichsbefehle.h"
 #include "ui/Verlaufsbefehle.h"
@@ -202,11 +203,13 @@ TEST(Ausgleichsdialog, VerwerfenUndJederWegDesSchliessensLassenDasDokumentUndNeh
             break;
         }
         QApplication::processEvents();
-        EXPECT_EQ(f.Stand(), vorher);
         if (weg == Weg::Hauptfenster) {
+            // The window is gone with its document; no drawing step points at the dialog.
             EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr);
+            EXPECT_FALSE(f.U.F->Zeichenhaken().Vorschau);
             continue;
         }
+        EXPECT_EQ(f.Stand(), vorher);
         EXPECT_EQ(f.Bild(), bildVorher) << "the outlines are gone";
         if (weg == Weg::Verwerfen) {
             EXPECT_TRUE(d->isVisible());
