@@ -27,6 +27,9 @@ struct Ausgleichsdokument
     clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
     int Deutschland = 0;
 
+    // The base map is read with the document collection.
+    Ausgleichsdokument() { App.Dokumente(); }
+
     // A new document with the two-digit territories of Germany.
     clsDokument* Zweistellig()
     {
@@ -139,8 +142,19 @@ void BM_GebieteAufteilen(benchmark::State& state)
     }
     AusgleichAnwenden(*dok, r);
     int getrennt = 0;
+    // A code that borders only other countries (78266 Büsingen inside
+    // Switzerland) is a part of whatever territory holds it.
+    std::map<int, int> exklaven;
+    for (int v = 0; v < graph.Knoten(); ++v) {
+        bool imLand = false;
+        for (int32_t e = graph.Anfang[static_cast<size_t>(v)]; e < graph.Anfang[static_cast<size_t>(v) + 1]; ++e)
+            imLand = imLand || graph.Land[static_cast<size_t>(graph.Nachbar[static_cast<size_t>(e)])] == d.Deutschland;
+        if (!imLand && graph.Anfang[static_cast<size_t>(v) + 1] > graph.Anfang[static_cast<size_t>(v)]
+            && graph.Land[static_cast<size_t>(v)] == d.Deutschland)
+            ++exklaven[dok->Gebiete().Gebgruppe(graph.PLZ[static_cast<size_t>(v)], d.Deutschland)];
+    }
     for (const auto& [nr, teile] : Teile(*dok))
-        getrennt += teile > 1 ? 1 : 0;
+        getrennt += teile > 1 + exklaven[nr] ? 1 : 0;
     state.counters["Gebiete"] = r.Beteiligte;
     state.counters["InToleranz"] = r.InnerhalbToleranz;
     state.counters["Getrennt"] = getrennt;

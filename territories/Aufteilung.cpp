@@ -36,10 +36,17 @@ double Abstand2(const clsFlaechengraph& g, int32_t a, int32_t b)
     return dx * dx + dy * dy;
 }
 
-// Links that join every piece of the chosen codes (islands, groups of
-// islands) to the nearest code of the pieces joined before, starting from
-// the largest one, so that the chosen codes form one connected graph.
-std::vector<std::pair<int32_t, int32_t>> Verbindungen(const clsFlaechengraph& g, const std::vector<uint8_t>& dabei)
+// The pieces of the chosen codes that do not touch the largest one (islands,
+// groups of islands), each with a link from one of its codes to the
+// nearest code of the pieces joined before, so that the chosen codes form
+// one connected graph.
+struct Inseln
+{
+    std::vector<std::pair<int32_t, int32_t>> Links; // (code of the piece, code it hangs on)
+    std::vector<std::vector<int32_t>> Stuecke;      // the codes of each piece, in the order of Links
+};
+
+Inseln Verbindungen(const clsFlaechengraph& g, const std::vector<uint8_t>& dabei)
 {
     const size_t k = static_cast<size_t>(g.Knoten());
     std::vector<int32_t> stueck(k, -1);
@@ -64,9 +71,9 @@ std::vector<std::pair<int32_t, int32_t>> Verbindungen(const clsFlaechengraph& g,
             }
         }
     }
-    std::vector<std::pair<int32_t, int32_t>> links;
+    Inseln inseln;
     if (stuecke.size() <= 1)
-        return links;
+        return inseln;
     std::sort(stuecke.begin(), stuecke.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
     std::vector<int32_t> verbunden = stuecke.front();
     for (size_t i = 1; i < stuecke.size(); ++i) {
@@ -81,10 +88,11 @@ std::vector<std::pair<int32_t, int32_t>> Verbindungen(const clsFlaechengraph& g,
                 }
             }
         }
-        links.push_back(paar);
+        inseln.Links.push_back(paar);
+        inseln.Stuecke.push_back(stuecke[i]);
         verbunden.insert(verbunden.end(), stuecke[i].begin(), stuecke[i].end());
     }
-    return links;
+    return inseln;
 }
 
 // Every territory grows around its seed: the territory with the least
@@ -342,7 +350,8 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     const int anzahl = wahl.Fahnen ? static_cast<int>(saaten.size())
                                    : std::clamp(wahl.Anzahl, 1, static_cast<int>(knoten.size()));
 
-    const Nachbarschaft nachbarn = NachbarschaftBilden(gr, Verbindungen(gr, dabei));
+    const Inseln inseln = Verbindungen(gr, dabei);
+    const Nachbarschaft nachbarn = NachbarschaftBilden(gr, inseln.Links);
     std::vector<int32_t> teil(k, -1);
     for (int32_t v : knoten)
         teil[static_cast<size_t>(v)] = -2; // not yet given
@@ -367,6 +376,21 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         leer.Abgebrochen = true;
         return leer;
     }
+    // An island, or a group of them, goes whole to the territory of the code
+    // it hangs on and stays there: split, its pieces would border each other
+    // and count as parts of both territories. A flag on it keeps its own.
+    std::vector<uint8_t> fest(k, 0);
+    for (size_t i = 0; i < inseln.Links.size(); ++i) {
+        const std::vector<int32_t>& stueck = inseln.Stuecke[i];
+        if (std::any_of(stueck.begin(), stueck.end(),
+                        [&saaten](int32_t v) { return std::binary_search(saaten.begin(), saaten.end(), v); }))
+            continue;
+        const int32_t t = teil[static_cast<size_t>(inseln.Links[i].second)];
+        for (int32_t v : stueck) {
+            teil[static_cast<size_t>(v)] = t;
+            fest[static_cast<size_t>(v)] = 1;
+        }
+    }
 
     Ausgleichsaufgabe a;
     a.Graph = &gr;
@@ -374,7 +398,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     a.Wert = wert;
     a.K = anzahl;
     a.Teil = teil;
-    a.Fest.assign(k, 0);
+    a.Fest = fest;
     for (int32_t s : saaten)
         a.Fest[static_cast<size_t>(s)] = 1;
     double summe = 0;

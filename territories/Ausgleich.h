@@ -98,7 +98,9 @@ struct Ausgleichsergebnis
     int Beteiligte = 0; // territories taking part (after)
     int InnerhalbToleranz = 0;
     double BewegterWert = 0; // measure of the moved codes
-    double GrenzeVorher = 0; // km of border between territories taking part
+    // km of border between two territories (evening out: both taking part;
+    // new cut: any two), before and after: the change of shape in one number.
+    double GrenzeVorher = 0;
     double GrenzeNachher = 0;
 
     bool Gueltig() const { return Fehler.isEmpty() && !Abgebrochen; }
@@ -110,8 +112,12 @@ struct Ausgleichsergebnis
 
 // Evens out the territories of the document on the settings' measure:
 // those listed in `gebiete` (territory numbers; all when empty) take part,
-// except the locked ones; the rest stay exactly as they are, and fixed
-// postal codes never move. Gets as close to the tolerance as it can.
+// except the locked ones and those without codes; the rest stay exactly as
+// they are, and fixed postal codes never move. The band is the tolerance
+// around the mean of the territories taking part. Gets as close to it as
+// it can. Errors: "Keine Gebiete zum Ausgleichen vorhanden.", "Zum
+// Ausgleichen werden mindestens zwei Gebiete gebraucht.", "Für "…" liegen
+// in den beteiligten Gebieten keine Kennzahlen vor."
 // `graph` is the neighbourhood to use (kept by the caller between runs);
 // when null it is built for this call.
 Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
@@ -128,12 +134,18 @@ struct Aufteilungswahl
 };
 
 // Cuts new territories over the chosen countries (their codes that belong
-// to no locked territory) or inside the chosen territories: each within the
-// tolerance where the codes allow, contiguous and compact. Territories left
-// without codes go; the new ones take the lowest free numbers, are named
-// by their number and coloured like automatic territories (the options'
-// palette when the document's automatic territories are coloured, else its
-// single colour).
+// to no locked territory) or inside the chosen territories (locked ones
+// among them stay): each within the tolerance where the codes allow,
+// contiguous and compact. Every chosen code gets a new territory, so fixed
+// codes do not apply here; an island goes whole with the code it lies
+// nearest to. With Fahnen there is one territory per postal code holding a
+// flag, that code its fixed centre. Territories left without codes go; the
+// new ones take the lowest free numbers (in the order of their lowest
+// postal code), are named by their number ("01") and coloured like
+// automatic territories (the options' palette, neighbours differing, when
+// the document's automatic territories are coloured, else its single
+// colour). Errors: "Keine PLZ zum Aufteilen vorhanden.", "In den gewählten
+// Gebieten steht keine Fahne.", no data for the measure.
 Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
                                              const Aufteilungswahl& wahl, const Ausgleichsfortschritt& fortschritt = {},
                                              clsFlaechengraph* graph = nullptr);
@@ -141,9 +153,11 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
 // Applies a valid result as one edit ("Gebiete ausgleichen" or "Gebiete
 // neu aufteilen"): the codes change territory, new territories are added
 // and replaced ones removed, the range list is derived from the new
-// assignment (exactly, without filling gaps), derived data follow. Nothing
-// happens for a result that is not valid or changes nothing. Returns what
-// to draw again.
+// assignment (exactly, without filling gaps, so every other entry of the
+// table stays as it was), derived data follow. Nothing happens for a
+// result that is not valid or changes nothing. The result must have been
+// computed on the document as it is (compute again after any other edit).
+// Returns what to draw again.
 Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis& ergebnis);
 
 // The settings kept with the document; reports "Ausgleichseinstellungen"

@@ -67,6 +67,7 @@ public:
         , m_k(static_cast<size_t>(a.K))
     {
         const size_t knoten = m_a.Teil.size();
+        m_anfang = m_a.Teil;
         Zaehlen();
         Band(m_a.Toleranz);
         m_skala = m_a.Ziel != 0 ? 1 / std::abs(m_a.Ziel) : 1;
@@ -113,7 +114,7 @@ public:
         }
         // Then shorter borders, as far as the slider asks, without any
         // territory moving away from the band.
-        while (m_kappa > 0) {
+        while (true) {
             const int n = Durchgang(true);
             if (n < 0)
                 return false;
@@ -251,13 +252,18 @@ private:
         if (!verdichten) {
             if (d >= -1e-12)
                 return 0;
-            const double faktor = 1 + m_kappa * Verdichtung(v, von, nach);
+            // Even "few changes" keeps a little of the shape: ragged borders
+            // block later moves and so cost more moves in the end.
+            const double faktor = 1 + (0.5 + 0.5 * m_kappa) * Verdichtung(v, von, nach);
             return faktor > 1e-9 ? d * faktor : 0;
         }
         if (d > 1e-15)
             return 0;
+        // A code going back where it was is one change less: any shorter
+        // border will do; otherwise the slider sets how much shorter.
         const double r = Verdichtung(v, von, nach);
-        return r > 1 - m_kappa + 1e-9 ? -r : 0;
+        const double schwelle = nach == m_anfang[static_cast<size_t>(v)] ? 0 : (1 - m_kappa) / 2;
+        return r > schwelle + 1e-9 ? -r : 0;
     }
 
     void Melden(int promille)
@@ -337,6 +343,7 @@ private:
     std::vector<double> m_summe;
     std::vector<int32_t> m_anzahl;
     std::vector<double> m_umfang;
+    std::vector<int32_t> m_anfang; // territory of every code when the search began
     double m_unten = 0;
     double m_oben = 0;
     double m_skala = 1;

@@ -30,6 +30,7 @@ TEST(Kommandozeile, TeileWerdenErkannt)
         {"/P /nicht/da.vkr", "/P", "/nicht/da.vkr", "", "", ""},
         {"/P /B datei.vkr", "/B", "datei.vkr", "", "", ""},
         {"/e /tmp/x.vkr /tmp/x.pdf", "/E", "/tmp/x.vkr /tmp/x.pdf", "", "", ""},
+        {"/a Nord.vkr Nord-neu.vkr", "/A", "Nord.vkr Nord-neu.vkr", "", "", ""},
         {"/Z /Y x.vkr", "/D", "x.vkr", "", "/Y", "/Z"},
         {"/F3 /F7", "", "", "/F7", "", ""},
         {"/P \"/home/anna/Meine Karten/Nord.vkr\"", "/P", "/home/anna/Meine Karten/Nord.vkr", "", "", ""},

@@ -265,6 +265,29 @@ TEST(Ausgleich, UnerreichbaresWirdGemeldet)
               QStringLiteral("Für \"Wertsumme\" liegen in den beteiligten Gebieten keine Kennzahlen vor."));
 }
 
+// A second measure is mixed in by its weight, in the first one's units:
+// half inhabitants, half number of codes (600 inhabitants on 4 codes, so a
+// code weighs 150 inhabitants).
+TEST(Ausgleich, ZweitesKriteriumNachGewicht)
+{
+    Ausgleichskarte k(4, {300, 100, 100, 100}, QStringLiteral("1122"));
+    Ausgleichseinstellungen e = Vorgaben(20, 0);
+    e.Kriterium2 = kSpaltePLZ;
+    e.Gewicht2 = 50;
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(*k.Dok, e);
+    ASSERT_TRUE(r.Gueltig());
+    EXPECT_EQ(r.Kriterium, QStringLiteral("50 % Einwohner, 50 % PLZ"));
+    ASSERT_EQ(r.Zeilen.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.Zeilen[0].Vorher, 350);
+    EXPECT_DOUBLE_EQ(r.Zeilen[1].Vorher, 250);
+    EXPECT_DOUBLE_EQ(r.Mittel, 300);
+    EXPECT_TRUE(r.Wechsel.empty()); // both within 20 %
+    EXPECT_TRUE(r.AlleInToleranz());
+    // On inhabitants alone 400 against 200 is outside, and one code moves.
+    e.Kriterium2 = -1;
+    EXPECT_EQ(GebieteAusgleichenBerechnen(*k.Dok, e).Wechsel.size(), 1u);
+}
+
 TEST(Ausgleich, AbbruchUndUebernahmeMitRueckgaengig)
 {
     Ausgleichskarte k(8, std::vector<int>(8, 100), QStringLiteral("11111122"));
@@ -384,6 +407,33 @@ TEST(Ausgleich, NeuAufteilenZusammenhaengendUndInDerToleranz)
     EXPECT_EQ(saaten, (std::vector<int>{1, 2, 3}));
     for (const auto& [nr, teile] : k.Teile())
         EXPECT_EQ(teile, 1) << "Gebiet " << nr;
+}
+
+TEST(Ausgleich, NeuAufteilenInnerhalbGewaehlterGebiete)
+{
+    Ausgleichskarte k(6, std::vector<int>(24, 100), QStringLiteral("111222111222111222111222"));
+    const std::vector<int16_t> tabelle = k.Dok->Gebiete().Zuordnungstabelle();
+    Aufteilungswahl wahl;
+    wahl.Anzahl = 2;
+    wahl.Gebiete = {1};
+    const Ausgleichsergebnis r = GebieteAufteilenBerechnen(*k.Dok, Vorgaben(5, 50), wahl);
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_TRUE(r.AlleInToleranz()) << r.Zusammenfassung().join(u'\n').toStdString();
+    EXPECT_EQ(r.EntfernteGebiete, std::vector<int>{1});
+    // The lowest free numbers: the removed 1, then 3 (2 stays).
+    ASSERT_EQ(r.NeueGebiete.size(), 2u);
+    EXPECT_EQ(r.NeueGebiete[0].Nr, 1);
+    EXPECT_EQ(r.NeueGebiete[1].Nr, 3);
+    for (const Ausgleichswechsel& w : r.Wechsel)
+        EXPECT_EQ(w.Von, 1) << w.PLZ;
+    AusgleichAnwenden(*k.Dok, r);
+    const std::vector<int16_t>& nachher = k.Dok->Gebiete().Zuordnungstabelle();
+    for (size_t i = 0; i < tabelle.size(); ++i) {
+        if (tabelle[i] == 2 || nachher[i] == 2) {
+            ASSERT_EQ(nachher[i], tabelle[i]) << "PLZ " << i % 100000;
+        }
+    }
+    EXPECT_EQ(k.Teile(), (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
 }
 
 // The shipped map: Germany's two-digit regions evened out on inhabitants.
