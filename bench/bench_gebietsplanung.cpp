@@ -33,6 +33,7 @@
 #include "territories/Ausgleich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebieteErstellen.h"
+#include "territories/Gebietsbilanz.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
 

@@ -112,6 +112,7 @@ frmGebieteAusgleichen::frmGebieteAusgleichen(Hauptfenster& fenster, Art art)
         connect(bilanz->Tabelle()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this] { AuswahlZeigen(); });
     Laden();
+    StandMerken();
     // The pins of the codes fixed before.
     std::vector<int64_t> fest;
     for (const FestePLZ& p : m_fest)
@@ -670,6 +671,7 @@ bool frmGebieteAusgleichen::Berechnen()
                                        : GebieteAufteilenBerechnen(lesen, e, aufteilung, f, graph);
     });
     m_rechnet = false;
+    StandMerken();
     VorschauZeigen();
     return VorschauAktiv();
 }
@@ -774,6 +776,7 @@ bool frmGebieteAusgleichen::Uebernehmen()
     AusgleichseinstellungenSetzen(*dok, Einstellungen());
     const Zuordnungsaenderung a = AusgleichAnwenden(*dok, m_ergebnis);
     --m_eigen;
+    StandMerken();
     m_ergebnis = Ausgleichsergebnis{};
     m_vorschau->WechselLeeren();
     tblVorschau->setRowCount(0);
@@ -812,11 +815,31 @@ void frmGebieteAusgleichen::Verwerfen()
     KarteAuffrischen(codes);
 }
 
+void frmGebieteAusgleichen::StandMerken()
+{
+    const clsDokument* dok = Dok();
+    m_zuordnung.clear();
+    m_gebiete.clear();
+    if (!dok)
+        return;
+    m_zuordnung = ZuordnungsstandNehmen(*dok).Tabelle;
+    QString bereiche;
+    dok->Gebiete().GebietezuText(m_gebiete, bereiche);
+    m_gebiete += bereiche;
+}
+
 void frmGebieteAusgleichen::DokumentGeaendert()
 {
-    if (m_beendet)
+    const clsDokument* dok = Dok();
+    if (m_beendet || m_rechnet || !dok)
         return;
-    // Undo, redo or another edit: the preview was computed on what was.
+    // Undo, redo or another edit of the territories: the preview was
+    // computed on what was. Zoom and scrolling change nothing of it.
+    const std::vector<int16_t> zuordnung = m_zuordnung;
+    const QString gebiete = m_gebiete;
+    StandMerken();
+    if (zuordnung == m_zuordnung && gebiete == m_gebiete)
+        return;
     const bool vorschau = VorschauAktiv();
     if (vorschau)
         Verwerfen();

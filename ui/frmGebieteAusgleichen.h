@@ -105,6 +105,7 @@ private:
     // Draws the map again where the preview or the pins changed.
     void KarteAuffrischen(const std::vector<int64_t>& codes);
     void DokumentGeaendert();
+    void StandMerken();
     Ausgleichsergebnis Rechnen(const std::function<Ausgleichsergebnis(const Ausgleichsfortschritt&)>& rechnung);
     void Beenden();
 
@@ -114,6 +115,10 @@ private:
     std::unique_ptr<Ausgleichsvorschau> m_vorschau;
     std::unique_ptr<clsFlaechengraph> m_graph;
     Ausgleichsergebnis m_ergebnis;
+    // What the preview and the lists were made from: the assignment table
+    // and the territories as text. Other edits (zoom, scrolling) keep them.
+    std::vector<int16_t> m_zuordnung;
+    QString m_gebiete;
     std::vector<FestePLZ> m_fest;
     clsDokument* m_dok = nullptr;
     int m_hoerer = -1;

@@ -345,3 +345,24 @@ TEST(Ausgleichsdialog, NeuAufteilenZeigtVorschauUndEinRueckgaengigStelltHer)
     EXPECT_EQ(f.Stand(), nachEinstellungen);
     d->close();
 }
+
+TEST(Ausgleichsdialog, ZoomBehaeltDieVorschauEineAndereGebietsaenderungVerwirftSie)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Berechnen());
+    f.U.F->ZoomIN(&f.U.Karte());
+    QApplication::processEvents();
+    EXPECT_TRUE(d->VorschauAktiv()) << "a view change keeps the preview";
+
+    // The territories change by other means: the preview no longer holds.
+    f.U.Dok().Gebiete().AddGebietsGruppe({10000, 10000, 2, 1});
+    f.U.Dok().ZuordnungNeuBerechnen();
+    f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+    QApplication::processEvents();
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+    EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled());
+    d->close();
+}

@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,7 +317,7 @@ void Ausgleichsbilder(Bildauftrag& a)
 
     // The balance as a dock of its own size, worst territories first.
     bilanz->setFloating(true);
-    bilanz->resize(820, 560);
+    bilanz->resize(1100, 560);
     bilanz->show();
     bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
     bilanz->Tabelle()->sortByColumn(kSpalteAbweichung, Qt::DescendingOrder);
@@ -340,11 +341,43 @@ void Ausgleichsbilder(Bildauftrag& a)
     QTest::qWait(200);
     a.Speichern(*d, QStringLiteral("gebiete-ausgleichen.png"));
     a.Speichern(fenster, QStringLiteral("gebiete-ausgleichen-vorschau.png"));
+    // Closer, around Hanover: the outlines in the colours of the new territories.
+    clsKarte& karte = *app.ActiveKarte();
+    const int16_t hannover = app.Grundkarte().PLZIndex(1, 30159);
+    if (hannover <= 0) {
+        a.Fehler(QStringLiteral("30159 fehlt in der Grundkarte"));
+        return;
+    }
+    const Flaeche& mitte = app.Grundkarte().Flaechen[static_cast<size_t>(hannover)];
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseMove(fenster.picAnsicht,
+                         Skalieren(Zielgeraet{}, dok, karte, fenster.Anzeigezoom()).Punkt(mitte.BezX, mitte.BezY));
+        fenster.ZoomIN(&karte);
+    }
+    QTest::qWait(200);
+    a.Speichern(fenster, QStringLiteral("gebiete-ausgleichen-ausschnitt.png"));
     d->Uebernehmen();
     d->close();
     bilanz->show();
     QTest::qWait(300);
     a.Speichern(*bilanz, QStringLiteral("ausgleich-bilanz-nachher.png"));
+    bilanz->hide();
+
+    // The new cut: 40 territories over Germany, computed, not applied.
+    fenster.Befehl(QStringLiteral("GebieteAufteilen"))->trigger();
+    auto* neu = fenster.findChild<frmGebieteAusgleichen*>();
+    if (!neu || neu->Betrieb() != frmGebieteAusgleichen::Art::Aufteilen) {
+        a.Fehler(QStringLiteral("\"Gebiete neu aufteilen\" ist nicht offen"));
+        return;
+    }
+    neu->findChild<QSpinBox*>(QStringLiteral("spnAnzahl"))->setValue(40);
+    if (!neu->Berechnen()) {
+        a.Fehler(QStringLiteral("keine neue Aufteilung berechnet"));
+        return;
+    }
+    QTest::qWait(200);
+    a.Speichern(*neu, QStringLiteral("gebiete-aufteilen.png"));
+    neu->close();
 }
 
 } // namespace
