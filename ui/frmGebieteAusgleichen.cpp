@@ -91,7 +91,6 @@ frmGebieteAusgleichen::frmGebieteAusgleichen(Hauptfenster& fenster, Art art)
 {
     setWindowTitle(art == Art::Ausgleichen ? tr("Gebiete ausgleichen") : tr("Gebiete neu aufteilen"));
     setModal(false);
-    HilfethemaSetzen(this, QStringLiteral("gebiete-ausgleichen"));
     Aufbauen();
 
     m_dok = Dok();
@@ -337,8 +336,7 @@ void frmGebieteAusgleichen::Aufbauen()
         Verwerfen();
         lblZusammenfassung->setText(tr("Die Vorschau ist verworfen; das Dokument ist unverändert."));
     });
-    connect(cmdHilfe, &QPushButton::clicked, this,
-            [this] { HilfeOeffnen(m_fenster, QStringLiteral("gebiete-ausgleichen")); });
+    connect(cmdHilfe, &QPushButton::clicked, this, [this] { HilfeOeffnen(m_fenster, Hilfethema(this)); });
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -7,6 +7,7 @@
 #include "render/KartenZeichnen.h"
 #include "ui/Ansichtsflaeche.h"
 #include "ui/Ausgleichsbefehle.h"
+#include "ui/Hilfe.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebieteAusgleichen.h"
 
@@ -319,6 +320,11 @@ TEST(Ausgleichsdialog, BefehleImMenueVertriebUndEinDialogZurZeit)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Gebiete neu aufteilen"));
     aufteilen->trigger();
     EXPECT_EQ(f.U.F->findChildren<frmGebieteAusgleichen*>().size(), 1);
+
+    // "Hilfe" opens the page of both commands.
+    EXPECT_EQ(Hilfethema(d), QStringLiteral("gebiete-ausgleichen"));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdHilfe"), Qt::LeftButton);
+    EXPECT_NE(f.U.F->findChild<frmHilfe*>(), nullptr);
     d->close();
 }
 
