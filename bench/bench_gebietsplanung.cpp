@@ -133,8 +133,8 @@ void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
     Ausgleichsvorschau vorschau;
     vorschau.WechselSetzen(grund, farben);
     ZeichenHaken haken;
-    haken.Vorschau = [&vorschau](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, clsDokument&, clsKarte&,
-                                 double) { vorschau.Zeichnen(z, s, clip); };
+    haken.Vorschau = [&vorschau](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument&,
+                                 const clsKarte&, double) { vorschau.Zeichnen(z, s, clip); };
     QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, haken);
     const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, 1.0);
     // The first moved code goes back and forth between its new territory

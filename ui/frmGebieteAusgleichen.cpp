@@ -103,7 +103,8 @@ frmGebieteAusgleichen::frmGebieteAusgleichen(Hauptfenster& fenster, Art art)
     // The preview and the pins are drawn over the territory borders.
     Ausgleichsvorschau* vorschau = m_vorschau.get();
     m_fenster.Zeichenhaken().Vorschau = [vorschau](Zeichenflaeche& z, const Skalierung& s, const QRect& clip,
-                                                   clsDokument&, clsKarte&, double) { vorschau->Zeichnen(z, s, clip); };
+                                                   const clsDokument&, const clsKarte&,
+                                                   double) { vorschau->Zeichnen(z, s, clip); };
     // Another document ends the dialog: its preview belongs to the old one.
     m_fenster.BeiDokumentwechsel(this, [this] { close(); });
     // The selection of the balance table is the choice of territories.
