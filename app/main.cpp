@@ -12,6 +12,7 @@
 #include "application/Programmort.h"
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
+#include "ui/Ausgleichsbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Exportbefehle.h"
@@ -145,6 +146,7 @@ int main(int argc, char* argv[])
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
     GebietsbilanzAnbinden(*fenster);
+    AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);

@@ -6,6 +6,13 @@
 // colours, labels, and the picture (1600 x 1000) drawn again where it
 // changed. Argument 1 draws the whole picture instead, for comparison.
 //
+// BM_AusgleichsvorschauZeichnen: the preview of balanced territories (the
+// 100 two-digit regions of Germany evened out on inhabitants, ±5 %, as the
+// balancing dialog shows it: every code that would move outlined in its new
+// territory's colour) after one code of it moves to another territory: the
+// preview takes the new colour and the part of the picture (1600 x 1000)
+// the code covers is drawn again, preview step included.
+//
 // BM_GebieteErstellen: three-digit territories of every country (about a
 // thousand) with outlines, sums, colours and labels.
 // With MAPORA_BILD=<file.png> the map with three-digit territories is saved.
@@ -18,11 +25,15 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/clsKartenDef.h"
+#include "render/Ausgleichsvorschau.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenbereich.h"
+#include "render/Skalierung.h"
+#include "territories/Ausgleich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebieteErstellen.h"
+#include "territories/Gebietsbilanz.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
 
@@ -98,6 +109,58 @@ void BM_GebietWechseln(benchmark::State& state)
     state.SetLabel(ganz ? "ganzes Bild" : "geänderter Teil");
 }
 BENCHMARK(BM_GebietWechseln)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
+{
+    Landkarte l;
+    clsDokument& dok = *l.Dok;
+    clsKarte& karte = *dok.Karten().Item(1);
+    const clsGrundkarte& grund = l.App.Grundkarte();
+    Ausgleichseinstellungen e;
+    e.Kriterium = kSpalteEinwohner;
+    e.Toleranz = 5;
+    std::vector<int> regionen;
+    for (int nr = 1; nr <= 100; ++nr)
+        regionen.push_back(nr);
+    const Ausgleichsergebnis ergebnis = GebieteAusgleichenBerechnen(dok, e, regionen);
+    if (!ergebnis.Gueltig() || ergebnis.Wechsel.empty()) {
+        state.SkipWithError("keine Vorschau berechnet");
+        return;
+    }
+    std::unordered_map<int64_t, uint32_t> farben;
+    for (const Ausgleichswechsel& w : ergebnis.Wechsel)
+        farben[Ausgleichsvorschau::Code(w.Land, w.PLZ)] = dok.Gebiete().ItemNr(w.Nach)->Color;
+    Ausgleichsvorschau vorschau;
+    vorschau.WechselSetzen(grund, farben);
+    ZeichenHaken haken;
+    haken.Vorschau = [&vorschau](Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsDokument&,
+                                 const clsKarte&, double) { vorschau.Zeichnen(z, s, clip); };
+    QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, haken);
+    const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, 1.0);
+    // The first moved code goes back and forth between its new territory
+    // and the one it comes from.
+    const Ausgleichswechsel& w = ergebnis.Wechsel.front();
+    const int64_t code = Ausgleichsvorschau::Code(w.Land, w.PLZ);
+    const uint32_t hin = dok.Gebiete().ItemNr(w.Nach)->Color;
+    const uint32_t zurueck = dok.Gebiete().ItemNr(w.Von)->Color ^ 0x404040;
+    int bildpunkte = 0;
+    bool umgeschaltet = false;
+    for (auto _ : state) {
+        umgeschaltet = !umgeschaltet;
+        farben[code] = umgeschaltet ? zurueck : hin;
+        vorschau.WechselSetzen(grund, farben);
+        const QRect teil = Ausgleichsvorschau::Bildbereich(s, Ausgleichsvorschau::Kartenbox(grund, {code}));
+        Zielgeraet geraet;
+        geraet.Teilbereich = teil;
+        QtZeichenflaeche z(bild, false);
+        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, haken));
+        bildpunkte = teil.width() * teil.height();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["Umrisse"] = vorschau.Umrisse();
+    state.counters["Bildpunkte"] = bildpunkte;
+}
+BENCHMARK(BM_AusgleichsvorschauZeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_GebieteErstellen(benchmark::State& state)
 {

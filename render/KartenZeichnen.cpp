@@ -177,6 +177,10 @@ public:
         m_z.Auffrischen();
         Layer(w0);
         m_z.Auffrischen();
+        if (m_haken.Vorschau) {
+            m_haken.Vorschau(m_z, m_s, m_clip, m_dok, m_karte, m_zoom);
+            m_z.Auffrischen();
+        }
         m_z.SetzeStiftbreite(1);
         Flaechenbeschriftungen();
         m_z.Auffrischen();

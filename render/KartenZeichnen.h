@@ -33,6 +33,11 @@ struct ZeichenHaken
     std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, const clsDokument&, const clsKarte&,
                        double zoom)>
         Bearbeitung;
+    // The preview of a dialog over the territory borders (only while it is
+    // open); it only reads the document.
+    std::function<void(Zeichenflaeche&, const Skalierung&, const QRect& clip, const clsDokument&, const clsKarte&,
+                       double zoom)>
+        Vorschau;
     // A symbol picture in a colour, centred on x, its top at oben, hoehe
     // pixels high with its own aspect ratio (legend entries).
     std::function<void(Zeichenflaeche&, const QString& symbol, uint32_t farbe, double x, double oben, double hoehe)>

@@ -14,6 +14,7 @@
 #include "ui/Hauptfenster.h"
 
 #include <QApplication>
+#include <cmath>
 
 // ---------------------------------------------------------------- areas
 
@@ -34,6 +35,27 @@ bool Flaechenwahl::Losgelassen(const Mausereignis&)
         m_uebergabe(fl, F.Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer()),
                     F.Anw.KartenDef().BezeichnungKurz(fl.Landindex), text);
     }
+    return true;
+}
+
+Festsetzwahl::Festsetzwahl(Hauptfenster& fenster, Uebergabe uebergabe)
+    : Kartenwerkzeug(fenster)
+    , m_uebergabe(std::move(uebergabe))
+{
+}
+
+bool Festsetzwahl::Losgelassen(const Mausereignis& m)
+{
+    // A drag (of a label) ends as the window does it; Ctrl and Shift keep their meaning.
+    const QPoint druck = F.Druckpunkt();
+    if (m.Knopf != 1 || m.Umschalt != 0 || F.AktivesWerkzeug() || !F.Anw.ActiveKarte()
+        || std::abs(RundenInt(m.x) - druck.x()) > 2 || std::abs(RundenInt(m.y) - druck.y()) > 2)
+        return false;
+    QString text;
+    const int flaeche = F.FlaecheUnter(druck.x(), druck.y(), text);
+    if (flaeche <= 0)
+        return false;
+    m_uebergabe(F.Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)]);
     return true;
 }
 

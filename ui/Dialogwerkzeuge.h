@@ -29,6 +29,21 @@ private:
     Uebergabe m_uebergabe;
 };
 
+// "Festsetzen" (balancing dialog): a left click (press and release on the
+// same spot, no drag of the window going on) hands the area under it to
+// the dialog, which fixes its postal code or frees it again.
+class Festsetzwahl : public Kartenwerkzeug
+{
+public:
+    using Uebergabe = std::function<void(const Flaeche& flaeche)>;
+    Festsetzwahl(Hauptfenster& fenster, Uebergabe uebergabe);
+    QString Name() const override { return QStringLiteral("Festsetzen"); }
+    bool Losgelassen(const Mausereignis& m) override;
+
+private:
+    Uebergabe m_uebergabe;
+};
+
 // "Gebiete": a press beside the territory labels draws a rectangle whose
 // areas go to the territory being edited ("GebieteAn" while it is drawn);
 // a click on a label selects its territory.

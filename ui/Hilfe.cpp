@@ -43,6 +43,7 @@ const Klassenthema kKlassenthemen[] = {
     {"frmAuswahl", "gebiete"},
     {"frmGebietsbilanz", "gebiete"},
     {"frmGebieteBerechnen", "gebiete-berechnen"},
+    {"frmGebieteAusgleichen", "gebiete-ausgleichen"},
     {"frmFahne", "fahnen"},
     {"frmEinzugsbereich", "einzugsgebiete"},
     {"frmVertriebsgebiete", "einzugsgebiete"},

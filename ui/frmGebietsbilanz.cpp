@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -193,7 +194,8 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
     m_tabelle->setSortingEnabled(true);
     m_tabelle->sortByColumn(kSpalteNr, Qt::AscendingOrder);
     m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows (Ctrl, Shift) choose the territories to even out.
+    m_tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelle->verticalHeader()->hide();
     m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 6);
@@ -275,24 +277,20 @@ void frmGebietsbilanz::Aktualisieren()
 {
     m_veraltet = false;
     const clsDokument* dok = m_fenster.Anw.ActiveDokument();
-    // Keep the selected territory selected across the refresh.
-    int gewaehlt = 0;
-    const QModelIndexList auswahl = m_tabelle->selectionModel()->selectedRows();
-    if (!auswahl.isEmpty())
-        gewaehlt = auswahl.first().data(GebietsbilanzModell::kPositionRolle).toInt();
+    // Keep the selected territories selected across the refresh.
+    std::vector<int> gewaehlt;
+    for (const QModelIndex& i : m_tabelle->selectionModel()->selectedRows())
+        gewaehlt.push_back(i.data(GebietsbilanzModell::kPositionRolle).toInt());
     m_modell.Setzen(dok ? m_rechner.Berechnen(*dok) : Gebietsbilanz{});
     BreiteAnpassen();
     lblBezug->setText(m_modell.Bilanz().Bezug == Bilanzbezug::Werte
                           ? tr("Anteil und Abweichung bezogen auf die Wertsumme")
                           : tr("Anteil und Abweichung bezogen auf die Einwohner"));
-    if (gewaehlt > 0) {
-        for (int r = 0; r < m_sortiert->rowCount(); ++r) {
-            const QModelIndex i = m_sortiert->index(r, 0);
-            if (i.data(GebietsbilanzModell::kPositionRolle).toInt() == gewaehlt) {
-                m_tabelle->selectRow(r);
-                break;
-            }
-        }
+    for (int r = 0; r < m_sortiert->rowCount() && !gewaehlt.empty(); ++r) {
+        const QModelIndex i = m_sortiert->index(r, 0);
+        const int position = i.data(GebietsbilanzModell::kPositionRolle).toInt();
+        if (position > 0 && std::find(gewaehlt.begin(), gewaehlt.end(), position) != gewaehlt.end())
+            m_tabelle->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 

@@ -172,6 +172,8 @@ void frmMain::MenuesAnlegen()
     vertrieb->addSeparator();
     Aktion(vertrieb, QStringLiteral("Einzugsgebiete"), tr("&Einzugsgebiete einzeichnen..."));
     Aktion(vertrieb, QStringLiteral("Vertriebsgebiete"), tr("&Vertriebsgebiete berechnen..."));
+    Aktion(vertrieb, QStringLiteral("GebieteAusgleichen"), tr("Gebiete &ausgleichen..."));
+    Aktion(vertrieb, QStringLiteral("GebieteAufteilen"), tr("Gebiete neu auf&teilen..."));
     Aktion(vertrieb, QStringLiteral("PLZListeExportieren"), tr("Postleitzahlenliste exportieren..."));
 
     QMenu* extras = m_menues.value(QStringLiteral("&Extras"));

@@ -18,10 +18,12 @@
 #include "territories/GebieteErstellen.h"
 #include "territories/Gebietsbilanz.h"
 #include "ui/Assistentenbefehle.h"
+#include "ui/Ausgleichsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Tipps.h"
 #include "ui/frmDetails.h"
+#include "ui/frmGebieteAusgleichen.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
 #include "ui/frmGebietsbilanz.h"
@@ -37,6 +39,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +129,19 @@ void Startfenster(Bildauftrag& a)
     a.Speichern(h.F, QStringLiteral("fenster-start.png"));
 }
 
+// Germany's two-digit territories, coloured from the palette.
+bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
+{
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 2;
+    wahl.Farbig = true;
+    for (int i = 0; i < 10; ++i)
+        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
+    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
+    wahl.Laender[1] = 1;
+    return GebieteErstellen(dok, wahl) || a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
+}
+
 // The window with two-digit territories of Germany, values and the balance
 // beside it.
 void Bilanzfenster(Bildauftrag& a)
@@ -138,18 +154,8 @@ void Bilanzfenster(Bildauftrag& a)
     if (!h.Oeffnen(a, 1600, 1000))
         return;
     clsDokument& dok = *app.ActiveDokument();
-
-    GebieteErstellenWahl wahl;
-    wahl.Stellen = 2;
-    wahl.Farbig = true;
-    for (int i = 0; i < 10; ++i)
-        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
-    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
-    wahl.Laender[1] = 1;
-    if (!GebieteErstellen(dok, wahl)) {
-        a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
+    if (!ZweistelligeGebiete(a, app, dok))
         return;
-    }
     std::mt19937 zufall(3);
     const clsGrundkarte& k = app.Grundkarte();
     for (int i = 0; i < 3000; ++i) {
@@ -292,6 +298,90 @@ void Kartenbearbeitung(Bildauftrag& a)
     d->close();
 }
 
+// "Gebiete ausgleichen" on Germany's two-digit territories and inhabitants:
+// the balance before, the dialog with its preview table, the map with the
+// codes that would move, and the balance after "Übernehmen".
+void Ausgleichsbilder(Bildauftrag& a)
+{
+    Hauptfenster h;
+    clsApp& app = h.App;
+    frmMain& fenster = h.F;
+    GebietsbefehleAnbinden(fenster);
+    frmGebietsbilanz* bilanz = GebietsbilanzAnbinden(fenster);
+    AusgleichsbefehleAnbinden(fenster);
+    if (!h.Oeffnen(a, 1600, 1000))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+    if (!ZweistelligeGebiete(a, app, dok))
+        return;
+    dok.Bearbeitet(QStringLiteral("Gebiete"));
+    fenster.Neuzeichnen();
+
+    // The balance as a dock of its own size, worst territories first.
+    bilanz->setFloating(true);
+    bilanz->resize(1100, 560);
+    bilanz->show();
+    bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
+    bilanz->Tabelle()->sortByColumn(kSpalteAbweichung, Qt::DescendingOrder);
+    QTest::qWait(300);
+    a.Speichern(*bilanz, QStringLiteral("ausgleich-bilanz-vorher.png"));
+    bilanz->hide();
+
+    fenster.Befehl(QStringLiteral("GebieteAusgleichen"))->trigger();
+    auto* d = fenster.findChild<frmGebieteAusgleichen*>();
+    if (!d) {
+        a.Fehler(QStringLiteral("\"Gebiete ausgleichen\" ist nicht offen"));
+        return;
+    }
+    // Two codes of Berlin's centre stay where they are.
+    d->FestHinzufuegen(QStringLiteral("D-10115"));
+    d->FestHinzufuegen(QStringLiteral("D-10117"));
+    if (!d->Berechnen()) {
+        a.Fehler(QStringLiteral("keine Vorschau berechnet"));
+        return;
+    }
+    QTest::qWait(200);
+    a.Speichern(*d, QStringLiteral("gebiete-ausgleichen.png"));
+    a.Speichern(fenster, QStringLiteral("gebiete-ausgleichen-vorschau.png"));
+    // Closer, around Hanover: the outlines in the colours of the new territories.
+    clsKarte& karte = *app.ActiveKarte();
+    const int16_t hannover = app.Grundkarte().PLZIndex(1, 30159);
+    if (hannover <= 0) {
+        a.Fehler(QStringLiteral("30159 fehlt in der Grundkarte"));
+        return;
+    }
+    const Flaeche& mitte = app.Grundkarte().Flaechen[static_cast<size_t>(hannover)];
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseMove(fenster.picAnsicht,
+                         Skalieren(Zielgeraet{}, dok, karte, fenster.Anzeigezoom()).Punkt(mitte.BezX, mitte.BezY));
+        fenster.ZoomIN(&karte);
+    }
+    QTest::qWait(200);
+    a.Speichern(fenster, QStringLiteral("gebiete-ausgleichen-ausschnitt.png"));
+    d->Uebernehmen();
+    d->close();
+    bilanz->show();
+    QTest::qWait(300);
+    a.Speichern(*bilanz, QStringLiteral("ausgleich-bilanz-nachher.png"));
+    bilanz->hide();
+
+    // The new cut: 40 territories over Germany, computed, not applied.
+    fenster.Befehl(QStringLiteral("GebieteAufteilen"))->trigger();
+    auto* neu = fenster.findChild<frmGebieteAusgleichen*>();
+    if (!neu || neu->Betrieb() != frmGebieteAusgleichen::Art::Aufteilen) {
+        a.Fehler(QStringLiteral("\"Gebiete neu aufteilen\" ist nicht offen"));
+        return;
+    }
+    neu->findChild<QSpinBox*>(QStringLiteral("spnAnzahl"))->setValue(40);
+    if (!neu->Berechnen()) {
+        a.Fehler(QStringLiteral("keine neue Aufteilung berechnet"));
+        return;
+    }
+    QTest::qWait(200);
+    a.Speichern(*neu, QStringLiteral("gebiete-aufteilen.png"));
+    neu->close();
+}
+
 } // namespace
 
 std::vector<Bildgruppe> Fensterbilder()
@@ -300,5 +390,6 @@ std::vector<Bildgruppe> Fensterbilder()
         {"einstellungen", Einstellungsdialoge}, {"start", Startfenster},
         {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
         {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
+        {"ausgleich", Ausgleichsbilder},
     };
 }

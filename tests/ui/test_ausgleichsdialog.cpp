@@ -1,0 +1,374 @@
+#include "Fensterumgebung.h"
+
+#include "map/Grundkarte.h"
+#include "render/Ausgleichsvorschau.h"
+#include "territories/Gebietsbilanz.h"
+#include "territories/clsGebiete.h"
+#include "render/KartenZeichnen.h"
+#include "ui/Ansichtsflaeche.h"
+#include "ui/Ausgleichsbefehle.h"
+#include "ui/Hilfe.h"
+#include "ui/Verlaufsbefehle.h"
+#include "ui/frmGebieteAusgleichen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The grid map with two territories: 1 (the document's default) holds
+// columns 0..14 of the grid (150 codes), 2 "Ost" columns 15..19 (50 codes).
+// Evened out on the number of postal codes, about 50 codes have to go from
+// 1 to 2.
+struct Ausgleichsfenster
+{
+    static constexpr uint32_t kOst = 0x0000FF; // red
+
+    Fensterumgebung U;
+
+    Ausgleichsfenster()
+    {
+        AusgleichsbefehleAnbinden(*U.F);
+        VerlaufsbefehleAnbinden(*U.F);
+        clsGebiete& g = U.Dok().Gebiete();
+        g.Add(0, 0, 2, QStringLiteral("Ost"), kOst, {});
+        for (int r = 0; r < 10; ++r)
+            g.AddGebietsGruppe({10000 + 20 * r + 15, 10000 + 20 * r + 19, 2, 1});
+        U.Dok().ZuordnungNeuBerechnen();
+        U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+        U.F->Neuzeichnen();
+        QApplication::processEvents();
+    }
+
+    // Opens the dialog and chooses the number of postal codes, ±5 %.
+    frmGebieteAusgleichen* Oeffnen(const char* befehl = "GebieteAusgleichen")
+    {
+        U.F->Befehl(QString::fromLatin1(befehl))->trigger();
+        auto* d = U.F->findChild<frmGebieteAusgleichen*>();
+        if (!d)
+            return nullptr;
+        auto* mass = Regler<QComboBox>(*d, "cboKriterium");
+        mass->setCurrentIndex(mass->findData(static_cast<int>(kSpaltePLZ)));
+        Regler<QDoubleSpinBox>(*d, "spnToleranz")->setValue(5);
+        return d;
+    }
+
+    int Gebiet(int32_t plz) { return U.Dok().Gebiete().Gebgruppe(plz, 1); }
+    int Anzahl(int nr)
+    {
+        int n = 0;
+        for (int32_t plz = 10000; plz < 10200; ++plz)
+            n += Gebiet(plz) == nr ? 1 : 0;
+        return n;
+    }
+    // The territories as the document file keeps them, and the assignment.
+    QString Stand()
+    {
+        QString gebiete, bereiche;
+        U.Dok().Gebiete().GebietezuText(gebiete, bereiche);
+        QString zuordnung;
+        for (int32_t plz = 10000; plz < 10200; ++plz)
+            zuordnung += QString::number(Gebiet(plz)) + u',';
+        return gebiete + u'|' + bereiche + u'|' + zuordnung;
+    }
+    QImage Bild() { return U.F->picAnsicht->Bild().copy(); }
+    // The surface pixel in the middle of a code's square, and its box.
+    QPoint Mitte(int32_t plz)
+    {
+        const clsGrundkarte& k = U.App->Grundkarte();
+        const Flaeche& fl = k.Flaechen[static_cast<size_t>(k.PLZIndex(1, plz))];
+        return U.Pixel((fl.Gx1 + fl.Gx2) / 2, (fl.Gy1 + fl.Gy2) / 2);
+    }
+    QRect Kasten(int32_t plz)
+    {
+        const clsGrundkarte& k = U.App->Grundkarte();
+        const Flaeche& fl = k.Flaechen[static_cast<size_t>(k.PLZIndex(1, plz))];
+        return QRect(U.Pixel(fl.Gx1, fl.Gy2), U.Pixel(fl.Gx2, fl.Gy1)).normalized();
+    }
+    // Pixels of a colour (0xBBGGRR) in a part of the picture.
+    static int Punkte(const QImage& bild, const QRect& teil, uint32_t farbe)
+    {
+        const QRgb gesucht = qRgb(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                                  static_cast<int>((farbe >> 16) & 0xFF));
+        int n = 0;
+        for (int y = teil.top(); y <= teil.bottom(); ++y)
+            for (int x = teil.left(); x <= teil.right(); ++x)
+                n += bild.valid(x, y) && (bild.pixel(x, y) & 0xFFFFFF) == (gesucht & 0xFFFFFF) ? 1 : 0;
+        return n;
+    }
+    bool Gesperrt() { return U.F->Gesperrt(); }
+};
+
+} // namespace
+
+TEST(Ausgleichsdialog, BerechnenZeigtDieVorschauUndUebernehmenIstEinSchrittZurueck)
+{
+    Ausgleichsfenster f;
+    const QString vorher = f.Stand();
+    const QImage bildVorher = f.Bild();
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(f.Gesperrt());
+    EXPECT_EQ(f.U.F->Edit(), QStringLiteral("Festsetzen")) << "the click tool is installed";
+
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdBerechnen"), Qt::LeftButton);
+    ASSERT_TRUE(d->VorschauAktiv()) << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+    const Ausgleichsergebnis& e = d->Ergebnis();
+    EXPECT_TRUE(e.AlleInToleranz());
+    ASSERT_FALSE(e.Wechsel.empty());
+    EXPECT_EQ(f.Stand(), vorher) << "a preview changes nothing";
+
+    // The table: before -> after per territory, the summary under it.
+    auto* tabelle = Regler<QTableWidget>(*d, "tblVorschau");
+    int ost = -1;
+    for (int r = 0; r < tabelle->rowCount(); ++r) {
+        if (tabelle->item(r, 0)->text() == QStringLiteral("2"))
+            ost = r;
+    }
+    ASSERT_GE(ost, 0);
+    EXPECT_EQ(tabelle->item(ost, 1)->text(), QStringLiteral("Ost"));
+    EXPECT_EQ(tabelle->item(ost, 2)->text(), QStringLiteral("50"));
+    EXPECT_TRUE(tabelle->item(ost, 5)->text().startsWith(QStringLiteral("50 → ")))
+        << tabelle->item(ost, 5)->text().toStdString();
+    EXPECT_TRUE(Regler<QLabel>(*d, "lblZusammenfassung")->text().startsWith(e.Zusammenfassung().first()));
+
+    // The map outlines every code that moves in the colour of its new
+    // territory; there was none of that colour in its square before.
+    EXPECT_EQ(d->Vorschau().Umrisse(), static_cast<int>(e.Wechsel.size()));
+    const Ausgleichswechsel& w = e.Wechsel.front();
+    ASSERT_EQ(w.Nach, 2);
+    const QRect kasten = f.Kasten(w.PLZ);
+    EXPECT_EQ(Ausgleichsfenster::Punkte(bildVorher, kasten, Ausgleichsfenster::kOst), 0);
+    EXPECT_GT(Ausgleichsfenster::Punkte(f.Bild(), kasten, Ausgleichsfenster::kOst), 0);
+    QApplication::processEvents(); // the stored settings are one step of their own
+
+    // "Übernehmen": one edit; the preview goes.
+    const QString nachEinstellungen = f.Stand();
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdUebernehmen"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+    EXPECT_EQ(f.Gebiet(w.PLZ), 2);
+    EXPECT_GE(f.Anzahl(2), 95);
+    EXPECT_LE(f.Anzahl(2), 105);
+    EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled()) << "nothing left to apply";
+
+    // One undo restores the document.
+    QAction* zurueck = f.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
+    ASSERT_TRUE(zurueck->isEnabled());
+    zurueck->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Stand(), nachEinstellungen);
+    EXPECT_EQ(f.Anzahl(2), 50);
+    d->close();
+}
+
+TEST(Ausgleichsdialog, VerwerfenUndJederWegDesSchliessensLassenDasDokumentUndNehmenDieVorschau)
+{
+    enum class Weg { Verwerfen, Escape, Schliessen, Schliessfeld, Hauptfenster };
+    for (Weg weg : {Weg::Verwerfen, Weg::Escape, Weg::Schliessen, Weg::Schliessfeld, Weg::Hauptfenster}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        Ausgleichsfenster f;
+        const QString vorher = f.Stand();
+        const QImage bildVorher = f.Bild();
+        frmGebieteAusgleichen* d = f.Oeffnen();
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(d->Berechnen());
+        ASSERT_NE(f.Bild(), bildVorher);
+
+        switch (weg) {
+        case Weg::Verwerfen:
+            QTest::mouseClick(Regler<QPushButton>(*d, "cmdVerwerfen"), Qt::LeftButton);
+            break;
+        case Weg::Escape:
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+            break;
+        case Weg::Schliessen:
+            QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
+            break;
+        case Weg::Schliessfeld:
+            EXPECT_TRUE(d->close());
+            break;
+        case Weg::Hauptfenster:
+            f.U.Meldung.Antworten = {MeldungAntwort::Nein}; // not saved
+            EXPECT_TRUE(f.U.F->close());
+            break;
+        }
+        QApplication::processEvents();
+        if (weg == Weg::Hauptfenster) {
+            // The window is gone with its document; no drawing step points at the dialog.
+            EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr);
+            EXPECT_FALSE(f.U.F->Zeichenhaken().Vorschau);
+            continue;
+        }
+        EXPECT_EQ(f.Stand(), vorher);
+        EXPECT_EQ(f.Bild(), bildVorher) << "the outlines are gone";
+        if (weg == Weg::Verwerfen) {
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_FALSE(d->VorschauAktiv());
+            EXPECT_FALSE(Regler<QPushButton>(*d, "cmdVerwerfen")->isEnabled());
+            d->close();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr) << "closed and gone";
+        EXPECT_FALSE(f.Gesperrt());
+        EXPECT_TRUE(f.U.F->Edit().isEmpty()) << "no map tool left behind";
+        EXPECT_EQ(f.Bild(), bildVorher);
+    }
+}
+
+TEST(Ausgleichsdialog, EineAufDerKarteFestgesetztePLZBleibtImGebiet)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Berechnen());
+    const int32_t plz = d->Ergebnis().Wechsel.front().PLZ;
+
+    // A click on the code fixes it: the preview that moved it goes, a pin marks it.
+    f.U.Klick(f.Mitte(plz));
+    auto* liste = Regler<QListWidget>(*d, "lstFest");
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_TRUE(liste->item(0)->text().contains(QString::number(plz)));
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Markierungen(), 1);
+
+    ASSERT_TRUE(d->Berechnen());
+    for (const Ausgleichswechsel& w : d->Ergebnis().Wechsel)
+        EXPECT_NE(w.PLZ, plz);
+    EXPECT_TRUE(d->Uebernehmen());
+    EXPECT_EQ(f.Gebiet(plz), 1);
+    // The fixed code is kept with the document's settings.
+    const std::vector<FestePLZ>& fest = f.U.Dok().Gebiete().Ausgleich().Fest;
+    ASSERT_EQ(fest.size(), 1u);
+    EXPECT_EQ(fest[0].PLZ, plz);
+
+    // A second click frees it; typing adds it again, a code not on the map is refused.
+    f.U.Klick(f.Mitte(plz));
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_EQ(d->Vorschau().Markierungen(), 0);
+    EXPECT_TRUE(d->FestHinzufuegen(QStringLiteral("D-%1").arg(plz)));
+    EXPECT_EQ(liste->count(), 1);
+    const qsizetype meldungen = f.U.Meldung.Texte.size();
+    EXPECT_FALSE(d->FestHinzufuegen(QStringLiteral("99999")));
+    EXPECT_EQ(f.U.Meldung.Texte.size(), meldungen + 1);
+    EXPECT_EQ(liste->count(), 1);
+    d->close();
+}
+
+TEST(Ausgleichsdialog, AbbrechenWaehrendDerBerechnungLaesstDasDokumentGleich)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    const QString vorher = f.Stand();
+    const QImage bildVorher = f.Bild();
+    bool abgebrochen = false;
+    QObject::connect(d, &frmGebieteAusgleichen::BerechnungBeginnt, d, [&] {
+        auto* fortschritt = d->findChild<QProgressDialog*>();
+        ASSERT_NE(fortschritt, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), fortschritt) << "the rest of the program waits";
+        fortschritt->cancel();
+        abgebrochen = true;
+    });
+    EXPECT_FALSE(d->Berechnen());
+    ASSERT_TRUE(abgebrochen);
+    EXPECT_TRUE(d->Ergebnis().Abgebrochen);
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+    EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled());
+    EXPECT_TRUE(Regler<QPushButton>(*d, "cmdBerechnen")->isEnabled());
+    EXPECT_EQ(f.Stand(), vorher);
+    EXPECT_EQ(f.Bild(), bildVorher);
+    d->close();
+}
+
+TEST(Ausgleichsdialog, BefehleImMenueVertriebUndEinDialogZurZeit)
+{
+    Ausgleichsfenster f;
+    QAction* ausgleichen = f.U.F->Befehl(QStringLiteral("GebieteAusgleichen"));
+    QAction* aufteilen = f.U.F->Befehl(QStringLiteral("GebieteAufteilen"));
+    ASSERT_NE(ausgleichen, nullptr);
+    ASSERT_NE(aufteilen, nullptr);
+    EXPECT_TRUE(f.U.F->Menue(QStringLiteral("&Vertrieb"))->actions().contains(ausgleichen));
+    EXPECT_EQ(ausgleichen->text().remove(u'&'), QStringLiteral("Gebiete ausgleichen..."));
+    EXPECT_EQ(aufteilen->text().remove(u'&'), QStringLiteral("Gebiete neu aufteilen..."));
+    EXPECT_TRUE(ausgleichen->isEnabled());
+    EXPECT_TRUE(aufteilen->isEnabled());
+
+    // Without territories there is nothing to even out; a new cut still works.
+    f.U.Dok().Gebiete().EchteEntfernen();
+    f.U.F->MenuesAktualisieren();
+    EXPECT_FALSE(ausgleichen->isEnabled());
+    EXPECT_TRUE(aufteilen->isEnabled());
+
+    // The new cut opens its own kind; a second call brings the open one forward.
+    aufteilen->trigger();
+    auto* d = f.U.F->findChild<frmGebieteAusgleichen*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Betrieb(), frmGebieteAusgleichen::Art::Aufteilen);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Gebiete neu aufteilen"));
+    aufteilen->trigger();
+    EXPECT_EQ(f.U.F->findChildren<frmGebieteAusgleichen*>().size(), 1);
+
+    // "Hilfe" opens the page of both commands.
+    EXPECT_EQ(Hilfethema(d), QStringLiteral("gebiete-ausgleichen"));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdHilfe"), Qt::LeftButton);
+    EXPECT_NE(f.U.F->findChild<frmHilfe*>(), nullptr);
+    d->close();
+}
+
+TEST(Ausgleichsdialog, NeuAufteilenZeigtVorschauUndEinRueckgaengigStelltHer)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen("GebieteAufteilen");
+    ASSERT_NE(d, nullptr);
+    Regler<QSpinBox>(*d, "spnAnzahl")->setValue(4);
+    QApplication::processEvents();
+    const QString vorher = f.Stand();
+    ASSERT_TRUE(d->Berechnen()) << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+    EXPECT_EQ(d->Ergebnis().NeueGebiete.size(), 4u);
+    EXPECT_GT(d->Vorschau().Umrisse(), 0);
+    EXPECT_EQ(f.Stand().section(u'|', 2), vorher.section(u'|', 2)) << "the assignment is untouched";
+    QApplication::processEvents();
+    const QString nachEinstellungen = f.Stand();
+    ASSERT_TRUE(d->Uebernehmen());
+    QApplication::processEvents();
+    EXPECT_NE(f.Stand(), nachEinstellungen);
+    EXPECT_EQ(Regler<QListWidget>(*d, "lstGesperrt")->count(), 4) << "the lists follow the new territories";
+    f.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Stand(), nachEinstellungen);
+    d->close();
+}
+
+TEST(Ausgleichsdialog, ZoomBehaeltDieVorschauEineAndereGebietsaenderungVerwirftSie)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Berechnen());
+    f.U.F->ZoomIN(&f.U.Karte());
+    QApplication::processEvents();
+    EXPECT_TRUE(d->VorschauAktiv()) << "a view change keeps the preview";
+
+    // The territories change by other means: the preview no longer holds.
+    f.U.Dok().Gebiete().AddGebietsGruppe({10000, 10000, 2, 1});
+    f.U.Dok().ZuordnungNeuBerechnen();
+    f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
+    QApplication::processEvents();
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+    EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled());
+    d->close();
+}
