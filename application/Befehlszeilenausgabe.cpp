@@ -140,20 +140,32 @@ void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString
     dokument = teile.join(u' ').trimmed();
 }
 
+namespace {
+
+// The document and the target of /E and /A; false (and said) when one is missing.
+bool DokumentUndZiel(const QStringList& dateien, Meldungen& meldungen, QString& dokumentDatei, QString& ziel)
+{
+    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
+    if (dokumentDatei.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        return false;
+    }
+    if (ziel.isEmpty()) {
+        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int BefehlszeilenExport(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
                         std::unique_ptr<Einstellungen> einstellungen)
 {
     QString dokumentDatei;
     QString ziel;
-    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
-    if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+    if (!DokumentUndZiel(dateien, meldungen, dokumentDatei, ziel))
         return 1;
-    }
-    if (ziel.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
-        return 1;
-    }
     const QString endung = QFileInfo(ziel).suffix().toLower();
     const bool pdf = endung == QLatin1String("pdf");
     const bool text = endung == QLatin1String("csv") || endung == QLatin1String("txt");
@@ -204,15 +216,8 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
 {
     QString dokumentDatei;
     QString ziel;
-    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
-    if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+    if (!DokumentUndZiel(dateien, meldungen, dokumentDatei, ziel))
         return 1;
-    }
-    if (ziel.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
-        return 1;
-    }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
 

@@ -46,17 +46,23 @@ int clsFlaechengraph::KnotenVon(int land, int32_t plz) const
     return it != m_schluessel.end() && *it == s ? static_cast<int>(it - m_schluessel.begin()) : -1;
 }
 
-void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
+bool Kartenstand::Uebernehmen(const clsGrundkarte& karte)
 {
     const int n = karte.AnzahlFlaechen();
     size_t punkte = 0;
     for (int i = 1; i <= n; ++i)
         punkte += Eckenzahl(karte.Flaechen[static_cast<size_t>(i)]);
-    if (m_karte == &karte && m_flaechen == n && m_punkte == punkte)
+    if (Karte == &karte && Flaechen == n && Punkte == punkte)
+        return false;
+    *this = {&karte, n, punkte};
+    return true;
+}
+
+void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
+{
+    if (!m_stand.Uebernehmen(karte))
         return;
-    m_karte = &karte;
-    m_flaechen = n;
-    m_punkte = punkte;
+    const int n = m_stand.Flaechen;
 
     auto schluesselVon = [&karte](const Flaeche& f) -> int64_t {
         const int32_t plz = f.PLZNummer();
@@ -88,7 +94,7 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
 
     m_knotenDerFlaeche.assign(static_cast<size_t>(n) + 1, -1);
     std::vector<Kante> kanten;
-    kanten.reserve(punkte);
+    kanten.reserve(m_stand.Punkte);
     const double proKm = kKartenEinheitenProKm;
     for (int i = 1; i <= n; ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];

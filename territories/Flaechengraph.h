@@ -7,6 +7,8 @@
 // common border in km. Built once per base map: the areas' edges are
 // sorted once, as for the outlines.
 
+#include "territories/Kartenstand.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,9 +42,7 @@ public:
     const std::vector<int32_t>& KnotenDerFlaeche() const { return m_knotenDerFlaeche; }
 
 private:
-    const clsGrundkarte* m_karte = nullptr;
-    int m_flaechen = -1;
-    size_t m_punkte = 0;
+    Kartenstand m_stand;
     std::vector<int32_t> m_knotenDerFlaeche;
     std::vector<int64_t> m_schluessel; // land * 100000 + plz per node, ascending
 };

@@ -46,21 +46,15 @@ int Wurzel(std::vector<int32_t>& eltern, int32_t i)
 
 void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
 {
-    const int n = karte.AnzahlFlaechen();
-    size_t punkte = 0;
-    for (int i = 1; i <= n; ++i)
-        punkte += Eckenzahl(karte.Flaechen[static_cast<size_t>(i)]);
-    if (m_karte == &karte && m_flaechen == n && m_punkte == punkte)
+    if (!m_stand.Uebernehmen(karte))
         return;
-    m_karte = &karte;
-    m_flaechen = n;
-    m_punkte = punkte;
+    const int n = m_stand.Flaechen;
 
     m_km2.assign(static_cast<size_t>(n) + 1, 0.0);
     m_erste.assign(static_cast<size_t>(n) + 1, 0);
     m_nachbarn.clear();
     std::vector<Kante> kanten;
-    kanten.reserve(punkte);
+    kanten.reserve(m_stand.Punkte);
     std::vector<int64_t> schluessel;
     schluessel.reserve(static_cast<size_t>(n));
     const double proKm2 = kKartenEinheitenProKm * kKartenEinheitenProKm;

@@ -13,6 +13,8 @@
 // Share and deviation are measured on the value sum when the document holds
 // values, else on the inhabitants.
 
+#include "territories/Kartenstand.h"
+
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -68,9 +70,7 @@ public:
 private:
     void Vorbereiten(const clsGrundkarte& karte);
 
-    const clsGrundkarte* m_karte = nullptr;
-    int m_flaechen = -1;
-    size_t m_punkte = 0;
+    Kartenstand m_stand;
     std::vector<double> m_km2;                           // per area (1-based)
     std::vector<uint8_t> m_erste;                        // 1 for the first area of its (country, postal code)
     std::vector<std::pair<int32_t, int32_t>> m_nachbarn; // areas sharing an edge, each pair once
