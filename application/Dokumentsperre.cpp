@@ -124,8 +124,9 @@ void Dokumentsperre::Freigeben()
 
 QString Dokumentsperre::Hinweis(Sperrergebnis ergebnis) const
 {
-    const QString wer = tr("%1 auf %2").arg(m_inhaber.Benutzer.isEmpty() ? tr("unbekannt") : m_inhaber.Benutzer,
-                                             m_inhaber.Rechner.isEmpty() ? tr("unbekannt") : m_inhaber.Rechner);
+    const QString wer = tr("%1 auf %2")
+                            .arg(m_inhaber.Benutzer.isEmpty() ? tr("unbekannt") : m_inhaber.Benutzer,
+                                 m_inhaber.Rechner.isEmpty() ? tr("unbekannt") : m_inhaber.Rechner);
     const QString seit = m_inhaber.Zeit.isValid()
                              ? m_inhaber.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                              : tr("unbekannt");

@@ -84,8 +84,8 @@ Schluesseldatei Schluesseldatei::Lesen(const QString& datei, bool* ok)
         const qsizetype gleich = zeile.indexOf('=');
         if (gleich <= 0)
             continue;
-        ergebnis.Werte.append({QString::fromUtf8(zeile.left(gleich)).trimmed(),
-                               QString::fromUtf8(zeile.mid(gleich + 1)).trimmed()});
+        ergebnis.Werte.append(
+            {QString::fromUtf8(zeile.left(gleich)).trimmed(), QString::fromUtf8(zeile.mid(gleich + 1)).trimmed()});
     }
     return ergebnis;
 }

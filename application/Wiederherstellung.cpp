@@ -44,8 +44,7 @@ bool SitzungLaeuft(const QString& ordner, qint64 prozess)
     if (prozess == EigenerProzess())
         return true;
     Sperrinhaber sitzung;
-    return SperreLesen(Sitzungsdatei(ordner, prozess), sitzung) && sitzung.Prozess == prozess
-           && SperreGilt(sitzung);
+    return SperreLesen(Sitzungsdatei(ordner, prozess), sitzung) && sitzung.Prozess == prozess && SperreGilt(sitzung);
 }
 
 // Moves a file into the folder "Beiseite", under a free name.
@@ -111,7 +110,9 @@ void Wiederherstellung::KopieSchreiben(const clsDokument& dok)
     const QByteArray text = DokumentTextInTeilen(dok, &eintrag.Speicher).Ganz();
 
     Schluesseldatei beschreibung;
-    beschreibung.Setzen(QStringLiteral("Datei"), dok.Filename());
+    // A document never saved carries its name as file name: it has no file.
+    const bool ohneDatei = dok.Filename().isEmpty() || dok.Filename() == dok.Name();
+    beschreibung.Setzen(QStringLiteral("Datei"), ohneDatei ? QString() : dok.Filename());
     beschreibung.Setzen(QStringLiteral("Name"), dok.Name());
     beschreibung.Setzen(QStringLiteral("Zeit"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     beschreibung.Setzen(QStringLiteral("Prozess"), QString::number(EigenerProzess()));
@@ -125,7 +126,8 @@ void Wiederherstellung::KopieSchreiben(const clsDokument& dok)
         // The text first: a description always belongs to a whole copy.
         const bool ok = QDir().mkpath(ordner) && DateiSicherErsetzen(basis + kKopie, text, &fehler)
                         && DateiSicherErsetzen(basis + kBeschreibung, info, &fehler);
-        FehlerSetzen(ok ? QString() : (fehler.isEmpty() ? tr("Der Ordner %1 kann nicht angelegt werden.").arg(ordner) : fehler));
+        FehlerSetzen(ok ? QString()
+                        : (fehler.isEmpty() ? tr("Der Ordner %1 kann nicht angelegt werden.").arg(ordner) : fehler));
     });
 }
 
@@ -182,10 +184,11 @@ std::vector<Wiederherstellungskopie> Wiederherstellung::Verwaiste(Meldungen& mel
         k.Datei = info.Wert(QStringLiteral("Datei"));
         k.Name = info.Wert(QStringLiteral("Name"));
         k.Zeit = QDateTime::fromString(info.Wert(QStringLiteral("Zeit")), Qt::ISODateWithMs);
-        k.Prozess = info.Wert(QStringLiteral("Prozess")).toLongLong();
+        k.Prozess = prozess;
         bool vollstaendig = false;
         GeskriptetMeldungen still; // the reason is not shown: the copy is set aside as a whole
-        lesbar = lesbar && k.Zeit.isValid() && DokumentdateiPruefen(k.Kopie, still, false, &vollstaendig) && vollstaendig;
+        lesbar = lesbar && k.Zeit.isValid() && DokumentdateiPruefen(k.Kopie, still, false, &vollstaendig)
+                 && vollstaendig;
         if (lesbar) {
             kopien.push_back(k);
             continue;
@@ -197,9 +200,8 @@ std::vector<Wiederherstellungskopie> Wiederherstellung::Verwaiste(Meldungen& mel
         }
     }
     if (!beiseite.isEmpty())
-        meldungen.Dateifehler(
-            tr("Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
-            + QStringLiteral("\n\n") + beiseite.join(u'\n'));
+        meldungen.Dateifehler(tr("Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
+                              + QStringLiteral("\n\n") + beiseite.join(u'\n'));
     std::sort(kopien.begin(), kopien.end(),
               [](const Wiederherstellungskopie& a, const Wiederherstellungskopie& b) { return a.Zeit < b.Zeit; });
     return kopien;
