@@ -1,3 +1,4 @@
+#include "Prozesshilfen.h"
 #include "application/Dokumentsperre.h"
 #include "application/Prozesse.h"
 
@@ -9,25 +10,12 @@
 
 namespace {
 
-void Schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
-}
-
 // Sets the file's time of change (seconds from now), as another writer would.
 void Zeitstempel(const QString& pfad, int sekunden)
 {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
-}
-
-QByteArray Lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Another program of this machine that keeps running while the test needs it.
@@ -47,22 +35,11 @@ struct Fremdprozess
     qint64 Id() const { return Prozess.processId(); }
 };
 
-// The id of a process of this machine that has ended.
-qint64 BeendeterProzess()
-{
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    p.waitForStarted();
-    const qint64 id = p.processId();
-    p.waitForFinished();
-    return id;
-}
-
 struct Ordner
 {
     QTemporaryDir Dir;
     QString Dokument = Dir.filePath(QStringLiteral("Plan Nord.vkr"));
-    Ordner() { Schreiben(Dokument, "<?xml version=\"1.0\"?>\r\n"); }
+    Ordner() { DateiSchreiben(Dokument, "<?xml version=\"1.0\"?>\r\n"); }
 };
 
 } // namespace
@@ -98,7 +75,7 @@ TEST(Dokumentsperre, EinLaufendesProgrammAufDiesemRechnerHaeltDasDokument)
     const Sperrinhaber fremd{QStringLiteral("kollege"), Rechnername(), anderer.Id(),
                              QDateTime::currentDateTimeUtc().addDays(-3)};
     const QString sperre = Sperrdatei(o.Dokument);
-    Schreiben(sperre, Sperrtext(fremd));
+    DateiSchreiben(sperre, Sperrtext(fremd));
 
     Dokumentsperre s;
     EXPECT_EQ(s.Sperren(o.Dokument), Sperrergebnis::FremdGesperrt);
@@ -108,7 +85,7 @@ TEST(Dokumentsperre, EinLaufendesProgrammAufDiesemRechnerHaeltDasDokument)
     EXPECT_TRUE(s.Hinweis(Sperrergebnis::FremdGesperrt).contains(QStringLiteral("kollege")));
     s.Freigeben();
     // The other program's lock stays as it was.
-    EXPECT_EQ(Lesen(sperre), Sperrtext(fremd));
+    EXPECT_EQ(DateiLesen(sperre), Sperrtext(fremd));
 }
 
 TEST(Dokumentsperre, VerwaisteSperrenWerdenUebernommen)
@@ -133,7 +110,7 @@ TEST(Dokumentsperre, VerwaisteSperrenWerdenUebernommen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
         Ordner o;
-        Schreiben(Sperrdatei(o.Dokument), f.Inhalt);
+        DateiSchreiben(Sperrdatei(o.Dokument), f.Inhalt);
         Dokumentsperre s;
         EXPECT_EQ(s.Sperren(o.Dokument), f.Erwartet);
         Sperrinhaber jetzt2;
@@ -144,7 +121,7 @@ TEST(Dokumentsperre, VerwaisteSperrenWerdenUebernommen)
             EXPECT_FALSE(s.Hinweis(Sperrergebnis::Uebernommen).isEmpty());
         } else {
             EXPECT_FALSE(s.Haelt());
-            EXPECT_EQ(Lesen(Sperrdatei(o.Dokument)), f.Inhalt);
+            EXPECT_EQ(DateiLesen(Sperrdatei(o.Dokument)), f.Inhalt);
         }
     }
 }
@@ -163,17 +140,17 @@ TEST(Dokumentsperre, OrdnerOhneSchreibrechtOeffnetOhneSperre)
 TEST(Dokumentsperre, DateistandErkenntFremdesSchreiben)
 {
     Ordner o;
-    Schreiben(o.Dokument, "Inhalt A");
+    DateiSchreiben(o.Dokument, "Inhalt A");
     const Dateistand stand = Dateistand::Von(o.Dokument);
     EXPECT_FALSE(stand.Abweichend(o.Dokument));
 
     // Written again with the same content: not a change.
-    Schreiben(o.Dokument, "Inhalt A");
+    DateiSchreiben(o.Dokument, "Inhalt A");
     Zeitstempel(o.Dokument, 5);
     EXPECT_FALSE(stand.Abweichend(o.Dokument));
 
     // Same size, other content.
-    Schreiben(o.Dokument, "Inhalt B");
+    DateiSchreiben(o.Dokument, "Inhalt B");
     Zeitstempel(o.Dokument, 10);
     EXPECT_TRUE(stand.Abweichend(o.Dokument));
 
@@ -182,6 +159,6 @@ TEST(Dokumentsperre, DateistandErkenntFremdesSchreiben)
     // A file that did not exist and appeared.
     const Dateistand leer = Dateistand::Von(o.Dokument);
     EXPECT_FALSE(leer.Abweichend(o.Dokument));
-    Schreiben(o.Dokument, "neu");
+    DateiSchreiben(o.Dokument, "neu");
     EXPECT_TRUE(leer.Abweichend(o.Dokument));
 }

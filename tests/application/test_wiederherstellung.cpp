@@ -1,3 +1,4 @@
+#include "Prozesshilfen.h"
 #include "application/Dokumentsperre.h"
 #include "application/Prozesse.h"
 #include "application/Wiederherstellung.h"
@@ -14,29 +15,6 @@
 
 namespace {
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
-}
-
-qint64 BeendeterProzess()
-{
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    p.waitForStarted();
-    const qint64 id = p.processId();
-    p.waitForFinished();
-    return id;
-}
-
 // A document saved under a file name of its own, then changed, and a recovery
 // folder apart from it.
 struct Kopienumgebung
@@ -51,7 +29,7 @@ struct Kopienumgebung
     {
         Datei = U.Pfad(QStringLiteral("Plan Nord.vkr"));
         EXPECT_TRUE(DokumentSpeichern(*U.Dok, Datei, U.Meldung));
-        Gespeichert = Lesen(Datei);
+        Gespeichert = DateiLesen(Datei);
         U.Dok->Daten().SetzeZelle(1, 40213, 1234.5, 1);
         U.Dok->SetGeaendert(true);
     }
@@ -85,8 +63,8 @@ TEST(Wiederherstellung, KopieImDatenordnerNieUeberDerDateiDesBenutzers)
     EXPECT_TRUE(w.Fehler().isEmpty()) << w.Fehler().toStdString();
 
     const QString basis = k.Ordner + u'/' + QString::number(EigenerProzess()) + QStringLiteral("-1");
-    EXPECT_EQ(Lesen(basis + QStringLiteral(".vkr")), DokumentText(*k.U.Dok));
-    EXPECT_EQ(Lesen(k.Datei), k.Gespeichert); // the user's file is untouched
+    EXPECT_EQ(DateiLesen(basis + QStringLiteral(".vkr")), DokumentText(*k.U.Dok));
+    EXPECT_EQ(DateiLesen(k.Datei), k.Gespeichert); // the user's file is untouched
     EXPECT_TRUE(k.U.Dok->Geaendert());
     const Schluesseldatei info = Schluesseldatei::Lesen(basis + QStringLiteral(".info"));
     EXPECT_EQ(info.Wert(QStringLiteral("Datei")), k.Datei);
@@ -97,7 +75,7 @@ TEST(Wiederherstellung, KopieImDatenordnerNieUeberDerDateiDesBenutzers)
     k.U.Dok->Daten().SetzeZelle(1, 40214, 777.0, 1);
     w.KopieSchreiben(*k.U.Dok);
     w.Warten();
-    EXPECT_EQ(Lesen(basis + QStringLiteral(".vkr")), DokumentText(*k.U.Dok));
+    EXPECT_EQ(DateiLesen(basis + QStringLiteral(".vkr")), DokumentText(*k.U.Dok));
 
     // A document without a file name gets a copy of its own, recording that it had none.
     clsDokument& neu = k.U.NeuesDokument();
@@ -125,8 +103,8 @@ TEST(Wiederherstellung, NurKopienBeendeterProgrammeWerdenAngeboten)
         frueher.Warten();
         k.AlsProgramm(beendet);
         // The ended program's session marker is still there: it did not end normally.
-        Schreiben(k.Ordner + u'/' + QString::number(beendet) + QStringLiteral(".sitzung"),
-                  Sperrtext({Benutzername(), Rechnername(), beendet, QDateTime::currentDateTimeUtc()}));
+        DateiSchreiben(k.Ordner + u'/' + QString::number(beendet) + QStringLiteral(".sitzung"),
+                       Sperrtext({Benutzername(), Rechnername(), beendet, QDateTime::currentDateTimeUtc()}));
     }
     // Copies of a program that still runs are its own business.
     QProcess laeuft;
@@ -137,8 +115,8 @@ TEST(Wiederherstellung, NurKopienBeendeterProgrammeWerdenAngeboten)
         anderer.KopieSchreiben(*k.U.Dok);
         anderer.Warten();
         k.AlsProgramm(laeuft.processId());
-        Schreiben(k.Ordner + u'/' + QString::number(laeuft.processId()) + QStringLiteral(".sitzung"),
-                  Sperrtext({Benutzername(), Rechnername(), laeuft.processId(), QDateTime::currentDateTimeUtc()}));
+        DateiSchreiben(k.Ordner + u'/' + QString::number(laeuft.processId()) + QStringLiteral(".sitzung"),
+                       Sperrtext({Benutzername(), Rechnername(), laeuft.processId(), QDateTime::currentDateTimeUtc()}));
     }
     // Nor are this program's own.
     Wiederherstellung w(k.Ordner);
@@ -175,11 +153,11 @@ TEST(Wiederherstellung, UnlesbareKopieWirdBeiseitegelegtUndGemeldet)
     QDir().mkpath(k.Ordner);
     const QString p = k.Ordner + u'/' + QString::number(beendet);
     // Not a document; a text cut short; a copy without its description.
-    Schreiben(p + QStringLiteral("-1.vkr"), "kein Dokument");
-    Schreiben(p + QStringLiteral("-1.info"), "Datei=\nName=Dokument1\nZeit=2026-12-13T10:00:00.000Z\n");
-    Schreiben(p + QStringLiteral("-2.vkr"), DokumentText(*k.U.Dok).left(200));
-    Schreiben(p + QStringLiteral("-2.info"), "Datei=\nName=Dokument2\nZeit=2026-12-13T10:00:00.000Z\n");
-    Schreiben(p + QStringLiteral("-3.vkr"), DokumentText(*k.U.Dok));
+    DateiSchreiben(p + QStringLiteral("-1.vkr"), "kein Dokument");
+    DateiSchreiben(p + QStringLiteral("-1.info"), "Datei=\nName=Dokument1\nZeit=2026-12-13T10:00:00.000Z\n");
+    DateiSchreiben(p + QStringLiteral("-2.vkr"), DokumentText(*k.U.Dok).left(200));
+    DateiSchreiben(p + QStringLiteral("-2.info"), "Datei=\nName=Dokument2\nZeit=2026-12-13T10:00:00.000Z\n");
+    DateiSchreiben(p + QStringLiteral("-3.vkr"), DokumentText(*k.U.Dok));
 
     Wiederherstellung w(k.Ordner);
     EXPECT_TRUE(w.Verwaiste(k.U.Meldung).empty());
@@ -188,6 +166,6 @@ TEST(Wiederherstellung, UnlesbareKopieWirdBeiseitegelegtUndGemeldet)
     EXPECT_TRUE(k.Dateien().isEmpty());
     const QStringList beiseite = QDir(k.Ordner + QStringLiteral("/Beiseite")).entryList(QDir::Files);
     EXPECT_EQ(beiseite.size(), 5) << beiseite.join(u' ').toStdString();
-    EXPECT_EQ(Lesen(k.Ordner + QStringLiteral("/Beiseite/") + QString::number(beendet) + QStringLiteral("-1.vkr")),
+    EXPECT_EQ(DateiLesen(k.Ordner + QStringLiteral("/Beiseite/") + QString::number(beendet) + QStringLiteral("-1.vkr")),
               QByteArray("kein Dokument"));
 }
