@@ -83,6 +83,15 @@ bool Wiederherstellung::SitzungBeginnen()
 {
     if (!QDir().mkpath(m_ordner))
         return false;
+    // Markers of programs that ended without cleaning up, once none of their copies is left.
+    const QDir ordner(m_ordner);
+    for (const QString& marker : ordner.entryList({u'*' + kSitzung}, QDir::Files)) {
+        bool ok = false;
+        const qint64 prozess = QFileInfo(marker).completeBaseName().toLongLong(&ok);
+        if (ok && !SitzungLaeuft(m_ordner, prozess)
+            && ordner.entryList({QString::number(prozess) + QStringLiteral("-*")}, QDir::Files).isEmpty())
+            QFile::remove(ordner.filePath(marker));
+    }
     return DateiSicherErsetzen(Sitzungsdatei(m_ordner, EigenerProzess()), Sperrtext(EigenerInhaber()), nullptr);
 }
 

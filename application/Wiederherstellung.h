@@ -50,7 +50,8 @@ public:
     static QString StandardOrdner();
     const QString& Ordner() const { return m_ordner; }
 
-    // Creates the folder and the session marker; false when they cannot be written.
+    // Creates the folder and the session marker; false when they cannot be
+    // written. Markers of ended programs whose copies are all gone are removed.
     bool SitzungBeginnen();
     // The normal end: waits for writes, removes this program's copies and the marker.
     void SitzungBeenden();

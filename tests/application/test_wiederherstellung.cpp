@@ -137,8 +137,13 @@ TEST(Wiederherstellung, NurKopienBeendeterProgrammeWerdenAngeboten)
     EXPECT_EQ(DokumentText(*wieder), DokumentText(*k.U.Dok));
     EXPECT_NE(DokumentText(*wieder), k.Gespeichert);
 
+    const QString marker = k.Ordner + u'/' + QString::number(beendet) + QStringLiteral(".sitzung");
+    ASSERT_TRUE(w.SitzungBeginnen());
+    EXPECT_TRUE(QFileInfo::exists(marker)); // its copy is still there
     EXPECT_TRUE(Wiederherstellung::Verwerfen(kopien[0]));
     EXPECT_TRUE(w.Verwaiste(k.U.Meldung).empty());
+    ASSERT_TRUE(w.SitzungBeginnen());
+    EXPECT_FALSE(QFileInfo::exists(marker));
     // Once the other program has gone, its copy is left over too.
     laeuft.kill();
     laeuft.waitForFinished();
