@@ -3,6 +3,7 @@
 // the territory outlines from it; without one they are computed.
 
 #include "core/Meldungen.h"
+#include "application/Wiederherstellung.h"
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
@@ -152,11 +153,41 @@ void BM_DokumentOeffnen(benchmark::State& state)
     Kennzahlen(state);
 }
 
+// The part of a recovery copy the window's thread does: the document text
+// (parts unchanged since the last copy are reused). Arg 1 changes a value
+// before every copy, as the planner does between two copies; arg 0 changes
+// nothing. The file is written on the worker thread, outside the timing.
+void BM_Wiederherstellungskopie(benchmark::State& state)
+{
+    Umgebung& u = U();
+    Wiederherstellung w(u.Ordner.filePath(QStringLiteral("Wiederherstellung")));
+    const int land = u.App->KartenDef().index(QStringLiteral("D"));
+    w.KopieSchreiben(*u.Dok); // the first copy writes every part
+    w.Warten();
+    const bool aendern = state.range(0) != 0;
+    double wert = 1.0;
+    for (auto _ : state) {
+        if (aendern) {
+            state.PauseTiming();
+            u.Dok->Daten().SetzeZelle(land, 10115, wert += 1.0, 1);
+            state.ResumeTiming();
+        }
+        w.KopieSchreiben(*u.Dok);
+        state.PauseTiming();
+        w.Warten();
+        state.ResumeTiming();
+    }
+    w.SitzungBeenden();
+    state.SetLabel(aendern ? "ein Wert geändert" : "unverändert");
+    Kennzahlen(state);
+}
+
 }
 
 BENCHMARK(BM_DokumentText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oeffnen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DokumentOeffnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wiederherstellungskopie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

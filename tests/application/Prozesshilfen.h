@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers for the tests of locks and recovery copies: files written
+// and read whole, and the id of a process of this machine that has ended.
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <gtest/gtest.h>
+
+inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    f.write(inhalt);
+}
+
+inline QByteArray DateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline qint64 BeendeterProzess()
+{
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    p.waitForStarted();
+    const qint64 id = p.processId();
+    p.waitForFinished();
+    return id;
+}
