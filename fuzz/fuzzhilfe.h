@@ -1,0 +1,99 @@
+#pragma once
+// Shared setup of the fuzz targets: one application over the program folder
+// of the build (the real base map, places and templates) with one document,
+// made once per process, and the fuzzer's bytes as a file for readers that
+// take a path.
+
+#include "application/clsApp.h"
+#include "application/clsDokumente.h"
+#include "core/Meldungen.h"
+#include "document/clsDokument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#ifndef MAPORA_PROGRAMMORDNER
+#error "MAPORA_PROGRAMMORDNER: the program folder with the base map"
+#endif
+
+namespace fuzzhilfe {
+
+struct Umgebung
+{
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+    QTemporaryDir Ordner;
+
+    // The messages of one input are dropped before the next (they would
+    // otherwise pile up over millions of runs).
+    void Vergessen()
+    {
+        Meldung.Texte.clear();
+        Meldung.Knoepfe.clear();
+        Meldung.Vorgaben.clear();
+        Meldung.Berichte.clear();
+        Meldung.BerichtDetails.clear();
+    }
+};
+
+inline Umgebung& Start()
+{
+    static Umgebung* u = [] {
+        auto* neu = new Umgebung;
+        // Settings and data go into the temporary folder, never the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(neu->Ordner.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(neu->Ordner.path()));
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication qapp(argc, argv);
+        neu->App = std::make_unique<clsApp>(QStringLiteral(MAPORA_PROGRAMMORDNER), neu->Meldung);
+        neu->Dok = neu->App->Dokumente().Add(true, QString());
+        neu->Vergessen();
+        return neu;
+    }();
+    u->Vergessen();
+    return *u;
+}
+
+// Writes the bytes to a file with the given ending in the temporary folder
+// and returns its path (the same path for every input).
+inline QString AlsDatei(const uint8_t* daten, size_t groesse, const QString& endung)
+{
+    const QString pfad = Start().Ordner.filePath(QStringLiteral("eingabe.") + endung);
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        datei.write(reinterpret_cast<const char*>(daten), static_cast<qint64>(groesse));
+    return pfad;
+}
+
+// Takes option bytes from the front of the input: each call the next byte,
+// 0 when none is left.
+class Optionen
+{
+public:
+    Optionen(const uint8_t*& daten, size_t& groesse, size_t anzahl)
+        : m_daten(daten)
+        , m_anzahl(anzahl < groesse ? anzahl : groesse)
+    {
+        daten += m_anzahl;
+        groesse -= m_anzahl;
+    }
+    uint8_t Byte() { return m_pos < m_anzahl ? m_daten[m_pos++] : 0; }
+    bool Bit() { return (Byte() & 1) != 0; }
+
+private:
+    const uint8_t* m_daten;
+    size_t m_anzahl;
+    size_t m_pos = 0;
+};
+
+} // namespace fuzzhilfe
