@@ -1,13 +1,16 @@
 #pragma once
-// Shared setup of the fuzz targets: one application over the program folder
-// of the build (the real base map, places and templates) with one document,
-// made once per process, and the fuzzer's bytes as a file for readers that
-// take a path.
+// Shared setup of the fuzz targets: one application over a small map (the
+// tests' grid of German areas 40210..40239, one Austrian and one Swiss
+// area, two places) with one document, made once per process, and the
+// fuzzer's bytes as a file for readers that take a path. The small map keeps
+// a run fast: the readers are the same on the national map.
 
 #include "application/clsApp.h"
 #include "application/clsDokumente.h"
 #include "core/Meldungen.h"
+#include "core/Textcodec.h"
 #include "document/clsDokument.h"
+#include "support/Testkarte.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +21,11 @@
 #include <cstdint>
 #include <memory>
 
-#ifndef MAPORA_PROGRAMMORDNER
-#error "MAPORA_PROGRAMMORDNER: the program folder with the base map"
-#endif
-
 namespace fuzzhilfe {
 
 struct Umgebung
 {
+    Testkarte Karte;
     GeskriptetMeldungen Meldung;
     std::unique_ptr<clsApp> App;
     clsDokument* Dok = nullptr;
@@ -55,7 +55,16 @@ inline Umgebung& Start()
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         static QGuiApplication qapp(argc, argv);
-        neu->App = std::make_unique<clsApp>(QStringLiteral(MAPORA_PROGRAMMORDNER), neu->Meldung);
+        Testkarte& k = neu->Karte;
+        k.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+        k.Laender.push_back({QStringLiteral("CH"), QStringLiteral("Schweiz")});
+        k.GitterHinzufuegen(6, 5, 40210);
+        k.QuadratHinzufuegen(QStringLiteral("1010"), 2, 100, 0, 10, QStringLiteral("Wien"));
+        k.QuadratHinzufuegen(QStringLiteral("8001"), 3, 200, 0, 10, QStringLiteral("Zürich"));
+        k.Schreiben();
+        k.Ueberschreiben(QStringLiteral("Orte.txt"),
+                         NachWindows1252(QStringLiteral("Düsseldorf;600000;40213;D\r\nWien;1800000;1010;A\r\n")));
+        neu->App = std::make_unique<clsApp>(k.Ordner(), neu->Meldung);
         neu->Dok = neu->App->Dokumente().Add(true, QString());
         neu->Vergessen();
         return neu;

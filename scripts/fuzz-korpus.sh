@@ -25,7 +25,7 @@ def kopf(pfad, n):
 # Document reader: the shipped templates and a hand-written document with
 # every part (the forms the tests of the reader use).
 for v in os.listdir('share/Vorlagen'):
-    schreiben('fuzz_dokument', v, kopf('share/Vorlagen/' + v, 1 << 20))
+    schreiben('fuzz_dokument', v, kopf('share/Vorlagen/' + v, 16 * 1024))
 schreiben('fuzz_dokument', 'hand.vkr', '<?xml version="1.0" encoding="ISO-8859-1"?>\r\n<Dokument>\r\n'
   '<version>3.5</version>\r\n<DRUCKER><Name></Name><Papier>A5</Papier><Ausrichtung>querformat</Ausrichtung></DRUCKER>\r\n'
   '<Orte>Standard</Orte>\r\n<Ort2>40215;Mitte</Ort2>\r\n'
