@@ -31,6 +31,7 @@ echo "fuzz: build took $(( $(date +%s) - start )) s"
 scripts/fuzz-korpus.sh
 mkdir -p fuzz/funde fuzz/laeufe
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
