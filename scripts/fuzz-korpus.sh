@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 K=fuzz/corpus
-mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_steuerdatei,fuzz_tabelle}
+mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_grundkarte,fuzz_steuerdatei,fuzz_tabelle}
 
 python3 - "$K" <<'PY'
 import os, struct, sys
@@ -55,6 +55,13 @@ for art, (name, text) in enumerate(texte.items()):
 # Base-map area file: the start of the shipped map (the reader keeps what
 # it could read before the end).
 schreiben('fuzz_kartendatei', 'nkarte_anfang.dat', kopf('share/nkarte.dat', 48 * 1024))
+
+# The base map's folder: one option byte (which file: areas, display
+# prefixes, roads, inhabitants) and the start of the shipped file.
+for art, (datei, n) in enumerate((('nkarte.dat', 16 * 1024), ('nplz.txt', 0), ('nStrassen.dat', 16 * 1024),
+                                  ('Einwohner.txt', 4096))):
+    daten = kopf('share/' + datei, n) if n else b'40\r\n41\r\n'
+    schreiben('fuzz_grundkarte', datei, bytes([art]) + daten)
 
 # Places: the start of the shipped list.
 schreiben('fuzz_orte', 'Orte.txt', b'\r\n'.join(kopf('share/Orte.txt', 4096).split(b'\r\n')[:-1]) + b'\r\n')
