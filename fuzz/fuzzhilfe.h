@@ -10,6 +10,7 @@
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "document/clsDokument.h"
+#include "import/Tabellenmappe.h"
 #include "support/Testkarte.h"
 
 #include <QDir>
@@ -104,5 +105,25 @@ private:
     size_t m_anzahl;
     size_t m_pos = 0;
 };
+
+// Reads the bytes as a workbook with the given ending: with bit 2 of wahl
+// only one sheet (bits 3..4) and a few columns, with bit 5 also only the
+// first rows; then every kept column is read back through the cell store.
+inline void MappeLesen(const uint8_t* daten, size_t groesse, const QString& endung, uint8_t wahl)
+{
+    TabellenAuswahl auswahl;
+    if (wahl & 4) {
+        auswahl.Blatt = 1 + ((wahl >> 3) & 3);
+        auswahl.Spalten = {1, 2, 5};
+        auswahl.Zeilen = (wahl & 0x20) ? 50 : 0;
+    }
+    QString fehler;
+    auto mappe = Tabellenmappe::Oeffnen(AlsDatei(daten, groesse, endung), fehler, auswahl);
+    if (!mappe)
+        return;
+    for (int b = 1; b <= mappe->Blattanzahl(); ++b)
+        for (int s = 1; s <= mappe->Spaltenanzahl(b) && s <= 20; ++s)
+            mappe->Spalte(b, s);
+}
 
 } // namespace fuzzhilfe

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 K=fuzz/corpus
-mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_grundkarte,fuzz_steuerdatei,fuzz_tabelle}
+mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_grundkarte,fuzz_steuerdatei,fuzz_tabelle,fuzz_xls}
 
 python3 - "$K" <<'PY'
 import os, struct, sys
@@ -87,11 +87,13 @@ schreiben('fuzz_cache', 'zwei.vkx', cache([(0, 0, 10, 0), (10, 0, 10, 10)], [(1,
 schreiben('fuzz_steuerdatei', 'kunden.vks', 'Überschrift=Kundenstatus\r\nFarben=Status\r\nFarbe01=aktiv;00FF00\r\n'
   'Farbe03=alt;FF0000\r\nSymbole=Typ\r\nSymbol01=Filiale;Haus\r\nAusrichtungen=Lage\r\nAusrichtung01=oben;2\r\n')
 
-# Workbooks: one option byte (kind in the low two bits) and the fixture.
+# Workbooks: one option byte (kind in the low two bits for the zip-based
+# kinds, what is kept in the others) and the fixture.
 for datei, art in (('import_beispiel.xlsx', 0), ('absolute_ziele.xlsx', 1), ('import_beispiel.ods', 2),
-                   ('import_beispiel.xls', 3), ('geschuetzt.xls', 3), ('verschluesselt.xlsx', 0)):
+                   ('verschluesselt.xlsx', 0), ('import_beispiel.xls', None), ('geschuetzt.xls', None)):
     daten = kopf('tests/fixtures/' + datei, 1 << 20)
-    schreiben('fuzz_tabelle', datei, bytes([art]) + daten)
-    schreiben('fuzz_tabelle', 'auswahl_' + datei, bytes([art | 4]) + daten)
+    ziel = 'fuzz_xls' if art is None else 'fuzz_tabelle'
+    schreiben(ziel, datei, bytes([art or 0]) + daten)
+    schreiben(ziel, 'auswahl_' + datei, bytes([(art or 0) | 4]) + daten)
 PY
 echo "fuzz-korpus: $(find "$K" -type f | wc -l) seeds in $K"

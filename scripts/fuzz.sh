@@ -6,7 +6,9 @@
 #
 #   scripts/fuzz.sh [seconds per target] [target...]
 #
-# Default: 30 seconds each, every target. FUZZ_JOBS sets the build's jobs
+# Default: 30 seconds each, every target but fuzz_xls: libfreexl itself
+# reads past a stack buffer on some damaged .xls files (fuzz/funde/README.md),
+# which no check of ours can prevent; name fuzz_xls to run it. FUZZ_JOBS sets the build's jobs
 # (default 2), FUZZ_BUILD the build folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +24,10 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$CXX_FUZZ" -DMAPORA_FUZZ=O
 
 ZIELE=("$@")
 if [ ${#ZIELE[@]} -eq 0 ]; then
-  for q in fuzz/fuzz_*.cpp; do ZIELE+=("$(basename "$q" .cpp)"); done
+  for q in fuzz/fuzz_*.cpp; do
+    z=$(basename "$q" .cpp)
+    [ "$z" = fuzz_xls ] || ZIELE+=("$z")
+  done
 fi
 start=$(date +%s)
 cmake --build "$BUILD" -j"$JOBS" --target "${ZIELE[@]}" || exit 1
