@@ -1,4 +1,5 @@
-// The workbook layer for legacy .xls files (read by libfreexl): the first
+// The workbook layer for compound files: legacy .xls (read by libfreexl)
+// and encrypted packages. The first
 // byte picks what is kept (see fuzzhilfe::MappeLesen).
 #include "fuzzhilfe.h"
 
