@@ -120,10 +120,14 @@ bool BytePLZ(std::string_view feld, uint32_t& laenderCode, int32_t& nummer)
     const size_t anfang = i;
     int32_t z = 0;
     while (i < n && Ziffer(feld[i])) {
+        // More than five digits are no postal code; stopping here also keeps
+        // a long run of digits from overflowing the number.
+        if (i - anfang == 5)
+            return false;
         z = z * 10 + (feld[i] - '0');
         ++i;
     }
-    if (i != n || i == anfang || i - anfang > 5)
+    if (i != n || i == anfang)
         return false;
     nummer = z;
     return true;

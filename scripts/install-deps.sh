@@ -15,6 +15,7 @@ PACKAGES=(
   libmetis-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth clang-format
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev
   gdal-bin python3-shapely python3-matplotlib chromium
   dpkg-dev file lintian desktop-file-utils
 )

@@ -80,6 +80,9 @@ TEST(Bytefelder, PostleitzahlenUndRaender)
         {"D-", false, 0, 0},
         {"D- 01067", false, 0, 0},
         {"123456", false, 0, 0},
+        // Found by the fuzzer: a run of digits beyond int once overflowed.
+        {"40284501234567890123", false, 0, 0},
+        {"D-4028450123456", false, 0, 0},
         {"", false, 0, 0},
         {"W1A", false, 0, 0},
     };
