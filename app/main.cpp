@@ -10,6 +10,7 @@
 #include "application/clsApp.h"
 #include "application/Befehlszeilenausgabe.h"
 #include "application/Programmort.h"
+#include "application/Wiederherstellung.h"
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Ausgleichsbefehle.h"
@@ -163,12 +164,17 @@ int main(int argc, char* argv[])
     // Without a window manager "maximised" means nothing: take the screen's size.
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         fenster->setGeometry(schirm->availableGeometry());
+    // The user's work is kept safe: locks beside the documents, recovery copies.
+    fenster->SchutzEinschalten(Wiederherstellung::StandardOrdner());
     fenster->showMaximized();
     // The start screen and the first tips come before a dialog that a
     // switch such as /F3 opens, so that its own tip stays in front.
     StartbildZeigen(*fenster);
     tipps->StartTippsZeigen();
     DokumentStarten(*fenster, auftrag);
+    // Recovery copies of a program that did not end normally come after the
+    // start document: restoring one replaces it.
+    fenster->WiederherstellungAnbieten();
     const int ergebnis = app.exec();
     fenster.reset();
     return ergebnis;

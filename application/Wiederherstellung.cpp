@@ -4,6 +4,7 @@
 #include "application/Prozesse.h"
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
+#include "application/clsApp.h"
 #include "document/clsDokument.h"
 
 #include <QCoreApplication>
@@ -221,4 +222,23 @@ bool Wiederherstellung::Verwerfen(const Wiederherstellungskopie& kopie)
     const bool text = !QFileInfo::exists(kopie.Kopie) || QFile::remove(kopie.Kopie);
     const bool info = !QFileInfo::exists(kopie.Beschreibung) || QFile::remove(kopie.Beschreibung);
     return text && info;
+}
+
+clsDokument* Wiederherstellung::Wiederherstellen(clsApp& app, const Wiederherstellungskopie& kopie,
+                                                 Meldungen& meldungen)
+{
+    clsDokument* dok = DokumentOeffnen(app, kopie.Kopie, meldungen, Teilweise::Ablehnen);
+    if (!dok)
+        return nullptr;
+    // The name the document had, unless another open document carries it.
+    QString name = kopie.Name.isEmpty() && !kopie.Datei.isEmpty() ? QFileInfo(kopie.Datei).completeBaseName()
+                                                                  : kopie.Name;
+    const clsDokument* gleichnamig = name.isEmpty() ? nullptr : app.Dokumente().Item(name);
+    if (name.isEmpty() || (gleichnamig && gleichnamig != dok))
+        name = dok->Name();
+    dok->NameSetzen(name);
+    // A document without a file carries its name as file name, so that saving asks for one.
+    dok->FilenameSetzen(kopie.Datei.isEmpty() ? name : kopie.Datei);
+    dok->SetGeaendert(true);
+    return dok;
 }

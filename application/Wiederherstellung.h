@@ -24,6 +24,7 @@
 #include <vector>
 
 class Meldungen;
+class clsApp;
 class clsDokument;
 
 struct Wiederherstellungskopie
@@ -74,6 +75,11 @@ public:
     std::vector<Wiederherstellungskopie> Verwaiste(Meldungen& meldungen) const;
     // Deletes a copy and its description ("Verwerfen", or after restoring).
     static bool Verwerfen(const Wiederherstellungskopie& kopie);
+    // Opens a copy as a further document of the application (not yet
+    // active), under the document's real name and file, marked changed: saving
+    // writes to the user's file (or asks for a name when it had none). Null
+    // with a message when the copy cannot be read; the copy itself stays.
+    static clsDokument* Wiederherstellen(clsApp& app, const Wiederherstellungskopie& kopie, Meldungen& meldungen);
 
 private:
     struct Eintrag

@@ -138,6 +138,12 @@ void clsOptions::Lesen()
         VerlaufSchritte = schritte >= 1 && schritte <= 100000 ? static_cast<int>(schritte) : 200;
         const double mb = NumWert(lesen("VerlaufMB"));
         VerlaufMB = mb >= 1 && mb <= 16384 ? static_cast<int>(mb) : 64;
+        // Missing or out of range: the default; "0" switches the copies off.
+        const QString minutenText = lesen("WiederherstellungMinuten").trimmed();
+        const double minuten = NumWert(minutenText);
+        WiederherstellungMinuten = !minutenText.isEmpty() && minuten >= 0 && minuten <= kWiederherstellungMinutenMax
+                                       ? static_cast<int>(minuten)
+                                       : 5;
     }
     LandDefault = lesen("StandardLand").trimmed();
     if (LandDefault.isEmpty())
@@ -175,6 +181,7 @@ void clsOptions::Speichern() const
     schreiben("Trennzeichen", Trennzeichen);
     schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
     schreiben("VerlaufMB", QString::number(VerlaufMB));
+    schreiben("WiederherstellungMinuten", QString::number(WiederherstellungMinuten));
     for (int k = 0; k < kAnzahlFarben; ++k)
         m_speicher->Schreiben(kBenutzer, QStringLiteral("Farbe%1").arg(k),
                               FarbeAlsHex(m_farben[static_cast<size_t>(k)]));

@@ -13,6 +13,7 @@ class clsOptions
 {
 public:
     static constexpr int kAnzahlFarben = 10;
+    static constexpr int kWiederherstellungMinutenMax = 120;
 
     // Without a store the object holds the defaults only and Speichern()
     // does nothing. The store must outlive the object.
@@ -37,6 +38,8 @@ public:
     bool LandISO = false;
     QString Trennzeichen = QStringLiteral(";");
     bool TempFileSpeichern = false;
+    // Minutes between recovery copies of a document with unsaved changes (0: none).
+    int WiederherstellungMinuten = 5;
     // Undo history: at most this many steps and megabytes (oldest dropped first).
     int VerlaufSchritte = 200;
     int VerlaufMB = 64;

@@ -8,6 +8,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "map/clsLayern.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,14 @@ void clsDokument::StrassenUmschalten(clsKarte& karte)
 {
     karte.StrassenAnzeigen = !karte.StrassenAnzeigen;
     Bearbeitet(Tr("Autobahnen"));
+}
+
+bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
+{
+    if (!Layern().Add(datei, meldungen))
+        return false;
+    Bearbeitet(Tr("Layer hinzufügen"));
+    return true;
 }
 
 void clsDokument::AnsichtSetzen(int32_t typ)

@@ -26,6 +26,7 @@ class clsFahnen;
 class clsFarbtabelle;
 class clsGebiete;
 class clsKarte;
+class Meldungen;
 class clsLayern;
 class clsOrte;
 class clsOrte2;
@@ -379,6 +380,9 @@ public:
     // or to the bottom. Only in the page layout.
     void ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund);
     void StrassenUmschalten(clsKarte& karte);
+    // Adds a layer file over the map ("Layer hinzufügen"); false with a
+    // message when it cannot be read, and nothing changes.
+    bool LayerHinzufuegen(const QString& datei, Meldungen& meldungen);
     // The normal view or the page layout (see clsView::SetTyp).
     void AnsichtSetzen(int32_t typ);
     void AlleFahnenLoeschen();

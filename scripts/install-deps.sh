@@ -14,7 +14,7 @@ PACKAGES=(
   liborcus-dev libfreexl-dev
   libmetis-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
-  xvfb xauth clang-format
+  xvfb xauth xdotool clang-format
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   gdal-bin python3-shapely python3-matplotlib chromium
   dpkg-dev file lintian desktop-file-utils

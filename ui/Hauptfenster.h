@@ -33,6 +33,9 @@ class clsText;
 struct Overlay;
 struct ZeichenHaken;
 
+// The answer to opening a document that another running program holds.
+enum class Sperrantwort { Schreibgeschuetzt, Trotzdem, Abbrechen };
+
 // Dialogs other parts of the program contribute; an empty entry means the
 // command that opens it stays disabled.
 struct Fensterdialoge
@@ -50,6 +53,9 @@ struct Fensterdialoge
     std::function<void(QMenu&, const QPoint& global)> Kontextmenue;
     // First-use tips by name; no tips without it.
     std::function<void(const QString& tipp)> Tipp;
+    // The question about a document another program holds (who and since
+    // when in the text): "Schreibgeschützt öffnen", "Trotzdem öffnen", "Abbrechen".
+    std::function<Sperrantwort(const QString& text)> Sperrfrage;
 };
 
 class Hauptfenster
@@ -127,6 +133,8 @@ public:
     virtual void OverlayLoeschen() = 0;
 
     // ---- files
+    // The options were changed in "Einstellungen" (the recovery interval counts from now).
+    virtual void OptionenUebernommen() = 0;
     // A data file chosen through Dialoge.Datei, starting in the folder of
     // the last data file; its folder becomes the next start. Empty when cancelled.
     virtual QString DatendateiWaehlen(const QString& titel, const QString& filter, bool speichern) = 0;
@@ -148,7 +156,9 @@ public:
         bool Gesperrt = false;      // a tool dialog locks the window
         bool NurAnzeige = false;    // /Z
         bool DateiGesperrt = false; // /Y
-        bool Drucker = false;       // a printer is installed
+        // The document was opened read-only (another program holds it): nothing saves it.
+        bool Schreibgeschuetzt = false;
+        bool Drucker = false; // a printer is installed
         bool MitDokument() const { return Dok != nullptr; }
     };
     using Befehlsregel = std::function<bool(const Befehlslage&)>;

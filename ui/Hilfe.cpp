@@ -36,6 +36,7 @@ struct Klassenthema
 const Klassenthema kKlassenthemen[] = {
     {"frmSuchen", "suchen"},
     {"frmVerlauf", "rueckgaengig"},
+    {"frmWiederherstellung", "wiederherstellung"},
     {"frmVertrieb", "vertriebsassistent"},
     {"frmDaten", "importieren"},
     {"frmDatenBearbeiten", "dateneditor"},

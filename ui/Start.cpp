@@ -57,7 +57,7 @@ void DokumentStarten(frmMain& fenster, const Startauftrag& a)
     } else if (a.Datei.right(4).toUpper() == QLatin1String(".VKL")) {
         fenster.DokumentErsetzen(true, QString(), false);
         if (clsDokument* dok = anw.ActiveDokument()) {
-            dok->Layern().Add(a.Datei, anw.Meldung());
+            dok->LayerHinzufuegen(a.Datei, anw.Meldung());
             fenster.Neuzeichnen();
         }
         return;

@@ -7,6 +7,7 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
+#include "application/Wiederherstellung.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
@@ -35,6 +36,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -107,6 +110,23 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         return frmListe::Auswaehlen(this, titel, eintraege);
     };
     Dialoge.Kontextmenue = [](QMenu& menue, const QPoint& global) { menue.exec(global); };
+    Dialoge.Sperrfrage = [this](const QString& text) {
+        QMessageBox frage(QMessageBox::Warning, tr("Dokument in Bearbeitung"),
+                          text + QStringLiteral("\n\n") + tr("Wie möchten Sie das Dokument öffnen?"),
+                          QMessageBox::NoButton, this);
+        QPushButton* lesen = frage.addButton(tr("Schreibgeschützt öffnen"), QMessageBox::AcceptRole);
+        QPushButton* trotzdem = frage.addButton(tr("Trotzdem öffnen"), QMessageBox::DestructiveRole);
+        QPushButton* abbrechen = frage.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        lesen->setObjectName(QStringLiteral("cmdSchreibgeschuetzt"));
+        trotzdem->setObjectName(QStringLiteral("cmdTrotzdem"));
+        abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+        frage.setDefaultButton(lesen);
+        frage.setEscapeButton(abbrechen);
+        frage.exec();
+        return frage.clickedButton() == lesen      ? Sperrantwort::Schreibgeschuetzt
+               : frage.clickedButton() == trotzdem ? Sperrantwort::Trotzdem
+                                                   : Sperrantwort::Abbrechen;
+    };
 
     m_innen = new QWidget(this);
     setCentralWidget(m_innen);
@@ -143,6 +163,8 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     connect(timDaten, &QTimer::timeout, this, [this] { AktualisierungsTick(0); });
     connect(timFahnen, &QTimer::timeout, this, [this] { AktualisierungsTick(1); });
     connect(timGebiete, &QTimer::timeout, this, [this] { AktualisierungsTick(2); });
+    timWiederherstellung = new QTimer(this);
+    connect(timWiederherstellung, &QTimer::timeout, this, [this] { WiederherstellungsTick(); });
     // Every new document gets the readers of linked text files and spreadsheets.
     DokumentvorbereitungAnmelden(Anw, [](clsDokument& dok) { ImportLeserRegistrieren(dok); });
 
@@ -656,8 +678,12 @@ void frmMain::closeEvent(QCloseEvent* e)
     WerkzeugBeenden();
     if (m_orte)
         m_orte->close();
-    if (dok)
-        dok->CClose();
+    DokumentAbgeben(dok);
+    // The normal end: no lock and no recovery copy stays behind.
+    m_sperre.reset();
+    if (m_wiederherstellung)
+        m_wiederherstellung->SitzungBeenden();
+    timWiederherstellung->stop();
     if (m_dateiliste)
         m_dateiliste->DateilisteSpeichern();
     Anw.Quit();

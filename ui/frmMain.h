@@ -7,6 +7,7 @@
 // dialog calls it after it changed the document. During drags only the
 // overlay of the surface changes; the document is redrawn on release.
 
+#include "application/Dokumentsperre.h"
 #include "core/Meldungen.h"
 #include "import/Aktualisierung.h"
 #include "render/KartenZeichnen.h"
@@ -37,6 +38,8 @@ class clsDokument;
 class clsKarte;
 class clsText;
 class frmOrte;
+class Wiederherstellung;
+struct Wiederherstellungskopie;
 struct Pixelrechteck;
 
 // Flags on the screen: hit test and placement, contributed by the flag drawing.
@@ -167,6 +170,29 @@ public:
     QTimer* timDaten = nullptr;
     QTimer* timFahnen = nullptr;
     QTimer* timGebiete = nullptr;
+
+    // ---- the user's work kept safe (ui/frmMainSchutz.cpp)
+    // Locks each document opened for editing against a second program
+    // (a lock file beside it), asks before saving over a file another
+    // program has written since, and with a recovery folder writes a
+    // recovery copy of the changed document every few minutes (the
+    // options' interval). The program turns this on at start; windows of
+    // tests have none of it unless they ask.
+    void SchutzEinschalten(const QString& wiederherstellungsordner);
+    // Offers the recovery copies of programs that did not end normally:
+    // "Wiederherstellen", "Verwerfen" or "Später".
+    void WiederherstellungAnbieten();
+    // Shows a recovery copy as the window's document, changed, under its
+    // real name; the copy goes once this program has its own. False when
+    // cancelled or unreadable.
+    bool KopieWiederherstellen(const Wiederherstellungskopie& kopie);
+    // Writes the recovery copy when the document has unsaved changes.
+    void WiederherstellungsTick();
+    Wiederherstellung* Wiederherstellungsdaten() const { return m_wiederherstellung.get(); }
+    // The document was opened read-only because another program holds it.
+    bool Schreibgeschuetzt() const { return m_schreibgeschuetzt; }
+    void OptionenUebernommen() override;
+    QTimer* timWiederherstellung = nullptr;
 
     // The recent-file list of the File menu (null with file commands disabled).
     class Dateiliste* Dateien() const { return m_dateiliste; }
@@ -326,11 +352,34 @@ private:
     void StrassenUmschalten();
     bool Verfuegbar(const QString& schluessel) const;
     void NeuesDokumentVervollstaendigen(clsDokument& dok);
+    // The lock a document about to be opened gets (or the one kept when it is
+    // the file shown now), and whether it opens read-only.
+    struct Dokumentzugang
+    {
+        std::unique_ptr<Dokumentsperre> Sperre;
+        bool Schreibgeschuetzt = false;
+        bool Behalten = false;
+    };
+    // False when the user cancels opening a document another program holds.
+    bool ZugangHolen(const QString& datei, Dokumentzugang& zugang, qint64 eigeneKopie = 0);
+    void ZugangUebernehmen(Dokumentzugang zugang, const QString& datei);
+    // Closes the document shown so far (and drops its recovery copy).
+    void DokumentAbgeben(clsDokument* dok);
+    // Saving with the checks of a protected window: a file changed on disk
+    // or held by another program is overwritten only when the user agrees.
+    bool DokumentSchreiben(clsDokument& dok, const QString& datei);
     void TasteEsc();
     void TasteEntf();
     void AdressenListe(bool mail);
 
     Startoptionen m_optionen;
+    bool m_schutz = false;
+    std::unique_ptr<Wiederherstellung> m_wiederherstellung;
+    std::unique_ptr<Dokumentsperre> m_sperre;
+    QString m_dokumentdatei; // the file of the document as opened or saved; empty for a new one
+    Dateistand m_dateistand;
+    bool m_schreibgeschuetzt = false;
+    QString m_gemeldeterFehler; // the last failure of a recovery copy that was told
     QWidget* m_innen = nullptr;
     class Dateiliste* m_dateiliste = nullptr;
     QHash<QString, QAction*> m_befehle;

@@ -315,15 +315,18 @@ void frmMain::BefehleAnbinden()
         QStringLiteral("Oeffnen"), [this] { DiagrammOeffnen(); }, dateien);
     binden(
         QStringLiteral("Knopf:Öffnen"), [this] { DiagrammOeffnen(); }, dateiknopf);
+    // A document opened read-only keeps "Neu" and "Öffnen", so that the user can move on.
+    const auto speichern = [](const B& l) { return !l.DateiGesperrt && !l.Schreibgeschuetzt; };
+    const auto speicherknopf = [](const B& l) { return !l.Gesperrt && !l.DateiGesperrt && !l.Schreibgeschuetzt; };
     binden(
-        QStringLiteral("Speichern"), [this] { Speichern(); }, dateien);
+        QStringLiteral("Speichern"), [this] { Speichern(); }, speichern);
     binden(
-        QStringLiteral("Knopf:Speichern"), [this] { Speichern(); }, dateiknopf);
+        QStringLiteral("Knopf:Speichern"), [this] { Speichern(); }, speicherknopf);
     binden(
-        QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); }, dateien);
+        QStringLiteral("SpeichernUnter"), [this] { SpeichernUnter(); }, speichern);
     binden(
         QStringLiteral("AlsLayer"), [this] { AlsLayerSpeichern(); },
-        [](const B& l) { return l.Karte && !l.DateiGesperrt; });
+        [](const B& l) { return l.Karte && !l.DateiGesperrt && !l.Schreibgeschuetzt; });
     binden(
         QStringLiteral("Beenden"), [this] { close(); }, [](const B&) { return true; });
     for (int k = 1; k <= Dateiliste::kEintraege; ++k)
@@ -443,6 +446,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     lage.Gesperrt = m_sperren;
     lage.NurAnzeige = m_optionen.NurAnzeige;
     lage.DateiGesperrt = m_optionen.DateiGesperrt;
+    lage.Schreibgeschuetzt = m_schreibgeschuetzt;
     lage.Drucker = Anw.MitDrucker();
     const bool K = karte != nullptr;
     const bool T = lage.Text;
@@ -483,7 +487,8 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     KnoepfeAktualisieren();
 
     if (dok)
-        setWindowTitle(dok->Filename() + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
+        setWindowTitle(dok->Filename() + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString())
+                       + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
 }
 
 void frmMain::KnoepfeAktualisieren()
@@ -523,6 +528,15 @@ bool frmMain::AenderungenSichern()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || !dok->Geaendert())
         return true;
+    if (m_schreibgeschuetzt) {
+        // Nothing saves a document opened read-only: its changes go only when the user agrees.
+        return Anw.Meldung().Zeigen(QLatin1Char('"') + dok->Filename() + QLatin1Char('"')
+                                        + tr(" ist schreibgeschützt geöffnet, die Änderungen können nicht gespeichert "
+                                             "werden. Möchten Sie die Änderungen verwerfen?"),
+                                    Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNeinVorgabeNein,
+                                    MeldungSymbol::Warnung)
+               == MeldungAntwort::Ja;
+    }
     switch (SpeichernAbfragen(dok->Filename().isEmpty() ? dok->Name() : dok->Filename())) {
     case MeldungAntwort::Ja:
         Speichern();
@@ -556,7 +570,11 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     WerkzeugBeenden();
     clsDokument* alt = Anw.ActiveDokument();
     clsDokument* dok = nullptr;
-    if (!neu && !datei.isEmpty() && Dateidienste.Oeffnen) {
+    Dokumentzugang zugang;
+    const bool oeffnen = !neu && !datei.isEmpty() && Dateidienste.Oeffnen;
+    if (oeffnen) {
+        if (!ZugangHolen(datei, zugang))
+            return false;
         // The file is read before the current document is closed: a file
         // that cannot be read leaves the user's document as it was.
         dok = Dateidienste.Oeffnen(Anw, datei);
@@ -564,15 +582,14 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
             Neuzeichnen();
             return false;
         }
-        if (alt)
-            alt->CClose();
+        DokumentAbgeben(alt);
     } else {
-        if (alt)
-            alt->CClose();
+        DokumentAbgeben(alt);
         dok = Anw.Dokumente().Add(neu, datei);
     }
     if (!dok)
         return false;
+    ZugangUebernehmen(std::move(zugang), oeffnen ? datei : QString());
     dok->Activate();
     NeuesDokumentVervollstaendigen(*dok);
     if (!neu && !datei.isEmpty() && m_dateiliste)
@@ -637,12 +654,12 @@ void frmMain::DateilisteAnzeigen()
 bool frmMain::Speichern()
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (!dok || !Dateidienste.Speichern)
+    if (!dok || !Dateidienste.Speichern || m_schreibgeschuetzt)
         return false;
     // A document that was never saved has its generated name as file name.
     if (dok->Filename().isEmpty() || dok->Filename() == dok->Name())
         return SpeichernUnter();
-    const bool ok = Dateidienste.Speichern(*dok, dok->Filename());
+    const bool ok = DokumentSchreiben(*dok, dok->Filename());
     if (ok && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(dok->Filename());
     MenuesAktualisieren();
@@ -662,7 +679,7 @@ QString frmMain::DatendateiWaehlen(const QString& titel, const QString& filter, 
 bool frmMain::SpeichernUnter()
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (!dok || !Dateidienste.Speichern)
+    if (!dok || !Dateidienste.Speichern || m_schreibgeschuetzt)
         return false;
     Tipp(QStringLiteral("Dateiablage"));
     const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
@@ -670,7 +687,7 @@ bool frmMain::SpeichernUnter()
     if (datei.isEmpty())
         return false;
     m_dateiordner = QFileInfo(datei).absolutePath();
-    const bool ok = Dateidienste.Speichern(*dok, datei);
+    const bool ok = DokumentSchreiben(*dok, datei);
     if (ok && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(datei);
     MenuesAktualisieren();

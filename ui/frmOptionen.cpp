@@ -92,6 +92,7 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     chkRadVergroessert->setChecked(o.RadVorwaertsVergroessert);
     txtVerlaufSchritte->setValue(o.VerlaufSchritte);
     txtVerlaufMB->setValue(o.VerlaufMB);
+    txtWiederherstellung->setValue(o.WiederherstellungMinuten);
     txtVerzeichnis[0]->setText(QDir::toNativeSeparators(o.Dokumentverzeichnis()));
     txtVerzeichnis[1]->setText(QDir::toNativeSeparators(o.Layerverzeichnis()));
     txtVerzeichnis[2]->setText(QDir::toNativeSeparators(o.Vorlagenverzeichnis()));
@@ -172,7 +173,17 @@ QWidget* frmOptionen::DateiablageAnlegen()
         connect(cmdVerzeichnis[i], &QPushButton::clicked, this,
                 [this, feld] { VerzeichnisWaehlen(feld, Verzeichniswahl); });
     }
-    l->setRowStretch(8, 1);
+    // Recovery copies of documents with unsaved changes, every so many minutes.
+    txtWiederherstellung = Benannt(new QSpinBox(seite), "txtWiederherstellung");
+    txtWiederherstellung->setRange(0, clsOptions::kWiederherstellungMinutenMax);
+    txtWiederherstellung->setSuffix(tr(" Minuten"));
+    auto* wiederherstellung = new QHBoxLayout;
+    wiederherstellung->addWidget(new QLabel(tr("Wiederherstellungsdaten speichern alle"), seite));
+    wiederherstellung->addWidget(txtWiederherstellung);
+    wiederherstellung->addWidget(new QLabel(tr("(0 = aus)"), seite));
+    wiederherstellung->addStretch(1);
+    l->addLayout(wiederherstellung, 8, 0, 1, 2);
+    l->setRowStretch(9, 1);
     l->addWidget(Erklaerung(tr("Wenn Sie Dateien öffnen oder speichern, werden die hier ausgewählten "
                                "Verzeichnisse voreingestellt."),
                             seite),
@@ -256,6 +267,7 @@ void frmOptionen::Uebernehmen()
     o.RadVorwaertsVergroessert = chkRadVergroessert->isChecked();
     o.VerlaufSchritte = txtVerlaufSchritte->value();
     o.VerlaufMB = txtVerlaufMB->value();
+    o.WiederherstellungMinuten = txtWiederherstellung->value();
     if (!txtTrennzeichen->text().isEmpty())
         o.Trennzeichen = txtTrennzeichen->text();
     for (int i = 0; i < 10; ++i)
@@ -282,6 +294,7 @@ void ShowOptionen(Hauptfenster& fenster, const QString& tab)
     dialog.Uebernehmen();
     // The data folder counts from now on, whatever folder the last data file lay in.
     fenster.DatenordnerSetzen(fenster.Anw.Options().Datenverzeichnis());
+    fenster.OptionenUebernommen();
     fenster.MenuesAktualisieren();
     fenster.Neuzeichnen();
 }

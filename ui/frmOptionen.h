@@ -71,6 +71,7 @@ private:
     // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;
     QSpinBox* txtVerlaufMB = nullptr;
+    QSpinBox* txtWiederherstellung = nullptr;
     QPushButton* cmdStandard = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdAbbrechen = nullptr;

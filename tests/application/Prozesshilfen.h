@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the tests of locks and recovery copies: files written
-// and read whole, and the id of a process of this machine that has ended.
+// and read whole, the id of a process of this machine that has ended, and
+// one that runs.
 
 #include <QByteArray>
 #include <QFile>
@@ -30,3 +31,20 @@ inline qint64 BeendeterProzess()
     p.waitForFinished();
     return id;
 }
+
+// A running process of this machine (a "sleep") that is not this program.
+struct Fremdprozess
+{
+    QProcess Prozess;
+    Fremdprozess()
+    {
+        Prozess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        Prozess.waitForStarted();
+    }
+    ~Fremdprozess()
+    {
+        Prozess.kill();
+        Prozess.waitForFinished();
+    }
+    qint64 Id() const { return Prozess.processId(); }
+};

@@ -18,23 +18,6 @@ void Zeitstempel(const QString& pfad, int sekunden)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
 }
 
-// Another program of this machine that keeps running while the test needs it.
-struct Fremdprozess
-{
-    QProcess Prozess;
-    Fremdprozess()
-    {
-        Prozess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        Prozess.waitForStarted();
-    }
-    ~Fremdprozess()
-    {
-        Prozess.kill();
-        Prozess.waitForFinished();
-    }
-    qint64 Id() const { return Prozess.processId(); }
-};
-
 struct Ordner
 {
     QTemporaryDir Dir;

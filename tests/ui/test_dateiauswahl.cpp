@@ -6,6 +6,7 @@
 #include "ui/Dateiauswahl.h"
 #include "ui/Exportbefehle.h"
 #include "ui/Importbefehle.h"
+#include "ui/Start.h"
 #include "ui/frmDaten.h"
 
 #include <QAbstractButton>
@@ -411,6 +412,16 @@ TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
     // The layer laid over another document shows these borders.
     EXPECT_TRUE(u.Dok().Layern().Add(u.Pfad(QStringLiteral("Gebiete.vkl")), u.Meldung));
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+
+    // A new document with the layer from the command line ("/N Gebiete.vkl"):
+    // adding it is an edit, so closing asks and a crash keeps it.
+    Startauftrag auftrag;
+    auftrag.Modus = QStringLiteral("/N");
+    auftrag.Datei = u.Pfad(QStringLiteral("Gebiete.vkl"));
+    DokumentStarten(*u.F, auftrag);
+    ASSERT_GE(u.Dok().Layern().Count(), 1);
+    EXPECT_EQ(u.Dok().Layern().Item(u.Dok().Layern().Count())->FName, auftrag.Datei);
+    EXPECT_TRUE(u.Dok().Geaendert());
 }
 
 TEST(Layerdatei, SchreibfehlerMeldetUndAbbrechenSchreibtNichts)

@@ -128,6 +128,9 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
             return gewaehlt.takeFirst();
         };
         d.RegisterWaehlen(QStringLiteral("Dateiablage"));
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtWiederherstellung")->value(), 5);
+        Regler<QSpinBox>(d, "txtWiederherstellung")->selectAll();
+        QTest::keyClicks(Regler<QSpinBox>(d, "txtWiederherstellung"), QStringLiteral("0"));
         for (int i : {0, 1, 3})
             d.cmdVerzeichnis[i]->click();
         EXPECT_EQ(titel, QStringLiteral("Wählen Sie das Verzeichnis:"));
@@ -150,6 +153,7 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
     EXPECT_FALSE(o.Kantenglaettung);
     EXPECT_EQ(o.VerlaufSchritte, 50);
     EXPECT_EQ(o.VerlaufMB, 128);
+    EXPECT_EQ(o.WiederherstellungMinuten, 0) << "0 switches the recovery copies off";
     EXPECT_EQ(o.Dokumentverzeichnis(), dokumente);
     EXPECT_EQ(o.Layerverzeichnis(), layer);
     EXPECT_EQ(o.Datenverzeichnis(), daten);
