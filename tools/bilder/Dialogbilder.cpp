@@ -21,6 +21,7 @@
 #include "ui/frmFahne.h"
 #include "ui/frmVerlauf.h"
 #include "ui/frmVertriebsgebiete.h"
+#include "ui/frmWiederherstellung.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -198,9 +199,28 @@ void Import(Bildauftrag& a)
     e->close();
 }
 
+// The recovery dialog after a crash: a saved plan and a document never saved.
+void Wiederherstellungsdialog(Bildauftrag& a)
+{
+    Wiederherstellungskopie plan;
+    plan.Datei = QStringLiteral("/home/anna/Vertrieb/Gebietsplanung Nord 2027.vkr");
+    plan.Name = QStringLiteral("Gebietsplanung Nord 2027");
+    plan.Zeit = QDateTime(QDate(2026, 12, 11), QTime(16, 40)).toUTC();
+    Wiederherstellungskopie neu;
+    neu.Name = QStringLiteral("Dokument2");
+    neu.Zeit = QDateTime(QDate(2026, 12, 11), QTime(16, 45)).toUTC();
+    frmWiederherstellung d({plan, neu});
+    d.show();
+    QTest::qWait(200);
+    a.Speichern(d, QStringLiteral("wiederherstellung.png"));
+}
+
 } // namespace
 
 std::vector<Bildgruppe> Dialogbilder()
 {
-    return {{"planung", Planung}, {"verlauf", Verlauf}, {"import", Import}};
+    return {{"planung", Planung},
+            {"verlauf", Verlauf},
+            {"import", Import},
+            {"wiederherstellung", Wiederherstellungsdialog}};
 }
