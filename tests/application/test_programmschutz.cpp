@@ -51,9 +51,9 @@ public:
         for (int n = 170; n < 230 && m_anzeige.isEmpty(); ++n) {
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 continue;
-            m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            m_server.start(QStringLiteral("Xvfb"),
+                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
             if (m_server.waitForStarted() && Warten([&] { return QFileInfo::exists(sockel); }, 10)
                 && m_server.state() == QProcess::Running)
@@ -262,13 +262,40 @@ TEST(Programmschutz, ZweitesProgrammFragtUndVerwaisteSperreWirdUebernommen)
     EXPECT_TRUE(b.Sichtbare(QStringLiteral("^Dokument in Bearbeitung$")).isEmpty())
         << "a stale lock is taken over without the question";
     // The note about it (titled like the program) is confirmed, then the plan opens.
-    const QString programmtitel = QLatin1Char('^') + QRegularExpression::escape(Einstellungen::Anwendungstitel()) + u'$';
+    const QString programmtitel = QLatin1Char('^') + QRegularExpression::escape(Einstellungen::Anwendungstitel())
+                                  + u'$';
     const QStringList hinweise = b.Sichtbare(programmtitel);
     EXPECT_FALSE(hinweise.isEmpty()) << "no note about the lock taken over";
     for (const QString& w : hinweise)
         b.Tasten(w, QStringLiteral("Return"));
     EXPECT_FALSE(b.Fenster(QStringLiteral("Plan\\.vkr - "), 30).isEmpty());
     Abschiessen(*drittes);
+}
+
+// The headless modes neither offer, write nor touch recovery copies, and take no lock.
+TEST(Programmschutz, BefehlszeilenmodiLassenKopienUndSperrenInRuhe)
+{
+    Benutzer u(1);
+    QDir().mkpath(u.Kopien);
+    const QString kopie = u.Kopien + QStringLiteral("/4242-1.vkr");
+    const QString info = u.Kopien + QStringLiteral("/4242-1.info");
+    ASSERT_TRUE(QFile::copy(u.Plan, kopie));
+    DateiSchreiben(info, "Datei=\nName=Dokument1\nZeit=2026-12-01T10:00:00.000Z\nProzess=4242\n");
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), u.Konfig);
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), u.Daten);
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), u.Laufzeit);
+    p.setProcessEnvironment(umgebung);
+    const QString bild = u.Ordner.filePath(QStringLiteral("plan.png"));
+    p.start(QStringLiteral(MAPORA_PROGRAMM), {QStringLiteral("/B"), u.Plan, bild});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bild));
+    EXPECT_EQ(QDir(u.Kopien).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("4242-1.info"), QStringLiteral("4242-1.vkr")}));
+    EXPECT_FALSE(QFileInfo::exists(Sperrdatei(u.Plan)));
 }
 
 #endif
