@@ -314,6 +314,24 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
     }
 }
 
+// A damaged .xls the fuzzer found: libfreexl hands iconv a text length of
+// 65535 bytes past a small buffer while opening it. iconv stops at the end
+// of what it converts, so the program reads the file without a fault; the
+// iconv check of AddressSanitizer counts the whole stated length and stops
+// there, inside the library, before our reader sees any data.
+TEST(Tabellenmappe, XlsMitKaputtemZeichensatzFuehrtZuKeinemFehlgriff)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer stops inside libfreexl (fuzz/funde/README.md)";
+#else
+    QString fehler;
+    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("xls_zeichensatz_kaputt.xls")), fehler);
+    EXPECT_TRUE(m || !fehler.isEmpty());
+    if (m)
+        VorschauExcel(*m, 10, 1, 1, 2, 3, 4, 5);
+#endif
+}
+
 // Workbooks of Python's openpyxl (and pandas' to_excel) name their parts by
 // paths from the package root; they read like any other.
 TEST(TabellenImport, MappeMitAbsolutenZielen)
