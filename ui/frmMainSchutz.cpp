@@ -131,7 +131,8 @@ bool frmMain::KopieWiederherstellen(const Wiederherstellungskopie& kopie)
 
 bool frmMain::ZugangHolen(const QString& datei, Dokumentzugang& zugang, qint64 eigeneKopie)
 {
-    if (!m_schutz)
+    // Started without file commands (/Y, /Z), the window never saves: it holds no lock.
+    if (!m_schutz || m_optionen.DateiGesperrt)
         return true;
     if (SelbeDatei(datei, m_dokumentdatei)) {
         zugang.Behalten = true;

@@ -32,7 +32,8 @@ struct Schutzumgebung : Fensterumgebung
     QStringList Fragen;
     Sperrantwort Antwort = Sperrantwort::Abbrechen;
 
-    explicit Schutzumgebung(bool mitWiederherstellung = true)
+    explicit Schutzumgebung(bool mitWiederherstellung = true, Fensteroptionen optionen = {})
+        : Fensterumgebung(optionen)
     {
         F->Dateidienste.Speichern = [this](clsDokument& d, const QString& f) {
             return DokumentSpeichern(d, f, Meldung);
@@ -80,6 +81,17 @@ TEST(Dokumentschutz, OeffnenSperrtDasDokumentUndSchliessenGibtEsFrei)
     EXPECT_FALSE(QFileInfo::exists(sperre));
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
     EXPECT_TRUE(u.Fragen.isEmpty());
+}
+
+// Started without file commands (/Y), the window never saves and so holds no lock.
+TEST(Dokumentschutz, OhneDateibefehleKeineSperre)
+{
+    Fensteroptionen y;
+    y.DateiGesperrt = true;
+    Schutzumgebung u(true, y);
+    ASSERT_TRUE(u.F->DokumentErsetzen(false, u.Plan));
+    EXPECT_EQ(u.Dok().Filename(), u.Plan);
+    EXPECT_FALSE(QFileInfo::exists(Sperrdatei(u.Plan)));
 }
 
 // A document another running program holds: the user chooses.
