@@ -9,7 +9,9 @@
 # Default: 30 seconds each, every target but fuzz_xls: libfreexl itself
 # reads past a stack buffer on some damaged .xls files (fuzz/funde/README.md),
 # which no check of ours can prevent; name fuzz_xls to run it. FUZZ_JOBS sets the build's jobs
-# (default 2), FUZZ_BUILD the build folder.
+# (default 2), FUZZ_BUILD the build folder. FUZZ_LAEUFE ends each target after
+# so many inputs and FUZZ_SAMEN fixes the fuzzer's random seed: together they
+# make a run repeat exactly (continuous integration), the time stays the cap.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ZEIT=${1:-30}
@@ -40,11 +42,15 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppr
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
+WIEDERHOLBAR=()
+if [ -n "${FUZZ_LAEUFE:-}" ]; then WIEDERHOLBAR+=(-runs="$FUZZ_LAEUFE"); fi
+if [ -n "${FUZZ_SAMEN:-}" ]; then WIEDERHOLBAR+=(-seed="$FUZZ_SAMEN"); fi
+
 fehler=0
 for z in "${ZIELE[@]}"; do
   log=fuzz/laeufe/$z.log
   "$BUILD/fuzz/$z" -max_total_time="$ZEIT" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="fuzz/funde/$z-" "fuzz/corpus/$z" >"$log" 2>&1
+    -artifact_prefix="fuzz/funde/$z-" "${WIEDERHOLBAR[@]}" "fuzz/corpus/$z" >"$log" 2>&1
   rc=$?
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
   ft=$(grep -oE '(INITED|DONE|REDUCE|NEW|pulse).*ft: [0-9]+' "$log" | tail -1 | grep -oE 'ft: [0-9]+' | grep -oE '[0-9]+')

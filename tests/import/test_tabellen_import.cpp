@@ -314,6 +314,21 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
     }
 }
 
+// A damaged package the fuzzer found (two parts whose compressed data is
+// broken): in the fuzzer's long run the library that reads workbooks stopped
+// on one of its own checks while parsing it; read on its own, the package
+// is reported as damaged.
+TEST(Tabellenmappe, ZipMitKaputtenTeilenWirdAlsBeschaedigtGemeldet)
+{
+    QString fehler;
+    TabellenAuswahl auswahl;
+    auswahl.Blatt = 1;
+    auswahl.Spalten = {1, 2, 5};
+    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("xlsx_xml_kaputt.xlsm")), fehler, auswahl);
+    EXPECT_FALSE(m);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("beschädigt"))) << fehler.toStdString();
+}
+
 // A damaged .xls the fuzzer found: libfreexl hands iconv a text length of
 // 65535 bytes past a small buffer while opening it. iconv stops at the end
 // of what it converts, so the program reads the file without a fault; the
