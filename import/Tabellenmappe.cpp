@@ -159,7 +159,8 @@ uint32_t Le(const QByteArray& d, qsizetype pos, int bytes)
 }
 
 // A zip package that can be handed to the library: its directory at the end
-// (a copy that broke off lacks it), every entry inside the file, local and
+// (a copy that broke off lacks it) and filled exactly by the entries it
+// counts, every entry inside the file, local and
 // central sizes in agreement, and no entry that would unpack to more than
 // the limit or more than deflate can give. Damaged size fields would
 // otherwise make the reader reserve and fill gigabytes.
@@ -182,7 +183,8 @@ bool ZipPlausibel(const QByteArray& d)
     const uint32_t eintraege = Le(d, ende + 10, 2);
     const qint64 groesse = Le(d, ende + 12, 4);
     qint64 pos = Le(d, ende + 16, 4);
-    if (pos + groesse > ende)
+    const qint64 verzeichnisEnde = pos + groesse;
+    if (verzeichnisEnde > ende)
         return false;
     qint64 summe = 0;
     for (uint32_t i = 0; i < eintraege; ++i) {
@@ -209,7 +211,9 @@ bool ZipPlausibel(const QByteArray& d)
             return false;
         pos += 46 + name + extra + kommentar;
     }
-    return true;
+    // The entries counted fill the directory exactly: a count too small would
+    // leave entries unchecked that the library still reads.
+    return pos == verzeichnisEnde;
 }
 
 // An encrypted workbook of today's formats is a compound file holding the

@@ -318,15 +318,19 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
 // broken): in the fuzzer's long run the library that reads workbooks stopped
 // on one of its own checks while parsing it; read on its own, the package
 // is reported as damaged.
+// And one whose directory counts two entries but holds ten, one of them
+// claiming 3.5 GB unpacked: the library read all ten and reserved the memory.
 TEST(Tabellenmappe, ZipMitKaputtenTeilenWirdAlsBeschaedigtGemeldet)
 {
-    QString fehler;
-    TabellenAuswahl auswahl;
-    auswahl.Blatt = 1;
-    auswahl.Spalten = {1, 2, 5};
-    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("xlsx_xml_kaputt.xlsm")), fehler, auswahl);
-    EXPECT_FALSE(m);
-    EXPECT_TRUE(fehler.contains(QStringLiteral("beschädigt"))) << fehler.toStdString();
+    for (const char* name : {"xlsx_xml_kaputt.xlsm", "zip_verzeichnis_zu_kurz.xlsm"}) {
+        QString fehler;
+        TabellenAuswahl auswahl;
+        auswahl.Blatt = 1;
+        auswahl.Spalten = {1, 2, 5};
+        const auto m = Tabellenmappe::Oeffnen(Vorlage(QString::fromLatin1(name)), fehler, auswahl);
+        EXPECT_FALSE(m) << name;
+        EXPECT_TRUE(fehler.contains(QStringLiteral("beschädigt"))) << name << ": " << fehler.toStdString();
+    }
 }
 
 // A damaged .xls the fuzzer found: libfreexl hands iconv a text length of
