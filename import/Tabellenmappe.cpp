@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
 #include <orcus/format_detection.hpp>
+#include <zlib.h>
 
 // ---------------------------------------------------------------- number formats and dates
 
@@ -158,11 +160,46 @@ uint32_t Le(const QByteArray& d, qsizetype pos, int bytes)
     return v;
 }
 
+// Whether an entry's data unpacks whole to the size and checksum the
+// directory gives: stored or deflated, with a deflate stream that ends where
+// it should. The library that reads workbooks does not check this, and its
+// XML parser runs past the end of a part whose data is broken.
+bool EintragUnversehrt(const QByteArray& d, qint64 daten, qint64 gepackt, qint64 entpackt, uint32_t methode,
+                       uint32_t pruefsumme)
+{
+    const auto* anfang = reinterpret_cast<const Bytef*>(d.constData() + daten);
+    if (methode == 0)
+        return gepackt == entpackt && crc32(0L, anfang, static_cast<uInt>(gepackt)) == pruefsumme;
+    if (methode != 8)
+        return false;
+    z_stream strom{};
+    if (inflateInit2(&strom, -MAX_WBITS) != Z_OK)
+        return false;
+    strom.next_in = const_cast<Bytef*>(anfang);
+    strom.avail_in = static_cast<uInt>(gepackt);
+    std::array<Bytef, 64 * 1024> puffer;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    qint64 ausgabe = 0;
+    int ergebnis = Z_OK;
+    while (ergebnis == Z_OK) {
+        strom.next_out = puffer.data();
+        strom.avail_out = static_cast<uInt>(puffer.size());
+        ergebnis = inflate(&strom, Z_NO_FLUSH);
+        const qint64 neu = static_cast<qint64>(puffer.size() - strom.avail_out);
+        ausgabe += neu;
+        if (ausgabe > entpackt || (ergebnis == Z_BUF_ERROR && neu == 0))
+            break;
+        crc = crc32(crc, puffer.data(), static_cast<uInt>(neu));
+    }
+    inflateEnd(&strom);
+    return ergebnis == Z_STREAM_END && ausgabe == entpackt && crc == pruefsumme;
+}
+
 // A zip package that can be handed to the library: its directory at the end
 // (a copy that broke off lacks it) and filled exactly by the entries it
 // counts, every entry inside the file, local and
-// central sizes in agreement, and no entry that would unpack to more than
-// the limit or more than deflate can give. Damaged size fields would
+// central sizes in agreement, no entry that would unpack to more than
+// the limit or more than deflate can give, and every entry's data whole. Damaged size fields would
 // otherwise make the reader reserve and fill gigabytes.
 bool ZipPlausibel(const QByteArray& d)
 {
@@ -208,6 +245,9 @@ bool ZipPlausibel(const QByteArray& d)
             return false;
         summe += entpackt;
         if (entpackt > std::max<qint64>(gepackt * 1100, 1024 * 1024) || summe > kEntpacktMax)
+            return false;
+        if (!EintragUnversehrt(d, lokal + 30 + lokalName + lokalExtra, gepackt, entpackt, Le(d, pos + 10, 2),
+                               Le(d, pos + 16, 4)))
             return false;
         pos += 46 + name + extra + kommentar;
     }

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig
   libproj-dev proj-data libgeos-dev
-  liborcus-dev libfreexl-dev
+  liborcus-dev libfreexl-dev zlib1g-dev
   libmetis-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool clang-format

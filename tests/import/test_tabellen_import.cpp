@@ -320,9 +320,12 @@ TEST(Tabellenmappe, VerdorbeneMappenFuehrenZuMeldungenNichtZuAbstuerzen)
 // is reported as damaged.
 // And one whose directory counts two entries but holds ten, one of them
 // claiming 3.5 GB unpacked: the library read all ten and reserved the memory.
+// And one whose styles part has broken deflate data: the library's XML parser
+// read past the part's end (a crash of the program); parts are now unpacked
+// and checked against their checksums first.
 TEST(Tabellenmappe, ZipMitKaputtenTeilenWirdAlsBeschaedigtGemeldet)
 {
-    for (const char* name : {"xlsx_xml_kaputt.xlsm", "zip_verzeichnis_zu_kurz.xlsm"}) {
+    for (const char* name : {"xlsx_xml_kaputt.xlsm", "zip_verzeichnis_zu_kurz.xlsm", "xlsx_teil_kaputt_gepackt.xlsx"}) {
         QString fehler;
         TabellenAuswahl auswahl;
         auswahl.Blatt = 1;
