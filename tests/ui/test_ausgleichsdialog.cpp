@@ -143,7 +143,8 @@ TEST(Ausgleichsdialog, BerechnenZeigtDieVorschauUndUebernehmenIstEinSchrittZurue
     // The map outlines every code that moves in the colour of its new
     // territory; there was none of that colour in its square before.
     EXPECT_EQ(d->Vorschau().Umrisse(), static_cast<int>(e.Wechsel.size()));
-    const Ausgleichswechsel& w = e.Wechsel.front();
+    // A copy: applying the result lets the dialog forget it.
+    const Ausgleichswechsel w = e.Wechsel.front();
     ASSERT_EQ(w.Nach, 2);
     const QRect kasten = f.Kasten(w.PLZ);
     EXPECT_EQ(Ausgleichsfenster::Punkte(bildVorher, kasten, Ausgleichsfenster::kOst), 0);
