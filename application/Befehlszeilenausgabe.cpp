@@ -22,7 +22,7 @@
 #include <cmath>
 
 namespace {
-QString tr(const char* text)
+QString trBefehlszeilenausgabe(const char* text)
 {
     return QCoreApplication::translate("Befehlszeile", text);
 }
@@ -39,13 +39,15 @@ bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString
     ziel = dateien.value(1);
     QString meldung;
     if (dateien.size() > 2) {
-        meldung = tr("Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. "
-                     "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+        meldung = trBefehlszeilenausgabe(
+                      "Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. "
+                      "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
                       .arg(dateien.size())
                       .arg(QLatin1Char('"') + dateien.join(QLatin1String("\", \"")) + QLatin1Char('"'));
     } else if (!ziel.isEmpty() && !EndetMit(ziel, ".bmp") && !EndetMit(ziel, ".png")) {
-        meldung = tr("Die Zieldatei \"%1\" hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien "
-                     "geschrieben.")
+        meldung = trBefehlszeilenausgabe(
+                      "Die Zieldatei \"%1\" hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien "
+                      "geschrieben.")
                       .arg(ziel);
     }
     if (fehler)
@@ -97,7 +99,7 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         return 1;
     }
     if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Diagrammdatei angegeben."));
         return 1;
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
@@ -111,8 +113,9 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         Druckauftrag auftrag;
         auftrag.Titel = QFileInfo(pfad).fileName();
         if (!dok->PageSetup().AufDrucker()) {
-            meldungen.Zeigen(tr("Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt."),
-                             tr("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+            meldungen.Zeigen(
+                trBefehlszeilenausgabe("Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt."),
+                trBefehlszeilenausgabe("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
             ergebnis = 1;
         } else {
             ergebnis = PrintOut(*dok, auftrag) ? 0 : 1;
@@ -147,11 +150,11 @@ bool DokumentUndZiel(const QStringList& dateien, Meldungen& meldungen, QString& 
 {
     ExportAuftragTrennen(dateien, dokumentDatei, ziel);
     if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Diagrammdatei angegeben."));
+        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Diagrammdatei angegeben."));
         return false;
     }
     if (ziel.isEmpty()) {
-        meldungen.Dateifehler(tr("Es wurde keine Zieldatei angegeben."));
+        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Zieldatei angegeben."));
         return false;
     }
     return true;
@@ -175,7 +178,8 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     const bool mitPostleitzahlen = geojson && EndetMit(ziel, ".plz.geojson");
     if (!pdf && !text && !html && !geojson) {
         meldungen.Dateifehler(
-            tr("Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.")
+            trBefehlszeilenausgabe(
+                "Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.")
                 .arg(ziel));
         return 1;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trDokumentsperre(const char* text)
 {
     return QCoreApplication::translate("Dokumentsperre", text);
 }
@@ -124,17 +124,17 @@ void Dokumentsperre::Freigeben()
 
 QString Dokumentsperre::Hinweis(Sperrergebnis ergebnis) const
 {
-    const QString wer = tr("%1 auf %2")
-                            .arg(m_inhaber.Benutzer.isEmpty() ? tr("unbekannt") : m_inhaber.Benutzer,
-                                 m_inhaber.Rechner.isEmpty() ? tr("unbekannt") : m_inhaber.Rechner);
+    const QString wer = trDokumentsperre("%1 auf %2")
+                            .arg(m_inhaber.Benutzer.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Benutzer,
+                                 m_inhaber.Rechner.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Rechner);
     const QString seit = m_inhaber.Zeit.isValid()
                              ? m_inhaber.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                             : tr("unbekannt");
+                             : trDokumentsperre("unbekannt");
     switch (ergebnis) {
     case Sperrergebnis::FremdGesperrt:
-        return tr("Das Dokument wird von %1 seit %2 bearbeitet.").arg(wer, seit);
+        return trDokumentsperre("Das Dokument wird von %1 seit %2 bearbeitet.").arg(wer, seit);
     case Sperrergebnis::Uebernommen:
-        return tr("Die Sperre von %1 seit %2 war verwaist und wurde übernommen.").arg(wer, seit);
+        return trDokumentsperre("Die Sperre von %1 seit %2 war verwaist und wurde übernommen.").arg(wer, seit);
     case Sperrergebnis::Gesperrt:
     case Sperrergebnis::OhneSperre:
         break;

@@ -15,7 +15,7 @@ bool HatGrundkarte(const QString& ordner)
     return QFileInfo(QDir(ordner).filePath(QLatin1String(kKartenDatei))).isFile();
 }
 
-bool IstOrdner(const QString& ordner)
+bool OrdnerVorhanden(const QString& ordner)
 {
     return !ordner.isEmpty() && QFileInfo(ordner).isDir();
 }
@@ -24,7 +24,7 @@ bool IstOrdner(const QString& ordner)
 // exists). A folder that is there already is left as the user keeps it.
 bool OrdnerAnlegen(const QString& von, const QString& nach)
 {
-    if (IstOrdner(nach))
+    if (OrdnerVorhanden(nach))
         return true;
     if (!QDir().mkpath(nach))
         return false;
@@ -64,7 +64,7 @@ void BenutzerordnerEinrichten(const Programmort& ort, const QString& benutzerord
     };
     for (const auto& o : ordner) {
         const QString schluessel = QLatin1String(o.Schluessel);
-        if (IstOrdner(einstellungen.Lesen(abschnitt, schluessel)))
+        if (OrdnerVorhanden(einstellungen.Lesen(abschnitt, schluessel)))
             continue;
         const QString eigener = QDir(benutzerordner).filePath(QLatin1String(o.Ordner));
         if (OrdnerAnlegen(QDir(ort.Ordner).filePath(QLatin1String(o.Ordner)), eigener))
@@ -73,7 +73,7 @@ void BenutzerordnerEinrichten(const Programmort& ort, const QString& benutzerord
     // Without a documents folder the program folder would be the start of
     // the open and save dialogs; the home folder is the user's.
     const QString dokumente = QStringLiteral("Dokumentverzeichnis");
-    if (!IstOrdner(einstellungen.Lesen(abschnitt, dokumente))
-        && !IstOrdner(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
+    if (!OrdnerVorhanden(einstellungen.Lesen(abschnitt, dokumente))
+        && !OrdnerVorhanden(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
         einstellungen.Schreiben(abschnitt, dokumente, QDir::homePath());
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trWiederherstellung(const char* text)
 {
     return QCoreApplication::translate("Wiederherstellung", text);
 }
@@ -137,7 +137,9 @@ void Wiederherstellung::KopieSchreiben(const clsDokument& dok)
         const bool ok = QDir().mkpath(ordner) && DateiSicherErsetzen(basis + kKopie, text, &fehler)
                         && DateiSicherErsetzen(basis + kBeschreibung, info, &fehler);
         FehlerSetzen(ok ? QString()
-                        : (fehler.isEmpty() ? tr("Der Ordner %1 kann nicht angelegt werden.").arg(ordner) : fehler));
+                        : (fehler.isEmpty()
+                               ? trWiederherstellung("Der Ordner %1 kann nicht angelegt werden.").arg(ordner)
+                               : fehler));
     });
 }
 
@@ -210,8 +212,9 @@ std::vector<Wiederherstellungskopie> Wiederherstellung::Verwaiste(Meldungen& mel
         }
     }
     if (!beiseite.isEmpty())
-        meldungen.Dateifehler(tr("Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
-                              + QStringLiteral("\n\n") + beiseite.join(u'\n'));
+        meldungen.Dateifehler(
+            trWiederherstellung("Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
+            + QStringLiteral("\n\n") + beiseite.join(u'\n'));
     std::sort(kopien.begin(), kopien.end(),
               [](const Wiederherstellungskopie& a, const Wiederherstellungskopie& b) { return a.Zeit < b.Zeit; });
     return kopien;

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString trDokumentoperationen(const char* text)
 {
     return QCoreApplication::translate("clsDokument", text);
 }
@@ -37,7 +37,7 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* kart
     if (karte)
         karte->LegendeAnzeigen = legende;
     ColorIndexNeu();
-    Bearbeitet(Tr("Anzeigeoptionen"));
+    Bearbeitet(trDokumentoperationen("Anzeigeoptionen"));
 }
 
 bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)
@@ -51,7 +51,7 @@ bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)
 
 void clsDokument::DatenBearbeitet()
 {
-    Bearbeitet(Tr("PLZ-Daten bearbeiten"));
+    Bearbeitet(trDokumentoperationen("PLZ-Daten bearbeiten"));
 }
 
 bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
@@ -83,7 +83,7 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool versetzt)
     k->Rahmen = true;
     k->AutoEinstellungen = true;
     AutoEinstellungenUebernehmen(*k);
-    Bearbeitet(Tr("Karte einfügen"));
+    Bearbeitet(trDokumentoperationen("Karte einfügen"));
     return k;
 }
 
@@ -97,20 +97,20 @@ void clsDokument::ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vorder
         m_texte.Replace(text->Name(), vordergrund ? m_texte.Count() : 1);
     else
         return;
-    Bearbeitet(Tr("Reihenfolge"));
+    Bearbeitet(trDokumentoperationen("Reihenfolge"));
 }
 
 void clsDokument::StrassenUmschalten(clsKarte& karte)
 {
     karte.StrassenAnzeigen = !karte.StrassenAnzeigen;
-    Bearbeitet(Tr("Autobahnen"));
+    Bearbeitet(trDokumentoperationen("Autobahnen"));
 }
 
 bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 {
     if (!Layern().Add(datei, meldungen))
         return false;
-    Bearbeitet(Tr("Layer hinzufügen"));
+    Bearbeitet(trDokumentoperationen("Layer hinzufügen"));
     return true;
 }
 
@@ -123,7 +123,7 @@ void clsDokument::AnsichtSetzen(int32_t typ)
 void clsDokument::AlleFahnenLoeschen()
 {
     Fahnen().Clear();
-    Bearbeitet(Tr("Alle Fahnen löschen"));
+    Bearbeitet(trDokumentoperationen("Alle Fahnen löschen"));
 }
 
 void clsDokument::FahneLoeschen(int fahne)
@@ -131,17 +131,17 @@ void clsDokument::FahneLoeschen(int fahne)
     if (fahne < 1 || fahne > Fahnen().Count())
         return;
     Fahnen().Remove(fahne);
-    Bearbeitet(Tr("Fahne löschen"));
+    Bearbeitet(trDokumentoperationen("Fahne löschen"));
 }
 
 void clsDokument::SeiteEingerichtet()
 {
-    Bearbeitet(Tr("Seite einrichten"));
+    Bearbeitet(trDokumentoperationen("Seite einrichten"));
 }
 
 void clsDokument::DruckdialogBeendet()
 {
-    Bearbeitet(Tr("Drucken"));
+    Bearbeitet(trDokumentoperationen("Drucken"));
 }
 
 void clsDokument::EntfernungsmarkerVerlegen(int x, int y)
@@ -160,7 +160,7 @@ void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_
     // A re-created territory has no sums yet; the colours follow the territory's.
     GebieteNeuBerechnen();
     ColorIndexNeu();
-    Bearbeitet(Tr("PLZ-Bereich ändern"));
+    Bearbeitet(trDokumentoperationen("PLZ-Bereich ändern"));
 }
 
 int clsDokument::GebietHinzufuegen()
@@ -171,8 +171,9 @@ int clsDokument::GebietHinzufuegen()
         ++nr;
     if (g.Position(nr) != 0)
         return 0;
-    g.Add(0, 0, static_cast<int16_t>(nr), Tr("Neuer PLZ-Bereich"), m_app.Options().Farben(nr % 10), QString());
-    Bearbeitet(Tr("PLZ-Bereich hinzufügen"));
+    g.Add(0, 0, static_cast<int16_t>(nr), trDokumentoperationen("Neuer PLZ-Bereich"), m_app.Options().Farben(nr % 10),
+          QString());
+    Bearbeitet(trDokumentoperationen("PLZ-Bereich hinzufügen"));
     return nr;
 }
 
@@ -181,5 +182,5 @@ void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
     bool keineMeldungen = false;
     Gebiete().EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
     ZuordnungNeuBerechnen();
-    Bearbeitet(Tr("Änderungen zurücknehmen"));
+    Bearbeitet(trDokumentoperationen("Änderungen zurücknehmen"));
 }

@@ -90,7 +90,7 @@ bool DrucksystemBereit()
     return QCoreApplication::instance() != nullptr;
 }
 
-QString ErsteZeile(const QString& datei)
+QString ErsteDateizeile(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
@@ -104,7 +104,7 @@ clsPageSetup::clsPageSetup(const QString& programmordner)
 {
     QString name;
     if (!programmordner.isEmpty())
-        name = ErsteZeile(QDir(programmordner).filePath(QStringLiteral("Printer.txt")));
+        name = ErsteDateizeile(QDir(programmordner).filePath(QStringLiteral("Printer.txt")));
     m_printerDevice = name;
     // The printing system is asked once: each question costs a round trip.
     const QStringList drucker = Druckerliste();

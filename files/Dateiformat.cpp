@@ -16,11 +16,6 @@ namespace Dateiformat {
 
 namespace {
 
-bool IstLeerraum(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
 void Referenz(QString& ziel, char32_t zeichen)
 {
     ziel += QStringLiteral("&#%1;").arg(static_cast<uint32_t>(zeichen));

@@ -12,6 +12,7 @@
 // Numbers with fractions are written with "." and read with "." or ",".
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -51,6 +52,12 @@ bool Schalterwert(QStringView text);
 std::optional<uint32_t> Farbwert(QStringView text);
 // Hexadecimal digits alone (the "hex" fields); none when there are none.
 std::optional<uint32_t> Hexwert(QStringView text);
+
+// The blanks an element's content is trimmed of.
+inline bool IstLeerraum(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // Turns the references "&#N;" and "&#xH;" back into their characters.
 QString ReferenzenAufloesen(const QString& text);

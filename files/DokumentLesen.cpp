@@ -32,7 +32,7 @@ using namespace Dateiformat;
 
 namespace {
 
-QString tr(const char* text)
+QString trDokumentLesen(const char* text)
 {
     return QCoreApplication::translate("Dokumentdatei", text);
 }
@@ -848,13 +848,14 @@ void Leser::Lesen()
     if (unbekannteLaender > 0) {
         const QString text =
             unbekannteLaender == 1
-                ? tr("Ein Wert wurde nicht eingelesen, weil sein Land auf dieser Karte unbekannt ist: \"%1\".")
+                ? trDokumentLesen(
+                      "Ein Wert wurde nicht eingelesen, weil sein Land auf dieser Karte unbekannt ist: \"%1\".")
                       .arg(ersteUnbekannte)
-                : tr("%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum "
-                     "Beispiel \"%2\").")
+                : trDokumentLesen("%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum "
+                                  "Beispiel \"%2\").")
                       .arg(unbekannteLaender)
                       .arg(ersteUnbekannte);
-        meldungen.Zeigen(text, tr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        meldungen.Zeigen(text, trDokumentLesen("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
     }
 }
 
@@ -919,7 +920,7 @@ bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Me
     try {
         Leser(dok, xml, auswahl, meldungen).Lesen();
     } catch (const std::exception&) {
-        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(trDokumentLesen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     return true;

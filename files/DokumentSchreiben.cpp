@@ -32,7 +32,7 @@ using namespace Dateiformat;
 
 namespace {
 
-QString tr(const char* text)
+QString trDokumentSchreiben(const char* text)
 {
     return QCoreApplication::translate("Dokumentdatei", text);
 }
@@ -83,7 +83,7 @@ QString PLZMitLand(const Programmumgebung& app, int land, int32_t plz)
     return app.KartenDef().Kurzname(land) + QLatin1Char('-') + text;
 }
 
-void Schrift(Schreiber& w, int ebene, const clsFont& f, bool alle = true)
+void SchriftSchreiben(Schreiber& w, int ebene, const clsFont& f, bool alle = true)
 {
     w.Anfang(ebene, u"Schrift");
     w.Element(ebene + 1, u"Name", Text(f.Name, Textart::Einzeilig));
@@ -180,7 +180,7 @@ void FahnenSchreiben(Schreiber& w, const clsDokument& dok)
     }
 }
 
-bool IstAuto(const QString& text)
+bool IstAutoWert(const QString& text)
 {
     return text.compare(AutoText(), Qt::CaseInsensitive) == 0;
 }
@@ -202,11 +202,11 @@ void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
     w.Anfang(1, u"Individuell");
     for (int i = 0; i <= farben.ColortableMax(); ++i) {
         const Farbstufe& s = farben.Stufe(i);
-        if (!IstAuto(s.Farbe))
+        if (!IstAutoWert(s.Farbe))
             w.Element(2, QStringLiteral("Farbe%1").arg(i), Hex(farben.StufeFarbe(i)));
-        if (!IstAuto(s.Legende))
+        if (!IstAutoWert(s.Legende))
             w.Element(2, QStringLiteral("Legende%1").arg(i), Text(s.Legende, Textart::Einzeilig));
-        if (!IstAuto(s.WertBis))
+        if (!IstAutoWert(s.WertBis))
             w.Element(2, QStringLiteral("WertBis%1").arg(i), Text(s.WertBis, Textart::Roh));
     }
     for (int i = 1; i <= farben.LegTableMax(); ++i) {
@@ -237,7 +237,7 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
 
     w.Anfang(2, u"Legende");
     w.Element(3, u"Anzeigen", Schalter(k.LegendeAnzeigen));
-    Schrift(w, 3, k.LegendeFont);
+    SchriftSchreiben(w, 3, k.LegendeFont);
     w.Element(3, u"Text", Text(k.LegendeText, Textart::Einzeilig));
     w.Element(3, u"AnzeigenIndividuell", Schalter(k.LegendeAnzeigenIndividuell));
     w.Element(3, u"TextIndividuell", Text(k.LegendeTextIndividuell, Textart::Einzeilig));
@@ -247,7 +247,7 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
 
     w.Anfang(2, u"Maßstab");
     w.Element(3, u"Anzeigen", Schalter(k.MassstabAnzeigen));
-    Schrift(w, 3, k.MassstabFont);
+    SchriftSchreiben(w, 3, k.MassstabFont);
     w.Element(3, u"X", k.MassstabX());
     w.Element(3, u"Y", k.MassstabY());
     w.Ende(2, u"Maßstab");
@@ -256,7 +256,7 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
         w.Anfang(2, name);
         w.Element(3, u"Anzeigen", Schalter(anzeigen));
         if (schrift)
-            Schrift(w, 3, *schrift);
+            SchriftSchreiben(w, 3, *schrift);
     };
     gruppe(u"Fahnen", k.FahnenAnzeigen, &k.FahnenFont);
     w.Ende(2, u"Fahnen");
@@ -615,7 +615,7 @@ QByteArray TeilSchreiben(Textteil teil, const clsDokument& dok)
         for (int i = 1; i <= dok.Layern().Count(); ++i) {
             const clsLayer& l = *dok.Layern().Item(i);
             w.Anfang(1, u"Layer");
-            Schrift(w, 2, l.Font);
+            SchriftSchreiben(w, 2, l.Font);
             w.Element(2, u"Dateiname", Text(l.FName, Textart::Roh));
             w.Ende(1, u"Layer");
         }
@@ -628,7 +628,7 @@ QByteArray TeilSchreiben(Textteil teil, const clsDokument& dok)
             w.Element(2, u"x", t.x1());
             w.Element(2, u"y", t.y1());
             w.Element(2, u"Transparent", Schalter(t.Transparent()));
-            Schrift(w, 2, t.Font());
+            SchriftSchreiben(w, 2, t.Font());
             w.Ende(1, u"Textobjekt");
         }
         break;
@@ -710,7 +710,7 @@ QByteArray DokumentText(const clsDokument& dok)
 bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     Programmumgebung& app = dok.App();
-    app.EventWait(tr("Datei speichern..."));
+    app.EventWait(trDokumentSchreiben("Datei speichern..."));
     struct StatusLoeschen
     {
         Programmumgebung& app;
@@ -721,7 +721,7 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     const QFileInfo ordner(ziel.absolutePath());
     if (datei.isEmpty() || ziel.isDir() || !ordner.isDir() || !ordner.isWritable()
         || (ziel.exists() && !ziel.isWritable())) {
-        meldungen.Dateifehler(tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
                               + QStringLiteral("\n\n") + QDir::toNativeSeparators(datei));
         return false;
     }
@@ -729,18 +729,19 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     try {
         inhalt = DokumentText(dok);
     } catch (const std::exception&) {
-        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
+        meldungen.Dateifehler(
+            trDokumentSchreiben("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
         return false;
     }
     QString fehler;
     if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
-        meldungen.Dateifehler(tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
                               + QStringLiteral("\n\n") + fehler);
         return false;
     }
     dok.FilenameSetzen(datei);
     dok.SetGeaendert(false);
     if (app.Options().TempFileSpeichern && !CacheSchreiben(dok, datei))
-        meldungen.Dateifehler(tr("VKX-Datei konnte nicht erstellt werden."));
+        meldungen.Dateifehler(trDokumentSchreiben("VKX-Datei konnte nicht erstellt werden."));
     return true;
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trVorlagen(const char* text)
 {
     return QCoreApplication::translate("Dokumentdatei", text);
 }
@@ -58,8 +58,9 @@ bool DateiLesen(clsXML& xml, const QString& datei, Meldungen& meldungen)
     if (xml.LiesXML(datei, meldungen))
         return true;
     if (xml.Zustand() == clsXML::Status::ZuGross)
-        meldungen.Dateifehler(tr("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
-                                  .arg(Anzeigename(datei)));
+        meldungen.Dateifehler(
+            trVorlagen("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+                .arg(Anzeigename(datei)));
     return false;
 }
 
@@ -95,7 +96,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
 
     bool ok = true;
     {
-        Status status(app, tr("Datei verarbeiten..."));
+        Status status(app, trVorlagen("Datei verarbeiten..."));
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Alles, meldungen);
     }
 
@@ -153,7 +154,7 @@ void DatenZurueck(clsDokument& dok, const Datensicherung& s)
 void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
 {
     meldungen.Dateifehler(
-        tr("Die verknüpfte Datei \"%1\" wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.")
+        trVorlagen("Die verknüpfte Datei \"%1\" wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.")
             .arg(Anzeigename(datei)));
 }
 
@@ -229,7 +230,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
             return weiter ? weiter(x) : false;
         if (!FahnenAusDokumentLesen(x, x.FahnenAkt().Dateiname, x.App().Meldung()))
             return false;
-        x.Bearbeitet(tr("Fahnen einlesen"));
+        x.Bearbeitet(trVorlagen("Fahnen einlesen"));
         return true;
     };
     dok.GebieteLeser = [weiter = dok.GebieteLeser](clsDokument& x) {
@@ -238,7 +239,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
         if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
             return false;
         x.ZuordnungNeuBerechnen();
-        x.Bearbeitet(tr("PLZ-Bereiche einlesen"));
+        x.Bearbeitet(trVorlagen("PLZ-Bereiche einlesen"));
         return true;
     };
 }
@@ -264,7 +265,7 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     // The writer's own encoding; never taken for UTF-8.
     xml.LiesText(AusWindows1252(text));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
-        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     clsDokument::AenderungenAussetzen lesen(dok);
@@ -299,7 +300,7 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
 namespace {
 
 // What a territory shows apart from its areas.
-struct Gebietsangabe
+struct Vorlagengebiet
 {
     int16_t Nr;
     QString Text;
@@ -309,9 +310,9 @@ struct Gebietsangabe
     int16_t Y;
 };
 
-std::vector<Gebietsangabe> Gebietsangaben(const clsGebiete& g)
+std::vector<Vorlagengebiet> Gebietsangaben(const clsGebiete& g)
 {
-    std::vector<Gebietsangabe> liste;
+    std::vector<Vorlagengebiet> liste;
     for (int i = 1; i <= g.Count(); ++i) {
         const clsGebiet& x = *g.Item(i);
         liste.push_back({x.Nr, x.Text, x.Color, x.URL, x.X, x.Y});
@@ -321,14 +322,14 @@ std::vector<Gebietsangabe> Gebietsangaben(const clsGebiete& g)
 
 // The same territories, names, colours and links; the label position
 // counts only for territories whose areas stayed (`gebiete`, sorted).
-bool GleicheAngaben(const std::vector<Gebietsangabe>& a, const std::vector<Gebietsangabe>& b,
+bool GleicheAngaben(const std::vector<Vorlagengebiet>& a, const std::vector<Vorlagengebiet>& b,
                     const std::vector<int>& gebiete)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        const Gebietsangabe& x = a[i];
-        const Gebietsangabe& y = b[i];
+        const Vorlagengebiet& x = a[i];
+        const Vorlagengebiet& y = b[i];
         if (x.Nr != y.Nr || x.Text != y.Text || x.Farbe != y.Farbe || x.URL != y.URL)
             return false;
         const bool lageZaehlt = !std::binary_search(gebiete.begin(), gebiete.end(), static_cast<int>(x.Nr));
@@ -378,7 +379,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     // The writer's own encoding; never taken for UTF-8.
     xml.LiesText(AusWindows1252(teile));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
-        meldungen.Dateifehler(tr("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     clsDokument::AenderungenAussetzen lesen(dok);
@@ -393,8 +394,8 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     else
         stand.Tabelle = dok.Gebiete().Zuordnungsstand();
     const std::vector<int16_t>& vorher = stand.Tabelle;
-    const std::vector<Gebietsangabe> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete())
-                                                                : std::vector<Gebietsangabe>{};
+    const std::vector<Vorlagengebiet> angabenVorher = nurGebiete ? Gebietsangaben(dok.Gebiete())
+                                                                 : std::vector<Vorlagengebiet>{};
     const std::array<int16_t, 4> ausdehnung{dok.x1(), dok.y1(), dok.x2(), dok.y2()};
     std::vector<int> gebiete;
     if (hat(Textteil::Gebiete))
@@ -433,7 +434,7 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     clsXML xml;
     {
-        Status status(dok.App(), tr("Datei einlesen..."));
+        Status status(dok.App(), trVorlagen("Datei einlesen..."));
         if (!DateiLesen(xml, datei, meldungen))
             return false;
     }
@@ -457,7 +458,7 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
             leer.close();
     }
 
-    Status status(app, tr("Datei öffnen..."));
+    Status status(app, trVorlagen("Datei öffnen..."));
     clsXML xml;
     // A template that is missing or unreadable gives an empty document.
     const QFileInfo info(pfad);
@@ -480,18 +481,20 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
 {
     const QFileInfo info(datei);
     if (!info.isFile()) {
-        meldungen.Dateifehler(tr("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
+        meldungen.Dateifehler(trVorlagen("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
         return false;
     }
     if (info.size() > clsXML::kMaxDateigroesse) {
-        meldungen.Dateifehler(tr("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
-                                  .arg(Anzeigename(datei)));
+        meldungen.Dateifehler(
+            trVorlagen("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+                .arg(Anzeigename(datei)));
         return false;
     }
     // Its start and end tell enough; the whole file is read once, later.
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        meldungen.Dateifehler(tr("Fehler beim Einlesen der XML-Datei") + QStringLiteral("\n\n") + Anzeigename(datei));
+        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der XML-Datei") + QStringLiteral("\n\n")
+                              + Anzeigename(datei));
         return false;
     }
     if (leerErlaubt && f.size() == 0) {
@@ -502,9 +505,10 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
     constexpr qint64 kPruefbereich = 64 * 1024;
     const QByteArray anfang = f.read(kPruefbereich);
     if (clsXML::ErstesElement(Dateiformat::Dekodieren(anfang)) != clsXML::Gross(u"Dokument")) {
-        meldungen.Dateifehler(tr("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
-                                 "geöffnet.")
-                                  .arg(Anzeigename(datei)));
+        meldungen.Dateifehler(
+            trVorlagen("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
+                       "geöffnet.")
+                .arg(Anzeigename(datei)));
         return false;
     }
     f.seek(std::max<qint64>(f.size() - 256, 0));
@@ -541,18 +545,19 @@ clsDokument* DokumentOeffnen(Programmumgebung& app, const QString& datei, Meldun
         return dok;
     // Saved under its own name, the part would replace the whole file.
     if (teilweise == Teilweise::Ablehnen) {
-        meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
-                                 "gelesen werden. Es wurde nichts ausgegeben.")
+        meldungen.Dateifehler(trVorlagen("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
+                                         "gelesen werden. Es wurde nichts ausgegeben.")
                                   .arg(Anzeigename(datei)));
         app.DokumentEntfernen(dok->Name());
         return nullptr;
     }
     dok->FilenameSetzen(dok->Name());
-    meldungen.Dateifehler(tr("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
-                             "eingelesen.")
-                              .arg(Anzeigename(datei))
-                          + QStringLiteral("\n\n")
-                          + tr("Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern "
-                               "nicht überschrieben wird."));
+    meldungen.Dateifehler(
+        trVorlagen("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
+                   "eingelesen.")
+            .arg(Anzeigename(datei))
+        + QStringLiteral("\n\n")
+        + trVorlagen("Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern "
+                     "nicht überschrieben wird."));
     return dok;
 }

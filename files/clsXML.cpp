@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IstLeerraum(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
 // An element while it is open: where its content starts and which part of
 // the content came from "<BR/>" (those line breaks are never trimmed).
 struct OffenesElement
@@ -31,11 +26,11 @@ QString Getrimmt(const OffenesElement& e)
     const QString& s = e.Inhalt;
     qsizetype a = 0;
     const qsizetype schutzAnfang = e.ErsterUmbruch < 0 ? s.size() : e.ErsterUmbruch;
-    while (a < schutzAnfang && IstLeerraum(s[a]))
+    while (a < schutzAnfang && Dateiformat::IstLeerraum(s[a]))
         ++a;
     qsizetype b = s.size();
     const qsizetype schutzEnde = std::max(e.UmbruchEnde, a);
-    while (b > schutzEnde && IstLeerraum(s[b - 1]))
+    while (b > schutzEnde && Dateiformat::IstLeerraum(s[b - 1]))
         --b;
     return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
 }
@@ -63,7 +58,7 @@ QString clsXML::NameAusTag(QStringView tag)
     // Attributes (which the format does not have) must not spoil the name.
     tag = tag.trimmed();
     qsizetype ende = 0;
-    while (ende < tag.size() && !IstLeerraum(tag[ende]))
+    while (ende < tag.size() && !Dateiformat::IstLeerraum(tag[ende]))
         ++ende;
     // Bounded, so that matching a closing tag never costs more than this.
     tag = tag.left(std::min<qsizetype>(ende, 256));

@@ -211,7 +211,7 @@ bool GleicheQuelle(const QString& a, const QString& b)
 
 // The box text measured in the surface's current font: kept with the flag,
 // so that a redraw in the same font measures nothing again.
-std::shared_ptr<const FahnenSatz> Setzen(Zeichenflaeche& z, const Fahne& fahne, int zeilen)
+std::shared_ptr<const FahnenSatz> SatzSetzen(Zeichenflaeche& z, const Fahne& fahne, int zeilen)
 {
     const uint64_t nummer = z.SchriftNummer();
     if (const auto& alt = fahne.Satz; alt && nummer != 0 && alt->Schrift == nummer && alt->Zeilen == zeilen
@@ -255,7 +255,7 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
                           const Fahne& fahne, std::shared_ptr<const FahnenSatz>* satz)
 {
     FahnenschriftSetzen(z, s, karte, zoom);
-    const std::shared_ptr<const FahnenSatz> gesetzt = Setzen(z, fahne, karte.FahneZeilen);
+    const std::shared_ptr<const FahnenSatz> gesetzt = SatzSetzen(z, fahne, karte.FahneZeilen);
     FahnenLage l;
     l.px = Runden(s.X(fahne.X));
     l.py = Runden(s.Y(fahne.Y));

@@ -393,7 +393,7 @@ bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzei
     return true;
 }
 
-QString FolgeText()
+QString DatenFolgeText()
 {
     return ImportTr("Die Daten konnten nicht eingelesen werden.");
 }
@@ -445,7 +445,7 @@ bool ZeilenLesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle,
     }
     QString fehler;
     if (!Pruefen(sammler, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, DatenFolgeText());
         return false;
     }
     return true;
@@ -466,7 +466,7 @@ void Abschliessen(clsDokument& dok, DatenSammler& sammler, const Importauftrag& 
 
 ImportErgebnis KeineSpalte(Meldungen& meldungen)
 {
-    ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+    ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), DatenFolgeText());
     return {};
 }
 
@@ -479,7 +479,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Impo
     Textleser leser;
     QString fehler;
     if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, DatenFolgeText());
         return {};
     }
     const QChar trenn = TrennzeichenAus(a.Trennzeichen);
@@ -491,7 +491,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Impo
     } else if (status.Abgebrochen()) {
         return sammler.Ergebnis;
     } else if (!Pruefen(sammler, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, DatenFolgeText());
         return sammler.Ergebnis;
     }
     Abschliessen(dok, sammler, a, verknuepfung, meldungen);
@@ -511,7 +511,7 @@ ImportErgebnis ExcelEinlesen(clsDokument& dok, const Importauftrag& a, const Imp
         spalten.push_back(a.Spalten[1]);
     const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, DatenFolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);

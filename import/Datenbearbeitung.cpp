@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString trDatenbearbeitung(const char* text)
 {
     return QCoreApplication::translate("Datenbearbeitung", text);
 }
@@ -21,7 +21,7 @@ QString Tr(const char* text)
 void Fertig(clsDokument& dok)
 {
     dok.DatenNeuBerechnen();
-    dok.Bearbeitet(Tr("PLZ-Daten bearbeiten"));
+    dok.Bearbeitet(trDatenbearbeitung("PLZ-Daten bearbeiten"));
 }
 
 } // namespace
@@ -110,5 +110,5 @@ void KorrekturSetzen(clsDokument& dok, bool an)
         return;
     d.KorrekturSetzen(an);
     // Saved with the link: an edit like any other, so that it is saved and can be undone.
-    dok.Bearbeitet(Tr("Autokorrektur"));
+    dok.Bearbeitet(trDatenbearbeitung("Autokorrektur"));
 }

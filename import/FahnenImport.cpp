@@ -207,12 +207,12 @@ private:
     int m_gueltig = 0;
 };
 
-QString FolgeText()
+QString FahnenFolgeText()
 {
     return ImportTr("Die Fahnen konnten nicht eingelesen werden.");
 }
 
-bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler)
+bool FahnenPruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler)
 {
     if (sammler.Ergebnis.Zeilen == 0) {
         fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
@@ -227,8 +227,8 @@ bool Pruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler
     return true;
 }
 
-ImportErgebnis Einlesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
-                        Importstatus& status, Meldungen& meldungen)
+ImportErgebnis FahnenAusQuelle(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
+                               Importstatus& status, Meldungen& meldungen)
 {
     FahnenSammler sammler(dok, a, quelle.AusTabelle(), trenn);
     QStringList felder;
@@ -242,8 +242,8 @@ ImportErgebnis Einlesen(clsDokument& dok, const Importauftrag& a, Importquelle& 
             return sammler.Ergebnis;
     }
     QString fehler;
-    if (!Pruefen(sammler, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+    if (!FahnenPruefen(sammler, a.Dateiname, fehler)) {
+        ImportFehlerMelden(meldungen, fehler, FahnenFolgeText());
         return sammler.Ergebnis;
     }
     sammler.Uebernehmen(a.Ersetzen, status);
@@ -261,24 +261,26 @@ ImportErgebnis FahnenEinlesenText(clsDokument& dok, const Importauftrag& a, Meld
     Textleser leser;
     QString fehler;
     if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, FahnenFolgeText());
         return {};
     }
     if (a.Spalten[0] < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."),
+                           FahnenFolgeText());
         return {};
     }
     Importstatus status(dok.App(), a.Fortschritt, ImportTr("Fahnen einlesen..."), 500, true);
     const QChar trenn = TrennzeichenAus(a.Trennzeichen);
     TextImportquelle quelle(leser, trenn);
-    return Einlesen(dok, a, quelle, trenn, status, meldungen);
+    return FahnenAusQuelle(dok, a, quelle, trenn, status, meldungen);
 }
 
 ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
     Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 500);
     if (a.Spalten[0] < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), FolgeText());
+        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."),
+                           FahnenFolgeText());
         return {};
     }
     std::vector<int> spalten{a.Spalten[0]};
@@ -290,11 +292,11 @@ ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Mel
     int blatt = a.Tabelle;
     const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, FahnenFolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, a, quelle, QChar(), status, meldungen);
+    return FahnenAusQuelle(dok, a, quelle, QChar(), status, meldungen);
 }
 
 ImportErgebnis FahnenEinlesenText(clsDokument& dok, Meldungen& meldungen, bool ersetzen)

@@ -201,13 +201,13 @@ private:
     int m_kopf = 0;
 };
 
-QString FolgeText()
+QString BereicheFolgeText()
 {
     return ImportTr("Die PLZ-Bereiche konnten nicht eingelesen werden.");
 }
 
-ImportErgebnis Einlesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
-                        Importstatus& status, Meldungen& meldungen)
+ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
+                                 Importstatus& status, Meldungen& meldungen)
 {
     GebieteSammler sammler(dok, a, quelle.AusTabelle(), trenn);
     QStringList felder;
@@ -241,12 +241,12 @@ ImportErgebnis GebieteEinlesenText(clsDokument& dok, const Importauftrag& a, Mel
     Textleser leser;
     QString fehler;
     if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, BereicheFolgeText());
         return {};
     }
     const QChar trenn = TrennzeichenAus(a.Trennzeichen);
     TextImportquelle quelle(leser, trenn);
-    return Einlesen(dok, a, quelle, trenn, status, meldungen);
+    return BereicheAusQuelle(dok, a, quelle, trenn, status, meldungen);
 }
 
 ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
@@ -261,11 +261,11 @@ ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& a, Me
     int blatt = a.Tabelle;
     const std::unique_ptr<Tabellenmappe> mappe = TabellenquelleOeffnen(a.Dateiname, blatt, spalten, status, fehler);
     if (!mappe) {
-        ImportFehlerMelden(meldungen, fehler, FolgeText());
+        ImportFehlerMelden(meldungen, fehler, BereicheFolgeText());
         return {};
     }
     TabellenImportquelle quelle(*mappe, blatt, spalten);
-    return Einlesen(dok, a, quelle, QChar(), status, meldungen);
+    return BereicheAusQuelle(dok, a, quelle, QChar(), status, meldungen);
 }
 
 ImportErgebnis GebieteEinlesenText(clsDokument& dok, Meldungen& meldungen)

@@ -16,7 +16,7 @@
 
 namespace {
 
-int16_t Kurz(int v)
+int16_t KurzBegrenzt(int v)
 {
     return static_cast<int16_t>(std::clamp(v, 0, 32767));
 }
@@ -87,15 +87,15 @@ void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     clsDaten::Datenverknuepfung d;
     d.Dateiname = a.Dateiname;
     d.Trennzeichen = a.Trennzeichen;
-    d.Tabelle = Kurz(a.Tabelle);
-    d.PLZSpalte = Kurz(a.Spalten[0]);
-    d.WertSpalte = Kurz(a.Spalten[1]);
+    d.Tabelle = KurzBegrenzt(a.Tabelle);
+    d.PLZSpalte = KurzBegrenzt(a.Spalten[0]);
+    d.WertSpalte = KurzBegrenzt(a.Spalten[1]);
     d.Spaltenueberschriften = a.Ueberschriften;
     d.Korrektur = a.Korrektur;
     d.PLZAusGebiet = a.PLZAusGebiet;
     d.AutoAktualisieren = a.Aktualisieren;
     d.Autostart = a.Autostart;
-    d.AktIntervall = Kurz(a.Intervall);
+    d.AktIntervall = KurzBegrenzt(a.Intervall);
     dok.Daten().VerknuepfungSetzen(d);
 }
 
@@ -104,14 +104,14 @@ void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     clsDokument::Fahnenverknuepfung f;
     f.Dateiname = a.Dateiname;
     f.Trennzeichen = a.Trennzeichen;
-    f.Tabelle = Kurz(a.Tabelle);
+    f.Tabelle = KurzBegrenzt(a.Tabelle);
     f.Ueberschriften = a.Ueberschriften;
-    f.PLZFeld = Kurz(a.Spalten[0]);
-    f.BezeichnungFeld = Kurz(a.Spalten[1]);
-    f.FarbeFeld = Kurz(a.Spalten[2]);
-    f.SymbolFeld = Kurz(a.Spalten[3]);
-    f.AusrichtungFeld = Kurz(a.Spalten[4]);
-    f.LandFeld = Kurz(a.LandSpalte);
+    f.PLZFeld = KurzBegrenzt(a.Spalten[0]);
+    f.BezeichnungFeld = KurzBegrenzt(a.Spalten[1]);
+    f.FarbeFeld = KurzBegrenzt(a.Spalten[2]);
+    f.SymbolFeld = KurzBegrenzt(a.Spalten[3]);
+    f.AusrichtungFeld = KurzBegrenzt(a.Spalten[4]);
+    f.LandFeld = KurzBegrenzt(a.LandSpalte);
     f.Korrektur = a.Korrektur;
     f.Farbe = a.Farbe;
     f.Symbol = a.Symbol;
@@ -126,12 +126,12 @@ void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
     clsGebiete& g = dok.Gebiete();
     g.Trennzeichen = a.Trennzeichen;
-    g.Tabelle = Kurz(a.Tabelle);
+    g.Tabelle = KurzBegrenzt(a.Tabelle);
     g.Spaltenueberschriften = a.Ueberschriften;
-    g.GebietFeld = Kurz(a.Spalten[0]);
-    g.PLZFeld = Kurz(a.Spalten[1]);
-    g.PLZFeld2 = Kurz(a.Spalten[2]);
-    g.LandFeld = Kurz(a.Spalten[3]);
+    g.GebietFeld = KurzBegrenzt(a.Spalten[0]);
+    g.PLZFeld = KurzBegrenzt(a.Spalten[1]);
+    g.PLZFeld2 = KurzBegrenzt(a.Spalten[2]);
+    g.LandFeld = KurzBegrenzt(a.Spalten[3]);
     dok.GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
 }
 

@@ -16,12 +16,12 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trKartenDateien(const char* text)
 {
     return QCoreApplication::translate("KartenDateien", text);
 }
 
-bool DateiLesen(const QString& pfad, QByteArray& inhalt)
+bool GanzeDateiLesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
@@ -113,7 +113,7 @@ bool FlaechenLesen(BinaerLeser& leser, int n, clsGrundkarte& karte, const std::v
 void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldungen)
 {
     QByteArray inhalt;
-    if (!DateiLesen(pfad, inhalt) || inhalt.isEmpty())
+    if (!GanzeDateiLesen(pfad, inhalt) || inhalt.isEmpty())
         return;
     BinaerLeser leser(inhalt);
     int16_t s = 0;
@@ -144,13 +144,14 @@ void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldung
         }
     }
     if (!heil) {
-        meldungen.Dateifehler(tr("Die Straßendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Straßenabschnitten "
-                                 "und %4 von %5 Straßenschildern gelesen.")
-                                  .arg(QDir::toNativeSeparators(pfad))
-                                  .arg(gelesenS)
-                                  .arg(std::max<int>(s, 0))
-                                  .arg(gelesenL)
-                                  .arg(std::max<int>(l, 0)));
+        meldungen.Dateifehler(
+            trKartenDateien("Die Straßendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Straßenabschnitten "
+                            "und %4 von %5 Straßenschildern gelesen.")
+                .arg(QDir::toNativeSeparators(pfad))
+                .arg(gelesenS)
+                .arg(std::max<int>(s, 0))
+                .arg(gelesenL)
+                .arg(std::max<int>(l, 0)));
     }
 }
 
@@ -200,20 +201,22 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
 
     QByteArray praefixText;
     const QString praefixPfad = ordner.filePath(QLatin1String(kPraefixDatei));
-    if (!DateiLesen(praefixPfad, praefixText)) {
-        meldungen.Dateifehler(tr("Die Datei \"%1\" fehlt oder kann nicht gelesen werden. "
-                                 "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
-                                  .arg(QDir::toNativeSeparators(praefixPfad)));
+    if (!GanzeDateiLesen(praefixPfad, praefixText)) {
+        meldungen.Dateifehler(
+            trKartenDateien("Die Datei \"%1\" fehlt oder kann nicht gelesen werden. "
+                            "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
+                .arg(QDir::toNativeSeparators(praefixPfad)));
         return false;
     }
 
     QByteArray kartenInhalt;
     const QString kartenPfad = ordner.filePath(QLatin1String(kKartenDatei));
-    if (!DateiLesen(kartenPfad, kartenInhalt) || kartenInhalt.isEmpty()) {
+    if (!GanzeDateiLesen(kartenPfad, kartenInhalt) || kartenInhalt.isEmpty()) {
         // Without areas there is no map to show, print or export.
-        meldungen.Dateifehler(tr("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden. "
-                                 "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
-                                  .arg(QDir::toNativeSeparators(kartenPfad)));
+        meldungen.Dateifehler(
+            trKartenDateien("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden. "
+                            "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
+                .arg(QDir::toNativeSeparators(kartenPfad)));
         return false;
     }
     BinaerLeser leser(kartenInhalt);
@@ -260,13 +263,14 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     if (heil)
         *heil = kopfHeil && flaechenHeil;
     if (!kopfHeil || !flaechenHeil) {
-        meldungen.Dateifehler(tr("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
-                                  .arg(QDir::toNativeSeparators(kartenPfad))
-                                  .arg(gelesen)
-                                  .arg(std::max<int>(n, 0)));
+        meldungen.Dateifehler(
+            trKartenDateien("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
+                .arg(QDir::toNativeSeparators(kartenPfad))
+                .arg(gelesen)
+                .arg(std::max<int>(n, 0)));
     }
     if (entfernt > 0)
-        meldungen.Zeigen(tr("Es gibt \"%1\" mal die PLZ \"0\". Sie werden nun gelöscht.").arg(entfernt));
+        meldungen.Zeigen(trKartenDateien("Es gibt \"%1\" mal die PLZ \"0\". Sie werden nun gelöscht.").arg(entfernt));
 
     karte.SchluesselBilden();
     if (gemeldet < 100 && fortschritt)
@@ -276,12 +280,13 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
 
     QByteArray einwohner;
     const QString einwohnerPfad = ordner.filePath(QLatin1String(kEinwohnerDatei));
-    if (DateiLesen(einwohnerPfad, einwohner)) {
+    if (GanzeDateiLesen(einwohnerPfad, einwohner)) {
         const int fehlerhaft = EinwohnerLesen(einwohner, karte, laender);
         if (fehlerhaft > 0)
-            meldungen.Dateifehler(tr("Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
-                                      .arg(QDir::toNativeSeparators(einwohnerPfad))
-                                      .arg(fehlerhaft));
+            meldungen.Dateifehler(
+                trKartenDateien("Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
+                    .arg(QDir::toNativeSeparators(einwohnerPfad))
+                    .arg(fehlerhaft));
     }
     return true;
 }
@@ -291,9 +296,10 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     flaechen.assign(1, Flaeche{});
     QByteArray inhalt;
     const QString name = QDir::toNativeSeparators(datei);
-    if (!DateiLesen(datei, inhalt) || inhalt.isEmpty()) {
+    if (!GanzeDateiLesen(datei, inhalt) || inhalt.isEmpty()) {
         if (fehler)
-            *fehler = tr("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden.").arg(name);
+            *fehler =
+                trKartenDateien("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden.").arg(name);
         return false;
     }
     BinaerLeser leser(inhalt);
@@ -317,7 +323,7 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     }
     if (!heil) {
         if (fehler)
-            *fehler = tr("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
+            *fehler = trKartenDateien("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
                           .arg(name)
                           .arg(flaechen.size() - 1)
                           .arg(std::max<int>(n, 0));
@@ -332,7 +338,7 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
     const size_t n = flaechen.empty() ? 0 : flaechen.size() - 1;
     if (n > static_cast<size_t>(std::numeric_limits<int16_t>::max()) || laender.Count() > 32767) {
         if (fehler)
-            *fehler = tr("Zu viele Flächen für die Kartendatei (höchstens 32767).");
+            *fehler = trKartenDateien("Zu viele Flächen für die Kartendatei (höchstens 32767).");
         return false;
     }
     BinaerSchreiber s;
@@ -351,7 +357,7 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
         Flaeche& f = flaechen[i];
         if (f.Punkte.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 4)) {
             if (fehler)
-                *fehler = tr("Die Fläche %1 hat zu viele Punkte.").arg(i);
+                *fehler = trKartenDateien("Die Fläche %1 hat zu viele Punkte.").arg(i);
             return false;
         }
         f.AnzPunkte = static_cast<int16_t>(
@@ -411,7 +417,7 @@ bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt
     const size_t l = labels.empty() ? 0 : labels.size() - 1;
     if (s > 32767 || l > 32767) {
         if (fehler)
-            *fehler = tr("Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).");
+            *fehler = trKartenDateien("Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).");
         return false;
     }
     BinaerSchreiber w;

@@ -15,12 +15,12 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trKartenbearbeitung(const char* text)
 {
     return QCoreApplication::translate("Kartenbearbeitung", text);
 }
 
-int16_t Kurz(double v)
+int16_t KurzGerundet(double v)
 {
     return static_cast<int16_t>(std::clamp<int32_t>(RundenInt(v), -32768, 32767));
 }
@@ -121,7 +121,7 @@ KartenPunkt Verzerrungsgitter::Abbilden(KartenPunkt p) const
         return (1 - u) * (1 - v) * d[a][b] + u * (1 - v) * d[a + 1][b] + (1 - u) * v * d[a][b + 1]
                + u * v * d[a + 1][b + 1];
     };
-    return {Kurz(p.x + blend(m_dx)), Kurz(p.y + blend(m_dy))};
+    return {KurzGerundet(p.x + blend(m_dx)), KurzGerundet(p.y + blend(m_dy))};
 }
 
 void Verzerrungsgitter::FlaechenVerzerren(std::vector<Flaeche>& flaechen) const
@@ -189,10 +189,10 @@ bool clsKartenbearbeitung::Uebernehmen(int punkt, int x, int y, const QString& n
         return false;
     Flaeche& f = Arbeitskopie;
     if (punkt == kBezeichnungspunkt) {
-        f.BezX = Kurz(x);
-        f.BezY = Kurz(y);
+        f.BezX = KurzGerundet(x);
+        f.BezY = KurzGerundet(y);
     } else if (punkt >= 0 && punkt < f.AnzPunkte && static_cast<size_t>(punkt) < f.Punkte.size()) {
-        f.Punkte[static_cast<size_t>(punkt)] = {Kurz(x), Kurz(y)};
+        f.Punkte[static_cast<size_t>(punkt)] = {KurzGerundet(x), KurzGerundet(y)};
     }
     f.Name = Feld(name, 20);
     f.PLZ = Feld(plz, 5);
@@ -211,7 +211,7 @@ int clsKartenbearbeitung::PunktEinfuegen(int punkt)
         return -1;
     const KartenPunkt a = f.Punkte[static_cast<size_t>(punkt)];
     const KartenPunkt b = f.Punkte[static_cast<size_t>((punkt + 1) % n)];
-    const KartenPunkt mitte{Kurz((a.x + b.x) / 2.0), Kurz((a.y + b.y) / 2.0)};
+    const KartenPunkt mitte{KurzGerundet((a.x + b.x) / 2.0), KurzGerundet((a.y + b.y) / 2.0)};
     f.Punkte.insert(f.Punkte.begin() + punkt + 1, mitte);
     f.AnzPunkte = static_cast<int16_t>(n + 1);
     return punkt + 1;
@@ -475,7 +475,8 @@ bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const cls
     if (!KarteSchreiben(neu, flaechen, laender, &grund)) {
         QFile::remove(neu);
         if (fehler)
-            *fehler = tr("Die Karte konnte nicht geschrieben werden; die bisherige Kartendatei ist unverändert.")
+            *fehler = trKartenbearbeitung(
+                          "Die Karte konnte nicht geschrieben werden; die bisherige Kartendatei ist unverändert.")
                       + QStringLiteral("\n\n") + grund;
         return false;
     }
@@ -498,19 +499,22 @@ bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const cls
     };
     if (QFile::exists(ziel)) {
         if (QFile::exists(alt) && !QFile::remove(alt))
-            return scheitern(tr("Die alte Kartendatei \"%1\" kann nicht ersetzt werden; die Karte wurde nicht "
-                                "geschrieben.")
-                                 .arg(QDir::toNativeSeparators(alt)));
+            return scheitern(
+                trKartenbearbeitung("Die alte Kartendatei \"%1\" kann nicht ersetzt werden; die Karte wurde nicht "
+                                    "geschrieben.")
+                    .arg(QDir::toNativeSeparators(alt)));
         if (!QFile::rename(ziel, alt))
-            return scheitern(tr("Die Kartendatei \"%1\" kann nicht in \"%2\" umbenannt werden; die Karte wurde "
-                                "nicht geschrieben.")
-                                 .arg(QDir::toNativeSeparators(ziel), QLatin1String(kAlteKartenDatei)));
+            return scheitern(
+                trKartenbearbeitung("Die Kartendatei \"%1\" kann nicht in \"%2\" umbenannt werden; die Karte wurde "
+                                    "nicht geschrieben.")
+                    .arg(QDir::toNativeSeparators(ziel), QLatin1String(kAlteKartenDatei)));
     }
     if (!QFile::rename(neu, ziel)) {
         QFile::rename(alt, ziel); // the previous map comes back
-        return scheitern(tr("Die neue Kartendatei kann nicht als \"%1\" gespeichert werden; die bisherige Karte "
-                            "ist unverändert.")
-                             .arg(QDir::toNativeSeparators(ziel)));
+        return scheitern(
+            trKartenbearbeitung("Die neue Kartendatei kann nicht als \"%1\" gespeichert werden; die bisherige Karte "
+                                "ist unverändert.")
+                .arg(QDir::toNativeSeparators(ziel)));
     }
     return true;
 }
@@ -522,7 +526,8 @@ bool StrassenSichern(const QString& programmordner, const clsGrundkarte& karte, 
                           karte.StrassenLabels, &grund))
         return true;
     if (fehler)
-        *fehler = tr("Die Straßen konnten nicht geschrieben werden; die bisherige Straßendatei ist unverändert.")
+        *fehler = trKartenbearbeitung(
+                      "Die Straßen konnten nicht geschrieben werden; die bisherige Straßendatei ist unverändert.")
                   + QStringLiteral("\n\n") + grund;
     return false;
 }
@@ -539,7 +544,8 @@ bool FlaechenExportieren(const QString& datei, const clsGrundkarte& karte, const
     if (DateiSicherErsetzen(datei, NachWindows1252(text), &grund))
         return true;
     if (fehler)
-        *fehler = tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei))
+        *fehler = trKartenbearbeitung("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                      .arg(QDir::toNativeSeparators(datei))
                   + QStringLiteral("\n\n") + grund;
     return false;
 }

@@ -14,10 +14,13 @@
 struct PJconsts;
 struct pj_ctx;
 
+// Map units per kilometre of the base map.
+inline constexpr double kKartenEinheitenProKm = 17.8;
+
 class Kartenprojektion
 {
 public:
-    static constexpr double kEinheitenProKm = 17.8;
+    static constexpr double kEinheitenProKm = kKartenEinheitenProKm;
 
     Kartenprojektion();
     ~Kartenprojektion();

@@ -7,7 +7,7 @@
 #include <QFile>
 
 namespace {
-QString tr(const char* text)
+QString trLayern(const char* text)
 {
     return QCoreApplication::translate("Layer", text);
 }
@@ -65,7 +65,7 @@ bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen)
         return false;
     clsLayer neu;
     if (!LayerLesen(datei.readAll(), neu)) {
-        meldungen.Dateifehler(tr("Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
+        meldungen.Dateifehler(trLayern("Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
         return false;
     }
     Grenzen = std::move(neu.Grenzen);
@@ -97,8 +97,8 @@ bool clsLayern::Add(const QString& fname, Meldungen& meldungen, std::optional<ui
 {
     auto layer = std::make_unique<clsLayer>();
     if (!layer->Einlesen(fname, meldungen)) {
-        meldungen.Dateifehler(tr("Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
-                                 "dass sich die Datei an der angegebenen Stelle befindet.")
+        meldungen.Dateifehler(trLayern("Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
+                                       "dass sich die Datei an der angegebenen Stelle befindet.")
                                   .arg(fname));
         return false;
     }
@@ -176,7 +176,7 @@ bool LayerDateiSchreiben(const QString& fname, const std::vector<Grenzsegment>& 
     w.Int16(schrift.StrikeThru ? -1 : 0);
     if (!DateiSicherErsetzen(fname, w.Daten(), fehler)) {
         if (fehler)
-            *fehler = tr("Layer-Datei konnte nicht erstellt werden.");
+            *fehler = trLayern("Layer-Datei konnte nicht erstellt werden.");
         return false;
     }
     return true;

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char* text)
+QString trDruckausgabe(const char* text)
 {
     return QCoreApplication::translate("Drucken", text);
 }
@@ -117,8 +117,8 @@ bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
         return true;
     const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);
     if (!ok) {
-        app.Meldung().Zeigen(tr("Das Dokument wurde nicht korrekt gedruckt."), tr("Druckerfehler:"), MeldungKnoepfe::Ok,
-                             MeldungSymbol::Fehler);
+        app.Meldung().Zeigen(trDruckausgabe("Das Dokument wurde nicht korrekt gedruckt."),
+                             trDruckausgabe("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
     }
     app.EventPrintKarte(0, 0);
     return ok;

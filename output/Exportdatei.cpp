@@ -10,7 +10,7 @@
 #include <QIODevice>
 
 namespace {
-QString tr(const char* text)
+QString trExportdatei(const char* text)
 {
     return QCoreApplication::translate("Exportdatei", text);
 }
@@ -21,8 +21,8 @@ bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std
     const QString name = QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(datei);
     const QString ordner = QFileInfo(datei).absolutePath();
     if (!QFileInfo(ordner).isDir()) {
-        app.Meldung().Dateifehler(tr("Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
-                                     "Die Datei wurde nicht gespeichert.")
+        app.Meldung().Dateifehler(trExportdatei("Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
+                                                "Die Datei wurde nicht gespeichert.")
                                       .arg(QDir::toNativeSeparators(ordner))
                                   + name);
         return false;
@@ -36,9 +36,10 @@ bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std
         },
         nullptr);
     if (!ok)
-        app.Meldung().Dateifehler((angelegt ? tr("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
-                                            : tr("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
-                                  + name);
+        app.Meldung().Dateifehler(
+            (angelegt ? trExportdatei("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+                      : trExportdatei("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
+            + name);
     return ok;
 }
 

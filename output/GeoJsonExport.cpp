@@ -27,7 +27,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trGeoJsonExport(const char* text)
 {
     return QCoreApplication::translate("GeoJsonExport", text);
 }
@@ -78,7 +78,7 @@ uint64_t Kantenschluessel(KartenPunkt a, KartenPunkt b)
     return teil(a.x) << 48 | teil(a.y) << 32 | teil(b.x) << 16 | teil(b.y);
 }
 
-int16_t Koordinate(uint64_t teil)
+int16_t TeilKoordinate(uint64_t teil)
 {
     return static_cast<int16_t>(static_cast<int32_t>(teil & 0xFFFF) - 32768);
 }
@@ -102,7 +102,8 @@ std::vector<Grenzsegment> Umriss(const clsGrundkarte& karte, const std::vector<i
             continue;
         }
         const uint64_t k = kanten[i++];
-        segmente.push_back({Koordinate(k >> 48), Koordinate(k >> 32), Koordinate(k >> 16), Koordinate(k)});
+        segmente.push_back(
+            {TeilKoordinate(k >> 48), TeilKoordinate(k >> 32), TeilKoordinate(k >> 16), TeilKoordinate(k)});
     }
     return segmente;
 }
@@ -667,7 +668,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen, Importfortschritt* lauf)
 {
     Programmumgebung& app = dok.App();
-    const QString status = tr("Als GeoJSON exportieren...");
+    const QString status = trGeoJsonExport("Als GeoJSON exportieren...");
     auto fehler = [&](const QString& text) {
         app.EventWait(QString());
         app.Meldung().Dateifehler(text + QStringLiteral("\r\n\r\n") + dateiname);
@@ -676,8 +677,8 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
     app.EventWait(status);
     const GeoUmrisse umrisse;
     if (!umrisse.Gueltig())
-        return fehler(tr("Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
-                         "(PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben."));
+        return fehler(trGeoJsonExport("Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
+                                      "(PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben."));
 
     // The status window repaints with every report; the bar at most ten
     // times a second, because it also hands the event loop a moment.

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trHtmlExport(const char* text)
 {
     return QCoreApplication::translate("HtmlExport", text);
 }
@@ -34,7 +34,7 @@ QString OhneEndung(const QString& name)
     return punkt >= 0 && punkt >= name.size() - 5 ? name.left(punkt) : name;
 }
 
-struct Eintrag
+struct Bildeintrag
 {
     // Area of the ring's pixel box; 0 when the ring yields no usable area.
     // Sorted as a number: boxes of eight digits and more (zoomed in) must
@@ -43,7 +43,7 @@ struct Eintrag
     QString Text;
     QString Url;
     QString Punkte;
-    friend bool operator<(const Eintrag& a, const Eintrag& b)
+    friend bool operator<(const Bildeintrag& a, const Bildeintrag& b)
     {
         return std::tie(a.Flaeche, a.Text, a.Url, a.Punkte) < std::tie(b.Flaeche, b.Text, b.Url, b.Punkte);
     }
@@ -89,9 +89,9 @@ std::vector<std::vector<QPoint>> Ringe(std::vector<Grenzsegment> segmente, const
 }
 
 // The entry of one ring, with the area 0 when it yields no usable area.
-Eintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const clsGebiet& gebiet)
+Bildeintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const clsGebiet& gebiet)
 {
-    Eintrag e;
+    Bildeintrag e;
     if (ring.empty())
         return e;
     int minX = ring[0].x(), maxX = minX, minY = ring[0].y(), maxY = minY;
@@ -203,7 +203,7 @@ QString HtmlLink(const QString& adresse)
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom)
 {
     Programmumgebung& app = dok.App();
-    app.EventWait(tr("Karte als HTML-Dokument speichern..."));
+    app.EventWait(trHtmlExport("Karte als HTML-Dokument speichern..."));
 
     const int kartenNr = dok.View().Typ() == 1 && dok.Karten().Count() >= 2 ? 2 : 1;
     const clsKarte& karte = *dok.Karten().Item(kartenNr);
@@ -266,7 +266,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
 
     // Territories: one entry per closed outline ring.
     clsGebiete& gebiete = dok.Gebiete();
-    std::vector<Eintrag> eintraege;
+    std::vector<Bildeintrag> eintraege;
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
         app.EventWait(QStringLiteral("Gebiet ") + g.Text + QStringLiteral("..."));
@@ -291,7 +291,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
         if (!zuletzt.isNull() && zuletzt == a)
             std::swap(eintraege[j - 1], eintraege[j]);
     }
-    for (const Eintrag& e : eintraege) {
+    for (const Bildeintrag& e : eintraege) {
         if (e.Flaeche > 4)
             zeilen << Flaechenzeile(e.Punkte, e.Url, e.Text);
     }

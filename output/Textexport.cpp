@@ -20,12 +20,12 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trTextexport(const char* text)
 {
     return QCoreApplication::translate("Textexport", text);
 }
 
-const QString kZeilenende = QStringLiteral("\r\n");
+const QString kExportZeilenende = QStringLiteral("\r\n");
 
 bool IstNumerisch(const QString& text)
 {
@@ -36,7 +36,7 @@ bool IstNumerisch(const QString& text)
     return true;
 }
 
-QString Fuenfstellig(int32_t plz)
+QString PlzFuenfstellig(int32_t plz)
 {
     return QStringLiteral("%1").arg(plz, 5, 10, QLatin1Char('0'));
 }
@@ -57,7 +57,7 @@ QString Land(const clsDokument& dok, int land)
 
 // A field as the importers read it back: in double quotes (a quote inside
 // doubled) when it holds the separator, a quote or a line break.
-QString Feld(const QString& text, const QString& trenn)
+QString TextFeld(const QString& text, const QString& trenn)
 {
     if (!text.contains(trenn) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
         && !text.contains(QLatin1Char('\n')))
@@ -89,9 +89,9 @@ public:
         for (qsizetype i = 0; i < felder.size(); ++i) {
             if (i)
                 m_text += m_trenn;
-            m_text += Feld(felder[i], m_trenn);
+            m_text += TextFeld(felder[i], m_trenn);
         }
-        m_text += kZeilenende;
+        m_text += kExportZeilenende;
     }
 
     bool Ende()
@@ -185,7 +185,8 @@ QString ExportZahl(double wert, const QString& trennzeichen)
 
 bool ExportDaten(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, tr("Daten exportieren..."), tr("Fehler beim Exportieren der Daten."));
+    Ausgabe aus(dok, dateiname, trTextexport("Daten exportieren..."),
+                trTextexport("Fehler beim Exportieren der Daten."));
     aus.Zeile({QStringLiteral("PLZ"), QStringLiteral("Wert")});
     const clsDaten& daten = dok.Daten();
     for (int i = 1; i <= daten.Count(); ++i) {
@@ -198,7 +199,8 @@ bool ExportDaten(clsDokument& dok, const QString& dateiname)
 
 bool ExportFahnen(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, tr("Fahnen exportieren..."), tr("Fehler beim Exportieren der Fahnen."));
+    Ausgabe aus(dok, dateiname, trTextexport("Fahnen exportieren..."),
+                trTextexport("Fehler beim Exportieren der Fahnen."));
     aus.Zeile({QStringLiteral("PLZ"), QStringLiteral("Bezeichnung"), QStringLiteral("Farbe"),
                QStringLiteral("Ausrichtung"), QStringLiteral("Symbol")});
     const clsFahnen& fahnen = dok.Fahnen();
@@ -218,7 +220,8 @@ bool ExportFahnen(clsDokument& dok, const QString& dateiname)
 
 bool ExportGebiete(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, tr("PLZ-Bereiche exportieren..."), tr("Fehler beim Exportieren der PLZ-Bereiche."));
+    Ausgabe aus(dok, dateiname, trTextexport("PLZ-Bereiche exportieren..."),
+                trTextexport("Fehler beim Exportieren der PLZ-Bereiche."));
     aus.Zeile({QStringLiteral("Gebiet"), QStringLiteral("PLZ-von"), QStringLiteral("PLZ-bis"), QStringLiteral("Land")});
     const clsGebiete& gebiete = dok.Gebiete();
     for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
@@ -242,8 +245,8 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname)
 
 bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswahl& auswahl)
 {
-    Ausgabe aus(dok, dateiname, tr("Postleitzahlenliste exportieren..."),
-                tr("Fehler beim Exportieren der Postleitzahlenliste."));
+    Ausgabe aus(dok, dateiname, trTextexport("Postleitzahlenliste exportieren..."),
+                trTextexport("Fehler beim Exportieren der Postleitzahlenliste."));
     QStringList kopf{QStringLiteral("Land"), QStringLiteral("PLZ")};
     if (auswahl.Bezeichnung)
         kopf << QStringLiteral("Ort");
@@ -263,7 +266,8 @@ bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswah
         const int gebiet = gebiete.Gebgruppe(plz, fl.Landindex);
         if (auswahl.GebAuswahl == -1 ? gebiet <= 0 : gebiet != auswahl.GebAuswahl)
             continue;
-        const QString key = QStringLiteral("%1-%2").arg(fl.Landindex, 2, 10, QLatin1Char('0')).arg(Fuenfstellig(plz));
+        const QString key =
+            QStringLiteral("%1-%2").arg(fl.Landindex, 2, 10, QLatin1Char('0')).arg(PlzFuenfstellig(plz));
         schluessel.emplace(key, f);
     }
     for (const auto& [key, f] : schluessel) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-uint32_t Schluessel(int16_t x, int16_t y)
+uint32_t PunktSchluessel(int16_t x, int16_t y)
 {
     return static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int32_t>(x) + 32768)) << 16
            | static_cast<uint16_t>(static_cast<int32_t>(y) + 32768);
@@ -95,13 +95,13 @@ std::vector<Grenzsegment> Geknotet(const std::vector<Grenzsegment>& segmente)
     }
     std::sort(ecken.begin(), ecken.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first
-                                  : Schluessel(a.second.x, a.second.y) < Schluessel(b.second.x, b.second.y);
+                                  : PunktSchluessel(a.second.x, a.second.y) < PunktSchluessel(b.second.x, b.second.y);
     });
 
     std::vector<uint64_t> stuecke; // both end points, smaller first, packed
     stuecke.reserve(segmente.size());
     auto anfuegen = [&stuecke](KartenPunkt a, KartenPunkt b) {
-        uint32_t ka = Schluessel(a.x, a.y), kb = Schluessel(b.x, b.y);
+        uint32_t ka = PunktSchluessel(a.x, a.y), kb = PunktSchluessel(b.x, b.y);
         if (ka == kb)
             return;
         if (kb < ka)
@@ -171,8 +171,8 @@ bool UmrissPolygone(const std::vector<Grenzsegment>& eingabe, std::vector<Karten
     std::vector<uint32_t> ecken;
     ecken.reserve(2 * segmente.size());
     for (const Grenzsegment& s : segmente) {
-        ecken.push_back(Schluessel(s.x1, s.y1));
-        ecken.push_back(Schluessel(s.x2, s.y2));
+        ecken.push_back(PunktSchluessel(s.x1, s.y1));
+        ecken.push_back(PunktSchluessel(s.x2, s.y2));
     }
     if (ecken.empty())
         return true;

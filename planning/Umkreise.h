@@ -4,6 +4,8 @@
 // cut around every flag. Distances are planar between the flag position and
 // an area's label anchor, 17.8 map units to the kilometre.
 
+#include "map/Kartenprojektion.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,8 +14,6 @@
 class clsDokument;
 class clsGrundkarte;
 class Flaechenraster;
-
-constexpr double kKartenEinheitenProKm = 17.8;
 
 // The label anchors of all areas of a base map in a coarse grid, so that the
 // areas near a flag are found without visiting the whole map. Built once

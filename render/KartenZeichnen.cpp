@@ -30,7 +30,7 @@
 
 namespace {
 
-Schriftangabe Schrift(const clsFont& font, double groesse)
+Schriftangabe SchriftFuer(const clsFont& font, double groesse)
 {
     Schriftangabe s;
     s.Name = font.Name;
@@ -187,7 +187,7 @@ public:
         if (m_karte.OrteAnzeigen)
             Orte();
         m_z.Auffrischen();
-        m_z.SetzeSchrift(Schrift(m_karte.FahnenFont, m_karte.FahnenFont.Size));
+        m_z.SetzeSchrift(SchriftFuer(m_karte.FahnenFont, m_karte.FahnenFont.Size));
         if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
             m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         m_z.Auffrischen();
@@ -284,7 +284,7 @@ public:
             const clsGebiete& gebiete = m_dok.Gebiete();
             m_plan.Gebiete.assign(static_cast<size_t>(gebiete.Count()) + 1, -1);
             m_gebietsversatz.assign(static_cast<size_t>(gebiete.Count()) + 1, QPointF());
-            m_z.SetzeSchrift(Schrift(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
+            m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
             for (int i = 1; i <= gebiete.Count(); ++i) {
                 const clsGebiet* g = gebiete.Item(i);
                 if (g->X == 0 || g->Y == 0)
@@ -324,7 +324,7 @@ public:
                 continue;
             std::vector<int8_t>& plan = m_plan.Layer[static_cast<size_t>(j)];
             plan.assign(layer->Bezeichnungen.size(), -1);
-            m_z.SetzeSchrift(Schrift(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
+            m_z.SetzeSchrift(SchriftFuer(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
             for (size_t i = 0; i < layer->Bezeichnungen.size(); ++i) {
                 const LayerBezeichnung& b = layer->Bezeichnungen[i];
                 if (b.x == 0 || b.y == 0)
@@ -648,7 +648,7 @@ private:
                 m_z.Auffrischen();
             } else {
                 Segmente(layer->Grenzen, 0, layer->Font.Color);
-                m_z.SetzeSchrift(Schrift(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
+                m_z.SetzeSchrift(SchriftFuer(layer->Font, BeschriftungsGroesse(layer->Font.Size)));
                 const std::vector<int8_t>* plan = m_plan.Aktiv && static_cast<size_t>(j) < m_plan.Layer.size()
                                                       ? &m_plan.Layer[static_cast<size_t>(j)]
                                                       : nullptr;
@@ -665,7 +665,7 @@ private:
     void Gebietsbezeichnungen()
     {
         const clsGebiete& gebiete = m_dok.Gebiete();
-        m_z.SetzeSchrift(Schrift(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
+        m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* g = gebiete.Item(i);
             if (g->X == 0 || g->Y == 0 || !Gezeigt(m_plan.Gebiete, i))
@@ -713,7 +713,7 @@ private:
             return false; // neither codes nor names: a value alone is never printed
         const clsFont& font = m_karte.PLZFont;
         m_fs = font.Size;
-        m_z.SetzeSchrift(Schrift(font, m_fs));
+        m_z.SetzeSchrift(SchriftFuer(font, m_fs));
         m_fw0 = m_z.TextBreite(QStringLiteral("00000")) * m_zoom;
         m_fmin = std::min<double>(m_karte.PLZFontMin(), m_fs);
         m_fgesetzt = -1;
@@ -742,7 +742,7 @@ private:
         const int32_t nummer = fl.PLZNummer();
         if (groesse * m_zoom != m_fgesetzt) {
             m_fgesetzt = groesse * m_zoom;
-            m_z.SetzeSchrift(Schrift(m_karte.PLZFont, m_fgesetzt));
+            m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont, m_fgesetzt));
         }
         const int hoehe = m_z.ScaleHeight();
         l.Code = m_grund.PLZText(fl.Landindex, nummer);
@@ -796,7 +796,7 @@ private:
                     continue;
                 if (platz.Groesse * m_zoom != m_fgesetzt) {
                     m_fgesetzt = platz.Groesse * m_zoom;
-                    m_z.SetzeSchrift(Schrift(m_karte.PLZFont, m_fgesetzt));
+                    m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont, m_fgesetzt));
                 }
                 const Flaechenlage& l = platz.Lage;
                 for (int z = 0; z < l.Anzahl; ++z) {
@@ -909,7 +909,7 @@ private:
             std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8) * s / 8,
                      1000.0),
             0.001);
-        m_z.SetzeSchrift(Schrift(m_karte.OrteFont, l.groesse));
+        m_z.SetzeSchrift(SchriftFuer(m_karte.OrteFont, l.groesse));
         l.px = m_s.X(o->X);
         l.py = m_s.Y(o->Y);
         const double zs = l.groesse / m_zoom;
@@ -1222,7 +1222,7 @@ Zeichenergebnis TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const 
     static const QRegularExpression datum(QStringLiteral("#Datum#"), QRegularExpression::CaseInsensitiveOption);
     const QString inhalt =
         QString(text.Text()).replace(datum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    z.SetzeSchrift(Schrift(text.Font(), text.Font().Size * zoom * t));
+    z.SetzeSchrift(SchriftFuer(text.Font(), text.Font().Size * zoom * t));
     const double breite = z.TextBreite(inhalt);
     const double hoehe = z.TextHoehe(inhalt);
     double links = Runden(text.x1() * b);

@@ -25,7 +25,7 @@ uint32_t QRgbAusFarbe(uint32_t farbe)
 }
 
 namespace {
-QColor Farbe(uint32_t farbe)
+QColor QtFarbe(uint32_t farbe)
 {
     return QColor::fromRgb(QRgbAusFarbe(farbe));
 }
@@ -108,7 +108,7 @@ void QtZeichenflaeche::PainterAbgleichen()
     if (!m_painterVeraltet)
         return;
     m_painterVeraltet = false;
-    QPen stift(Farbe(m_stiftfarbe));
+    QPen stift(QtFarbe(m_stiftfarbe));
     // Width 1 is a hairline of exactly one device pixel.
     stift.setWidthF(m_stiftbreite <= 1.0 ? 0.0 : m_stiftbreite);
     stift.setStyle(Qt::SolidLine);
@@ -117,7 +117,7 @@ void QtZeichenflaeche::PainterAbgleichen()
     stift.setCapStyle(Qt::SquareCap);
     stift.setJoinStyle(Qt::BevelJoin);
     m_painter.setPen(stift);
-    m_painter.setBrush(m_gefuellt ? QBrush(Farbe(m_fuellfarbe)) : QBrush(Qt::NoBrush));
+    m_painter.setBrush(m_gefuellt ? QBrush(QtFarbe(m_fuellfarbe)) : QBrush(Qt::NoBrush));
 }
 
 void QtZeichenflaeche::SetzeFuellung(bool gefuellt)
@@ -257,7 +257,7 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
             if (!painter) {
                 painter = true;
                 PainterAbgleichen();
-                m_painter.setPen(Farbe(farbe));
+                m_painter.setPen(QtFarbe(farbe));
             }
             m_painter.drawText(QPointF(CurrentX, y + fm.ascent()), zeile);
         }
@@ -410,7 +410,7 @@ void QtZeichenflaeche::RechteckFuellen(double x1, double y1, double x2, double y
 {
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2) + 1, std::max(y1, y2) + 1));
     const OhneGlaettung scharf(m_painter);
-    m_painter.fillRect(r, Farbe(farbe));
+    m_painter.fillRect(r, QtFarbe(farbe));
 }
 
 void QtZeichenflaeche::Kreis(double x, double y, double radius)
@@ -442,7 +442,7 @@ void QtZeichenflaeche::Polygon(const QPoint* punkte, int anzahl)
 void QtZeichenflaeche::Punkt(double x, double y, uint32_t farbe)
 {
     const OhneGlaettung scharf(m_painter);
-    m_painter.setPen(QPen(Farbe(farbe), 0));
+    m_painter.setPen(QPen(QtFarbe(farbe), 0));
     m_painter.drawPoint(QPointF(x, y));
     m_painterVeraltet = true; // the pen was the point's
 }

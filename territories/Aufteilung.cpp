@@ -24,7 +24,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trAufteilung(const char* text)
 {
     return QCoreApplication::translate("Ausgleich", text);
 }
@@ -322,7 +322,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
             knoten.push_back(static_cast<int32_t>(v));
     }
     if (knoten.empty()) {
-        leer.Fehler = tr("Keine PLZ zum Aufteilen vorhanden.");
+        leer.Fehler = trAufteilung("Keine PLZ zum Aufteilen vorhanden.");
         return leer;
     }
     QString fehler;
@@ -343,7 +343,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         std::sort(saaten.begin(), saaten.end());
         saaten.erase(std::unique(saaten.begin(), saaten.end()), saaten.end());
         if (saaten.empty()) {
-            leer.Fehler = tr("In den gewählten Gebieten steht keine Fahne.");
+            leer.Fehler = trAufteilung("In den gewählten Gebieten steht keine Fahne.");
             return leer;
         }
     }
@@ -367,7 +367,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         for (size_t i = 0; i < knoten.size(); ++i)
             lokal[static_cast<size_t>(knoten[i])] = static_cast<int32_t>(i);
         if (!MetisTeilen(nachbarn, knoten, lokal, wert, anzahl, e.Toleranz / 100, teil)) {
-            leer.Fehler = tr("Die Aufteilung konnte nicht berechnet werden.");
+            leer.Fehler = trAufteilung("Die Aufteilung konnte nicht berechnet werden.");
             return leer;
         }
         StueckeVereinen(nachbarn, knoten, wert, anzahl, teil);
@@ -461,7 +461,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         while (naechste <= INT16_MAX && belegt[static_cast<size_t>(naechste)])
             ++naechste;
         if (naechste > INT16_MAX) {
-            leer.Fehler = tr("Es sind nicht genug freie Gebietsnummern vorhanden.");
+            leer.Fehler = trAufteilung("Es sind nicht genug freie Gebietsnummern vorhanden.");
             return leer;
         }
         nummer[static_cast<size_t>(t)] = naechste;

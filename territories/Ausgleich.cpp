@@ -19,7 +19,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trAusgleich(const char* text)
 {
     return QCoreApplication::translate("Ausgleich", text);
 }
@@ -154,7 +154,7 @@ void AusgleichseinstellungenSetzen(clsDokument& dok, Ausgleichseinstellungen ein
     if (dok.Gebiete().Ausgleich() == einstellungen)
         return;
     dok.Gebiete().SetAusgleich(einstellungen);
-    dok.Bearbeitet(tr("Ausgleichseinstellungen"));
+    dok.Bearbeitet(trAusgleich("Ausgleichseinstellungen"));
 }
 
 // ---- shared by both commands ------------------------------------------
@@ -184,7 +184,7 @@ std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengrap
     };
     const double s1 = summe(m);
     if (!(s1 > 0)) {
-        fehler = tr("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
+        fehler = trAusgleich("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
                      .arg(BilanzUeberschrift(e.Kriterium));
         return {};
     }
@@ -192,7 +192,7 @@ std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengrap
         const std::vector<double> m2 = EinMass(dok, graph, e.Kriterium2);
         const double s2 = summe(m2);
         if (!(s2 > 0)) {
-            fehler = tr("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
+            fehler = trAusgleich("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
                          .arg(BilanzUeberschrift(e.Kriterium2));
             return {};
         }
@@ -286,17 +286,17 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
     if (!Fehler.isEmpty())
         return {Fehler};
     if (Abgebrochen)
-        return {tr("Die Berechnung wurde abgebrochen.")};
+        return {trAusgleich("Die Berechnung wurde abgebrochen.")};
     QStringList zeilen;
     const QLocale de(QLocale::German, QLocale::Germany);
-    zeilen << tr("%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %")
+    zeilen << trAusgleich("%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %")
                   .arg(InnerhalbToleranz)
                   .arg(Beteiligte)
                   .arg(de.toString(Toleranz, 'f', Toleranz == std::round(Toleranz) ? 0 : 1));
-    zeilen << tr("%1 PLZ verschoben, bewegt: %2 %3").arg(Wechsel.size()).arg(Zahl(BewegterWert), Kriterium);
+    zeilen << trAusgleich("%1 PLZ verschoben, bewegt: %2 %3").arg(Wechsel.size()).arg(Zahl(BewegterWert), Kriterium);
     for (const Ausgleichszeile& z : Zeilen) {
         if (z.Beteiligt && !z.InToleranz)
-            zeilen << tr("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
+            zeilen << trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
                           .arg(z.Nr)
                           .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel));
     }
@@ -338,8 +338,8 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
     leer.Kriterium = Ausgleichsmassname(e);
     leer.Toleranz = e.Toleranz;
     if (beteiligt.size() < 2) {
-        leer.Fehler = beteiligt.empty() ? tr("Keine Gebiete zum Ausgleichen vorhanden.")
-                                        : tr("Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
+        leer.Fehler = beteiligt.empty() ? trAusgleich("Keine Gebiete zum Ausgleichen vorhanden.")
+                                        : trAusgleich("Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
         return leer;
     }
     std::vector<int32_t> index(static_cast<size_t>(INT16_MAX) + 1, -1);
@@ -481,7 +481,7 @@ Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis
     bool keineMeldungen = false;
     g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
     Zuordnungsaenderung a = ZuordnungNachfuehren(
-        dok, vorher, ergebnis.Aufteilung ? tr("Gebiete neu aufteilen") : tr("Gebiete ausgleichen"));
+        dok, vorher, ergebnis.Aufteilung ? trAusgleich("Gebiete neu aufteilen") : trAusgleich("Gebiete ausgleichen"));
     if (ergebnis.Aufteilung)
         a.Alles = true; // new and removed labels
     return a;

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trBereichseingabe(const char* text)
 {
     return QCoreApplication::translate("Bereichseingabe", text);
 }
@@ -41,7 +41,7 @@ struct Eingabezeile
     bool Standardland = false;
 };
 
-Eingabezeile Zerlegen(const QString& zeile, int nr)
+Eingabezeile ZeileZerlegen(const QString& zeile, int nr)
 {
     QStringList f = zeile.split(u';');
     for (QString& s : f)
@@ -132,7 +132,7 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
     std::sort(flaechen.begin(), flaechen.end());
     flaechen.erase(std::unique(flaechen.begin(), flaechen.end()), flaechen.end());
     auto name = [&g](int nr) {
-        return tr("Nr. %1 \"%2\"")
+        return trBereichseingabe("Nr. %1 \"%2\"")
             .arg(nr)
             .arg(g.ItemNr(nr)->Bezeichnung().replace(QLatin1String("\r\n"), QLatin1String(" ")));
     };
@@ -166,16 +166,16 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
         const QString bereich = f.mid(1).join(u';');
         QString was;
         if (alle == 0)
-            was = tr("entfällt, er enthält kein PLZ-Gebiet der Karte");
+            was = trBereichseingabe("entfällt, er enthält kein PLZ-Gebiet der Karte");
         else if (fremde == alle)
-            was = ziele.isEmpty()
-                      ? tr("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
-                      : tr("entfällt, seine PLZ-Gebiete gehören zu %1").arg(ziele.join(QStringLiteral(", ")));
+            was = ziele.isEmpty() ? trBereichseingabe("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
+                                  : trBereichseingabe("entfällt, seine PLZ-Gebiete gehören zu %1")
+                                        .arg(ziele.join(QStringLiteral(", ")));
         else
-            was = tr("%1 von %2 PLZ-Gebieten gehören zu %3")
+            was = trBereichseingabe("%1 von %2 PLZ-Gebieten gehören zu %3")
                       .arg(fremde)
                       .arg(alle)
-                      .arg(ziele.isEmpty() ? tr("keinem Gebiet") : ziele.join(QStringLiteral(", ")));
+                      .arg(ziele.isEmpty() ? trBereichseingabe("keinem Gebiet") : ziele.join(QStringLiteral(", ")));
         ergebnis << QStringLiteral("%1: %2 – %3").arg(name(gebiet), bereich, was);
     }
     return ergebnis;
@@ -218,7 +218,7 @@ QString BereicheAusEingabe(const clsGebiete& g, int nr, const QString& eingabe)
 {
     QString ergebnis;
     for (const QString& zeile : Listenzeilen(eingabe)) {
-        const Eingabezeile e = Zerlegen(zeile, nr);
+        const Eingabezeile e = ZeileZerlegen(zeile, nr);
         int land = 0;
         const QString kurz = LandText(g, e, land);
         ergebnis += Fuenf(e.Gebiet) + QLatin1Char(';') + Normalisiert(g, e, e.Von) + QLatin1Char(';')
@@ -244,16 +244,16 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
     const clsKartenDef* laender = g.Umgebung().Laender;
     std::vector<Bereich> neu;
     for (const QString& zeile : Listenzeilen(eingabe)) {
-        const Eingabezeile e = Zerlegen(zeile, nr);
+        const Eingabezeile e = ZeileZerlegen(zeile, nr);
         const QString zitat = QLatin1Char('"') + e.Roh + QLatin1Char('"');
         int land = 0;
         const QString kurz = LandText(g, e, land);
         if (land == 0) {
-            fehler << tr("%1: Das Land \"%2\" gibt es nicht.").arg(zitat, kurz);
+            fehler << trBereichseingabe("%1: Das Land \"%2\" gibt es nicht.").arg(zitat, kurz);
             continue;
         }
         if (e.Gebiet <= 0 || e.Gebiet > INT16_MAX || g.Position(e.Gebiet) == 0) {
-            fehler << tr("%1: Das Gebiet Nr. %2 gibt es nicht.").arg(zitat).arg(e.Gebiet);
+            fehler << trBereichseingabe("%1: Das Gebiet Nr. %2 gibt es nicht.").arg(zitat).arg(e.Gebiet);
             continue;
         }
         bool lesbar = true;
@@ -264,14 +264,14 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
             if (IstZahl(t)) {
                 const double v = NumWert(QString(t).replace(u',', u'.'));
                 if (v < 0 || v > 99999) {
-                    fehler << tr("%1: Die PLZ %2 liegt außerhalb von 0 bis 99999.").arg(zitat, t);
+                    fehler << trBereichseingabe("%1: Die PLZ %2 liegt außerhalb von 0 bis 99999.").arg(zitat, t);
                     lesbar = false;
                     break;
                 }
             }
             const QString plz = Normalisiert(g, e, t);
             if (!IstZahl(t) && plz == QLatin1String("00000")) {
-                fehler << tr("%1: Die PLZ \"%2\" ist unbekannt.").arg(zitat, t);
+                fehler << trBereichseingabe("%1: Die PLZ \"%2\" ist unbekannt.").arg(zitat, t);
                 lesbar = false;
                 break;
             }
@@ -280,7 +280,8 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         if (!lesbar)
             continue;
         if (werte[0] > werte[1]) {
-            fehler << tr("%1: Der Bereich ist umgekehrt, die erste PLZ ist größer als die zweite.").arg(zitat);
+            fehler << trBereichseingabe("%1: Der Bereich ist umgekehrt, die erste PLZ ist größer als die zweite.")
+                          .arg(zitat);
             continue;
         }
         neu.push_back({e.Gebiet, land, werte[0], werte[1], e.Roh});
@@ -290,7 +291,7 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
     for (size_t i = 0; i < neu.size(); ++i) {
         for (size_t j = i + 1; j < neu.size(); ++j) {
             if (neu[i].Land == neu[j].Land && neu[i].Von <= neu[j].Bis && neu[j].Von <= neu[i].Bis)
-                fehler << tr("\"%1\" überschneidet sich mit \"%2\".").arg(neu[i].Text, neu[j].Text);
+                fehler << trBereichseingabe("\"%1\" überschneidet sich mit \"%2\".").arg(neu[i].Text, neu[j].Text);
         }
     }
     const QString kopf = Fuenf(nr);
@@ -306,7 +307,7 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         const int32_t bis = NumWertInt(f.value(2));
         for (const Bereich& b : neu) {
             if (b.Gebiet != gebiet && b.Land == land && b.Von <= bis && von <= b.Bis)
-                fehler << tr("\"%1\" überschneidet sich mit dem Gebiet \"%2\" (%3 bis %4).")
+                fehler << trBereichseingabe("\"%1\" überschneidet sich mit dem Gebiet \"%2\" (%3 bis %4).")
                               .arg(b.Text, g.ItemNr(gebiet)->Bezeichnung(), Fuenf(von), Fuenf(bis));
         }
     }
@@ -321,18 +322,19 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
     if (!m)
         return anzahl;
     if (anzahl == 0) {
-        m->Zeigen(tr("Die Zuordnungen sind plausibel, es wurden keine Überschneidungen gefunden."), QString(),
-                  MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        m->Zeigen(trBereichseingabe("Die Zuordnungen sind plausibel, es wurden keine Überschneidungen gefunden."),
+                  QString(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
         return 0;
     }
-    const QString frage = (anzahl == 1 ? tr("Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen "
-                                            "gefunden.\r\n\r\nMöchten Sie diese Überschneidung jetzt automatisch "
-                                            "korrigieren?\r\n\r\n")
-                                       : tr("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen "
-                                            "gefunden.\r\n\r\nMöchten Sie diese Überschneidungen jetzt automatisch "
-                                            "korrigieren?\r\n\r\n")
-                                             .arg(anzahl))
-                          + tr("(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)");
+    const QString frage =
+        (anzahl == 1 ? trBereichseingabe("Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen "
+                                         "gefunden.\r\n\r\nMöchten Sie diese Überschneidung jetzt automatisch "
+                                         "korrigieren?\r\n\r\n")
+                     : trBereichseingabe("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen "
+                                         "gefunden.\r\n\r\nMöchten Sie diese Überschneidungen jetzt automatisch "
+                                         "korrigieren?\r\n\r\n")
+                           .arg(anzahl))
+        + trBereichseingabe("(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)");
     // No is the default: Enter must not rewrite the whole list.
     if (m->Zeigen(frage, QString(), MeldungKnoepfe::JaNeinVorgabeNein, MeldungSymbol::Frage) == MeldungAntwort::Ja) {
         const QStringList geaendert = VonDerKarteGeaenderteBereiche(g, bereichsliste);
@@ -340,7 +342,7 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
         bool keine = false;
         g.EintraegeUebernehmen(bereichsliste, QString(), keine);
         if (!geaendert.isEmpty())
-            m->Zeigen(tr("Die Korrektur hat diese PLZ-Bereiche geändert:") + QStringLiteral("\r\n\r\n")
+            m->Zeigen(trBereichseingabe("Die Korrektur hat diese PLZ-Bereiche geändert:") + QStringLiteral("\r\n\r\n")
                           + geaendert.join(QStringLiteral("\r\n")),
                       QString(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
     }

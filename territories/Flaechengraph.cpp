@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Kante
+struct Graphkante
 {
     uint64_t punkte;
     int32_t flaeche;
     float laenge;
-    friend bool operator<(const Kante& a, const Kante& b)
+    friend bool operator<(const Graphkante& a, const Graphkante& b)
     {
         return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
     }
@@ -93,7 +93,7 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     std::vector<double> gewicht(k, 0);
 
     m_knotenDerFlaeche.assign(static_cast<size_t>(n) + 1, -1);
-    std::vector<Kante> kanten;
+    std::vector<Graphkante> kanten;
     kanten.reserve(m_stand.Punkte);
     const double proKm = kKartenEinheitenProKm;
     for (int i = 1; i <= n; ++i) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trGebieteBearbeiten(const char* text)
 {
     return QCoreApplication::translate("GebieteBearbeiten", text);
 }
@@ -98,7 +98,7 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     }
     bool keineMeldungen = false;
     dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereiche zuordnen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Bereiche zuordnen"));
     // The label left its old place, which may lie outside the changed areas.
     if (beschriftungVerschoben) {
         a.Alles = true;
@@ -116,13 +116,13 @@ void BezeichnungenZentrieren(clsDokument& dok)
         g.Item(i)->Y = 0;
     }
     dok.GebietsbezeichnungenAusrichten();
-    dok.Bearbeitet(tr("Bezeichnungen zentrieren"));
+    dok.Bearbeitet(trGebieteBearbeiten("Bezeichnungen zentrieren"));
 }
 
 void BereicheAbschliessen(clsDokument& dok)
 {
     dok.KartengroesseGebieteErmitteln();
-    dok.Bearbeitet(tr("PLZ-Bereiche bearbeiten"));
+    dok.Bearbeitet(trGebieteBearbeiten("PLZ-Bereiche bearbeiten"));
 }
 
 bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
@@ -130,7 +130,7 @@ bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schr
     if (schrift == karte.GebieteFont)
         return false;
     karte.GebieteFont = schrift;
-    dok.Bearbeitet(tr("Schrift der PLZ-Bereiche"));
+    dok.Bearbeitet(trGebieteBearbeiten("Schrift der PLZ-Bereiche"));
     return true;
 }
 
@@ -177,7 +177,7 @@ Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& 
         g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
     }
     bereichsliste = liste;
-    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, tr("PLZ-Bereich löschen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Bereich löschen"));
     // The deleted territory's label goes even where no area changed.
     a.Alles = true;
     return a;
@@ -198,5 +198,5 @@ Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ans
     bereichsliste = g.PLZGebieteNeuBerechnen();
     bool keineMeldungen = false;
     g.EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    return ZuordnungNachfuehren(dok, vorher, tr("PLZ-Gebiete zuordnen"));
+    return ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Gebiete zuordnen"));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trGebieteText(const char* text)
 {
     return QCoreApplication::translate("clsGebiete", text);
 }
@@ -24,7 +24,7 @@ QString tr(const char* text)
 const QString kZeilenende = QStringLiteral("\r\n");
 
 // Lines of a text, whatever line ends it uses; empty lines are dropped.
-QStringList Zeilen(const QString& text)
+QStringList TextZeilen(const QString& text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -47,7 +47,7 @@ int16_t AufInt16(double v)
 }
 
 // A plain number as a postal code can be written: sign, digits, decimals.
-bool IstZahl(const QString& text)
+bool IstPlzZahl(const QString& text)
 {
     static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     return zahl.match(text).hasMatch();
@@ -77,7 +77,7 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
         QStringList felder;
     };
     std::vector<Zeile> zeilen;
-    for (const QString& text : Zeilen(bereichsliste)) {
+    for (const QString& text : TextZeilen(bereichsliste)) {
         QStringList felder = text.split(trenner);
         if (trenner == u' ')
             felder.removeAll(QString());
@@ -117,8 +117,8 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
             continue;
         ++ueberschneidungen;
         if (meldungen && m_umgebung.Meldung) {
-            const QString text = tr("Achtung, das Gebiet \"%1;%2;%3\" überschneidet sich mit dem Gebiet "
-                                    "\"%4\"\n\nWeitere Überschneidungen anzeigen?")
+            const QString text = trGebieteText("Achtung, das Gebiet \"%1;%2;%3\" überschneidet sich mit dem Gebiet "
+                                               "\"%4\"\n\nWeitere Überschneidungen anzeigen?")
                                      .arg(z.gebiet)
                                      .arg(von)
                                      .arg(bis)
@@ -133,7 +133,7 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
 
     if (!gebietsliste.trimmed().isEmpty()) {
         EchteEntfernen();
-        for (const QString& text : Zeilen(gebietsliste)) {
+        for (const QString& text : TextZeilen(gebietsliste)) {
             QStringList f = text.split(u';');
             for (QString& feld : f)
                 feld = feld.trimmed();
@@ -302,7 +302,7 @@ void clsGebiete::BildePLZ(const QString& eingabe, QString& plz, int& karteidx) c
         text = eingabe.trimmed();
     }
 
-    if (IstZahl(text)) {
+    if (IstPlzZahl(text)) {
         plz = Fuenfstellig(RundenInt(ZahlWert(text)));
         return;
     }

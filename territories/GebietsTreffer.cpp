@@ -54,7 +54,7 @@ QFontMetricsF Metriken(const QFont& font)
     return QFontMetricsF(font, &bild);
 }
 
-int16_t AufInt16(double v)
+int16_t GerundetAufInt16(double v)
 {
     return static_cast<int16_t>(std::clamp(Runden(v), double{INT16_MIN}, double{INT16_MAX}));
 }
@@ -92,8 +92,8 @@ void clsGebiete::GebietsbezeichnungenAusrichten()
         const Kasten k = kaesten.value(g->Nr);
         if (k.x1 > k.x2 || k.y1 > k.y2)
             continue; // no areas
-        g->X = AufInt16(k.x1 + (k.x2 - k.x1) / 2);
-        g->Y = AufInt16(k.y1 + (k.y2 - k.y1) / 2);
+        g->X = GerundetAufInt16(k.x1 + (k.x2 - k.x1) / 2);
+        g->Y = GerundetAufInt16(k.y1 + (k.y2 - k.y1) / 2);
     }
 }
 
@@ -106,9 +106,9 @@ bool clsGebiete::GebietAusrichten(int position, double dx, double dy, const Gebi
     if (!(k > 0) || !std::isfinite(k))
         return false;
     clsGebiet& g = *Item(position);
-    const int16_t x = AufInt16(g.X + dx / k);
+    const int16_t x = GerundetAufInt16(g.X + dx / k);
     // Pixel y runs opposite to map y.
-    const int16_t y = AufInt16(g.Y - dy / k);
+    const int16_t y = GerundetAufInt16(g.Y - dy / k);
     if (x == g.X && y == g.Y)
         return false;
     g.X = x;

@@ -17,23 +17,23 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trGebietsbilanz(const char* text)
 {
     return QCoreApplication::translate("Gebietsbilanz", text);
 }
 
 // One polygon edge, direction-free, with its area.
-struct Kante
+struct Bilanzkante
 {
     uint64_t punkte;
     int32_t flaeche;
-    friend bool operator<(const Kante& a, const Kante& b)
+    friend bool operator<(const Bilanzkante& a, const Bilanzkante& b)
     {
         return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
     }
 };
 
-int Wurzel(std::vector<int32_t>& eltern, int32_t i)
+int BilanzWurzel(std::vector<int32_t>& eltern, int32_t i)
 {
     while (eltern[static_cast<size_t>(i)] != i) {
         eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
@@ -53,7 +53,7 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
     m_km2.assign(static_cast<size_t>(n) + 1, 0.0);
     m_erste.assign(static_cast<size_t>(n) + 1, 0);
     m_nachbarn.clear();
-    std::vector<Kante> kanten;
+    std::vector<Bilanzkante> kanten;
     kanten.reserve(m_stand.Punkte);
     std::vector<int64_t> schluessel;
     schluessel.reserve(static_cast<size_t>(n));
@@ -169,8 +169,8 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
         const int32_t ra = zeileDerFlaeche[static_cast<size_t>(a)];
         const int32_t rb = zeileDerFlaeche[static_cast<size_t>(b)];
         if (ra >= 0 && ra == rb) {
-            const int wa = Wurzel(eltern, a);
-            const int wb = Wurzel(eltern, b);
+            const int wa = BilanzWurzel(eltern, a);
+            const int wb = BilanzWurzel(eltern, b);
             if (wa != wb)
                 eltern[static_cast<size_t>(std::max(wa, wb))] = std::min(wa, wb);
         } else {
@@ -181,12 +181,12 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
     std::vector<uint8_t> stueckFremd(static_cast<size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         if (zeileDerFlaeche[static_cast<size_t>(i)] >= 0 && grenztFremd[static_cast<size_t>(i)])
-            stueckFremd[static_cast<size_t>(Wurzel(eltern, i))] = 1;
+            stueckFremd[static_cast<size_t>(BilanzWurzel(eltern, i))] = 1;
     }
     std::vector<int32_t> inseln(bilanz.Zeilen.size(), 0);
     for (int i = 1; i <= n; ++i) {
         const int32_t r = zeileDerFlaeche[static_cast<size_t>(i)];
-        if (r < 0 || Wurzel(eltern, i) != i)
+        if (r < 0 || BilanzWurzel(eltern, i) != i)
             continue;
         if (stueckFremd[static_cast<size_t>(i)])
             ++bilanz.Zeilen[static_cast<size_t>(r)].Teile;
@@ -195,7 +195,7 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
     }
 
     Gebietszeile& s = bilanz.Summe;
-    s.Name = tr("Summe");
+    s.Name = trGebietsbilanz("Summe");
     bool einwohnerBekannt = false;
     for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
         Gebietszeile& z = bilanz.Zeilen[r];
@@ -234,27 +234,27 @@ QString BilanzUeberschrift(int spalte)
 {
     switch (spalte) {
     case kSpalteNr:
-        return tr("Nr.");
+        return trGebietsbilanz("Nr.");
     case kSpalteGebiet:
-        return tr("Gebiet");
+        return trGebietsbilanz("Gebiet");
     case kSpaltePLZ:
-        return tr("PLZ");
+        return trGebietsbilanz("PLZ");
     case kSpalteFlaeche:
-        return tr("Fläche km²");
+        return trGebietsbilanz("Fläche km²");
     case kSpalteEinwohner:
-        return tr("Einwohner");
+        return trGebietsbilanz("Einwohner");
     case kSpalteWert:
-        return tr("Wertsumme");
+        return trGebietsbilanz("Wertsumme");
     case kSpalteAnzahl:
-        return tr("Anzahl Werte");
+        return trGebietsbilanz("Anzahl Werte");
     case kSpalteFahnen:
-        return tr("Fahnen");
+        return trGebietsbilanz("Fahnen");
     case kSpalteAnteil:
-        return tr("Anteil %");
+        return trGebietsbilanz("Anteil %");
     case kSpalteAbweichung:
-        return tr("Abweichung %");
+        return trGebietsbilanz("Abweichung %");
     case kSpalteTeile:
-        return tr("Teile");
+        return trGebietsbilanz("Teile");
     default:
         return {};
     }

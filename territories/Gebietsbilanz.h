@@ -13,6 +13,7 @@
 // Share and deviation are measured on the value sum when the document holds
 // values, else on the inhabitants.
 
+#include "map/Kartenprojektion.h"
 #include "territories/Kartenstand.h"
 
 #include <QString>
@@ -54,9 +55,6 @@ struct Gebietsbilanz
     Gebietszeile Summe;
     Bilanzbezug Bezug = Bilanzbezug::Werte;
 };
-
-// Map units per kilometre of the base map.
-inline constexpr double kKartenEinheitenProKm = 17.8;
 
 class clsGebietsbilanz
 {

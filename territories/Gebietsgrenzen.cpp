@@ -13,26 +13,26 @@
 
 namespace {
 
-QString tr(const char* text)
+QString trGebietsgrenzen(const char* text)
 {
     return QCoreApplication::translate("clsGebiete", text);
 }
 
 // One edge: the four coordinates packed so that the integer order is the
 // order of (x1, y1, x2, y2) as signed numbers, then the territory.
-struct Kante
+struct Grenzkante
 {
     uint64_t punkte;
     int32_t gebiet;
 
-    friend bool operator==(const Kante&, const Kante&) = default;
-    friend bool operator<(const Kante& a, const Kante& b)
+    friend bool operator==(const Grenzkante&, const Grenzkante&) = default;
+    friend bool operator<(const Grenzkante& a, const Grenzkante& b)
     {
         return a.punkte != b.punkte ? a.punkte < b.punkte : a.gebiet < b.gebiet;
     }
 };
 
-uint64_t Teil(int16_t v)
+uint64_t KoordinatenTeil(int16_t v)
 {
     return static_cast<uint16_t>(static_cast<int32_t>(v) + 32768);
 }
@@ -42,16 +42,17 @@ int16_t Koordinate(uint64_t teil)
     return static_cast<int16_t>(static_cast<int32_t>(teil & 0xFFFF) - 32768);
 }
 
-Kante KanteBilden(KartenPunkt a, KartenPunkt b, int gebiet)
+Grenzkante KanteBilden(KartenPunkt a, KartenPunkt b, int gebiet)
 {
     // The smaller point first makes the key independent of the direction
     // in which the polygon runs.
     if (b.x < a.x || (b.x == a.x && b.y < a.y))
         std::swap(a, b);
-    return {Teil(a.x) << 48 | Teil(a.y) << 32 | Teil(b.x) << 16 | Teil(b.y), gebiet};
+    return {KoordinatenTeil(a.x) << 48 | KoordinatenTeil(a.y) << 32 | KoordinatenTeil(b.x) << 16 | KoordinatenTeil(b.y),
+            gebiet};
 }
 
-Grenzsegment Segment(const Kante& k)
+Grenzsegment Segment(const Grenzkante& k)
 {
     return {Koordinate(k.punkte >> 48), Koordinate(k.punkte >> 32), Koordinate(k.punkte >> 16), Koordinate(k.punkte)};
 }
@@ -205,9 +206,9 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
     };
 
     double prozent = 0;
-    melden(tr("Grenzen neu berechnen..."), 0);
+    melden(trGebietsgrenzen("Grenzen neu berechnen..."), 0);
 
-    std::vector<Kante> kanten;
+    std::vector<Grenzkante> kanten;
     const clsGrundkarte* karte = m_umgebung.Karte;
     const int anzahl = karte ? karte->AnzahlFlaechen() : 0;
     if (anzahl > 0 && !auswahl)
@@ -223,14 +224,14 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
         }
         if (fortschritt && static_cast<double>(i) / anzahl * 100 > prozent) {
             prozent += 5;
-            melden(tr("Grenzen einlesen..."), prozent);
+            melden(trGebietsgrenzen("Grenzen einlesen..."), prozent);
         }
     }
 
-    melden(tr("Grenzen berechnen..."), prozent);
+    melden(trGebietsgrenzen("Grenzen berechnen..."), prozent);
     std::sort(kanten.begin(), kanten.end());
 
-    melden(tr("Grenzen schreiben..."), 0);
+    melden(trGebietsgrenzen("Grenzen schreiben..."), 0);
     ziel.assign(1, Grenzsegment{});
     if (gebiete)
         gebiete->assign(1, 0);
@@ -249,7 +250,7 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
         ++i;
         if (fortschritt && static_cast<double>(i) / n * 100 > prozent) {
             prozent += 5;
-            melden(tr("Grenzen schreiben..."), prozent);
+            melden(trGebietsgrenzen("Grenzen schreiben..."), prozent);
         }
     }
 }

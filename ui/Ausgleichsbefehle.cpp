@@ -14,7 +14,7 @@ namespace {
 // The dialog is modeless and locks the window's file and editing commands
 // while it is open; a second call brings the open one forward. The two
 // kinds share the map's preview, so only one of them is open at a time.
-void Oeffnen(Hauptfenster& f, frmGebieteAusgleichen::Art art)
+void AusgleichOeffnen(Hauptfenster& f, frmGebieteAusgleichen::Art art)
 {
     if (!f.Anw.ActiveDokument())
         return;
@@ -46,9 +46,9 @@ void AusgleichsbefehleAnbinden(Hauptfenster& f)
     using B = Hauptfenster::Befehlslage;
     // Evening out needs territories, a new cut only the base map.
     f.BefehlAnbinden(
-        QStringLiteral("GebieteAusgleichen"), [&f] { Oeffnen(f, frmGebieteAusgleichen::Art::Ausgleichen); },
+        QStringLiteral("GebieteAusgleichen"), [&f] { AusgleichOeffnen(f, frmGebieteAusgleichen::Art::Ausgleichen); },
         [](const B& l) { return l.Dok && l.Dok->Gebiete().Count() > 1 && !l.NurAnzeige; });
     f.BefehlAnbinden(
-        QStringLiteral("GebieteAufteilen"), [&f] { Oeffnen(f, frmGebieteAusgleichen::Art::Aufteilen); },
+        QStringLiteral("GebieteAufteilen"), [&f] { AusgleichOeffnen(f, frmGebieteAusgleichen::Art::Aufteilen); },
         [](const B& l) { return l.Dok && l.Dok->App().Grundkarte().AnzahlFlaechen() > 0 && !l.NurAnzeige; });
 }

@@ -14,7 +14,7 @@ QPixmap Leer(int groesse)
     return bild;
 }
 
-void Lupe(QPainter& p, double s)
+void LupeMalen(QPainter& p, double s)
 {
     p.setPen(QPen(QColor(40, 40, 40), 2.2 * s / 24, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(QColor(200, 230, 255));
@@ -23,7 +23,7 @@ void Lupe(QPainter& p, double s)
     p.drawLine(QPointF(13.5 * s / 24, 13.5 * s / 24), QPointF(20.5 * s / 24, 20.5 * s / 24));
 }
 
-void Fahne(QPainter& p, QColor farbe)
+void FahneMalen(QPainter& p, QColor farbe)
 {
     p.setPen(QPen(QColor(60, 60, 60), 1.6));
     p.drawLine(QPointF(7, 21), QPointF(7, 3));
@@ -130,7 +130,7 @@ QIcon Knopfbild(const QString& k)
         p.setPen(QPen(blau, 1.5));
         p.drawLine(QPointF(3, 20), QPointF(21, 20));
     } else if (k == QStringLiteral("Fahne")) {
-        Fahne(p, QColor(220, 30, 30));
+        FahneMalen(p, QColor(220, 30, 30));
     } else if (k == QStringLiteral("Text")) {
         QFont f(QStringLiteral("Liberation Serif"));
         f.setPixelSize(20);
@@ -144,7 +144,7 @@ QIcon Knopfbild(const QString& k)
         p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(15, 3), QPointF(18, 8), QPointF(17, 15), QPointF(20, 21),
                                  QPointF(11, 22), QPointF(5, 18), QPointF(6, 11), QPointF(4, 6)}));
     } else if (k == QStringLiteral("Lupe")) {
-        Lupe(p, 24);
+        LupeMalen(p, 24);
     } else if (k == QStringLiteral("Fernglass")) {
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(QColor(70, 70, 70));
@@ -200,7 +200,7 @@ QCursor Mauszeiger(Zeiger zeiger, const QString& programmordner)
         QPixmap bild = Leer(32);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
-        Lupe(p, 32);
+        LupeMalen(p, 32);
         p.end();
         return QCursor(bild, 12, 12);
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("Tipps");
+const QString kTippAbschnitt = QStringLiteral("Tipps");
 const QString kDirekthilfeAnzeigen = QStringLiteral("Anzeigen der Direkthilfe");
 const QString kVertriebsassistent = QStringLiteral("Vertriebsassistent");
 
@@ -198,7 +198,7 @@ QString Tippfenster::Titel() const
 
 void Tippfenster::TippZeigen(const QString& titel, bool erzwingen)
 {
-    if (!erzwingen && m_einstellungen.Lesen(kAbschnitt, titel) == QLatin1String("1"))
+    if (!erzwingen && m_einstellungen.Lesen(kTippAbschnitt, titel) == QLatin1String("1"))
         return;
     lblTippMessage->setText(titel);
     txtTippMessage->setPlainText(QString(Tipptext(titel)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -222,9 +222,9 @@ void Tippfenster::TippBestaetigen()
     const QString titel = Titel();
     if (titel == kDirekthilfeAnzeigen) {
         if (chkTippNichtMehr->isChecked())
-            m_einstellungen.AbschnittLoeschen(kAbschnitt);
+            m_einstellungen.AbschnittLoeschen(kTippAbschnitt);
     } else {
-        m_einstellungen.SchreibenSchalter(kAbschnitt, titel, chkTippNichtMehr->isChecked());
+        m_einstellungen.SchreibenSchalter(kTippAbschnitt, titel, chkTippNichtMehr->isChecked());
     }
     m_einstellungen.Sichern();
     hide();

@@ -89,7 +89,7 @@ public:
     }
 };
 
-QIcon Farbfeld(uint32_t farbe)
+QIcon FarbfeldSymbol(uint32_t farbe)
 {
     QPixmap bild(12, 12);
     // Colours are stored as 0xBBGGRR.
@@ -141,7 +141,7 @@ QVariant GebietsbilanzModell::data(const QModelIndex& index, int rolle) const
         return (spalte == kSpalteGebiet ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter).toInt();
     case Qt::DecorationRole:
         if (spalte == kSpalteGebiet && !summe)
-            return Farbfeld(z.Farbe);
+            return FarbfeldSymbol(z.Farbe);
         return {};
     case Qt::FontRole:
         if (summe) {

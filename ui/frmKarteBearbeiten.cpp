@@ -41,12 +41,12 @@
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("Editieren");
+const QString kEditierAbschnitt = QStringLiteral("Editieren");
 const QString kKartenordner = QStringLiteral("karten");
 const QString kKoordLesen = QStringLiteral("koord.txt");
 const QString kKoordSchreiben = QStringLiteral("Koord.txt");
 
-QLabel* Beschriftung(const QString& text, QWidget* feld)
+QLabel* FeldBeschriftung(const QString& text, QWidget* feld)
 {
     auto* l = new QLabel(text);
     l->setBuddy(feld);
@@ -83,17 +83,17 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     txtPunkt->setMaximumWidth(50);
     txtX = Benannt(new QLineEdit, "txtX");
     txtY = Benannt(new QLineEdit, "txtY");
-    g->addWidget(Beschriftung(tr("PLZ:"), txtPLZ), 0, 0);
+    g->addWidget(FeldBeschriftung(tr("PLZ:"), txtPLZ), 0, 0);
     g->addWidget(txtPLZ, 0, 1);
-    g->addWidget(Beschriftung(tr("Land:"), cboLand), 0, 2);
+    g->addWidget(FeldBeschriftung(tr("Land:"), cboLand), 0, 2);
     g->addWidget(cboLand, 0, 3, 1, 3);
-    g->addWidget(Beschriftung(tr("Bezeichnung:"), txtBezeichnung), 1, 0);
+    g->addWidget(FeldBeschriftung(tr("Bezeichnung:"), txtBezeichnung), 1, 0);
     g->addWidget(txtBezeichnung, 1, 1, 1, 5);
-    g->addWidget(Beschriftung(tr("Punkt:"), txtPunkt), 2, 0);
+    g->addWidget(FeldBeschriftung(tr("Punkt:"), txtPunkt), 2, 0);
     g->addWidget(txtPunkt, 2, 1);
-    g->addWidget(Beschriftung(tr("X:"), txtX), 2, 2);
+    g->addWidget(FeldBeschriftung(tr("X:"), txtX), 2, 2);
     g->addWidget(txtX, 2, 3);
-    g->addWidget(Beschriftung(tr("Y:"), txtY), 2, 4);
+    g->addWidget(FeldBeschriftung(tr("Y:"), txtY), 2, 4);
     g->addWidget(txtY, 2, 5);
     cmdUebernehmen = Benannt(new QPushButton(tr("Übernehmen")), "cmdUebernehmen");
     cmdUebernehmen->setDefault(true);
@@ -115,7 +115,7 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     maus->addWidget(chkStrassen);
     maus->addWidget(chkLabel);
     maus->addStretch();
-    maus->addWidget(Beschriftung(tr("Kategorie:"), txtKategorie));
+    maus->addWidget(FeldBeschriftung(tr("Kategorie:"), txtKategorie));
     maus->addWidget(txtKategorie);
 
     // Files.
@@ -136,13 +136,13 @@ frmKarteBearbeiten::frmKarteBearbeiten(Hauptfenster& fenster)
     txtBildF = Benannt(new QLineEdit(QStringLiteral("1")), "txtBildF");
     cmdKarteAnzeigen = Benannt(new QPushButton(tr("Karte anzeigen")), "cmdKarteAnzeigen");
     chkTransparent = Benannt(new QCheckBox(tr("transparente Karte")), "chkTransparent");
-    h->addWidget(Beschriftung(tr("Bild:"), cboBild), 0, 0);
+    h->addWidget(FeldBeschriftung(tr("Bild:"), cboBild), 0, 0);
     h->addWidget(cboBild, 0, 1, 1, 5);
-    h->addWidget(Beschriftung(tr("X:"), txtBildX), 1, 0);
+    h->addWidget(FeldBeschriftung(tr("X:"), txtBildX), 1, 0);
     h->addWidget(txtBildX, 1, 1);
-    h->addWidget(Beschriftung(tr("Y:"), txtBildY), 1, 2);
+    h->addWidget(FeldBeschriftung(tr("Y:"), txtBildY), 1, 2);
     h->addWidget(txtBildY, 1, 3);
-    h->addWidget(Beschriftung(tr("Faktor:"), txtBildF), 1, 4);
+    h->addWidget(FeldBeschriftung(tr("Faktor:"), txtBildF), 1, 4);
     h->addWidget(txtBildF, 1, 5);
     h->addWidget(chkTransparent, 2, 0, 1, 4);
     h->addWidget(cmdKarteAnzeigen, 2, 4, 1, 2);
@@ -431,7 +431,7 @@ void frmKarteBearbeiten::BildWaehlen(const QString& name)
     }
     const Einstellungen& e = anw.Einstellungsspeicher();
     const auto wert = [&](const char* schluessel, const QString& vorgabe) {
-        const QString w = e.Lesen(kAbschnitt, QLatin1String(schluessel) + name);
+        const QString w = e.Lesen(kEditierAbschnitt, QLatin1String(schluessel) + name);
         return w.isEmpty() ? vorgabe : w;
     };
     txtBildX->setText(wert("BildX", QStringLiteral("0")));
@@ -470,9 +470,9 @@ void frmKarteBearbeiten::KarteAnzeigen()
     dok->SetHintergrundbild(dok->Hintergrundbild(), x, y, f, chkTransparent->isChecked());
     if (!name.isEmpty()) {
         Einstellungen& e = anw.Einstellungsspeicher();
-        e.Schreiben(kAbschnitt, QStringLiteral("BildX") + name, QString::number(x));
-        e.Schreiben(kAbschnitt, QStringLiteral("BildY") + name, QString::number(y));
-        e.Schreiben(kAbschnitt, QStringLiteral("BildF") + name, QString::number(f));
+        e.Schreiben(kEditierAbschnitt, QStringLiteral("BildX") + name, QString::number(x));
+        e.Schreiben(kEditierAbschnitt, QStringLiteral("BildY") + name, QString::number(y));
+        e.Schreiben(kEditierAbschnitt, QStringLiteral("BildF") + name, QString::number(f));
     }
     Neuzeichnen();
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("Suchen");
+const QString kSuchAbschnitt = QStringLiteral("Suchen");
 // Entries of the zoom list and their magnification (0: unchanged).
 const int kVergroesserung[] = {0, 8, 16, 24, 1};
 // The list shows this many hits; the marks on the map show all.
@@ -37,7 +37,7 @@ constexpr int kListeHoechstens = 200;
 
 bool Schalter(const Einstellungen& e, const char* schluessel, bool vorgabe)
 {
-    const QString wert = e.Lesen(kAbschnitt, QString::fromUtf8(schluessel));
+    const QString wert = e.Lesen(kSuchAbschnitt, QString::fromUtf8(schluessel));
     return vorgabe ? wert != QLatin1String("0") : wert == QLatin1String("1");
 }
 
@@ -146,9 +146,9 @@ void frmSuchen::EinstellungenLesen()
 {
     const Einstellungen& e = m_einstellungen;
     bool zahl = false;
-    const int zoom = e.Lesen(kAbschnitt, QStringLiteral("Vergrößerung")).toInt(&zahl);
+    const int zoom = e.Lesen(kSuchAbschnitt, QStringLiteral("Vergrößerung")).toInt(&zahl);
     cboZoom->setCurrentIndex(zahl && zoom >= 0 && zoom <= 4 ? zoom : 0);
-    const QString fahne = e.Lesen(kAbschnitt, QStringLiteral("Fahnen"));
+    const QString fahne = e.Lesen(kSuchAbschnitt, QStringLiteral("Fahnen"));
     const int symbol = cboSymbol->findText(fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne,
                                            Qt::MatchFixedString);
     cboSymbol->setCurrentIndex(std::max(symbol, 0));
@@ -162,13 +162,13 @@ void frmSuchen::EinstellungenLesen()
 void frmSuchen::EinstellungenSchreiben() const
 {
     Einstellungen& e = m_einstellungen;
-    e.Schreiben(kAbschnitt, QStringLiteral("Vergrößerung"), QString::number(cboZoom->currentIndex()));
-    e.Schreiben(kAbschnitt, QStringLiteral("Fahnen"), cboSymbol->currentText());
-    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Finden"), chkFokus->isChecked());
-    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Entfernung"), chkEntfernung->isChecked());
-    e.SchreibenSchalter(kAbschnitt, QStringLiteral("GanzesWort"), chkGanzesWort->isChecked());
-    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Fähnchentext"), optFaehnchentext->isChecked());
-    e.SchreibenSchalter(kAbschnitt, QStringLiteral("Textanzeige"), chkTextanzeige->isChecked());
+    e.Schreiben(kSuchAbschnitt, QStringLiteral("Vergrößerung"), QString::number(cboZoom->currentIndex()));
+    e.Schreiben(kSuchAbschnitt, QStringLiteral("Fahnen"), cboSymbol->currentText());
+    e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Finden"), chkFokus->isChecked());
+    e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Entfernung"), chkEntfernung->isChecked());
+    e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("GanzesWort"), chkGanzesWort->isChecked());
+    e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Fähnchentext"), optFaehnchentext->isChecked());
+    e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Textanzeige"), chkTextanzeige->isChecked());
     e.Sichern();
 }
 

@@ -1,26 +1,14 @@
 #pragma once
-// Small helpers for the tests of locks and recovery copies: files written
-// and read whole, the id of a process of this machine that has ended, and
+// Small helpers for the tests of locks and recovery copies: the id of a process of this machine that has ended, and
 // one that runs.
+
+#include "support/Dateihilfen.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
-
-inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
-}
-
-inline QByteArray DateiLesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 inline qint64 BeendeterProzess()
 {

@@ -1,4 +1,5 @@
 #include "application/Befehlszeilenausgabe.h"
+#include "support/Dateihilfen.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
@@ -63,24 +64,10 @@ int BunteFlaechen(const QImage& bild)
     return n;
 }
 
-QByteArray Lesen(const QString& datei)
-{
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreiben(const QString& datei, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(datei).absolutePath());
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
 // The standard template with one flag on Berlin, drawn as the symbol in the colour.
 void FahnendokumentSchreiben(const QString& datei, const char* symbol, QRgb farbe)
 {
-    QByteArray inhalt = Lesen(Standardvorlage());
+    QByteArray inhalt = DateiLesen(Standardvorlage());
     ASSERT_FALSE(inhalt.isEmpty());
     // Document files keep colours as red + 256 green + 65536 blue.
     const uint32_t wert = qRed(farbe) + 256u * qGreen(farbe) + 65536u * qBlue(farbe);
@@ -92,7 +79,7 @@ void FahnendokumentSchreiben(const QString& datei, const char* symbol, QRgb farb
     const qsizetype ende = inhalt.lastIndexOf("</Dokument>");
     ASSERT_GT(ende, 0);
     inhalt.insert(ende, fahne);
-    Schreiben(datei, inhalt);
+    DateiSchreiben(datei, inhalt);
 }
 
 // Pixels of exactly this colour, and the box around them.
@@ -177,9 +164,9 @@ TEST(Befehlszeile, BitmapLiestDieEinstellungenDesBenutzers)
     QTemporaryDir dir;
     constexpr QRgb kEigen = qRgb(0x13, 0x57, 0x9B);
     const QString symbole = dir.filePath(QStringLiteral("Meine Symbole"));
-    Schreiben(QDir(symbole).filePath(QStringLiteral("Eigen.svg")),
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\" width=\"64\" height=\"64\">"
-              "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"#13579B\"/></svg>");
+    DateiSchreiben(QDir(symbole).filePath(QStringLiteral("Eigen.svg")),
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\" width=\"64\" height=\"64\">"
+                   "<rect x=\"0\" y=\"0\" width=\"64\" height=\"64\" fill=\"#13579B\"/></svg>");
     const QString konfig = dir.filePath(QStringLiteral("konfig"));
     {
         ASSERT_TRUE(QDir().mkpath(QDir(konfig).filePath(QStringLiteral("Mapora"))));
@@ -219,7 +206,7 @@ TEST(Befehlszeile, UnlesbareDateiEndetMitFehler)
 {
     QTemporaryDir dir;
     const QString kaputt = dir.filePath(QStringLiteral("kaputt.vkr"));
-    Schreiben(kaputt, QByteArray("\x00\x01\x02 kein Dokument", 16));
+    DateiSchreiben(kaputt, QByteArray("\x00\x01\x02 kein Dokument", 16));
     const QDir vorlagen = QFileInfo(Standardvorlage()).dir();
     const QStringList vorher = vorlagen.entryList(QDir::Files);
     const struct
@@ -281,9 +268,9 @@ TEST(Befehlszeile, DruckUeberDieWarteschlangeZeigtDieFahnen)
     const QString titel = QStringLiteral("MaporaFahnen%1").arg(QDateTime::currentMSecsSinceEpoch());
     const QString dokument = dir.filePath(titel + QStringLiteral(".vkr"));
     FahnendokumentSchreiben(dokument, "Quadrat", kFahne);
-    QByteArray inhalt = Lesen(dokument);
+    QByteArray inhalt = DateiLesen(dokument);
     inhalt.replace("<Printer></Printer>", "<Printer>MaporaPDF</Printer>");
-    Schreiben(dokument, inhalt);
+    DateiSchreiben(dokument, inhalt);
 
     const Lauf lauf = Starten({QStringLiteral("/P"), dokument});
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
@@ -349,7 +336,7 @@ TEST(Befehlszeile, ExportAlsPdfZeigtDieFahneAlsVektorgrafik)
     const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
     const Lauf lauf = Starten({QStringLiteral("/E"), plan, pdf});
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
-    const QByteArray inhalt = Lesen(pdf);
+    const QByteArray inhalt = DateiLesen(pdf);
     ASSERT_TRUE(inhalt.startsWith("%PDF-"));
 
     QProcess p;
@@ -377,7 +364,7 @@ TEST(Befehlszeile, ExportDerGebieteUndFehler)
     const QString liste = dir.filePath(QStringLiteral("gebiete.csv"));
     const Lauf lauf = Starten({QStringLiteral("/E"), dokument, liste});
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
-    const QByteArray text = Lesen(liste);
+    const QByteArray text = DateiLesen(liste);
     EXPECT_TRUE(text.startsWith("Gebiet;PLZ-von;PLZ-bis;Land\r\n")) << text.left(200).toStdString();
     EXPECT_GT(text.count("\r\n"), 2);
 
@@ -409,18 +396,18 @@ TEST(Befehlszeile, ExportDerGebieteUndFehler)
 TEST(Befehlszeile, AusgleichMeldetDieToleranzImStatus)
 {
     QTemporaryDir dir;
-    const QByteArray vorlage = Lesen(Standardvorlage());
+    const QByteArray vorlage = DateiLesen(Standardvorlage());
     ASSERT_FALSE(vorlage.isEmpty());
     auto mitAusgleich = [&](const QString& name, const QByteArray& element) {
         QByteArray inhalt = vorlage;
         inhalt.insert(inhalt.lastIndexOf("</Dokument>"), element);
         const QString datei = dir.filePath(name);
-        Schreiben(datei, inhalt);
+        DateiSchreiben(datei, inhalt);
         return datei;
     };
 
     const QString dokument = dir.filePath(QStringLiteral("Zweistellig.vkr"));
-    Schreiben(dokument, vorlage);
+    DateiSchreiben(dokument, vorlage);
     const QString ziel = dir.filePath(QStringLiteral("Ausgeglichen.vkr"));
     const Lauf lauf = Starten({QStringLiteral("/A"), dokument, ziel});
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString() << lauf.Ausgabe.toStdString();
@@ -434,8 +421,8 @@ TEST(Befehlszeile, AusgleichMeldetDieToleranzImStatus)
     EXPECT_TRUE(erste[4].endsWith(QStringLiteral(" %")));
     EXPECT_TRUE(zeilen.back().startsWith(QStringLiteral("95 von 95 Gebieten innerhalb der Toleranz von ±5 %")))
         << zeilen.back().toStdString();
-    EXPECT_EQ(Lesen(dokument), vorlage);
-    const QByteArray ergebnis = Lesen(ziel);
+    EXPECT_EQ(DateiLesen(dokument), vorlage);
+    const QByteArray ergebnis = DateiLesen(ziel);
     EXPECT_TRUE(ergebnis.contains("<Gebiet><URL></URL>01#Dresden;1;CCFFCC;"));
     EXPECT_NE(ergebnis.count("<Eintrag>"), vorlage.count("<Eintrag>"));
 

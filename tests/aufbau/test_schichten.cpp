@@ -6,6 +6,7 @@
 // windows know it through ui/Hauptfenster.h.
 
 #include <QDir>
+#include "support/Dateihilfen.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -146,14 +147,6 @@ QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
     return fehler;
 }
 
-void Schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
 } // namespace
 
 TEST(Schichten, ProduktcodeGreiftNurNachUnten)
@@ -171,20 +164,20 @@ TEST(Schichten, PruefungNenntDateiUndZeile)
     QTemporaryDir baum;
     ASSERT_TRUE(baum.isValid());
     const QString w = baum.path();
-    Schreiben(w + QStringLiteral("/core/Zahlen.h"), "#pragma once\n#include <QString>\n");
-    Schreiben(w + QStringLiteral("/map/Karte.h"), "#pragma once\n#include \"core/Zahlen.h\"\n");
-    Schreiben(w + QStringLiteral("/document/Dok.cpp"), "#include \"territories/G.h\"\n"
-                                                       "#include \"flags/F.h\"\n"
-                                                       "  #  include \"render/Flaeche.h\"\n"
-                                                       "#include <QDialog>\n");
-    Schreiben(w + QStringLiteral("/flags/FahnenZeichnen.cpp"), "#include \"render/Flaeche.h\"\n");
-    Schreiben(w + QStringLiteral("/render/Flaeche.cpp"), "#include \"flags/FahnenZeichnen.h\"\n"
-                                                         "#include \"Flaeche.h\"\n");
-    Schreiben(w + QStringLiteral("/output/Druck.cpp"), "#include \"extras/Neu.h\"\n");
-    Schreiben(w + QStringLiteral("/ui/frmMain.cpp"), "#include <QDialog>\n#include \"application/clsApp.h\"\n");
+    DateiSchreiben(w + QStringLiteral("/core/Zahlen.h"), "#pragma once\n#include <QString>\n");
+    DateiSchreiben(w + QStringLiteral("/map/Karte.h"), "#pragma once\n#include \"core/Zahlen.h\"\n");
+    DateiSchreiben(w + QStringLiteral("/document/Dok.cpp"), "#include \"territories/G.h\"\n"
+                                                            "#include \"flags/F.h\"\n"
+                                                            "  #  include \"render/Flaeche.h\"\n"
+                                                            "#include <QDialog>\n");
+    DateiSchreiben(w + QStringLiteral("/flags/FahnenZeichnen.cpp"), "#include \"render/Flaeche.h\"\n");
+    DateiSchreiben(w + QStringLiteral("/render/Flaeche.cpp"), "#include \"flags/FahnenZeichnen.h\"\n"
+                                                              "#include \"Flaeche.h\"\n");
+    DateiSchreiben(w + QStringLiteral("/output/Druck.cpp"), "#include \"extras/Neu.h\"\n");
+    DateiSchreiben(w + QStringLiteral("/ui/frmMain.cpp"), "#include <QDialog>\n#include \"application/clsApp.h\"\n");
     QTemporaryDir widgets;
     ASSERT_TRUE(widgets.isValid());
-    Schreiben(widgets.path() + QStringLiteral("/QDialog"), "");
+    DateiSchreiben(widgets.path() + QStringLiteral("/QDialog"), "");
 
     const QStringList erwartet = {
         QStringLiteral("document/Dok.cpp:3: render/Flaeche.h: Modell (2) greift nach oben in Zeichnen (3)"),
@@ -212,7 +205,7 @@ TEST(Schichten, NurDasHauptfensterKenntFrmMain)
         {"app/main.cpp", "#include \"ui/frmMain.h\"\n"},
     };
     for (const auto& [pfad, inhalt] : dateien)
-        Schreiben(w + u'/' + QLatin1String(pfad), inhalt);
+        DateiSchreiben(w + u'/' + QLatin1String(pfad), inhalt);
 
     const QStringList erwartet = {
         QStringLiteral("ui/frmText.cpp:2: ui/frmMain.h: nur ui/Hauptfenster.h, nicht das Hauptfenster selbst"),

@@ -5,6 +5,7 @@
 // maintenance tool.
 
 #include "basemap/Ausgaben.h"
+#include "support/Dateihilfen.h"
 #include "basemap/Postpunkte.h"
 
 #include "core/Textcodec.h"
@@ -22,18 +23,12 @@ namespace {
 
 const QString kGeodaten = QStringLiteral(MAPORA_TEST_FIXTURES "/basemap");
 
-QByteArray Lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString HinweiseVomBauer(QTemporaryDir& ordner)
 {
     const QString datei = ordner.filePath(QLatin1String(basemap::kHinweisDatei));
     QString fehler;
     EXPECT_TRUE(basemap::HinweiseSchreiben(QDir(kGeodaten), datei, fehler)) << fehler.toStdString();
-    return QString::fromUtf8(Lesen(datei));
+    return QString::fromUtf8(DateiLesen(datei));
 }
 
 // A rebuilt base map ships the notice as it is: nothing of it may be lost.
@@ -44,10 +39,10 @@ TEST(Grundkartenbauer, HinweisdateiIstDieMitgelieferte)
     QString fehler;
     const QString datei = ordner.filePath(QLatin1String(basemap::kHinweisDatei));
     ASSERT_TRUE(basemap::HinweiseSchreiben(QDir(kGeodaten), datei, fehler)) << fehler.toStdString();
-    const QByteArray geschrieben = Lesen(datei);
+    const QByteArray geschrieben = DateiLesen(datei);
     ASSERT_TRUE(geschrieben.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(geschrieben.toStdString(),
-              Lesen(QStringLiteral(MAPORA_SHARE_DIR "/") + QLatin1String(basemap::kHinweisDatei)).toStdString());
+              DateiLesen(QStringLiteral(MAPORA_SHARE_DIR "/") + QLatin1String(basemap::kHinweisDatei)).toStdString());
 }
 
 // Every source of the geodata with the attribution and the licence terms its
@@ -145,8 +140,8 @@ TEST(Grundkartenbauer, NamenslistenFuerKarteBearbeiten)
         QStringLiteral("4076"), QStringLiteral("St. Marienkirchen an der Polsenz"), basemap::kOesterreich, {}, {}, {}};
     const QString a = ordner.filePath(QLatin1String(basemap::kNamenslisteOesterreich));
     ASSERT_TRUE(basemap::NamenslisteOesterreichSchreiben(gebiete, a, fehler)) << fehler.toStdString();
-    EXPECT_EQ(Lesen(a).toStdString(), std::string("1210\tWien\r\n2301\tGro\xDF-Enzersdorf\r\n"
-                                                  "4076\tSt. Marienkirchen an der Polsenz\r\n"));
+    EXPECT_EQ(DateiLesen(a).toStdString(), std::string("1210\tWien\r\n2301\tGro\xDF-Enzersdorf\r\n"
+                                                       "4076\tSt. Marienkirchen an der Polsenz\r\n"));
 
     // Switzerland: per code the locality with the lowest additional digit
     // (the first of equal ones), column 5 cut to 18 characters.
@@ -154,7 +149,7 @@ TEST(Grundkartenbauer, NamenslistenFuerKarteBearbeiten)
     ASSERT_TRUE(basemap::NamenslisteSchweizSchreiben(kGeodaten + QStringLiteral("/postal-points/AMTOVZ_CSV_WGS84.csv"),
                                                      ch, fehler))
         << fehler.toStdString();
-    EXPECT_EQ(AusWindows1252(Lesen(ch)).toStdString(),
+    EXPECT_EQ(AusWindows1252(DateiLesen(ch)).toStdString(),
               std::string("VD\t5586\t1000\t25\tLausanne 25\tLausanne 25\r\n"
                           "VD\t5627\t1022\t00\tChavannes-près-Ren\tChavannes-près-Renens\r\n"
                           "ZH\t66\t8152\t00\tGlattbrugg\tGlattbrugg\r\n"

@@ -1,4 +1,5 @@
 #include "Datenkarte.h"
+#include "support/Farben.h"
 
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -12,8 +13,6 @@ constexpr uint32_t RGB(uint32_t r, uint32_t g, uint32_t b)
 {
     return r + 256 * g + 65536 * b;
 }
-constexpr uint32_t kWeiss = RGB(255, 255, 255);
-constexpr uint32_t kRot = RGB(255, 0, 0);
 
 // Country 1 lies wholly on the map (territory 1), so every value written
 // there counts for the range when values are shown per postal code.

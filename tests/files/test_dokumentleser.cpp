@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "support/Dateihilfen.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -18,18 +19,11 @@
 
 namespace {
 
-void Schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
-
 // Opens a document text written by hand (UTF-8 here, Windows-1252 in the file).
 clsDokument* Oeffnen(Dateiumgebung& u, const QString& text, const QString& name = QStringLiteral("hand.vkr"))
 {
     const QString pfad = u.Pfad(name);
-    Schreiben(pfad, NachWindows1252(text));
+    DateiSchreiben(pfad, NachWindows1252(text));
     return DokumentOeffnen(*u.App, pfad, u.Meldung);
 }
 
@@ -370,7 +364,7 @@ TEST(Dokumentleser, BeschaedigteDateienLassenDasOffeneDokumentInRuhe)
 
     int geoeffnet = 0;
     for (size_t i = 0; i < faelle.size(); ++i) {
-        Schreiben(pfad, faelle[i]);
+        DateiSchreiben(pfad, faelle[i]);
         const int dokumente = u.App->Dokumente().Count();
         const int meldungen = static_cast<int>(u.Meldung.Texte.size());
         clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
@@ -443,7 +437,7 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         const QString pfad = u.Pfad(QStringLiteral("teil.vkr"));
-        Schreiben(pfad, NachWindows1252(f.text));
+        DateiSchreiben(pfad, NachWindows1252(f.text));
         const int dokumente = u.App->Dokumente().Count();
         u.Meldung.Texte.clear();
         clsDokument* d = DokumentOeffnen(*u.App, pfad, u.Meldung);
@@ -467,7 +461,7 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
 
     // A whole file keeps its name, in both ways.
     const QString ganz = u.Pfad(QStringLiteral("ganz.vkr"));
-    Schreiben(ganz, NachWindows1252(Hand("<Wert>D-40210;1;5</Wert>")));
+    DateiSchreiben(ganz, NachWindows1252(Hand("<Wert>D-40210;1;5</Wert>")));
     u.Meldung.Texte.clear();
     for (const Teilweise t : {Teilweise::AlsNeuesDokument, Teilweise::Ablehnen}) {
         clsDokument* d = DokumentOeffnen(*u.App, ganz, u.Meldung, t);

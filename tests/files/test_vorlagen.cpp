@@ -1,4 +1,6 @@
 #include "files/Dateiumgebung.h"
+#include "support/MitgelieferteKarte.h"
+#include "support/Dateihilfen.h"
 
 #include "core/Binaerdaten.h"
 #include "core/Textcodec.h"
@@ -24,19 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Datei(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
 
 void Beruehren(const QString& pfad, int sekunden)
 {
@@ -107,12 +96,12 @@ TEST(Cachedatei, NurDerCacheZurUnveraendertenDateiWirdGenommen)
     ASSERT_GT(berechnet.size(), 10u);
     // Time stamp, outlines, number of territories, then the territories.
     const QByteArray anfang = Cache(pfad, {berechnet.begin() + 1, berechnet.end()}, 3);
-    EXPECT_TRUE(Datei(cache).startsWith(anfang));
-    EXPECT_TRUE(Datei(cache).endsWith(QByteArray("\x0C\x00\x00\x00\x00\x00\xFF\x00Ost; West", 17)));
+    EXPECT_TRUE(DateiLesen(cache).startsWith(anfang));
+    EXPECT_TRUE(DateiLesen(cache).endsWith(QByteArray("\x0C\x00\x00\x00\x00\x00\xFF\x00Ost; West", 17)));
 
     // A current cache is taken as it is: here one with a single segment.
     const Grenzsegment einzeln{1, 2, 3, 4};
-    Schreiben(cache, Cache(pfad, {einzeln}, 3));
+    DateiSchreiben(cache, Cache(pfad, {einzeln}, 3));
     clsDokument* mitCache = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(mitCache, nullptr);
     ASSERT_EQ(mitCache->Gebiete().GebietsgrenzenCount(), 1);
@@ -124,10 +113,10 @@ TEST(Cachedatei, NurDerCacheZurUnveraendertenDateiWirdGenommen)
     clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet);
-    EXPECT_EQ(Datei(cache).left(8), Cache(pfad, {}, 0).left(8));
+    EXPECT_EQ(DateiLesen(cache).left(8), Cache(pfad, {}, 0).left(8));
 
     // A cache for another set of territories is not taken either.
-    Schreiben(cache, Cache(pfad, {einzeln}, 7));
+    DateiSchreiben(cache, Cache(pfad, {einzeln}, 7));
     clsDokument* andere = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(andere, nullptr);
     EXPECT_EQ(andere->Gebiete().Gebietsgrenzen, berechnet);
@@ -143,7 +132,7 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
     const QString pfad = u.Pfad(QStringLiteral("karte.vkr"));
     const QString cache = u.Pfad(QStringLiteral("karte.vkx"));
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
-    const QByteArray gut = Datei(cache);
+    const QByteArray gut = DateiLesen(cache);
     const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen;
 
     QByteArray riesig = gut.left(8);
@@ -153,11 +142,11 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
     const QByteArray faelle[] = {
         gut.left(3), gut.left(10), gut.left(gut.size() / 2), riesig, negativ, QByteArray(4096, '\x7F'), QByteArray()};
     for (const QByteArray& kaputt : faelle) {
-        Schreiben(cache, kaputt);
+        DateiSchreiben(cache, kaputt);
         clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
         ASSERT_NE(neu, nullptr);
         EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet) << kaputt.size();
-        EXPECT_EQ(Datei(cache), gut) << kaputt.size(); // rebuilt
+        EXPECT_EQ(DateiLesen(cache), gut) << kaputt.size(); // rebuilt
         u.App->Dokumente().Remove(neu->Name());
     }
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
@@ -189,9 +178,9 @@ TEST(Speichern, FehlerLassenDokumentUndDateiStehen)
 
     // Saving over a file replaces it completely.
     const QString pfad = u.Pfad(QStringLiteral("karte.vkr"));
-    Schreiben(pfad, QByteArray(100000, 'x'));
+    DateiSchreiben(pfad, QByteArray(100000, 'x'));
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
-    EXPECT_EQ(Datei(pfad), DokumentText(d));
+    EXPECT_EQ(DateiLesen(pfad), DokumentText(d));
     EXPECT_FALSE(d.Geaendert());
     EXPECT_EQ(d.Filename(), pfad);
 }
@@ -301,8 +290,8 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
         };
     });
     const QString csv = u.Pfad(QStringLiteral("werte.csv"));
-    Schreiben(csv, "40210;5\r\n40211;7\r\n");
-    Schreiben(u.Pfad(QStringLiteral("fahnen.csv")), "40213;Filiale\r\n");
+    DateiSchreiben(csv, "40210;5\r\n40211;7\r\n");
+    DateiSchreiben(u.Pfad(QStringLiteral("fahnen.csv")), "40213;Filiale\r\n");
 
     clsDokument& vorlage = u.NeuesDokument();
     vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
@@ -332,24 +321,6 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
     EXPECT_FALSE(neu.Geaendert());
 }
 
-namespace {
-// The shipped map and templates, read as the program reads them.
-struct MitgelieferteKarte
-{
-    GeskriptetMeldungen Meldung;
-    std::unique_ptr<clsApp> App;
-    MitgelieferteKarte()
-    {
-        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_SHARE_DIR), Meldung);
-        App->KarteLadenWennNoetig();
-    }
-    QString Vorlage(const char* name) const
-    {
-        return QDir(QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen")).filePath(QLatin1String(name));
-    }
-};
-}
-
 TEST(Vorlagen, MitgelieferteVorlagenLesenSichUnveraendert)
 {
     MitgelieferteKarte m;
@@ -360,7 +331,7 @@ TEST(Vorlagen, MitgelieferteVorlagenLesenSichUnveraendert)
         // The template names no printer; the document keeps the machine's.
         const QRegularExpression drucker(QStringLiteral("<Printer>[^<]*</Printer>"));
         EXPECT_EQ(AusWindows1252(DokumentText(dok)).replace(drucker, QString()),
-                  AusWindows1252(Datei(m.Vorlage(name))).replace(drucker, QString()))
+                  AusWindows1252(DateiLesen(m.Vorlage(name))).replace(drucker, QString()))
             << name;
         EXPECT_EQ(dok.Karten().Count(), 2) << name;
         EXPECT_GT(dok.Gebiete().GebietsgrenzenCount(), 0) << name;

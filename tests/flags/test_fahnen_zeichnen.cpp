@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
@@ -21,9 +22,8 @@
 namespace {
 
 constexpr uint32_t kFlaeche = 0xDDDDDD;
-constexpr uint32_t kWeiss = 0xFFFFFF;
 constexpr uint32_t kNadel = 0x808080;
-constexpr uint32_t kBlau = 0xC04000; // red 0, green 64, blue 192
+constexpr uint32_t kFahnenblau = 0xC04000; // red 0, green 64, blue 192
 
 uint32_t Farbe(const QImage& bild, double x, double y)
 {
@@ -85,7 +85,7 @@ struct Fahnenumgebung
     clsKarte& Karte() { return *Dok->Karten().Item(1); }
     clsFahnen& Fahnen() { return Dok->Fahnen(); }
 
-    int Fahne(int16_t x, int16_t y, const QString& text, int16_t ausrichtung, uint32_t farbe = kBlau,
+    int Fahne(int16_t x, int16_t y, const QString& text, int16_t ausrichtung, uint32_t farbe = kFahnenblau,
               const QString& symbol = QString())
     {
         const int32_t plz = 10000 + (y / 100) * 4 + x / 100;
@@ -198,12 +198,12 @@ TEST(FahnenZeichnen, KastenUndNadelStehenJeAusrichtungAmRichtigenPlatz)
         // Grey stem below, flag-coloured cloth above it unless the box is centred.
         EXPECT_TRUE(FarbeNahe(bild, l.px, l.py - 0.6 * h, kNadel));
         if (ausrichtung == 1) {
-            EXPECT_NE(Farbe(bild, l.px, l.py - 1.1 * h - l.H / 2), kBlau);
+            EXPECT_NE(Farbe(bild, l.px, l.py - 1.1 * h - l.H / 2), kFahnenblau);
         } else {
-            EXPECT_EQ(Farbe(bild, l.px, l.py - 1.1 * h - l.H / 2), kBlau);
+            EXPECT_EQ(Farbe(bild, l.px, l.py - 1.1 * h - l.H / 2), kFahnenblau);
         }
         // The top of the pin above the box line, in the flag colour.
-        EXPECT_EQ(Farbe(bild, l.px, l.py - 1.3 * h - l.H), kBlau);
+        EXPECT_EQ(Farbe(bild, l.px, l.py - 1.3 * h - l.H), kFahnenblau);
         // Nothing on the side away from the box.
         if (ausrichtung == 0) {
             EXPECT_EQ(Farbe(bild, l.px + 0.7 * h, k.center().y()), kFlaeche);
@@ -335,7 +335,7 @@ TEST(FahnenZeichnen, SymbolErsetztDieNadelUndWirdLinksGespiegelt)
 
     // A missing picture falls back to the pin.
     Fahnenumgebung u;
-    u.Fahne(200, 40, QStringLiteral("Lager"), 2, kBlau, QStringLiteral("Gibt es nicht"));
+    u.Fahne(200, 40, QStringLiteral("Lager"), 2, kFahnenblau, QStringLiteral("Gibt es nicht"));
     const QImage bild = u.Zeichnen();
     const FahnenLage l = u.Lage(1);
     EXPECT_TRUE(FarbeNahe(bild, l.px, l.py - 0.6 * l.h, kNadel));
@@ -352,15 +352,15 @@ TEST(FahnenZeichnen, UmkreiseAuchBeiAusgeblendetenFahnen)
 
     u.Karte().FahnenAnzeigen = false;
     QImage bild = u.Zeichnen();
-    EXPECT_EQ(Farbe(bild, l.px + r, l.py), kBlau);
-    EXPECT_EQ(Farbe(bild, l.px, l.py - r), kBlau);
+    EXPECT_EQ(Farbe(bild, l.px + r, l.py), kFahnenblau);
+    EXPECT_EQ(Farbe(bild, l.px, l.py - r), kFahnenblau);
     EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kFlaeche);
     EXPECT_EQ(Farbe(bild, l.px, l.py - 0.6 * l.h), kFlaeche);
 
     // A printout takes steps with a symbol cache of their own.
     u.Karte().FahnenAnzeigen = true;
     bild = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, FahnenHaken(u.App->Options()));
-    EXPECT_EQ(Farbe(bild, l.px + r, l.py), kBlau);
+    EXPECT_EQ(Farbe(bild, l.px + r, l.py), kFahnenblau);
     EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kWeiss);
     EXPECT_TRUE(FarbeNahe(bild, l.px, l.py - 0.6 * l.h, kNadel));
 }

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kGruen = 0x00FF00; // colour text 00FF00
-constexpr uint32_t kRot = 0x0000FF;   // colour text FF0000
 constexpr uint32_t kHellgrau = 0xCCCCCC;
 
 // Colour entries 01 and 03 (02 left out), one symbol entry.

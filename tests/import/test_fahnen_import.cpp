@@ -6,7 +6,7 @@
 
 namespace {
 
-void LinkSetzen(clsDokument& dok, const QString& datei)
+void FahnenLinkSetzen(clsDokument& dok, const QString& datei)
 {
     {
         clsDokument::Fahnenverknuepfung fahnenlink = dok.FahnenAkt();
@@ -47,7 +47,7 @@ const QStringList kFahnen = {
 TEST(FahnenImport, FelderAusDerTextdatei)
 {
     Importumgebung u;
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
+    FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
     const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     const clsFahnen& f = u.Dok->Fahnen();
@@ -95,7 +95,7 @@ TEST(FahnenImport, MitSteuerdateiWirdJedeSpalteEineMemozeile)
                                                                      });
     u.Dok->Fahnen().SetSteuerdatei(steuer);
     ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), steuer);
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
+    FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
     ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung).Erfolg);
 
     // The column named in the heading fills the box template; the remark
@@ -113,7 +113,7 @@ TEST(FahnenImport, MitSteuerdateiWirdJedeSpalteEineMemozeile)
 TEST(FahnenImport, KorrekturNachDerGemeinsamenZiffernfolge)
 {
     Importumgebung u;
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("k.csv"), {"PLZ;Name", "41519;a", "40000;b", "41516;c"}));
+    FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("k.csv"), {"PLZ;Name", "41519;a", "40000;b", "41516;c"}));
     ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung);
     ASSERT_TRUE(e.Erfolg);
     // 41519 shares "4151" with 41517; 40000 shares "4" with 41515 and
@@ -140,9 +140,9 @@ TEST(FahnenImport, FehlerLassenDieFahnenStehen)
 {
     Importumgebung u;
     u.Dok->Fahnen().Add(41515, 1, 0, 0, QStringLiteral("alt"), 0, 0, false, QString(), QString(), QString());
-    LinkSetzen(*u.Dok, u.Pfad(QStringLiteral("fehlt.csv")));
+    FahnenLinkSetzen(*u.Dok, u.Pfad(QStringLiteral("fehlt.csv")));
     EXPECT_FALSE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg);
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("falsch.csv"), {"PLZ;Name", "Meier;41516"}));
+    FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("falsch.csv"), {"PLZ;Name", "Meier;41516"}));
     EXPECT_FALSE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg);
     ASSERT_EQ(u.Meldung.Texte.size(), 2);
     for (const QString& t : u.Meldung.Texte) {
@@ -159,7 +159,7 @@ TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
 {
     Importumgebung u;
     const QString datei = u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen);
-    LinkSetzen(*u.Dok, datei);
+    FahnenLinkSetzen(*u.Dok, datei);
     ASSERT_TRUE(u.Dok->FahnenLeser);
     ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
     ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));

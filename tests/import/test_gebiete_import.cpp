@@ -7,7 +7,7 @@
 
 namespace {
 
-void LinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
+void GebieteLinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
 {
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
@@ -28,16 +28,16 @@ void LinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
 TEST(GebieteImport, BereicheNamenUndDieKarte)
 {
     Importumgebung u;
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
-                                                                      "Gebiet;Von;Bis;Land",
-                                                                      "Nord;41515;41515;D",
-                                                                      "Süd<BR/>Mitte;41516;41517;D",
-                                                                      "Nord;41516;41516;A",
-                                                                      "West;42000;;",
-                                                                      "Ost;XX-1;;",
-                                                                      ";;;",
-                                                                      "Fern;123456;123456;D",
-                                                                  }));
+    GebieteLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
+                                                                             "Gebiet;Von;Bis;Land",
+                                                                             "Nord;41515;41515;D",
+                                                                             "Süd<BR/>Mitte;41516;41517;D",
+                                                                             "Nord;41516;41516;A",
+                                                                             "West;42000;;",
+                                                                             "Ost;XX-1;;",
+                                                                             ";;;",
+                                                                             "Fern;123456;123456;D",
+                                                                         }));
     const ImportErgebnis e = GebieteEinlesenText(*u.Dok, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
@@ -87,12 +87,12 @@ TEST(GebieteImport, BereicheNamenUndDieKarte)
 TEST(GebieteImport, DefinitionszeilenGebenTextUndFarbe)
 {
     Importumgebung u;
-    LinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
-                                                                      "Gebiet;Von;Bis;Land",
-                                                                      "Nord;41515;41515;D",
-                                                                      "Vertrieb Nord;nord;FF0000;Farbe",
-                                                                      "Süd;41516;41517;",
-                                                                  }));
+    GebieteLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("gebiete.csv"), {
+                                                                             "Gebiet;Von;Bis;Land",
+                                                                             "Nord;41515;41515;D",
+                                                                             "Vertrieb Nord;nord;FF0000;Farbe",
+                                                                             "Süd;41516;41517;",
+                                                                         }));
     ASSERT_TRUE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg);
     const clsGebiete& g = u.Dok->Gebiete();
     ASSERT_EQ(g.Count(), 4);
@@ -124,7 +124,7 @@ TEST(GebieteImport, FehlerLassenDieGebieteStehen)
         Importumgebung u;
         const QString datei = f.zeilen.isEmpty() ? u.Pfad(QString::fromLatin1(f.name))
                                                  : u.Textdatei(QString::fromLatin1(f.name), f.zeilen);
-        LinkSetzen(*u.Dok, datei);
+        GebieteLinkSetzen(*u.Dok, datei);
         EXPECT_FALSE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg) << f.name;
         ASSERT_EQ(u.Meldung.Texte.size(), 1) << f.name;
         EXPECT_TRUE(u.Meldung.Texte[0].contains(QString::fromUtf8(f.meldung))) << u.Meldung.Texte[0].toStdString();
@@ -141,7 +141,7 @@ TEST(GebieteImport, VerknuepfungNeuLesenUeberDasDokument)
     Importumgebung u;
     const QString datei = u.Textdatei(QStringLiteral("g.txt"),
                                       {"Gebiet\tVon\tBis", "A\t41515\t41516", "B\t41517\t42000"});
-    LinkSetzen(*u.Dok, datei, 0);
+    GebieteLinkSetzen(*u.Dok, datei, 0);
     u.Dok->Gebiete().Trennzeichen = QStringLiteral("\t");
     ASSERT_TRUE(u.Dok->GebieteLeser);
     ASSERT_TRUE(u.Dok->GebieteLeser(*u.Dok));

@@ -2,6 +2,7 @@
 // and the field rules shared by all readers.
 
 #include "core/Textcodec.h"
+#include "support/Dateihilfen.h"
 #include "import/Feldregeln.h"
 #include "import/Textquelle.h"
 
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArray& inhalt)
-{
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-    return f.fileName();
-}
 
 QStringList AlleZeilen(Textleser& leser)
 {
@@ -116,7 +109,7 @@ TEST(Textquelle, ZeilenendenUndKodierungenLiefernDenselbenText)
     for (const QByteArray& bytes : varianten) {
         Textleser leser;
         QString fehler;
-        ASSERT_TRUE(leser.Oeffnen(Schreiben(dir, QStringLiteral("v%1.txt").arg(n), bytes), fehler)) << n;
+        ASSERT_TRUE(leser.Oeffnen(DateiAblegen(dir, QStringLiteral("v%1.txt").arg(n), bytes), fehler)) << n;
         EXPECT_EQ(AlleZeilen(leser), erwartet) << "Variante " << n;
         ++n;
     }
@@ -127,10 +120,10 @@ TEST(Textquelle, AnfuehrungszeichenUeberMehrereZeilen)
     QTemporaryDir dir;
     // A quoted field with a line break inside; then a stray quote with no
     // closing one near: that line stands alone and the next lines are read normally.
-    const QString datei = Schreiben(dir, QStringLiteral("m.csv"),
-                                    NachWindows1252(QStringLiteral("41516;\"Zeile 1\r\nZeile 2\";3\r\n"
-                                                                   "41517;\"offen;4\r\n"
-                                                                   "42000;fertig;5\r\n")));
+    const QString datei = DateiAblegen(dir, QStringLiteral("m.csv"),
+                                       NachWindows1252(QStringLiteral("41516;\"Zeile 1\r\nZeile 2\";3\r\n"
+                                                                      "41517;\"offen;4\r\n"
+                                                                      "42000;fertig;5\r\n")));
     Textleser leser;
     QString fehler;
     ASSERT_TRUE(leser.Oeffnen(datei, fehler));
@@ -158,17 +151,17 @@ TEST(Textquelle, UnbrauchbareDateienWerdenAbgewiesen)
     EXPECT_TRUE(fehler.contains(QStringLiteral("Ordner"))) << fehler.toStdString();
 
     QByteArray bild("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    EXPECT_FALSE(leser.Oeffnen(Schreiben(dir, QStringLiteral("bild.csv"), bild), fehler));
+    EXPECT_FALSE(leser.Oeffnen(DateiAblegen(dir, QStringLiteral("bild.csv"), bild), fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("keine Textdatei"))) << fehler.toStdString();
 
     QByteArray steuer;
     for (int i = 0; i < 400; ++i)
         steuer += static_cast<char>(1 + i % 8);
-    EXPECT_FALSE(leser.Oeffnen(Schreiben(dir, QStringLiteral("steuer.txt"), steuer), fehler));
+    EXPECT_FALSE(leser.Oeffnen(DateiAblegen(dir, QStringLiteral("steuer.txt"), steuer), fehler));
 
-    ASSERT_TRUE(leser.Oeffnen(Schreiben(dir, QStringLiteral("leer.csv"), QByteArray(" \r\n\r\n")), fehler));
+    ASSERT_TRUE(leser.Oeffnen(DateiAblegen(dir, QStringLiteral("leer.csv"), QByteArray(" \r\n\r\n")), fehler));
     EXPECT_TRUE(leser.Leer());
-    ASSERT_TRUE(leser.Oeffnen(Schreiben(dir, QStringLiteral("nichts.csv"), QByteArray()), fehler));
+    ASSERT_TRUE(leser.Oeffnen(DateiAblegen(dir, QStringLiteral("nichts.csv"), QByteArray()), fehler));
     EXPECT_TRUE(leser.Leer());
 }
 

@@ -22,7 +22,7 @@ Pixelabbildung Abbildung(double f = 1)
     return a;
 }
 
-QPoint Pixel(const Pixelabbildung& a, int x, int y)
+QPoint AbgebildetesPixel(const Pixelabbildung& a, int x, int y)
 {
     return a.ZuPixel(x, y);
 }
@@ -151,9 +151,9 @@ TEST(Kartenbearbeitung, ZiehenFaengtNachbarpunkteUnterDreiPixeln)
         clsKartenbearbeitung b(g->Karte);
         b.AuswahlFlaeche = 1;
         const Pixelabbildung a = Abbildung(fall.f);
-        const QPoint start = Pixel(a, 10, 0);
+        const QPoint start = AbgebildetesPixel(a, 10, 0);
         ASSERT_EQ(b.PunktFinden(a, start.x() + 3, start.y() - 3), 1);
-        EXPECT_EQ(b.Ziehen(a, 1, Pixel(a, fall.ziel.x, fall.ziel.y), false), fall.gefangen) << fall.f;
+        EXPECT_EQ(b.Ziehen(a, 1, AbgebildetesPixel(a, fall.ziel.x, fall.ziel.y), false), fall.gefangen) << fall.f;
         const Flaeche& fl = g->Karte.Flaechen[1];
         EXPECT_EQ(fl.Punkte[1], fall.ergebnis) << fall.f << " " << fall.ziel.x;
         EXPECT_EQ(fl.Gx2, std::max<int16_t>(fall.ergebnis.x, 10));
@@ -192,7 +192,7 @@ TEST(Kartenbearbeitung, ZiehenMitEinfuegenUndAnkerFaengtNurNahePunkte)
 
     // Moving the anchor snaps the right edge onto the neighbour; the left
     // edge keeps its exact points although they lie between two pixels.
-    EXPECT_TRUE(b.Ziehen(a, clsKartenbearbeitung::kBezeichnungspunkt, Pixel(a, 6, 6), false));
+    EXPECT_TRUE(b.Ziehen(a, clsKartenbearbeitung::kBezeichnungspunkt, AbgebildetesPixel(a, 6, 6), false));
     const Flaeche& f = g->Karte.Flaechen[1];
     const std::vector<KartenPunkt> erwartet = {{1, 1}, {11, 1}, {11, 10}, {1, 10}};
     EXPECT_EQ(Umriss(f), erwartet);
@@ -201,7 +201,7 @@ TEST(Kartenbearbeitung, ZiehenMitEinfuegenUndAnkerFaengtNurNahePunkte)
     EXPECT_EQ(f.Gx2, 11);
 
     // Shift-release: a new vertex after point 0 at the pointer.
-    EXPECT_FALSE(b.Ziehen(a, 0, Pixel(a, 6, -10), true));
+    EXPECT_FALSE(b.Ziehen(a, 0, AbgebildetesPixel(a, 6, -10), true));
     const std::vector<KartenPunkt> mitNeuem = {{1, 1}, {6, -10}, {11, 1}, {11, 10}, {1, 10}};
     EXPECT_EQ(Umriss(g->Karte.Flaechen[1]), mitNeuem);
     EXPECT_EQ(g->Karte.Flaechen[1].Gy1, -10);
@@ -264,7 +264,7 @@ TEST(Kartenbearbeitung, StrassenendenFangenUndNeueObjekte)
     b.StrassenBearbeiten = true;
     b.AuswahlAbschnitt = 1;
     EXPECT_EQ(b.PunktFinden(a, 50, 950), 2);
-    EXPECT_TRUE(b.Ziehen(a, 2, Pixel(a, 61, 58), false));
+    EXPECT_TRUE(b.Ziehen(a, 2, AbgebildetesPixel(a, 61, 58), false));
     EXPECT_EQ(g->Karte.Strassenabschnitte[1].x2, 60);
     EXPECT_EQ(g->Karte.Strassenabschnitte[1].y2, 60);
 
@@ -276,7 +276,7 @@ TEST(Kartenbearbeitung, StrassenendenFangenUndNeueObjekte)
     EXPECT_EQ(g->Karte.StrassenLabels[1].Art, 1);
 
     b.StrassenBearbeiten = false;
-    const int neu = b.NeueFlaeche(a, Pixel(a, 500, 500), 1);
+    const int neu = b.NeueFlaeche(a, AbgebildetesPixel(a, 500, 500), 1);
     ASSERT_EQ(neu, 3);
     const Flaeche& f = g->Karte.Flaechen[3];
     EXPECT_EQ(f.Name.trimmed(), QStringLiteral("Neues Gebiet"));

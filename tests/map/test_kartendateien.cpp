@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Geladen
+struct Ladevorgang
 {
     clsGrundkarte Karte;
     clsKartenDef Laender;
@@ -20,9 +20,9 @@ struct Geladen
     bool Ok = false;
 };
 
-std::unique_ptr<Geladen> Laden(const Testkarte& t)
+std::unique_ptr<Ladevorgang> MitFortschrittLaden(const Testkarte& t)
 {
-    auto g = std::make_unique<Geladen>();
+    auto g = std::make_unique<Ladevorgang>();
     g->Ok = KarteLaden(t.Ordner(), g->Karte, g->Laender, g->Meldung,
                        [p = g.get()](double v) { p->Fortschritt.push_back(v); });
     return g;
@@ -40,7 +40,7 @@ TEST(KartenDateien, SchreibenUndLesenErgebenDieselbeKarte)
     t.Labels.push_back({5, 6, QStringLiteral("41511"), 1, 1, QStringLiteral("A61")});
     t.Schreiben();
 
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_TRUE(g->Ok);
     EXPECT_TRUE(g->Meldung.Texte.isEmpty());
     ASSERT_EQ(g->Laender.Count(), 2);
@@ -93,7 +93,7 @@ TEST(KartenDateien, FortschrittSteigtInZehnerschrittenUndEndetBei100)
         Testkarte t;
         t.GitterHinzufuegen(f.flaechen, 1, 10000);
         t.Schreiben();
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_EQ(g->Fortschritt, f.erwartet) << f.flaechen;
     }
 }
@@ -107,7 +107,7 @@ TEST(KartenDateien, PraefixeBestimmenDieSichtbarePostleitzahl)
     // LF-only line end, a duplicate key, an unknown country and a number out of range.
     t.Praefixe = "GB;123;AB1\r\nGB;124;AB1\nXX;5;Q\r\nGB;1000;ZZ\r\n\r\n";
     t.Schreiben();
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_TRUE(g->Ok);
     EXPECT_EQ(g->Karte.PLZText(2, 12345), QStringLiteral("AB145"));
     EXPECT_EQ(g->Karte.PLZText(2, 12300), QStringLiteral("AB100")); // even without an area
@@ -129,7 +129,7 @@ TEST(KartenDateien, PlatzhalterflaechenWerdenMitMeldungEntfernt)
     // A real area with code 00000 but another name stays.
     t.QuadratHinzufuegen(QStringLiteral("00000"), 1, 0, 50, 10, QStringLiteral("Ohne Nummer"));
     t.Schreiben();
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_EQ(g->Karte.AnzahlFlaechen(), 99);
     ASSERT_EQ(g->Meldung.Texte.size(), 1);
     EXPECT_EQ(g->Meldung.Texte[0], QStringLiteral("Es gibt \"2\" mal die PLZ \"0\". Sie werden nun gelöscht."));
@@ -171,7 +171,7 @@ TEST(KartenDateien, SchreiberNormiertUmrissUndRahmen)
     // 12 + 60 header, then 53 + 4·M bytes per entry (M = 6 and 4).
     EXPECT_EQ(datei.size(), 12 + 60 + 53 + 4 * 6 + 53 + 4 * 4);
 
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_EQ(g->Karte.AnzahlFlaechen(), 2);
     EXPECT_EQ(g->Karte.Flaechen[1].AnzPunkte, 4);
     EXPECT_EQ(g->Karte.Flaechen[1].Punkte.size(), 6u); // the spare points are kept
@@ -184,7 +184,7 @@ TEST(KartenDateien, LandindexAusserhalbDerTabelleBleibtOhneNachschlag)
     t.QuadratHinzufuegen(QStringLiteral("22222"), -3, 0, 0);
     t.QuadratHinzufuegen(QStringLiteral("33333"), 1, 0, 0);
     t.Schreiben();
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_EQ(g->Karte.AnzahlFlaechen(), 3);
     EXPECT_EQ(g->Karte.PLZIndex(1, 11111), 0);
     EXPECT_EQ(g->Karte.PLZIndex(1, 33333), 3);
@@ -195,7 +195,7 @@ TEST(KartenDateien, FehlendeDateien)
 {
     {
         Testkarte t; // no files at all
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_FALSE(g->Ok);
         ASSERT_EQ(g->Meldung.Texte.size(), 1);
         EXPECT_TRUE(g->Meldung.Texte[0].contains(QStringLiteral("nplz.txt")));
@@ -208,7 +208,7 @@ TEST(KartenDateien, FehlendeDateien)
         t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
         if (leer)
             t.Ueberschreiben(QLatin1String(kKartenDatei), QByteArray());
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_FALSE(g->Ok);
         EXPECT_EQ(g->Laender.Count(), 0);
         ASSERT_EQ(g->Meldung.Texte.size(), 1);
@@ -219,7 +219,7 @@ TEST(KartenDateien, FehlendeDateien)
         Testkarte t; // a map without areas, an empty road file: zero records, quietly
         t.Schreiben();
         t.Ueberschreiben(QLatin1String(kStrassenDatei), QByteArray());
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_TRUE(g->Ok);
         EXPECT_EQ(g->Laender.Count(), 1);
         EXPECT_EQ(g->Karte.AnzahlFlaechen(), 0);
@@ -288,7 +288,7 @@ TEST(KartenDateien, BeschaedigteKartendateiWirdBisZumSchadenGelesen)
         Testkarte t;
         t.Ueberschreiben(QLatin1String(kPraefixDatei), QByteArray());
         t.Ueberschreiben(QLatin1String(kKartenDatei), f.inhalt);
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_TRUE(g->Ok);
         EXPECT_EQ(g->Laender.Count(), f.laender);
         EXPECT_EQ(g->Karte.AnzahlFlaechen(), f.flaechen);
@@ -328,7 +328,7 @@ TEST(KartenDateien, BeschaedigteStrassendatei)
         Testkarte t;
         t.Schreiben(); // a map without areas
         t.Ueberschreiben(QLatin1String(kStrassenDatei), f.inhalt);
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         EXPECT_EQ(g->Karte.AnzahlStrassenabschnitte(), f.abschnitte);
         EXPECT_EQ(g->Karte.AnzahlStrassenLabels(), f.schilder);
         EXPECT_EQ(g->Meldung.Texte.size(), f.meldung ? 1 : 0);
@@ -366,7 +366,7 @@ TEST(KartenDateien, ZufaelligBeschaedigteKopienFuehrenNieZumAbsturz)
         }
         t.Ueberschreiben(QLatin1String(kKartenDatei), k);
         t.Ueberschreiben(QLatin1String(kStrassenDatei), s);
-        auto g = Laden(t);
+        auto g = MitFortschrittLaden(t);
         ASSERT_TRUE(g->Ok);
         const clsGrundkarte& m = g->Karte;
         for (int i = 1; i <= m.AnzahlFlaechen(); ++i) {
@@ -402,7 +402,7 @@ TEST(KartenDateien, EinwohnerWerdenMitDerKarteGelesen)
                                 "D\t123456\t5\r\n" // code too long
                                 "D\t41510\t-3\r\n" // negative
                                 "D;41510;5\r\n")); // wrong separator
-    auto g = Laden(t);
+    auto g = MitFortschrittLaden(t);
     ASSERT_TRUE(g->Ok);
     EXPECT_EQ(g->Karte.Einwohner(1, 41510), 12345);
     EXPECT_EQ(g->Karte.Einwohner(1, 41511), 0);

@@ -104,7 +104,7 @@ std::vector<QImage> Seitenbilder(const QString& pdf, int dpi)
     return bilder;
 }
 
-bool Aehnlich(QRgb a, QRgb b)
+bool FarbeAehnlich(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
            && std::abs(qBlue(a) - qBlue(b)) < 40;
@@ -136,7 +136,7 @@ double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter
             const QRgb ist = b.pixel(static_cast<int>(links + gx - spalte * w),
                                      static_cast<int>(oben + gy - zeile * h));
             ++gesamt;
-            if (Aehnlich(soll, ist))
+            if (FarbeAehnlich(soll, ist))
                 ++gleich;
             if (qRed(soll) != qGreen(soll) || qGreen(soll) != qBlue(soll))
                 ++bunt;
@@ -213,7 +213,7 @@ TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)
     const QImage& seite = seiten[0];
     for (int y = 0; y < seite.height(); ++y) {
         for (int x = 0; x < seite.width(); ++x) {
-            if (Aehnlich(seite.pixel(x, y), kFahne))
+            if (FarbeAehnlich(seite.pixel(x, y), kFahne))
                 ++(x < seite.width() / 2 ? links : rechts);
         }
     }

@@ -5,6 +5,7 @@
 // way.
 
 #include "import/Importumgebung.h"
+#include "support/Dateihilfen.h"
 
 #include "core/Binaerdaten.h"
 #include "core/Zahlen.h"
@@ -331,15 +332,9 @@ private:
     void (*m_signal)(int) = SIG_DFL;
 };
 
-QStringList Inhalt(const QString& ordner)
+QStringList OrdnerInhalt(const QString& ordner)
 {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray Lesen(const QString& datei)
-{
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -386,10 +381,10 @@ TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
         const QString datei = u.Pfad(QString::fromLatin1(f.datei));
         // Without a limit the file is written whole.
         ASSERT_TRUE(f.schreiben(datei)) << u.Meldung.Texte.join(u'\n').toStdString();
-        const QByteArray ganz = Lesen(datei);
+        const QByteArray ganz = DateiLesen(datei);
         ASSERT_GT(ganz.size(), 2 * kGrenze);
         u.Datei(QString::fromLatin1(f.datei), alt);
-        const QStringList vorher = Inhalt(u.Ordner.path());
+        const QStringList vorher = OrdnerInhalt(u.Ordner.path());
 
         u.Meldung.Texte.clear();
         bool ok = true;
@@ -399,14 +394,14 @@ TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
             ok = f.schreiben(datei);
         }
         EXPECT_FALSE(ok);
-        EXPECT_EQ(Lesen(datei), alt);
-        EXPECT_EQ(Inhalt(u.Ordner.path()), vorher);
+        EXPECT_EQ(DateiLesen(datei), alt);
+        EXPECT_EQ(OrdnerInhalt(u.Ordner.path()), vorher);
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
         EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.meldung) + QStringLiteral("\r\n\r\n") + datei);
 
         // And once more without the limit: the new file replaces the old one.
         ASSERT_TRUE(f.schreiben(datei));
-        EXPECT_EQ(Lesen(datei).size(), ganz.size());
+        EXPECT_EQ(DateiLesen(datei).size(), ganz.size());
     }
 }
 
@@ -420,7 +415,7 @@ TEST(Exportdatei, PdfInEinenFehlendenOrdnerSagtEs)
     EXPECT_EQ(u.Meldung.Texte[0], QStringLiteral("Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
                                                  "Die Datei wurde nicht gespeichert.\r\n\r\n%2")
                                       .arg(u.Pfad(QStringLiteral("fehlt")), auftrag.PdfDatei));
-    EXPECT_EQ(Inhalt(u.Ordner.path()), QStringList{});
+    EXPECT_EQ(OrdnerInhalt(u.Ordner.path()), QStringList{});
 }
 
 #ifdef MAPORA_PROGRAMM
@@ -439,7 +434,7 @@ TEST(Exportdatei, BefehlszeileEndetBeiAbgebrochenemSchreibenMitFehler)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(alt);
         }
-        const QStringList vorher = Inhalt(dir.path());
+        const QStringList vorher = OrdnerInhalt(dir.path());
         QProcess p;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         QTemporaryDir konfig;
@@ -454,8 +449,8 @@ TEST(Exportdatei, BefehlszeileEndetBeiAbgebrochenemSchreibenMitFehler)
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(p.exitCode(), 0);
         EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
-        EXPECT_EQ(Lesen(ziel), alt);
-        EXPECT_EQ(Inhalt(dir.path()), vorher);
+        EXPECT_EQ(DateiLesen(ziel), alt);
+        EXPECT_EQ(OrdnerInhalt(dir.path()), vorher);
     }
 }
 #endif

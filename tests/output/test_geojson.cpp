@@ -68,7 +68,7 @@ std::pair<double, double> LaeaKarte(double lonGrad, double latGrad)
 }
 
 // The segments of closed polygons given by their corners.
-std::vector<Grenzsegment> Segmente(std::initializer_list<std::initializer_list<std::pair<int, int>>> ringe)
+std::vector<Grenzsegment> RingSegmente(std::initializer_list<std::initializer_list<std::pair<int, int>>> ringe)
 {
     std::vector<Grenzsegment> s;
     for (const auto& ecken : ringe) {
@@ -142,7 +142,7 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
 {
     const GeoUmrisse u;
     ASSERT_TRUE(u.Gueltig());
-    std::vector<Grenzsegment> doppelt = Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}});
+    std::vector<Grenzsegment> doppelt = RingSegmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}});
     doppelt.push_back(doppelt.front());
     const struct
     {
@@ -153,22 +153,25 @@ TEST(GeoJson, UmrisseWerdenGueltigePolygone)
     } faelle[] = {
         // The outer ring clockwise: the order of the segments says nothing.
         {"Quadrat mit Loch",
-         Segmente({{{0, 0}, {0, 300}, {300, 300}, {300, 0}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 1, 2},
+         RingSegmente({{{0, 0}, {0, 300}, {300, 300}, {300, 0}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 1,
+         2},
         {"zwei Quadrate, die sich in einer Ecke berühren",
-         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 2, 2},
+         RingSegmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}), 2,
+         2},
         {"Insel im Loch",
-         Segmente({{{0, 0}, {500, 0}, {500, 500}, {0, 500}},
-                   {{100, 100}, {400, 100}, {400, 400}, {100, 400}},
-                   {{200, 200}, {300, 200}, {300, 300}, {200, 300}}}),
+         RingSegmente({{{0, 0}, {500, 0}, {500, 500}, {0, 500}},
+                       {{100, 100}, {400, 100}, {400, 400}, {100, 400}},
+                       {{200, 200}, {300, 200}, {300, 300}, {200, 300}}}),
          2, 3},
         // An enclave reachable only through a corner: the hole touches the outer ring there.
         {"Loch, das den Außenring in einer Ecke berührt",
-         Segmente({{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{0, 0}, {100, 100}, {200, 100}, {100, 200}}}), 1, 2},
+         RingSegmente({{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{0, 0}, {100, 100}, {200, 100}, {100, 200}}}), 1, 2},
         // A corner of one area on the edge of its neighbour in the same territory.
         {"Ecke auf der Kante des Nachbarn",
-         Segmente({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}),
+         RingSegmente(
+             {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{100, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 50}}}),
          1, 1},
-        {"Schleife (Fliege) wird repariert", Segmente({{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}), 2, 2},
+        {"Schleife (Fliege) wird repariert", RingSegmente({{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}), 2, 2},
         {"doppelte Kante", doppelt, 1, 1},
         {"keine Segmente", {}, 0, 0},
     };

@@ -133,23 +133,23 @@ TEST(HtmlExport, DateiNichtAnlegbar)
 
 namespace {
 
-struct Bildflaeche
+struct Seitenflaeche
 {
     QString Titel;
     std::vector<QPoint> Punkte;
 };
 
 // The area lines of an exported page, in order.
-std::vector<Bildflaeche> Flaechen(const QString& datei)
+std::vector<Seitenflaeche> SeitenFlaechen(const QString& datei)
 {
     QFile f(datei);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(f.readAll());
-    std::vector<Bildflaeche> flaechen;
+    std::vector<Seitenflaeche> flaechen;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("area"))
             continue;
-        Bildflaeche b{xml.attributes().value("title").toString(), {}};
+        Seitenflaeche b{xml.attributes().value("title").toString(), {}};
         const QStringList zahlen = xml.attributes().value("coords").toString().split(u',');
         for (qsizetype i = 0; i + 1 < zahlen.size(); i += 2)
             b.Punkte.emplace_back(zahlen[i].toInt(), zahlen[i + 1].toInt());
@@ -193,10 +193,10 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
     ASSERT_LT(bild.width(), punkt(3000, 0).x());
     const QString datei = QDir(k.Datei.Ordner()).filePath(QStringLiteral("karte.htm"));
     ASSERT_TRUE(SaveHTML(*k.Dok, bild, datei, zoom)) << k.Meldung.Texte.join(u'\n').toStdString();
-    const std::vector<Bildflaeche> flaechen = Flaechen(datei);
+    const std::vector<Seitenflaeche> flaechen = SeitenFlaechen(datei);
 
     QStringList titel;
-    for (const Bildflaeche& f : flaechen)
+    for (const Seitenflaeche& f : flaechen)
         titel << f.Titel;
     const qsizetype ersteEnklave = titel.indexOf(QStringLiteral("Enklave"));
     const qsizetype ersteUmland = titel.indexOf(QStringLiteral("Umland"));
@@ -212,7 +212,7 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
     // The round area's 180 corners: a point only where it moved more than a
     // fortieth of the ring's box (at least 4 pixels) from the last one written.
     const auto rund = std::find_if(flaechen.begin(), flaechen.end(),
-                                   [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Rund"); });
+                                   [](const Seitenflaeche& f) { return f.Titel == QStringLiteral("Rund"); });
     ASSERT_NE(rund, flaechen.end());
     const std::vector<Flaeche>& karteFlaechen = k.App->Grundkarte().Flaechen;
     const auto kreis = std::find_if(karteFlaechen.begin() + 1, karteFlaechen.end(),
@@ -231,8 +231,8 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
 
     // With the far square in the picture, it has its area.
     ASSERT_TRUE(SaveHTML(*k.Dok, QSize(punkt(3020, 0).x(), bild.height()), datei, zoom));
-    const std::vector<Bildflaeche> alle = Flaechen(datei);
-    EXPECT_EQ(
-        std::count_if(alle.begin(), alle.end(), [](const Bildflaeche& f) { return f.Titel == QStringLiteral("Fern"); }),
-        1);
+    const std::vector<Seitenflaeche> alle = SeitenFlaechen(datei);
+    EXPECT_EQ(std::count_if(alle.begin(), alle.end(),
+                            [](const Seitenflaeche& f) { return f.Titel == QStringLiteral("Fern"); }),
+              1);
 }

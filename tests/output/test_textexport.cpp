@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList Zeilen(const QString& datei)
+QStringList ExportZeilen(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
@@ -83,7 +83,7 @@ TEST(Textexport, WerteZurueckGelesenGleich)
         const QString datei = u.Pfad(QStringLiteral("werte.txt"));
         // An empty data set: the heading alone.
         ASSERT_TRUE(ExportDaten(*u.Dok, datei));
-        EXPECT_EQ(Zeilen(datei), QStringList{QStringLiteral("PLZ") + trenn + QStringLiteral("Wert")});
+        EXPECT_EQ(ExportZeilen(datei), QStringList{QStringLiteral("PLZ") + trenn + QStringLiteral("Wert")});
 
         const struct
         {
@@ -94,7 +94,7 @@ TEST(Textexport, WerteZurueckGelesenGleich)
         for (const auto& w : werte)
             u.Dok->Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
         ASSERT_TRUE(ExportDaten(*u.Dok, datei));
-        const QStringList zeilen = Zeilen(datei);
+        const QStringList zeilen = ExportZeilen(datei);
         ASSERT_EQ(zeilen.size(), 6);
         EXPECT_TRUE(zeilen.contains(QStringLiteral("D-01067") + trenn + (trenn == "," ? "1.2340" : "1,234")))
             << zeilen.join(u'|').toStdString();
@@ -124,7 +124,7 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
                QStringLiteral("C\r\nD"));
     const QString datei = u.Pfad(QStringLiteral("fahnen.csv"));
     ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
-    const QStringList zeilen = Zeilen(datei);
+    const QStringList zeilen = ExportZeilen(datei);
     ASSERT_EQ(zeilen.size(), 5);
     EXPECT_EQ(zeilen[0], QStringLiteral("PLZ;Bezeichnung;Farbe;Ausrichtung;Symbol"));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("D-41517;A<br/>B<Memo/>C<br/>D;00FF00;Zentriert;")))
@@ -180,7 +180,7 @@ TEST(Textexport, GebieteZurueckGelesenGleich)
 
     const QString datei = u.Pfad(QStringLiteral("gebiete.txt"));
     ASSERT_TRUE(ExportGebiete(*u.Dok, datei));
-    const QStringList zeilen = Zeilen(datei);
+    const QStringList zeilen = ExportZeilen(datei);
     ASSERT_GE(zeilen.size(), 4);
     EXPECT_EQ(zeilen[0], QStringLiteral("Gebiet;PLZ-von;PLZ-bis;Land"));
     // A range bound is the plain number: 1067, not 01067.
@@ -204,16 +204,16 @@ TEST(Textexport, PostleitzahlenlisteNachGebietUndSpalten)
     // Every territory, all columns: areas of no territory (CH) are left out,
     // sorted by country, then code; an area without value gives 0.
     ASSERT_TRUE(PLZExport(*u.Dok, datei, PLZExportAuswahl{}));
-    EXPECT_EQ(Zeilen(datei), (QStringList{
-                                 "Land;PLZ;Ort;PLZ-Bereich;PLZ-Daten",
-                                 "D;01067;Ort;Nord;0",
-                                 "D;41515;Ort;Nord;0",
-                                 "D;41516;Ort;Süd;2,5",
-                                 "D;41517;Ort;Süd;0",
-                                 "D;42000;Ort;Süd;0",
-                                 "A;01010;Ort;Süd;0",
-                                 "A;41516;Ort;Süd;0",
-                             }));
+    EXPECT_EQ(ExportZeilen(datei), (QStringList{
+                                       "Land;PLZ;Ort;PLZ-Bereich;PLZ-Daten",
+                                       "D;01067;Ort;Nord;0",
+                                       "D;41515;Ort;Nord;0",
+                                       "D;41516;Ort;Süd;2,5",
+                                       "D;41517;Ort;Süd;0",
+                                       "D;42000;Ort;Süd;0",
+                                       "A;01010;Ort;Süd;0",
+                                       "A;41516;Ort;Süd;0",
+                                   }));
     EXPECT_EQ(u.Status.value(0), QStringLiteral("Postleitzahlenliste exportieren..."));
 
     // One territory, no extra column, another separator.
@@ -222,7 +222,7 @@ TEST(Textexport, PostleitzahlenlisteNachGebietUndSpalten)
     nord.GebAuswahl = 1;
     nord.Bezeichnung = nord.Gebiet = nord.PLZDaten = false;
     ASSERT_TRUE(PLZExport(*u.Dok, datei, nord));
-    EXPECT_EQ(Zeilen(datei), (QStringList{"Land\tPLZ", "D\t01067", "D\t41515"}));
+    EXPECT_EQ(ExportZeilen(datei), (QStringList{"Land\tPLZ", "D\t01067", "D\t41515"}));
 }
 
 TEST(Textexport, SchreibfehlerWirdGemeldet)
@@ -285,7 +285,7 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         // The postal-code list: the territory text is one field.
         const QString liste = u.Pfad(QStringLiteral("liste.txt"));
         ASSERT_TRUE(PLZExport(*u.Dok, liste, {}));
-        const QStringList zeilen = Zeilen(liste);
+        const QStringList zeilen = ExportZeilen(liste);
         ASSERT_GE(zeilen.size(), 4);
         EXPECT_EQ(FelderTeilen(zeilen[3], trenn[0]), (QStringList{QStringLiteral("D"), QStringLiteral("41516"),
                                                                   QStringLiteral("Ort"), gebiet, QStringLiteral("0")}));

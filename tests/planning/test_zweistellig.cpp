@@ -3,6 +3,7 @@
 // two-digit region, on small maps and on the shipped base map and template.
 
 #include "Planungskarte.h"
+#include "support/MitgelieferteKarte.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -312,21 +313,6 @@ TEST(Zweistellig, KonvertierenVerschiebtUndSummiertAlsEinSchritt)
 }
 
 // ---------------------------------------------------------------- the shipped map, template and file
-
-namespace {
-
-struct MitgelieferteKarte
-{
-    GeskriptetMeldungen Meldung;
-    std::unique_ptr<clsApp> App;
-    MitgelieferteKarte()
-    {
-        App = std::make_unique<clsApp>(QStringLiteral(MAPORA_SHARE_DIR), Meldung);
-        App->KarteLadenWennNoetig();
-    }
-};
-
-} // namespace
 
 TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
 {

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "support/Farben.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kRot = 0x0000FF;
-constexpr uint32_t kBlau = 0xFF0000;
-constexpr uint32_t kGruen = 0x00FF00;
 
 // A 4 x 2 grid of 100-unit squares in one green territory.
 struct Bearbeitungsumgebung

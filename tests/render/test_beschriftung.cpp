@@ -1,6 +1,7 @@
 // Labels without overlaps on the shipped map, and smooth edges.
 
 #include "core/Meldungen.h"
+#include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-constexpr uint32_t kWeiss = 0xFFFFFF;
-constexpr uint32_t kSchwarz = 0;
 const QSize kGroesse(1920, 1080);
 
 // A document on the shipped base map, made from a shipped template; one per

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -23,9 +24,8 @@
 
 namespace {
 
-constexpr uint32_t kWeiss = 0xFFFFFF;
 
-uint32_t Farbe(const QImage& bild, QPoint p)
+uint32_t FarbeBei(const QImage& bild, QPoint p)
 {
     return FarbeAusQColor(bild.pixel(p));
 }
@@ -106,20 +106,20 @@ TEST(KartenZeichnen, FlaechenInGebietsfarbenMitUndOhneGrenzen)
     const QPoint ost = u.Pixel(groesse, 380, 180);
     const QPoint grenzeImGebiet = u.Pixel(groesse, 100, 50); // between 10000 and 10001, both West
     QImage bild = DokumentAlsBild(*u.Dok, groesse);
-    EXPECT_EQ(Farbe(bild, west), 0x00FF00u);
-    EXPECT_EQ(Farbe(bild, ost), 0xFF0000u); // blue: red is the low byte
+    EXPECT_EQ(FarbeBei(bild, west), 0x00FF00u);
+    EXPECT_EQ(FarbeBei(bild, ost), 0xFF0000u); // blue: red is the low byte
     // Area borders are the fill darkened by 0x66 per channel.
-    EXPECT_EQ(Farbe(bild, grenzeImGebiet), 0x009900u);
+    EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x009900u);
 
     u.Dok->Karten().Item(1)->PLZGebieteAnzeigen = false;
     u.Dok->Karten().Item(1)->PostleitzahlenAnzeigen = false;
     u.Dok->Karten().Item(1)->OrtsbezeichnungenAnzeigen = false;
     bild = DokumentAlsBild(*u.Dok, groesse);
-    EXPECT_EQ(Farbe(bild, grenzeImGebiet), 0x00FF00u);
+    EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x00FF00u);
     // The territory border between West and Ost stays, in the colour of the territory labels.
-    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 200, 20)), u.Dok->Karten().Item(1)->GebieteFont.Color);
+    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 200, 20)), u.Dok->Karten().Item(1)->GebieteFont.Color);
     // Outside the map the frame stays white.
-    EXPECT_EQ(Farbe(bild, QPoint(2, 2)), kWeiss);
+    EXPECT_EQ(FarbeBei(bild, QPoint(2, 2)), kWeiss);
 }
 
 TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
@@ -135,10 +135,10 @@ TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
     const uint32_t hoch = static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10003));
     EXPECT_EQ(u.Dok->ColorIndex(2, 1, 10003), 5);
     EXPECT_EQ(hoch, 255u); // the top class is red
-    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 380, 20)), hoch);
-    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 20, 20)), static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10000)));
+    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 380, 20)), hoch);
+    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 20, 20)), static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10000)));
     // A value of 0 keeps the territory colour unless zero values are shown.
-    EXPECT_EQ(Farbe(bild, u.Pixel(groesse, 120, 20)), 0x00FF00u);
+    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 120, 20)), 0x00FF00u);
 }
 
 TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
@@ -159,10 +159,10 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     EXPECT_LE(l.x2, 700);
     EXPECT_LE(l.y2, 500);
     // Legend box outline and the scale bar box in the lower left corner.
-    EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+    EXPECT_EQ(FarbeBei(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
     EXPECT_LT(m.x1, 50);
     EXPECT_GT(m.y2, 450);
-    EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
+    EXPECT_EQ(FarbeBei(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
 }
 
 // Drawing only reads the document: what is saved stays the same byte for
@@ -227,9 +227,9 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         ASSERT_TRUE(p->Legende && p->Massstab && p->Gebietsbezeichnungen);
         const Pixelrechteck& l = *p->Legende;
         EXPECT_GT(l.x2, l.x1);
-        EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+        EXPECT_EQ(FarbeBei(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
         const Pixelrechteck& m = *p->Massstab;
-        EXPECT_EQ(Farbe(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
+        EXPECT_EQ(FarbeBei(bild, QPoint((m.x1 + m.x2) / 2, m.y1)), 0u);
         ASSERT_GE(e.Klassentexte.size(), 2u);
         EXPECT_EQ(e.Klassentexte[1], QStringLiteral("1 - 200"));
         // One flag, drawn in every map view; the view drawn last counts.
@@ -313,8 +313,8 @@ TEST(Massstab, BalkenlaengeUndLageImRahmen)
         // The bar itself ends where its length says.
         const int balkenY = static_cast<int>(m.y1 + 1.5 * x.height());
         const int ende = static_cast<int>(m.x1 + x.width() + len);
-        EXPECT_EQ(Farbe(bild, QPoint(ende - 2, balkenY)), 0u);
-        EXPECT_EQ(Farbe(bild, QPoint(ende + 3, balkenY)), kWeiss);
+        EXPECT_EQ(FarbeBei(bild, QPoint(ende - 2, balkenY)), 0u);
+        EXPECT_EQ(FarbeBei(bild, QPoint(ende + 3, balkenY)), kWeiss);
     }
 }
 
@@ -382,8 +382,8 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         EXPECT_NEAR(l.x1, erwartetX, fall.lx == 50 ? 1.0 * x.width() : 0.5);
         EXPECT_NEAR(l.y1, erwartetY, fall.ly == 50 ? 1.0 * x.height() : 0.5);
         // The black outline is where the rectangle says.
-        EXPECT_EQ(Farbe(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
-        EXPECT_EQ(Farbe(bild, QPoint(l.x1 - 2, (l.y1 + l.y2) / 2)), kWeiss);
+        EXPECT_EQ(FarbeBei(bild, QPoint(l.x1, (l.y1 + l.y2) / 2)), 0u);
+        EXPECT_EQ(FarbeBei(bild, QPoint(l.x1 - 2, (l.y1 + l.y2) / 2)), kWeiss);
     }
 }
 
@@ -443,10 +443,10 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
     EXPECT_NEAR(t->x2(), 10 + mess.TextBreite(erwartet), 1.0);
     // Behind an opaque text the map is covered white, a transparent one lets it show.
     const QPoint innen(t->x1() + 1, t->y1() + 1);
-    EXPECT_EQ(Farbe(deckend, innen), kWeiss);
+    EXPECT_EQ(FarbeBei(deckend, innen), kWeiss);
     t->SetTransparent(true);
     const QImage durchsichtig = DokumentAlsBild(*u.Dok, QSize(400, 300));
-    EXPECT_NE(Farbe(durchsichtig, innen), kWeiss);
+    EXPECT_NE(FarbeBei(durchsichtig, innen), kWeiss);
 }
 
 TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
@@ -485,12 +485,12 @@ namespace {
 int Kreisradius(const QImage& bild, QPoint mitte, uint32_t farbe)
 {
     int links = mitte.x();
-    while (links > 0 && Farbe(bild, QPoint(links - 1, mitte.y())) == farbe)
+    while (links > 0 && FarbeBei(bild, QPoint(links - 1, mitte.y())) == farbe)
         --links;
     int rechts = mitte.x();
-    while (rechts + 1 < bild.width() && Farbe(bild, QPoint(rechts + 1, mitte.y())) == farbe)
+    while (rechts + 1 < bild.width() && FarbeBei(bild, QPoint(rechts + 1, mitte.y())) == farbe)
         ++rechts;
-    return Farbe(bild, mitte) == farbe ? (rechts - links + 1) / 2 : 0;
+    return FarbeBei(bild, mitte) == farbe ? (rechts - links + 1) / 2 : 0;
 }
 }
 

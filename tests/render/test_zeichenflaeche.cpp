@@ -1,4 +1,5 @@
 #include "render/QtZeichenflaeche.h"
+#include "support/Farben.h"
 #include "render/Rasterung.h"
 
 #include <QFontInfo>
@@ -8,12 +9,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
-
-namespace {
-constexpr uint32_t kWeiss = 0xFFFFFF;
-constexpr uint32_t kRot = 255;
-constexpr uint32_t kBlau = 0xFF0000;
-}
 
 TEST(Zeichenflaeche, PolygonMitBrueckeLaesstDasLochFrei)
 {
@@ -77,7 +72,7 @@ TEST(Zeichenflaeche, ArialWirdAlsMetrischerZwillingAufgeloest)
 
 namespace {
 // The box around every pixel that is not white.
-QRect Tinte(const QImage& bild)
+QRect TintenRahmen(const QImage& bild)
 {
     QRect r;
     for (int y = 0; y < bild.height(); ++y)
@@ -133,8 +128,8 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
         zeichnen(QImage::Format_RGB32);
         const QImage direkt = zeichnen(QImage::Format_RGB32);
         const QImage painter = zeichnen(QImage::Format_ARGB32_Premultiplied);
-        const QRect a = Tinte(direkt);
-        const QRect b = Tinte(painter);
+        const QRect a = TintenRahmen(direkt);
+        const QRect b = TintenRahmen(painter);
         ASSERT_FALSE(b.isEmpty());
         EXPECT_LE(std::abs(a.left() - b.left()), 1);
         EXPECT_LE(std::abs(a.right() - b.right()), 1);

@@ -6,7 +6,7 @@ namespace {
 
 // D, A and GB; D areas 40210, 40999, 41061; an Austrian four-digit code;
 // a GB prefix line "AB" = 123.
-void DreiLaender(Gebietskarte& k)
+void DreiLaenderAnlegen(Gebietskarte& k)
 {
     k.Datei.Laender = {{QStringLiteral("D"), QStringLiteral("Deutschland")},
                        {QStringLiteral("A"), QStringLiteral("Österreich")},
@@ -50,7 +50,7 @@ TEST(Gebiete, SammlungUndBereicheAmRand)
 TEST(Gebiete, EintraegeUebernehmenWendetBereicheNachGebietsnummerAn)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     clsGebiete& g = *k.Gebiete;
     QString bereiche = QStringLiteral("00007;40000;40999;D\r\n"
                                       "00002;40500;41999;D\r\n"
@@ -75,7 +75,7 @@ TEST(Gebiete, EintraegeUebernehmenWendetBereicheNachGebietsnummerAn)
 TEST(Gebiete, UeberschneidungenZaehlenAuchOhneMeldung)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     QString bereiche = QStringLiteral("00003;40000;40999;D\r\n00003;40500;41999;D\r\n00004;41000;41000;D\r\n"
                                       "00005;41000;41000;D\r\n");
     k.Meldung.Antworten.push_back(MeldungAntwort::Nein);
@@ -108,7 +108,7 @@ TEST(Gebiete, EintraegeUebernehmenMitAnderenTrennzeichenUndPostleitzahlen)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Gebietskarte k;
-        DreiLaender(k);
+        DreiLaenderAnlegen(k);
         QString bereiche = f.bereiche;
         bool meldungen = false;
         EXPECT_EQ(k.Gebiete->EintraegeUebernehmen(bereiche, QString(), meldungen), 0);
@@ -120,7 +120,7 @@ TEST(Gebiete, EintraegeUebernehmenMitAnderenTrennzeichenUndPostleitzahlen)
 TEST(Gebiete, GebietslisteErsetztDieGebieteUndKommtGleichZurueck)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     clsGebiete& g = *k.Gebiete;
     g.Add(1, 1, 9, QStringLiteral("Weg"), 0, {});
     QString bereiche = QStringLiteral("00005;40000;40999;D\r\n00012;01010;01010;A\r\n");
@@ -155,7 +155,7 @@ TEST(Gebiete, PLZGebieteNeuBerechnenSetztGrenzenAufRundeZahlen)
 {
     {
         Gebietskarte k;
-        DreiLaender(k);
+        DreiLaenderAnlegen(k);
         k.Zuweisen(40210, 40210, 1);
         k.Zuweisen(40999, 40999, 1);
         k.Zuweisen(41061, 41061, 2);
@@ -203,7 +203,7 @@ TEST(Gebiete, PLZGebieteNeuBerechnenSetztGrenzenAufRundeZahlen)
 TEST(Gebiete, BildePLZ)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     const struct
     {
         const char* eingabe;
@@ -227,7 +227,7 @@ TEST(Gebiete, BildePLZ)
 TEST(Gebiete, PLZAusGebietFindetBeideNamen)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     clsGebiete& g = *k.Gebiete;
     g.Add(0, 0, 1, QStringLiteral("Nord#12"), 0, {});
     g.Add(0, 0, 2, QStringLiteral("Leer"), 0, {});
@@ -280,7 +280,7 @@ TEST(Gebiete, KartengroesseMitRand)
 TEST(Gebiete, StandardgebietNurWennKeinesBesteht)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     GebietsUmgebung u = k.Gebiete->Umgebung();
     u.LandDefault = 2;
     k.Gebiete->SetzeUmgebung(u);
@@ -302,7 +302,7 @@ TEST(Gebiete, StandardgebietNurWennKeinesBesteht)
 TEST(Gebiete, FahnenPostleitzahlenKommenZumErstenGebiet)
 {
     Gebietskarte k;
-    DreiLaender(k);
+    DreiLaenderAnlegen(k);
     clsGebiete& g = *k.Gebiete;
     const std::vector<FahnenPLZ> fahnen = {{40210, 1}, {40999, 1}, {1010, 2}, {120000, 1}, {5, 9}};
 

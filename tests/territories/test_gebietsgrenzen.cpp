@@ -10,12 +10,12 @@
 
 namespace {
 
-using Segmente = std::vector<Grenzsegment>;
+using Segmentliste = std::vector<Grenzsegment>;
 
 // The segments of a 1-based list in a fixed order, for comparing as multisets.
-Segmente Sortiert(const std::vector<Grenzsegment>& liste)
+Segmentliste OhneKopfSortiert(const std::vector<Grenzsegment>& liste)
 {
-    Segmente s(liste.begin() + 1, liste.end());
+    Segmentliste s(liste.begin() + 1, liste.end());
     std::sort(s.begin(), s.end(), [](const Grenzsegment& a, const Grenzsegment& b) {
         return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
     });
@@ -44,7 +44,7 @@ struct Umrissfall
 {
     const char* name;
     std::vector<Flaechenfall> flaechen;
-    Segmente erwartet;
+    Segmentliste erwartet;
 };
 
 } // namespace
@@ -54,9 +54,9 @@ TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
     const std::vector<std::pair<int, int>> links = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const std::vector<std::pair<int, int>> rechts = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
     const std::vector<std::pair<int, int>> rechtsImUhrzeigersinn = {{10, 0}, {10, 10}, {20, 10}, {20, 0}};
-    const Segmente aussen = {{0, 0, 0, 10},  {0, 0, 10, 0},    {0, 10, 10, 10},
-                             {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
-    auto mit = [&](Segmente s, std::initializer_list<Grenzsegment> dazu) {
+    const Segmentliste aussen = {{0, 0, 0, 10},  {0, 0, 10, 0},    {0, 10, 10, 10},
+                                 {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
+    auto mit = [&](Segmentliste s, std::initializer_list<Grenzsegment> dazu) {
         s.insert(s.end(), dazu);
         return s;
     };
@@ -112,9 +112,9 @@ TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
             ++plz;
         }
         k.Gebiete->GrenzenBilden();
-        Segmente erwartet(1);
+        Segmentliste erwartet(1);
         erwartet.insert(erwartet.end(), fall.erwartet.begin(), fall.erwartet.end());
-        EXPECT_EQ(Sortiert(k.Gebiete->Gebietsgrenzen), Sortiert(erwartet));
+        EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsgrenzen), OhneKopfSortiert(erwartet));
         EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen));
     }
 }
@@ -181,9 +181,9 @@ TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
 
     // Position 2 holds territory 7, whatever its number.
     k.Gebiete->GrenzenBildenGebiet(2);
-    const Segmente sieben = {
+    const Segmentliste sieben = {
         {}, {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
-    EXPECT_EQ(Sortiert(k.Gebiete->Gebietsumriss), Sortiert(sieben));
+    EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsumriss), OhneKopfSortiert(sieben));
     EXPECT_EQ(ereignisse, 0);
 
     k.Gebiete->GrenzenBildenGebiet(3);

@@ -7,7 +7,7 @@ namespace {
 
 // Map 0..100 x 0..100 in a frame 40..440 x 40..440 at zoom 1: four pixels
 // per map unit, map point (mx, my) at pixel (40 + 4 mx, 440 - 4 my).
-GebietsAnsicht Ansicht()
+GebietsAnsicht TrefferAnsicht()
 {
     GebietsAnsicht a;
     a.x1 = 40;
@@ -35,7 +35,7 @@ double Py(double my)
 
 TEST(GebietsTreffer, TransformDerAnsicht)
 {
-    GebietsAnsicht a = Ansicht();
+    GebietsAnsicht a = TrefferAnsicht();
     const GebietsTransform t = a.Transform();
     EXPECT_DOUBLE_EQ(t.s, 4);
     EXPECT_DOUBLE_EQ(t.Px(25), Px(25));
@@ -71,7 +71,7 @@ TEST(GebietsTreffer, FlaecheUnterDerMaus)
     k.Datei.QuadratHinzufuegen(QStringLiteral("1010 "), 2, 20, 50); // 8: unassigned, other country
     k.Laden();
     k.Zuweisen(40000, 40005, 1);
-    const GebietsAnsicht a = Ansicht();
+    const GebietsAnsicht a = TrefferAnsicht();
 
     const struct
     {
@@ -132,7 +132,7 @@ TEST(GebietsTreffer, TooltipMitUndOhneDaten)
         GebietsUmgebung u = k.Gebiete->Umgebung();
         u.DatenWert = [&](int land, int32_t plz) { return land == 1 && plz == 41516 ? f.wert : 0.0; };
         k.Gebiete->SetzeUmgebung(u);
-        GebietsAnsicht a = Ansicht();
+        GebietsAnsicht a = TrefferAnsicht();
         a.Dezimalstellen = f.dezimalstellen;
         QString text;
         ASSERT_EQ(k.Gebiete->GebietFinden(a, Px(5), Py(5), text, false), 1);
@@ -151,7 +151,7 @@ TEST(GebietsTreffer, ZuweisenPerKlickUndRechteck)
     k.Laden();
     clsGebiete& g = *k.Gebiete;
     k.Zuweisen(1020, 1020, 2, 2);
-    const GebietsAnsicht a = Ansicht();
+    const GebietsAnsicht a = TrefferAnsicht();
 
     EXPECT_EQ(g.Gebietfinden2(a, Px(5), Py(15), Px(5), Py(15), 7), 1); // click, default country
     EXPECT_EQ(g.Gebgruppe(40000, 1), 7);
@@ -202,7 +202,7 @@ TEST(GebietsTreffer, BeschriftungenPlatzierenUndVerschieben)
     EXPECT_EQ(g.Item(QStringLiteral("4"))->Y, 0);
 
     // Four pixels per map unit: 8 pixels right and 4 down move the label by (2, -1).
-    const GebietsAnsicht a = Ansicht();
+    const GebietsAnsicht a = TrefferAnsicht();
     EXPECT_TRUE(g.GebietAusrichten(2, 8, 4, a));
     EXPECT_EQ(g.Item(2)->X, 12);
     EXPECT_EQ(g.Item(2)->Y, 4);
@@ -223,7 +223,7 @@ TEST(GebietsTreffer, BeschriftungUnterDerMaus)
     g.Add(0, 20, 3, QStringLiteral("Nicht gezeichnet"), 0, {});
     g.Item(QStringLiteral("1"))->Wert = 1234567;
 
-    GebietsAnsicht a = Ansicht();
+    GebietsAnsicht a = TrefferAnsicht();
     a.GebieteFont.Name = QStringLiteral("Arial");
     // Labels grow with the map up to twice their font's size: an 18-point
     // font is drawn at 36 points here, far over 48 pixels high; the word
@@ -271,7 +271,7 @@ TEST(GebietsTreffer, StrassenUndSchilder)
     k.Datei.Labels.push_back({20, 20, QStringLiteral("40000"), 1, 1, QStringLiteral("A1")});
     k.Laden();
     k.Zuweisen(40000, 40000, 1);
-    const GebietsAnsicht a = Ansicht();
+    const GebietsAnsicht a = TrefferAnsicht();
 
     const struct
     {

@@ -14,7 +14,9 @@
 #include "ui/Reglername.h"
 #include "ui/frmMain.h"
 
+#include <QAbstractButton>
 #include <QMenu>
+#include <QWheelEvent>
 #include <functional>
 #include <QTimer>
 #include <QApplication>
@@ -39,6 +41,35 @@ void Beantworten(std::function<void(T*)> schritt)
         }
     });
     warten->start();
+}
+
+// The entry with this text in a menu.
+inline QAction* Eintrag(QMenu* menue, const QString& text)
+{
+    if (!menue)
+        return nullptr;
+    for (QAction* a : menue->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+// A turn of the mouse wheel over the widget.
+inline void Rad(QWidget* w, QPoint p, int delta)
+{
+    QWheelEvent e(QPointF(p), QPointF(w->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// A button pressed with the space bar, as a user tabbing through the dialog
+// does (quick mouse clicks in a row would count as double clicks).
+inline void Druecken(QAbstractButton* b)
+{
+    EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
 }
 
 struct Fensterumgebung

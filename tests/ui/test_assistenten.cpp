@@ -3,6 +3,7 @@
 // steps; the import wizard in step 2 is answered as a user answers it.
 
 #include "Fensterumgebung.h"
+#include "support/Dateihilfen.h"
 #include "support/Dialogsuche.h"
 
 #include "core/Textcodec.h"
@@ -33,28 +34,10 @@
 
 namespace {
 
-QString Schreiben(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)
-{
-    const QString pfad = ordner.filePath(name);
-    QFile f(pfad);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-    return pfad;
-}
-
-// A button pressed with the space bar, as a user tabbing through the dialog
-// does (quick mouse clicks in a row would count as double clicks).
-void Druecken(QAbstractButton* b)
-{
-    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-    b->setFocus();
-    QTest::keyClick(b, Qt::Key_Space);
-}
-
 // Step 2: the import wizard opens; the user takes the file with its
 // headings, the codes from the first column and the values from "Wert"
 // (and sees the correction switched off).
-void Einlesen(QPushButton* schritt2, bool* korrekturAn)
+void AssistentEinlesen(QPushButton* schritt2, bool* korrekturAn)
 {
     bool gesehen = false;
     Beantworten<frmDaten>([&gesehen, korrekturAn](frmDaten* w) {
@@ -128,11 +111,11 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
 
     // Step 2: values per region, the correction switched off for the import.
     QTemporaryDir dateien;
-    u.DateiAntwort = Schreiben(dateien, QStringLiteral("regionen.txt"), "Region;Wert\r\n10;5\r\n10;2,5\r\n41;8\r\n");
+    u.DateiAntwort = DateiAblegen(dateien, QStringLiteral("regionen.txt"), "Region;Wert\r\n10;5\r\n10;2,5\r\n41;8\r\n");
     u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
     u.Dok().Daten().KorrekturSetzen(true);
     bool korrekturAn = true;
-    Einlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
+    AssistentEinlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
     EXPECT_FALSE(u.Dok().Daten().Korrektur());
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10).Wert, 7.5);
@@ -297,11 +280,11 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
 
     // Step 2: prefixes with their leading zero, as a spreadsheet writes them.
     QTemporaryDir dateien;
-    antwort = Schreiben(dateien, QStringLiteral("anrufe.csv"),
-                        "Vorwahl;Wert\r\n0211;3\r\n0212;4\r\n030;10\r\n089;2\r\n");
+    antwort = DateiAblegen(dateien, QStringLiteral("anrufe.csv"),
+                           "Vorwahl;Wert\r\n0211;3\r\n0212;4\r\n030;10\r\n089;2\r\n");
     meldung.Antworten = {MeldungAntwort::Nein};
     bool korrekturAn = true;
-    Einlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
+    AssistentEinlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 211).Wert, 3);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(1, 30).Wert, 10);

@@ -31,7 +31,7 @@
 
 namespace {
 
-QStringList Zeilen(const QString& datei)
+QStringList DateiZeilen(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
@@ -105,12 +105,13 @@ TEST(Exportdialoge, TextexporteFragenNachDerDateiUndSchreibenSie)
         ASSERT_TRUE(QDir().mkpath(unter));
         e.U.DateiAntwort = QDir(unter).filePath(QStringLiteral("export.txt"));
         a->trigger();
-        const QStringList zeilen = Zeilen(e.U.DateiAntwort);
+        const QStringList zeilen = DateiZeilen(e.U.DateiAntwort);
         ASSERT_FALSE(zeilen.isEmpty());
         EXPECT_EQ(zeilen[0], QString::fromUtf8(f.kopf));
         letzterOrdner = unter;
     }
-    EXPECT_TRUE(Zeilen(e.Ordner.filePath(QStringLiteral("u1/export.txt"))).contains(QStringLiteral("D-10005;2,5")));
+    EXPECT_TRUE(
+        DateiZeilen(e.Ordner.filePath(QStringLiteral("u1/export.txt"))).contains(QStringLiteral("D-10005;2,5")));
     EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
 }
 
@@ -161,7 +162,7 @@ TEST(Exportdialoge, PostleitzahlenlisteMitAuswahlUndAnsehen)
     EXPECT_TRUE(eintraege.contains(QStringLiteral("00007 \"Nord\"")));
     ASSERT_EQ(e.Gefragt.size(), 1);
     EXPECT_EQ(e.Gefragt[0].Titel, QStringLiteral("PLZ-Liste exportieren..."));
-    EXPECT_EQ(Zeilen(e.U.DateiAntwort),
+    EXPECT_EQ(DateiZeilen(e.U.DateiAntwort),
               (QStringList{"Land;PLZ;PLZ-Bereich;PLZ-Daten", "D;10001;Nord;0", "D;10002;Nord;4"}));
     EXPECT_EQ(e.U.Meldung.Texte, QStringList{QStringLiteral("Möchten Sie die exportierte Datei jetzt ansehen?")});
     EXPECT_EQ(e.U.Geoeffnet, QList<QUrl>{QUrl::fromLocalFile(e.U.DateiAntwort)});

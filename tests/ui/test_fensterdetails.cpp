@@ -12,24 +12,6 @@
 
 namespace {
 
-QAction* Eintrag(QMenu* menue, const QString& text)
-{
-    if (!menue)
-        return nullptr;
-    for (QAction* a : menue->actions()) {
-        if (a->text() == text)
-            return a;
-    }
-    return nullptr;
-}
-
-void Rad(QWidget* w, QPoint p, int delta)
-{
-    QWheelEvent e(QPointF(p), QPointF(w->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
-
 // A window whose document holds one flag with a memo in square 10021.
 struct Fahnenfenster : Fensterumgebung
 {

@@ -32,7 +32,7 @@ namespace {
 
 // The grid of the window tests: row r, column c is code 10000 + 20 r + c,
 // a square of 100 map units with its lower left corner at (100 c, 100 r).
-QPoint Mitte(Fensterumgebung& u, int plz)
+QPoint FlaechenMitte(Fensterumgebung& u, int plz)
 {
     const int i = plz - 10000;
     return u.Pixel(100 * (i % 20) + 50, 100 * (i / 20) + 50);
@@ -167,7 +167,7 @@ TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
     Editor e;
     Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     const size_t segmenteVorher = e.G().Gebietsgrenzen.size();
-    e.U.Klick(Mitte(e.U, 10005));
+    e.U.Klick(FlaechenMitte(e.U, 10005));
     EXPECT_EQ(e.Gebiet(10005), 2);
     EXPECT_EQ(e.Gebiet(10004), 1);
     EXPECT_NE(e.G().Gebietsgrenzen.size(), segmenteVorher) << "the outlines follow at once";

@@ -20,14 +20,6 @@
 
 namespace {
 
-// Pressed with the space bar, as a user tabbing through the dialog does.
-void Druecken(QAbstractButton* b)
-{
-    EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
-    b->setFocus();
-    QTest::keyClick(b, Qt::Key_Space);
-}
-
 } // namespace
 
 // The window's message interface shows a report as a dialog: the summary,

@@ -22,7 +22,7 @@ int Quadrat(int x, int y)
     return y / 100 * 20 + x / 100 + 1;
 }
 
-frmKarteBearbeiten* Oeffnen(Fensterumgebung& u)
+frmKarteBearbeiten* BearbeitungOeffnen(Fensterumgebung& u)
 {
     // The hidden command shows with the settings switch.
     u.App->Einstellungsspeicher().SchreibenSchalter(QStringLiteral("Editieren"), QStringLiteral("Edit"), true);
@@ -46,7 +46,7 @@ const Flaeche& Gebiet(Fensterumgebung& u, int nummer)
 TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
 {
     Fensterumgebung u;
-    frmKarteBearbeiten* d = Oeffnen(u);
+    frmKarteBearbeiten* d = BearbeitungOeffnen(u);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(u.Dok().EditModus());
@@ -156,7 +156,7 @@ TEST(Kartenbearbeitungsdialog, MausUndKnoepfeBearbeitenDieKarte)
 TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
 {
     Fensterumgebung u;
-    frmKarteBearbeiten* d = Oeffnen(u);
+    frmKarteBearbeiten* d = BearbeitungOeffnen(u);
     ASSERT_NE(d, nullptr);
     u.Karte().StrassenAnzeigen = true;
     QTest::mouseClick(Regler<QCheckBox>(*d, "chkStrassen"), Qt::LeftButton);
@@ -209,7 +209,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
 TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)
 {
     Fensterumgebung u;
-    frmKarteBearbeiten* d = Oeffnen(u);
+    frmKarteBearbeiten* d = BearbeitungOeffnen(u);
     ASSERT_NE(d, nullptr);
     const QDir ordner(u.Datei.Ordner());
 
@@ -238,7 +238,7 @@ TEST(Kartenbearbeitungsdialog, PasspunkteExportUndHintergrundbild)
                                             QStringLiteral("100"));
     d->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    d = Oeffnen(u);
+    d = BearbeitungOeffnen(u);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(Regler<QComboBox>(*d, "cboBild")->count(), 1);
     Regler<QComboBox>(*d, "cboBild")->setCurrentIndex(0);

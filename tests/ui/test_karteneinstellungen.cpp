@@ -29,7 +29,7 @@
 
 namespace {
 
-uint32_t Pixel(const QImage& bild, QPoint p)
+uint32_t PixelFarbe(const QImage& bild, QPoint p)
 {
     return FarbeAusQColor(bild.pixel(p));
 }
@@ -184,12 +184,12 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     // Borders of the single areas: between 10000 and 10001, both of the one territory.
     const QPoint grenze = u.Pixel(100, 20);
     const QPoint flaeche = u.Pixel(70, 20);
-    EXPECT_NE(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
+    EXPECT_NE(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
     EXPECT_FALSE(k.PLZGebieteAnzeigen);
-    EXPECT_EQ(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
+    EXPECT_EQ(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
-    EXPECT_NE(Pixel(u.Bild(), grenze), Pixel(u.Bild(), flaeche));
+    EXPECT_NE(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
 
     // Places, also hidden by a threshold above their inhabitants.
     EXPECT_GT(u.Stadtpixel(), 20);
@@ -213,9 +213,9 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     const Pixelrechteck m = k.Massstabrechteck();
     ASSERT_GT(m.x2, m.x1);
     const QPoint massstab((m.x1 + m.x2) / 2, m.y1);
-    EXPECT_EQ(Pixel(u.Bild(), massstab), 0u);
+    EXPECT_EQ(PixelFarbe(u.Bild(), massstab), 0u);
     QTest::mouseClick(Regler<QCheckBox>(d, "chkMassstab"), Qt::LeftButton);
-    EXPECT_NE(Pixel(u.Bild(), massstab), 0u);
+    EXPECT_NE(PixelFarbe(u.Bild(), massstab), 0u);
 
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende"), Qt::LeftButton);
@@ -224,12 +224,12 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     const Pixelrechteck l = k.Legendenrechteck();
     ASSERT_GT(l.x2, l.x1);
     const QPoint legende(l.x1, (l.y1 + l.y2) / 2);
-    EXPECT_EQ(Pixel(u.Bild(), legende), 0u);
+    EXPECT_EQ(PixelFarbe(u.Bild(), legende), 0u);
     d.RegisterWaehlen(QStringLiteral("Legende"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende2"), Qt::LeftButton);
     EXPECT_FALSE(k.LegendeAnzeigen);
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkLegende")->isChecked());
-    EXPECT_NE(Pixel(u.Bild(), legende), 0u);
+    EXPECT_NE(PixelFarbe(u.Bild(), legende), 0u);
     d.accept();
 }
 
@@ -281,7 +281,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
         const QByteArray vorher = u.Gespeichert(QStringLiteral("stand.vkr"));
         ASSERT_FALSE(u.Dok().Geaendert());
         const QPoint grenze = u.Pixel(100, 20);
-        const uint32_t grenzpixel = Pixel(u.Bild(), grenze);
+        const uint32_t grenzpixel = PixelFarbe(u.Bild(), grenze);
 
         frmDetails d(*u.F);
         d.Schriftwahl = [](const clsFont& f, QWidget*) {
@@ -312,7 +312,8 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
         EXPECT_EQ(u.Karte().FahneZeilen, 3);
         EXPECT_EQ(u.Dok().Abstufungen(), 8);
         EXPECT_EQ(u.Dok().Farben().LegTableMax(), 1);
-        EXPECT_EQ(Pixel(u.Bild(), grenze), Pixel(u.Bild(), u.Pixel(70, 20))) << "the window shows the change at once";
+        EXPECT_EQ(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), u.Pixel(70, 20)))
+            << "the window shows the change at once";
         EXPECT_EQ(u.Bearbeitungen, 0) << "no edit is reported while the dialog is open";
 
         if (ok) {
@@ -325,7 +326,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
             QTest::keyClick(&d, Qt::Key_Escape);
             EXPECT_EQ(u.Bearbeitungen, 0);
             EXPECT_FALSE(u.Dok().Geaendert());
-            EXPECT_EQ(Pixel(u.Bild(), grenze), grenzpixel);
+            EXPECT_EQ(PixelFarbe(u.Bild(), grenze), grenzpixel);
             EXPECT_EQ(u.Gespeichert(QStringLiteral("stand.vkr")), vorher) << "exactly the state before";
         }
         EXPECT_FALSE(d.isVisible());

@@ -81,7 +81,7 @@ struct Optionsumgebung
     }
 };
 
-void Tippen(Farbfeld* feld, const QString& text)
+void FarbeTippen(Farbfeld* feld, const QString& text)
 {
     feld->setFocus();
     QApplication::processEvents();
@@ -137,7 +137,7 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
         EXPECT_EQ(d.txtVerzeichnis[3]->text(), QDir::toNativeSeparators(daten));
         EXPECT_TRUE(d.txtVerzeichnis[3]->isReadOnly());
         d.RegisterWaehlen(QStringLiteral("Farben"));
-        Tippen(d.txtFarbe[0], QStringLiteral("ff00aa"));
+        FarbeTippen(d.txtFarbe[0], QStringLiteral("ff00aa"));
         EXPECT_EQ(d.txtFarbe[0]->text(), QStringLiteral("FF00AA"));
         d.txtFarbe[9]->Farbwahl = [](uint32_t, QWidget*) { return std::optional<uint32_t>(0x010203); };
         d.cmdFarbe[9]->click();

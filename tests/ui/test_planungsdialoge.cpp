@@ -74,7 +74,7 @@ struct Planungsfenster : Fensterumgebung
     }
 };
 
-void Tippen(QWidget* feld, const QString& text)
+void FeldTippen(QWidget* feld, const QString& text)
 {
     feld->setFocus();
     if (auto* zeile = qobject_cast<QLineEdit*>(feld))
@@ -104,13 +104,13 @@ TEST(Fahneneditor, NewFlagByTheToolTakesTheEditsOnOk)
         EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabText"));
         EXPECT_EQ(Regler<QPlainTextEdit>(d, "txtText")->toPlainText(), QStringLiteral("Ort 10021"));
         EXPECT_TRUE(Regler<QRadioButton>(d, "optAusrichtung", 2)->isChecked());
-        Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Filiale\nNord"));
-        Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00aa00"));
+        FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Filiale\nNord"));
+        FeldTippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00aa00"));
         EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("00AA00"));
         QListWidget* symbole = Regler<QListWidget>(d, "lstSymbol");
         symbole->setCurrentRow(symbole->row(symbole->findItems(QStringLiteral("Haus"), Qt::MatchExactly).value(0)));
         QTest::mouseClick(Regler<QRadioButton>(d, "optAusrichtung", 0), Qt::LeftButton);
-        Tippen(Regler<QLineEdit>(d, "txtURL"), QStringLiteral("https://example.org"));
+        FeldTippen(Regler<QLineEdit>(d, "txtURL"), QStringLiteral("https://example.org"));
         QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     u.FahneSetzen();
@@ -138,7 +138,7 @@ TEST(Fahneneditor, CancellingANewFlagRemovesIt)
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.F->Neuzeichnen();
     u.ImEditor([](frmFahne& d) {
-        Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
+        FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
         QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
     });
     const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
@@ -162,10 +162,10 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
         << "a flag with a memo opens on its memo";
     EXPECT_EQ(Regler<QListWidget>(d, "lstSymbol")->currentItem()->text(), QStringLiteral("Stern"));
     EXPECT_FALSE(Regler<QLabel>(d, "picSymbol")->pixmap().isNull()) << "symbol preview";
-    Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00FF00"));
+    FeldTippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00FF00"));
     Regler<QListWidget>(d, "lstSymbol")->setCurrentRow(0);
-    Tippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
-    Tippen(Regler<QPlainTextEdit>(d, "txtMemo"), QStringLiteral("Neue Notiz"));
+    FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
+    FeldTippen(Regler<QPlainTextEdit>(d, "txtMemo"), QStringLiteral("Neue Notiz"));
     QTest::mouseClick(Regler<QRadioButton>(d, "optAusrichtung", 1), Qt::LeftButton);
     Regler<QCheckBox>(d, "chkUmkreis")->setChecked(true);
     EXPECT_EQ(fahnen.Item(1).Farbe, 0x00FF00u) << "edits are live";
@@ -175,7 +175,7 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
 
     // A new territory of the areas within 6 km: the flag's and its four neighbours.
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
-    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    FeldTippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     ASSERT_TRUE(d.UmkreisAngewendet());
     const int nr = u.Dok().Gebgruppe(1, 10021);
@@ -207,9 +207,9 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     d.show();
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkUmkreis"), Qt::LeftButton);
-    Tippen(Regler<QLineEdit>(d, "txtUmkreis"), QStringLiteral("0"));
+    FeldTippen(Regler<QLineEdit>(d, "txtUmkreis"), QStringLiteral("0"));
     EXPECT_EQ(u.Dok().Fahnen().Item(1).Umkreis, 1) << "0 km draws 1 km";
-    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    FeldTippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     EXPECT_EQ(meldungen, 0) << "nothing is reported while the editor is open";
     QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
@@ -237,7 +237,7 @@ TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
     frmFahne d(*u.F, 1, false);
     d.show();
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
-    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    FeldTippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     u.DateiAntwort = u.Datei.Pfad(QStringLiteral("umkreis.txt"));
     QTest::mouseClick(Regler<QPushButton>(d, "cmdExportieren"), Qt::LeftButton);
@@ -262,7 +262,7 @@ TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsTex
     d.show();
     EXPECT_TRUE(Regler<QRadioButton>(d, "optErweitern")->isChecked());
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdExportieren")->isEnabled());
-    Tippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
+    FeldTippen(Regler<QLineEdit>(d, "txtGebietKm"), QStringLiteral("6"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkGebiet"), Qt::LeftButton);
     EXPECT_EQ(u.Dok().Gebgruppe(1, 10022), 2);
     EXPECT_EQ(u.Dok().Gebiete().Count(), 3) << "no territory was added";
@@ -363,7 +363,7 @@ TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
         EXPECT_EQ(qobject_cast<QLineEdit*>(Regler<QWidget>(d, "txtBeText", 2))->text(), QStringLiteral("Ort"));
         EXPECT_FALSE(Regler<QGroupBox>(d, "fraText")->isEnabled());
         EXPECT_TRUE(Regler<QPlainTextEdit>(d, "txtMemo")->isReadOnly());
-        Tippen(Regler<QWidget>(d, "txtBeText", 0), QStringLiteral("Müller"));
+        FeldTippen(Regler<QWidget>(d, "txtBeText", 0), QStringLiteral("Müller"));
         Regler<QComboBox>(d, "cboBeFarbe")->setCurrentIndex(1);
         EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("FF0000"));
         Regler<QComboBox>(d, "cboBeSymbol")->setCurrentIndex(1);
@@ -416,8 +416,8 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
 
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.Dok().Daten().SetzeZelle(1, 10199, 42, 1);
-    Tippen(Regler<QLineEdit>(d, "txtZone1"), QStringLiteral("5,6"));
-    Tippen(Regler<QLineEdit>(d, "txtZone2"), QStringLiteral("10"));
+    FeldTippen(Regler<QLineEdit>(d, "txtZone1"), QStringLiteral("5,6"));
+    FeldTippen(Regler<QLineEdit>(d, "txtZone2"), QStringLiteral("10"));
     EXPECT_EQ(Regler<QLineEdit>(d, "txtGesamt")->text(), QStringLiteral("15,6"));
     u.Meldung.Antworten.push_back(MeldungAntwort::Nein);
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
@@ -495,18 +495,18 @@ TEST(Vertriebsgebietedialog, ComputingTwiceEqualsOnceAndUndoRestores)
     frmVertriebsgebiete d(*u.F);
     d.show();
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
-    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("15"));
+    FeldTippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("15"));
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_TRUE(Regler<QPushButton>(d, "cmdRueckgaengig")->isEnabled());
     EXPECT_EQ(u.Dok().Umkreise().EZone, 15);
-    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("25"));
+    FeldTippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("25"));
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     const QString zweimal = u.Bereiche();
 
     Vertriebsfenster einmal;
     frmVertriebsgebiete e(*einmal.F);
     e.show();
-    Tippen(Regler<QLineEdit>(e, "txtZone"), QStringLiteral("25"));
+    FeldTippen(Regler<QLineEdit>(e, "txtZone"), QStringLiteral("25"));
     QTest::mouseClick(Regler<QPushButton>(e, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_EQ(zweimal, einmal.Bereiche());
     EXPECT_NE(zweimal, vorher);
@@ -522,8 +522,8 @@ TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
     frmVertriebsgebiete d(*u.F);
     d.show();
     EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), FarbeZuText(u.App->Options().Farben(0)));
-    Tippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("50000"));
-    Tippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("ab12cd"));
+    FeldTippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("50000"));
+    FeldTippen(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("ab12cd"));
     EXPECT_EQ(Regler<QLineEdit>(d, "txtFarbe")->text(), QStringLiteral("AB12CD"));
     QTest::mouseClick(d.optFarben[0], Qt::LeftButton);
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);

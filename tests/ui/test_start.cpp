@@ -20,7 +20,7 @@
 namespace {
 
 // Every file below a folder.
-QStringList Dateien(const QString& ordner)
+QStringList OrdnerDateien(const QString& ordner)
 {
     QStringList dateien;
     QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
@@ -66,7 +66,7 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         {"/N", kaputt, "keine Kartendatei"},
         {"/D", kaputt, "keine Kartendatei"},
     };
-    const QStringList vorher = Dateien(karte.Ordner()) + Dateien(dir.path());
+    const QStringList vorher = OrdnerDateien(karte.Ordner()) + OrdnerDateien(dir.path());
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.modus) + " " + fall.datei.toStdString());
         const Startauftrag a = StartauftragLesen(QStringList{QString::fromLatin1(fall.modus), fall.datei});
@@ -89,5 +89,5 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         EXPECT_FALSE(dok->Geaendert());
     }
     // Nothing was created for the missing file, in the template folder or elsewhere.
-    EXPECT_EQ(Dateien(karte.Ordner()) + Dateien(dir.path()), vorher);
+    EXPECT_EQ(OrdnerDateien(karte.Ordner()) + OrdnerDateien(dir.path()), vorher);
 }

@@ -10,17 +10,6 @@
 
 namespace basemap {
 
-namespace {
-
-using Kante = std::pair<GPunkt, GPunkt>;
-
-Kante Ungerichtet(GPunkt a, GPunkt b)
-{
-    return a < b ? Kante{a, b} : Kante{b, a};
-}
-
-} // namespace
-
 bool UebersichtZeichnen(const std::vector<Gebiet>& gebiete, const QString& datei, QString& fehler,
                         const std::vector<int>& ausschnitt)
 {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace basemap {
@@ -23,6 +24,13 @@ struct GPunkt
     friend bool operator==(const GPunkt&, const GPunkt&) = default;
     friend auto operator<=>(const GPunkt&, const GPunkt&) = default;
 };
+
+// An edge between two grid points, the same whichever way it is walked.
+using Kante = std::pair<GPunkt, GPunkt>;
+inline Kante Ungerichtet(GPunkt a, GPunkt b)
+{
+    return b < a ? Kante{b, a} : Kante{a, b};
+}
 
 // A closed ring without the closing point.
 using Ring = std::vector<GPunkt>;

@@ -20,7 +20,7 @@ namespace {
 // Dark grey, the same value in every channel.
 constexpr uint32_t kDunkelgrau = 0x505050;
 
-void GeosMeldung(const char* text, void*)
+void GeosFehlerAusgeben(const char* text, void*)
 {
     std::fprintf(stderr, "GEOS: %s\n", text);
 }
@@ -32,7 +32,7 @@ public:
     Geos()
         : m_k(GEOS_init_r())
     {
-        GEOSContext_setErrorMessageHandler_r(m_k, GeosMeldung, nullptr);
+        GEOSContext_setErrorMessageHandler_r(m_k, GeosFehlerAusgeben, nullptr);
     }
     ~Geos() { GEOS_finish_r(m_k); }
     Geos(const Geos&) = delete;

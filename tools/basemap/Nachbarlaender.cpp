@@ -161,7 +161,7 @@ Geo Gueltig(Geo g)
     return v;
 }
 
-double Flaeche(const Geo& g)
+double GeoFlaeche(const Geo& g)
 {
     double a = 0;
     GEOSArea_r(K(), g.get(), &a);
@@ -219,7 +219,7 @@ Geo KleineTeileEntfernen(const Geo& region, double mindestens, const std::vector
     std::vector<Geo> behalten;
     for (const GEOSGeometry* t : Teile(region.get())) {
         Geo teil(GEOSGeom_clone_r(K(), t));
-        bool halten = Flaeche(teil) >= mindestens;
+        bool halten = GeoFlaeche(teil) >= mindestens;
         if (!halten) {
             const GEOSPreparedGeometry* vor = GEOSPrepare_r(K(), teil.get());
             for (const Punkt& p : punkte) {
@@ -349,13 +349,6 @@ struct Teilflaeche
     std::vector<Ring> Ringe;
     double Flaeche = 0;
 };
-
-using Kante = std::pair<GPunkt, GPunkt>;
-
-Kante Ungerichtet(GPunkt a, GPunkt b)
-{
-    return b < a ? Kante{b, a} : Kante{a, b};
-}
 
 // A code's pieces (faces of one code connected through shared edges) other
 // than its largest that hold less than the given share of the code's area
@@ -612,7 +605,7 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
     }
     Protokoll(QStringLiteral("Deutschland als Fläche: %1 Teile, %2 km²")
                   .arg(GEOSGetNumGeometries_r(K(), de.get()))
-                  .arg(Flaeche(de) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
+                  .arg(GeoFlaeche(de) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
 
     // Source outlines: Switzerland with Liechtenstein from Natural Earth,
     // Austria as the union of its municipalities.
@@ -687,7 +680,7 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
         at0 = Vereinigung(teile);
     }
     statistik.Gemeinden = static_cast<int>(gemeinden.size());
-    statistik.OesterreichKm2 = Flaeche(at0) / (kEinheitenProKm * kEinheitenProKm);
+    statistik.OesterreichKm2 = GeoFlaeche(at0) / (kEinheitenProKm * kEinheitenProKm);
 
     // Lake Constance has no agreed borders and lies outside every German
     // area; the neighbours' shares of it are left out as well.
@@ -727,7 +720,7 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
     for (Gemeinde& g : gemeinden) {
         // Set apart by a fifth of the municipality's size, and moved inside
         // again where that put a point outside.
-        Auseinanderruecken(g.Orte, verschoben, std::max(10.0, 0.2 * std::sqrt(Flaeche(g.Flaeche))), true);
+        Auseinanderruecken(g.Orte, verschoben, std::max(10.0, 0.2 * std::sqrt(GeoFlaeche(g.Flaeche))), true);
         for (Standort& s : g.Orte)
             s.p = InDieFlaeche(g.Flaeche, s.p, statistik.InGemeindeGerueckt);
         for (const Standort& s : g.Orte) {
@@ -774,9 +767,9 @@ bool NachbarlaenderBauen(const QString& geodaten, const Projektion& projektion, 
     for (Standort& s : chOrte)
         s.p = InDieFlaeche(chRegion, s.p, statistik.InGemeindeGerueckt);
     Protokoll(QStringLiteral("Regionen: Österreich %1 km² (Gemeinden %2 km²), Schweiz %3 km²")
-                  .arg(Flaeche(atRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0)
+                  .arg(GeoFlaeche(atRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0)
                   .arg(statistik.OesterreichKm2, 0, 'f', 0)
-                  .arg(Flaeche(chRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
+                  .arg(GeoFlaeche(chRegion) / (kEinheitenProKm * kEinheitenProKm), 0, 'f', 0));
 
     // All borders together, noded and snap-rounded to whole map units at once.
     Geo netzLinien;

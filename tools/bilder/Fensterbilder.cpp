@@ -49,7 +49,7 @@ namespace {
 
 // The main window on the shipped map; the commands a picture needs are
 // bound before Oeffnen shows it with a document.
-struct Hauptfenster
+struct Fensteraufnahme
 {
     GeskriptetMeldungen Meldung;
     clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
@@ -72,7 +72,7 @@ struct Hauptfenster
 // and some values in the document.
 void Einstellungsdialoge(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     clsApp& app = h.App;
     GeskriptetMeldungen& meldung = h.Meldung;
     frmMain& f = h.F;
@@ -121,7 +121,7 @@ void Einstellungsdialoge(Bildauftrag& a)
 // and standard template, the first tip.
 void Startfenster(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     Tippfenster* tipps = TippsAnbinden(h.F);
     if (!h.Oeffnen(a, 1600, 1000, QString(), [tipps] { tipps->StartTippsZeigen(); }))
         return;
@@ -146,7 +146,7 @@ bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
 // beside it.
 void Bilanzfenster(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     clsApp& app = h.App;
     frmMain& fenster = h.F;
     GebietsbefehleAnbinden(fenster);
@@ -178,7 +178,7 @@ void Bilanzfenster(Bildauftrag& a)
 // "Gebiete berechnen" for three countries and the territory editor.
 void Gebietsdialoge(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     frmMain& fenster = h.F;
     GebietsbefehleAnbinden(fenster);
     if (!h.Oeffnen(a, 1400, 900))
@@ -217,7 +217,7 @@ void Gebietsdialoge(Bildauftrag& a)
 // Both assistants and the map after the prefix conversion.
 void Assistenten(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     clsApp& app = h.App;
     frmMain& f = h.F;
     AssistentenbefehleAnbinden(f);
@@ -256,7 +256,7 @@ void Assistenten(Bildauftrag& a)
 // The map tool beside the window zoomed into the area of 80331 (Munich).
 void Kartenbearbeitung(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     clsApp& app = h.App;
     frmMain& f = h.F;
     app.Einstellungsspeicher().SchreibenSchalter(QStringLiteral("Editieren"), QStringLiteral("Edit"), true);
@@ -303,7 +303,7 @@ void Kartenbearbeitung(Bildauftrag& a)
 // codes that would move, and the balance after "Übernehmen".
 void Ausgleichsbilder(Bildauftrag& a)
 {
-    Hauptfenster h;
+    Fensteraufnahme h;
     clsApp& app = h.App;
     frmMain& fenster = h.F;
     GebietsbefehleAnbinden(fenster);
