@@ -48,19 +48,28 @@ public:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             return;
-        for (int n = 170; n < 230 && m_anzeige.isEmpty(); ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_server.start(QStringLiteral("Xvfb"),
-                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (m_server.waitForStarted() && Warten([&] { return QFileInfo::exists(sockel); }, 10)
-                && m_server.state() == QProcess::Running)
-                m_anzeige = QStringLiteral(":%1").arg(n);
-            else
-                Beenden();
-        }
+        // Xvfb takes a free display itself and names it on standard output:
+        // two tests that looked for a free number at the same time would
+        // otherwise both take the same one.
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        QByteArray ausgabe;
+        if (m_server.waitForStarted())
+            Warten(
+                [&] {
+                    m_server.waitForReadyRead(100);
+                    ausgabe += m_server.readAllStandardOutput();
+                    return ausgabe.contains('\n') || m_server.state() != QProcess::Running;
+                },
+                10);
+        bool zahl = false;
+        const int n = ausgabe.trimmed().toInt(&zahl);
+        if (zahl && m_server.state() == QProcess::Running)
+            m_anzeige = QStringLiteral(":%1").arg(n);
+        else
+            Beenden();
     }
     ~Bildschirm() { Beenden(); }
 
@@ -92,8 +101,12 @@ public:
 
     // The start screen ("Info über ...") holds the program's input for two
     // seconds once the program waits for input: keys go in after it closed.
-    void StartbildAbwarten() const
+    // It opens after the first window, so on a busy machine it may not be
+    // there yet when that window is found.
+    void StartbildAbwarten(bool kommtNoch = true) const
     {
+        if (kommtNoch)
+            Warten([&] { return !Sichtbare(QStringLiteral("^Info über ")).isEmpty(); }, 15);
         Warten([&] { return Sichtbare(QStringLiteral("^Info über ")).isEmpty(); }, 60);
         QThread::msleep(500);
     }
@@ -219,7 +232,7 @@ TEST(Programmschutz, NachDemAbsturzWirdDieAenderungWiederhergestellt)
     b.Tasten(dialog, QStringLiteral("Return"));
     const QString wiederhergestellt = b.Fenster(QStringLiteral("Plan\\.vkr - "));
     ASSERT_FALSE(wiederhergestellt.isEmpty()) << "the restored plan is not shown";
-    b.StartbildAbwarten();
+    b.StartbildAbwarten(false);
     b.Tasten(wiederhergestellt, QStringLiteral("F2"));
     EXPECT_TRUE(Warten([&] { return DateiLesen(u.Plan) != gespeichert; }, 30)) << "F2 did not save the plan";
     EXPECT_TRUE(Warten([&] { return u.Kopiedateien().isEmpty(); }, 10))
