@@ -124,9 +124,6 @@ public:
         , m_karte(karte)
         , m_grund(dok.App().Grundkarte())
         , m_zoom(zoom)
-        , m_paperx(paperx)
-        , m_papery(papery)
-        , m_t(t)
         , m_haken(haken)
         , m_ergebnis(ergebnis)
     {
@@ -1126,9 +1123,6 @@ private:
     const clsKarte& m_karte;
     const clsGrundkarte& m_grund;
     double m_zoom;
-    int m_paperx;
-    int m_papery;
-    double m_t;
     const ZeichenHaken& m_haken;
     Zeichenergebnis& m_ergebnis;
     Skalierung m_s;

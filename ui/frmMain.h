@@ -80,61 +80,61 @@ public:
     ~frmMain() override;
 
     // ---- the operations other parts call
-    void Neuzeichnen();
+    void Neuzeichnen() override;
     // Draws only this part of the picture again (surface pixels), for edits
     // that change a small part of the normal view's map; anything else
     // draws everything.
-    void TeilNeuzeichnen(const QRect& bereich);
+    void TeilNeuzeichnen(const QRect& bereich) override;
     void Scroll();
     void ZoomIN(clsKarte* karte);
     void ZoomOut(clsKarte* karte);
     void objAusrichten(clsKarte* karte, int x2, int y2);
     // Without argument the lock stays as it is.
-    void MenuesAktualisieren(std::optional<bool> sperren = std::nullopt);
-    void WerkzeugBeenden();
+    void MenuesAktualisieren(std::optional<bool> sperren = std::nullopt) override;
+    void WerkzeugBeenden() override;
     void Uebersichtskarte();
     // Outlines the territory at this list position on the map (0: none)
     // until another is chosen or another document is shown.
-    void GebietHervorheben(int position);
+    void GebietHervorheben(int position) override;
     int HervorgehobenesGebiet() const { return m_hervorgehoben; }
     // Puts the territory at this list position into the middle of the map view.
-    void GebietZentrieren(int position);
-    void AnsichtNormal();
-    void AnsichtSeitenlayout();
+    void GebietZentrieren(int position) override;
+    void AnsichtNormal() override;
+    void AnsichtSeitenlayout() override;
 
     // ---- map tools (ui/Kartenwerkzeug.h)
     // The state of the active tool or drag: "" none, or its name ("Lupe",
     // "LupeAn", "Fahne", "Text", "Messpunkt", "Ortsbezeichnungen",
     // "Verschieben", "Verschieben2", "VerschiebenLegende", ...).
-    QString Werkzeug() const;
+    QString Werkzeug() const override;
     // The tool of the open dialog that takes map clicks: "" none, "Orte",
     // "Daten", "Gebiete", "GebieteAn" (a selection rectangle is being
     // drawn), "Karte".
     QString Edit() const;
     // A dialog hands its tool for map clicks to the window until it signs
     // off (or is gone); the tool belongs to the dialog.
-    void WerkzeugAnmelden(QDialog& dialog, Kartenwerkzeug& werkzeug);
-    void WerkzeugAbmelden(const Kartenwerkzeug& werkzeug);
+    void WerkzeugAnmelden(QDialog& dialog, Kartenwerkzeug& werkzeug) override;
+    void WerkzeugAbmelden(const Kartenwerkzeug& werkzeug) override;
     Kartenwerkzeug* Dialogwerkzeug() const;
     // Makes the tool the active one without ending steps (a drag, or a
     // dialog's own selection); null drops the active one.
-    void WerkzeugSetzen(std::unique_ptr<Kartenwerkzeug> werkzeug);
-    Kartenwerkzeug* AktivesWerkzeug() const { return m_werkzeug.get(); }
+    void WerkzeugSetzen(std::unique_ptr<Kartenwerkzeug> werkzeug) override;
+    Kartenwerkzeug* AktivesWerkzeug() const override { return m_werkzeug.get(); }
     // Locks the file and editing commands while the dialog is open. Every
     // way of closing a dialog (Escape, the close box, its buttons) ends in
     // QDialog::done(), whose finished() lifts the lock once no such dialog
     // is open any more; closing the main window closes them first.
-    void SperrenWaehrend(QDialog* dialog);
+    void SperrenWaehrend(QDialog* dialog) override;
     bool Gesperrt() const { return m_sperren; }
-    bool NurAnzeige() const { return m_optionen.NurAnzeige; }
+    bool NurAnzeige() const override { return m_optionen.NurAnzeige; }
     // The flag the flag tool has just added while its editor is open, else 0.
-    int NeueFahne() const { return m_neueFahne; }
-    double Anzeigezoom() const { return m_anzeigezoom; }
+    int NeueFahne() const override { return m_neueFahne; }
+    double Anzeigezoom() const override { return m_anzeigezoom; }
     QPoint LetztePosition() const { return {m_mx, m_my}; }
     // What a panel over the window should leave visible, in window
     // coordinates: in the normal view the drawn map and its legend and scale
     // bar, in the page layout the sheet.
-    std::vector<QRect> SichtbareKartenteile() const;
+    std::vector<QRect> SichtbareKartenteile() const override;
 
     // ---- documents
     // Yes, No or Cancel to saving the changed document (name in quotes).
@@ -153,7 +153,7 @@ public:
     QString InitDirDaten;
     // A data file chosen through Dialoge.Datei, starting in InitDirDaten; its
     // folder becomes the next start. Empty when cancelled.
-    QString DatendateiWaehlen(const QString& titel, const QString& filter, bool speichern);
+    QString DatendateiWaehlen(const QString& titel, const QString& filter, bool speichern) override;
     // "Als Layer-Datei speichern...": the territory outlines and labels in
     // the current map view's territory font; false when cancelled or not written.
     bool AlsLayerSpeichern();
@@ -164,7 +164,7 @@ public:
     bool VerknuepfungLesen(int art, Meldungen* meldungen = nullptr);
     // Sets the three refresh timers from the document's links: a linked
     // source with automatic refresh is read again every period minutes.
-    void AktualisierungenSetzen();
+    void AktualisierungenSetzen() override;
     // One tick of a refresh timer (ticks come every 10 s after the first).
     void AktualisierungsTick(int art);
     QTimer* timDaten = nullptr;
@@ -206,12 +206,12 @@ public:
     AdressOeffner Oeffner;
     // A command of a menu or the toolbar by its key; the handler makes it
     // available (commands without handler stay disabled).
-    QAction* Befehl(const QString& schluessel) const { return m_befehle.value(schluessel); }
+    QAction* Befehl(const QString& schluessel) const override { return m_befehle.value(schluessel); }
     // Binds the handler of a command and, when given, the rule that enables
     // it (checked on every MenuesAktualisieren); a command with a rule but
     // without a handler is disabled. A null handler unbinds, keeping the rule.
-    void BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren, Befehlsregel regel = {});
-    QMenu* Menue(const QString& titel) const { return m_menues.value(titel); }
+    void BefehlAnbinden(const QString& schluessel, std::function<void()> ausfuehren, Befehlsregel regel = {}) override;
+    QMenu* Menue(const QString& titel) const override { return m_menues.value(titel); }
 
     // ---- elements (also for tests)
     QToolBar* Toolbar = nullptr;
@@ -235,7 +235,7 @@ public:
     // The context menu as last built (for its handlers and tests).
     QMenu* Kontextmenue() const { return m_kontext; }
     // Opens an address of the context menu: only mailto:, http: and https:.
-    bool AdresseOeffnen(const QUrl& url);
+    bool AdresseOeffnen(const QUrl& url) override;
 
     // ---- the rest of what dialogs use of the window (ui/Hauptfenster.h)
     QWidget* Widget() override { return this; }
@@ -303,14 +303,14 @@ public:
     int& yc() { return m_yc; }
     int Griff() const { return m_griff; }
     void ZeigerSetzen(Zeiger zeiger);
-    bool ImAktivenRahmen(double x, double y, bool streng) const;
-    int FlaecheUnter(double x, double y, QString& text) const;
+    bool ImAktivenRahmen(double x, double y, bool streng) const override;
+    int FlaecheUnter(double x, double y, QString& text) const override;
     int FahneUnter(double x, double y, QString& text) const;
     QPoint KartenPunkt(double x, double y) const;
     // The rubber band from the press point to the current point, which
     // follows (x, y) within the current map frame.
-    void RechteckZeichnen();
-    void RechteckZiehen(double x, double y);
+    void RechteckZeichnen() override;
+    void RechteckZiehen(double x, double y) override;
     void RahmenZeichnen(int dx, int dy, int griff);
     // A frame of the size of r centred at (x, y) (legend, scale bar).
     void KastenZeichnen(const Pixelrechteck& r, int x, int y);
@@ -321,7 +321,7 @@ public:
     void FahneVorschau(int x, int y);
     void BeschriftungVorschau(int label, int dx, int dy);
     // The flag and area tooltips at the pointer.
-    void Hover(double x, double y);
+    void Hover(double x, double y) override;
     // Zooms the map view about a surface point and draws the change.
     void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
     // A magnifier rectangle from the press point to (x, y) is released.
