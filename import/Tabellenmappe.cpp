@@ -197,10 +197,10 @@ bool EintragUnversehrt(const QByteArray& d, qint64 daten, qint64 gepackt, qint64
 
 // A zip package that can be handed to the library: its directory at the end
 // (a copy that broke off lacks it) and filled exactly by the entries it
-// counts, every entry inside the file, local and
-// central sizes in agreement, no entry that would unpack to more than
-// the limit or more than deflate can give, and every entry's data whole. Damaged size fields would
-// otherwise make the reader reserve and fill gigabytes.
+// counts, every entry inside the file, local and central sizes in agreement,
+// no entry that would unpack to more than the limit or more than deflate can
+// give, and every entry's data whole. Damaged size fields would otherwise
+// make the reader reserve and fill gigabytes.
 bool ZipPlausibel(const QByteArray& d)
 {
     constexpr uint32_t kSignaturEnde = 0x06054b50;

@@ -35,7 +35,7 @@ bool Kartenprojektion::Geografisch(double x, double y, double& laenge, double& b
 {
     if (!m_pj)
         return false;
-    PJ_COORD c = proj_coord(x * 1000.0 / kEinheitenProKm, y * 1000.0 / kEinheitenProKm, 0, 0);
+    PJ_COORD c = proj_coord(x * 1000.0 / kKartenEinheitenProKm, y * 1000.0 / kKartenEinheitenProKm, 0, 0);
     c = proj_trans(m_pj, PJ_INV, c);
     if (!std::isfinite(c.lp.lam) || !std::isfinite(c.lp.phi) || c.lp.lam == HUGE_VAL)
         return false;
@@ -52,7 +52,7 @@ bool Kartenprojektion::Karte(double laenge, double breite, double& x, double& y)
     c = proj_trans(m_pj, PJ_FWD, c);
     if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y) || c.xy.x == HUGE_VAL)
         return false;
-    x = c.xy.x * kEinheitenProKm / 1000.0;
-    y = c.xy.y * kEinheitenProKm / 1000.0;
+    x = c.xy.x * kKartenEinheitenProKm / 1000.0;
+    y = c.xy.y * kKartenEinheitenProKm / 1000.0;
     return true;
 }

@@ -20,8 +20,6 @@ inline constexpr double kKartenEinheitenProKm = 17.8;
 class Kartenprojektion
 {
 public:
-    static constexpr double kEinheitenProKm = kKartenEinheitenProKm;
-
     Kartenprojektion();
     ~Kartenprojektion();
     Kartenprojektion(const Kartenprojektion&) = delete;

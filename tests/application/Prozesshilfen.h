@@ -1,11 +1,10 @@
 #pragma once
-// Small helpers for the tests of locks and recovery copies: the id of a process of this machine that has ended, and
-// one that runs.
+// Small helpers for the tests of locks and recovery copies: the id of a
+// process of this machine that has ended, and one that runs (files written
+// and read whole come from support/Dateihilfen.h).
 
 #include "support/Dateihilfen.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>

@@ -29,8 +29,6 @@ inline QByteArray DateiLesen(const QString& pfad)
 inline QString DateiAblegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)
 {
     const QString pfad = ordner.filePath(name);
-    QFile f(pfad);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
+    DateiSchreiben(pfad, inhalt);
     return pfad;
 }
