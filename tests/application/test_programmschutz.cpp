@@ -219,7 +219,10 @@ TEST(Programmschutz, NachDemAbsturzWirdDieAenderungWiederhergestellt)
     EXPECT_TRUE(QFileInfo::exists(Sperrdatei(u.Plan)));
     b.Tasten(fenster, seitenlayout ? QStringLiteral("ctrl+n") : QStringLiteral("ctrl+s"));
     ASSERT_TRUE(Warten([&] { return !u.Kopiedateien().isEmpty(); }, 100)) << "no recovery copy was written";
-    QThread::msleep(500); // its description follows the text
+    // Its description follows the text (a copy killed before it has one is set aside).
+    ASSERT_TRUE(
+        Warten([&] { return !QDir(u.Kopien).entryList({QStringLiteral("*.info")}, QDir::Files).isEmpty(); }, 30))
+        << "the copy got no description";
     const QByteArray gespeichert = DateiLesen(u.Plan);
     Abschiessen(*erstes);
     EXPECT_EQ(DateiLesen(u.Plan), gespeichert) << "the copy never touches the user's file";
