@@ -9,7 +9,9 @@ QString FarbeZuText(uint32_t farbe)
 
 uint32_t TextZuFarbe(const QString& text)
 {
-    const QString h = (text + QStringLiteral("000000")).left(6);
+    // "#RRGGBB", as web pages and spreadsheets write colours, names the same colour.
+    const QString ziffern = text.startsWith(u'#') ? text.mid(1) : text;
+    const QString h = (ziffern + QStringLiteral("000000")).left(6);
     const QString bgr = h.mid(4, 2) + h.mid(2, 2) + h.left(2);
     uint32_t wert = 0;
     for (const QChar c : bgr) {

@@ -9,7 +9,8 @@
 // Six hexadecimal digits RRGGBB, upper case (255 gives "FF0000").
 QString FarbeZuText(uint32_t farbe);
 
-// The colour value of an RRGGBB text. Letters may be upper or lower case; a
+// The colour value of an RRGGBB text, with or without a "#" before it (as web
+// pages and spreadsheets write colours). Letters may be upper or lower case; a
 // short text is padded with zeros on the right ("FF" is red). Text that is not
 // hexadecimal counts only up to its first non-hexadecimal digit, read in
 // BBGGRR order, so junk gives some colour but never fails.

@@ -519,6 +519,7 @@ ImportErgebnis ExcelEinlesen(clsDokument& dok, const Importauftrag& a, const Imp
     DatenSammler sammler(dok, a, QChar());
     if (!ZeilenLesen(dok, a, quelle, sammler, status, meldungen))
         return sammler.Ergebnis;
+    quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     Importauftrag link = verknuepfung;
     link.Tabelle = blatt;
     Abschliessen(dok, sammler, a, link, meldungen);

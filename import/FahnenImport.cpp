@@ -72,10 +72,13 @@ public:
         }
         const QString eingabe = ImportFeld(felder, a.Spalten[0]);
         QString text = a.Spalten[1] > 0 ? ImportFeld(felder, a.Spalten[1]) : QString();
+        // A colour that names no colour keeps the default and is reported
+        // once the flag is taken.
+        QString farbeUnlesbar;
         if (a.Spalten[2] > 0) {
             const QString farbe = ImportFeld(felder, a.Spalten[2]).trimmed();
-            if (!farbe.isEmpty())
-                f.farbe = TextZuFarbe(farbe);
+            if (!farbe.isEmpty() && !ImportFarbe(farbe, f.farbe))
+                farbeUnlesbar = farbe;
         }
         if (a.Spalten[4] > 0)
             f.ausrichtung = ImportAusrichtung(ImportFeld(felder, a.Spalten[4]), f.ausrichtung);
@@ -165,6 +168,9 @@ public:
         f.land = static_cast<int16_t>(land);
         m_neu.push_back(std::move(f));
         ++Ergebnis.Uebernommen;
+        if (!farbeUnlesbar.isNull())
+            Ergebnis.Bericht.Melden(Importabweisung::FarbeUnlesbar, Ergebnis.Zeilen + m_kopf,
+                                    zeilentext() + FarbeImBericht(farbeUnlesbar));
     }
 
     int Gueltig() const { return m_gueltig; }
@@ -250,6 +256,7 @@ ImportErgebnis FahnenAusQuelle(clsDokument& dok, const Importauftrag& a, Importq
     FahnenverknuepfungSetzen(dok, a);
     dok.Bearbeitet(ImportTr("Fahnen einlesen"));
     sammler.Ergebnis.Erfolg = true;
+    quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Fahnen"), a.Dateiname);
     return sammler.Ergebnis;
 }

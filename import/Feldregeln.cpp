@@ -1,5 +1,7 @@
 #include "import/Feldregeln.h"
 
+#include "data/Farben.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -215,6 +217,32 @@ bool ImportWert(const QString& feld, double& wert)
         return true;
     const QString t = feld.trimmed();
     return t.size() > 1 && ImportZahl(t.left(t.size() - 1), wert);
+}
+
+bool ImportFarbe(const QString& feld, uint32_t& farbe)
+{
+    const QString t = feld.trimmed();
+    const bool raute = t.startsWith(u'#');
+    const QString ziffern = raute ? t.mid(1) : t;
+    if (ziffern.isEmpty() || ziffern.size() > 6)
+        return false;
+    for (const QChar c : ziffern) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    if (raute && ziffern.size() == 3) {
+        // "#F80" is "#FF8800", as in web pages.
+        QString lang;
+        for (const QChar c : ziffern)
+            lang += QString(2, c);
+        farbe = TextZuFarbe(lang);
+        return true;
+    }
+    // With "#" only the full form counts: "#12345" is a typo, not a colour.
+    if (raute && ziffern.size() != 6)
+        return false;
+    farbe = TextZuFarbe(ziffern);
+    return true;
 }
 
 int16_t ImportAusrichtung(const QString& feld, int16_t vorgabe)

@@ -24,6 +24,14 @@ bool ImportZahl(const QString& feld, double& wert);
 // character (a unit such as "%"); else nothing.
 bool ImportWert(const QString& feld, double& wert);
 
+// A colour field of a flag or territory file: "#RRGGBB" as web tools,
+// spreadsheets and our own exports write it, its short form "#RGB", or the
+// bare hexadecimal digits RRGGBB of older exports (one to six digits, a short
+// one padded with zeros on the right: "FF" is red). Letters in either case,
+// blanks around allowed. False for anything else ("4E+41", "blau", "#12345"),
+// leaving farbe as it was. The value is red + 256 * green + 65536 * blue.
+bool ImportFarbe(const QString& feld, uint32_t& farbe);
+
 // "LINKS" 0, "ZENTRIERT" 1, "RECHTS" 2 (any case, blanks around allowed);
 // any other text keeps vorgabe.
 int16_t ImportAusrichtung(const QString& feld, int16_t vorgabe);

@@ -4,7 +4,6 @@
 
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
-#include "data/Farben.h"
 #include "document/clsDokument.h"
 #include "import/Feldregeln.h"
 #include "import/Import.h"
@@ -14,6 +13,7 @@
 #include "territories/clsGebiete.h"
 
 #include <QHash>
+#include <optional>
 #include <set>
 
 namespace {
@@ -77,8 +77,23 @@ public:
                     // Any other word makes the row a definition: display text
                     // and colour (RRGGBB in the to column) of the name in the from column.
                     if (!m_ausTabelle || (!von.isEmpty() && !name.isEmpty() && !bis.isEmpty())) {
-                        if (!m_definitionen.contains(Schluessel(von)))
-                            m_definitionen.insert(Schluessel(von), {name, bis});
+                        if (!m_definitionen.contains(Schluessel(von))) {
+                            // A colour that names no colour leaves the territory
+                            // its colour from the list of the settings.
+                            Definition def{name, std::nullopt};
+                            const QString farbe = bis.trimmed();
+                            uint32_t wert = 0;
+                            if (farbe.isEmpty())
+                                def.farbe = 0;
+                            else if (ImportFarbe(farbe, wert))
+                                def.farbe = wert;
+                            else
+                                Ergebnis.Bericht.Melden(
+                                    Importabweisung::FarbeUnlesbar, Ergebnis.Zeilen + m_kopf,
+                                    ImportZeilentext(felder, m_trenn, {gebietFeld, plzFeld, plzFeld2, landFeld})
+                                        + FarbeImBericht(farbe));
+                            m_definitionen.insert(Schluessel(von), def);
+                        }
                         ++Ergebnis.Uebernommen;
                         return;
                     }
@@ -150,7 +165,7 @@ public:
             const auto def = m_definitionen.constFind(Schluessel(name));
             if (def != m_definitionen.constEnd()) {
                 text = def->text;
-                farbe = TextZuFarbe(def->farbe.trimmed());
+                farbe = def->farbe.value_or(farbe);
             }
             gebiete.Add(0, 0, static_cast<int16_t>(k + 1), text, farbe, QString());
         }
@@ -175,7 +190,7 @@ private:
     struct Definition
     {
         QString text;
-        QString farbe;
+        std::optional<uint32_t> farbe; // none: the colour could not be read
     };
 
     static QString Schluessel(const QString& name) { return name.trimmed().toCaseFolded(); }
@@ -229,6 +244,7 @@ ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Impor
     sammler.Uebernehmen(status);
     dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
     sammler.Ergebnis.Erfolg = true;
+    quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Gebiete"), a.Dateiname);
     return sammler.Ergebnis;
 }

@@ -33,8 +33,10 @@ enum class Importabweisung {
     Korrigiert,     // moved to a neighbouring area by the autocorrection
     KeineZahl,      // a value field that is no number (counts as 0)
     ZuVieleGebiete, // a territory beyond the highest number (skipped)
+    FarbeUnlesbar,  // a colour field that names no colour (the default colour is used)
+    ZelleUnlesbar,  // a workbook cell whose content could not be read (taken as empty)
 };
-inline constexpr int kImportabweisungen = 7;
+inline constexpr int kImportabweisungen = 9;
 
 // The rows an import rejected or changed: per kind the count and the rows
 // themselves (line number in the source, counting a heading, and the line's

@@ -39,6 +39,10 @@ QString Artname(Importabweisung art, const QString& was)
         return ImportTr("Werte, die keine Zahl sind (als 0 gezählt)");
     case Importabweisung::ZuVieleGebiete:
         return ImportTr("Zeilen mit Gebieten über der höchsten Gebietsnummer (übersprungen)");
+    case Importabweisung::FarbeUnlesbar:
+        return ImportTr("Farben, die nicht gelesen werden konnten (Standardfarbe verwendet)");
+    case Importabweisung::ZelleUnlesbar:
+        return ImportTr("Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen)");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
+#include "import/Import.h"
 #include "import/Importfortschritt.h"
 #include "import/Importtexte.h"
 #include "map/clsKartenDef.h"
@@ -31,6 +32,30 @@ bool TabellenImportquelle::Zeile(QStringList& felder)
             felder[s - 1] = m_mappe.Zelle(m_blatt, m_zeile, s);
     }
     return true;
+}
+
+namespace {
+
+// A column as spreadsheets name it: A..Z, AA..
+QString Spaltenname(int spalte)
+{
+    QString name;
+    for (int n = spalte; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+} // namespace
+
+void UnlesbareZellenMelden(const Tabellenmappe& mappe, int blatt, ImportBericht& bericht)
+{
+    for (const Tabellenmappe::UnlesbareZelle& z : mappe.UnlesbareZellen()) {
+        if (z.Blatt != blatt)
+            continue;
+        bericht.Melden(
+            Importabweisung::ZelleUnlesbar, z.Zeile,
+            ImportTr("Tabelle \"%1\", Spalte %2: %3").arg(mappe.Blattname(z.Blatt), Spaltenname(z.Spalte), z.Grund));
+    }
 }
 
 Importstatus::Importstatus(Programmumgebung& app, Importfortschritt* fortschritt, const QString& text, int intervall,
@@ -127,6 +152,11 @@ QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initialize
             zellen << ImportFeld(felder, s);
     }
     return zellen.join(QStringLiteral("; "));
+}
+
+QString FarbeImBericht(const QString& farbe)
+{
+    return QStringLiteral(" (") + ImportTr("Farbe \"%1\"").arg(farbe) + QLatin1Char(')');
 }
 
 bool ImportOhneInhalt(const QString& text, QChar trenn)

@@ -12,7 +12,13 @@
 #include <vector>
 
 class Programmumgebung;
+struct ImportBericht;
 struct Importfortschritt;
+
+// Reports every cell of sheet `blatt` that could not be read (it counted as
+// empty) with its row, sheet and column, so that no unreadable cell becomes a
+// silent gap or 0.
+void UnlesbareZellenMelden(const Tabellenmappe& mappe, int blatt, ImportBericht& bericht);
 
 // Rows as fields by column number: field n of a row is felder[n - 1].
 class Importquelle
@@ -24,6 +30,8 @@ public:
     // Whether a row that is shorter than a column number lacks that field
     // (text lines) or has it empty (spreadsheet columns).
     virtual bool AusTabelle() const = 0;
+    // Adds what the source itself has to report (cells it could not read).
+    virtual void BerichtErgaenzen(ImportBericht& bericht) const { (void)bericht; }
 };
 
 // The records of a text file.
@@ -51,6 +59,7 @@ public:
     TabellenImportquelle(const Tabellenmappe& mappe, int blatt, std::vector<int> spalten);
     bool Zeile(QStringList& felder) override;
     bool AusTabelle() const override { return true; }
+    void BerichtErgaenzen(ImportBericht& bericht) const override { UnlesbareZellenMelden(m_mappe, m_blatt, bericht); }
 
 private:
     const Tabellenmappe& m_mappe;
@@ -70,6 +79,9 @@ inline QString ImportFeld(const QStringList& felder, int n)
 // separator) as it stood, a worksheet row (trenn null) by the cells of the
 // given columns (0 = none), separated by "; ".
 QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initializer_list<int> spalten);
+// What the report adds to a row whose colour field names no colour:
+// ' (Farbe "4E+41")'.
+QString FarbeImBericht(const QString& farbe);
 // Whether a row so quoted holds nothing but blanks and separators.
 bool ImportOhneInhalt(const QString& text, QChar trenn);
 

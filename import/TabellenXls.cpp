@@ -1,12 +1,16 @@
 // Legacy workbooks (.xls, BIFF) through libfreexl. The library tells dates
 // from numbers but knows no other number formats, so percentages and codes
-// with leading zeros show as plain numbers.
+// with leading zeros show as plain numbers. It skips formula cells: their
+// stored results are read by TabellenXlsFormeln.cpp.
 
+#include "import/Importtexte.h"
 #include "import/TabellenmappeIntern.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <freexl.h>
 
@@ -75,9 +79,80 @@ Tabellenmappe::Rohzelle Zelle(const FreeXL_CellValue& v)
     return roh;
 }
 
+// No number format of the workbook: the number shows as it is.
+constexpr size_t kOhneFormat = std::numeric_limits<size_t>::max();
+
+// The formula cells of the library's sheet b: the worksheet of the same
+// name, else the one in the same place.
+const std::vector<XlsFormelzelle>* FormelnDesBlatts(const XlsFormeln& formeln, const std::vector<QString>& namen,
+                                                    unsigned int b)
+{
+    if (b < namen.size() && !namen[b].isEmpty()) {
+        for (const XlsFormeln::Blatt& blatt : formeln.blaetter) {
+            if (blatt.name == namen[b])
+                return &blatt.zellen;
+        }
+    }
+    return b < formeln.blaetter.size() ? &formeln.blaetter[b].zellen : nullptr;
+}
+
+// Fills the cells the library left empty with their formulas' stored results.
+void FormelnEintragen(TabellenmappeLeser& leser, int blatt, const std::vector<XlsFormelzelle>* zellen)
+{
+    if (!zellen)
+        return;
+    for (const XlsFormelzelle& f : *zellen) {
+        if (f.zeile >= 65536 || f.spalte >= 256)
+            continue;
+        const int zeile = static_cast<int>(f.zeile) + 1;
+        const int spalte = static_cast<int>(f.spalte) + 1;
+        const Tabellenmappe::Rohzelle* vorhanden = leser.VorhandeneZelle(blatt, zeile, spalte);
+        if (vorhanden && vorhanden->art != Tabellenmappe::Rohzelle::Leer)
+            continue;
+        Tabellenmappe::Rohzelle roh;
+        switch (f.art) {
+        case XlsFormelzelle::Zahl: {
+            if (!std::isfinite(f.zahl)) {
+                leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel ohne gültiges Ergebnis"));
+                continue;
+            }
+            roh.art = Tabellenmappe::Rohzelle::Zahl;
+            roh.zahl = f.zahl;
+            // Like the library's own cells, only dates and times take the
+            // cell's format; other numbers show as they are.
+            const Formatart art = leser.Formate().Info(f.xf).art;
+            roh.xf = art == Formatart::Datum || art == Formatart::Zeit || art == Formatart::DatumZeit ? f.xf
+                                                                                                      : kOhneFormat;
+            break;
+        }
+        case XlsFormelzelle::Text:
+            if (f.text.isEmpty())
+                continue;
+            roh.art = Tabellenmappe::Rohzelle::Text;
+            roh.text = f.text;
+            break;
+        case XlsFormelzelle::Wahrheit:
+            roh.art = Tabellenmappe::Rohzelle::Wahrheit;
+            roh.zahl = f.zahl;
+            break;
+        case XlsFormelzelle::Leer:
+            continue;
+        case XlsFormelzelle::Fehler:
+            leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel mit dem Fehlerwert %1").arg(f.text));
+            continue;
+        case XlsFormelzelle::Unlesbar:
+            leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel ohne gespeichertes Ergebnis"));
+            continue;
+        }
+        if (Tabellenmappe::Rohzelle* z = leser.Zelle(blatt, zeile, spalte))
+            *z = std::move(roh);
+    }
+}
+
 } // namespace
 
-Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const TabellenAuswahl& auswahl)
+Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const QByteArray& daten,
+                      const TabellenAuswahl& auswahl)
 {
     const void* handle = nullptr;
     const QByteArray pfad = QFile::encodeName(datei);
@@ -102,12 +177,26 @@ Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const Tab
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &blaetter) != FREEXL_OK)
         return Mappenfehler::Beschaedigt;
     blaetter = std::min(blaetter, 65535u);
+    std::vector<QString> namen;
     for (unsigned int b = 0; b < blaetter; ++b) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(b), &name) != FREEXL_OK)
             name = nullptr;
-        leser.NeuesBlatt(name ? QString::fromUtf8(name) : QStringLiteral("Tabelle%1").arg(b + 1));
+        namen.push_back(name ? QString::fromUtf8(name) : QString());
+        leser.NeuesBlatt(name ? namen.back() : QStringLiteral("Tabelle%1").arg(b + 1));
     }
+
+    // The library skips formula cells; their stored results come from our
+    // own reading of the workbook stream, with the formats that make a
+    // number a date.
+    XlsFormeln formeln;
+    const bool mitFormeln = XlsFormelnLesen(daten, formeln);
+    Tabellenmappe::Formate& formate = leser.Formate();
+    formate.xfFormat.assign(formeln.xfFormat.begin(), formeln.xfFormat.end());
+    for (const auto& [id, code] : formeln.formate)
+        formate.codes[id] = code;
+    if (formeln.datum1904)
+        formate.ursprung = QDate(1904, 1, 1);
 
     for (unsigned int b = 0; b < blaetter; ++b) {
         const int nummer = static_cast<int>(b) + 1;
@@ -129,15 +218,22 @@ Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const Tab
         for (unsigned int r = 0; r < zeilen; ++r) {
             for (const unsigned short s : gewaehlt) {
                 FreeXL_CellValue v;
-                if (freexl_get_cell_value(handle, r, s, &v) != FREEXL_OK)
-                    continue; // an unreadable cell counts as empty
+                if (freexl_get_cell_value(handle, r, s, &v) != FREEXL_OK) {
+                    leser.Unlesbar(nummer, static_cast<int>(r) + 1, s + 1, ImportTr("Zelle nicht lesbar"));
+                    continue;
+                }
                 Tabellenmappe::Rohzelle roh = Zelle(v);
                 if (roh.art == Tabellenmappe::Rohzelle::Leer)
                     continue;
+                // The library has turned dates into dates already: no format
+                // of the workbook applies to its numbers.
+                roh.xf = kOhneFormat;
                 if (Tabellenmappe::Rohzelle* z = leser.Zelle(nummer, static_cast<int>(r) + 1, s + 1))
                     *z = std::move(roh);
             }
         }
+        if (mitFormeln)
+            FormelnEintragen(leser, nummer, FormelnDesBlatts(formeln, namen, b));
     }
     return Mappenfehler::Keiner;
 }

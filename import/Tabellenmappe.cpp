@@ -330,7 +330,7 @@ std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QStr
         }
         break;
     case Dateiart::Verbund:
-        ergebnis = IstVerschluesseltesPaket(daten) ? Mappenfehler::Geschuetzt : XlsLesen(leser, datei, auswahl);
+        ergebnis = IstVerschluesseltesPaket(daten) ? Mappenfehler::Geschuetzt : XlsLesen(leser, datei, daten, auswahl);
         break;
     case Dateiart::Unbekannt:
         ergebnis = Mappenfehler::KeineMappe;

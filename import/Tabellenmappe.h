@@ -55,6 +55,18 @@ public:
     // Rows 1..Zeilenanzahl(blatt) of a column, one text per row.
     QStringList Spalte(int blatt, int spalte) const;
 
+    // A kept cell whose content could not be read (a formula whose result
+    // the file does not hold or that is an error value, a damaged record); it
+    // reads as empty. In the order read, 1-based.
+    struct UnlesbareZelle
+    {
+        int Blatt = 0;
+        int Zeile = 0;
+        int Spalte = 0;
+        QString Grund; // German, for the import report
+    };
+    const std::vector<UnlesbareZelle>& UnlesbareZellen() const { return m_unlesbar; }
+
     // ---- used while reading
     struct Rohzelle;
     struct Blatt;
@@ -67,6 +79,7 @@ private:
     std::vector<std::unique_ptr<Blatt>> m_blaetter;
     std::unique_ptr<Formate> m_formate;
     std::vector<QString> m_texte; // shared strings
+    std::vector<UnlesbareZelle> m_unlesbar;
 
     friend class TabellenmappeLeser;
 };

@@ -113,6 +113,16 @@ public:
         return &it->second[static_cast<size_t>(zeile - 1)];
     }
 
+    // Notes a cell that could not be read, when the selection keeps it; the
+    // cell itself stays empty.
+    void Unlesbar(int blatt, int zeile, int spalte, const QString& grund)
+    {
+        if (blatt < 1 || blatt > m_mappe.Blattanzahl() || zeile < 1 || spalte < 1 || !BlattGewaehlt(blatt)
+            || !SpalteGewaehlt(spalte) || !ZeileGewaehlt(zeile))
+            return;
+        m_mappe.m_unlesbar.push_back({blatt, zeile, spalte, grund});
+    }
+
     bool SpalteGewaehlt(int spalte) const { return m_spalten.empty() || m_spalten.count(spalte) > 0; }
     bool ZeileGewaehlt(int zeile) const { return m_auswahl.Zeilen <= 0 || zeile <= m_auswahl.Zeilen; }
     int Blattanzahl() const { return m_mappe.Blattanzahl(); }
@@ -136,8 +146,40 @@ enum class Mappenfehler { Keiner, Datei, KeineMappe, Beschaedigt, Geschuetzt, Sp
 void XlsxLesen(TabellenmappeLeser& leser, const QByteArray& daten);
 // An OpenDocument spreadsheet (.ods) from the bytes of its zip package.
 Mappenfehler OdsLesen(TabellenmappeLeser& leser, const QByteArray& daten);
-// A legacy workbook (.xls) read from its file.
-Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const TabellenAuswahl& auswahl);
+// A legacy workbook (.xls) read from its file (daten: its bytes).
+Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const QByteArray& daten,
+                      const TabellenAuswahl& auswahl);
+
+// The stored result of a formula cell of a legacy workbook.
+struct XlsFormelzelle
+{
+    enum Art : uint8_t { Zahl, Text, Wahrheit, Fehler, Leer, Unlesbar };
+    Art art = Unlesbar;
+    uint32_t zeile = 0; // 0-based
+    uint32_t spalte = 0;
+    uint32_t xf = 0;
+    double zahl = 0;
+    QString text; // Text; Fehler: the error value ("#DIV/0!")
+};
+
+// The formula results of a legacy workbook, per worksheet in the order of
+// the workbook, with what decides whether a number is a date.
+struct XlsFormeln
+{
+    struct Blatt
+    {
+        QString name;
+        std::vector<XlsFormelzelle> zellen;
+    };
+    std::vector<Blatt> blaetter;
+    std::vector<uint32_t> xfFormat;          // cell format -> number format id
+    std::map<uint32_t, std::string> formate; // number format id -> code
+    bool datum1904 = false;
+};
+
+// Reads the formula results from the bytes of a compound file; false when it
+// holds no readable workbook stream (what was read until then stays).
+bool XlsFormelnLesen(const QByteArray& datei, XlsFormeln& formeln);
 
 // A part of a zip package; false when the package lacks it. Throws
 // std::exception when the package cannot be read.

@@ -90,7 +90,8 @@ schreiben('fuzz_steuerdatei', 'kunden.vks', 'Überschrift=Kundenstatus\r\nFarben
 # Workbooks: one option byte (kind in the low two bits for the zip-based
 # kinds, what is kept in the others) and the fixture.
 for datei, art in (('import_beispiel.xlsx', 0), ('absolute_ziele.xlsx', 1), ('import_beispiel.ods', 2),
-                   ('verschluesselt.xlsx', None), ('import_beispiel.xls', None), ('geschuetzt.xls', None)):
+                   ('verschluesselt.xlsx', None), ('import_beispiel.xls', None), ('geschuetzt.xls', None),
+                   ('xls_formeln.xls', None)):
     daten = kopf('tests/fixtures/' + datei, 1 << 20)
     ziel = 'fuzz_xls' if art is None else 'fuzz_tabelle'
     schreiben(ziel, datei, bytes([art or 0]) + daten)

@@ -34,6 +34,8 @@ TEST(Farben, TextZuFarbeLiestRotGruenBlau)
         {"xyz", 0},    // no hexadecimal digit where reading starts
         {"12345G", 5}, // read as "5G3412": up to the first non-digit
         {"0000GF", 0},
+        {"#0000FF", 16711680}, // "#RRGGBB" as web pages and spreadsheets write it
+        {"#00ff00", 0x00FF00},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TextZuFarbe(QString::fromLatin1(f.text)), f.farbe) << f.text;

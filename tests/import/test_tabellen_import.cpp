@@ -390,3 +390,76 @@ TEST(TabellenImport, MappeMitAbsolutenZielen)
         << u.Meldung.Texte[0].toStdString();
     EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 2500);
 }
+
+// A legacy workbook as a spreadsheet program saves it when postal codes and
+// values are formulas (tabellen_erzeugen.py, FORMELN): each formula's result
+// stored in its record, a text result in the record after it (also behind a
+// shared formula's record, and continued in a second record). The results
+// are the cells; a formula whose result is an error value or missing is
+// named, and reads as empty.
+TEST(Tabellenmappe, XlsFormelnMitIhremGespeichertenErgebnis)
+{
+    QString fehler;
+    const auto m = Tabellenmappe::Oeffnen(Vorlage(QStringLiteral("xls_formeln.xls")), fehler);
+    ASSERT_TRUE(m) << fehler.toStdString();
+    ASSERT_EQ(m->Blattnamen(), QStringList({"Vorblatt", "Formeln"}));
+    EXPECT_EQ(m->Spalte(1, 1), QStringList({"Hinweis", "1"})); // nothing of the other sheet
+    const QString lang = QStringLiteral("Filiale ") + QStringLiteral("Nord-Süd € ").repeated(30);
+    const struct
+    {
+        int zeile, spalte;
+        QString text;
+    } zellen[] = {
+        {2, 1, "41515"}, {2, 2, "100,5"}, {2, 3, "Nord"},   // number and text results
+        {3, 1, "41516"}, {3, 2, ""},      {3, 3, "Süd"},    // an error value; a text behind a shared formula
+        {4, 1, "41517"}, {4, 2, "3"},     {4, 3, "WAHR"},   // a postal code as a formula's text
+        {5, 1, ""},      {5, 2, "7"},     {5, 3, "FALSCH"}, // a text result whose record is missing
+        {6, 1, ""},      {6, 2, "2"},                       // an empty text
+        {7, 1, "42000"}, {7, 2, "0,25"},  {7, 3, "01.02.2024"}, {7, 4, lang}, // a date; a continued text
+        {8, 1, "1067"},  {8, 2, "12,5"},  {8, 3, ""},                         // numbers show as the library shows them
+    };
+    for (const auto& z : zellen)
+        EXPECT_EQ(m->Zelle(2, z.zeile, z.spalte), z.text) << z.zeile << "/" << z.spalte;
+
+    std::vector<std::tuple<int, int, int, QString>> unlesbar;
+    for (const Tabellenmappe::UnlesbareZelle& z : m->UnlesbareZellen())
+        unlesbar.emplace_back(z.Blatt, z.Zeile, z.Spalte, z.Grund);
+    EXPECT_EQ(unlesbar, (std::vector<std::tuple<int, int, int, QString>>{
+                            {2, 3, 2, QStringLiteral("Formel mit dem Fehlerwert #DIV/0!")},
+                            {2, 5, 1, QStringLiteral("Formel ohne gespeichertes Ergebnis")},
+                            {2, 8, 3, QStringLiteral("Formel mit dem Fehlerwert #NV")},
+                        }));
+}
+
+// The value import of that sheet: formula codes and values count, and the
+// report names each cell it could not read instead of a silent gap or 0.
+TEST(TabellenImport, XlsFormelnWerdenWerteUndUnlesbareZellenGemeldet)
+{
+    Importumgebung u;
+    {
+        clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
+        link.Spaltenueberschriften = true;
+        link.Korrektur = false;
+        u.Dok->Daten().VerknuepfungSetzen(link);
+    }
+    const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, Vorlage(QStringLiteral("xls_formeln.xls")), 2, 1, 2, u.Meldung);
+    ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_EQ(e.Uebernommen, 5);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41515), 100.5);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 3);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 42000), 0.25);
+    EXPECT_DOUBLE_EQ(u.Wert(1, 1067), 12.5);
+    EXPECT_EQ(u.Anzahl(1, 41516), 1);
+
+    const ImportBericht::Art& b = e.Bericht[Importabweisung::ZelleUnlesbar];
+    ASSERT_EQ(b.Anzahl, 2); // the third is in a column not read
+    EXPECT_EQ(b.Beispiele[0].Zeile, 3);
+    EXPECT_EQ(b.Beispiele[0].Text, QStringLiteral("Tabelle \"Formeln\", Spalte B: Formel mit dem Fehlerwert #DIV/0!"));
+    EXPECT_EQ(b.Beispiele[1].Zeile, 5);
+    EXPECT_EQ(b.Beispiele[1].Text, QStringLiteral("Tabelle \"Formeln\", Spalte A: Formel ohne gespeichertes Ergebnis"));
+    const ImportZusammenfassung z = ImportZusammenfassen(e, QStringLiteral("Daten"), QStringLiteral("f.xls"));
+    EXPECT_TRUE(
+        z.Text.contains(QStringLiteral("Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen): 2")))
+        << z.Text.toStdString();
+    EXPECT_TRUE(z.Text.contains(QStringLiteral("Zeile 3: Tabelle \"Formeln\", Spalte B"))) << z.Text.toStdString();
+}
