@@ -88,6 +88,29 @@ std::vector<std::vector<QPoint>> Ringe(std::vector<Grenzsegment> segmente, const
     return ringe;
 }
 
+// Whether a browser can hit the polygon: at least three distinct corners
+// and, as twice its area over its perimeter, at least a pixel thick. A
+// polygon on a line has no area and is invalid; a sliver one pixel wide
+// cannot be clicked.
+bool KlickbaresVieleck(const std::vector<QPoint>& punkte)
+{
+    std::vector<QPoint> verschieden = punkte;
+    std::sort(verschieden.begin(), verschieden.end(),
+              [](const QPoint& a, const QPoint& b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+    if (std::unique(verschieden.begin(), verschieden.end()) - verschieden.begin() < 3)
+        return false;
+    double flaeche = 0;
+    double umfang = 0;
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const QPoint& a = punkte[i];
+        const QPoint& b = punkte[(i + 1) % punkte.size()];
+        flaeche += static_cast<double>(a.x()) * b.y() - static_cast<double>(b.x()) * a.y();
+        umfang += std::hypot(b.x() - a.x(), b.y() - a.y());
+    }
+    flaeche = std::abs(flaeche) / 2;
+    return umfang > 0 && 2 * flaeche / umfang >= 1.0;
+}
+
 // The entry of one ring, with the area 0 when it yields no usable area.
 Bildeintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const clsGebiet& gebiet)
 {
@@ -108,16 +131,19 @@ Bildeintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const cl
     const double schrittX = std::max(bw / 40.0, 4.0);
     const double schrittY = std::max(bh / 40.0, 4.0);
     QPoint zuletzt(-1000, -1000);
-    QString punkte;
+    std::vector<QPoint> geschrieben;
     for (size_t i = 0; i + 1 < ring.size(); ++i) {
         const QPoint& p = ring[i];
         if (std::abs(p.x() - zuletzt.x()) > schrittX || std::abs(p.y() - zuletzt.y()) > schrittY) {
-            punkte += QStringLiteral("%1,%2,").arg(p.x()).arg(p.y());
+            geschrieben.push_back(p);
             zuletzt = p;
         }
     }
-    if (punkte.size() < 11)
+    if (!KlickbaresVieleck(geschrieben))
         return e;
+    QString punkte;
+    for (const QPoint& p : geschrieben)
+        punkte += QStringLiteral("%1,%2,").arg(p.x()).arg(p.y());
     punkte.chop(1);
     e.Flaeche = static_cast<qlonglong>(bw) * bh;
     e.Text = gebiet.Text;
@@ -197,7 +223,24 @@ QString HtmlLink(const QString& adresse)
     if (!url.isValid()
         || (schema != QLatin1String("http") && schema != QLatin1String("https") && schema != QLatin1String("mailto")))
         return {};
-    return a;
+    // Characters outside ASCII as their UTF-8 bytes, percent-encoded: a
+    // browser would otherwise encode a query in the page's code page
+    // ("%D6sterreich"), which servers read as broken UTF-8.
+    QString link;
+    link.reserve(a.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].unicode() < 128) {
+            link += a[i];
+            continue;
+        }
+        // A character beyond the first plane is two halves: encode the pair as one.
+        const qsizetype n = a[i].isHighSurrogate() && i + 1 < a.size() && a[i + 1].isLowSurrogate() ? 2 : 1;
+        for (const char b : a.mid(i, n).toUtf8())
+            link += QLatin1Char('%')
+                    + QStringLiteral("%1").arg(static_cast<uint8_t>(b), 2, 16, QLatin1Char('0')).toUpper();
+        i += n - 1;
+    }
+    return link;
 }
 
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom)

@@ -183,6 +183,11 @@ QString ExportZahl(double wert, const QString& trennzeichen)
     return text;
 }
 
+QString ExportFarbe(uint32_t farbe)
+{
+    return QLatin1Char('#') + FarbeZuText(farbe);
+}
+
 bool ExportDaten(clsDokument& dok, const QString& dateiname)
 {
     Ausgabe aus(dok, dateiname, trTextexport("Daten exportieren..."),
@@ -213,7 +218,7 @@ bool ExportFahnen(clsDokument& dok, const QString& dateiname)
         const QString ausrichtung = f.Ausrichtung == 0   ? QStringLiteral("Links")
                                     : f.Ausrichtung == 2 ? QStringLiteral("Rechts")
                                                          : QStringLiteral("Zentriert");
-        aus.Zeile({Land(dok, f.karteidx) + QLatin1Char('-') + plz, text, FarbeZuText(f.Farbe), ausrichtung, f.SYMBOL});
+        aus.Zeile({Land(dok, f.karteidx) + QLatin1Char('-') + plz, text, ExportFarbe(f.Farbe), ausrichtung, f.SYMBOL});
     }
     return aus.Ende();
 }
@@ -238,7 +243,7 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname)
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
         aus.Zeile(
-            {OhneZeilenumbruch(g->Text), QString::number(g->Nr), FarbeZuText(g->Color), QStringLiteral("Gebiet")});
+            {OhneZeilenumbruch(g->Text), QString::number(g->Nr), ExportFarbe(g->Color), QStringLiteral("Gebiet")});
     }
     return aus.Ende();
 }

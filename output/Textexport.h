@@ -32,6 +32,11 @@ QString PLZNotation(const clsDokument& dok, int land, int32_t plz);
 // gets a trailing zero, so that no reader takes it for a thousands group.
 QString ExportZahl(double wert, const QString& trennzeichen);
 
+// A colour as the flag and territory exports write it: "#RRGGBB". Bare
+// digits would not survive a spreadsheet ("4040E0" becomes 4E+41, "008000"
+// loses its zeros); with "#" the field stays text, and the imports read it.
+QString ExportFarbe(uint32_t farbe);
+
 bool ExportDaten(clsDokument& dok, const QString& dateiname);
 bool ExportFahnen(clsDokument& dok, const QString& dateiname);
 bool ExportGebiete(clsDokument& dok, const QString& dateiname);

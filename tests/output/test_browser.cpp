@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -27,6 +29,9 @@ namespace {
 const QString kSkriptName = QStringLiteral("<script>document.title='X'</script>");
 const QString kMarkupName = QStringLiteral(
     "M\u00fcnchen \"S\u00fcd\" & <b>Co</b> <img src=x onerror=\"document.title='Z'\">");
+
+// A link with umlauts in path and query: the browser must reach it as UTF-8.
+const QString kUmlautLink = QStringLiteral("https://example.org/gebiet/\u00d6sterreich?name=\u00d6sterreich");
 
 struct Bildflaeche
 {
@@ -103,6 +108,7 @@ TEST(HtmlImBrowser, BildLaedtFlaechenLiegenAufDenGebietenUndKeinSkriptLaeuft)
         g.ItemNr(17)->URL = QStringLiteral("javascript:document.title='Y'");
         g.ItemNr(97)->Text = kMarkupName;
         g.ItemNr(97)->URL = QStringLiteral("https://example.org/?a=1&b=\"2\"");
+        g.ItemNr(2)->URL = kUmlautLink;
         for (int p = 2; p <= g.Count(); ++p) {
             const uint32_t c = g.Item(p)->Color;
             farbeVonText[g.Item(p)->Text] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -140,6 +146,21 @@ TEST(HtmlImBrowser, BildLaedtFlaechenLiegenAufDenGebietenUndKeinSkriptLaeuft)
     for (const Bildflaeche& fl : flaechen) {
         const auto farbe = farbeVonText.find(fl.Titel);
         ASSERT_NE(farbe, farbeVonText.end()) << fl.Titel.toStdString();
+        // Every area is a polygon a browser can hit: three distinct corners,
+        // at least a pixel thick (twice its area over its perimeter).
+        std::vector<std::pair<int, int>> verschieden;
+        for (const QPoint& p : fl.Punkte)
+            verschieden.emplace_back(p.x(), p.y());
+        std::sort(verschieden.begin(), verschieden.end());
+        EXPECT_GE(std::unique(verschieden.begin(), verschieden.end()) - verschieden.begin(), 3)
+            << fl.Titel.toStdString();
+        double doppelteFlaeche = 0, umfang = 0;
+        for (qsizetype i = 0; i < fl.Punkte.size(); ++i) {
+            const QPoint a = fl.Punkte[i], b = fl.Punkte[(i + 1) % fl.Punkte.size()];
+            doppelteFlaeche += double(a.x()) * b.y() - double(b.x()) * a.y();
+            umfang += std::hypot(b.x() - a.x(), b.y() - a.y());
+        }
+        EXPECT_GE(std::abs(doppelteFlaeche) / umfang, 1.0) << fl.Titel.toStdString();
         const QRect r = fl.Punkte.boundingRect() & bild.rect();
         int t = 0, n = 0;
         QPoint innen;
@@ -211,6 +232,10 @@ window.addEventListener('load', function () {
   aus.push('skripte=' + d.getElementsByTagName('script').length);
   aus.push('bilder=' + d.getElementsByTagName('img').length);
   aus.push('flaechen=' + d.getElementsByTagName('area').length);
+  var alle = d.getElementsByTagName('area');
+  for (var k = 0; k < alle.length; ++k) {
+    if (alle[k].href.indexOf('sterreich') >= 0) { aus.push('umlautlink=' + alle[k].href); break; }
+  }
   var punkte = [%3];
   for (var i = 0; i < punkte.length; ++i) {
     var r = img.getBoundingClientRect();
@@ -252,6 +277,8 @@ window.addEventListener('load', function () {
     EXPECT_EQ(wert["skripte"], QStringLiteral("0"));
     EXPECT_EQ(wert["bilder"], QStringLiteral("1")) << "markup from a territory text became an element";
     EXPECT_EQ(wert["flaechen"], QString::number(flaechen.size()));
+    // The link as the browser will request it: umlauts as UTF-8 in path and query.
+    EXPECT_EQ(wert["umlautlink"], QStringLiteral("https://example.org/gebiet/%C3%96sterreich?name=%C3%96sterreich"));
     // The browser finds at each point the area of the territory shown there.
     for (size_t i = 0; i < ziele.size(); ++i)
         EXPECT_EQ(wert[QStringLiteral("treffer%1").arg(i)], QStringLiteral("AREA ") + ziele[i].Titel) << i;

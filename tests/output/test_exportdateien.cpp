@@ -155,7 +155,7 @@ TEST(Exportcodes, WerteUndFahnenMitDenEchtenCodesZurueck)
         const QString code = QString::fromUtf8(c.text);
         EXPECT_TRUE(datenzeilen.contains(code + QStringLiteral(";%1").arg(wert++)))
             << datenzeilen.join(u'|').toStdString();
-        EXPECT_TRUE(fahnenzeilen.contains(code + QLatin1Char(';') + code + QStringLiteral(";FF0000;Links;")))
+        EXPECT_TRUE(fahnenzeilen.contains(code + QLatin1Char(';') + code + QStringLiteral(";#FF0000;Links;")))
             << fahnenzeilen.join(u'|').toStdString();
     }
 

@@ -8,10 +8,13 @@
 #include "document/clsKarten.h"
 #include "output/HtmlExport.h"
 #include "render/Skalierung.h"
+#include "support/Testkarte.h"
 
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 
 TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
 {
@@ -42,6 +45,10 @@ TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
         {"file:///etc/passwd", ""},
         {"data://text/html,<script>", ""},
         {"", ""},
+        // Outside ASCII as UTF-8 bytes, so that no browser encodes the query in the page's code page.
+        {"www.beispiel.de/Österreich?land=Österreich&stadt=Zürich",
+         "http://www.beispiel.de/%C3%96sterreich?land=%C3%96sterreich&stadt=Z%C3%BCrich"},
+        {"https://beispiel.de/Filiale/\U0001F680", "https://beispiel.de/Filiale/%F0%9F%9A%80"},
     };
     for (const auto& l : links)
         EXPECT_EQ(HtmlLink(QString::fromUtf8(l.adresse)), QString::fromUtf8(l.link)) << l.adresse;
@@ -235,4 +242,74 @@ TEST(HtmlExport, EnklaveVorDemGebietDarumAuchBeiGrossemZoom)
     EXPECT_EQ(std::count_if(alle.begin(), alle.end(),
                             [](const Seitenflaeche& f) { return f.Titel == QStringLiteral("Fern"); }),
               1);
+}
+
+// A territory that the picture's scale turns into a line or a sliver one
+// pixel wide gives no area: a polygon without area is invalid and one a
+// pixel wide cannot be clicked. Every area written has three distinct
+// corners and is, as twice its area over its perimeter, a pixel thick.
+TEST(HtmlExport, FlaechenOhneInhaltUndSplitterFehlen)
+{
+    Testkarte datei;
+    datei.GitterHinzufuegen(4, 4, 10000);
+    // A strip 200 units long and one high; a needle, and a triangle whose
+    // corners lie on one line.
+    for (const auto& [plz, punkte] : std::vector<std::pair<QString, std::vector<KartenPunkt>>>{
+             {QStringLiteral("20000"), {{0, 60}, {200, 60}, {200, 61}, {0, 61}}},
+             {QStringLiteral("30000"), {{0, 80}, {150, 80}, {0, 82}}},
+             {QStringLiteral("40000"), {{0, 100}, {100, 100}, {200, 100}}},
+         }) {
+        Flaeche& f = datei.QuadratHinzufuegen(plz, 1, 0, 0);
+        f.Punkte = punkte;
+        f.AnzPunkte = static_cast<int16_t>(punkte.size());
+        f.BezX = punkte[0].x;
+        f.BezY = punkte[0].y;
+    }
+    datei.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(datei.Ordner(), meldung);
+    clsDokument* dok = app.Dokumente().Add(true, QString());
+    app.SetActiveDokument(dok);
+    clsGebiete& g = dok->Gebiete();
+    g.EchteEntfernen();
+    g.AddGebietsGruppe({});
+    const char* namen[] = {"Gitter", "Streifen", "Nadel", "Linie"};
+    for (int16_t n = 1; n <= 4; ++n)
+        g.Add(0, 0, n, QString::fromLatin1(namen[n - 1]), 0x00FF00, QStringLiteral("gebiet.de"));
+    g.AddGebietsGruppe({10000, 10015, 1, 1});
+    g.AddGebietsGruppe({20000, 20000, 2, 1});
+    g.AddGebietsGruppe({30000, 30000, 3, 1});
+    g.AddGebietsGruppe({40000, 40000, 4, 1});
+    dok->ZuordnungNeuBerechnen();
+    dok->KartengroesseGebieteErmitteln();
+
+    // One pixel per map unit.
+    const clsKarte& karte = *dok->Karten().Item(1);
+    const double zoom = 1.0 / Skalieren(Zielgeraet{}, *dok, karte, 1.0).f;
+    const Skalierung s = Skalieren(Zielgeraet{}, *dok, karte, zoom);
+    ASSERT_NEAR(s.Punkt(200, 0).x() - s.Punkt(0, 0).x(), 200, 1);
+    const QPoint ecke = s.Punkt(220, -20);
+    const QString seite = QDir(datei.Ordner()).filePath(QStringLiteral("karte.htm"));
+    ASSERT_TRUE(SaveHTML(*dok, QSize(ecke.x(), ecke.y()), seite, zoom)) << meldung.Texte.join(u'\n').toStdString();
+
+    QStringList titel;
+    for (const Seitenflaeche& f : SeitenFlaechen(seite)) {
+        titel << f.Titel;
+        std::vector<QPoint> verschieden = f.Punkte;
+        std::sort(verschieden.begin(), verschieden.end(),
+                  [](const QPoint& a, const QPoint& b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+        EXPECT_GE(std::unique(verschieden.begin(), verschieden.end()) - verschieden.begin(), 3)
+            << f.Titel.toStdString();
+        QPolygonF vieleck;
+        for (const QPoint& p : f.Punkte)
+            vieleck << QPointF(p);
+        double flaeche = 0, umfang = 0;
+        for (qsizetype i = 0; i < vieleck.size(); ++i) {
+            const QPointF a = vieleck[i], b = vieleck[(i + 1) % vieleck.size()];
+            flaeche += a.x() * b.y() - b.x() * a.y();
+            umfang += std::hypot(b.x() - a.x(), b.y() - a.y());
+        }
+        EXPECT_GE(std::abs(flaeche) / umfang, 1.0) << f.Titel.toStdString();
+    }
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Gitter")});
 }

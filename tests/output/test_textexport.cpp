@@ -127,10 +127,10 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
     const QStringList zeilen = ExportZeilen(datei);
     ASSERT_EQ(zeilen.size(), 5);
     EXPECT_EQ(zeilen[0], QStringLiteral("PLZ;Bezeichnung;Farbe;Ausrichtung;Symbol"));
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-41517;A<br/>B<Memo/>C<br/>D;00FF00;Zentriert;")))
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-41517;A<br/>B<Memo/>C<br/>D;#00FF00;Zentriert;")))
         << zeilen.join(u'|').toStdString();
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-41516;Müller<br/>Neuss;FFFF00;Rechts;Stern")));
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-01067;Dresden;FF0000;Links;")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-41516;Müller<br/>Neuss;#FFFF00;Rechts;Stern")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D-01067;Dresden;#FF0000;Links;")));
 
     struct Stand
     {
@@ -187,7 +187,7 @@ TEST(Textexport, GebieteZurueckGelesenGleich)
     EXPECT_TRUE(zeilen.contains(QStringLiteral("2;1067;1067;D"))) << zeilen.join(u'|').toStdString();
     EXPECT_TRUE(zeilen.contains(QStringLiteral("2;0;99999;A")));
     EXPECT_EQ(zeilen.mid(zeilen.size() - 2),
-              (QStringList{QStringLiteral("Nord;1;FF0000;Gebiet"), QStringLiteral("Süd<br/>Mitte;2;00FF00;Gebiet")}));
+              (QStringList{QStringLiteral("Nord;1;#FF0000;Gebiet"), QStringLiteral("Süd<br/>Mitte;2;#00FF00;Gebiet")}));
 
     // The territory import gives every code the same territory text and colour.
     const ImportErgebnis e = GebietsbereicheEinlesen(*u.Dok, u.Meldung, datei);
