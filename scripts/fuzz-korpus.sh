@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 K=fuzz/corpus
-mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_grundkarte,fuzz_steuerdatei,fuzz_tabelle,fuzz_xls}
+mkdir -p "$K"/{fuzz_dokument,fuzz_textimport,fuzz_kartendatei,fuzz_orte,fuzz_layer,fuzz_cache,fuzz_grundkarte,fuzz_steuerdatei,fuzz_tabelle,fuzz_xls,fuzz_xls_formeln}
 
 python3 - "$K" <<'PY'
 import os, struct, sys
@@ -96,5 +96,8 @@ for datei, art in (('import_beispiel.xlsx', 0), ('absolute_ziele.xlsx', 1), ('im
     ziel = 'fuzz_xls' if art is None else 'fuzz_tabelle'
     schreiben(ziel, datei, bytes([art or 0]) + daten)
     schreiben(ziel, 'auswahl_' + datei, bytes([(art or 0) | 4]) + daten)
+    # The reader of formula results takes the file as it is.
+    if datei.endswith('.xls'):
+        schreiben('fuzz_xls_formeln', datei, daten)
 PY
 echo "fuzz-korpus: $(find "$K" -type f | wc -l) seeds in $K"

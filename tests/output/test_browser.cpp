@@ -278,7 +278,7 @@ window.addEventListener('load', function () {
     EXPECT_EQ(wert["bilder"], QStringLiteral("1")) << "markup from a territory text became an element";
     EXPECT_EQ(wert["flaechen"], QString::number(flaechen.size()));
     // The link as the browser will request it: umlauts as UTF-8 in path and query.
-    EXPECT_EQ(wert["umlautlink"], QStringLiteral("https://example.org/gebiet/%C3%96sterreich?name=%C3%96sterreich"));
+    EXPECT_EQ(wert["umlautlink"].toStdString(), "https://example.org/gebiet/%C3%96sterreich?name=%C3%96sterreich");
     // The browser finds at each point the area of the territory shown there.
     for (size_t i = 0; i < ziele.size(); ++i)
         EXPECT_EQ(wert[QStringLiteral("treffer%1").arg(i)], QStringLiteral("AREA ") + ziele[i].Titel) << i;
