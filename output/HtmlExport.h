@@ -25,10 +25,13 @@ QString HtmlBilddatei(const QString& dateiname);
 QString HtmlText(const QString& text);
 
 // The link of a web address as the page writes it: an address without
-// "://" gets "http://" (a mail address "mailto:..." stays); empty when the
+// "://" gets "http://" (a mail address "mailto:..." stays); characters
+// outside ASCII become their UTF-8 bytes, percent-encoded; empty when the
 // address is empty or uses any scheme but http, https and mailto.
 QString HtmlLink(const QString& adresse);
 
+// Rings that a browser could not hit are left out of the image map: fewer
+// than three distinct corners, no area, or thinner than a pixel.
 // Writes the HTML file for a drawing surface of the given size at the given
 // display zoom (the picture itself is written by the caller). False, after
 // telling the user, when the file cannot be created or written; an
