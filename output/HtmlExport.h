@@ -30,10 +30,10 @@ QString HtmlText(const QString& text);
 // address is empty or uses any scheme but http, https and mailto.
 QString HtmlLink(const QString& adresse);
 
-// Rings that a browser could not hit are left out of the image map: fewer
-// than three distinct corners, no area, or thinner than a pixel.
 // Writes the HTML file for a drawing surface of the given size at the given
-// display zoom (the picture itself is written by the caller). False, after
+// display zoom (the picture itself is written by the caller). Outline rings
+// that a browser could not hit are left out of the image map: fewer than
+// three distinct corners, no area, or thinner than a pixel. False, after
 // telling the user, when the file cannot be created or written; an
 // existing page then stays as it was (see Exportdatei.h).
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom);
