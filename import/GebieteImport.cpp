@@ -75,7 +75,7 @@ public:
                 const int land = ImportLand(m_laender, landText);
                 if (land == 0) {
                     // Any other word makes the row a definition: display text
-                    // and colour (RRGGBB in the to column) of the name in the from column.
+                    // and colour ("#RRGGBB" or RRGGBB in the to column) of the name in the from column.
                     if (!m_ausTabelle || (!von.isEmpty() && !name.isEmpty() && !bis.isEmpty())) {
                         if (!m_definitionen.contains(Schluessel(von))) {
                             // A colour that names no colour leaves the territory
