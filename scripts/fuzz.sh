@@ -8,7 +8,8 @@
 #
 # Default: 30 seconds each, every target but fuzz_xls: libfreexl itself
 # reads past a stack buffer on some damaged .xls files (fuzz/funde/README.md),
-# which no check of ours can prevent; name fuzz_xls to run it. FUZZ_JOBS sets the build's jobs
+# which no check of ours can prevent; name fuzz_xls to run it (our own
+# reader of .xls formula results runs without libfreexl as fuzz_xls_formeln). FUZZ_JOBS sets the build's jobs
 # (default 2), FUZZ_BUILD the build folder. FUZZ_LAEUFE ends each target after
 # so many inputs and FUZZ_SAMEN fixes the fuzzer's random seed: together they
 # make a run repeat exactly (continuous integration), the time stays the cap.
