@@ -229,6 +229,8 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
     clsDokument* dok = nullptr;
     if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
         return status;
+    // Territories and countries without data for the measure are left out;
+    // the summary names them.
     const Ausgleichsergebnis ergebnis = GebieteAusgleichenBerechnen(*dok, dok->Gebiete().Ausgleich());
     int status = 1;
     if (!ergebnis.Gueltig()) {

@@ -78,7 +78,8 @@ struct Namen
                   STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
                   DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
                   KRITERIUM2 = G(u"Kriterium2"), GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"),
-                  KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt");
+                  KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"),
+                  UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen");
 };
 
 const Namen& N()
@@ -748,6 +749,7 @@ void Leser::Ausgleich(int k)
                 a.Gesperrt.push_back(RundenInt(std::clamp(*zahl, -1.0, 99999.0)));
         }
     }
+    Setze(a.UeberLaendergrenzen, Schalter(k, N().UEBERLAENDERGRENZEN));
     a.Bereinigen();
     d.Gebiete().SetAusgleich(a);
 }

@@ -444,6 +444,9 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
         w.Element(2, u"Kompaktheit", a.Kompaktheit);
         w.Element(2, u"FestePLZ", Text(fest.join(u';'), Textart::Roh));
         w.Element(2, u"Gesperrt", gesperrt.join(u';'));
+        // Only when set: files of the default stay as they were.
+        if (a.UeberLaendergrenzen)
+            w.Element(2, u"UeberLaendergrenzen", Schalter(true));
         w.Ende(1, u"Ausgleich");
     }
 }

@@ -10,6 +10,7 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
+#include "map/clsKartenDef.h"
 #include "territories/Ausgleichsintern.h"
 #include "territories/Ausgleichsverfahren.h"
 #include "territories/Flaechengraph.h"
@@ -281,7 +282,103 @@ std::vector<uint32_t> Faerben(const clsDokument& dok, const Nachbarschaft& n, co
     return farben;
 }
 
+// The codes a new cut takes: those of the chosen countries (or chosen
+// territories) outside locked territories.
+struct Aufteilungsteilnahme
+{
+    std::vector<int> Vorher;    // territory number per node (0: none)
+    std::vector<uint8_t> Dabei; // per node: to be cut
+};
+
+Aufteilungsteilnahme AufteilungTeilnahme(const clsDokument& dok, const clsFlaechengraph& gr,
+                                         const Ausgleichseinstellungen& e, const Aufteilungswahl& wahl)
+{
+    const clsGebiete& gebiete = dok.Gebiete();
+    const size_t k = static_cast<size_t>(gr.Knoten());
+    std::vector<int> gewaehlt = wahl.Gebiete;
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    Aufteilungsteilnahme t;
+    t.Vorher.assign(k, 0);
+    t.Dabei.assign(k, 0);
+    for (size_t v = 0; v < k; ++v) {
+        int nr = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
+        if (nr <= 0 || gebiete.Position(nr) == 0)
+            nr = 0;
+        t.Vorher[v] = nr;
+        if (nr > 0 && std::binary_search(e.Gesperrt.begin(), e.Gesperrt.end(), nr))
+            continue;
+        t.Dabei[v] = gewaehlt.empty()
+                         ? std::find(wahl.Laender.begin(), wahl.Laender.end(), gr.Land[v]) != wahl.Laender.end()
+                         : nr > 0 && std::binary_search(gewaehlt.begin(), gewaehlt.end(), nr);
+    }
+    return t;
+}
+
+// The number of territories per country (`laender` ascending) in the
+// share of its measure, at least one each and no more than its codes.
+std::vector<int> AnzahlJeLand(const clsFlaechengraph& gr, const std::vector<int32_t>& knoten,
+                              const std::vector<double>& wert, const std::vector<int>& laender, int anzahl)
+{
+    const size_t n = laender.size();
+    std::vector<double> summe(n, 0);
+    std::vector<int> codes(n, 0);
+    for (int32_t v : knoten) {
+        const size_t i = static_cast<size_t>(
+            std::lower_bound(laender.begin(), laender.end(), int{gr.Land[static_cast<size_t>(v)]}) - laender.begin());
+        summe[i] += wert[static_cast<size_t>(v)];
+        ++codes[i];
+    }
+    const double gesamt = std::accumulate(summe.begin(), summe.end(), 0.0);
+    std::vector<int> teile(n, 1);
+    std::vector<double> rest(n, 0);
+    int vergeben = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double anteil = gesamt > 0 ? anzahl * summe[i] / gesamt : 0;
+        teile[i] = std::clamp(static_cast<int>(std::floor(anteil)), 1, codes[i]);
+        rest[i] = anteil - std::floor(anteil);
+        vergeben += teile[i];
+    }
+    // The rest by the largest remainders.
+    while (vergeben < anzahl) {
+        size_t best = n;
+        for (size_t i = 0; i < n; ++i) {
+            if (teile[i] < codes[i] && (best == n || rest[i] > rest[best]))
+                best = i;
+        }
+        if (best == n)
+            break;
+        ++teile[best];
+        rest[best] = -1;
+        ++vergeben;
+    }
+    return teile;
+}
+
+QString Laendernamen(const clsDokument& dok, const std::vector<int>& laender)
+{
+    QStringList namen;
+    const clsKartenDef& def = dok.App().KartenDef();
+    for (int land : laender) {
+        const QString name = def.BezeichnungLang(land).trimmed();
+        namen << (name.isEmpty() ? def.BezeichnungKurz(land) : name);
+    }
+    return namen.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+Kennzahlluecken AufteilenOhneKennzahlen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                        const Aufteilungswahl& wahl, clsFlaechengraph* graph)
+{
+    Ausgleichseinstellungen e = einstellungen;
+    e.Bereinigen();
+    clsFlaechengraph eigener;
+    clsFlaechengraph& gr = graph ? *graph : eigener;
+    gr.Aktualisieren(dok.App().Grundkarte());
+    const Aufteilungsteilnahme t = AufteilungTeilnahme(dok, gr, e, wahl);
+    // Chosen territories are checked one by one; over countries only the countries.
+    return KennzahllueckenFinden(dok, gr, e, t.Dabei, wahl.Gebiete.empty() ? std::vector<int>{} : t.Vorher);
+}
 
 Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
                                              const Aufteilungswahl& wahl, const Ausgleichsfortschritt& fortschritt,
@@ -303,35 +400,46 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     // The codes to cut, and the territories that lose codes.
     std::vector<int> gewaehlt = wahl.Gebiete;
     std::sort(gewaehlt.begin(), gewaehlt.end());
-    std::vector<int> vorher(k, 0);
-    std::vector<uint8_t> dabei(k, 0);
-    for (size_t v = 0; v < k; ++v) {
-        int nr = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
-        if (nr <= 0 || gebiete.Position(nr) == 0)
-            nr = 0;
-        vorher[v] = nr;
-        if (nr > 0 && std::binary_search(e.Gesperrt.begin(), e.Gesperrt.end(), nr))
-            continue;
-        dabei[v] = gewaehlt.empty()
-                       ? std::find(wahl.Laender.begin(), wahl.Laender.end(), gr.Land[v]) != wahl.Laender.end()
-                       : nr > 0 && std::binary_search(gewaehlt.begin(), gewaehlt.end(), nr);
-    }
-    std::vector<int32_t> knoten;
-    for (size_t v = 0; v < k; ++v) {
-        if (dabei[v])
-            knoten.push_back(static_cast<int32_t>(v));
-    }
+    Aufteilungsteilnahme teilnahme = AufteilungTeilnahme(dok, gr, e, wahl);
+    const std::vector<int>& vorher = teilnahme.Vorher;
+    std::vector<uint8_t>& dabei = teilnahme.Dabei;
+    auto knotenListe = [&dabei, k] {
+        std::vector<int32_t> liste;
+        for (size_t v = 0; v < k; ++v) {
+            if (dabei[v])
+                liste.push_back(static_cast<int32_t>(v));
+        }
+        return liste;
+    };
+    std::vector<int32_t> knoten = knotenListe();
     if (knoten.empty()) {
         leer.Fehler = trAufteilung("Keine PLZ zum Aufteilen vorhanden.");
         return leer;
     }
     QString fehler;
-    const std::vector<double> wert = Ausgleichsmass(dok, gr, e, dabei, fehler);
+    std::vector<double> wert = Ausgleichsmass(dok, gr, e, dabei, fehler);
     if (!fehler.isEmpty()) {
         leer.Fehler = fehler;
         return leer;
     }
+    QStringList hinweise;
+    // Countries and chosen territories without data would be cut as if
+    // empty: they keep their territories unless included.
+    const Kennzahlluecken luecken = KennzahllueckenFinden(dok, gr, e, dabei,
+                                                          gewaehlt.empty() ? std::vector<int>{} : vorher);
+    bool verkleinert = false;
+    if (!luecken.Leer() && !wahl.OhneKennzahlenEinbeziehen) {
+        for (size_t v = 0; v < k; ++v) {
+            if (dabei[v]
+                && (std::binary_search(luecken.Laender.begin(), luecken.Laender.end(), int{gr.Land[v]})
+                    || std::binary_search(luecken.Gebiete.begin(), luecken.Gebiete.end(), vorher[v])))
+                dabei[v] = 0;
+        }
+        verkleinert = true;
+    }
 
+    // Unless the settings allow it, every country is cut on its own.
+    const bool laenderweise = !e.UeberLaendergrenzen;
     std::vector<int32_t> saaten;
     if (wahl.Fahnen) {
         const clsFahnen& fahnen = dok.Fahnen();
@@ -344,14 +452,80 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         saaten.erase(std::unique(saaten.begin(), saaten.end()), saaten.end());
         if (saaten.empty()) {
             leer.Fehler = trAufteilung("In den gewählten Gebieten steht keine Fahne.");
+            if (verkleinert)
+                leer.Fehler += QLatin1Char(' ') + KennzahllueckenHinweis(luecken, false);
+            return leer;
+        }
+        if (laenderweise) {
+            // A country without a flag has no territory to grow from.
+            std::vector<uint8_t> mitFahne(static_cast<size_t>(INT16_MAX) + 1, 0);
+            for (int32_t s : saaten)
+                mitFahne[static_cast<size_t>(gr.Land[static_cast<size_t>(s)])] = 1;
+            std::vector<int> ohneFahne;
+            for (size_t v = 0; v < k; ++v) {
+                if (dabei[v] && !mitFahne[static_cast<size_t>(gr.Land[v])]) {
+                    dabei[v] = 0;
+                    ohneFahne.push_back(gr.Land[v]);
+                }
+            }
+            std::sort(ohneFahne.begin(), ohneFahne.end());
+            ohneFahne.erase(std::unique(ohneFahne.begin(), ohneFahne.end()), ohneFahne.end());
+            if (!ohneFahne.empty())
+                hinweise << trAufteilung("Ohne Fahne, nicht aufgeteilt: %1.").arg(Laendernamen(dok, ohneFahne));
+        }
+    }
+    if (verkleinert || !hinweise.isEmpty()) {
+        knoten = knotenListe();
+        if (knoten.empty()) {
+            leer.Fehler = trAufteilung("Keine PLZ zum Aufteilen vorhanden.") + QLatin1Char(' ')
+                          + KennzahllueckenHinweis(luecken, false);
+            return leer;
+        }
+        wert = Ausgleichsmass(dok, gr, e, dabei, fehler);
+        if (!fehler.isEmpty()) {
+            leer.Fehler = fehler;
             return leer;
         }
     }
-    const int anzahl = wahl.Fahnen ? static_cast<int>(saaten.size())
-                                   : std::clamp(wahl.Anzahl, 1, static_cast<int>(knoten.size()));
+    std::vector<int> laender;
+    for (int32_t v : knoten)
+        laender.push_back(gr.Land[static_cast<size_t>(v)]);
+    std::sort(laender.begin(), laender.end());
+    laender.erase(std::unique(laender.begin(), laender.end()), laender.end());
+    const bool getrennt = laenderweise && laender.size() > 1;
 
-    const Inseln inseln = Verbindungen(gr, dabei);
-    const Nachbarschaft nachbarn = NachbarschaftBilden(gr, inseln.Links);
+    int anzahl = wahl.Fahnen ? static_cast<int>(saaten.size())
+                             : std::clamp(wahl.Anzahl, 1, static_cast<int>(knoten.size()));
+    std::vector<int> anzahlJeLand;
+    if (getrennt && !wahl.Fahnen) {
+        anzahlJeLand = AnzahlJeLand(gr, knoten, wert, laender, anzahl);
+        const int summe = std::accumulate(anzahlJeLand.begin(), anzahlJeLand.end(), 0);
+        if (summe > anzahl)
+            hinweise << trAufteilung("Jedes Land bekommt mindestens ein Gebiet: %1 statt %2 Gebiete.")
+                            .arg(summe)
+                            .arg(anzahl);
+        anzahl = summe;
+    }
+
+    // Islands hang on the nearest code of their own country when the
+    // countries are cut on their own.
+    Inseln inseln;
+    if (getrennt) {
+        for (int land : laender) {
+            std::vector<uint8_t> imLand(k, 0);
+            for (int32_t v : knoten)
+                imLand[static_cast<size_t>(v)] = gr.Land[static_cast<size_t>(v)] == land;
+            Inseln teil = Verbindungen(gr, imLand);
+            inseln.Links.insert(inseln.Links.end(), teil.Links.begin(), teil.Links.end());
+            inseln.Stuecke.insert(inseln.Stuecke.end(), teil.Stuecke.begin(), teil.Stuecke.end());
+        }
+    } else {
+        inseln = Verbindungen(gr, dabei);
+    }
+    // All links for the colours (neighbours across a border differ too),
+    // those within a country for the cut unless the settings allow more.
+    const Nachbarschaft alleNachbarn = NachbarschaftBilden(gr, inseln.Links);
+    const Nachbarschaft nachbarn = laenderweise ? NachbarschaftImLand(alleNachbarn, gr.Land) : alleNachbarn;
     std::vector<int32_t> teil(k, -1);
     for (int32_t v : knoten)
         teil[static_cast<size_t>(v)] = -2; // not yet given
@@ -364,11 +538,41 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
             teil[static_cast<size_t>(v)] = 0;
     } else {
         std::vector<int32_t> lokal(k, -1);
-        for (size_t i = 0; i < knoten.size(); ++i)
-            lokal[static_cast<size_t>(knoten[i])] = static_cast<int32_t>(i);
-        if (!MetisTeilen(nachbarn, knoten, lokal, wert, anzahl, e.Toleranz / 100, teil)) {
-            leer.Fehler = trAufteilung("Die Aufteilung konnte nicht berechnet werden.");
-            return leer;
+        // One cut per country (or one over all), the parts numbered on.
+        std::vector<std::vector<int32_t>> gruppen;
+        std::vector<int> gruppenAnzahl;
+        if (getrennt) {
+            gruppen.resize(laender.size());
+            for (int32_t v : knoten) {
+                const auto i = std::lower_bound(laender.begin(), laender.end(), int{gr.Land[static_cast<size_t>(v)]})
+                               - laender.begin();
+                gruppen[static_cast<size_t>(i)].push_back(v);
+            }
+            gruppenAnzahl = anzahlJeLand;
+        } else {
+            gruppen.push_back(knoten);
+            gruppenAnzahl.push_back(anzahl);
+        }
+        int versatz = 0;
+        for (size_t gi = 0; gi < gruppen.size(); ++gi) {
+            const std::vector<int32_t>& gruppe = gruppen[gi];
+            const int n = gruppenAnzahl[gi];
+            if (n == 1) {
+                for (int32_t v : gruppe)
+                    teil[static_cast<size_t>(v)] = versatz;
+            } else {
+                for (size_t i = 0; i < gruppe.size(); ++i)
+                    lokal[static_cast<size_t>(gruppe[i])] = static_cast<int32_t>(i);
+                if (!MetisTeilen(nachbarn, gruppe, lokal, wert, n, e.Toleranz / 100, teil)) {
+                    leer.Fehler = trAufteilung("Die Aufteilung konnte nicht berechnet werden.");
+                    return leer;
+                }
+                for (int32_t v : gruppe) {
+                    teil[static_cast<size_t>(v)] += versatz;
+                    lokal[static_cast<size_t>(v)] = -1;
+                }
+            }
+            versatz += n;
         }
         StueckeVereinen(nachbarn, knoten, wert, anzahl, teil);
     }
@@ -427,8 +631,11 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         if (dabei[v] && vorher[v] > 0 && uebrig[static_cast<size_t>(vorher[v])] == 0)
             entfernt.push_back(vorher[v]);
     }
+    // A chosen territory goes even when it held no code on the map; one
+    // that keeps codes (left out without data) stays.
     for (int nr : gewaehlt) {
-        if (gebiete.Position(nr) > 0 && !std::binary_search(e.Gesperrt.begin(), e.Gesperrt.end(), nr))
+        if (gebiete.Position(nr) > 0 && !std::binary_search(e.Gesperrt.begin(), e.Gesperrt.end(), nr)
+            && uebrig[static_cast<size_t>(nr)] == 0)
             entfernt.push_back(nr);
     }
     std::sort(entfernt.begin(), entfernt.end());
@@ -469,7 +676,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     }
     const int groesste = *std::max_element(nummer.begin(), nummer.end());
     const int stellen = std::max(2, static_cast<int>(QString::number(groesste).size()));
-    const std::vector<uint32_t> farben = Faerben(dok, nachbarn, teil, anzahl);
+    const std::vector<uint32_t> farben = Faerben(dok, alleNachbarn, teil, anzahl);
 
     Ergebnisgrundlage g;
     g.Graph = &gr;
@@ -504,5 +711,9 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     g.GrenzeNachher = schnitt(g.Nachher);
     if (fortschritt.Melden)
         fortschritt.Melden(1000);
-    return ErgebnisBilden(dok, g);
+    Ausgleichsergebnis r = ErgebnisBilden(dok, g);
+    r.OhneKennzahlen = luecken;
+    r.OhneKennzahlenEinbezogen = wahl.OhneKennzahlenEinbeziehen;
+    r.Hinweise = hinweise;
+    return r;
 }

@@ -84,6 +84,46 @@ std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& grap
     return m;
 }
 
+// Whether a node has data for the measure at all (a known number of
+// inhabitants, a row of the value file, a flag); area and postal codes
+// always do.
+std::vector<uint8_t> MassVorhanden(const clsDokument& dok, const clsFlaechengraph& graph, int spalte)
+{
+    const size_t k = static_cast<size_t>(graph.Knoten());
+    std::vector<uint8_t> da(k, 0);
+    switch (spalte) {
+    case kSpalteEinwohner: {
+        const clsGrundkarte& karte = dok.App().Grundkarte();
+        for (size_t v = 0; v < k; ++v)
+            da[v] = karte.Einwohner(graph.Land[v], graph.PLZ[v]) >= 0;
+        break;
+    }
+    case kSpalteWert:
+    case kSpalteAnzahl: {
+        const clsDaten& d = dok.Daten();
+        for (int i = 1; i <= d.Count(); ++i) {
+            const int v = graph.KnotenVon(d.ListeLand(i), d.ListePLZ(i));
+            if (v >= 0)
+                da[static_cast<size_t>(v)] = 1;
+        }
+        break;
+    }
+    case kSpalteFahnen: {
+        const clsFahnen& f = dok.Fahnen();
+        for (int i = 1; i <= f.Count(); ++i) {
+            const int v = graph.KnotenVon(f.Item(i).karteidx, f.Item(i).PLZ);
+            if (v >= 0)
+                da[static_cast<size_t>(v)] = 1;
+        }
+        break;
+    }
+    default:
+        std::fill(da.begin(), da.end(), uint8_t{1});
+        break;
+    }
+    return da;
+}
+
 // Every territory number once, in collection order, with its position.
 std::vector<int> Gebietsnummern(const clsGebiete& g)
 {
@@ -205,6 +245,101 @@ std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengrap
     return m;
 }
 
+Nachbarschaft NachbarschaftImLand(const Nachbarschaft& n, const std::vector<int16_t>& land)
+{
+    Nachbarschaft r;
+    const size_t k = n.Anfang.empty() ? 0 : n.Anfang.size() - 1;
+    r.Anfang.assign(k + 1, 0);
+    r.Nachbar.reserve(n.Nachbar.size());
+    r.Grenze.reserve(n.Grenze.size());
+    for (size_t v = 0; v < k; ++v) {
+        for (int32_t e = n.Anfang[v]; e < n.Anfang[v + 1]; ++e) {
+            const int32_t w = n.Nachbar[static_cast<size_t>(e)];
+            if (land[static_cast<size_t>(w)] != land[v])
+                continue;
+            r.Nachbar.push_back(w);
+            r.Grenze.push_back(n.Grenze[static_cast<size_t>(e)]);
+        }
+        r.Anfang[v + 1] = static_cast<int32_t>(r.Nachbar.size());
+    }
+    return r;
+}
+
+Kennzahlluecken KennzahllueckenFinden(const clsDokument& dok, const clsFlaechengraph& graph,
+                                      const Ausgleichseinstellungen& e, const std::vector<uint8_t>& beteiligt,
+                                      const std::vector<int>& gebiet)
+{
+    Kennzahlluecken l;
+    const size_t k = static_cast<size_t>(graph.Knoten());
+    std::vector<int> masse{e.Kriterium};
+    if (e.Kriterium2 >= 0 && e.Gewicht2 > 0)
+        masse.push_back(e.Kriterium2);
+    std::vector<int> laender;
+    std::vector<int> gebiete;
+    for (int spalte : masse) {
+        const std::vector<uint8_t> da = MassVorhanden(dok, graph, spalte);
+        // Per country and territory: 0 no node taking part, 1 none with data, 2 some with data.
+        std::vector<uint8_t> land(static_cast<size_t>(INT16_MAX) + 1, 0);
+        std::vector<uint8_t> nr(static_cast<size_t>(INT16_MAX) + 1, 0);
+        for (size_t v = 0; v < k; ++v) {
+            if (!beteiligt[v])
+                continue;
+            const auto stand = static_cast<uint8_t>(da[v] ? 2 : 1);
+            uint8_t& l1 = land[static_cast<size_t>(std::max<int16_t>(graph.Land[v], 0))];
+            l1 = std::max(l1, stand);
+            if (v < gebiet.size() && gebiet[v] > 0 && gebiet[v] <= INT16_MAX) {
+                uint8_t& g1 = nr[static_cast<size_t>(gebiet[v])];
+                g1 = std::max(g1, stand);
+            }
+        }
+        for (size_t i = 0; i < land.size(); ++i) {
+            if (land[i] == 1)
+                laender.push_back(static_cast<int>(i));
+            if (nr[i] == 1)
+                gebiete.push_back(static_cast<int>(i));
+        }
+    }
+    for (std::vector<int>* liste : {&laender, &gebiete}) {
+        std::sort(liste->begin(), liste->end());
+        liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
+    }
+    l.Laender = laender;
+    l.Gebiete = gebiete;
+    if (l.Leer())
+        return l;
+
+    QStringList teile;
+    const clsKartenDef& def = dok.App().KartenDef();
+    for (int land : l.Laender) {
+        const QString name = def.BezeichnungLang(land).trimmed();
+        teile << (name.isEmpty() ? def.BezeichnungKurz(land) : name);
+    }
+    if (!l.Gebiete.empty()) {
+        constexpr size_t kHoechstens = 6;
+        QStringList namen;
+        for (size_t i = 0; i < l.Gebiete.size() && i < kHoechstens; ++i) {
+            const clsGebiet* g = dok.Gebiete().ItemNr(l.Gebiete[i]);
+            namen << QStringLiteral("%1 \"%2\"").arg(l.Gebiete[i]).arg(g ? g->Bezeichnung().simplified() : QString());
+        }
+        if (l.Gebiete.size() > kHoechstens)
+            namen << trAusgleich("und %1 weitere").arg(l.Gebiete.size() - kHoechstens);
+        teile << (l.Gebiete.size() == 1 ? trAusgleich("Gebiet %1") : trAusgleich("Gebiete %1"))
+                     .arg(namen.join(QStringLiteral(", ")));
+    }
+    l.Meldung = trAusgleich("Für \"%1\" liegen keine Kennzahlen vor: %2.")
+                    .arg(Ausgleichsmassname(e), teile.join(QStringLiteral("; ")));
+    return l;
+}
+
+QString KennzahllueckenHinweis(const Kennzahlluecken& luecken, bool einbezogen)
+{
+    if (luecken.Leer())
+        return {};
+    return luecken.Meldung + QLatin1Char(' ')
+           + (einbezogen ? trAusgleich("Sie sind trotzdem einbezogen.")
+                         : trAusgleich("Sie bleiben, wie sie sind, und zählen nicht zum Mittel."));
+}
+
 Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlage& g)
 {
     Ausgleichsergebnis r;
@@ -294,6 +429,9 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
                   .arg(Beteiligte)
                   .arg(de.toString(Toleranz, 'f', Toleranz == std::round(Toleranz) ? 0 : 1));
     zeilen << trAusgleich("%1 PLZ verschoben, bewegt: %2 %3").arg(Wechsel.size()).arg(Zahl(BewegterWert), Kriterium);
+    if (!OhneKennzahlen.Leer())
+        zeilen << KennzahllueckenHinweis(OhneKennzahlen, OhneKennzahlenEinbezogen);
+    zeilen << Hinweise;
     for (const Ausgleichszeile& z : Zeilen) {
         if (z.Beteiligt && !z.InToleranz)
             zeilen << trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
@@ -305,62 +443,139 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
 
 // ---- evening out ------------------------------------------------------
 
-Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
-                                               const std::vector<int>& auswahl,
-                                               const Ausgleichsfortschritt& fortschritt, clsFlaechengraph* graph)
+namespace {
+
+// Who takes part in evening out: the chosen territories (all when none is
+// chosen) that are not locked and hold codes on the map.
+struct Ausgleichsteilnahme
+{
+    std::vector<int> Vorher;    // territory number per node (0: none)
+    std::vector<int> Beteiligt; // numbers in collection order
+    std::vector<uint8_t> Dabei; // per node: in a territory taking part
+};
+
+void DabeiSetzen(Ausgleichsteilnahme& t, const std::vector<uint8_t>& ausgenommen)
+{
+    std::vector<uint8_t> beteiligt(static_cast<size_t>(INT16_MAX) + 1, 0);
+    for (int nr : t.Beteiligt)
+        beteiligt[static_cast<size_t>(nr)] = 1;
+    t.Dabei.assign(t.Vorher.size(), 0);
+    for (size_t v = 0; v < t.Vorher.size(); ++v)
+        t.Dabei[v] = t.Vorher[v] > 0 && beteiligt[static_cast<size_t>(t.Vorher[v])] && !ausgenommen[v];
+}
+
+Ausgleichsteilnahme AusgleichTeilnahme(const clsDokument& dok, const clsFlaechengraph& gr,
+                                       const Ausgleichseinstellungen& e, const std::vector<int>& auswahl)
+{
+    const clsGebiete& gebiete = dok.Gebiete();
+    const size_t k = static_cast<size_t>(gr.Knoten());
+    std::vector<int> gewaehlt = auswahl;
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    Ausgleichsteilnahme t;
+    t.Vorher.assign(k, 0);
+    std::vector<int> codes(static_cast<size_t>(INT16_MAX) + 1, 0);
+    for (size_t v = 0; v < k; ++v) {
+        t.Vorher[v] = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
+        if (t.Vorher[v] <= 0 || gebiete.Position(t.Vorher[v]) == 0)
+            t.Vorher[v] = 0;
+        ++codes[static_cast<size_t>(t.Vorher[v])];
+    }
+    for (int nr : Gebietsnummern(gebiete)) {
+        if ((gewaehlt.empty() || Enthaelt(gewaehlt, nr)) && !Enthaelt(e.Gesperrt, nr)
+            && codes[static_cast<size_t>(nr)] > 0)
+            t.Beteiligt.push_back(nr);
+    }
+    DabeiSetzen(t, std::vector<uint8_t>(k, 0));
+    return t;
+}
+
+QString ZuWenigeGebiete(size_t beteiligte)
+{
+    return beteiligte == 0 ? trAusgleich("Keine Gebiete zum Ausgleichen vorhanden.")
+                           : trAusgleich("Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
+}
+
+} // namespace
+
+Kennzahlluecken AusgleichenOhneKennzahlen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                          const std::vector<int>& gebiete, clsFlaechengraph* graph)
 {
     Ausgleichseinstellungen e = einstellungen;
     e.Bereinigen();
     clsFlaechengraph eigener;
     clsFlaechengraph& gr = graph ? *graph : eigener;
     gr.Aktualisieren(dok.App().Grundkarte());
-    const clsGebiete& gebiete = dok.Gebiete();
+    const Ausgleichsteilnahme t = AusgleichTeilnahme(dok, gr, e, gebiete);
+    if (t.Beteiligt.size() < 2)
+        return {};
+    return KennzahllueckenFinden(dok, gr, e, t.Dabei, t.Vorher);
+}
+
+Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                               const std::vector<int>& auswahl,
+                                               const Ausgleichsfortschritt& fortschritt, clsFlaechengraph* graph,
+                                               bool ohneKennzahlenEinbeziehen)
+{
+    Ausgleichseinstellungen e = einstellungen;
+    e.Bereinigen();
+    clsFlaechengraph eigener;
+    clsFlaechengraph& gr = graph ? *graph : eigener;
+    gr.Aktualisieren(dok.App().Grundkarte());
     const size_t k = static_cast<size_t>(gr.Knoten());
 
-    std::vector<int> gewaehlt = auswahl;
-    std::sort(gewaehlt.begin(), gewaehlt.end());
-    // Territories taking part: chosen, not locked, holding codes.
-    std::vector<int> vorher(k, 0);
-    std::vector<int> codes(static_cast<size_t>(INT16_MAX) + 1, 0);
-    for (size_t v = 0; v < k; ++v) {
-        vorher[v] = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
-        if (vorher[v] <= 0 || gebiete.Position(vorher[v]) == 0)
-            vorher[v] = 0;
-        ++codes[static_cast<size_t>(vorher[v])];
-    }
-    std::vector<int> beteiligt;
-    for (int nr : Gebietsnummern(gebiete)) {
-        if ((gewaehlt.empty() || Enthaelt(gewaehlt, nr)) && !Enthaelt(e.Gesperrt, nr)
-            && codes[static_cast<size_t>(nr)] > 0)
-            beteiligt.push_back(nr);
-    }
+    Ausgleichsteilnahme t = AusgleichTeilnahme(dok, gr, e, auswahl);
     Ausgleichsergebnis leer;
     leer.Kriterium = Ausgleichsmassname(e);
     leer.Toleranz = e.Toleranz;
-    if (beteiligt.size() < 2) {
-        leer.Fehler = beteiligt.empty() ? trAusgleich("Keine Gebiete zum Ausgleichen vorhanden.")
-                                        : trAusgleich("Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
+    if (t.Beteiligt.size() < 2) {
+        leer.Fehler = ZuWenigeGebiete(t.Beteiligt.size());
         return leer;
     }
+    QString fehler;
+    std::vector<double> wert = Ausgleichsmass(dok, gr, e, t.Dabei, fehler);
+    if (!fehler.isEmpty()) {
+        leer.Fehler = fehler;
+        return leer;
+    }
+    // Territories and countries without data would count as empty and draw
+    // codes in: they stay as they are and out of the mean unless included.
+    const Kennzahlluecken luecken = KennzahllueckenFinden(dok, gr, e, t.Dabei, t.Vorher);
+    if (!luecken.Leer() && !ohneKennzahlenEinbeziehen) {
+        std::erase_if(t.Beteiligt, [&luecken](int nr) { return Enthaelt(luecken.Gebiete, nr); });
+        std::vector<uint8_t> ausgenommen(k, 0);
+        for (size_t v = 0; v < k; ++v)
+            ausgenommen[v] = Enthaelt(luecken.Laender, gr.Land[v]);
+        DabeiSetzen(t, ausgenommen);
+        if (t.Beteiligt.size() < 2) {
+            leer.Fehler = ZuWenigeGebiete(t.Beteiligt.size()) + QLatin1Char(' ')
+                          + KennzahllueckenHinweis(luecken, false);
+            return leer;
+        }
+        wert = Ausgleichsmass(dok, gr, e, t.Dabei, fehler);
+        if (!fehler.isEmpty()) {
+            leer.Fehler = fehler;
+            return leer;
+        }
+        for (size_t v = 0; v < k; ++v) {
+            if (ausgenommen[v])
+                wert[v] = 0;
+        }
+    }
+    const std::vector<int>& vorher = t.Vorher;
+    const std::vector<int>& beteiligt = t.Beteiligt;
+    const std::vector<uint8_t>& dabei = t.Dabei;
     std::vector<int32_t> index(static_cast<size_t>(INT16_MAX) + 1, -1);
     {
         int32_t i = 0;
         for (int nr : beteiligt)
             index[static_cast<size_t>(nr)] = i++;
     }
-    std::vector<uint8_t> dabei(k, 0);
-    for (size_t v = 0; v < k; ++v)
-        dabei[v] = vorher[v] > 0 && index[static_cast<size_t>(vorher[v])] >= 0;
-    QString fehler;
-    const std::vector<double> wert = Ausgleichsmass(dok, gr, e, dabei, fehler);
-    if (!fehler.isEmpty()) {
-        leer.Fehler = fehler;
-        return leer;
-    }
     std::vector<int> beteiligtSortiert = beteiligt;
     std::sort(beteiligtSortiert.begin(), beteiligtSortiert.end());
 
-    const Nachbarschaft nachbarn = NachbarschaftBilden(gr);
+    // Codes of two countries are no neighbours unless the settings allow it.
+    const Nachbarschaft nachbarn = e.UeberLaendergrenzen ? NachbarschaftBilden(gr)
+                                                         : NachbarschaftImLand(NachbarschaftBilden(gr), gr.Land);
     Ausgleichsaufgabe a;
     a.Graph = &gr;
     a.Nachbarn = &nachbarn;
@@ -410,7 +625,10 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
     grundlage.GrenzeNachher = Schnittlaenge(nachbarn, a.Teil);
     if (fortschritt.Melden)
         fortschritt.Melden(1000);
-    return ErgebnisBilden(dok, grundlage);
+    Ausgleichsergebnis r = ErgebnisBilden(dok, grundlage);
+    r.OhneKennzahlen = luecken;
+    r.OhneKennzahlenEinbezogen = ohneKennzahlenEinbeziehen;
+    return r;
 }
 
 // ---- applying ---------------------------------------------------------

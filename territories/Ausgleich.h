@@ -78,6 +78,21 @@ struct NeuesGebiet
     uint32_t Farbe = 0xFFFFFF;
 };
 
+// Countries and territories for which a measure in use has no data at all
+// (no inhabitants in the base map, no row in the value file, no flag):
+// counted as empty they would draw codes in, or be cut as one piece, so the
+// computations leave them out unless asked to include them.
+struct Kennzahlluecken
+{
+    std::vector<int> Laender; // Landindex, ascending
+    std::vector<int> Gebiete; // territory numbers, ascending
+    // German, naming them ("Für "Einwohner" liegen keine Kennzahlen vor:
+    // Österreich, Schweiz; Gebiete 96 "A-0", 97 "CH-0"."); empty when none.
+    QString Meldung;
+
+    bool Leer() const { return Laender.empty() && Gebiete.empty(); }
+};
+
 struct Ausgleichsergebnis
 {
     // Non-empty when nothing could be computed ("Keine Gebiete zum
@@ -95,6 +110,11 @@ struct Ausgleichsergebnis
     std::vector<NeuesGebiet> NeueGebiete;   // only Aufteilung
     std::vector<int> EntfernteGebiete;      // only Aufteilung: numbers that go
 
+    // What had no data for the measure, and whether it took part anyway.
+    Kennzahlluecken OhneKennzahlen;
+    bool OhneKennzahlenEinbezogen = false;
+    QStringList Hinweise; // further notes for the summary (German)
+
     int Beteiligte = 0; // territories taking part (after)
     int InnerhalbToleranz = 0;
     double BewegterWert = 0; // measure of the moved codes
@@ -106,7 +126,8 @@ struct Ausgleichsergebnis
     bool Gueltig() const { return Fehler.isEmpty() && !Abgebrochen; }
     bool AlleInToleranz() const { return Gueltig() && InnerhalbToleranz == Beteiligte; }
     // The summary: territories within tolerance, codes moved, value moved,
-    // then one line per territory outside with its deviation.
+    // what had no data and the notes, then one line per territory outside
+    // with its deviation.
     QStringList Zusammenfassung() const;
 };
 
@@ -118,12 +139,22 @@ struct Ausgleichsergebnis
 // it can. Errors: "Keine Gebiete zum Ausgleichen vorhanden.", "Zum
 // Ausgleichen werden mindestens zwei Gebiete gebraucht.", "Für "…" liegen
 // in den beteiligten Gebieten keine Kennzahlen vor."
+// Territories and countries without data for the measure
+// (AusgleichenOhneKennzahlen) stay as they are and out of the mean unless
+// `ohneKennzahlenEinbeziehen`; codes of two countries are no neighbours
+// unless the settings' UeberLaendergrenzen is set.
 // `graph` is the neighbourhood to use (kept by the caller between runs);
 // when null it is built for this call.
 Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
                                                const std::vector<int>& gebiete = {},
                                                const Ausgleichsfortschritt& fortschritt = {},
-                                               clsFlaechengraph* graph = nullptr);
+                                               clsFlaechengraph* graph = nullptr,
+                                               bool ohneKennzahlenEinbeziehen = false);
+
+// What GebieteAusgleichenBerechnen would find without data, before it runs
+// (the dialog says it and offers to include them).
+Kennzahlluecken AusgleichenOhneKennzahlen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                          const std::vector<int>& gebiete = {}, clsFlaechengraph* graph = nullptr);
 
 struct Aufteilungswahl
 {
@@ -131,6 +162,9 @@ struct Aufteilungswahl
     std::vector<int> Laender; // Landindex of the countries to cut (when Gebiete is empty)
     std::vector<int> Gebiete; // cut inside these territories instead (numbers)
     bool Fahnen = false;      // one territory around every flag's postal code
+    // Cut countries and chosen territories without data for the measure too
+    // (else they are left out and keep their territories).
+    bool OhneKennzahlenEinbeziehen = false;
 };
 
 // Cuts new territories over the chosen countries (their codes that belong
@@ -144,11 +178,21 @@ struct Aufteilungswahl
 // postal code), are named by their number ("01") and coloured like
 // automatic territories (the options' palette, neighbours differing, when
 // the document's automatic territories are coloured, else its single
-// colour). Errors: "Keine PLZ zum Aufteilen vorhanden.", "In den gewählten
-// Gebieten steht keine Fahne.", no data for the measure.
+// colour). Unless the settings' UeberLaendergrenzen is set, every country
+// is cut on its own: the number of territories is shared out by the
+// countries' measure (at least one each), no territory reaches across a
+// border, and with Fahnen a country without a flag is left out. Countries
+// and chosen territories without data for the measure are left out unless
+// wahl.OhneKennzahlenEinbeziehen. Errors: "Keine PLZ zum Aufteilen
+// vorhanden.", "In den gewählten Gebieten steht keine Fahne.", no data for
+// the measure.
 Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
                                              const Aufteilungswahl& wahl, const Ausgleichsfortschritt& fortschritt = {},
                                              clsFlaechengraph* graph = nullptr);
+
+// What GebieteAufteilenBerechnen would find without data, before it runs.
+Kennzahlluecken AufteilenOhneKennzahlen(const clsDokument& dok, const Ausgleichseinstellungen& einstellungen,
+                                        const Aufteilungswahl& wahl, clsFlaechengraph* graph = nullptr);
 
 // Applies a valid result as one edit ("Gebiete ausgleichen" or "Gebiete
 // neu aufteilen"): the codes change territory, new territories are added

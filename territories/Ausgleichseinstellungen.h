@@ -2,8 +2,9 @@
 // The settings of "Gebiete ausgleichen" kept with the document (element
 // <Ausgleich> of the document file): the measure, an optional second
 // measure with its weight, the tolerance, the slider between few changes
-// and compact territories, the postal codes that must not move and the
-// territories that stay as they are.
+// and compact territories, the postal codes that must not move, the
+// territories that stay as they are and whether territories may reach
+// across a national border.
 
 #include <QString>
 #include <cstdint>
@@ -29,6 +30,9 @@ struct Ausgleichseinstellungen
     int Kompaktheit = 50;       // 0 "wenige Änderungen" .. 100 "kompakte Gebiete"
     std::vector<FestePLZ> Fest; // ascending, no repeats
     std::vector<int> Gesperrt;  // territory numbers, ascending, no repeats
+    // A territory is formed and grown within one country unless this is
+    // set: codes of two countries are no neighbours for the balancing.
+    bool UeberLaendergrenzen = false;
 
     friend bool operator==(const Ausgleichseinstellungen&, const Ausgleichseinstellungen&) = default;
 

@@ -4,6 +4,7 @@
 // after.
 
 #include "territories/Ausgleich.h"
+#include "territories/Ausgleichsverfahren.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,19 @@ QString Ausgleichsmassname(const Ausgleichseinstellungen& e);
 std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengraph& graph,
                                    const Ausgleichseinstellungen& e, const std::vector<uint8_t>& beteiligt,
                                    QString& fehler);
+
+// The neighbourhood without the links between codes of two countries
+// (`land` per node), so that no territory forms or grows across a border.
+Nachbarschaft NachbarschaftImLand(const Nachbarschaft& n, const std::vector<int16_t>& land);
+
+// The countries (of the nodes taking part) and the territories (`gebiet`
+// per node, 0 for none or not to check) in which no node has data for a
+// measure of the settings.
+Kennzahlluecken KennzahllueckenFinden(const clsDokument& dok, const clsFlaechengraph& graph,
+                                      const Ausgleichseinstellungen& e, const std::vector<uint8_t>& beteiligt,
+                                      const std::vector<int>& gebiet);
+// The summary line: the message and whether they were left out or included.
+QString KennzahllueckenHinweis(const Kennzahlluecken& luecken, bool einbezogen);
 
 struct Ergebnisgrundlage
 {

@@ -34,7 +34,9 @@ void AusgleichOeffnen(Hauptfenster& f, frmGebieteAusgleichen::Art art)
         dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     f.SperrenWaehrend(dialog);
-    f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
+    // Fixing codes on the map belongs to evening out: a new cut moves every chosen code.
+    if (art == frmGebieteAusgleichen::Art::Ausgleichen)
+        f.WerkzeugAnmelden(*dialog, dialog->Werkzeug());
     dialog->show();
     dialog->raise();
 }

@@ -21,6 +21,7 @@
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebietsbilanz.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QColor>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +179,17 @@ void frmGebieteAusgleichen::Aufbauen()
     spnToleranz->setSuffix(QStringLiteral(" %"));
     spnToleranz->setToolTip(tr("Erlaubte Abweichung vom Mittel der beteiligten Gebiete"));
     mass->addWidget(spnToleranz, 2, 1);
+    // What has no data for the measure: said before computing, left out
+    // unless ticked.
+    lblOhneKennzahlen = Benannt(new QLabel(massBox), "lblOhneKennzahlen");
+    lblOhneKennzahlen->setWordWrap(true);
+    lblOhneKennzahlen->setVisible(false);
+    mass->addWidget(lblOhneKennzahlen, 3, 0, 1, 3);
+    chkOhneKennzahlen = Benannt(new QCheckBox(tr("Länder und Gebiete ohne Kennzahlen einbeziehen"), massBox),
+                                "chkOhneKennzahlen");
+    chkOhneKennzahlen->setToolTip(tr("Ohne Haken bleiben sie, wie sie sind, und zählen nicht zum Mittel"));
+    chkOhneKennzahlen->setVisible(false);
+    mass->addWidget(chkOhneKennzahlen, 4, 0, 1, 3);
     mass->setColumnStretch(1, 1);
     links->addWidget(massBox);
 
@@ -206,7 +219,9 @@ void frmGebieteAusgleichen::Aufbauen()
             e->setCheckState(k == m_fenster.Anw.LandDefault() ? Qt::Checked : Qt::Unchecked);
             e->setData(Qt::UserRole, k);
         }
-        lstLaender->setMaximumHeight(lstLaender->sizeHintForRow(0) * std::max(laender.Count(), 1) + 8);
+        // Every country in view (up to four rows), each row whole.
+        const int hoehe = std::max(lstLaender->sizeHintForRow(0), lstLaender->fontMetrics().height() + 6);
+        lstLaender->setFixedHeight(hoehe * std::clamp(laender.Count(), 1, 4) + 2 * lstLaender->frameWidth() + 2);
         gebiet->addWidget(lstLaender, zeile++, 0, 1, 2);
         optAuswahl = Benannt(new QRadioButton(tr("in den gewählten Gebieten"), gebietBox), "optAuswahl");
     } else {
@@ -222,6 +237,9 @@ void frmGebieteAusgleichen::Aufbauen()
     lblAuswahl->setIndent(22);
     gebiet->addWidget(lblAuswahl, zeile++, 0, 1, 2);
     (optAlle ? optAlle : optLaender)->setChecked(true);
+    chkLaendergrenzen = Benannt(new QCheckBox(tr("über Ländergrenzen hinweg"), gebietBox), "chkLaendergrenzen");
+    chkLaendergrenzen->setToolTip(tr("Ohne Haken wird kein Gebiet über eine Landesgrenze gebildet oder erweitert"));
+    gebiet->addWidget(chkLaendergrenzen, zeile++, 0, 1, 2);
     links->addWidget(gebietBox);
 
     // What must not move.
@@ -242,6 +260,9 @@ void frmGebieteAusgleichen::Aufbauen()
     fest->addWidget(cmdFestHinzu, 2, 1);
     cmdFestEntfernen = Benannt(new QPushButton(tr("Entfernen"), festBox), "cmdFestEntfernen");
     fest->addWidget(cmdFestEntfernen, 2, 2);
+    // A new cut gives every chosen code a territory: fixed codes do not apply.
+    for (QWidget* w : std::initializer_list<QWidget*>{festHinweis, lstFest, txtFest, cmdFestHinzu, cmdFestEntfernen})
+        w->setVisible(!aufteilen);
     fest->addWidget(new QLabel(tr("Gesperrte Gebiete (bleiben, wie sie sind):"), festBox), 3, 0, 1, 3);
     lstGesperrt = Benannt(new QListWidget(festBox), "lstGesperrt");
     lstGesperrt->setMaximumHeight(110);
@@ -271,10 +292,14 @@ void frmGebieteAusgleichen::Aufbauen()
     cmdUebernehmen->setToolTip(tr("Die Vorschau als ein Schritt übernehmen (rückgängig zu machen)"));
     cmdVerwerfen = Benannt(new QPushButton(tr("Verwerfen"), this), "cmdVerwerfen");
     cmdVerwerfen->setToolTip(tr("Die Vorschau verwerfen; das Dokument bleibt, wie es ist"));
+    // The window's Edit menu is locked while the dialog is open: its undo is here.
+    cmdRueckgaengig = Benannt(new QPushButton(tr("Rückgängig"), this), "cmdRueckgaengig");
+    cmdRueckgaengig->setShortcut(QKeySequence::Undo);
     knoepfe->addWidget(cmdBerechnen);
     knoepfe->addWidget(cmdUebernehmen);
     knoepfe->addWidget(cmdVerwerfen);
     knoepfe->addStretch(1);
+    knoepfe->addWidget(cmdRueckgaengig);
     rechts->addLayout(knoepfe);
     auto* vorschauBox = new QGroupBox(tr("Vorschau: vorher → nachher"), this);
     auto* vorschau = new QVBoxLayout(vorschauBox);
@@ -308,11 +333,28 @@ void frmGebieteAusgleichen::Aufbauen()
     for (QPushButton* k : findChildren<QPushButton*>())
         k->setAutoDefault(false);
 
-    connect(chkKriterium2, &QCheckBox::toggled, this, [this] { SchalterAbgleichen(); });
+    connect(chkKriterium2, &QCheckBox::toggled, this, [this] {
+        SchalterAbgleichen();
+        VorpruefungPlanen();
+    });
     connect(optAuswahl, &QRadioButton::toggled, this, [this] {
         AuswahlZeigen();
         SchalterAbgleichen();
+        VorpruefungPlanen();
     });
+    // What lacks data depends on the measures and on who takes part.
+    m_vorpruefung = new QTimer(this);
+    m_vorpruefung->setSingleShot(true);
+    m_vorpruefung->setInterval(0);
+    connect(m_vorpruefung, &QTimer::timeout, this, [this] { Vorpruefen(); });
+    connect(cboKriterium, &QComboBox::currentIndexChanged, this, [this] { VorpruefungPlanen(); });
+    connect(cboKriterium2, &QComboBox::currentIndexChanged, this, [this] { VorpruefungPlanen(); });
+    connect(lstGesperrt, &QListWidget::itemChanged, this, [this] { VorpruefungPlanen(); });
+    if (lstLaender)
+        connect(lstLaender, &QListWidget::itemChanged, this, [this] { VorpruefungPlanen(); });
+    connect(cmdRueckgaengig, &QPushButton::clicked, this, [this] { Rueckgaengig(); });
+    if (QAction* zurueck = m_fenster.Befehl(QStringLiteral("Rückgängig")))
+        connect(zurueck, &QAction::changed, this, [this] { SchalterAbgleichen(); });
     if (chkFahnen)
         connect(chkFahnen, &QCheckBox::toggled, this, [this] { SchalterAbgleichen(); });
     connect(txtFest, &QLineEdit::textChanged, this, [this] { SchalterAbgleichen(); });
@@ -356,6 +398,7 @@ void frmGebieteAusgleichen::Laden()
     }
     spnToleranz->setValue(e.Toleranz);
     sldKompakt->setValue(e.Kompaktheit);
+    chkLaendergrenzen->setChecked(e.UeberLaendergrenzen);
     m_fest = e.Fest;
     GebieteFuellen();
     for (int i = 0; i < lstGesperrt->count(); ++i) {
@@ -370,6 +413,7 @@ void frmGebieteAusgleichen::Laden()
         chkFahnen->setEnabled(dok && dok->Fahnen().Count() > 0);
     AuswahlZeigen();
     SchalterAbgleichen();
+    VorpruefungPlanen();
 }
 
 void frmGebieteAusgleichen::GebieteFuellen()
@@ -444,6 +488,7 @@ Ausgleichseinstellungen frmGebieteAusgleichen::Einstellungen() const
     e.Gewicht2 = chkKriterium2->isChecked() ? spnGewicht2->value() : 0;
     e.Toleranz = spnToleranz->value();
     e.Kompaktheit = sldKompakt->value();
+    e.UeberLaendergrenzen = chkLaendergrenzen->isChecked();
     e.Fest = m_fest;
     e.Gesperrt.clear();
     for (int i = 0; i < lstGesperrt->count(); ++i) {
@@ -480,6 +525,8 @@ std::vector<int> frmGebieteAusgleichen::GewaehlteGebiete() const
 
 void frmGebieteAusgleichen::AuswahlZeigen()
 {
+    if (optAuswahl->isChecked())
+        VorpruefungPlanen();
     const std::vector<int> gewaehlt = GewaehlteGebiete();
     if (gewaehlt.empty()) {
         lblAuswahl->setText(tr("Keine gewählt: markieren Sie Gebiete in der Gebietsbilanz (Strg+Klick) oder im "
@@ -511,6 +558,11 @@ void frmGebieteAusgleichen::SchalterAbgleichen()
     cmdBerechnen->setEnabled(!m_rechnet && Dok());
     cmdUebernehmen->setEnabled(!m_rechnet && VorschauAktiv());
     cmdVerwerfen->setEnabled(!m_rechnet && VorschauAktiv());
+    const QAction* zurueck = m_fenster.Befehl(QStringLiteral("Rückgängig"));
+    cmdRueckgaengig->setEnabled(!m_rechnet && zurueck && zurueck->isEnabled());
+    cmdRueckgaengig->setToolTip(zurueck ? zurueck->text().remove(QLatin1Char('&')) : QString());
+    cmdSchliessen->setEnabled(!m_rechnet);
+    chkOhneKennzahlen->setVisible(!m_luecken.Leer());
 }
 
 // ---------------------------------------------------------------- fixed codes
@@ -568,9 +620,90 @@ bool frmGebieteAusgleichen::FestHinzufuegen(const QString& text)
 void frmGebieteAusgleichen::PinsSetzen()
 {
     std::vector<int64_t> codes;
-    for (const FestePLZ& p : m_fest)
-        codes.push_back(Code(p));
+    // A new cut moves every chosen code: no pins there.
+    for (const FestePLZ& p : m_fest) {
+        if (m_art == Art::Ausgleichen)
+            codes.push_back(Code(p));
+    }
     m_vorschau->FestSetzen(m_fenster.Anw.Grundkarte(), codes);
+}
+
+// ---------------------------------------------------------------- what lacks data
+
+std::vector<int> frmGebieteAusgleichen::Beteiligungsauswahl() const
+{
+    return optAuswahl->isChecked() ? GewaehlteGebiete() : std::vector<int>{};
+}
+
+Aufteilungswahl frmGebieteAusgleichen::Aufteilungsauswahl() const
+{
+    Aufteilungswahl wahl;
+    if (m_art != Art::Aufteilen)
+        return wahl;
+    wahl.Anzahl = spnAnzahl->value();
+    wahl.Fahnen = chkFahnen->isChecked();
+    wahl.OhneKennzahlenEinbeziehen = chkOhneKennzahlen->isChecked();
+    if (optAuswahl->isChecked()) {
+        wahl.Gebiete = GewaehlteGebiete();
+    } else {
+        for (int i = 0; i < lstLaender->count(); ++i) {
+            if (lstLaender->item(i)->checkState() == Qt::Checked)
+                wahl.Laender.push_back(lstLaender->item(i)->data(Qt::UserRole).toInt());
+        }
+    }
+    return wahl;
+}
+
+void frmGebieteAusgleichen::VorpruefungPlanen()
+{
+    if (m_vorpruefung && !m_beendet)
+        m_vorpruefung->start();
+}
+
+const Kennzahlluecken& frmGebieteAusgleichen::Vorpruefen()
+{
+    if (m_vorpruefung)
+        m_vorpruefung->stop();
+    const clsDokument* dok = Dok();
+    if (m_rechnet || m_beendet)
+        return m_luecken;
+    m_luecken = {};
+    if (dok) {
+        const Ausgleichseinstellungen e = Einstellungen();
+        const Aufteilungswahl wahl = Aufteilungsauswahl();
+        if (m_art == Art::Ausgleichen)
+            m_luecken = AusgleichenOhneKennzahlen(*dok, e, Beteiligungsauswahl(), m_graph.get());
+        else if (!wahl.Gebiete.empty() || !wahl.Laender.empty())
+            m_luecken = AufteilenOhneKennzahlen(*dok, e, wahl, m_graph.get());
+    }
+    const bool vorher = lblOhneKennzahlen->isVisible();
+    lblOhneKennzahlen->setText(m_luecken.Meldung);
+    lblOhneKennzahlen->setVisible(!m_luecken.Leer());
+    SchalterAbgleichen();
+    // The wrapped line makes the choices taller: the dialog grows with them,
+    // rather than squeezing the lists (the layout's minimum does not see
+    // the height a wrapped label needs at this width).
+    if (layout() && (lblOhneKennzahlen->isVisible() || vorher)) {
+        layout()->activate();
+        const int noetig = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalSizeHint().height();
+        if (noetig > height())
+            resize(width(), noetig);
+    }
+    return m_luecken;
+}
+
+void frmGebieteAusgleichen::Rueckgaengig()
+{
+    QAction* zurueck = m_fenster.Befehl(QStringLiteral("Rückgängig"));
+    if (m_rechnet || !zurueck || !zurueck->isEnabled())
+        return;
+    // The preview was computed on the state that goes.
+    if (VorschauAktiv())
+        Verwerfen();
+    zurueck->trigger();
+    lblZusammenfassung->setText(tr("Der letzte Schritt ist rückgängig gemacht."));
+    SchalterAbgleichen();
 }
 
 // ---------------------------------------------------------------- computing
@@ -596,6 +729,9 @@ Ausgleichsergebnis frmGebieteAusgleichen::Rechnen(
     anzeige.setAutoClose(false);
     anzeige.setAutoReset(false);
     connect(&anzeige, &QProgressDialog::canceled, this, [&abbrechen] { abbrechen = true; });
+    // Escape on the progress window closes it without cancelling: it cancels here.
+    connect(&anzeige, &QDialog::rejected, this, [&abbrechen] { abbrechen = true; });
+    m_abbrechen = &abbrechen;
     anzeige.setValue(0);
     anzeige.show();
 
@@ -618,6 +754,7 @@ Ausgleichsergebnis frmGebieteAusgleichen::Rechnen(
     warten.exec();
     faden->wait();
     takt.stop();
+    m_abbrechen = nullptr;
     if (abbrechen || anzeige.wasCanceled()) {
         // Cancelled late, after its last look at the flag: nothing to apply.
         ergebnis.Abgebrochen = true;
@@ -633,29 +770,20 @@ bool frmGebieteAusgleichen::Berechnen()
         return false;
     Verwerfen();
     const Ausgleichseinstellungen e = Einstellungen();
-    const std::vector<int> gewaehlt = optAuswahl->isChecked() ? GewaehlteGebiete() : std::vector<int>{};
+    const std::vector<int> gewaehlt = Beteiligungsauswahl();
     if (optAuswahl->isChecked() && gewaehlt.empty()) {
         lblZusammenfassung->setText(
             tr("Es sind keine Gebiete gewählt: markieren Sie sie in der Gebietsbilanz oder im Gebietseditor."));
         return false;
     }
-    Aufteilungswahl aufteilung;
-    if (m_art == Art::Aufteilen) {
-        aufteilung.Anzahl = spnAnzahl->value();
-        aufteilung.Fahnen = chkFahnen->isChecked();
-        if (optAuswahl->isChecked()) {
-            aufteilung.Gebiete = gewaehlt;
-        } else {
-            for (int i = 0; i < lstLaender->count(); ++i) {
-                if (lstLaender->item(i)->checkState() == Qt::Checked)
-                    aufteilung.Laender.push_back(lstLaender->item(i)->data(Qt::UserRole).toInt());
-            }
-            if (aufteilung.Laender.empty()) {
-                lblZusammenfassung->setText(tr("Es ist kein Land gewählt."));
-                return false;
-            }
-        }
+    const Aufteilungswahl aufteilung = Aufteilungsauswahl();
+    if (m_art == Art::Aufteilen && aufteilung.Gebiete.empty() && aufteilung.Laender.empty()) {
+        lblZusammenfassung->setText(tr("Es ist kein Land gewählt."));
+        return false;
     }
+    // Says what lacks data before the computation starts.
+    Vorpruefen();
+    const bool einbeziehen = chkOhneKennzahlen->isChecked();
     ++m_eigen;
     AusgleichseinstellungenSetzen(*dok, e);
     --m_eigen;
@@ -665,8 +793,8 @@ bool frmGebieteAusgleichen::Berechnen()
     const clsDokument& lesen = *dok;
     clsFlaechengraph* graph = m_graph.get();
     const Art art = m_art;
-    m_ergebnis = Rechnen([&lesen, &e, &gewaehlt, &aufteilung, graph, art](const Ausgleichsfortschritt& f) {
-        return art == Art::Ausgleichen ? GebieteAusgleichenBerechnen(lesen, e, gewaehlt, f, graph)
+    m_ergebnis = Rechnen([&lesen, &e, &gewaehlt, &aufteilung, graph, art, einbeziehen](const Ausgleichsfortschritt& f) {
+        return art == Art::Ausgleichen ? GebieteAusgleichenBerechnen(lesen, e, gewaehlt, f, graph, einbeziehen)
                                        : GebieteAufteilenBerechnen(lesen, e, aufteilung, f, graph);
     });
     m_rechnet = false;
@@ -780,7 +908,7 @@ bool frmGebieteAusgleichen::Uebernehmen()
     m_vorschau->WechselLeeren();
     tblVorschau->setRowCount(0);
     lblZusammenfassung->setText(tr("Übernommen: %1 PLZ haben das Gebiet gewechselt. "
-                                   "Bearbeiten > Rückgängig nimmt es zurück.")
+                                   "\"Rückgängig\" (Strg+Z) nimmt es zurück.")
                                     .arg(anzahl));
     GebieteFuellen();
     AuswahlZeigen();
@@ -844,6 +972,7 @@ void frmGebieteAusgleichen::DokumentGeaendert()
         Verwerfen();
     GebieteFuellen();
     AuswahlZeigen();
+    VorpruefungPlanen();
     if (vorschau)
         lblZusammenfassung->setText(tr("Das Dokument wurde geändert: die Vorschau ist verworfen."));
 }
@@ -854,6 +983,18 @@ void frmGebieteAusgleichen::done(int ergebnis)
 {
     Beenden();
     QDialog::done(ergebnis);
+}
+
+void frmGebieteAusgleichen::reject()
+{
+    if (m_rechnet) {
+        // The progress window may already be gone while the thread comes to
+        // its next check: Escape cancels, nothing entered is lost.
+        if (m_abbrechen)
+            *m_abbrechen = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void frmGebieteAusgleichen::Beenden()

@@ -7,16 +7,21 @@
 // other window from changing it), then the map outlines the postal codes
 // that would change in the colour of their new territory and the table
 // shows every territory before and after. "Übernehmen" makes the result
-// one edit of the document, "Verwerfen" drops it. While the dialog is open
+// one edit of the document, "Verwerfen" drops it, "Rückgängig" takes back
+// the document's last step (the window's Edit menu is locked meanwhile).
+// Before computing it says which countries and territories have no data for
+// the measure; they are left out unless included. While evening out is open
 // a click on the map fixes a postal code or frees it again; fixed codes
-// carry a pin. Every way of closing drops the preview, the pins and the
-// map tool, and unlocks the window.
+// carry a pin (a new cut gives every code a territory, so it has neither).
+// Escape while computing cancels the computation only; every way of closing
+// drops the preview, the pins and the map tool, and unlocks the window.
 
 #include "ui/Dialogwerkzeuge.h"
 
 #include "territories/Ausgleich.h"
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +39,7 @@ class QRadioButton;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 class Ausgleichsvorschau;
 class Hauptfenster;
 class clsDokument;
@@ -71,6 +77,12 @@ public:
     bool Berechnen();
     // Applies the preview as one edit and redraws what changed.
     bool Uebernehmen();
+    // Drops the preview and takes back the document's last step through
+    // the window's command.
+    void Rueckgaengig();
+    // Says which countries and territories have no data for the chosen
+    // measure (and offers to include them); what it found.
+    const Kennzahlluecken& Vorpruefen();
     // Drops the preview; the document stays as it is.
     void Verwerfen();
 
@@ -82,6 +94,9 @@ public:
     // window closing): the preview, the pins and the map tool go, the
     // window is unlocked.
     void done(int ergebnis) override;
+    // Escape, the close box and "Schließen": while computing they cancel the
+    // computation and the dialog stays with what was entered.
+    void reject() override;
 
 signals:
     // The progress window is up and the computation about to start (tests
@@ -94,6 +109,13 @@ protected:
 private:
     clsDokument* Dok() const;
     void Aufbauen();
+    // The choice of the new cut as the dialog shows it (countries or the
+    // chosen territories, number, flags, whether to include what lacks data).
+    Aufteilungswahl Aufteilungsauswahl() const;
+    // The territories evening out takes (none: all).
+    std::vector<int> Beteiligungsauswahl() const;
+    // Runs Vorpruefen once control returns to the event loop.
+    void VorpruefungPlanen();
     void Laden();
     void GebieteFuellen();
     void FestFuellen();
@@ -124,6 +146,9 @@ private:
     int m_hoerer = -1;
     int m_eigen = 0; // while above 0 the dialog itself edits the document
     bool m_rechnet = false;
+    std::atomic<bool>* m_abbrechen = nullptr; // the running computation's cancel flag
+    Kennzahlluecken m_luecken;
+    QTimer* m_vorpruefung = nullptr;
     bool m_beendet = false;
     bool m_platziert = false;
 
@@ -135,6 +160,9 @@ private:
     QRadioButton* optAlle = nullptr;
     QRadioButton* optAuswahl = nullptr;
     QLabel* lblAuswahl = nullptr;
+    QLabel* lblOhneKennzahlen = nullptr;
+    QCheckBox* chkOhneKennzahlen = nullptr;
+    QCheckBox* chkLaendergrenzen = nullptr;
     QSpinBox* spnAnzahl = nullptr;
     QRadioButton* optLaender = nullptr;
     QListWidget* lstLaender = nullptr;
@@ -148,6 +176,7 @@ private:
     QPushButton* cmdBerechnen = nullptr;
     QPushButton* cmdUebernehmen = nullptr;
     QPushButton* cmdVerwerfen = nullptr;
+    QPushButton* cmdRueckgaengig = nullptr;
     QTableWidget* tblVorschau = nullptr;
     QLabel* lblZusammenfassung = nullptr;
     QPushButton* cmdHilfe = nullptr;

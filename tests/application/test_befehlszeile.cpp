@@ -464,3 +464,35 @@ TEST(Befehlszeile, AusgleichMeldetDieToleranzImStatus)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.vkr"))));
 }
+
+// Austria has no inhabitants in the base map: a territory "A-0" counted as
+// empty drew German codes in. "/A" leaves it as it is and says why.
+TEST(Befehlszeile, AusgleichLaesstGebieteOhneKennzahlenAussenVor)
+{
+    QTemporaryDir dir;
+    QByteArray text = DateiLesen(Standardvorlage());
+    ASSERT_FALSE(text.isEmpty());
+    const qsizetype gebiete = text.lastIndexOf("</Gebiet>\r\n") + 11;
+    ASSERT_GT(gebiete, 11);
+    text.insert(gebiete, "  <Gebiet><URL></URL>A-0;200;FFCCCC;0;0</Gebiet>\r\n");
+    const qsizetype eintraege = text.lastIndexOf("</Eintrag>\r\n") + 12;
+    ASSERT_GT(eintraege, 12);
+    text.insert(eintraege, "  <Eintrag>00000;99999;200;A</Eintrag>\r\n");
+    const QString dokument = dir.filePath(QStringLiteral("Mit Oesterreich.vkr"));
+    DateiSchreiben(dokument, text);
+    const QString ziel = dir.filePath(QStringLiteral("Ausgeglichen.vkr"));
+
+    const Lauf lauf = Starten({QStringLiteral("/A"), dokument, ziel});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString() << lauf.Ausgabe.toStdString();
+    const QStringList zeilen = lauf.Ausgabe.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 97) << lauf.Ausgabe.toStdString();
+    // The territory keeps its codes and takes none: no inhabitants after either.
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("200\tA-0\t0\t0\t-100,0 %"))) << lauf.Ausgabe.toStdString();
+    const QString summe = zeilen.back();
+    EXPECT_TRUE(summe.startsWith(QStringLiteral("95 von 95 Gebieten innerhalb der Toleranz"))) << summe.toStdString();
+    EXPECT_TRUE(summe.contains(QStringLiteral(
+        "Für \"Einwohner\" liegen keine Kennzahlen vor: Österreich; Gebiet 200 \"A-0\". Sie bleiben, wie sie "
+        "sind, und zählen nicht zum Mittel.")))
+        << summe.toStdString();
+    EXPECT_TRUE(DateiLesen(ziel).contains("<Eintrag>00000;99999;200;A</Eintrag>"));
+}

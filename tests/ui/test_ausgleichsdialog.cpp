@@ -1,5 +1,6 @@
 #include "Fensterumgebung.h"
 
+#include "data/clsDaten.h"
 #include "map/Grundkarte.h"
 #include "render/Ausgleichsvorschau.h"
 #include "territories/Gebietsbilanz.h"
@@ -12,7 +13,10 @@
 #include "ui/frmGebieteAusgleichen.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +110,40 @@ struct Ausgleichsfenster
     }
     bool Gesperrt() { return U.F->Gesperrt(); }
 };
+
+// Visible controls of the dialog's group boxes that overlap or are given
+// less height than they need (cut off), by name or text.
+QStringList Abgeschnitten(QWidget& d)
+{
+    QStringList fehler;
+    for (QGroupBox* box : d.findChildren<QGroupBox*>()) {
+        QList<QWidget*> teile;
+        for (QWidget* w : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isVisibleTo(&d) && !w->isWindow())
+                teile << w;
+        }
+        const auto name = [](QWidget* w) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                return b->text();
+            if (auto* l = qobject_cast<QLabel*>(w); l && w->objectName().isEmpty())
+                return l->text();
+            return w->objectName();
+        };
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            QWidget* w = teile[i];
+            const int noetig = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
+            if (w->height() < noetig)
+                fehler << name(w) + QStringLiteral(" zu niedrig");
+            if (!box->contentsRect().contains(w->geometry()))
+                fehler << name(w) + QStringLiteral(" ragt heraus");
+            for (qsizetype j = i + 1; j < teile.size(); ++j) {
+                if (w->geometry().intersects(teile[j]->geometry()))
+                    fehler << name(w) + QStringLiteral(" überdeckt ") + name(teile[j]);
+            }
+        }
+    }
+    return fehler;
+}
 
 } // namespace
 
@@ -371,5 +409,184 @@ TEST(Ausgleichsdialog, ZoomBehaeltDieVorschauEineAndereGebietsaenderungVerwirftS
     EXPECT_FALSE(d->VorschauAktiv());
     EXPECT_EQ(d->Vorschau().Umrisse(), 0);
     EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled());
+    d->close();
+}
+
+// Escape while the computation runs, on the progress window or on the
+// dialog (where the key lands when the progress window is not yet active),
+// and the close box: the computation stops, the dialog stays with what was
+// entered and keeps the window locked.
+TEST(Ausgleichsdialog, EscapeWaehrendDerBerechnungBrichtNurSieAb)
+{
+    enum class Weg { Fortschritt, FortschrittUndDialog, Dialog, Schliessfeld };
+    for (Weg weg : {Weg::Fortschritt, Weg::FortschrittUndDialog, Weg::Dialog, Weg::Schliessfeld}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        Ausgleichsfenster f;
+        frmGebieteAusgleichen* d = f.Oeffnen("GebieteAufteilen");
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        // Entered just before: the number, a locked territory, the border choice.
+        Regler<QSpinBox>(*d, "spnAnzahl")->setValue(7);
+        auto* gesperrt = Regler<QListWidget>(*d, "lstGesperrt");
+        ASSERT_EQ(gesperrt->count(), 2);
+        gesperrt->item(1)->setCheckState(Qt::Checked);
+        Regler<QCheckBox>(*d, "chkLaendergrenzen")->setChecked(true);
+        QApplication::processEvents();
+        const QString vorher = f.Stand();
+        bool gedrueckt = false;
+        QObject::connect(d, &frmGebieteAusgleichen::BerechnungBeginnt, d, [&] {
+            auto* fortschritt = d->findChild<QProgressDialog*>();
+            ASSERT_NE(fortschritt, nullptr);
+            if (weg == Weg::Fortschritt || weg == Weg::FortschrittUndDialog)
+                QTest::keyClick(fortschritt, Qt::Key_Escape);
+            if (weg == Weg::FortschrittUndDialog || weg == Weg::Dialog)
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+            if (weg == Weg::Schliessfeld) {
+                EXPECT_FALSE(d->close());
+            }
+            gedrueckt = true;
+        });
+        Druecken(Regler<QPushButton>(*d, "cmdBerechnen"));
+        QApplication::processEvents();
+        ASSERT_TRUE(gedrueckt);
+        ASSERT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), d) << "the dialog stays";
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->Ergebnis().Abgebrochen);
+        EXPECT_FALSE(d->VorschauAktiv());
+        EXPECT_EQ(Regler<QLabel>(*d, "lblZusammenfassung")->text(),
+                  QStringLiteral("Die Berechnung wurde abgebrochen."));
+        EXPECT_EQ(Regler<QSpinBox>(*d, "spnAnzahl")->value(), 7);
+        EXPECT_EQ(gesperrt->item(1)->checkState(), Qt::Checked);
+        EXPECT_TRUE(Regler<QCheckBox>(*d, "chkLaendergrenzen")->isChecked());
+        EXPECT_TRUE(Regler<QPushButton>(*d, "cmdBerechnen")->isEnabled());
+        EXPECT_TRUE(f.Gesperrt());
+        EXPECT_EQ(f.Stand(), vorher);
+
+        // Without a computation Escape closes it, and the window is free.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr);
+        EXPECT_FALSE(f.Gesperrt());
+    }
+}
+
+// The window's Edit menu is locked while the dialog is open; the dialog's
+// own "Rückgängig" (and Ctrl+Z in it) takes the applied step back, and a
+// preview shown at that moment goes.
+TEST(Ausgleichsdialog, RueckgaengigBeiOffenemDialog)
+{
+    Ausgleichsfenster f;
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(d);
+    auto* zurueck = Regler<QPushButton>(*d, "cmdRueckgaengig");
+    EXPECT_TRUE(zurueck->isVisibleTo(d));
+    EXPECT_FALSE(f.U.F->Menue(QStringLiteral("&Bearbeiten"))->menuAction()->isEnabled());
+
+    ASSERT_TRUE(d->Berechnen());
+    QApplication::processEvents();
+    Druecken(Regler<QPushButton>(*d, "cmdUebernehmen"));
+    QApplication::processEvents();
+    EXPECT_NE(f.Anzahl(2), 50);
+    const QString hinweis = Regler<QLabel>(*d, "lblZusammenfassung")->text();
+    EXPECT_TRUE(hinweis.contains(QStringLiteral("\"Rückgängig\""))) << hinweis.toStdString();
+    EXPECT_FALSE(hinweis.contains(QStringLiteral("Bearbeiten"))) << "that menu is locked";
+    ASSERT_TRUE(zurueck->isEnabled());
+    EXPECT_EQ(zurueck->toolTip(), QStringLiteral("Rückgängig: Gebiete ausgleichen"));
+
+    Druecken(zurueck);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Anzahl(2), 50);
+    EXPECT_TRUE(d->isVisible());
+
+    // Computed again and shown: Ctrl+Z in the dialog drops the preview and
+    // takes back the stored settings' step; the territories stay.
+    Druecken(Regler<QPushButton>(*d, "cmdBerechnen"));
+    QApplication::processEvents();
+    ASSERT_TRUE(d->VorschauAktiv());
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QTest::keyClick(Regler<QTableWidget>(*d, "tblVorschau"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(250); // a button's shortcut clicks it a moment later, as it shows the press
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+    EXPECT_EQ(f.Anzahl(2), 50);
+    EXPECT_TRUE(d->isVisible());
+    d->close();
+}
+
+// A new cut gives every chosen code a territory: no fixed codes, no pins,
+// no map tool; evening out has all of them.
+TEST(Ausgleichsdialog, NeuAufteilenOhneFestePLZ)
+{
+    for (const char* befehl : {"GebieteAusgleichen", "GebieteAufteilen"}) {
+        SCOPED_TRACE(befehl);
+        const bool aufteilen = QLatin1String(befehl) == QLatin1String("GebieteAufteilen");
+        Ausgleichsfenster f;
+        Ausgleichseinstellungen e;
+        e.Fest = {{1, 10005}};
+        AusgleichseinstellungenSetzen(f.U.Dok(), e);
+        frmGebieteAusgleichen* d = f.Oeffnen(befehl);
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        for (const char* name : {"lstFest", "txtFest", "cmdFestHinzu", "cmdFestEntfernen"})
+            EXPECT_EQ(d->findChild<QWidget*>(Reglername(name))->isVisibleTo(d), !aufteilen) << name;
+        EXPECT_EQ(d->Vorschau().Markierungen(), aufteilen ? 0 : 1);
+        EXPECT_EQ(f.U.F->Edit(), aufteilen ? QString() : QStringLiteral("Festsetzen"));
+        // A click on the map fixes a code only when evening out.
+        f.U.Klick(f.Mitte(10010));
+        EXPECT_EQ(d->Vorschau().Markierungen(), aufteilen ? 0 : 2);
+        // The stored codes stay with the document either way.
+        ASSERT_TRUE(d->Berechnen()) << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+        EXPECT_EQ(f.U.Dok().Gebiete().Ausgleich().Fest.size(), aufteilen ? 1u : 2u);
+        d->close();
+    }
+}
+
+// Before computing the dialog names what has no data for the measure; it
+// is left out unless ticked. The border choice is stored with the settings.
+TEST(Ausgleichsdialog, NenntGebieteOhneKennzahlenVorDemBerechnen)
+{
+    Ausgleichsfenster f;
+    // Values for the western territory only.
+    for (int32_t plz = 10000; plz < 10010; ++plz)
+        f.U.Dok().Daten().SetzeZelle(1, plz, 10, 1);
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    auto* hinweis = Regler<QLabel>(*d, "lblOhneKennzahlen");
+    auto* einbeziehen = Regler<QCheckBox>(*d, "chkOhneKennzahlen");
+    QApplication::processEvents();
+    EXPECT_FALSE(hinweis->isVisibleTo(d)) << "on postal codes nothing lacks";
+    EXPECT_FALSE(einbeziehen->isVisibleTo(d));
+
+    auto* mass = Regler<QComboBox>(*d, "cboKriterium");
+    mass->setCurrentIndex(mass->findData(static_cast<int>(kSpalteWert)));
+    QApplication::processEvents();
+    EXPECT_TRUE(hinweis->isVisibleTo(d));
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Für \"Wertsumme\" liegen keine Kennzahlen vor: Gebiet 2 \"Ost\"."));
+    EXPECT_TRUE(einbeziehen->isVisibleTo(d));
+    EXPECT_FALSE(einbeziehen->isChecked());
+    // The dialog grows with the wrapped line: nothing overlaps or is cut off.
+    QApplication::processEvents();
+    EXPECT_EQ(Abgeschnitten(*d), QStringList{});
+
+    // Left out, one territory remains: nothing to even out, and why.
+    EXPECT_FALSE(d->Berechnen());
+    const QString text = Regler<QLabel>(*d, "lblZusammenfassung")->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("mindestens zwei Gebiete"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Ost\""))) << text.toStdString();
+
+    // Included, it takes part.
+    einbeziehen->setChecked(true);
+    Regler<QCheckBox>(*d, "chkLaendergrenzen")->setChecked(true);
+    d->Berechnen();
+    ASSERT_TRUE(d->Ergebnis().Gueltig()) << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+    EXPECT_EQ(d->Ergebnis().Beteiligte, 2);
+    EXPECT_TRUE(Regler<QLabel>(*d, "lblZusammenfassung")->text().contains(QStringLiteral("trotzdem einbezogen")));
+    EXPECT_TRUE(f.U.Dok().Gebiete().Ausgleich().UeberLaendergrenzen);
+
+    mass->setCurrentIndex(mass->findData(static_cast<int>(kSpaltePLZ)));
+    QApplication::processEvents();
+    EXPECT_FALSE(hinweis->isVisibleTo(d));
     d->close();
 }

@@ -373,6 +373,14 @@ void Ausgleichsbilder(Bildauftrag& a)
         return;
     }
     neu->findChild<QSpinBox*>(QStringLiteral("spnAnzahl"))->setValue(40);
+    // Austria ticked too: it has no inhabitants, which the dialog says
+    // before computing, and it is left out.
+    auto* laender = neu->findChild<QListWidget*>(QStringLiteral("lstLaender"));
+    for (int i = 0; laender && i < laender->count(); ++i) {
+        if (laender->item(i)->text().startsWith(QStringLiteral("A ")))
+            laender->item(i)->setCheckState(Qt::Checked);
+    }
+    QTest::qWait(50);
     if (!neu->Berechnen()) {
         a.Fehler(QStringLiteral("keine neue Aufteilung berechnet"));
         return;
