@@ -185,7 +185,9 @@ void BM_GebieteAufteilen(benchmark::State& state)
     AusgleichAnwenden(*dok, r);
     int getrennt = 0;
     // A code that borders only other countries (78266 Büsingen inside
-    // Switzerland) is a part of whatever territory holds it.
+    // Switzerland) is a part of whatever territory holds it; so is a piece
+    // of a code in several pieces whose other piece lies elsewhere in the
+    // territory (the cut keeps codes whole).
     std::map<int, int> exklaven;
     for (int v = 0; v < graph.Knoten(); ++v) {
         bool imLand = false;
@@ -194,6 +196,9 @@ void BM_GebieteAufteilen(benchmark::State& state)
         if (!imLand && graph.Anfang[static_cast<size_t>(v) + 1] > graph.Anfang[static_cast<size_t>(v)]
             && graph.Land[static_cast<size_t>(v)] == d.Deutschland)
             ++exklaven[dok->Gebiete().Gebgruppe(graph.PLZ[static_cast<size_t>(v)], d.Deutschland)];
+        exklaven[dok->Gebiete().Gebgruppe(graph.PLZ[static_cast<size_t>(v)], graph.Land[static_cast<size_t>(v)])] +=
+            std::max(0, graph.LandteilAnfang[static_cast<size_t>(v) + 1] - graph.LandteilAnfang[static_cast<size_t>(v)]
+                            - 1);
     }
     for (const auto& [nr, teile] : Teile(*dok))
         getrennt += teile > 1 + exklaven[nr] ? 1 : 0;

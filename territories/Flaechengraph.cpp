@@ -150,7 +150,8 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     std::iota(eltern.begin(), eltern.end(), 0);
     std::vector<uint8_t> anLand(teileGesamt, 0);
     std::vector<Paar> paare;
-    std::vector<std::pair<int32_t, int32_t>> teilpaare;
+    std::vector<uint64_t> teilpaare; // pieces of two codes sharing an edge, the smaller one high
+    teilpaare.reserve(kanten.size() / 2);
     auto knoten = [&knotenDesTeils](int32_t teil) { return knotenDesTeils[static_cast<size_t>(teil)]; };
     for (size_t a = 0; a < kanten.size();) {
         size_t b = a + 1;
@@ -175,7 +176,8 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
                 anLand[static_cast<size_t>(fa)] = 1;
                 anLand[static_cast<size_t>(fb)] = 1;
                 paare.push_back({std::min(va, vb), std::max(va, vb), laenge});
-                teilpaare.emplace_back(fa, fb);
+                teilpaare.push_back(static_cast<uint64_t>(std::min(fa, fb)) << 32
+                                    | static_cast<uint32_t>(std::max(fa, fb)));
             }
         }
         if (fremd || b - a == 1) {
@@ -201,25 +203,29 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
         TeilAmLand[static_cast<size_t>(nummer[t])] |= anLand[t];
     }
     const size_t stuecke = TeilKnoten.size();
-    for (auto& [pa, pb] : teilpaare) {
-        pa = nummer[static_cast<size_t>(pa)];
-        pb = nummer[static_cast<size_t>(pb)];
-        if (pa > pb)
-            std::swap(pa, pb);
+    // To the joined pieces, each pair once.
+    std::sort(teilpaare.begin(), teilpaare.end());
+    teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
+    for (uint64_t& paar : teilpaare) {
+        const int32_t pa = nummer[static_cast<size_t>(paar >> 32)];
+        const int32_t pb = nummer[static_cast<size_t>(paar & 0xFFFFFFFFu)];
+        paar = static_cast<uint64_t>(std::min(pa, pb)) << 32 | static_cast<uint32_t>(std::max(pa, pb));
     }
     std::sort(teilpaare.begin(), teilpaare.end());
     teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
     TeilAnfang.assign(stuecke + 1, 0);
-    for (const auto& [pa, pb] : teilpaare) {
-        ++TeilAnfang[static_cast<size_t>(pa) + 1];
-        ++TeilAnfang[static_cast<size_t>(pb) + 1];
+    for (uint64_t paar : teilpaare) {
+        ++TeilAnfang[static_cast<size_t>(paar >> 32) + 1];
+        ++TeilAnfang[static_cast<size_t>(paar & 0xFFFFFFFFu) + 1];
     }
     for (size_t t = 0; t < stuecke; ++t)
         TeilAnfang[t + 1] += TeilAnfang[t];
     TeilNachbar.assign(static_cast<size_t>(TeilAnfang[stuecke]), 0);
     {
         std::vector<int32_t> pos(TeilAnfang.begin(), TeilAnfang.end() - 1);
-        for (const auto& [pa, pb] : teilpaare) {
+        for (uint64_t paar : teilpaare) {
+            const auto pa = static_cast<int32_t>(paar >> 32);
+            const auto pb = static_cast<int32_t>(paar & 0xFFFFFFFFu);
             TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pa)]++)] = pb;
             TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pb)]++)] = pa;
         }

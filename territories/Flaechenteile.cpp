@@ -29,6 +29,24 @@ Flaechenteile TeileDerFlaeche(const Flaeche& f)
     const std::vector<KartenPunkt>& p = f.Punkte;
     auto nach = [e](size_t j) { return j + 1 < e ? j + 1 : 0; };
 
+    // Most areas are one simple ring: no corner is met twice (a bridge or
+    // a corner shared by two rings would repeat one).
+    {
+        thread_local std::vector<uint32_t> ecken;
+        ecken.clear();
+        for (size_t j = 0; j < e; ++j) {
+            if (!(p[j] == p[nach(j)]))
+                ecken.push_back(PunktSchluessel(p[j]));
+        }
+        std::sort(ecken.begin(), ecken.end());
+        if (ecken.size() >= 3 && std::adjacent_find(ecken.begin(), ecken.end()) == ecken.end()) {
+            t.Anzahl = 1;
+            for (size_t j = 0; j < e; ++j)
+                t.Kante[j] = p[j] == p[nach(j)] ? -1 : 0;
+            return t;
+        }
+    }
+
     // An edge met twice within the area is a bridge (there and back): it
     // cancels, as it does in the outlines.
     std::vector<std::pair<uint64_t, uint32_t>> kanten;

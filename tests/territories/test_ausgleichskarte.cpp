@@ -45,8 +45,8 @@ struct Zellenkarte
                 Anhaengen(f, quadrate[1].first, quadrate[1].second);
             const auto w = werte.find(buchstabe);
             if (!alsWertsumme)
-                ew += "D\t" + Plz(buchstabe).toLatin1() + "\t"
-                      + QByteArray::number(w != werte.end() ? w->second : 0) + "\n";
+                ew += "D\t" + Plz(buchstabe).toLatin1() + "\t" + QByteArray::number(w != werte.end() ? w->second : 0)
+                      + "\n";
         }
         Datei.Schreiben();
         Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), ew);
@@ -128,8 +128,22 @@ TEST(Flaechenteile, TeileWieDieKarteSieZeichnet)
         {"Loch", Umriss({{0, 0}, {10, 10}, {10, 20}, {20, 20}, {20, 10}, {10, 10}, {0, 0}, {30, 0}, {30, 30}, {0, 30}}),
          1},
         {"Insel im Loch",
-         Umriss({{0, 0},   {10, 10}, {12, 12}, {18, 12}, {18, 18}, {12, 18}, {12, 12}, {10, 10}, {10, 20},
-                 {20, 20}, {20, 10}, {10, 10}, {0, 0},   {30, 0},  {30, 30}, {0, 30}}),
+         Umriss({{0, 0},
+                 {10, 10},
+                 {12, 12},
+                 {18, 12},
+                 {18, 18},
+                 {12, 18},
+                 {12, 12},
+                 {10, 10},
+                 {10, 20},
+                 {20, 20},
+                 {20, 10},
+                 {10, 10},
+                 {0, 0},
+                 {30, 0},
+                 {30, 30},
+                 {0, 30}}),
          2},
     };
     for (const auto& f : faelle) {
@@ -172,12 +186,26 @@ TEST(AusgleichAufDerKarte, KeinGebietZerfaelltInTeile)
         // Territory 1 is P V W and the second square of W under P; moving V
         // would leave W's first square alone in row one, though W as a
         // whole still touches P.
-        {"abgeschnittener Teil", 4, "PVWQ" "WRST", "1112" "1222",
-         {{u'P', 100}, {u'V', 100}, {u'W', 100}, {u'Q', 25}, {u'R', 25}, {u'S', 25}, {u'T', 25}}, {u'W'}},
+        {"abgeschnittener Teil",
+         4,
+         "PVWQ"
+         "WRST",
+         "1112"
+         "1222",
+         {{u'P', 100}, {u'V', 100}, {u'W', 100}, {u'Q', 25}, {u'R', 25}, {u'S', 25}, {u'T', 25}},
+         {u'W'}},
         // W's first square borders territory 1 (V), its second one meets V
         // at a corner only: W must not go to territory 1.
-        {"Teil nur an einer Ecke", 3, "AUB" "CVW" "WDE", "212" "212" "222",
-         {{u'V', 100}, {u'W', 100}, {u'E', 200}}, {}},
+        {"Teil nur an einer Ecke",
+         3,
+         "AUB"
+         "CVW"
+         "WDE",
+         "212"
+         "212"
+         "222",
+         {{u'V', 100}, {u'W', 100}, {u'E', 200}},
+         {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -208,10 +236,16 @@ TEST(AusgleichAufDerKarte, KeinGebietZerfaelltInTeile)
 TEST(AusgleichAufDerKarte, DuenneWerteKommenInDieToleranz)
 {
     // 8 x 4 codes, territory 1 the left five columns, 2 the right three.
-    const QString zellen = QStringLiteral("ABCDEFGH" "IJKLMNOP" "QRSTUVWX" "YZ[\\]^_`");
-    const QString gebiete = QStringLiteral("11111222" "11111222" "11111222" "11111222");
-    const std::map<QChar, int> werte{{u'A', 300}, {u'I', 250}, {u'Q', 200}, {u'Y', 150}, {u'B', 120},
-                                     {u'H', 100}, {u'X', 80}};
+    const QString zellen = QStringLiteral("ABCDEFGH"
+                                          "IJKLMNOP"
+                                          "QRSTUVWX"
+                                          "YZ[\\]^_`");
+    const QString gebiete = QStringLiteral("11111222"
+                                           "11111222"
+                                           "11111222"
+                                           "11111222");
+    const std::map<QChar, int> werte{{u'A', 300}, {u'I', 250}, {u'Q', 200}, {u'Y', 150},
+                                     {u'B', 120}, {u'H', 100}, {u'X', 80}};
     for (bool wertsumme : {false, true}) {
         SCOPED_TRACE(wertsumme ? "Wertsumme" : "Einwohner");
         Zellenkarte k(8, zellen, gebiete, werte, wertsumme);
