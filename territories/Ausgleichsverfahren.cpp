@@ -533,7 +533,19 @@ private:
         }
         if (enden.empty())
             return false;
-        std::sort(enden.begin(), enden.end(), [](const Ende& a, const Ende& b) {
+        // Each code a chain moves is a change: a chain that brings most of
+        // the best one's gain with fewer codes goes first.
+        double besteDelta = 0;
+        for (const Ende& x : enden)
+            besteDelta = std::min(besteDelta, x.Delta);
+        const double genug = besteDelta * 0.75;
+        std::sort(enden.begin(), enden.end(), [genug](const Ende& a, const Ende& b) {
+            const bool ga = a.Delta <= genug;
+            const bool gb = b.Delta <= genug;
+            if (ga != gb)
+                return ga;
+            if (ga && a.Laenge != b.Laenge)
+                return a.Laenge < b.Laenge;
             return a.Delta != b.Delta ? a.Delta < b.Delta : a.Laenge < b.Laenge;
         });
         const size_t versuche = std::min<size_t>(enden.size(), 12);
