@@ -444,7 +444,8 @@ private:
     // some of t's measure to u could lower the penalty, the largest gap first.
     std::vector<std::pair<int32_t, int32_t>> Paare() const
     {
-        std::vector<uint8_t> nachbar(m_k * m_k, 0);
+        // Every pair once, from the neighbourhood (K may be in the thousands).
+        std::vector<uint64_t> nachbarn;
         for (size_t v = 0; v < m_a.Teil.size(); ++v) {
             const int32_t t = m_a.Teil[v];
             if (t < 0)
@@ -452,18 +453,19 @@ private:
             for (int32_t e = m_n.Anfang[v]; e < m_n.Anfang[v + 1]; ++e) {
                 const int32_t u = m_a.Teil[static_cast<size_t>(m_n.Nachbar[static_cast<size_t>(e)])];
                 if (u >= 0 && u != t)
-                    nachbar[static_cast<size_t>(t) * m_k + static_cast<size_t>(u)] = 1;
+                    nachbarn.push_back(static_cast<uint64_t>(t) << 32 | static_cast<uint32_t>(u));
             }
         }
+        std::sort(nachbarn.begin(), nachbarn.end());
+        nachbarn.erase(std::unique(nachbarn.begin(), nachbarn.end()), nachbarn.end());
         std::vector<std::tuple<double, int32_t, int32_t>> paare;
-        for (size_t t = 0; t < m_k; ++t) {
-            for (size_t u = 0; u < m_k; ++u) {
-                if (!nachbar[t * m_k + u])
-                    continue;
-                const double luecke = Ueberhang(m_summe[t]) - Ueberhang(m_summe[u]);
-                if (luecke > 1e-12)
-                    paare.emplace_back(-luecke, static_cast<int32_t>(t), static_cast<int32_t>(u));
-            }
+        for (uint64_t paar : nachbarn) {
+            const auto t = static_cast<int32_t>(paar >> 32);
+            const auto u = static_cast<int32_t>(paar & 0xFFFFFFFFu);
+            const double luecke = Ueberhang(m_summe[static_cast<size_t>(t)])
+                                  - Ueberhang(m_summe[static_cast<size_t>(u)]);
+            if (luecke > 1e-12)
+                paare.emplace_back(-luecke, t, u);
         }
         std::sort(paare.begin(), paare.end());
         std::vector<std::pair<int32_t, int32_t>> r;
@@ -475,17 +477,17 @@ private:
 
     // Searches territory t from its border with u: every code reached is
     // the end of a chain back to that border, whose codes together would
-    // move to u. The best chains (lowest penalty change, then shortest) are
-    // tried until one keeps both territories in their pieces.
+    // move to u. The best chains are tried until one keeps both territories
+    // in their pieces.
     bool KetteZiehen(int32_t t, int32_t u)
     {
         const uint32_t runde = ++m_wegrunde;
         if (m_wegbesuch.size() != m_a.Teil.size())
             m_wegbesuch.assign(m_a.Teil.size(), 0);
         m_schlange.clear();
-        const int32_t knoten = static_cast<int32_t>(m_a.Teil.size());
         std::vector<int32_t> einer(1);
-        for (int32_t v = 0; v < knoten; ++v) {
+        for (int32_t i = m_gebietAnfang[static_cast<size_t>(t)]; i < m_gebietAnfang[static_cast<size_t>(t) + 1]; ++i) {
+            const int32_t v = m_gebietKnoten[static_cast<size_t>(i)];
             if (!Kettenglied(v, t) || !Beruehrt(v, u))
                 continue;
             einer[0] = v;
@@ -650,6 +652,24 @@ private:
     {
         if (Abgebrochen())
             return -1;
+        // The codes of every territory as the pass begins (a code that
+        // joins one during the pass waits for the next).
+        m_gebietAnfang.assign(m_k + 1, 0);
+        for (int32_t t : m_a.Teil) {
+            if (t >= 0)
+                ++m_gebietAnfang[static_cast<size_t>(t) + 1];
+        }
+        for (size_t t = 0; t < m_k; ++t)
+            m_gebietAnfang[t + 1] += m_gebietAnfang[t];
+        m_gebietKnoten.assign(static_cast<size_t>(m_gebietAnfang[m_k]), 0);
+        {
+            std::vector<int32_t> pos(m_gebietAnfang.begin(), m_gebietAnfang.end() - 1);
+            for (size_t v = 0; v < m_a.Teil.size(); ++v) {
+                if (m_a.Teil[v] >= 0)
+                    m_gebietKnoten[static_cast<size_t>(pos[static_cast<size_t>(m_a.Teil[v])]++)] = static_cast<int32_t>(
+                        v);
+            }
+        }
         int zuege = 0;
         for (const auto& [t, u] : Paare()) {
             if (Ueberhang(m_summe[static_cast<size_t>(t)]) - Ueberhang(m_summe[static_cast<size_t>(u)]) <= 1e-12)
@@ -733,6 +753,8 @@ private:
     std::vector<double> m_wegsumme;
     std::vector<int32_t> m_weglaenge;
     std::vector<int32_t> m_schlange;
+    std::vector<int32_t> m_gebietAnfang; // the codes of territory t: m_gebietKnoten[m_gebietAnfang[t] ..]
+    std::vector<int32_t> m_gebietKnoten;
 };
 
 } // namespace
