@@ -93,34 +93,44 @@ public:
         // those edges lie inside the one asked for.
         // A narrower band may also push a territory out of the wide one:
         // the state nearest to the band asked for is kept.
+        // Chains only where single codes do not reach the band: they cost
+        // more time and, where single codes would do, more changes.
         const double toleranz = m_a.Toleranz;
         std::vector<int32_t> besterTeil = m_a.Teil;
         double besteStrafe = m_start;
-        for (double anteil : {1.0, 0.75, 0.5, 0.25, 0.0}) {
-            Band(toleranz * anteil);
-            while (true) {
-                const int n = Durchgang(false);
-                if (n < 0)
-                    return false;
-                if (n > 0)
-                    continue;
-                // Single codes no longer help: a chain of them may.
-                if (Gesamtstrafe() <= 0)
-                    break;
-                const int ketten = Kettendurchgang();
-                if (ketten < 0)
-                    return false;
-                if (ketten == 0)
-                    break;
-            }
-            Band(toleranz);
-            const double strafe = Gesamtstrafe();
-            if (strafe < besteStrafe) {
-                besteStrafe = strafe;
-                besterTeil = m_a.Teil;
-            }
-            if (strafe <= 0)
+        for (bool ketten : {false, true}) {
+            if (besteStrafe <= 0)
                 break;
+            if (besterTeil != m_a.Teil) {
+                m_a.Teil = besterTeil;
+                Zaehlen();
+            }
+            for (double anteil : {1.0, 0.75, 0.5, 0.25, 0.0}) {
+                Band(toleranz * anteil);
+                while (true) {
+                    const int n = Durchgang(false);
+                    if (n < 0)
+                        return false;
+                    if (n > 0)
+                        continue;
+                    // Single codes no longer help: a chain of them may.
+                    if (!ketten || Gesamtstrafe() <= 0)
+                        break;
+                    const int k = Kettendurchgang();
+                    if (k < 0)
+                        return false;
+                    if (k == 0)
+                        break;
+                }
+                Band(toleranz);
+                const double strafe = Gesamtstrafe();
+                if (strafe < besteStrafe) {
+                    besteStrafe = strafe;
+                    besterTeil = m_a.Teil;
+                }
+                if (strafe <= 0)
+                    break;
+            }
         }
         if (besterTeil != m_a.Teil) {
             m_a.Teil = besterTeil;
