@@ -47,8 +47,8 @@ Flaechenteile TeileDerFlaeche(const Flaeche& f)
         }
     }
 
-    // An edge met twice within the area is a bridge (there and back): it
-    // cancels, as it does in the outlines.
+    // An edge met twice within the area is a bridge (there and back): the
+    // pair cancels, as it does in the outlines.
     std::vector<std::pair<uint64_t, uint32_t>> kanten;
     kanten.reserve(e);
     for (size_t j = 0; j < e; ++j) {
@@ -61,8 +61,8 @@ Flaechenteile TeileDerFlaeche(const Flaeche& f)
         size_t b = a + 1;
         while (b < kanten.size() && kanten[b].first == kanten[a].first)
             ++b;
-        if (b - a == 1)
-            offen[kanten[a].second] = 1;
+        if ((b - a) % 2 == 1)
+            offen[kanten[a].second] = 1; // a bridge along an edge of the area: the edge stays
         a = b;
     }
 
