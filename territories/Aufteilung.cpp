@@ -707,6 +707,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
             t[v] = nummern[v] > 0 ? nummern[v] : -1;
         return Schnittlaenge(nachbarn, t);
     };
+    g.Gruende = Aussengruende(dok, a, nummer);
     g.GrenzeVorher = schnitt(g.Vorher);
     g.GrenzeNachher = schnitt(g.Nachher);
     if (fortschritt.Melden)

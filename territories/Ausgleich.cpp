@@ -408,12 +408,53 @@ Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlag
             continue;
         ++r.Beteiligte;
         z.InToleranz = std::abs(z.Nachher - g.Mittel) <= band * (1 + 1e-9) + 1e-9;
+        if (!z.InToleranz) {
+            for (const auto& [nr, grund] : g.Gruende) {
+                if (nr == z.Nr)
+                    z.Grund = grund;
+            }
+        }
         if (z.InToleranz)
             ++r.InnerhalbToleranz;
     }
     r.GrenzeVorher = g.GrenzeVorher;
     r.GrenzeNachher = g.GrenzeNachher;
     return r;
+}
+
+std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const Ausgleichsaufgabe& a,
+                                                   const std::vector<int>& nummern)
+{
+    std::vector<std::pair<int, QString>> gruende;
+    const double oben = a.Ziel * (1 + a.Toleranz);
+    for (size_t t = 0; t < a.Gruende.size() && t < nummern.size(); ++t) {
+        QString text;
+        switch (a.Gruende[t]) {
+        case Aussengrund::Keiner:
+            continue;
+        case Aussengrund::KeinNachbar:
+            text = trAusgleich("es grenzt an kein anderes beteiligtes Gebiet");
+            break;
+        case Aussengrund::PLZZuGross: {
+            const auto v = static_cast<size_t>(a.GrundKnoten[t]);
+            text = trAusgleich("die PLZ %1 allein hat schon %2 (obere Grenze %3)")
+                       .arg(dok.App().KartenDef().Kurzname(a.Graph->Land[v]) + QLatin1Char('-')
+                                + QStringLiteral("%1").arg(a.Graph->PLZ[v], 5, 10, QLatin1Char('0')),
+                            Zahl(a.Wert[v]), Zahl(oben));
+            break;
+        }
+        case Aussengrund::FestZuViel:
+            text = trAusgleich("seine PLZ, die sich nicht bewegen dürfen, haben allein schon mehr als die obere "
+                               "Grenze %1")
+                       .arg(Zahl(oben));
+            break;
+        case Aussengrund::KeinTauschMehr:
+            text = trAusgleich("kein zusammenhängender Tausch mit einem Nachbargebiet bringt es näher an das Mittel");
+            break;
+        }
+        gruende.emplace_back(nummern[t], text);
+    }
+    return gruende;
 }
 
 QStringList Ausgleichsergebnis::Zusammenfassung() const
@@ -434,9 +475,12 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
     zeilen << Hinweise;
     for (const Ausgleichszeile& z : Zeilen) {
         if (z.Beteiligt && !z.InToleranz)
-            zeilen << trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
-                          .arg(z.Nr)
-                          .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel));
+            zeilen << (z.Grund.isEmpty() ? trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
+                                               .arg(z.Nr)
+                                               .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel))
+                                         : trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4), denn %5")
+                                               .arg(z.Nr)
+                                               .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel), z.Grund));
     }
     return zeilen;
 }
@@ -589,7 +633,6 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
             continue;
         a.Teil[v] = index[static_cast<size_t>(vorher[v])];
         summe += wert[v];
-        a.Fest[v] = gr.Zerrissen[v];
     }
     for (const FestePLZ& f : e.Fest) {
         const int v = gr.KnotenVon(f.Land, f.PLZ);
@@ -623,6 +666,7 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
     grundlage.Kriterium = leer.Kriterium;
     grundlage.GrenzeVorher = grenzeVorher;
     grundlage.GrenzeNachher = Schnittlaenge(nachbarn, a.Teil);
+    grundlage.Gruende = Aussengruende(dok, a, beteiligt);
     if (fortschritt.Melden)
         fortschritt.Melden(1000);
     Ausgleichsergebnis r = ErgebnisBilden(dok, grundlage);

@@ -15,9 +15,11 @@
 //      document (one undo step) and says what to draw again.
 //
 // The unit that moves is a postal code (all its pieces). Territories stay
-// in one piece: no territory ends with more parts than it had (an area in
-// the sea keeps its territory), new territories are contiguous. Postal
-// codes whose pieces on land do not touch each other never move either.
+// in one piece on the map: no territory ends with more parts than it had
+// (counted on the pieces of the areas, as the map draws them; a corner is
+// no connection; an area in the sea keeps its territory), new territories
+// are contiguous. A code in several pieces moves only where every piece
+// of it stays joined to its new territory and its old one stays whole.
 
 #include "territories/Ausgleichseinstellungen.h"
 #include "territories/GebieteBearbeiten.h"
@@ -68,6 +70,9 @@ struct Ausgleichszeile
     int PLZVorher = 0;
     int PLZNachher = 0;
     bool InToleranz = true; // after; always true for territories not taking part
+    // Outside the tolerance after: why it stays there, German, to follow
+    // "denn" ("es grenzt an kein anderes beteiligtes Gebiet").
+    QString Grund;
 };
 
 // A territory the new cut creates.
@@ -127,7 +132,7 @@ struct Ausgleichsergebnis
     bool AlleInToleranz() const { return Gueltig() && InnerhalbToleranz == Beteiligte; }
     // The summary: territories within tolerance, codes moved, value moved,
     // what had no data and the notes, then one line per territory outside
-    // with its deviation.
+    // with its deviation and why it stays outside.
     QStringList Zusammenfassung() const;
 };
 

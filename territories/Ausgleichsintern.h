@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class clsDokument;
@@ -53,6 +54,13 @@ struct Ergebnisgrundlage
     bool Aufteilung = false;
     double GrenzeVorher = 0;
     double GrenzeNachher = 0;
+    std::vector<std::pair<int, QString>> Gruende; // territory number, why it stays outside
 };
+
+struct Ausgleichsaufgabe;
+// Why the territories of a finished search stay outside the band, by the
+// numbers of its territories (index of the search -> number).
+std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const Ausgleichsaufgabe& aufgabe,
+                                                   const std::vector<int>& nummern);
 
 Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlage& grundlage);

@@ -1,6 +1,7 @@
 #include "territories/Flaechengraph.h"
 
 #include "map/Grundkarte.h"
+#include "territories/Flaechenteile.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/Kantenschluessel.h"
 
@@ -13,11 +14,11 @@ namespace {
 struct Graphkante
 {
     uint64_t punkte;
-    int32_t flaeche;
+    int32_t teil; // piece of an area
     float laenge;
     friend bool operator<(const Graphkante& a, const Graphkante& b)
     {
-        return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
+        return a.punkte != b.punkte ? a.punkte < b.punkte : a.teil < b.teil;
     }
 };
 
@@ -95,6 +96,7 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     m_knotenDerFlaeche.assign(static_cast<size_t>(n) + 1, -1);
     std::vector<Graphkante> kanten;
     kanten.reserve(m_stand.Punkte);
+    std::vector<int32_t> knotenDesTeils; // per piece of an area
     const double proKm = kKartenEinheitenProKm;
     for (int i = 1; i <= n; ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
@@ -105,6 +107,9 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
                                            - m_schluessel.begin());
         m_knotenDerFlaeche[static_cast<size_t>(i)] = static_cast<int32_t>(v);
         const size_t e = Eckenzahl(f);
+        const Flaechenteile teile = TeileDerFlaeche(f);
+        const auto basis = static_cast<int32_t>(knotenDesTeils.size());
+        knotenDesTeils.insert(knotenDesTeils.end(), static_cast<size_t>(teile.Anzahl), static_cast<int32_t>(v));
         double doppelt = 0;
         double cx = 0;
         double cy = 0;
@@ -115,8 +120,8 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
             doppelt += kreuz;
             cx += (a.x + b.x) * kreuz;
             cy += (a.y + b.y) * kreuz;
-            if (!(a == b))
-                kanten.push_back({KantenSchluessel(a, b), i,
+            if (teile.Kante[j] >= 0)
+                kanten.push_back({KantenSchluessel(a, b), basis + teile.Kante[j],
                                   static_cast<float>(std::hypot(double(b.x - a.x), double(b.y - a.y)) / proKm)});
         }
         const double flaeche = std::abs(doppelt) / 2;
@@ -136,15 +141,18 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
         }
     }
 
-    // Equal keys are an edge shared by two areas: between two codes it is
+    // Equal keys are an edge shared by two pieces: between two codes it is
     // common border, within one code it joins its pieces; an edge met once
-    // borders the sea.
+    // borders the sea. (Bridges within an area have cancelled already.)
     std::sort(kanten.begin(), kanten.end());
-    std::vector<int32_t> eltern(static_cast<size_t>(n) + 1);
+    const size_t teileGesamt = knotenDesTeils.size();
+    std::vector<int32_t> eltern(teileGesamt);
     std::iota(eltern.begin(), eltern.end(), 0);
-    std::vector<uint8_t> anLand(static_cast<size_t>(n) + 1, 0);
+    std::vector<uint8_t> anLand(teileGesamt, 0);
     std::vector<Paar> paare;
-    auto knoten = [this](int32_t flaeche) { return m_knotenDerFlaeche[static_cast<size_t>(flaeche)]; };
+    std::vector<uint64_t> teilpaare; // pieces of two codes sharing an edge, the smaller one high
+    teilpaare.reserve(kanten.size() / 2);
+    auto knoten = [&knotenDesTeils](int32_t teil) { return knotenDesTeils[static_cast<size_t>(teil)]; };
     for (size_t a = 0; a < kanten.size();) {
         size_t b = a + 1;
         while (b < kanten.size() && kanten[b].punkte == kanten[a].punkte)
@@ -152,8 +160,8 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
         const double laenge = kanten[a].laenge;
         bool fremd = false;
         for (size_t j = a + 1; j < b; ++j) {
-            const int32_t fa = kanten[j - 1].flaeche;
-            const int32_t fb = kanten[j].flaeche;
+            const int32_t fa = kanten[j - 1].teil;
+            const int32_t fb = kanten[j].teil;
             if (fa == fb)
                 continue;
             const int32_t va = knoten(fa);
@@ -168,28 +176,78 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
                 anLand[static_cast<size_t>(fa)] = 1;
                 anLand[static_cast<size_t>(fb)] = 1;
                 paare.push_back({std::min(va, vb), std::max(va, vb), laenge});
+                teilpaare.push_back(static_cast<uint64_t>(std::min(fa, fb)) << 32
+                                    | static_cast<uint32_t>(std::max(fa, fb)));
             }
         }
         if (fremd || b - a == 1) {
             for (size_t j = a; j < b; ++j)
-                Umfang[static_cast<size_t>(knoten(kanten[j].flaeche))] += laenge;
+                Umfang[static_cast<size_t>(knoten(kanten[j].teil))] += laenge;
         }
         a = b;
     }
 
-    // A code whose pieces on land do not touch each other would, moved,
-    // leave a hole in one territory or a piece in another.
-    std::vector<int32_t> ersteLandwurzel(k, -1);
-    for (int i = 1; i <= n; ++i) {
-        const int32_t v = m_knotenDerFlaeche[static_cast<size_t>(i)];
-        if (v < 0 || !anLand[static_cast<size_t>(i)])
-            continue;
-        const int32_t w = Wurzel(eltern, i);
-        int32_t& erste = ersteLandwurzel[static_cast<size_t>(v)];
-        if (erste < 0)
-            erste = w;
-        else if (erste != w)
-            Zerrissen[static_cast<size_t>(v)] = 1;
+    // The pieces of a code joined where they share an edge, numbered in
+    // the order of the areas.
+    std::vector<int32_t> nummer(teileGesamt, -1);
+    TeilKnoten.clear();
+    TeilAmLand.clear();
+    for (size_t t = 0; t < teileGesamt; ++t) {
+        const auto w = static_cast<size_t>(Wurzel(eltern, static_cast<int32_t>(t)));
+        if (nummer[w] < 0) {
+            nummer[w] = static_cast<int32_t>(TeilKnoten.size());
+            TeilKnoten.push_back(knotenDesTeils[t]);
+            TeilAmLand.push_back(0);
+        }
+        nummer[t] = nummer[w];
+        TeilAmLand[static_cast<size_t>(nummer[t])] |= anLand[t];
+    }
+    const size_t stuecke = TeilKnoten.size();
+    // To the joined pieces, each pair once.
+    std::sort(teilpaare.begin(), teilpaare.end());
+    teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
+    for (uint64_t& paar : teilpaare) {
+        const int32_t pa = nummer[static_cast<size_t>(paar >> 32)];
+        const int32_t pb = nummer[static_cast<size_t>(paar & 0xFFFFFFFFu)];
+        paar = static_cast<uint64_t>(std::min(pa, pb)) << 32 | static_cast<uint32_t>(std::max(pa, pb));
+    }
+    std::sort(teilpaare.begin(), teilpaare.end());
+    teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
+    TeilAnfang.assign(stuecke + 1, 0);
+    for (uint64_t paar : teilpaare) {
+        ++TeilAnfang[static_cast<size_t>(paar >> 32) + 1];
+        ++TeilAnfang[static_cast<size_t>(paar & 0xFFFFFFFFu) + 1];
+    }
+    for (size_t t = 0; t < stuecke; ++t)
+        TeilAnfang[t + 1] += TeilAnfang[t];
+    TeilNachbar.assign(static_cast<size_t>(TeilAnfang[stuecke]), 0);
+    {
+        std::vector<int32_t> pos(TeilAnfang.begin(), TeilAnfang.end() - 1);
+        for (uint64_t paar : teilpaare) {
+            const auto pa = static_cast<int32_t>(paar >> 32);
+            const auto pb = static_cast<int32_t>(paar & 0xFFFFFFFFu);
+            TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pa)]++)] = pb;
+            TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pb)]++)] = pa;
+        }
+    }
+    // A code with more than one piece on land cannot move as a whole
+    // without care: each piece has neighbours of its own.
+    LandteilAnfang.assign(k + 1, 0);
+    for (size_t t = 0; t < stuecke; ++t) {
+        if (TeilAmLand[t])
+            ++LandteilAnfang[static_cast<size_t>(TeilKnoten[t]) + 1];
+    }
+    for (size_t v = 0; v < k; ++v) {
+        Zerrissen[v] = LandteilAnfang[v + 1] > 1 ? 1 : 0;
+        LandteilAnfang[v + 1] += LandteilAnfang[v];
+    }
+    Landteil.assign(static_cast<size_t>(LandteilAnfang[k]), 0);
+    {
+        std::vector<int32_t> pos(LandteilAnfang.begin(), LandteilAnfang.end() - 1);
+        for (size_t t = 0; t < stuecke; ++t) {
+            if (TeilAmLand[t])
+                Landteil[static_cast<size_t>(pos[static_cast<size_t>(TeilKnoten[t])]++)] = static_cast<int32_t>(t);
+        }
     }
 
     std::sort(paare.begin(), paare.end(),

@@ -4,8 +4,11 @@
 // (all pieces of a code together, since the assignment table holds codes),
 // an edge between two codes whose areas share a polygon edge (the same
 // edge the outline building cancels), weighted by the length of the
-// common border in km. Built once per base map: the areas' edges are
-// sorted once, as for the outlines.
+// common border in km. Beside it the same neighbourhood of the pieces as
+// the map shows them (Flaechenteile.h): a territory is in one piece on the
+// map only where its pieces hang together, and the pieces of a code may
+// touch different neighbours. Built once per base map: the areas' edges
+// are sorted once, as for the outlines.
 
 #include "territories/Kartenstand.h"
 
@@ -30,11 +33,20 @@ public:
     std::vector<double> X, Y;       // centre of its areas (map units), weighted by area
     std::vector<double> Km2;        // area in km²
     std::vector<double> Umfang;     // border towards other codes and the sea, km
-    std::vector<uint8_t> Zerrissen; // pieces on land that do not touch each other: never moved
+    std::vector<uint8_t> Zerrissen; // more than one piece on land
     // Neighbours in compressed rows: those of node v are Nachbar[Anfang[v] .. Anfang[v + 1]).
     std::vector<int32_t> Anfang;
     std::vector<int32_t> Nachbar;
     std::vector<double> Grenze; // common border with that neighbour, km
+
+    // The pieces (pieces of one code that share an edge are one piece):
+    std::vector<int32_t> TeilKnoten;  // node of the piece
+    std::vector<uint8_t> TeilAmLand;  // shares an edge with another code (else an island)
+    std::vector<int32_t> TeilAnfang;  // pieces of other codes it shares an edge with:
+    std::vector<int32_t> TeilNachbar; // TeilNachbar[TeilAnfang[p] .. TeilAnfang[p + 1])
+    // The pieces on land of node v: Landteil[LandteilAnfang[v] .. LandteilAnfang[v + 1]).
+    std::vector<int32_t> LandteilAnfang;
+    std::vector<int32_t> Landteil;
 
     // Node of (country, postal code); -1 when the code is not on the map.
     int KnotenVon(int land, int32_t plz) const;

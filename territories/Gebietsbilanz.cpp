@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "territories/Flaechenteile.h"
 #include "territories/Kantenschluessel.h"
 #include "territories/clsGebiete.h"
 
@@ -22,14 +23,14 @@ QString trGebietsbilanz(const char* text)
     return QCoreApplication::translate("Gebietsbilanz", text);
 }
 
-// One polygon edge, direction-free, with its area.
+// One polygon edge, direction-free, with the piece of the area it bounds.
 struct Bilanzkante
 {
     uint64_t punkte;
-    int32_t flaeche;
+    int32_t teil;
     friend bool operator<(const Bilanzkante& a, const Bilanzkante& b)
     {
-        return a.punkte != b.punkte ? a.punkte < b.punkte : a.flaeche < b.flaeche;
+        return a.punkte != b.punkte ? a.punkte < b.punkte : a.teil < b.teil;
     }
 };
 
@@ -52,6 +53,7 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
 
     m_km2.assign(static_cast<size_t>(n) + 1, 0.0);
     m_erste.assign(static_cast<size_t>(n) + 1, 0);
+    m_flaecheDesTeils.clear();
     m_nachbarn.clear();
     std::vector<Bilanzkante> kanten;
     kanten.reserve(m_stand.Punkte);
@@ -61,13 +63,18 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
     for (int i = 1; i <= n; ++i) {
         const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
         const size_t e = Eckenzahl(f);
+        // An area in several parts counts as the map shows it: every part
+        // is a piece of its own (its bridges cancel).
+        const Flaechenteile teile = TeileDerFlaeche(f);
+        const auto basis = static_cast<int32_t>(m_flaecheDesTeils.size());
+        m_flaecheDesTeils.insert(m_flaecheDesTeils.end(), static_cast<size_t>(std::max(teile.Anzahl, 1)), i);
         double doppelt = 0; // shoelace
         for (size_t k = 0; k < e; ++k) {
             const KartenPunkt a = f.Punkte[k];
             const KartenPunkt b = f.Punkte[k + 1 < e ? k + 1 : 0];
             doppelt += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-            if (!(a == b))
-                kanten.push_back({KantenSchluessel(a, b), i});
+            if (teile.Kante[k] >= 0)
+                kanten.push_back({KantenSchluessel(a, b), basis + teile.Kante[k]});
         }
         m_km2[static_cast<size_t>(i)] = std::abs(doppelt) / 2 / proKm2;
         schluessel.push_back(static_cast<int64_t>(f.Landindex) * 100000 + f.PLZNummer());
@@ -83,15 +90,15 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
             || schluessel[static_cast<size_t>(ordnung[k] - 1)] != schluessel[static_cast<size_t>(ordnung[k - 1] - 1)])
             m_erste[static_cast<size_t>(ordnung[k])] = 1;
     }
-    // Areas that hold the same edge are neighbours.
+    // Pieces that hold the same edge are neighbours.
     std::sort(kanten.begin(), kanten.end());
     for (size_t a = 0; a < kanten.size();) {
         size_t b = a + 1;
         while (b < kanten.size() && kanten[b].punkte == kanten[a].punkte)
             ++b;
         for (size_t k = a + 1; k < b; ++k) {
-            if (kanten[k].flaeche != kanten[k - 1].flaeche)
-                m_nachbarn.emplace_back(kanten[k - 1].flaeche, kanten[k].flaeche);
+            if (kanten[k].teil != kanten[k - 1].teil)
+                m_nachbarn.emplace_back(kanten[k - 1].teil, kanten[k].teil);
         }
         a = b;
     }
@@ -160,14 +167,19 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
             ++bilanz.Zeilen[static_cast<size_t>(r)].Fahnen;
     }
 
-    // Pieces: areas of one territory joined through shared edges; a piece
-    // with an edge towards any other area is no island.
-    std::vector<int32_t> eltern(static_cast<size_t>(n) + 1);
+    // Pieces: the parts of the areas of one territory joined through shared
+    // edges (a corner is no connection); a piece with an edge towards any
+    // other area is no island.
+    const size_t teile = m_flaecheDesTeils.size();
+    auto zeileDesTeils = [&](int32_t t) {
+        return zeileDerFlaeche[static_cast<size_t>(m_flaecheDesTeils[static_cast<size_t>(t)])];
+    };
+    std::vector<int32_t> eltern(teile);
     std::iota(eltern.begin(), eltern.end(), 0);
-    std::vector<uint8_t> grenztFremd(static_cast<size_t>(n) + 1, 0);
+    std::vector<uint8_t> grenztFremd(teile, 0);
     for (const auto& [a, b] : m_nachbarn) {
-        const int32_t ra = zeileDerFlaeche[static_cast<size_t>(a)];
-        const int32_t rb = zeileDerFlaeche[static_cast<size_t>(b)];
+        const int32_t ra = zeileDesTeils(a);
+        const int32_t rb = zeileDesTeils(b);
         if (ra >= 0 && ra == rb) {
             const int wa = BilanzWurzel(eltern, a);
             const int wb = BilanzWurzel(eltern, b);
@@ -178,17 +190,17 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
             grenztFremd[static_cast<size_t>(b)] = 1;
         }
     }
-    std::vector<uint8_t> stueckFremd(static_cast<size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        if (zeileDerFlaeche[static_cast<size_t>(i)] >= 0 && grenztFremd[static_cast<size_t>(i)])
-            stueckFremd[static_cast<size_t>(BilanzWurzel(eltern, i))] = 1;
+    std::vector<uint8_t> stueckFremd(teile, 0);
+    for (size_t t = 0; t < teile; ++t) {
+        if (zeileDesTeils(static_cast<int32_t>(t)) >= 0 && grenztFremd[t])
+            stueckFremd[static_cast<size_t>(BilanzWurzel(eltern, static_cast<int32_t>(t)))] = 1;
     }
     std::vector<int32_t> inseln(bilanz.Zeilen.size(), 0);
-    for (int i = 1; i <= n; ++i) {
-        const int32_t r = zeileDerFlaeche[static_cast<size_t>(i)];
-        if (r < 0 || BilanzWurzel(eltern, i) != i)
+    for (size_t t = 0; t < teile; ++t) {
+        const int32_t r = zeileDesTeils(static_cast<int32_t>(t));
+        if (r < 0 || BilanzWurzel(eltern, static_cast<int32_t>(t)) != static_cast<int32_t>(t))
             continue;
-        if (stueckFremd[static_cast<size_t>(i)])
+        if (stueckFremd[t])
             ++bilanz.Zeilen[static_cast<size_t>(r)].Teile;
         else
             ++inseln[static_cast<size_t>(r)];

@@ -71,7 +71,8 @@ private:
     Kartenstand m_stand;
     std::vector<double> m_km2;                           // per area (1-based)
     std::vector<uint8_t> m_erste;                        // 1 for the first area of its (country, postal code)
-    std::vector<std::pair<int32_t, int32_t>> m_nachbarn; // areas sharing an edge, each pair once
+    std::vector<int32_t> m_flaecheDesTeils;              // per piece of an area (Flaechenteile.h): the area
+    std::vector<std::pair<int32_t, int32_t>> m_nachbarn; // pieces sharing an edge, each pair once
 };
 
 // The columns of the table, in order, with their German headings.

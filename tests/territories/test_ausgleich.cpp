@@ -253,6 +253,16 @@ TEST(Ausgleich, UnerreichbaresWirdGemeldet)
     EXPECT_TRUE(text[2].startsWith(QStringLiteral("Gebiet 1 \"Gebiet 1\" bleibt außerhalb: +66,7 %")))
         << text[2].toStdString();
     EXPECT_TRUE(text[3].contains(QStringLiteral("-66,7 %"))) << text[3].toStdString();
+    // Why: the big code alone is above the band, so the small ones get too little.
+    EXPECT_TRUE(text[2].endsWith(QStringLiteral(", denn die PLZ D-10000 allein hat schon 1.000 (obere Grenze 630)")))
+        << text[2].toStdString();
+    EXPECT_TRUE(text[3].contains(QStringLiteral(", denn "))) << text[3].toStdString();
+    // Two territories that do not touch cannot exchange anything.
+    Ausgleichskarte getrennt(3, {100, 100, 300}, QStringLiteral("1.2"));
+    const QStringList fern = GebieteAusgleichenBerechnen(*getrennt.Dok, Vorgaben()).Zusammenfassung();
+    ASSERT_EQ(fern.size(), 4) << fern.join(u'\n').toStdString();
+    EXPECT_TRUE(fern[2].endsWith(QStringLiteral(", denn es grenzt an kein anderes beteiligtes Gebiet")))
+        << fern[2].toStdString();
 
     // Nothing to even out, and no data for the measure.
     Ausgleichseinstellungen gesperrt = Vorgaben();
