@@ -86,6 +86,23 @@ bool BoxenTreffen(const Box& a, const Box& b, int32_t rand = 0)
     return a[0] <= b[2] + rand && b[0] <= a[2] + rand && a[1] <= b[3] + rand && b[1] <= a[3] + rand;
 }
 
+// Even-odd rule over all rings for a point that lies on no edge (the test
+// of the program without its check for points on the outline).
+bool UngeradeOft(const std::vector<Ring>& ringe, Punkt p)
+{
+    bool innen = false;
+    for (const Ring& r : ringe) {
+        const size_t n = r.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const double yi = r[i].y;
+            const double yj = r[j].y;
+            if ((yi > p.y) != (yj > p.y) && p.x < r[i].x + (p.y - yi) * (r[j].x - r[i].x) / (yj - yi))
+                innen = !innen;
+        }
+    }
+    return innen;
+}
+
 // Boxes in a coarse grid of buckets, for finding the areas near a place.
 class Boxraster
 {
@@ -457,7 +474,7 @@ bool FlaechenBereinigen(std::vector<Gebiet>& gebiete, DeckungStatistik& statisti
         const Box punktBox{static_cast<int32_t>(std::floor(p.x)), static_cast<int32_t>(std::floor(p.y)),
                            static_cast<int32_t>(std::ceil(p.x)), static_cast<int32_t>(std::ceil(p.y))};
         for (size_t i : raster.Nahe(punktBox)) {
-            if (BoxenTreffen(boxen[i], punktBox) && ImInnern(geknotet[i], p))
+            if (BoxenTreffen(boxen[i], punktBox) && UngeradeOft(geknotet[i], p))
                 z.Bedeckt.push_back(i);
         }
     }
@@ -651,23 +668,6 @@ namespace {
 // but in common end points, the edges of both form one noded net; then the
 // insides meet only where an edge of one, not shared, lies inside the other
 // (its middle does), or where a shared edge has both areas on one side.
-// Even-odd rule over all rings for a point that lies on no edge (the test
-// of the program without its check for points on the outline).
-bool UngeradeOft(const std::vector<Ring>& ringe, Punkt p)
-{
-    bool innen = false;
-    for (const Ring& r : ringe) {
-        const size_t n = r.size();
-        for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            const double yi = r[i].y;
-            const double yj = r[j].y;
-            if ((yi > p.y) != (yj > p.y) && p.x < r[i].x + (p.y - yi) * (r[j].x - r[i].x) / (yj - yi))
-                innen = !innen;
-        }
-    }
-    return innen;
-}
-
 bool InnereKoennenSichTreffen(const std::vector<Ring>& a, const Box& boxA, const std::vector<Ring>& b, const Box& boxB)
 {
     auto kantenIn = [](const std::vector<Ring>& ringe, const Box& box) {
