@@ -46,10 +46,12 @@ int KantenKnoten(std::vector<std::vector<Ring>>& ringe, DeckungStatistik& statis
 // Austria, Switzerland), then the lower code. A sliver under one square unit
 // that the rounding cut off the rest of its area joins the neighbour it
 // shares the longest border with. A face no area covered stays empty, so no
-// gap is opened or closed. An area that would lose every face
-// keeps the largest it covered. Areas whose region and borders did not change
-// keep their rings; the others get the rings of their faces, joined and
-// labelled again. Returns false when the borders cannot be noded.
+// gap is opened or closed. An area that would lose every face keeps the
+// largest it covered. Areas whose region and borders did not change keep
+// their rings; those that only got points put into their edges keep their
+// rings with those points; the others get the rings of their faces. Every
+// changed area is joined and labelled again. Returns false when the borders
+// cannot be noded.
 bool FlaechenBereinigen(std::vector<Gebiet>& gebiete, DeckungStatistik& statistik, QString& fehler);
 
 // The region of an area by the even-odd rule over all its rings (or over its
