@@ -84,6 +84,20 @@ TEST(Grundkartenbauer, HinweisdateiNenntJedeQuelleMitIhrerLizenz)
         EXPECT_TRUE(text.contains(QString::fromUtf8(datei))) << datei;
 }
 
+// The areas were adjusted where the sources overlap: the notice says how, so
+// that a user of the data knows the borders are not the sources' own there.
+TEST(Grundkartenbauer, HinweisdateiSagtWieDieFlaechenBereinigtSind)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString text = HinweiseVomBauer(ordner);
+    for (const char* t : {"kein Punkt in zwei Postleitzahlgebieten", "Kreuzungen auf ganze Karteneinheiten gerundet",
+                          "dem Gebiet mit der längsten gemeinsamen Grenze",
+                          "Deutschland vor Österreich vor der Schweiz und dann der kleineren",
+                          "Lücken wurden dabei weder", "dieselben Punkte"})
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(t))) << t;
+}
+
 // The municipality an Austrian code is named after. The source lists Vienna's
 // districts last and each district as one locality. The excerpt keeps a
 // second municipality in each political district that is no statutory city.

@@ -9,12 +9,6 @@
 
 namespace basemap {
 
-void GebietAbschliessen(Gebiet& g)
-{
-    g.Umriss = RingeVerbinden(g.Ringe);
-    g.Bezug = g.Ringe.empty() ? GPunkt{} : Bezugspunkt(g.Ringe, g.Umriss);
-}
-
 std::vector<Ring> DeutscheKarte::Ringe(const Eintrag& e) const
 {
     std::vector<Ring> ringe;

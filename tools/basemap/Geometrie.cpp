@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <queue>
 
@@ -345,6 +346,52 @@ void Vereinfachen(const std::vector<Punkt>& p, size_t a, size_t b, double tolera
     behalten[index] = true;
     Vereinfachen(p, a, index, toleranz, behalten);
     Vereinfachen(p, index, b, toleranz, behalten);
+}
+
+std::vector<Ring> KantenZuRingen(const std::vector<Ring>& flaechenRinge)
+{
+    std::map<std::pair<GPunkt, GPunkt>, int> kanten;
+    for (const Ring& r : flaechenRinge) {
+        for (size_t i = 0; i < r.size(); ++i) {
+            const GPunkt a = r[i];
+            const GPunkt b = r[(i + 1) % r.size()];
+            if (a == b)
+                continue;
+            auto gegen = kanten.find({b, a});
+            if (gegen != kanten.end()) {
+                if (--gegen->second == 0)
+                    kanten.erase(gegen);
+            } else {
+                ++kanten[{a, b}];
+            }
+        }
+    }
+    std::map<GPunkt, std::vector<GPunkt>> aus;
+    for (const auto& [k, n] : kanten) {
+        for (int i = 0; i < n; ++i)
+            aus[k.first].push_back(k.second);
+    }
+    std::vector<Ring> ringe;
+    while (!aus.empty()) {
+        const GPunkt start = aus.begin()->first;
+        Ring r;
+        GPunkt p = start;
+        do {
+            r.push_back(p);
+            auto it = aus.find(p);
+            if (it == aus.end())
+                break; // cannot happen for closed faces
+            const GPunkt q = it->second.front();
+            it->second.erase(it->second.begin());
+            if (it->second.empty())
+                aus.erase(it);
+            p = q;
+        } while (!(p == start));
+        DoppelteEntfernen(r);
+        if (r.size() >= 3)
+            ringe.push_back(std::move(r));
+    }
+    return ringe;
 }
 
 } // namespace basemap

@@ -69,6 +69,11 @@ GPunkt Bezugspunkt(const std::vector<Ring>& ringe, const std::vector<GPunkt>& um
 // edges cancel each other out. The result never ends with its first point.
 std::vector<GPunkt> RingeVerbinden(std::vector<Ring> ringe);
 
+// Directed edges of faces that together form one area: pairs in opposite
+// directions cancel (the borders between the faces), what remains is walked
+// into rings.
+std::vector<Ring> KantenZuRingen(const std::vector<Ring>& flaechenRinge);
+
 // Removes consecutive duplicates and a closing point equal to the first.
 void DoppelteEntfernen(Ring& ring);
 

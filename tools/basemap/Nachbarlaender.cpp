@@ -1,9 +1,8 @@
 #include "Nachbarlaender.h"
 
+#include "Geos.h"
 #include "Protokoll.h"
 #include "Quellen.h"
-
-#include <geos_c.h>
 
 #include <QDir>
 #include <algorithm>
@@ -15,179 +14,10 @@
 
 namespace basemap {
 
-// ---------------------------------------------------------------- GEOS
-
 namespace {
 
 // A piece of a code below this share of the code's area joins a neighbour.
 constexpr double kBruchstueckAnteil = 0.05;
-
-void GeosMeldung(const char* text, void*)
-{
-    Protokoll(QStringLiteral("GEOS: ") + QString::fromLocal8Bit(text));
-}
-
-GEOSContextHandle_t K()
-{
-    static GEOSContextHandle_t kontext = [] {
-        GEOSContextHandle_t k = GEOS_init_r();
-        GEOSContext_setErrorMessageHandler_r(k, GeosMeldung, nullptr);
-        return k;
-    }();
-    return kontext;
-}
-
-// Owns one GEOS geometry.
-class Geo
-{
-public:
-    Geo() = default;
-    explicit Geo(GEOSGeometry* g)
-        : m_g(g)
-    {
-    }
-    ~Geo()
-    {
-        if (m_g)
-            GEOSGeom_destroy_r(K(), m_g);
-    }
-    Geo(Geo&& o) noexcept
-        : m_g(o.m_g)
-    {
-        o.m_g = nullptr;
-    }
-    Geo& operator=(Geo&& o) noexcept
-    {
-        std::swap(m_g, o.m_g);
-        return *this;
-    }
-    Geo(const Geo&) = delete;
-    Geo& operator=(const Geo&) = delete;
-
-    GEOSGeometry* get() const { return m_g; }
-    GEOSGeometry* release()
-    {
-        GEOSGeometry* g = m_g;
-        m_g = nullptr;
-        return g;
-    }
-    explicit operator bool() const { return m_g != nullptr; }
-
-private:
-    GEOSGeometry* m_g = nullptr;
-};
-
-GEOSCoordSequence* Folge(const std::vector<Punkt>& punkte, bool schliessen)
-{
-    const unsigned n = static_cast<unsigned>(punkte.size() + (schliessen ? 1 : 0));
-    GEOSCoordSequence* f = GEOSCoordSeq_create_r(K(), n, 2);
-    for (unsigned i = 0; i < n; ++i) {
-        const Punkt& p = punkte[i % punkte.size()];
-        GEOSCoordSeq_setXY_r(K(), f, i, p.x, p.y);
-    }
-    return f;
-}
-
-Geo Linie(const std::vector<Punkt>& punkte)
-{
-    return Geo(GEOSGeom_createLineString_r(K(), Folge(punkte, false)));
-}
-
-// Outer ring first, then holes; rings under three points are left out.
-Geo Polygon(const std::vector<std::vector<Punkt>>& ringe)
-{
-    if (ringe.empty() || ringe[0].size() < 3)
-        return Geo(GEOSGeom_createEmptyPolygon_r(K()));
-    GEOSGeometry* huelle = GEOSGeom_createLinearRing_r(K(), Folge(ringe[0], true));
-    std::vector<GEOSGeometry*> loecher;
-    for (size_t i = 1; i < ringe.size(); ++i) {
-        if (ringe[i].size() >= 3)
-            loecher.push_back(GEOSGeom_createLinearRing_r(K(), Folge(ringe[i], true)));
-    }
-    return Geo(GEOSGeom_createPolygon_r(K(), huelle, loecher.data(), static_cast<unsigned>(loecher.size())));
-}
-
-Geo Sammlung(std::vector<Geo>& teile, int typ = GEOS_GEOMETRYCOLLECTION)
-{
-    std::vector<GEOSGeometry*> roh;
-    for (Geo& g : teile) {
-        if (g)
-            roh.push_back(g.release());
-    }
-    teile.clear();
-    return Geo(GEOSGeom_createCollection_r(K(), typ, roh.data(), static_cast<unsigned>(roh.size())));
-}
-
-Geo Vereinigung(std::vector<Geo>& teile)
-{
-    Geo s = Sammlung(teile);
-    return Geo(GEOSUnaryUnion_r(K(), s.get()));
-}
-
-Geo Vereinigung(const Geo& a, const Geo& b)
-{
-    return Geo(GEOSUnion_r(K(), a.get(), b.get()));
-}
-
-Geo Schnitt(const Geo& a, const Geo& b)
-{
-    return Geo(GEOSIntersection_r(K(), a.get(), b.get()));
-}
-
-Geo Differenz(const Geo& a, const Geo& b)
-{
-    return Geo(GEOSDifference_r(K(), a.get(), b.get()));
-}
-
-Geo Puffer(const Geo& a, double breite)
-{
-    return Geo(GEOSBuffer_r(K(), a.get(), breite, 8));
-}
-
-Geo Huellrechteck(const Geo& a)
-{
-    return Geo(GEOSEnvelope_r(K(), a.get()));
-}
-
-Geo Gueltig(Geo g)
-{
-    if (GEOSisValid_r(K(), g.get()) == 1)
-        return g;
-    GEOSMakeValidParams* p = GEOSMakeValidParams_create_r(K());
-    GEOSMakeValidParams_setMethod_r(K(), p, GEOS_MAKE_VALID_STRUCTURE);
-    GEOSMakeValidParams_setKeepCollapsed_r(K(), p, 0);
-    Geo v(GEOSMakeValidWithParams_r(K(), g.get(), p));
-    GEOSMakeValidParams_destroy_r(K(), p);
-    return v;
-}
-
-double GeoFlaeche(const Geo& g)
-{
-    double a = 0;
-    GEOSArea_r(K(), g.get(), &a);
-    return a;
-}
-
-std::vector<Punkt> Punkte(const GEOSGeometry* linie)
-{
-    const GEOSCoordSequence* f = GEOSGeom_getCoordSeq_r(K(), linie);
-    unsigned n = 0;
-    GEOSCoordSeq_getSize_r(K(), f, &n);
-    std::vector<Punkt> p(n);
-    for (unsigned i = 0; i < n; ++i)
-        GEOSCoordSeq_getXY_r(K(), f, i, &p[i].x, &p[i].y);
-    return p;
-}
-
-// The single parts of a (multi-)geometry.
-std::vector<const GEOSGeometry*> Teile(const GEOSGeometry* g)
-{
-    std::vector<const GEOSGeometry*> t;
-    const int n = GEOSGetNumGeometries_r(K(), g);
-    for (int i = 0; i < n; ++i)
-        t.push_back(GEOSGetGeometryN_r(K(), g, i));
-    return t;
-}
 
 std::vector<std::vector<Punkt>> Projiziert(const Projektion& pr, const LonLatPolygon& polygon)
 {
@@ -200,16 +30,6 @@ std::vector<std::vector<Punkt>> Projiziert(const Projektion& pr, const LonLatPol
         ringe.push_back(std::move(q));
     }
     return ringe;
-}
-
-Punkt AlsPunkt(GPunkt g)
-{
-    return {static_cast<double>(g.x), static_cast<double>(g.y)};
-}
-
-GPunkt AufsRaster(Punkt p)
-{
-    return {static_cast<int32_t>(std::nearbyint(p.x)), static_cast<int32_t>(std::nearbyint(p.y))};
 }
 
 // Drops parts of a polygonal region smaller than mindestens that hold none
@@ -474,54 +294,6 @@ Punkt InDieFlaeche(const Geo& flaeche, Punkt p, int& gerueckt)
             return q;
     }
     return ziel;
-}
-
-// Directed edges of one code's faces: pairs in opposite directions cancel,
-// what remains is walked into rings.
-std::vector<Ring> KantenZuRingen(const std::vector<Ring>& flaechenRinge)
-{
-    std::map<std::pair<GPunkt, GPunkt>, int> kanten;
-    for (const Ring& r : flaechenRinge) {
-        for (size_t i = 0; i < r.size(); ++i) {
-            const GPunkt a = r[i];
-            const GPunkt b = r[(i + 1) % r.size()];
-            if (a == b)
-                continue;
-            auto gegen = kanten.find({b, a});
-            if (gegen != kanten.end()) {
-                if (--gegen->second == 0)
-                    kanten.erase(gegen);
-            } else {
-                ++kanten[{a, b}];
-            }
-        }
-    }
-    std::map<GPunkt, std::vector<GPunkt>> aus;
-    for (const auto& [k, n] : kanten) {
-        for (int i = 0; i < n; ++i)
-            aus[k.first].push_back(k.second);
-    }
-    std::vector<Ring> ringe;
-    while (!aus.empty()) {
-        const GPunkt start = aus.begin()->first;
-        Ring r;
-        GPunkt p = start;
-        do {
-            r.push_back(p);
-            auto it = aus.find(p);
-            if (it == aus.end())
-                break; // cannot happen for closed faces
-            const GPunkt q = it->second.front();
-            it->second.erase(it->second.begin());
-            if (it->second.empty())
-                aus.erase(it);
-            p = q;
-        } while (!(p == start));
-        DoppelteEntfernen(r);
-        if (r.size() >= 3)
-            ringe.push_back(std::move(r));
-    }
-    return ringe;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Ausgaben.h"
 #include "Bild.h"
 #include "Deutschland.h"
+#include "Flaechendeckung.h"
 #include "Laenderlayer.h"
 #include "Nachbarlaender.h"
 #include "Orte.h"
@@ -207,6 +208,32 @@ int main(int argc, char* argv[])
         gebiete.push_back(std::move(g));
     nachbarn.clear();
 
+    // No point of the map in two areas: overlaps of the sources go to one area.
+    {
+        DeckungStatistik st;
+        if (!FlaechenBereinigen(gebiete, st, fehler))
+            return Fehler(fehler);
+        Protokoll(QStringLiteral("Flächendeckung: %1 Kreuzungen und %2 Berührungen von Kanten geknotet (%3 Runden); "
+                                 "%4 Teilflächen, %5 lagen in mehreren Flächen (%6 m²) und gehören nun je einer; "
+                                 "%7 Teilflächen in keiner Fläche (%8 km²: Bodensee, Haffe, Lücken der Quelle) bleiben "
+                                 "leer; %9 abgeschnittene Splitter an den Nachbarn")
+                      .arg(st.Kreuzungen)
+                      .arg(st.Beruehrungen)
+                      .arg(st.Runden)
+                      .arg(st.Teilflaechen)
+                      .arg(st.Mehrfach)
+                      .arg(st.MehrfachM2, 0, 'f', 0)
+                      .arg(st.OhneFlaeche)
+                      .arg(st.OhneFlaecheKm2, 0, 'f', 1)
+                      .arg(st.Splitter));
+        Protokoll(QStringLiteral("  %1 Flächen geändert: %2").arg(st.Geaendert.size()).arg(st.Geaendert.join(u' ')));
+        if (!st.OhneTeilflaeche.isEmpty())
+            Protokoll(QStringLiteral("Warnung: Flächen ohne Inneres: %1").arg(st.OhneTeilflaeche.join(u' ')));
+        if (!st.Zurueckgegeben.isEmpty())
+            Protokoll(QStringLiteral("  behielten eine Überlappung, um nicht zu verschwinden: %1")
+                          .arg(st.Zurueckgegeben.join(u' ')));
+    }
+
     // nkarte.dat through the program's own writer.
     clsKartenDef laender;
     laender.Add(QStringLiteral("D"), QStringLiteral("Deutschland"));
@@ -326,6 +353,34 @@ int main(int argc, char* argv[])
                       .arg(karte.AnzahlFlaechen())
                       .arg(gelesen.Count())
                       .arg(zeiten[3], 0, 'f', 1));
+
+        // The overlap as the program sees it: the even-odd regions of the
+        // written point lists, every two areas whose boxes meet, across the
+        // borders between the countries too.
+        std::vector<std::vector<Ring>> umrisse;
+        for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+            const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+            Ring r;
+            for (int k = 0; k < f.AnzPunkte; ++k)
+                r.push_back({f.Punkte[static_cast<size_t>(k)].x, f.Punkte[static_cast<size_t>(k)].y});
+            umrisse.push_back({std::move(r)});
+        }
+        const UeberlappungsBefund befund = UeberlappungenMessen(umrisse, 1.0);
+        Protokoll(QStringLiteral("Überlappung zweier Flächen (zurückgelesen): %1 Paare über 1 m² (zusammen %2 m²); "
+                                 "größte %3 m²")
+                      .arg(befund.Paare.size())
+                      .arg(befund.SummeM2, 0, 'f', 0)
+                      .arg(befund.GroessteM2, 0, 'f', 3));
+        auto kennung = [&](size_t i) {
+            const Flaeche& f = karte.Flaechen[i + 1];
+            return gelesen.Kurzname(f.Landindex) + QLatin1Char('-') + f.PLZ.trimmed();
+        };
+        for (size_t k = 0; k < befund.Paare.size() && k < 20; ++k)
+            Protokoll(QStringLiteral("  %1 / %2: %3 m²")
+                          .arg(kennung(befund.Paare[k].A), kennung(befund.Paare[k].B))
+                          .arg(befund.Paare[k].M2, 0, 'f', 0));
+        if (!befund.Paare.empty())
+            Protokoll(QStringLiteral("Warnung: Flächen überlappen sich (siehe oben)."));
     }
     Protokoll(QStringLiteral("Fertig in %1 s.").arg(uhr.elapsed() / 1000.0, 0, 'f', 1));
     return 0;
