@@ -28,6 +28,7 @@
 #include "ui/Hilfe.h"
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
+#include "ui/Programmstil.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
 #include "ui/Uebersetzung.h"
@@ -127,6 +128,7 @@ int main(int argc, char* argv[])
         return OhneFenster(argc, argv, auftrag);
 
     QApplication app(argc, argv);
+    ProgrammstilSetzen();
     QtTexteDeutschLaden(app);
     FensterMeldungen meldungen;
     if (CachedateiAbgelehnt(auftrag, meldungen))

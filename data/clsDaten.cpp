@@ -2,6 +2,7 @@
 
 #include "core/Zahlen.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "territories/clsGebiete.h"
 
 #include <QFileInfo>
@@ -207,7 +208,7 @@ void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
     }
 }
 
-int clsDaten::ZweistelligeVerschieben()
+int clsDaten::ZweistelligeVerschieben(const clsGrundkarte* karte)
 {
     int verschoben = 0;
     std::vector<size_t> doppelt;
@@ -217,7 +218,13 @@ int clsDaten::ZweistelligeVerschieben()
         // Region 0 would land on itself and be wiped.
         if (plz <= 0 || plz >= 100 || !GueltigeZelle(land, plz))
             continue;
-        const int32_t ziel = plz * 1000;
+        int32_t faktor = 1;
+        for (int k = karte ? PLZStellen(*karte, land) : 5; k > 2; --k)
+            faktor *= 10;
+        const int32_t ziel = plz * faktor;
+        // Codes of two digits are their own region.
+        if (ziel == plz)
+            continue;
         Datenzelle& quelle = ZelleRef(land, plz);
         Datenzelle& zielzelle = ZelleRef(land, ziel);
         if (zielzelle.Anzahl > 0) {

@@ -75,10 +75,12 @@ public:
     // Territory sums from the cells; cells off the map reach no territory.
     void GebieteNeuBerechnen(clsGebiete& gebiete) const;
 
-    // Moves the values of two-digit regions (41) to their five-digit code
-    // (41000) of the same country, overwriting it. Returns how many moved;
-    // ranges, sums and colours are left to the caller.
-    int ZweistelligeVerschieben();
+    // Moves the values of two-digit regions (41) to the first code of the
+    // region in the same country, overwriting it: 41000 where the codes have
+    // five digits, 4100 in a country of four-digit codes (Austria,
+    // Switzerland) as the base map writes them; five digits without a map.
+    // Returns how many moved; ranges, sums and colours are left to the caller.
+    int ZweistelligeVerschieben(const clsGrundkarte* karte = nullptr);
 
     // Moves a postal code that the base map does not know to a neighbour of
     // the same two-digit region or the next smaller code of the country. Does

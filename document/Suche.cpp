@@ -4,6 +4,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
@@ -161,7 +162,7 @@ const Flaechenindex& FlaechenindexFuer(Programmumgebung& app)
         e.Landindex = f.Landindex;
         Falten(name, true, e.MitE);
         Falten(name, false, e.OhneE);
-        e.PLZ = karte.PLZText(f.Landindex, nummer);
+        e.PLZ = PLZSichtbar(karte, f.Landindex, nummer);
     }
     return index;
 }
@@ -236,6 +237,12 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
 
     const clsGrundkarte& karte = app.Grundkarte();
     const Flaechenindex& index = FlaechenindexFuer(dok.App());
+    // An area as the list shows it: its code with the country, as the
+    // exports write it, and its name.
+    auto text = [&app](const Flaechenindex::Eintrag& e) {
+        const QString code = app.KartenDef().BezeichnungKurz(e.Landindex) + QLatin1Char('-') + e.PLZ;
+        return e.Name.isEmpty() ? code : code + QLatin1Char(' ') + e.Name;
+    };
     const GefaltetesWort gesucht(wort);
     // Areas found by their name gather into one hit per place (country and
     // name); areas found by their postal code stay one hit each.
@@ -270,7 +277,7 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
                     t.PLZ = nummer;
                     t.X = f.BezX;
                     t.Y = f.BezY;
-                    t.Text = e.PLZ + QLatin1Char(' ') + e.Name;
+                    t.Text = text(e);
                 }
                 continue;
             }
@@ -278,8 +285,8 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
         }
         const bool beginnt = e.MitE.startsWith(gesucht.MitE) || e.OhneE.startsWith(gesucht.OhneE);
         rang.push_back(nameGleich || plzGleich ? 0 : beginnt ? 1 : 2);
-        treffer.push_back({Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY,
-                           e.Name.isEmpty() ? e.PLZ : e.PLZ + QLatin1Char(' ') + e.Name, alsOrt, 1, einwohner, e.Name});
+        treffer.push_back(
+            {Suchtreffer::Art::Flaeche, i, f.Landindex, nummer, f.BezX, f.BezY, text(e), alsOrt, 1, einwohner, e.Name});
     }
     // Best first; a place's own name before names that contain it.
     std::vector<size_t> folge(treffer.size());

@@ -34,7 +34,10 @@ struct Suchtreffer
     int32_t PLZ = 0;   // postal code number of an area or flag
     int16_t X = 0;     // where the hit sits on the map: label anchor, territory label, flag
     int16_t Y = 0;
-    QString Text; // as the list shows it: "41516 Grevenbroich", a territory's or flag's first line
+    // As the list shows it: "D-41516 Grevenbroich", "A-2392 Wienerwald" (the
+    // code with its country, as the exports write it), a territory's or
+    // flag's first line.
+    QString Text;
     // A place found by its name is one hit for all its areas (Ort): their
     // number and inhabitants; the area above is the one with the lowest code.
     bool Ort = false;

@@ -5,6 +5,7 @@
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
@@ -26,17 +27,6 @@ void Fertig(clsDokument& dok)
 
 } // namespace
 
-QString PLZAnzeigetext(const clsGrundkarte& karte, int land, int32_t plz)
-{
-    const QString fuenf = QStringLiteral("%1").arg(plz, 5, 10, QLatin1Char('0'));
-    const QString hundert = karte.PLZText(land, plz - plz % 100).trimmed();
-    bool zahl = false;
-    hundert.toLongLong(&zahl);
-    if (hundert.isEmpty() || zahl || hundert.size() < 2)
-        return fuenf;
-    return hundert.left(hundert.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
-}
-
 TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QString& text, bool korrigieren)
 {
     TippPLZ t;
@@ -56,7 +46,7 @@ TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QSt
 
 QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert)
 {
-    return dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') + PLZAnzeigetext(dok.App().Grundkarte(), land, plz)
+    return dok.App().KartenDef().Kurzname(land) + QLatin1Char('-') + PLZSichtbar(dok.App().Grundkarte(), land, plz)
            + QLatin1Char(';') + ZahlAusgeschrieben(wert);
 }
 

@@ -9,12 +9,6 @@
 #include <cstdint>
 
 class clsDokument;
-class clsGrundkarte;
-
-// The postal code as the map shows it: five digits, or for alphanumeric
-// codes the display text of its hundred without the last two characters,
-// followed by the last two digits.
-QString PLZAnzeigetext(const clsGrundkarte& karte, int land, int32_t plz);
 
 // A typed postal code turned into country and PLZ number: the country's
 // short name, "-" and the text through BildePLZ; with korrigieren a code
@@ -27,8 +21,9 @@ struct TippPLZ
 };
 TippPLZ PLZAusEingabe(const clsDokument& dok, const QString& landKurz, const QString& text, bool korrigieren);
 
-// The list entry of a cell: "D-41516;12,5" (the value written out in full,
-// as ZahlAusgeschrieben writes it).
+// The list entry of a cell: "D-41516;12,5", "A-1010;3" (the code as the
+// exports write it, the value written out in full, as ZahlAusgeschrieben
+// writes it).
 QString DatenListeneintrag(const clsDokument& dok, int land, int32_t plz, double wert);
 // Every cell of the data set as list entries, sorted alphabetically.
 QStringList DatenListe(const clsDokument& dok);

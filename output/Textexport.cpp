@@ -10,6 +10,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
@@ -121,21 +122,6 @@ bool Buchstabenhundert(const QString& hunderttext)
     return !t.isEmpty() && !IstNumerisch(t);
 }
 
-// The number of digits of the country's codes (4 in Austria and Switzerland,
-// 5 in Germany): those of the hundred's code, else of the country's first
-// code on the base map, else five.
-int Stellen(const clsGrundkarte& karte, int land, const QString& hunderttext)
-{
-    QString muster = hunderttext.trimmed();
-    if (muster.isEmpty()) {
-        const int32_t anfang = clsGrundkarte::Schluessel(land, 0);
-        const auto it = std::lower_bound(karte.PLZSchluessel.begin() + 1, karte.PLZSchluessel.end(), anfang);
-        if (it != karte.PLZSchluessel.end() && *it / 100000 == land)
-            muster = karte.PLZText(land, *it % 100000).trimmed();
-    }
-    return !muster.isEmpty() && IstNumerisch(muster) ? static_cast<int>(muster.size()) : 5;
-}
-
 // A range bound: the plain number, unless the base map writes that hundred
 // with letters.
 QString Bereichsgrenze(const clsDokument& dok, int land, int32_t plz)
@@ -149,19 +135,7 @@ QString Bereichsgrenze(const clsDokument& dok, int land, int32_t plz)
 
 QString PLZNotation(const clsDokument& dok, int land, int32_t plz)
 {
-    if (plz < 0)
-        plz = 0;
-    const clsGrundkarte& karte = dok.App().Grundkarte();
-    const QString hundert = karte.PLZText(land, plz - plz % 100);
-    if (Buchstabenhundert(hundert)) {
-        const QString t = hundert.trimmed();
-        return t.left(t.size() - 2) + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
-    }
-    // The area's own code as the base map writes it, without the padding.
-    const QString eigener = karte.PLZText(land, plz).trimmed();
-    if (!eigener.isEmpty() && IstNumerisch(eigener))
-        return eigener;
-    return QStringLiteral("%1").arg(plz, Stellen(karte, land, hundert), 10, QLatin1Char('0'));
+    return PLZSichtbar(dok.App().Grundkarte(), land, plz);
 }
 
 QString ExportZahl(double wert, const QString& trennzeichen)

@@ -8,6 +8,7 @@
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "flags/clsFahnen.h"
+#include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "territories/clsGebiete.h"
 
@@ -386,15 +387,7 @@ bool PLZListeSchreiben(const clsDokument& dok, int gebiet, const QString& datei,
         if (gesehen[k])
             continue;
         gesehen[k] = true;
-        // Codes with letters keep their own form; numeric ones get five digits.
-        const QString hundert = karte.PLZText(a.Landindex, plz / 100 * 100).trimmed();
-        bool zahl = false;
-        hundert.toInt(&zahl);
-        const QString geschrieben = hundert.isEmpty() || zahl
-                                        ? QStringLiteral("%1").arg(plz, 5, 10, QLatin1Char('0'))
-                                        : hundert.left(hundert.size() - 2)
-                                              + QStringLiteral("%1").arg(plz % 100, 2, 10, QLatin1Char('0'));
-        text += geschrieben + QLatin1Char(';') + a.Name.trimmed() + QStringLiteral("\r\n");
+        text += PLZSichtbar(karte, a.Landindex, plz) + QLatin1Char(';') + a.Name.trimmed() + QStringLiteral("\r\n");
     }
     QSaveFile datei_(datei);
     if (!datei_.open(QIODevice::WriteOnly) || datei_.write(NachWindows1252(text)) < 0 || !datei_.commit()) {

@@ -116,7 +116,7 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 
 int KonvertierenZweistellig(clsDokument& dok)
 {
-    const int verschoben = dok.Daten().ZweistelligeVerschieben();
+    const int verschoben = dok.Daten().ZweistelligeVerschieben(&dok.App().Grundkarte());
     // A refresh would put the two-digit codes back.
     dok.Daten().VerknuepfungAufheben();
     dok.DatenNeuBerechnen();

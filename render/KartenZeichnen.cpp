@@ -10,6 +10,7 @@
 #include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "flags/clsFahnen.h"
+#include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
@@ -742,7 +743,7 @@ private:
             m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont, m_fgesetzt));
         }
         const int hoehe = m_z.ScaleHeight();
-        l.Code = m_grund.PLZText(fl.Landindex, nummer);
+        l.Code = PLZSichtbar(m_grund, fl.Landindex, nummer);
         const double hw = m_z.TextBreite(l.Code) / 2;
         const double th = m_z.TextHoehe(QStringLiteral("00000"));
         const double v = m_dok.Daten().Zelle(fl.Landindex, nummer).Wert;

@@ -3,6 +3,7 @@
 #include "core/Zahlen.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/Bereichseingabe.h"
 #include "territories/clsGebiete.h"
@@ -154,7 +155,14 @@ bool GebieteErstellen(clsGebiete& g, const GebieteErstellenWahl& wahl)
 
     g.AddGebietsGruppe(clsGebGruppe{});
     const int b = n == 0 ? 1 : Zehnerpotenz(n);
-    const int teiler = Zehnerpotenz(5 - n);
+    // The leading digits are those of each country's own codes: Austria's
+    // and Switzerland's four-digit codes (1010) have their zone in the
+    // thousands, Germany's five-digit ones (01067) in the ten thousands.
+    std::vector<int> teiler(static_cast<size_t>(laender) + 1, 100000);
+    if (n > 0 && u.Karte) {
+        for (int land = 1; land <= laender; ++land)
+            teiler[static_cast<size_t>(land)] = Zehnerpotenz(std::max(PLZStellen(*u.Karte, land) - n, 0));
+    }
     // The prefixes in use per country.
     std::vector<std::vector<bool>> benutzt(static_cast<size_t>(laender) + 1, std::vector<bool>(static_cast<size_t>(b)));
     if (const clsGrundkarte* karte = u.Karte) {
@@ -163,7 +171,11 @@ bool GebieteErstellen(clsGebiete& g, const GebieteErstellenWahl& wahl)
             const int32_t plz = f.PLZNummer();
             if (f.Landindex < 1 || f.Landindex > laender || plz < 0 || plz > 99999)
                 continue;
-            benutzt[static_cast<size_t>(f.Landindex)][static_cast<size_t>(plz / teiler)] = true;
+            const int praefix = plz / teiler[static_cast<size_t>(f.Landindex)];
+            // A code longer than its country's (a stray five-digit code in a
+            // four-digit country) has no prefix among the country's.
+            if (praefix < b)
+                benutzt[static_cast<size_t>(f.Landindex)][static_cast<size_t>(praefix)] = true;
         }
     }
 
@@ -190,6 +202,7 @@ bool GebieteErstellen(clsGebiete& g, const GebieteErstellenWahl& wahl)
     };
     for (size_t block = 0; block < gewaehlt.size(); ++block) {
         const int land = gewaehlt[block];
+        const int32_t breite = teiler[static_cast<size_t>(land)];
         const QString kurz = u.Laender->BezeichnungKurz(land);
         if (kurz == QLatin1String("FL")) {
             const int nr = AutoGebietsnummer(static_cast<int>(block), n, 1);
@@ -206,7 +219,7 @@ bool GebieteErstellen(clsGebiete& g, const GebieteErstellenWahl& wahl)
             // Territory numbers are 16-bit: blocks beyond that cannot be numbered.
             if (nr > INT16_MAX)
                 continue;
-            bereich(j * teiler, j * teiler + teiler - 1, nr, land);
+            bereich(j * breite, std::min(j * breite + breite - 1, int32_t{99999}), nr, land);
             QString text;
             if (n == 0)
                 text = u.Laender->BezeichnungLang(land);

@@ -1,7 +1,9 @@
 #pragma once
 // Automatic territories: one per selected country, or one per leading
-// one, two or three digits of the postal codes, coloured from the palette
-// or in one colour; optionally subdividing the territories there were.
+// one, two or three digits of the postal codes (of each country's own codes:
+// A-1 holds Austria's 1000..1999, 1 Germany's 10000..19999), coloured from
+// the palette or in one colour; optionally subdividing the territories there
+// were.
 
 #include <QString>
 #include <array>

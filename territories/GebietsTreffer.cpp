@@ -9,6 +9,7 @@
 #include "core/Polygon.h"
 #include "core/Zahlen.h"
 #include "document/clsKarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "core/Zahlformat.h"
@@ -136,7 +137,7 @@ int clsGebiete::GebietFinden(const GebietsAnsicht& ansicht, double x, double y, 
             continue;
 
         const double v = m_umgebung.DatenWert ? m_umgebung.DatenWert(f.Landindex, plz) : 0.0;
-        const QString plzText = karte->PLZText(f.Landindex, plz);
+        const QString plzText = PLZSichtbar(*karte, f.Landindex, plz);
         if (v != 0) {
             text = plzText + QLatin1Char(' ') + f.Name.trimmed() + QStringLiteral(" (")
                    + WertFormat(v, ansicht.Dezimalstellen) + QLatin1Char(')');

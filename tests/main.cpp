@@ -2,6 +2,7 @@
 // platform unless the caller chose another.
 
 #include "core/Zahlformat.h"
+#include "ui/Programmstil.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // As the program does at its start.
     DeutschesZahlformatSetzen();
+    ProgrammstilSetzen();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "territories/GebietsAnsichtKarte.h"
@@ -32,7 +33,7 @@ bool Flaechenwahl::Losgelassen(const Mausereignis&)
     const int flaeche = F.Anw.ActiveKarte() ? F.FlaecheUnter(d.x(), d.y(), text) : 0;
     if (flaeche > 0) {
         const Flaeche& fl = F.Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
-        m_uebergabe(fl, F.Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer()),
+        m_uebergabe(fl, PLZSichtbar(F.Anw.Grundkarte(), fl.Landindex, fl.PLZNummer()),
                     F.Anw.KartenDef().BezeichnungKurz(fl.Landindex), text);
     }
     return true;

@@ -10,6 +10,7 @@
 #include "document/clsKarte.h"
 #include "import/Datenbearbeitung.h"
 #include "import/Feldregeln.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "ui/Hauptfenster.h"
 
@@ -308,7 +309,7 @@ bool frmDatenBearbeiten::Eingabe(bool korrigieren, int& land, int32_t& plz)
     }
     land = t.Land;
     plz = t.Nr;
-    txtPLZ->setText(PLZAnzeigetext(m_fenster.Anw.Grundkarte(), land, plz));
+    txtPLZ->setText(PLZSichtbar(m_fenster.Anw.Grundkarte(), land, plz));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "map/clsOrte.h"
@@ -639,7 +640,7 @@ void frmMain::FahnenBefehl()
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(m_flaeche)];
         const QPoint p = KartenPunkt(m_xc, m_yc);
         const QString text = fl.Name.trimmed() + QLatin1Char(' ')
-                             + Anw.Grundkarte().PLZText(fl.Landindex, fl.PLZNummer());
+                             + PLZSichtbar(Anw.Grundkarte(), fl.Landindex, fl.PLZNummer());
         // With an editor the flag counts only once the user confirms it there.
         m_fahne = dok->FahneStecken(fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text, !Dialoge.Fahne);
         m_neueFahne = m_fahne;
@@ -696,8 +697,7 @@ void frmMain::OrtsbezeichnungAendern(int flaeche)
         vorgabe = ort->Bezeichnung.trimmed();
     else
         vorgabe = fl.Name.trimmed();
-    const QString land = Anw.KartenDef().BezeichnungKurz(fl.Landindex);
-    const QString gebiet = land + QLatin1Char('-') + Anw.Grundkarte().PLZText(fl.Landindex, plz) + QLatin1Char(' ')
+    const QString gebiet = PLZMitLand(Anw.Grundkarte(), Anw.KartenDef(), fl.Landindex, plz) + QLatin1Char(' ')
                            + fl.Name.trimmed();
     const QString antwort = Anw.Meldung().Eingabe(tr("Neue Bezeichnung für ") + gebiet + QLatin1Char(':'),
                                                   Einstellungen::Anwendungstitel(), vorgabe);

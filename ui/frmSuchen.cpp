@@ -9,6 +9,7 @@
 #include "document/clsKarte.h"
 #include "flags/Symbole.h"
 #include "flags/clsFahnen.h"
+#include "map/PLZSchreibweise.h"
 #include "ui/Hilfe.h"
 #include "ui/Hauptfenster.h"
 
@@ -205,7 +206,7 @@ void frmSuchen::TrefferZeigen()
             }
             art = tr("PLZ");
             // The postal code (with its country outside the default country) finds the area again.
-            wort = m_dok.App().Grundkarte().PLZText(t.Landindex, t.PLZ);
+            wort = PLZSichtbar(m_dok.App().Grundkarte(), t.Landindex, t.PLZ);
             if (t.Landindex != m_dok.App().LandDefault())
                 wort = m_dok.App().KartenDef().BezeichnungKurz(t.Landindex) + QLatin1Char('-') + wort;
             break;

@@ -89,23 +89,23 @@ TEST(Suche, PostleitzahlenOrteGebieteUndFahnen)
         QStringList treffer;
     } faelle[] = {
         // Codes of the default country by their start; names anywhere.
-        {"415", false, false, {QStringLiteral("41516 Grevenbroich"), QStringLiteral("41541 Dormagen")}},
+        {"415", false, false, {QStringLiteral("D-41516 Grevenbroich"), QStringLiteral("D-41541 Dormagen")}},
         {"41",
          false,
          false,
-         {QStringLiteral("41516 Grevenbroich"), QStringLiteral("41460 Neuss"), QStringLiteral("41541 Dormagen"),
-          QStringLiteral("04103 Groß-Enzersdorf 41")}},
-        {"41516", true, false, {QStringLiteral("41516 Grevenbroich")}},
+         {QStringLiteral("D-41516 Grevenbroich"), QStringLiteral("D-41460 Neuss"), QStringLiteral("D-41541 Dormagen"),
+          QStringLiteral("A-04103 Groß-Enzersdorf 41")}},
+        {"41516", true, false, {QStringLiteral("D-41516 Grevenbroich")}},
         {"4151", true, false, {}},
         // A country before the code.
-        {"A-0101", false, false, {QStringLiteral("01010 Wien")}},
-        {"D-41516", true, false, {QStringLiteral("41516 Grevenbroich")}},
+        {"A-0101", false, false, {QStringLiteral("A-01010 Wien")}},
+        {"D-41516", true, false, {QStringLiteral("D-41516 Grevenbroich")}},
         // Case, umlauts and "ß" as "ss".
-        {"muenchen", false, false, {QStringLiteral("80331 München")}},
-        {"MUNCHEN", false, false, {QStringLiteral("80331 München")}},
-        {"düssel", false, false, {QStringLiteral("40210 Düsseldorf")}},
-        {"grossenhain", true, false, {QStringLiteral("01558 Großenhain")}},
-        {"Groß", false, false, {QStringLiteral("01558 Großenhain"), QStringLiteral("04103 Groß-Enzersdorf 41")}},
+        {"muenchen", false, false, {QStringLiteral("D-80331 München")}},
+        {"MUNCHEN", false, false, {QStringLiteral("D-80331 München")}},
+        {"düssel", false, false, {QStringLiteral("D-40210 Düsseldorf")}},
+        {"grossenhain", true, false, {QStringLiteral("D-01558 Großenhain")}},
+        {"Groß", false, false, {QStringLiteral("D-01558 Großenhain"), QStringLiteral("A-04103 Groß-Enzersdorf 41")}},
         // Territories by the name shown on the map.
         {"nordrhein sued", false, false, {QStringLiteral("Nordrhein Süd")}},
         // Flag texts: anywhere in the text, or the whole trimmed text.
@@ -125,12 +125,37 @@ TEST(Suche, PostleitzahlenOrteGebieteUndFahnen)
     }
 }
 
+// The base map pads Austria's four-digit codes with a blank ("2392 "): the
+// code is found and written as the exports write it, with its country.
+TEST(Suche, VierstelligeCodesMitIhremLand)
+{
+    Suchumgebung u({{"41516", 1, "Grevenbroich"}, {"2392 ", 2, "Wienerwald"}, {"1010 ", 2, "Wien"}});
+    const struct
+    {
+        const char* wort;
+        bool ganz;
+        QStringList treffer;
+    } faelle[] = {
+        {"A-2392", true, {QStringLiteral("A-2392 Wienerwald")}},
+        {"A-23", false, {QStringLiteral("A-2392 Wienerwald")}},
+        {"Wienerwald", true, {QStringLiteral("A-2392 Wienerwald")}},
+        {"wien", true, {QStringLiteral("A-1010 Wien")}},
+        {"A-1010", true, {QStringLiteral("A-1010 Wien")}},
+        {"2392", true, {}}, // without a country: the default country's codes
+        {"41516", true, {QStringLiteral("D-41516 Grevenbroich")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        EXPECT_EQ(u.Texte(QString::fromUtf8(f.wort), f.ganz), f.treffer);
+    }
+}
+
 TEST(Suche, NurGebieteAufDerKarteDesDokuments)
 {
     Suchumgebung u;
     // Dormagen leaves the document's map.
     u.Dok->SetGebgruppe(1, 41541, 0);
-    EXPECT_EQ(u.Texte(QStringLiteral("415")), QStringList{QStringLiteral("41516 Grevenbroich")});
+    EXPECT_EQ(u.Texte(QStringLiteral("415")), QStringList{QStringLiteral("D-41516 Grevenbroich")});
 }
 
 TEST(Suche, MarkenVonNordNachSued)
@@ -204,14 +229,14 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
     for (const Suchtreffer& t : treffer)
         texte << t.Text;
     // The place of that name, then names that begin with it, larger first.
-    EXPECT_EQ(texte, (QStringList{QStringLiteral("01010 Wien"), QStringLiteral("02700 Wiener Neustadt"),
-                                  QStringLiteral("29342 Wienhausen"), QStringLiteral("18258 Wiendorf")}));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("A-01010 Wien"), QStringLiteral("A-02700 Wiener Neustadt"),
+                                  QStringLiteral("D-29342 Wienhausen"), QStringLiteral("D-18258 Wiendorf")}));
     ASSERT_FALSE(treffer.empty());
     EXPECT_TRUE(treffer[0].Ort);
     EXPECT_EQ(treffer[0].Flaechen, 3) << "one hit for all areas of Vienna";
     EXPECT_EQ(treffer[0].Einwohner, 206000);
     EXPECT_EQ(treffer[0].Name, QStringLiteral("Wien"));
-    EXPECT_EQ(SuchtrefferFinden(*u.Dok, a, 1).front().Text, QStringLiteral("01010 Wien"))
+    EXPECT_EQ(SuchtrefferFinden(*u.Dok, a, 1).front().Text, QStringLiteral("A-01010 Wien"))
         << "the best hit, not the first";
 
     // One mark for the place, at its area with the lowest code.
@@ -238,7 +263,7 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
     const std::vector<Suchtreffer> code = SuchtrefferFinden(*u.Dok, a);
     ASSERT_EQ(code.size(), 1u);
     EXPECT_FALSE(code[0].Ort);
-    EXPECT_EQ(code[0].Text, QStringLiteral("01020 Wien"));
+    EXPECT_EQ(code[0].Text, QStringLiteral("A-01020 Wien"));
 }
 
 TEST(Suche, GanzesWortFindetEineZeileEinerMehrzeiligenFahne)

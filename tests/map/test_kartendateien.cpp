@@ -1,5 +1,7 @@
 #include "core/Meldungen.h"
+#include "core/clsOptions.h"
 #include "map/KartenDateien.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "support/Testkarte.h"
 
@@ -420,4 +422,63 @@ TEST(KartenDateien, EinwohnerWerdenMitDerKarteGelesen)
     EXPECT_EQ(g->Karte.AnzahlEinwohnerangaben(), 0);
     EXPECT_EQ(g->Karte.Einwohner(1, 41510), -1);
     EXPECT_EQ(g->Meldung.Texte.size(), 1);
+}
+
+// One spelling of a code everywhere: the digits of its country's own codes
+// (the base map's field pads four-digit codes with a blank), lettered
+// hundreds as the prefix file writes them, the country in front.
+TEST(KartenDateien, PostleitzahlenInDerSchreibweiseIhresLandes)
+{
+    Testkarte t;
+    t.Laender = {{QStringLiteral("D"), QStringLiteral("Deutschland")},
+                 {QStringLiteral("A"), QStringLiteral("Österreich")},
+                 {QStringLiteral("CH"), QStringLiteral("Schweiz")},
+                 {QStringLiteral("GB"), QStringLiteral("UK")},
+                 {QStringLiteral("L"), QStringLiteral("ohne Flächen")}};
+    t.QuadratHinzufuegen(QStringLiteral("01067"), 1, 0, 0);
+    t.QuadratHinzufuegen(QStringLiteral("41516"), 1, 10, 0);
+    t.QuadratHinzufuegen(QStringLiteral("1010 "), 2, 20, 0);
+    t.QuadratHinzufuegen(QStringLiteral("2392 "), 2, 30, 0);
+    t.QuadratHinzufuegen(QStringLiteral("8001 "), 3, 40, 0);
+    t.QuadratHinzufuegen(QStringLiteral("12345"), 4, 50, 0);
+    t.Praefixe = "GB;123;AB1\r\n";
+    t.Schreiben();
+    auto g = MitFortschrittLaden(t);
+    ASSERT_TRUE(g->Ok);
+
+    const struct
+    {
+        int land;
+        int stellen;
+    } stellen[] = {{1, 5}, {2, 4}, {3, 4}, {4, 5}, {5, 5}, {0, 5}, {9, 5}};
+    for (const auto& s : stellen)
+        EXPECT_EQ(PLZStellen(g->Karte, s.land), s.stellen) << s.land;
+
+    const struct
+    {
+        int land;
+        int32_t plz;
+        const char* sichtbar;
+        const char* mitLand;
+    } faelle[] = {
+        {1, 1067, "01067", "D-01067"},   {1, 41516, "41516", "D-41516"},
+        {1, 99, "00099", "D-00099"}, // no area: the country's digits
+        {2, 1010, "1010", "A-1010"},     {2, 2392, "2392", "A-2392"},
+        {2, 999, "0999", "A-0999"},      {3, 8001, "8001", "CH-8001"},
+        {4, 12345, "AB145", "GB-AB145"}, {4, 12399, "AB199", "GB-AB199"},
+        {5, 4711, "04711", "L-04711"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(PLZSichtbar(g->Karte, f.land, f.plz), QString::fromLatin1(f.sichtbar)) << f.land << " " << f.plz;
+        EXPECT_EQ(PLZMitLand(g->Karte, g->Laender, f.land, f.plz), QString::fromLatin1(f.mitLand))
+            << f.land << " " << f.plz;
+    }
+
+    // The country as the options name it.
+    clsOptions optionen;
+    optionen.LandISO = true;
+    clsKartenDef iso(&optionen);
+    for (int k = 1; k <= g->Laender.Count(); ++k)
+        iso.Add(g->Laender.Kurzname(k), g->Laender.BezeichnungLang(k));
+    EXPECT_EQ(PLZMitLand(g->Karte, iso, 2, 1010), QStringLiteral("AT-1010"));
 }

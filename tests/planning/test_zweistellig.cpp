@@ -11,6 +11,10 @@
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
 #include "planning/Zweistellig.h"
+#include "map/Grundkarte.h"
+#include "map/clsKartenDef.h"
+#include "territories/GebieteErstellen.h"
+#include "territories/clsGebiete.h"
 
 #include <QDir>
 #include <QFile>
@@ -353,6 +357,82 @@ TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
     EXPECT_EQ(KonvertierenZweistellig(*dok), 2);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 41000))->Wert, 12);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 1067))->Wert, 4);
+}
+
+// Austria and Switzerland as equals on the shipped map: zones and regions
+// from the leading digits of each country's own four-digit codes (A-1 ..
+// .. A-99), and two-digit values on the first code of their
+// region (A-10 on 1000).
+TEST(Zweistellig, EchteKarteZonenUndRegionenJedesLandes)
+{
+    MitgelieferteKarte m;
+    ASSERT_TRUE(m.App->KarteGeladen());
+    clsDokument* dok = m.App->Dokumente().Add(true, QString());
+    ASSERT_NE(dok, nullptr);
+    const clsKartenDef& laender = m.App->KartenDef();
+    const int d = laender.index(QStringLiteral("D"));
+    const int a = laender.index(QStringLiteral("A"));
+    const int ch = laender.index(QStringLiteral("CH"));
+    ASSERT_TRUE(d > 0 && a > 0 && ch > 0);
+    ASSERT_EQ(m.App->LandDefault(), d);
+    dok->Gebiete().LaenderAuswahlLeeren();
+    for (const int land : {d, a, ch})
+        dok->Gebiete().SetLandGewaehlt(land, true);
+    const clsGrundkarte& karte = m.App->Grundkarte();
+
+    // The text of the territory an area lies in, per country, and what it
+    // should be: the leading digits of the area's own code.
+    auto pruefen = [&](int stellen) {
+        int falsch = 0;
+        QStringList beispiele;
+        std::set<QString> namen;
+        for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+            const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+            const clsGebiet* g = dok->Gebiete().ItemNr(dok->Gebgruppe(f.Landindex, f.PLZNummer()));
+            const QString code = f.PLZ.trimmed();
+            const QString soll = f.Landindex == d
+                                     ? code.left(stellen)
+                                     : laender.BezeichnungKurz(f.Landindex) + QLatin1Char('-') + code.left(stellen);
+            const QString ist = g ? g->Bezeichnung() : QString();
+            namen.insert(ist);
+            if (ist != soll && ++falsch <= 5)
+                beispiele << code + QStringLiteral(": ") + ist + QStringLiteral(" statt ") + soll;
+        }
+        EXPECT_EQ(falsch, 0) << stellen << " " << beispiele.join(QStringLiteral(", ")).toStdString();
+        return namen;
+    };
+
+    GebieteErstellenWahl zonen;
+    zonen.Stellen = 1;
+    zonen.Laender = dok->Gebiete().LaenderAuswahl();
+    zonen.LandDefault = d;
+    ASSERT_TRUE(GebieteErstellen(*dok, zonen));
+    const std::set<QString> zonennamen = pruefen(1);
+    for (const char* name : {"A-1", "A-9", "CH-1", "CH-9"})
+        EXPECT_TRUE(zonennamen.count(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(zonennamen.count(QStringLiteral("A-0")));
+    EXPECT_FALSE(zonennamen.count(QStringLiteral("CH-0")));
+
+    // The two-digit assistant: regions, and values of two-digit codes.
+    m.Meldung.Antworten = {MeldungAntwort::Ja};
+    ASSERT_TRUE(ZweistelligeGebieteBerechnen(*dok, dok->Karten().Item(1)));
+    const std::set<QString> regionen = pruefen(2);
+    for (const char* name : {"41", "A-10", "A-80", "CH-80", "CH-94"})
+        EXPECT_TRUE(regionen.count(QString::fromLatin1(name))) << name;
+    dok->Daten().SetzeZelle(d, 41, 12, 1);
+    dok->Daten().SetzeZelle(a, 10, 5, 1);
+    dok->Daten().SetzeZelle(ch, 80, 7, 1);
+    EXPECT_EQ(KonvertierenZweistellig(*dok), 3);
+    EXPECT_DOUBLE_EQ(dok->Daten().Zelle(d, 41000).Wert, 12);
+    EXPECT_DOUBLE_EQ(dok->Daten().Zelle(a, 1000).Wert, 5);
+    EXPECT_DOUBLE_EQ(dok->Daten().Zelle(ch, 8000).Wert, 7);
+    auto summe = [&](int land, int32_t plz) {
+        const clsGebiet* g = dok->Gebiete().ItemNr(dok->Gebgruppe(land, plz));
+        return g ? g->Wert : -1.0;
+    };
+    EXPECT_DOUBLE_EQ(summe(a, 1010), 5) << "Vienna's region holds the value of A-10";
+    EXPECT_DOUBLE_EQ(summe(ch, 8001), 7) << "Zurich's region holds the value of CH-80";
+    EXPECT_DOUBLE_EQ(summe(d, 41516), 12);
 }
 
 TEST(Vorwahlen, MitgelieferteDateiPasstZurVorlage)

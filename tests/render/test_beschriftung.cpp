@@ -18,6 +18,7 @@
 #include "render/Skalierung.h"
 #include "render/Zeichenflaeche.h"
 #include "support/Testkarte.h"
+#include "territories/GebieteErstellen.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
 
@@ -91,6 +92,13 @@ int OrtNummer(const clsDokument& dok, const QString& name)
             return i;
     }
     return 0;
+}
+
+// Whether a place's area is on the document's map (the templates' place
+// list names the cities of every country, their map may hold fewer).
+bool AufKarte(const clsDokument& dok, const Ort& o)
+{
+    return dok.Gebgruppe(dok.App().KartenDef().index(o.Land), o.PLZ.toInt()) > 0;
 }
 
 bool Fest(const Beschriftungskasten& k)
@@ -212,12 +220,55 @@ TEST(Beschriftung, GroessteOrteGewinnen)
     const Beschriftungsplan p = Plan(*l.Dok);
     EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(frankfurt)), 0);
     EXPECT_LT(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
-    // Every place of a million inhabitants and more is labelled.
+    // Every place of a million inhabitants and more on the map is labelled.
     for (int i = 1; i <= l.Dok->Orte().Count(); ++i) {
-        if (l.Dok->Orte().Item(i)->Einwohner >= 1000000) {
+        const Ort* o = l.Dok->Orte().Item(i);
+        if (o->Einwohner >= 1000000 && AufKarte(*l.Dok, *o)) {
             EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(i)), 0)
                 << l.Dok->Orte().Item(i)->Name.toStdString();
         }
+    }
+}
+
+// A new plan from the standard template with Austria and Switzerland
+// brought onto the map ("Länder und PLZ-Bereiche berechnen"): their cities
+// are labelled by the same rules as the German ones, nationally and zoomed in.
+TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
+{
+    Landkarte l(QStringLiteral("Standard.vkg"));
+    clsDokument& dok = *l.Dok;
+    const clsKartenDef& laender = l.App.KartenDef();
+    GebieteErstellenWahl wahl;
+    wahl.Laender.assign(static_cast<size_t>(laender.Count()) + 1, 0);
+    for (const char* land : {"D", "A", "CH"})
+        wahl.Laender[static_cast<size_t>(laender.index(QString::fromLatin1(land)))] = -1;
+    wahl.LandDefault = laender.index(QStringLiteral("D"));
+    ASSERT_TRUE(GebieteErstellen(dok, wahl));
+    clsKarte& k = *dok.Karten().Item(1);
+    k.F = 1;
+    k.x0 = 0;
+    k.y0 = 0;
+    k.StaedteAb = 250000;
+    auto beschriftet = [&](const Beschriftungsplan& p, const char* name) {
+        const int nr = OrtNummer(dok, QString::fromUtf8(name));
+        return nr > 0 && Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(nr)) >= 0;
+    };
+    Beschriftungsplan p = Plan(dok);
+    for (const char* name : {"Berlin", "Wien", "Zürich"})
+        EXPECT_TRUE(beschriftet(p, name)) << name;
+
+    k.StaedteAb = 100000;
+    const struct
+    {
+        const char* code;
+        std::initializer_list<const char*> namen;
+    } ausschnitte[] = {{"A-4020", {"Linz", "Salzburg"}}, {"CH-3011", {"Bern", "Basel"}}};
+    for (const auto& a : ausschnitte) {
+        k.F = 6;
+        ASSERT_TRUE(k.GeheZu(QString::fromLatin1(a.code))) << a.code;
+        p = Plan(dok);
+        for (const char* name : a.namen)
+            EXPECT_TRUE(beschriftet(p, name)) << a.code << " " << name;
     }
 }
 
@@ -728,7 +779,7 @@ TEST(Beschriftung, GrosseStaedteVorGebietsbezeichnungen)
         const Beschriftungsplan p = PlanIn(dok, groesse);
         OhneUeberschneidung(p, "national");
         for (int i = 1; i <= dok.Orte().Count(); ++i) {
-            if (dok.Orte().Item(i)->Einwohner >= 500000) {
+            if (dok.Orte().Item(i)->Einwohner >= 500000 && AufKarte(dok, *dok.Orte().Item(i))) {
                 EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(i)), 0)
                     << dok.Orte().Item(i)->Name.toStdString();
             }

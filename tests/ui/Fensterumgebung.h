@@ -84,9 +84,13 @@ struct Fensterumgebung
     bool SpeichernGelingt = true;
     QString DateiAntwort;
 
-    explicit Fensterumgebung(Fensteroptionen optionen = {})
+    // karteErgaenzen may add countries and areas to the grid before the
+    // base map is written.
+    explicit Fensterumgebung(Fensteroptionen optionen = {}, const std::function<void(Testkarte&)>& karteErgaenzen = {})
     {
         Datei.GitterHinzufuegen(20, 10, 10000, 1, 100);
+        if (karteErgaenzen)
+            karteErgaenzen(Datei);
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         F = std::make_unique<frmMain>(*App, optionen);

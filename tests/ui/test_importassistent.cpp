@@ -21,6 +21,7 @@
 #include "ui/frmOptionen.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Exportbefehle.h"
+#include "output/Textexport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -815,6 +816,59 @@ TEST(Datenbearbeitung, LandIstDasBevorzugteLand)
         EXPECT_EQ(d.ListePLZ(1), 10005);
         e->close();
     }
+}
+
+// Austrian and Swiss codes have four digits: the list, the code field and
+// the typed search write them as the exports do ("A-1010", not "A-01010").
+TEST(Datenbearbeitung, VierstelligeCodesWieInDenExporten)
+{
+    Testkarte karte;
+    karte.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+    karte.Laender.push_back({QStringLiteral("CH"), QStringLiteral("Schweiz")});
+    karte.GitterHinzufuegen(4, 4, 10000, 1, 100);
+    karte.QuadratHinzufuegen(QStringLiteral("1010 "), 2, 500, 0, 100, QStringLiteral("Wien"));
+    karte.QuadratHinzufuegen(QStringLiteral("8001 "), 3, 700, 0, 100, QStringLiteral("Zürich"));
+    karte.Schreiben();
+    GeskriptetMeldungen meldung;
+    clsApp app(karte.Ordner(), meldung);
+    frmMain f(app);
+    ImportbefehleAnbinden(f);
+    f.show();
+    f.DokumentErsetzen(true, QString(), false);
+    clsDokument& dok = *app.ActiveDokument();
+    dok.Daten().SetzeZelle(2, 1010, 3, 1);
+    dok.DatenNeuBerechnen();
+    frmDatenBearbeiten* e = Datenbearbeitung(f);
+    ASSERT_NE(e, nullptr);
+    auto* liste = Regler<QListWidget>(*e, "lstDaten");
+    auto* land = Regler<QComboBox>(*e, "cboLand");
+    auto* plz = Regler<QLineEdit>(*e, "txtPLZ");
+    EXPECT_EQ(Eintraege(*liste), QStringList{QStringLiteral("A-1010;3")});
+
+    // A Swiss code typed and counted.
+    land->setCurrentIndex(land->findText(QStringLiteral("CH")));
+    QTest::keyClicks(plz, QStringLiteral("8001"));
+    Klick(Regler<QPushButton>(*e, "cmdZaehlen"));
+    EXPECT_EQ(dok.Daten().Zelle(3, 8001).Anzahl, 1);
+    EXPECT_EQ(plz->text(), QStringLiteral("8001"));
+    EXPECT_EQ(Eintraege(*liste), (QStringList{QStringLiteral("A-1010;3"), QStringLiteral("CH-8001;1")}));
+
+    // The Austrian code as typed finds its entry.
+    land->setCurrentIndex(land->findText(QStringLiteral("A")));
+    plz->clear();
+    QTest::keyClicks(plz, QStringLiteral("1010"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text(), QStringLiteral("A-1010;3"));
+    e->close();
+
+    // The same codes as the value export writes them.
+    const QString datei = QDir(karte.Ordner()).filePath(QStringLiteral("werte.csv"));
+    ASSERT_TRUE(ExportDaten(dok, datei));
+    QFile export_(datei);
+    ASSERT_TRUE(export_.open(QIODevice::ReadOnly));
+    const QString text = AusWindows1252(export_.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nA-1010;3\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nCH-8001;1\r\n"))) << text.toStdString();
 }
 
 TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)

@@ -5,6 +5,7 @@
 #include "document/Suche.h"
 #include "flags/FahnenZeichnen.h"
 #include "flags/clsFahnen.h"
+#include "territories/clsGebiete.h"
 #include "render/Bildausgabe.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Hilfe.h"
@@ -88,6 +89,32 @@ TEST(Suchdialog, ZeigtTrefferBeimTippenUndFreigabenFolgenDerAuswahl)
     Regler<QCheckBox>(d, "chkFokus")->setChecked(false);
     EXPECT_FALSE(Regler<QComboBox>(d, "cboZoom")->isEnabled());
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkEntfernung")->isEnabled());
+}
+
+// A four-digit Austrian code is listed with its country and, chosen, becomes
+// the search word as the user would type it.
+TEST(Suchdialog, VierstelligerCodeMitSeinemLand)
+{
+    Fensterumgebung u({}, [](Testkarte& k) {
+        k.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
+        k.QuadratHinzufuegen(QStringLiteral("2392 "), 2, 2100, 0, 100, QStringLiteral("Wienerwald"));
+    });
+    clsGebiete& g = u.Dok().Gebiete();
+    g.AddGebietsGruppe({0, 99999, 1, 2});
+    u.Dok().ZuordnungNeuBerechnen();
+    frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
+    QTest::keyClicks(Regler<QLineEdit>(d, "txtSuchen"), QStringLiteral("A-2392"));
+    d.TrefferZeigen();
+    auto* liste = Regler<QListWidget>(d, "lstTreffer");
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("PLZ:  A-2392 Wienerwald"));
+    emit liste->itemActivated(liste->item(0));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtSuchen")->text(), QStringLiteral("A-2392"));
+    EXPECT_TRUE(Regler<QCheckBox>(d, "chkGanzesWort")->isChecked());
+    Suchanfrage a;
+    a.Wort = Regler<QLineEdit>(d, "txtSuchen")->text();
+    a.GanzesWort = true;
+    EXPECT_EQ(SuchtrefferFinden(u.Dok(), a).size(), 1u);
 }
 
 TEST(Suchdialog, EinstellungenBleibenUndAbbrechenLeertDasSuchwort)

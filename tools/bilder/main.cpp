@@ -13,6 +13,7 @@
 #include "Bildauftrag.h"
 
 #include "core/Zahlformat.h"
+#include "ui/Programmstil.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // As the program does at its start.
     DeutschesZahlformatSetzen();
+    ProgrammstilSetzen();
 
     std::vector<Bildgruppe> gruppen = Fensterbilder();
     for (Bildgruppe& g : Dialogbilder())

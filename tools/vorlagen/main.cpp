@@ -112,29 +112,31 @@ std::map<int, int> Einfaerben(const std::vector<int>& gebiete, const std::map<in
     return farbe;
 }
 
-// The largest German place of the city list whose postal code starts with
-// the prefix, for the second name of a territory.
-QString GroessterOrt(const clsOrte& orte, const QString& praefix)
+// The largest place of the city list in the country whose postal code
+// starts with the prefix, for the second name of a territory.
+QString GroessterOrt(const Programmumgebung& app, const clsOrte& orte, int land, const QString& praefix)
 {
     const Ort* bester = nullptr;
     for (int i = 1; i <= orte.Count(); ++i) {
         const Ort* o = orte.Item(i);
-        if (o->PLZ.trimmed().startsWith(praefix) && (!bester || o->Einwohner > bester->Einwohner))
+        if (app.KartenDef().index(o->Land) == land && o->PLZ.trimmed().startsWith(praefix)
+            && (!bester || o->Einwohner > bester->Einwohner))
             bester = o;
     }
     return bester ? bester->Name : QString();
 }
 
-// What both templates share: the German places, the page with a title and
+// What both templates share: the places of every country (the map labels
+// those whose country the user brings onto it), the page with a title and
 // a framed page view taking the settings of map view 1, the scale bar.
 void Grundeinstellungen(clsDokument& dok, const QString& titel)
 {
     Programmumgebung& app = dok.App();
-    dok.Orte().OrteEinlesen(app.Programmordner(), app.KartenDef().BezeichnungKurz(LandD(app)), app.Grundkarte(),
-                            app.KartenDef());
+    dok.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
     clsKarte& karte = *dok.Karten().Item(1);
     karte.MassstabAnzeigen = true;
     karte.StaedteAb = 250000; // the big cities; the user lowers it when zooming in
+    karte.SetPLZFontMin(6);   // no postal code below a readable size in the national view
     karte.GebieteFont.Color = 0x404040;
 
     const clsPageSetup& seite = dok.PageSetup();
@@ -196,7 +198,7 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
     std::map<int, std::pair<int, int>> zonen; // zone -> first and last region
     for (int r : regionen) {
         const QString code = QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
-        const QString ort = GroessterOrt(dok->Orte(), code);
+        const QString ort = GroessterOrt(app, dok->Orte(), land, code);
         texte[r] = ort.isEmpty() ? code : code + QLatin1Char('#') + ort;
         const int zone = r / 10;
         farben[r] = app.Options().Farben(zone);
