@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/Ausgleichsintern.h"
 #include "territories/Ausgleichsverfahren.h"
@@ -438,8 +439,7 @@ std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const
         case Aussengrund::PLZZuGross: {
             const auto v = static_cast<size_t>(a.GrundKnoten[t]);
             text = trAusgleich("die PLZ %1 allein hat schon %2 (obere Grenze %3)")
-                       .arg(dok.App().KartenDef().Kurzname(a.Graph->Land[v]) + QLatin1Char('-')
-                                + QStringLiteral("%1").arg(a.Graph->PLZ[v], 5, 10, QLatin1Char('0')),
+                       .arg(PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land[v], a.Graph->PLZ[v]),
                             Zahl(a.Wert[v]), Zahl(oben));
             break;
         }
