@@ -11,6 +11,7 @@
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
 #include "import/Import.h"
 #include "import/Tabellenmappe.h"
 #include "import/Zippaket.h"
@@ -19,6 +20,7 @@
 #include "Benchmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -147,6 +149,8 @@ struct Umgebung
     QString Mappe100000;
     QString Text1000000;
     qint64 Text1000000Bytes = 0;
+    QString DokumentMitVerknuepfung;
+    QString DokumentOhneVerknuepfung;
     bool Mitgeliefert = false;
     int Postleitzahlen = 0;
 };
@@ -160,6 +164,8 @@ Umgebung& Vorbereiten()
     const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
     u->Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)));
     u->App = std::make_unique<clsApp>(u->Mitgeliefert ? daten : GenerierteKarte(u->Dir), u->Meldung);
+    // As the headless modes do: every document gets the readers of linked files.
+    DokumentvorbereitungAnmelden(*u->App, [](clsDokument& d) { ImportLeserRegistrieren(d); });
     u->Dok = u->App->Dokumente().Add(true, QString());
     ImportLeserRegistrieren(*u->Dok);
     u->Dok->StandardGebietAnlegen();
@@ -230,7 +236,10 @@ const QString& MillionZeilen(Umgebung& u)
     std::uniform_int_distribution<int> prozent(0, 99);
     std::uniform_int_distribution<int> nummer(1000, 99999);
     std::uniform_int_distribution<int> cent(0, 9999999);
-    const QString pfad = u.Dir.filePath(QStringLiteral("umsatz_1000000.csv"));
+    // MAPORA_BENCH_ORDNER keeps the file in that folder, for a comparison
+    // with other programs on the same data (bench/pandas_vergleich.py).
+    const QString ordner = qEnvironmentVariable("MAPORA_BENCH_ORDNER");
+    const QString pfad = QDir(ordner.isEmpty() ? u.Dir.path() : ordner).filePath(QStringLiteral("umsatz_1000000.csv"));
     std::ofstream aus(pfad.toStdString(), std::ios::binary);
     aus << "PLZ;Umsatz\r\n";
     char wert[48];
@@ -319,6 +328,92 @@ void BM_TextImport1000000Zeilen(benchmark::State& state)
     state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
 }
 BENCHMARK(BM_TextImport1000000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Two document files that differ in nothing but the link to the million
+// rows: one links them with "beim Öffnen der Datei die Daten aktualisieren",
+// the other holds the same values without the link.
+void DokumenteMitUndOhneVerknuepfung(Umgebung& u)
+{
+    if (!u.DokumentMitVerknuepfung.isEmpty())
+        return;
+    clsDokument* dok = u.App->Dokumente().Add(true, QString());
+    Importauftrag a = DatenauftragVon(*dok);
+    a.Dateiname = MillionZeilen(u);
+    a.Format = QStringLiteral("Text");
+    a.Trennzeichen = QStringLiteral(";");
+    a.Ueberschriften = true;
+    a.Spalten = {1, 2, 0, 0, 0};
+    a.Korrektur = true;
+    a.Ersetzen = true;
+    a.Autostart = true;
+    DatenImportieren(*dok, a, u.Meldung);
+    u.DokumentMitVerknuepfung = u.Dir.filePath(QStringLiteral("mit_verknuepfung.vkr"));
+    DokumentSpeichern(*dok, u.DokumentMitVerknuepfung, u.Meldung);
+    VerknuepfungLoeschen(*dok, Importart::Daten);
+    u.DokumentOhneVerknuepfung = u.Dir.filePath(QStringLiteral("ohne_verknuepfung.vkr"));
+    DokumentSpeichern(*dok, u.DokumentOhneVerknuepfung, u.Meldung);
+    dok->CClose();
+}
+
+// The whole way of a linked value file as the headless modes (/B, /P) and
+// the window take it when a document opens: reading the link, correcting
+// the unknown codes, the report, taking the values over, territory sums
+// and colour classes. Timed as opening the document with the link minus
+// opening it without (in every iteration, in turn), so that the rest of
+// opening a document does not count.
+//
+// Against pandas on the same file (read_csv and a sum by postal code):
+//     /usr/bin/python3 bench/pandas_vergleich.py build/bench/bench_import
+// runs this benchmark and pandas in turn and prints both medians.
+void BM_VerknuepfungBeimOeffnen1000000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    DokumenteMitUndOhneVerknuepfung(u);
+    int werte = 0;
+    double ohneSumme = 0;
+    bool zuerstMit = true;
+    auto oeffnen = [&u](const QString& datei, int* anzahl) {
+        QElapsedTimer uhr;
+        uhr.start();
+        clsDokument* dok = DokumentOeffnen(*u.App, datei, u.Meldung, Teilweise::Ablehnen);
+        const qint64 ns = uhr.nsecsElapsed();
+        if (!dok)
+            return -1.0;
+        if (anzahl)
+            *anzahl = dok->Daten().Count();
+        dok->CClose();
+        return static_cast<double>(ns) * 1e-9;
+    };
+    for (auto _ : state) {
+        double mit = 0;
+        double ohne = 0;
+        // In turn, so that a change of the machine's load meets both alike.
+        if (zuerstMit) {
+            mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
+            ohne = oeffnen(u.DokumentOhneVerknuepfung, nullptr);
+        } else {
+            ohne = oeffnen(u.DokumentOhneVerknuepfung, nullptr);
+            mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
+        }
+        zuerstMit = !zuerstMit;
+        if (mit < 0 || ohne < 0) {
+            state.SkipWithError("Dokument nicht geöffnet");
+            break;
+        }
+        ohneSumme += ohne;
+        state.SetIterationTime(std::max(mit - ohne, 0.0));
+    }
+    state.counters["PLZ"] = werte;
+    state.counters["Dokument_ohne_ms"] = state.iterations() > 0
+                                             ? ohneSumme * 1000.0 / static_cast<double>(state.iterations())
+                                             : 0.0;
+    state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
+}
+BENCHMARK(BM_VerknuepfungBeimOeffnen1000000Zeilen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_XlsxImport20000Zeilen(benchmark::State& state)
 {
