@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -371,22 +372,33 @@ void BM_VerknuepfungBeimOeffnen1000000Zeilen(benchmark::State& state)
     DokumenteMitUndOhneVerknuepfung(u);
     int werte = 0;
     double ohneSumme = 0;
+    double cpuSumme = 0;
     bool zuerstMit = true;
+    // Wall time and processor time of opening a document, in seconds.
+    struct Zeiten
+    {
+        double Wand = -1;
+        double Prozessor = 0;
+    };
     auto oeffnen = [&u](const QString& datei, int* anzahl) {
+        Zeiten z;
         QElapsedTimer uhr;
+        const std::clock_t cpu = std::clock();
         uhr.start();
         clsDokument* dok = DokumentOeffnen(*u.App, datei, u.Meldung, Teilweise::Ablehnen);
         const qint64 ns = uhr.nsecsElapsed();
+        z.Prozessor = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
         if (!dok)
-            return -1.0;
+            return z;
+        z.Wand = static_cast<double>(ns) * 1e-9;
         if (anzahl)
             *anzahl = dok->Daten().Count();
         dok->CClose();
-        return static_cast<double>(ns) * 1e-9;
+        return z;
     };
     for (auto _ : state) {
-        double mit = 0;
-        double ohne = 0;
+        Zeiten mit;
+        Zeiten ohne;
         // In turn, so that a change of the machine's load meets both alike.
         if (zuerstMit) {
             mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
@@ -396,17 +408,19 @@ void BM_VerknuepfungBeimOeffnen1000000Zeilen(benchmark::State& state)
             mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
         }
         zuerstMit = !zuerstMit;
-        if (mit < 0 || ohne < 0) {
+        if (mit.Wand < 0 || ohne.Wand < 0) {
             state.SkipWithError("Dokument nicht geöffnet");
             break;
         }
-        ohneSumme += ohne;
-        state.SetIterationTime(std::max(mit - ohne, 0.0));
+        ohneSumme += ohne.Wand;
+        cpuSumme += mit.Prozessor - ohne.Prozessor;
+        state.SetIterationTime(std::max(mit.Wand - ohne.Wand, 0.0));
     }
+    const double n = std::max(static_cast<double>(state.iterations()), 1.0);
     state.counters["PLZ"] = werte;
-    state.counters["Dokument_ohne_ms"] = state.iterations() > 0
-                                             ? ohneSumme * 1000.0 / static_cast<double>(state.iterations())
-                                             : 0.0;
+    // The same difference in processor time (steadier on a busy machine).
+    state.counters["Prozessor_ms"] = cpuSumme * 1000.0 / n;
+    state.counters["Dokument_ohne_ms"] = ohneSumme * 1000.0 / n;
     state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
 }
 BENCHMARK(BM_VerknuepfungBeimOeffnen1000000Zeilen)

@@ -35,14 +35,17 @@ BENCHMARKS = {
 
 
 def benchmark_medianen(programm, ordner):
-    """One run of the benchmarks; the median of each in ms."""
+    """One run of the benchmarks: per benchmark the medians (wall time,
+    processor time) in ms."""
     ausgabe = os.path.join(ordner, "ergebnis.json")
     umgebung = dict(os.environ, MAPORA_BENCH_ORDNER=ordner)
     umgebung.setdefault("QT_QPA_PLATFORM", "offscreen")
-    subprocess.run(
+    lauf = subprocess.run(
         [programm, "--benchmark_filter=" + "|".join(BENCHMARKS), "--benchmark_out=" + ausgabe,
          "--benchmark_out_format=json"],
-        check=True, env=umgebung, stdout=subprocess.DEVNULL)
+        env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if lauf.returncode != 0:
+        sys.exit(f"{programm} ist fehlgeschlagen:\n{lauf.stderr}")
     with open(ausgabe, encoding="utf-8") as f:
         daten = json.load(f)
     medianen = {}
@@ -51,18 +54,22 @@ def benchmark_medianen(programm, ordner):
             continue
         name = b["run_name"].split("/")[0]
         faktor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-        medianen[name] = b["real_time"] * faktor
+        # Opening with minus without the link: the processor time is a counter.
+        prozessor = b.get("Prozessor_ms", b["cpu_time"] * faktor)
+        medianen[name] = (b["real_time"] * faktor, prozessor)
     return medianen
 
 
 def pandas_zeiten(datei, laeufe):
-    """read_csv and a sum by postal code, laeufe times; the times in ms."""
+    """read_csv and a sum by postal code, laeufe times: (wall, processor)
+    in ms for each."""
     zeiten = []
     for _ in range(laeufe):
         anfang = time.perf_counter()
+        prozessor = time.process_time()
         tabelle = pd.read_csv(datei, sep=";", decimal=",", thousands=".")
         summen = tabelle.groupby("PLZ")["Umsatz"].sum()
-        zeiten.append((time.perf_counter() - anfang) * 1000)
+        zeiten.append(((time.perf_counter() - anfang) * 1000, (time.process_time() - prozessor) * 1000))
         del tabelle, summen
     return zeiten
 
@@ -81,18 +88,22 @@ def main():
             medianen = benchmark_medianen(os.path.abspath(a.programm), ordner)
             zeiten = pandas_zeiten(os.path.join(ordner, "umsatz_1000000.csv"), a.laeufe)
             pandas += zeiten
-            zeile = [f"Runde {runde}:"]
+            teile = []
             for name, titel in BENCHMARKS.items():
                 programm[name].append(medianen[name])
-                zeile.append(f"{titel} {medianen[name]:.1f} ms")
-            zeile.append(f"pandas {statistics.median(zeiten):.1f} ms")
-            print(", ".join(zeile), flush=True)
+                teile.append(f"{titel} {medianen[name][0]:.1f} ms")
+            teile.append(f"pandas {statistics.median(z[0] for z in zeiten):.1f} ms")
+            print(f"Runde {runde}: " + ", ".join(teile), flush=True)
 
-        p = statistics.median(pandas)
-        print(f"\npandas (read_csv und Summe je PLZ), Median aus {len(pandas)} Läufen: {p:.1f} ms")
+        wand = statistics.median(z[0] for z in pandas)
+        prozessor = statistics.median(z[1] for z in pandas)
+        print(f"\npandas (read_csv und Summe je PLZ), Median aus {len(pandas)} Läufen: "
+              f"{wand:.1f} ms (Prozessorzeit {prozessor:.1f} ms)")
         for name, titel in BENCHMARKS.items():
-            m = statistics.median(programm[name])
-            print(f"{titel} ({name}), Median der Runden: {m:.1f} ms, {p / m:.2f}-mal so schnell wie pandas")
+            w = statistics.median(m[0] for m in programm[name])
+            p = statistics.median(m[1] for m in programm[name])
+            print(f"{titel} ({name}), Median der Runden: {w:.1f} ms, {wand / w:.2f}-mal so schnell wie pandas "
+                  f"(Prozessorzeit {p:.1f} ms, {prozessor / p:.2f}-mal)")
 
 
 if __name__ == "__main__":

@@ -365,7 +365,13 @@ private:
         QString& kurz = m_kurznamen[static_cast<size_t>(land)];
         if (kurz.isNull())
             kurz = m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-');
-        return kurz + QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
+        // Five digits with leading zeros (nr is 0..99999).
+        char16_t ziffern[5];
+        for (int i = 4; i >= 0; --i, nr /= 10)
+            ziffern[i] = static_cast<char16_t>(u'0' + nr % 10);
+        QString text = kurz;
+        text.append(reinterpret_cast<const QChar*>(ziffern), 5);
+        return text;
     }
 
     // Per code with rows, in the order the codes first appear: the sum of
