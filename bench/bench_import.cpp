@@ -1,7 +1,8 @@
 // Importing values: a text file of 100,000 rows over about 8,000 postal
 // codes of the shipped map, one of 1,000,000 rows of which a fifth are codes
 // the map does not know (moved by the autocorrection) and a tenth carry
-// thousands separators, and workbooks (.xlsx) of 20,000 and 100,000 rows.
+// thousands separators (alone, and linked to a document that reads it when
+// it opens), and workbooks (.xlsx) of 20,000 and 100,000 rows.
 // Each run replaces the document's values with those of the file, including
 // the colour classes, as the refresh of a data link does.
 

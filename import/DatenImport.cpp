@@ -28,6 +28,8 @@ constexpr int kStatusZeilen = 1000;
 
 // Asks the processor to fetch the memory of a table entry that is needed
 // soon (a hint; nothing happens where the compiler has no such request).
+// Always inlined, as are its callers: g++ drops the call of a function
+// whose only effect is such a hint.
 Q_ALWAYS_INLINE void Vorholen(const void* adresse)
 {
 #if defined(__GNUC__)
