@@ -1,7 +1,8 @@
 // Importing values: a text file of 100,000 rows over about 8,000 postal
 // codes of the shipped map, one of 1,000,000 rows of which a fifth are codes
 // the map does not know (moved by the autocorrection) and a tenth carry
-// thousands separators, and workbooks (.xlsx) of 20,000 and 100,000 rows.
+// thousands separators (alone, and linked to a document that reads it when
+// it opens), and workbooks (.xlsx) of 20,000 and 100,000 rows.
 // Each run replaces the document's values with those of the file, including
 // the colour classes, as the refresh of a data link does.
 
@@ -11,6 +12,7 @@
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
+#include "files/Dokumentdatei.h"
 #include "import/Import.h"
 #include "import/Tabellenmappe.h"
 #include "import/Zippaket.h"
@@ -19,6 +21,7 @@
 #include "Benchmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -147,6 +151,8 @@ struct Umgebung
     QString Mappe100000;
     QString Text1000000;
     qint64 Text1000000Bytes = 0;
+    QString DokumentMitVerknuepfung;
+    QString DokumentOhneVerknuepfung;
     bool Mitgeliefert = false;
     int Postleitzahlen = 0;
 };
@@ -160,6 +166,8 @@ Umgebung& Vorbereiten()
     const QString daten = QStringLiteral(MAPORA_SHARE_DIR);
     u->Mitgeliefert = QFile::exists(QDir(daten).filePath(QLatin1String(kKartenDatei)));
     u->App = std::make_unique<clsApp>(u->Mitgeliefert ? daten : GenerierteKarte(u->Dir), u->Meldung);
+    // As the headless modes do: every document gets the readers of linked files.
+    DokumentvorbereitungAnmelden(*u->App, [](clsDokument& d) { ImportLeserRegistrieren(d); });
     u->Dok = u->App->Dokumente().Add(true, QString());
     ImportLeserRegistrieren(*u->Dok);
     u->Dok->StandardGebietAnlegen();
@@ -230,7 +238,10 @@ const QString& MillionZeilen(Umgebung& u)
     std::uniform_int_distribution<int> prozent(0, 99);
     std::uniform_int_distribution<int> nummer(1000, 99999);
     std::uniform_int_distribution<int> cent(0, 9999999);
-    const QString pfad = u.Dir.filePath(QStringLiteral("umsatz_1000000.csv"));
+    // MAPORA_BENCH_ORDNER keeps the file in that folder, for a comparison
+    // with other programs on the same data (bench/pandas_vergleich.py).
+    const QString ordner = qEnvironmentVariable("MAPORA_BENCH_ORDNER");
+    const QString pfad = QDir(ordner.isEmpty() ? u.Dir.path() : ordner).filePath(QStringLiteral("umsatz_1000000.csv"));
     std::ofstream aus(pfad.toStdString(), std::ios::binary);
     aus << "PLZ;Umsatz\r\n";
     char wert[48];
@@ -319,6 +330,105 @@ void BM_TextImport1000000Zeilen(benchmark::State& state)
     state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
 }
 BENCHMARK(BM_TextImport1000000Zeilen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Two document files that differ in nothing but the link to the million
+// rows: one links them with "beim Öffnen der Datei die Daten aktualisieren",
+// the other holds the same values without the link.
+void DokumenteMitUndOhneVerknuepfung(Umgebung& u)
+{
+    if (!u.DokumentMitVerknuepfung.isEmpty())
+        return;
+    clsDokument* dok = u.App->Dokumente().Add(true, QString());
+    Importauftrag a = DatenauftragVon(*dok);
+    a.Dateiname = MillionZeilen(u);
+    a.Format = QStringLiteral("Text");
+    a.Trennzeichen = QStringLiteral(";");
+    a.Ueberschriften = true;
+    a.Spalten = {1, 2, 0, 0, 0};
+    a.Korrektur = true;
+    a.Ersetzen = true;
+    a.Autostart = true;
+    DatenImportieren(*dok, a, u.Meldung);
+    u.DokumentMitVerknuepfung = u.Dir.filePath(QStringLiteral("mit_verknuepfung.vkr"));
+    DokumentSpeichern(*dok, u.DokumentMitVerknuepfung, u.Meldung);
+    VerknuepfungLoeschen(*dok, Importart::Daten);
+    u.DokumentOhneVerknuepfung = u.Dir.filePath(QStringLiteral("ohne_verknuepfung.vkr"));
+    DokumentSpeichern(*dok, u.DokumentOhneVerknuepfung, u.Meldung);
+    dok->CClose();
+}
+
+// The whole way of a linked value file as the headless modes (/B, /P) and
+// the window take it when a document opens: reading the link, correcting
+// the unknown codes, the report, taking the values over, territory sums
+// and colour classes. Timed as opening the document with the link minus
+// opening it without (in every iteration, in turn), so that the rest of
+// opening a document does not count.
+//
+// Against pandas on the same file (read_csv and a sum by postal code):
+//     /usr/bin/python3 bench/pandas_vergleich.py build/bench/bench_import
+// runs this benchmark and pandas in turn and prints both medians.
+void BM_VerknuepfungBeimOeffnen1000000Zeilen(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    DokumenteMitUndOhneVerknuepfung(u);
+    int werte = 0;
+    double ohneSumme = 0;
+    double cpuSumme = 0;
+    bool zuerstMit = true;
+    // Wall time and processor time of opening a document, in seconds.
+    struct Zeiten
+    {
+        double Wand = -1;
+        double Prozessor = 0;
+    };
+    auto oeffnen = [&u](const QString& datei, int* anzahl) {
+        Zeiten z;
+        QElapsedTimer uhr;
+        const std::clock_t cpu = std::clock();
+        uhr.start();
+        clsDokument* dok = DokumentOeffnen(*u.App, datei, u.Meldung, Teilweise::Ablehnen);
+        const qint64 ns = uhr.nsecsElapsed();
+        z.Prozessor = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+        if (!dok)
+            return z;
+        z.Wand = static_cast<double>(ns) * 1e-9;
+        if (anzahl)
+            *anzahl = dok->Daten().Count();
+        dok->CClose();
+        return z;
+    };
+    for (auto _ : state) {
+        Zeiten mit;
+        Zeiten ohne;
+        // In turn, so that a change of the machine's load meets both alike.
+        if (zuerstMit) {
+            mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
+            ohne = oeffnen(u.DokumentOhneVerknuepfung, nullptr);
+        } else {
+            ohne = oeffnen(u.DokumentOhneVerknuepfung, nullptr);
+            mit = oeffnen(u.DokumentMitVerknuepfung, &werte);
+        }
+        zuerstMit = !zuerstMit;
+        if (mit.Wand < 0 || ohne.Wand < 0) {
+            state.SkipWithError("Dokument nicht geöffnet");
+            break;
+        }
+        ohneSumme += ohne.Wand;
+        cpuSumme += mit.Prozessor - ohne.Prozessor;
+        state.SetIterationTime(std::max(mit.Wand - ohne.Wand, 0.0));
+    }
+    const double n = std::max(static_cast<double>(state.iterations()), 1.0);
+    state.counters["PLZ"] = werte;
+    // The same difference in processor time (steadier on a busy machine).
+    state.counters["Prozessor_ms"] = cpuSumme * 1000.0 / n;
+    state.counters["Dokument_ohne_ms"] = ohneSumme * 1000.0 / n;
+    state.SetLabel(u.Mitgeliefert ? "mitgelieferte Karte" : "generierte Karte");
+}
+BENCHMARK(BM_VerknuepfungBeimOeffnen1000000Zeilen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_XlsxImport20000Zeilen(benchmark::State& state)
 {

@@ -129,7 +129,15 @@ Textkodierung KodierungErkennen(std::string_view bytes, int& bomLaenge)
     bool nichtAscii = false;
     size_t i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // Thirty-two or eight ASCII bytes at a time.
+        if (i + 32 <= n) {
+            uint64_t teile[4];
+            std::memcpy(teile, p + i, sizeof teile);
+            if (((teile[0] | teile[1] | teile[2] | teile[3]) & 0x8080808080808080ull) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= n) {
             uint64_t acht = 0;
             std::memcpy(&acht, p + i, 8);

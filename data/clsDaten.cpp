@@ -261,14 +261,14 @@ int32_t clsDaten::FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int
     return m_link.Korrektur ? NachbarPLZNummer(grundkarte, karte, nummer) : nummer;
 }
 
-int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer)
+namespace {
+
+// Where a number without area goes, from the keys of the map just below and
+// above it: up into the next area of its two-digit region when the lower
+// neighbour belongs to another region of the same country, else down to the
+// lower neighbour when that is in the same country, else nowhere.
+int32_t NachbarAusSchluesseln(int karte, int32_t nummer, int32_t unten, int32_t oben)
 {
-    if (nummer < 0 || nummer >= kPLZSpalten)
-        return nummer;
-    int32_t unten = 0;
-    int32_t oben = 0;
-    if (!grundkarte.Nachbarschluessel(clsGrundkarte::Schluessel(karte, nummer), unten, oben))
-        return nummer;
     const int landUnten = unten / 100000;
     const int landOben = oben / 100000;
     // The two-digit region: the first two of the five digits.
@@ -280,6 +280,48 @@ int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, i
     if (landUnten == karte)
         return unten % 100000;
     return nummer;
+}
+
+} // namespace
+
+int32_t clsDaten::NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer)
+{
+    if (nummer < 0 || nummer >= kPLZSpalten)
+        return nummer;
+    int32_t unten = 0;
+    int32_t oben = 0;
+    if (!grundkarte.Nachbarschluessel(clsGrundkarte::Schluessel(karte, nummer), unten, oben))
+        return nummer;
+    return NachbarAusSchluesseln(karte, nummer, unten, oben);
+}
+
+std::vector<int32_t> clsDaten::NachbarPLZNummern(const clsGrundkarte& grundkarte, int karte)
+{
+    std::vector<int32_t> ziele(static_cast<size_t>(kPLZSpalten));
+    for (int32_t n = 0; n < kPLZSpalten; ++n)
+        ziele[static_cast<size_t>(n)] = n;
+    // Nachbarschluessel finds, for a key between the first and the last key
+    // of the sorted list and not in it, the keys just below and above it;
+    // for any other key it finds none. Walking the numbers upwards, the key
+    // above only moves up.
+    const std::vector<int32_t>& schluessel = grundkarte.PLZSchluessel;
+    const size_t u = schluessel.size() < 1 ? 0 : schluessel.size() - 1;
+    if (u < 2)
+        return ziele;
+    // The first position 1..u whose key lies above the key of number 0.
+    size_t j = static_cast<size_t>(
+        std::upper_bound(schluessel.begin() + 1, schluessel.end(), clsGrundkarte::Schluessel(karte, 0))
+        - schluessel.begin());
+    for (int32_t n = 0; n < kPLZSpalten; ++n) {
+        const int32_t s = clsGrundkarte::Schluessel(karte, n);
+        while (j <= u && schluessel[j] <= s)
+            ++j;
+        // Below the first or above the last key, or a key of the map.
+        if (j == 1 || j > u || schluessel[j - 1] == s)
+            continue;
+        ziele[static_cast<size_t>(n)] = NachbarAusSchluesseln(karte, n, schluessel[j - 1], schluessel[j]);
+    }
+    return ziele;
 }
 
 QString clsDaten::Quelle(QString& trennzeichen, int16_t& idxTabelle, int16_t& idxPLZ, int16_t& idxWert) const

@@ -91,6 +91,10 @@ public:
     int32_t FindePLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer) const;
     // The same whatever Korrektur says (for an import that brings its own switch).
     static int32_t NachbarPLZNummer(const clsGrundkarte& grundkarte, int karte, int32_t nummer);
+    // NachbarPLZNummer of every number 0..99999 of a country at once, in one
+    // pass over the map's sorted keys (for imports that meet many unknown
+    // codes); index = number.
+    static std::vector<int32_t> NachbarPLZNummern(const clsGrundkarte& grundkarte, int karte);
 
     // ---- the link to the source
     // The file the values are read again from, with the columns and

@@ -14,9 +14,30 @@
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// Rows between two progress reports of the value readers.
+constexpr int kStatusZeilen = 1000;
+
+// Asks the processor to fetch the memory of a table entry that is needed
+// soon (a hint; nothing happens where the compiler has no such request).
+// Always inlined, as are its callers: g++ drops the call of a function
+// whose only effect is such a hint.
+Q_ALWAYS_INLINE void Vorholen(const void* adresse)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(adresse);
+#else
+    Q_UNUSED(adresse);
+#endif
+}
 
 // Country numbers of the country codes in front of postal codes, asked once
 // per code from the territories' own rule.
@@ -28,16 +49,29 @@ public:
     {
         QString plz;
         m_gebiete.BildePLZ(QStringLiteral("1"), plz, m_ohne);
+        m_letztesLand = m_ohne;
     }
 
-    int Land(uint32_t code)
+    Q_ALWAYS_INLINE int Land(uint32_t code)
     {
-        if (code == 0)
-            return m_ohne;
-        for (const auto& [c, land] : m_bekannt) {
-            if (c == code)
-                return land;
+        // Files mostly hold one country, or long runs of one.
+        if (code == m_letzterCode)
+            return m_letztesLand;
+        int land = m_ohne;
+        if (code != 0) {
+            const auto bekannt = std::find_if(m_bekannt.begin(), m_bekannt.end(),
+                                              [code](const std::pair<uint32_t, int>& b) { return b.first == code; });
+            land = bekannt != m_bekannt.end() ? bekannt->second : Fragen(code);
         }
+        m_letzterCode = code;
+        m_letztesLand = land;
+        return land;
+    }
+
+private:
+    // A code met for the first time.
+    Q_NEVER_INLINE int Fragen(uint32_t code)
+    {
         QString text;
         for (int shift = 24; shift >= 0; shift -= 8) {
             const auto b = static_cast<char>((code >> shift) & 0xFF);
@@ -51,9 +85,10 @@ public:
         return land;
     }
 
-private:
     const clsGebiete& m_gebiete;
     int m_ohne = 0;
+    uint32_t m_letzterCode = 0; // 0: no country code, the default country
+    int m_letztesLand = 0;
     std::vector<std::pair<uint32_t, int>> m_bekannt;
 };
 
@@ -94,8 +129,9 @@ Wertart WertLesen(const QString& feld, double& wert)
 
 // The rows of one source, summed per postal code in the order the codes
 // first appear, so that taking them over gives the list of codes the same
-// order as adding row by row. Codes are looked up in flat tables by country
-// and number, and the autocorrection runs once per unknown code.
+// order as adding row by row. A flat table by country and number tells
+// where the rows of a code go; the autocorrection runs once per unknown
+// code, from a table of the neighbours of every number of its country.
 class DatenSammler
 {
 public:
@@ -113,7 +149,9 @@ public:
         , m_spWert(auftrag.Spalten[1])
         , m_trenn(trenn)
         , m_laender(dok.Laenderzahl())
-        , m_summen(static_cast<size_t>(m_laender + 1) * clsDaten::kPLZSpalten)
+        , m_platz(static_cast<size_t>(m_laender + 1) * clsDaten::kPLZSpalten, 0)
+        , m_ziele(static_cast<size_t>(m_laender + 1))
+        , m_kurznamen(static_cast<size_t>(m_laender + 1))
     {
     }
 
@@ -161,7 +199,8 @@ public:
         Aufnehmen(land, nr, wert, art, [&] { return Zeilentext(felder); });
     }
 
-    // One row by country, PLZ number and value; text() gives the line for the report.
+    // One row by country, PLZ number and value; text() gives the line for
+    // the report, asked only when the report keeps the row.
     template <class Text>
     void Aufnehmen(int land, int32_t nr, double wert, Wertart art, const Text& text)
     {
@@ -170,7 +209,7 @@ public:
         if (art == Wertart::Zahl)
             ++m_zahlen;
         else if (art == Wertart::KeineZahl)
-            Ergebnis.Bericht.Melden(Importabweisung::KeineZahl, zeile, text());
+            Ergebnis.Bericht.Melden(Importabweisung::KeineZahl, zeile, text);
         if (nr < 1 || nr >= clsDaten::kPLZSpalten || land < 1 || land > m_laender) {
             ++Ergebnis.Uebersprungen;
             const QString t = text();
@@ -181,38 +220,44 @@ public:
             return;
         }
         const size_t schluessel = static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(nr);
-        Summe* s = &m_summen[schluessel];
-        if (s->ziel == 0) {
-            // The first row of this code: where its rows go.
-            int32_t ziel = nr;
-            if (m_karte.PLZIndex(land, nr) == 0 && m_korrektur) {
-                const int32_t neu = clsDaten::NachbarPLZNummer(m_karte, land, nr);
-                if (neu >= 1)
-                    ziel = neu;
-            }
-            s->ziel = ziel + 1;
-            s->ohneFlaeche = m_karte.PLZIndex(land, ziel) == 0;
-            if (ziel == nr)
-                m_reihenfolge.push_back(schluessel);
-        }
-        if (s->ohneFlaeche)
-            Ergebnis.Bericht.Melden(Importabweisung::NichtAufKarte, zeile, text());
-        if (s->ziel != nr + 1) {
+        uint32_t platz = m_platz[schluessel];
+        if (platz == 0)
+            platz = Einordnen(land, nr, schluessel);
+        Summe& s = m_summen[(platz & kSumme) - 1];
+        if (platz & kOhneFlaeche)
+            Ergebnis.Bericht.Melden(Importabweisung::NichtAufKarte, zeile, text);
+        if (platz & kKorrigiert) {
             // Moved by the correction: the code it moves to is on the map and
             // thus never moved itself.
             ++Ergebnis.Korrigiert;
-            Ergebnis.Bericht.Melden(Importabweisung::Korrigiert, zeile,
-                                    text() + QStringLiteral(" → ") + PLZMitLand(land, s->ziel - 1));
-            const size_t ziel = static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(s->ziel - 1);
-            s = &m_summen[ziel];
-            if (s->ziel == 0) {
-                s->ziel = static_cast<int32_t>(ziel % clsDaten::kPLZSpalten) + 1;
-                m_reihenfolge.push_back(ziel);
-            }
+            Ergebnis.Bericht.Melden(Importabweisung::Korrigiert, zeile, [&] {
+                return text() + QStringLiteral(" → ")
+                       + PLZMitLand(land, static_cast<int32_t>(s.schluessel % clsDaten::kPLZSpalten));
+            });
         }
-        s->wert += wert;
-        s->anzahl += 1;
+        s.wert += wert;
+        s.anzahl += 1;
         ++Ergebnis.Uebernommen;
+    }
+
+    // For rows read in batches: the entry of the code in the table of
+    // places, and then (once every row of the batch asked for that) its
+    // sum or where it goes, fetched ahead of the rows.
+    Q_ALWAYS_INLINE void PlatzVorholen(int land, int32_t nr) const
+    {
+        if (nr >= 1 && nr < clsDaten::kPLZSpalten && land >= 1 && land <= m_laender)
+            Vorholen(&m_platz[static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(nr)]);
+    }
+    Q_ALWAYS_INLINE void SummeVorholen(int land, int32_t nr) const
+    {
+        if (nr < 1 || nr >= clsDaten::kPLZSpalten || land < 1 || land > m_laender)
+            return;
+        const uint32_t platz = m_platz[static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(nr)];
+        const std::vector<int32_t>& ziele = m_ziele[static_cast<size_t>(land)];
+        if (platz != 0)
+            Vorholen(&m_summen[(platz & kSumme) - 1]);
+        else if (!ziele.empty())
+            Vorholen(&ziele[static_cast<size_t>(nr)]);
     }
 
     void Uebernehmen(bool ersetzen)
@@ -221,10 +266,9 @@ public:
         clsGebiete& gebiete = m_dok.Gebiete();
         if (ersetzen)
             daten.Clear(&gebiete);
-        for (const size_t schluessel : m_reihenfolge) {
-            const Summe& s = m_summen[schluessel];
-            const int land = static_cast<int>(schluessel / clsDaten::kPLZSpalten);
-            const auto plz = static_cast<int32_t>(schluessel % clsDaten::kPLZSpalten);
+        for (const Summe& s : m_summen) {
+            const auto land = static_cast<int>(s.schluessel / clsDaten::kPLZSpalten);
+            const auto plz = static_cast<int32_t>(s.schluessel % clsDaten::kPLZSpalten);
             const Datenzelle z = daten.Zelle(land, plz);
             daten.SetzeZelle(land, plz, z.Wert + s.wert, z.Anzahl + s.anzahl);
             // Codes off the map go to the no-territory entry.
@@ -262,27 +306,92 @@ private:
         return true;
     }
 
+    // The first row of a code: where its rows go (its own sum, or that of
+    // the code the correction moves it to) and what the report says of it.
+    uint32_t Einordnen(int land, int32_t nr, size_t schluessel)
+    {
+        const int32_t eintrag = Ziele(land)[static_cast<size_t>(nr)];
+        const int32_t ziel = eintrag & kZielNummer;
+        uint32_t platz = 0;
+        if (ziel == nr) {
+            platz = NeueSumme(schluessel);
+        } else {
+            const size_t zielSchluessel = static_cast<size_t>(land) * clsDaten::kPLZSpalten + static_cast<size_t>(ziel);
+            uint32_t& zielPlatz = m_platz[zielSchluessel];
+            if (zielPlatz == 0)
+                zielPlatz = NeueSumme(zielSchluessel);
+            platz = (zielPlatz & kSumme) | kKorrigiert;
+        }
+        if (eintrag & kZielOhneFlaeche)
+            platz |= kOhneFlaeche;
+        m_platz[schluessel] = platz;
+        return platz;
+    }
+
+    // Where every number of a country goes: itself, or with the correction
+    // a number without area to its neighbour (when there is one); marked
+    // when that has no area on the map. Made at the country's first row, in
+    // one pass, so that a new code costs one look into it.
+    const std::vector<int32_t>& Ziele(int land)
+    {
+        std::vector<int32_t>& ziele = m_ziele[static_cast<size_t>(land)];
+        if (!ziele.empty())
+            return ziele;
+        std::vector<int32_t> nachbarn;
+        if (m_korrektur)
+            nachbarn = clsDaten::NachbarPLZNummern(m_karte, land);
+        ziele.resize(static_cast<size_t>(clsDaten::kPLZSpalten));
+        for (int32_t nr = 0; nr < clsDaten::kPLZSpalten; ++nr) {
+            int32_t ziel = nr;
+            if (m_korrektur && m_karte.PLZIndex(land, nr) == 0 && nachbarn[static_cast<size_t>(nr)] >= 1)
+                ziel = nachbarn[static_cast<size_t>(nr)];
+            ziele[static_cast<size_t>(nr)] = ziel | (m_karte.PLZIndex(land, ziel) == 0 ? kZielOhneFlaeche : 0);
+        }
+        return ziele;
+    }
+
+    uint32_t NeueSumme(size_t schluessel)
+    {
+        m_summen.push_back({0, 0, static_cast<uint32_t>(schluessel)});
+        return static_cast<uint32_t>(m_summen.size());
+    }
+
     // A row for the report.
     QString Zeilentext(const QStringList& felder) const
     {
         return ImportZeilentext(felder, m_trenn, {m_spPLZ, m_spWert});
     }
 
-    QString PLZMitLand(int land, int32_t nr) const
+    QString PLZMitLand(int land, int32_t nr)
     {
-        return m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-')
-               + QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0'));
+        QString& kurz = m_kurznamen[static_cast<size_t>(land)];
+        if (kurz.isNull())
+            kurz = m_dok.App().KartenDef().Kurzname(land) + QLatin1Char('-');
+        // Five digits with leading zeros (nr is 0..99999).
+        char16_t ziffern[5];
+        for (int i = 4; i >= 0; --i, nr /= 10)
+            ziffern[i] = static_cast<char16_t>(u'0' + nr % 10);
+        QString text = kurz;
+        text.append(reinterpret_cast<const QChar*>(ziffern), 5);
+        return text;
     }
 
-    // Per country and number, one place for the sum and where the code goes,
-    // so that a row touches one entry (two for a corrected code).
+    // Per code with rows, in the order the codes first appear: the sum of
+    // its rows and of the rows moved to it.
     struct Summe
     {
         double wert = 0;
         int32_t anzahl = 0;
-        int32_t ziel = 0;         // 0 before the first row, else the number it goes to + 1
-        bool ohneFlaeche = false; // where it goes has no area on the map
+        uint32_t schluessel = 0; // country · 100000 + number
     };
+    // Where the rows of a code go: 0 before its first row, else the
+    // position of its sum + 1 with the marks of what the report says.
+    static constexpr uint32_t kSumme = 0x3FFFFFFF;
+    static constexpr uint32_t kKorrigiert = 0x40000000;  // moved to a neighbour by the correction
+    static constexpr uint32_t kOhneFlaeche = 0x80000000; // where it goes has no area on the map
+    // An entry of Ziele: the number a code goes to, and the mark.
+    static constexpr int32_t kZielNummer = 0x3FFFFFFF;
+    static constexpr int32_t kZielOhneFlaeche = 0x40000000;
 
     clsDokument& m_dok;
     bool m_plzAusGebiet;
@@ -297,15 +406,45 @@ private:
     int m_zahlen = 0;
     QString m_wertName;
     int m_laender;
-    std::vector<Summe> m_summen;
-    std::vector<size_t> m_reihenfolge; // codes with rows, in the order they first appear
+    std::vector<uint32_t> m_platz;             // per country and number
+    std::vector<Summe> m_summen;               // in the order the codes first appear
+    std::vector<std::vector<int32_t>> m_ziele; // per country, made at its first row
+    std::vector<QString> m_kurznamen;          // per country, "D-", made for the report
 };
+
+// The first byte from p on that is the separator, CR or LF; ende when
+// there is none. Sixteen bytes at a time where the processor has the
+// instructions for it.
+Q_ALWAYS_INLINE const char* FeldEnde(const char* p, const char* const ende, char trenn)
+{
+#if defined(__SSE2__)
+    const __m128i t = _mm_set1_epi8(trenn);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (ende - p >= 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i treffer = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, t), _mm_cmpeq_epi8(b, cr)),
+                                             _mm_cmpeq_epi8(b, lf));
+        const auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
+        if (maske != 0)
+            return p + std::countr_zero(maske);
+        p += 16;
+    }
+#endif
+    while (p < ende && *p != trenn && *p != '\r' && *p != '\n')
+        ++p;
+    return p;
+}
 
 // The fast pass over a Windows-1252 or UTF-8 text without double quotes:
 // lines are cut in place, the postal code and value fields are read from
 // the bytes, and only lines in other forms are decoded and cut into fields
 // as text. Gives the same rows as the reader of records. False (nothing
 // read) when the text does not qualify.
+//
+// The table entries of a row are fetched ahead while the next lines are
+// cut, and the rows are taken a few lines later in their order: the
+// lookups of many rows overlap instead of waiting one after another.
 bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzeichen, bool ueberschrift,
                   DatenSammler& sammler, Importstatus& status)
 {
@@ -326,69 +465,120 @@ bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzei
     status.Gesamt(static_cast<qint64>(daten.size()));
     bool kopf = ueberschrift;
     QStringList felder;
-    while (p < ende) {
-        // The line: up to LF; a CR alone ends it too; CR LF counts as one end.
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
-        const char* zeilenende = lf ? lf : ende;
-        const char* weiter = lf ? lf + 1 : ende;
-        if (const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(zeilenende - p)))) {
-            if (cr + 1 < zeilenende)
-                weiter = cr + 1;
-            zeilenende = cr;
+    int bisStatus = kStatusZeilen;
+
+    // A line as cut: with the byte rules (einfach) its country, number and
+    // value; otherwise it goes to the rules on text.
+    struct Gelesen
+    {
+        std::string_view zeile;
+        qint64 weiter = 0; // where the next line begins
+        bool einfach = false;
+        int land = 0;
+        int32_t plz = 0;
+        double wert = 1;
+        Wertart art = Wertart::Ohne;
+    };
+    // Three steps a few lines apart: a line is cut and the table entry of
+    // its code fetched ahead; eight lines later its sum (or where it goes)
+    // is fetched ahead; another eight lines later the row is taken.
+    constexpr size_t kRing = 64;
+    constexpr size_t kAbstand = 16;
+    std::array<Gelesen, kRing> ring;
+    size_t geschnitten = 0;
+    size_t vorgeholt = 0;
+    size_t genommen = 0;
+    auto vorholen = [&] {
+        const Gelesen& g = ring[vorgeholt++ % kRing];
+        if (g.einfach)
+            sammler.SummeVorholen(g.land, g.plz);
+    };
+    // False when the user cancelled.
+    auto nehmen = [&] {
+        const Gelesen& g = ring[genommen++ % kRing];
+        if (g.einfach) {
+            sammler.Aufnehmen(g.land, g.plz, g.wert, g.art, [&] { return leser.Dekodieren(g.zeile); });
+        } else {
+            felder = FelderTeilen(leser.Dekodieren(g.zeile), trennzeichen);
+            sammler.Zeile(felder);
         }
-        const std::string_view zeile(p, static_cast<size_t>(zeilenende - p));
-        p = weiter;
+        // Every line read is one row more: the status every kStatusZeilen rows.
+        if (--bisStatus == 0) {
+            bisStatus = kStatusZeilen;
+            status.Zeile(sammler.Ergebnis.Zeilen, g.weiter);
+            return !status.Abgebrochen();
+        }
+        return true;
+    };
+    while (p < ende) {
+        // The two fields, found in one walk over the line: every separator
+        // ends a field, up to the last field wanted.
+        const char* const anfang = p;
+        std::string_view plzFeld;
+        std::string_view wertFeld;
+        bool hatWert = false;
+        int nr = 1;
+        const char* feld = p;
+        while (true) {
+            p = FeldEnde(p, ende, trenn);
+            const std::string_view f(feld, static_cast<size_t>(p - feld));
+            if (nr == spPLZ)
+                plzFeld = f;
+            if (nr == spWert) {
+                wertFeld = f;
+                hatWert = true;
+            }
+            if (p == ende || *p != trenn)
+                break;
+            if (nr == letzte) {
+                // The rest of the line: separators no longer count.
+                while (p < ende && *p != '\r' && *p != '\n')
+                    p = FeldEnde(p + 1, ende, trenn);
+                break;
+            }
+            ++nr;
+            feld = ++p;
+        }
+        // The line ends at LF or at CR; CR LF counts as one end.
+        const std::string_view zeile(anfang, static_cast<size_t>(p - anfang));
+        if (p < ende)
+            p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
         if (kopf) {
             kopf = false;
             sammler.Kopf(FelderTeilen(leser.Dekodieren(zeile), trennzeichen));
             continue;
         }
 
-        // The two fields, found in one walk over the line.
-        std::string_view plzFeld;
-        std::string_view wertFeld;
-        bool hatWert = false;
-        int nr = 1;
-        size_t f = 0;
-        for (size_t i = 0;; ++i) {
-            if (i == zeile.size() || zeile[i] == trenn) {
-                if (nr == spPLZ)
-                    plzFeld = zeile.substr(f, i - f);
-                if (nr == spWert) {
-                    wertFeld = zeile.substr(f, i - f);
-                    hatWert = true;
-                }
-                if (i == zeile.size() || nr == letzte)
-                    break;
-                ++nr;
-                f = i + 1;
-            }
-        }
-
+        Gelesen& g = ring[geschnitten++ % kRing];
+        g.zeile = zeile;
+        g.weiter = p - daten.data();
         uint32_t code = 0;
-        int32_t plz = 0;
-        plzFeld = ByteTrimmen(plzFeld);
         // Both byte rules take nothing but ASCII letters, digits and marks:
         // other bytes (umlauts, no-break spaces) go to the rules on text.
-        bool einfach = BytePLZ(plzFeld, code, plz);
-        double wert = 1;
-        Wertart art = Wertart::Ohne;
-        if (einfach && spWert > 0 && hatWert) {
-            wertFeld = ByteTrimmen(wertFeld);
-            if (ByteWert(wertFeld, wert))
-                art = wertFeld.empty() ? Wertart::Leer : Wertart::Zahl;
-            else
-                art = WertLesen(leser.Dekodieren(wertFeld).trimmed(), wert);
+        g.einfach = BytePLZ(ByteTrimmen(plzFeld), code, g.plz);
+        if (g.einfach) {
+            g.wert = 1;
+            g.art = Wertart::Ohne;
+            if (spWert > 0 && hatWert) {
+                wertFeld = ByteTrimmen(wertFeld);
+                if (ByteWert(wertFeld, g.wert))
+                    g.art = wertFeld.empty() ? Wertart::Leer : Wertart::Zahl;
+                else
+                    g.art = WertLesen(leser.Dekodieren(wertFeld).trimmed(), g.wert);
+            }
+            g.land = laender.Land(code);
+            sammler.PlatzVorholen(g.land, g.plz);
         }
-        if (einfach) {
-            sammler.Aufnehmen(laender.Land(code), plz, wert, art, [&] { return leser.Dekodieren(zeile); });
-        } else {
-            felder = FelderTeilen(leser.Dekodieren(zeile), trennzeichen);
-            sammler.Zeile(felder);
-        }
-        status.Zeile(sammler.Ergebnis.Zeilen, p - daten.data());
-        if (status.Abgebrochen())
-            break;
+        if (geschnitten - vorgeholt > kAbstand)
+            vorholen();
+        if (geschnitten - genommen > 2 * kAbstand && !nehmen())
+            return true;
+    }
+    while (vorgeholt < geschnitten)
+        vorholen();
+    while (genommen < geschnitten) {
+        if (!nehmen())
+            return true;
     }
     return true;
 }
@@ -473,7 +663,7 @@ ImportErgebnis KeineSpalte(Meldungen& meldungen)
 ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
                             Meldungen& meldungen, bool schnell)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), kStatusZeilen);
     if (a.Spalten[0] < 1)
         return KeineSpalte(meldungen);
     Textleser leser;
@@ -501,7 +691,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Impo
 ImportErgebnis ExcelEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
                              Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
+    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), kStatusZeilen);
     if (a.Spalten[0] < 1)
         return KeineSpalte(meldungen);
     QString fehler;

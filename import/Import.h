@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class Meldungen;
@@ -59,6 +60,17 @@ struct ImportBericht
     int Leerzeilen = 0; // rows without any content (not reported)
 
     void Melden(Importabweisung art, int zeile, const QString& text);
+    // The same with the text made only when the row is kept as an example:
+    // a large import may reject hundreds of thousands of rows alike.
+    template <class Text>
+    requires std::is_invocable_r_v<QString, const Text&>
+    void Melden(Importabweisung art, int zeile, const Text& text)
+    {
+        Art& a = Arten[static_cast<size_t>(art)];
+        ++a.Anzahl;
+        if (a.Beispiele.size() < static_cast<size_t>(kBeispieleHoechstens))
+            a.Beispiele.push_back({zeile, text()});
+    }
     const Art& operator[](Importabweisung art) const { return Arten[static_cast<size_t>(art)]; }
     bool Ohne() const;
 };

@@ -7,15 +7,32 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
 // Examples of each kind in the summary itself; the details list them all.
 constexpr size_t kErsteBeispiele = 3;
 
+// A count or line number as the German locale writes it ("12.345"). The
+// details of a large import list thousands of line numbers: the locale
+// gives its separator once, the digits are grouped here.
 QString Anzahl(int n)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(n);
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    static const QString trenner = deutsch.groupSeparator();
+    if (n < 0 || trenner.size() != 1)
+        return deutsch.toString(n);
+    char ziffern[16];
+    const auto laenge = static_cast<int>(std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr - ziffern);
+    char16_t text[24];
+    int k = 0;
+    for (int i = 0; i < laenge; ++i) {
+        if (i > 0 && (laenge - i) % 3 == 0)
+            text[k++] = trenner.front().unicode();
+        text[k++] = static_cast<char16_t>(ziffern[i]);
+    }
+    return QString(reinterpret_cast<const QChar*>(text), k);
 }
 
 // What a kind of rejection did to its rows, as the user reads it.
@@ -47,13 +64,46 @@ QString Artname(Importabweisung art, const QString& was)
     return {};
 }
 
-QString Beispielzeile(const ImportBericht::Beispiel& b)
+// The translated "Zeile %1: %2" taken apart once: the details may list
+// thousands of rows, each put together from the parts.
+struct Beispielmuster
+{
+    explicit Beispielmuster(const QString& muster)
+        : Muster(muster)
+    {
+        const qsizetype eins = muster.indexOf(QLatin1String("%1"));
+        const qsizetype zwei = muster.indexOf(QLatin1String("%2"));
+        Geteilt = eins >= 0 && zwei > eins + 1 && muster.indexOf(QLatin1String("%1"), eins + 2) < 0
+                  && muster.indexOf(QLatin1String("%2"), zwei + 2) < 0;
+        if (Geteilt) {
+            Vor = muster.left(eins);
+            Zwischen = muster.mid(eins + 2, zwei - eins - 2);
+            Nach = muster.mid(zwei + 2);
+        }
+    }
+    QString Muster;
+    bool Geteilt = false;
+    QString Vor, Zwischen, Nach;
+};
+
+// One example on a line of its own, appended to ziel.
+void BeispielAnhaengen(QString& ziel, const ImportBericht::Beispiel& b, const Beispielmuster& muster)
 {
     QString text = b.Text;
-    text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
     if (text.size() > 200)
         text = text.left(200) + QStringLiteral("…");
-    return QStringLiteral("    ") + ImportTr("Zeile %1: %2").arg(Anzahl(b.Zeile), text);
+    ziel += QLatin1String("\r\n    ");
+    if (!muster.Geteilt) {
+        ziel += muster.Muster.arg(Anzahl(b.Zeile), text);
+        return;
+    }
+    ziel += muster.Vor;
+    ziel += Anzahl(b.Zeile);
+    ziel += muster.Zwischen;
+    ziel += text;
+    ziel += muster.Nach;
 }
 
 } // namespace
@@ -92,6 +142,7 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
         z.Details = z.Text;
         return z;
     }
+    const Beispielmuster muster(ImportTr("Zeile %1: %2"));
     z.Text = kopf;
     z.Details = kopf;
     for (int i = 0; i < kImportabweisungen; ++i) {
@@ -103,10 +154,9 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
         z.Text += zeile;
         z.Details += zeile;
         for (size_t k = 0; k < a.Beispiele.size(); ++k) {
-            const QString beispiel = QStringLiteral("\r\n") + Beispielzeile(a.Beispiele[k]);
             if (k < kErsteBeispiele)
-                z.Text += beispiel;
-            z.Details += beispiel;
+                BeispielAnhaengen(z.Text, a.Beispiele[k], muster);
+            BeispielAnhaengen(z.Details, a.Beispiele[k], muster);
         }
         if (static_cast<size_t>(a.Anzahl) > std::min(a.Beispiele.size(), kErsteBeispiele))
             z.Text += QStringLiteral("\r\n    …");

@@ -6,6 +6,7 @@
 
 #include "import/Textquelle.h"
 
+#include <QLocale>
 #include <QStringEncoder>
 
 namespace {
@@ -421,4 +422,27 @@ TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)
     EXPECT_TRUE(e.Erfolg);
     EXPECT_NE(ausgabe.find("Gelesene Zeilen: 2"), std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find("Zeile 2: x;1"), std::string::npos) << ausgabe;
+}
+
+// Counts and line numbers of the summary as the German locale writes them,
+// from a single digit to the largest count; a row's line breaks become
+// blanks, in the summary and in the details.
+TEST(DatenImport, BerichtSchreibtZahlenDeutsch)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    for (const int n : {0, 7, 999, 1000, 12345, 999999, 1000000, 1234567, 2147483647}) {
+        ImportErgebnis e;
+        e.Erfolg = true;
+        e.Zeilen = n;
+        e.Uebernommen = n;
+        e.Bericht.Melden(Importabweisung::KeineZahl, n, QStringLiteral("41516;a\r\nb"));
+        const ImportZusammenfassung z = ImportZusammenfassen(e, QStringLiteral("Daten"), QStringLiteral("w.csv"));
+        const QString zahl = deutsch.toString(n);
+        EXPECT_TRUE(z.Text.contains(QStringLiteral("Gelesene Zeilen: ") + zahl)) << z.Text.toStdString();
+        EXPECT_TRUE(z.Text.contains(QStringLiteral("Übernommene Werte: ") + zahl)) << z.Text.toStdString();
+        for (const QString& text : {z.Text, z.Details}) {
+            EXPECT_TRUE(text.contains(QStringLiteral("\r\n    Zeile ") + zahl + QStringLiteral(": 41516;a b")))
+                << text.toStdString();
+        }
+    }
 }

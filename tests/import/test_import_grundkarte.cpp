@@ -150,3 +150,26 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
     EXPECT_EQ(e.Uebersprungen, 3);
     EXPECT_TRUE(m_meldung.Texte.isEmpty()) << m_meldung.Texte.join(u'\n').toStdString();
 }
+
+// The neighbours of every number of a country at once (what large imports
+// use) are those the correction finds for each number alone, in every
+// country of the map and beyond its countries.
+TEST_F(ImportGrundkarte, NachbarnAllerNummernWieJedeEinzeln)
+{
+    const clsGrundkarte& karte = m_app->Grundkarte();
+    for (int land = 0; land <= m_app->KartenDef().Count() + 1; ++land) {
+        const std::vector<int32_t> alle = clsDaten::NachbarPLZNummern(karte, land);
+        ASSERT_EQ(alle.size(), size_t(clsDaten::kPLZSpalten));
+        int verschoben = 0;
+        for (int32_t n = 0; n < clsDaten::kPLZSpalten; ++n) {
+            const int32_t einzeln = clsDaten::NachbarPLZNummer(karte, land, n);
+            ASSERT_EQ(alle[static_cast<size_t>(n)], einzeln) << "Land " << land << ", " << Fuenf(n).toStdString();
+            verschoben += einzeln != n;
+        }
+        // Numbers of the countries of the map move; of others none.
+        if (land >= 1 && land <= m_app->KartenDef().Count())
+            EXPECT_GT(verschoben, 0) << land;
+        else
+            EXPECT_EQ(verschoben, 0) << land;
+    }
+}

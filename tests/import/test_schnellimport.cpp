@@ -263,3 +263,45 @@ TEST(Schnellimport, AbbrechenLaesstDieDatenWieSieWaren)
         EXPECT_FALSE(lauf.Abbruch); // reset for the next import
     }
 }
+
+// More rows of a kind than the report keeps: both passes count every one,
+// keep the same first rows with the same texts, and sum the same values.
+TEST(Schnellimport, VieleKorrigierteUndUnbekanntePostleitzahlen)
+{
+    QByteArray inhalt = "PLZ;Umsatz\r\n";
+    const int zeilen = 2 * ImportBericht::kBeispieleHoechstens + 2500;
+    for (int i = 0; i < zeilen; ++i) {
+        // Moved (41519 to 41517, A-41600 to A-41516), on the map, and an
+        // Austrian code below the first one (no neighbour: kept, not shown).
+        const char* codes[] = {"41519", "A-41600", "41516", "A-00500"};
+        inhalt += QByteArray(codes[i % 4]) + ';' + QByteArray::number(i % 7) + ",5\r\n";
+    }
+    const Gelesen schnell = Einlesen(inhalt, true, true, 1, 2);
+    const Gelesen feldweise = Einlesen(inhalt, false, true, 1, 2);
+    ASSERT_TRUE(schnell.Ergebnis.Erfolg);
+    EXPECT_EQ(schnell.Zellen, feldweise.Zellen);
+    EXPECT_EQ(schnell.Ergebnis.Korrigiert, zeilen / 2);
+    EXPECT_EQ(feldweise.Ergebnis.Korrigiert, zeilen / 2);
+    for (const Importabweisung art : {Importabweisung::Korrigiert, Importabweisung::NichtAufKarte}) {
+        const ImportBericht::Art& a = schnell.Ergebnis.Bericht[art];
+        const ImportBericht::Art& b = feldweise.Ergebnis.Bericht[art];
+        EXPECT_EQ(a.Anzahl, art == Importabweisung::Korrigiert ? zeilen / 2 : zeilen / 4);
+        EXPECT_EQ(b.Anzahl, a.Anzahl);
+        ASSERT_EQ(a.Beispiele.size(), std::min<size_t>(a.Anzahl, ImportBericht::kBeispieleHoechstens));
+        ASSERT_EQ(b.Beispiele.size(), a.Beispiele.size());
+        for (size_t k = 0; k < a.Beispiele.size(); ++k) {
+            ASSERT_EQ(a.Beispiele[k].Zeile, b.Beispiele[k].Zeile) << k;
+            ASSERT_EQ(a.Beispiele[k].Text, b.Beispiele[k].Text) << k;
+        }
+    }
+    const ImportBericht::Art& verschoben = schnell.Ergebnis.Bericht[Importabweisung::Korrigiert];
+    EXPECT_EQ(verschoben.Beispiele[0].Zeile, 2);
+    EXPECT_EQ(verschoben.Beispiele[0].Text, QStringLiteral("41519;0,5 → D-41517"));
+    EXPECT_EQ(verschoben.Beispiele[1].Text, QStringLiteral("A-41600;1,5 → A-41516"));
+    // The last row kept: the k-th moved row is row (k / 2) * 4 + k % 2,
+    // in the line two further down (the heading is line 1).
+    const int k = ImportBericht::kBeispieleHoechstens - 1;
+    EXPECT_EQ(verschoben.Beispiele.back().Zeile, (k / 2) * 4 + k % 2 + 2);
+    const ImportBericht::Art& ohne = schnell.Ergebnis.Bericht[Importabweisung::NichtAufKarte];
+    EXPECT_EQ(ohne.Beispiele[0].Text, QStringLiteral("A-00500;3,5"));
+}
