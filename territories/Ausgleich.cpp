@@ -439,8 +439,9 @@ std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const
         case Aussengrund::PLZZuGross: {
             const auto v = static_cast<size_t>(a.GrundKnoten[t]);
             text = trAusgleich("die PLZ %1 allein hat schon %2 (obere Grenze %3)")
-                       .arg(PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land[v], a.Graph->PLZ[v]),
-                            Zahl(a.Wert[v]), Zahl(oben));
+                       .arg(
+                           PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land[v], a.Graph->PLZ[v]),
+                           Zahl(a.Wert[v]), Zahl(oben));
             break;
         }
         case Aussengrund::FestZuViel:

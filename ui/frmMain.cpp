@@ -197,12 +197,12 @@ frmMain::~frmMain()
 {
     if (QCoreApplication* anwendung = QCoreApplication::instance())
         anwendung->removeEventFilter(this);
-    // Dialogs with a map tool sign off with the window as they close: they
-    // go while the window is still whole, not with the rest of its children
-    // afterwards.
-    const QList<QPointer<QDialog>> werkzeugdialoge = m_werkzeugdialoge;
-    for (const QPointer<QDialog>& d : werkzeugdialoge) {
-        if (d && d->parent() == this)
+    // Open dialogs sign off with the window as they close (map tool, drawing
+    // hooks, lock): they go while the window is still whole, not with the
+    // rest of its children afterwards, whether they took a map tool or not.
+    const QList<QDialog*> dialoge = findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    for (const QPointer<QDialog> d : dialoge) {
+        if (d)
             delete d.data();
     }
     m_werkzeug.reset();

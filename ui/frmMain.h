@@ -396,7 +396,6 @@ private:
     // The tool of the dialog that takes map clicks, while the dialog lives.
     QPointer<QDialog> m_werkzeugfenster;
     Kartenwerkzeug* m_dialogwerkzeug = nullptr;
-    QList<QPointer<QDialog>> m_werkzeugdialoge;
     QList<QPointer<QDialog>> m_sperrdialoge;
 
     bool m_sperren = false;

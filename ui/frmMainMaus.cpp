@@ -101,8 +101,6 @@ void frmMain::WerkzeugAnmelden(QDialog& dialog, Kartenwerkzeug& werkzeug)
 {
     m_werkzeugfenster = &dialog;
     m_dialogwerkzeug = &werkzeug;
-    if (!m_werkzeugdialoge.contains(&dialog))
-        m_werkzeugdialoge << &dialog;
 }
 
 void frmMain::WerkzeugAbmelden(const Kartenwerkzeug& werkzeug)

@@ -543,6 +543,21 @@ TEST(Ausgleichsdialog, NeuAufteilenOhneFestePLZ)
     }
 }
 
+// The program may end with either dialog open: it goes while the main
+// window is still whole (a new cut takes no map tool, and still signs off
+// from the window's drawing).
+TEST(Ausgleichsdialog, OffenerDialogGehtMitDemHauptfenster)
+{
+    for (const char* befehl : {"GebieteAusgleichen", "GebieteAufteilen"}) {
+        SCOPED_TRACE(befehl);
+        Ausgleichsfenster f;
+        QPointer<frmGebieteAusgleichen> d = f.Oeffnen(befehl);
+        ASSERT_NE(d, nullptr);
+        f.U.F.reset();
+        EXPECT_TRUE(d.isNull());
+    }
+}
+
 // Before computing the dialog names what has no data for the measure; it
 // is left out unless ticked. The border choice is stored with the settings.
 TEST(Ausgleichsdialog, NenntGebieteOhneKennzahlenVorDemBerechnen)
