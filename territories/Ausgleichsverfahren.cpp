@@ -236,6 +236,27 @@ private:
         return m_a.Teil[static_cast<size_t>(m_g.TeilKnoten[static_cast<size_t>(stueck)])];
     }
 
+    // Calls f(q) for every piece q of territory t that shares an edge with a
+    // piece on land of the codes of `gruppe` and is no piece of the group's
+    // codes itself (those are marked with m_gruppenMarke).
+    template <typename F>
+    void NachbarteileImGebiet(const std::vector<int32_t>& gruppe, int32_t t, F&& f) const
+    {
+        for (int32_t v : gruppe) {
+            for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
+                 i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
+                const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
+                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
+                     ++e) {
+                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
+                    if (m_a.Teil[static_cast<size_t>(w)] == t && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke)
+                        f(q);
+                }
+            }
+        }
+    }
+
     // Whether taking the codes of m_gruppe (marked with m_gruppenMarke) out
     // of territory t keeps t in as many pieces on the map as it has: the
     // pieces of t they border stay connected without them.
@@ -245,24 +266,14 @@ private:
         const uint32_t gesucht = ++m_stempel;
         size_t offen = 0;
         int32_t erster = -1;
-        for (int32_t v : gruppe) {
-            for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
-                 i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
-                const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
-                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                     ++e) {
-                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
-                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
-                    if (m_a.Teil[static_cast<size_t>(w)] != t || m_gruppe[static_cast<size_t>(w)] == m_gruppenMarke
-                        || m_marke[static_cast<size_t>(q)] == gesucht)
-                        continue;
-                    m_marke[static_cast<size_t>(q)] = gesucht;
-                    ++offen;
-                    if (erster < 0)
-                        erster = q;
-                }
-            }
-        }
+        NachbarteileImGebiet(gruppe, t, [&](int32_t q) {
+            if (m_marke[static_cast<size_t>(q)] == gesucht)
+                return;
+            m_marke[static_cast<size_t>(q)] = gesucht;
+            ++offen;
+            if (erster < 0)
+                erster = q;
+        });
         if (offen <= 1)
             return true;
         // Search from one of them, the group taken out, until all are found.
@@ -601,19 +612,7 @@ private:
         // The pieces of t next to the group, each the start of a part.
         std::vector<int32_t> anfaenge;
         const uint32_t gesehen = ++m_stempel;
-        for (int32_t v : gruppe) {
-            for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
-                 i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
-                const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
-                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                     ++e) {
-                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
-                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
-                    if (m_a.Teil[static_cast<size_t>(w)] == t && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke)
-                        anfaenge.push_back(q);
-                }
-            }
-        }
+        NachbarteileImGebiet(gruppe, t, [&](int32_t q) { anfaenge.push_back(q); });
         std::vector<std::vector<int32_t>> teile; // nodes of every part
         for (int32_t a : anfaenge) {
             if (m_marke[static_cast<size_t>(a)] == gesehen)

@@ -2,13 +2,17 @@
 // A small base map written by the program's own writers and read back with
 // KarteLaden, with a territory collection on top of it.
 
+#include "application/clsApp.h"
 #include "core/Meldungen.h"
+#include "document/clsDokument.h"
 #include "map/Grundkarte.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
 
+#include <QByteArray>
+#include <QString>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -63,5 +67,36 @@ struct Gebietskarte
             f.Punkte.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
         f.AnzPunkte = static_cast<int16_t>(f.Punkte.size());
         return f;
+    }
+};
+
+// A program on a test map with a document to balance: Datei is filled by
+// the fixture, then Oeffnen writes it with `einwohner` as its inhabitants
+// file and opens a document whose only territories are "Gebiet 1" to
+// "Gebiet 9" as far as `gebiet(nr)` wants them, with no codes yet.
+struct Ausgleichsgrundlage
+{
+    Testkarte Datei;
+    GeskriptetMeldungen Meldung;
+    std::unique_ptr<clsApp> App;
+    clsDokument* Dok = nullptr;
+
+    template <typename Gewuenscht>
+    clsGebiete& Oeffnen(const QByteArray& einwohner, Gewuenscht gebiet)
+    {
+        Datei.Schreiben();
+        Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), einwohner);
+        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
+        Dok = App->Dokumente().Add(true, QString());
+        App->SetActiveDokument(Dok);
+        clsGebiete& g = Dok->Gebiete();
+        g.EchteEntfernen();
+        g.AddGebietsGruppe({});
+        for (int nr = 1; nr <= 9; ++nr) {
+            if (gebiet(nr))
+                g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("Gebiet %1").arg(nr),
+                      0x102030u * static_cast<uint32_t>(nr), {});
+        }
+        return g;
     }
 };

@@ -23,12 +23,8 @@ namespace {
 // wide) with inhabitants per code, optionally an island far out in the sea
 // (20000), and territories given as one letter per cell ('1'..'9'; '.' for
 // none), rows from the first code on.
-struct Ausgleichskarte
+struct Ausgleichskarte : Ausgleichsgrundlage
 {
-    Testkarte Datei;
-    GeskriptetMeldungen Meldung;
-    std::unique_ptr<clsApp> App;
-    clsDokument* Dok = nullptr;
     int Spalten = 0;
 
     Ausgleichskarte(int spalten, const std::vector<int>& einwohner, const QString& gebiete, int insel = 0,
@@ -39,26 +35,14 @@ struct Ausgleichskarte
         Datei.GitterHinzufuegen(spalten, zeilen, 10000);
         if (insel > 0)
             Datei.QuadratHinzufuegen(QStringLiteral("20000"), 1, 500, 500);
-        Datei.Schreiben();
         QByteArray ew = "Land\tPLZ\tEinwohner\n";
         for (size_t i = 0; i < einwohner.size(); ++i)
             ew += "D\t" + QByteArray::number(10000 + static_cast<int>(i)) + "\t" + QByteArray::number(einwohner[i])
                   + "\n";
         if (insel > 0)
             ew += "D\t20000\t" + QByteArray::number(inselEinwohner) + "\n";
-        Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), ew);
-        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
-        Dok = App->Dokumente().Add(true, QString());
-        App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
-        g.EchteEntfernen();
-        g.AddGebietsGruppe({});
         const QString zellen = QString(gebiete).remove(u'\n');
-        for (int nr = 1; nr <= 9; ++nr) {
-            if (zellen.contains(QChar(u'0' + nr)) || nr == insel)
-                g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("Gebiet %1").arg(nr),
-                      0x102030u * static_cast<uint32_t>(nr), {});
-        }
+        clsGebiete& g = Oeffnen(ew, [&](int nr) { return zellen.contains(QChar(u'0' + nr)) || nr == insel; });
         for (int i = 0; i < zellen.size(); ++i) {
             if (zellen[i].isDigit())
                 g.AddGebietsGruppe({10000 + i, 10000 + i, static_cast<int16_t>(zellen[i].digitValue()), 1});

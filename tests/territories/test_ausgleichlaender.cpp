@@ -22,15 +22,11 @@ namespace {
 // column). Every German code has 100 inhabitants, the Austrian ones
 // `oesterreich` each, or none at all when it is negative (as in the shipped
 // base map). Territories as one digit per cell, row by row ('.' for none).
-struct Zweilaenderkarte
+struct Zweilaenderkarte : Ausgleichsgrundlage
 {
     static constexpr int kSpalten = 8;
     static constexpr int kZeilen = 4;
 
-    Testkarte Datei;
-    GeskriptetMeldungen Meldung;
-    std::unique_ptr<clsApp> App;
-    clsDokument* Dok = nullptr;
 
     Zweilaenderkarte(int deutscheSpalten, const QString& gebiete, int oesterreich = -1)
     {
@@ -47,19 +43,7 @@ struct Zweilaenderkarte
                           + QByteArray::number(d ? 100 : oesterreich) + "\n";
             }
         }
-        Datei.Schreiben();
-        Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), ew);
-        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
-        Dok = App->Dokumente().Add(true, QString());
-        App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
-        g.EchteEntfernen();
-        g.AddGebietsGruppe({});
-        for (int nr = 1; nr <= 9; ++nr) {
-            if (gebiete.contains(QChar(u'0' + nr)))
-                g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("Gebiet %1").arg(nr),
-                      0x102030u * static_cast<uint32_t>(nr), {});
-        }
+        clsGebiete& g = Oeffnen(ew, [&](int nr) { return gebiete.contains(QChar(u'0' + nr)); });
         for (int i = 0; i < gebiete.size(); ++i) {
             if (gebiete[i].isDigit()) {
                 const int32_t plz = Code(deutscheSpalten, i);

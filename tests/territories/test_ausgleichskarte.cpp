@@ -24,12 +24,8 @@ namespace {
 // bridge (there and back along the same edge), as the base map joins the
 // parts of an area. `gebiete` gives the territory of every cell ('1'..'9',
 // '.' for none), `werte` the inhabitants per letter (0 where missing).
-struct Zellenkarte
+struct Zellenkarte : Ausgleichsgrundlage
 {
-    Testkarte Datei;
-    GeskriptetMeldungen Meldung;
-    std::unique_ptr<clsApp> App;
-    clsDokument* Dok = nullptr;
 
     Zellenkarte(int spalten, const QString& zellen, const QString& gebiete, const std::map<QChar, int>& werte,
                 bool alsWertsumme = false)
@@ -48,19 +44,7 @@ struct Zellenkarte
                 ew += "D\t" + Plz(buchstabe).toLatin1() + "\t" + QByteArray::number(w != werte.end() ? w->second : 0)
                       + "\n";
         }
-        Datei.Schreiben();
-        Datei.Ueberschreiben(QLatin1String(kEinwohnerDatei), ew);
-        App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
-        Dok = App->Dokumente().Add(true, QString());
-        App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
-        g.EchteEntfernen();
-        g.AddGebietsGruppe({});
-        for (int nr = 1; nr <= 9; ++nr) {
-            if (gebiete.contains(QChar(u'0' + nr)))
-                g.Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("Gebiet %1").arg(nr),
-                      0x102030u * static_cast<uint32_t>(nr), {});
-        }
+        clsGebiete& g = Oeffnen(ew, [&](int nr) { return gebiete.contains(QChar(u'0' + nr)); });
         for (int i = 0; i < zellen.size(); ++i) {
             const int32_t plz = Plz(zellen[i]).toInt();
             if (gebiete[i].isDigit())
