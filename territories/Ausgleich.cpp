@@ -41,17 +41,26 @@ QString Prozent(double wert, bool vorzeichen)
     return (vorzeichen && wert > 0.05 ? QStringLiteral("+") : QString()) + de.toString(wert, 'f', 1);
 }
 
-// One measure per node of the graph.
-std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& graph, int spalte)
+// One measure per node of the graph. `vorhanden`, when given, tells per
+// node whether it has data for the measure at all (a known number of
+// inhabitants, a row of the value file, a flag); area and postal codes
+// always do.
+std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& graph, int spalte,
+                            std::vector<uint8_t>* vorhanden = nullptr)
 {
     const size_t k = static_cast<size_t>(graph.Knoten());
     std::vector<double> m(k, 0);
-    const clsGrundkarte& karte = dok.App().Grundkarte();
+    std::vector<uint8_t> da(k, 0);
     switch (spalte) {
-    case kSpalteEinwohner:
-        for (size_t v = 0; v < k; ++v)
-            m[v] = std::max<int32_t>(karte.Einwohner(graph.Land[v], graph.PLZ[v]), 0);
+    case kSpalteEinwohner: {
+        const clsGrundkarte& karte = dok.App().Grundkarte();
+        for (size_t v = 0; v < k; ++v) {
+            const int32_t einwohner = karte.Einwohner(graph.Land[v], graph.PLZ[v]);
+            m[v] = std::max<int32_t>(einwohner, 0);
+            da[v] = einwohner >= 0;
+        }
         break;
+    }
     case kSpalteWert:
     case kSpalteAnzahl: {
         const clsDaten& d = dok.Daten();
@@ -61,60 +70,26 @@ std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& grap
                 continue;
             const Datenzelle c = d.Zelle(d.ListeLand(i), d.ListePLZ(i));
             m[static_cast<size_t>(v)] = spalte == kSpalteWert ? c.Wert : static_cast<double>(c.Anzahl);
+            da[static_cast<size_t>(v)] = 1;
         }
         break;
     }
     case kSpalteFlaeche:
         m = graph.Km2;
+        std::fill(da.begin(), da.end(), uint8_t{1});
         break;
     case kSpaltePLZ:
         std::fill(m.begin(), m.end(), 1.0);
+        std::fill(da.begin(), da.end(), uint8_t{1});
         break;
     case kSpalteFahnen: {
         const clsFahnen& f = dok.Fahnen();
         for (int i = 1; i <= f.Count(); ++i) {
             const int v = graph.KnotenVon(f.Item(i).karteidx, f.Item(i).PLZ);
-            if (v >= 0)
-                m[static_cast<size_t>(v)] += 1;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return m;
-}
-
-// Whether a node has data for the measure at all (a known number of
-// inhabitants, a row of the value file, a flag); area and postal codes
-// always do.
-std::vector<uint8_t> MassVorhanden(const clsDokument& dok, const clsFlaechengraph& graph, int spalte)
-{
-    const size_t k = static_cast<size_t>(graph.Knoten());
-    std::vector<uint8_t> da(k, 0);
-    switch (spalte) {
-    case kSpalteEinwohner: {
-        const clsGrundkarte& karte = dok.App().Grundkarte();
-        for (size_t v = 0; v < k; ++v)
-            da[v] = karte.Einwohner(graph.Land[v], graph.PLZ[v]) >= 0;
-        break;
-    }
-    case kSpalteWert:
-    case kSpalteAnzahl: {
-        const clsDaten& d = dok.Daten();
-        for (int i = 1; i <= d.Count(); ++i) {
-            const int v = graph.KnotenVon(d.ListeLand(i), d.ListePLZ(i));
-            if (v >= 0)
-                da[static_cast<size_t>(v)] = 1;
-        }
-        break;
-    }
-    case kSpalteFahnen: {
-        const clsFahnen& f = dok.Fahnen();
-        for (int i = 1; i <= f.Count(); ++i) {
-            const int v = graph.KnotenVon(f.Item(i).karteidx, f.Item(i).PLZ);
-            if (v >= 0)
-                da[static_cast<size_t>(v)] = 1;
+            if (v < 0)
+                continue;
+            m[static_cast<size_t>(v)] += 1;
+            da[static_cast<size_t>(v)] = 1;
         }
         break;
     }
@@ -122,7 +97,9 @@ std::vector<uint8_t> MassVorhanden(const clsDokument& dok, const clsFlaechengrap
         std::fill(da.begin(), da.end(), uint8_t{1});
         break;
     }
-    return da;
+    if (vorhanden)
+        *vorhanden = std::move(da);
+    return m;
 }
 
 // Every territory number once, in collection order, with its position.
@@ -278,7 +255,8 @@ Kennzahlluecken KennzahllueckenFinden(const clsDokument& dok, const clsFlaecheng
     std::vector<int> laender;
     std::vector<int> gebiete;
     for (int spalte : masse) {
-        const std::vector<uint8_t> da = MassVorhanden(dok, graph, spalte);
+        std::vector<uint8_t> da;
+        EinMass(dok, graph, spalte, &da);
         // Per country and territory: 0 no node taking part, 1 none with data, 2 some with data.
         std::vector<uint8_t> land(static_cast<size_t>(INT16_MAX) + 1, 0);
         std::vector<uint8_t> nr(static_cast<size_t>(INT16_MAX) + 1, 0);

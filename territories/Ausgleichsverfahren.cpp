@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 Nachbarschaft NachbarschaftBilden(const clsFlaechengraph& graph,
@@ -236,6 +237,14 @@ private:
         return m_a.Teil[static_cast<size_t>(m_g.TeilKnoten[static_cast<size_t>(stueck)])];
     }
 
+    // The pieces that share an edge with piece p.
+    std::span<const int32_t> Nachbarteile(int32_t p) const
+    {
+        const auto anfang = static_cast<size_t>(m_g.TeilAnfang[static_cast<size_t>(p)]);
+        const auto ende = static_cast<size_t>(m_g.TeilAnfang[static_cast<size_t>(p) + 1]);
+        return {m_g.TeilNachbar.data() + anfang, ende - anfang};
+    }
+
     // Calls f(q) for every piece q of territory t that shares an edge with a
     // piece on land of the codes of `gruppe` and is no piece of the group's
     // codes itself (those are marked with m_gruppenMarke).
@@ -246,9 +255,7 @@ private:
             for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
                  i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
                 const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
-                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                     ++e) {
-                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+                for (int32_t q : Nachbarteile(p)) {
                     const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
                     if (m_a.Teil[static_cast<size_t>(w)] == t && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke)
                         f(q);
@@ -283,9 +290,7 @@ private:
         while (!m_stapel.empty() && offen > 0) {
             const int32_t p = m_stapel.back();
             m_stapel.pop_back();
-            for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                 ++e) {
-                const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+            for (int32_t q : Nachbarteile(p)) {
                 uint32_t& marke = m_marke[static_cast<size_t>(q)];
                 if (marke == gesehen)
                     continue;
@@ -315,9 +320,7 @@ private:
                  i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
                 const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
                 ++offen;
-                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                     ++e) {
-                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+                for (int32_t q : Nachbarteile(p)) {
                     const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
                     if (m_a.Teil[static_cast<size_t>(w)] == u && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke) {
                         m_marke[static_cast<size_t>(p)] = gesehen;
@@ -331,9 +334,7 @@ private:
         while (!m_stapel.empty() && offen > 0) {
             const int32_t p = m_stapel.back();
             m_stapel.pop_back();
-            for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                 ++e) {
-                const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+            for (int32_t q : Nachbarteile(p)) {
                 if (m_marke[static_cast<size_t>(q)] == gesehen
                     || m_gruppe[static_cast<size_t>(m_g.TeilKnoten[static_cast<size_t>(q)])] != m_gruppenMarke)
                     continue;
@@ -625,9 +626,7 @@ private:
                 const int32_t p = m_stapel.back();
                 m_stapel.pop_back();
                 knoten.push_back(m_g.TeilKnoten[static_cast<size_t>(p)]);
-                for (int32_t e = m_g.TeilAnfang[static_cast<size_t>(p)]; e < m_g.TeilAnfang[static_cast<size_t>(p) + 1];
-                     ++e) {
-                    const int32_t q = m_g.TeilNachbar[static_cast<size_t>(e)];
+                for (int32_t q : Nachbarteile(p)) {
                     const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
                     if (m_marke[static_cast<size_t>(q)] == gesehen || m_a.Teil[static_cast<size_t>(w)] != t
                         || m_gruppe[static_cast<size_t>(w)] == m_gruppenMarke)

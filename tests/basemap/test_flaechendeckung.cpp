@@ -252,15 +252,7 @@ TEST(Flaechendeckung, MitgelieferteKarteOhneUeberlappung)
     clsKartenDef laender;
     GeskriptetMeldungen meldungen;
     ASSERT_TRUE(KarteLaden(QStringLiteral(MAPORA_SHARE_DIR), karte, laender, meldungen));
-    std::vector<std::vector<Ring>> umrisse;
-    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
-        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-        Ring r;
-        for (int k = 0; k < f.AnzPunkte; ++k)
-            r.push_back({f.Punkte[static_cast<size_t>(k)].x, f.Punkte[static_cast<size_t>(k)].y});
-        umrisse.push_back({std::move(r)});
-    }
-    const basemap::UeberlappungsBefund befund = basemap::UeberlappungenMessen(umrisse, 1.0);
+    const basemap::UeberlappungsBefund befund = basemap::UeberlappungenDerKarte(karte, 1.0);
     std::string liste;
     for (size_t k = 0; k < befund.Paare.size() && k < 10; ++k) {
         const auto& p = befund.Paare[k];

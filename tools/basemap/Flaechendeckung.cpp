@@ -1,6 +1,7 @@
 #include "Flaechendeckung.h"
 
 #include "Projektion.h"
+#include "map/Grundkarte.h"
 
 #include <algorithm>
 #include <array>
@@ -764,6 +765,19 @@ UeberlappungsBefund UeberlappungenMessen(const std::vector<std::vector<Ring>>& f
         return x.M2 > y.M2 || (x.M2 == y.M2 && std::pair(x.A, x.B) < std::pair(y.A, y.B));
     });
     return befund;
+}
+
+UeberlappungsBefund UeberlappungenDerKarte(const clsGrundkarte& karte, double grenzeM2)
+{
+    std::vector<std::vector<Ring>> umrisse;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        Ring r;
+        for (int k = 0; k < f.AnzPunkte; ++k)
+            r.push_back({f.Punkte[static_cast<size_t>(k)].x, f.Punkte[static_cast<size_t>(k)].y});
+        umrisse.push_back({std::move(r)});
+    }
+    return UeberlappungenMessen(umrisse, grenzeM2);
 }
 
 } // namespace basemap

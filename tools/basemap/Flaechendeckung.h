@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <vector>
 
+class clsGrundkarte;
+
 namespace basemap {
 
 struct DeckungStatistik
@@ -76,6 +78,10 @@ struct UeberlappungsBefund
 // Measures the overlap of every two areas (each given by its rings or its
 // one point list) whose boxes meet, by the even-odd rule.
 UeberlappungsBefund UeberlappungenMessen(const std::vector<std::vector<Ring>>& flaechen, double grenzeM2);
+
+// The same for the point lists of a base map as the program reads them
+// (areas in their order, one list each).
+UeberlappungsBefund UeberlappungenDerKarte(const clsGrundkarte& karte, double grenzeM2);
 
 // Square metres of one square map unit.
 double QuadratmeterJeEinheit();

@@ -357,15 +357,7 @@ int main(int argc, char* argv[])
         // The overlap as the program sees it: the even-odd regions of the
         // written point lists, every two areas whose boxes meet, across the
         // borders between the countries too.
-        std::vector<std::vector<Ring>> umrisse;
-        for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
-            const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-            Ring r;
-            for (int k = 0; k < f.AnzPunkte; ++k)
-                r.push_back({f.Punkte[static_cast<size_t>(k)].x, f.Punkte[static_cast<size_t>(k)].y});
-            umrisse.push_back({std::move(r)});
-        }
-        const UeberlappungsBefund befund = UeberlappungenMessen(umrisse, 1.0);
+        const UeberlappungsBefund befund = UeberlappungenDerKarte(karte, 1.0);
         Protokoll(QStringLiteral("Überlappung zweier Flächen (zurückgelesen): %1 Paare über 1 m² (zusammen %2 m²); "
                                  "größte %3 m²")
                       .arg(befund.Paare.size())
