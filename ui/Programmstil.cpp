@@ -8,6 +8,12 @@
 
 int VolleZeilenhoehe(const QFont& schrift)
 {
+    // Asked for every row a view lays out: the last font's answer is kept
+    // (views ask with one font, row after row).
+    static QFont letzteSchrift;
+    static int letzteHoehe = -1;
+    if (letzteHoehe >= 0 && schrift == letzteSchrift)
+        return letzteHoehe;
     const QFontMetrics m(schrift);
     // Accented capitals reach highest, descenders (also of Ç) lowest.
     const QRect tinte = m.boundingRect(QStringLiteral("ÄÖÜÅÉÂÇÑgjpqy|"));
@@ -15,7 +21,9 @@ int VolleZeilenhoehe(const QFont& schrift)
     const int unten = std::max(tinte.bottom() + 1 - m.descent(), 0);
     // A view centres the line (ascent + descent) in the row: what sticks out
     // on one side needs its room on both.
-    return m.height() + 2 * std::max(oben, unten) + 2;
+    letzteSchrift = schrift;
+    letzteHoehe = m.height() + 2 * std::max(oben, unten) + 2;
+    return letzteHoehe;
 }
 
 QSize Programmstil::sizeFromContents(ContentsType art, const QStyleOption* option, const QSize& inhalt,
