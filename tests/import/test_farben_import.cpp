@@ -54,19 +54,8 @@ TEST(FarbenImport, GebieteUndFahnenLesenRauteUndMeldenUnlesbareFarben)
                 << QStringLiteral("Text %1;%2;%3;Farbe").arg(i + 1).arg(name, QString::fromLatin1(kFarben[i].feld));
         fahnen << QStringLiteral("41516;F%1;%2").arg(i + 1).arg(QString::fromLatin1(kFarben[i].feld));
     }
-    {
-        clsDokument::Gebieteverknuepfung link = u.Dok->GebieteAkt();
-        link.Dateiname = u.Textdatei(QStringLiteral("gebiete.csv"), gebiete);
-        u.Dok->GebieteAktSetzen(link);
-        clsGebiete& g = u.Dok->Gebiete();
-        g.Trennzeichen = QStringLiteral(";");
-        g.Spaltenueberschriften = true;
-        g.GebietFeld = 1;
-        g.PLZFeld = 2;
-        g.PLZFeld2 = 3;
-        g.LandFeld = 4;
-    }
-    const ImportErgebnis eg = GebieteEinlesenText(*u.Dok, u.Meldung);
+    const ImportErgebnis eg = GebietsbereicheEinlesen(*u.Dok, u.Meldung,
+                                                      u.Textdatei(QStringLiteral("gebiete.csv"), gebiete));
     ASSERT_TRUE(eg.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     const clsGebiete& g = u.Dok->Gebiete();
     std::vector<int> zeilenUnlesbar;
