@@ -554,3 +554,26 @@ TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
 }
 
 } // namespace
+
+TEST(Planungsdialoge, SchliessenKnopfSchliesstDenDialog)
+{
+    // The button the user looks for, written as German writes it.
+    for (const char* befehl : {"Einzugsgebiete", "Vertriebsgebiete"}) {
+        SCOPED_TRACE(befehl);
+        Planungsfenster u;
+        bool geklickt = false;
+        Beantworten<QDialog>([&geklickt](QDialog* d) {
+            for (QPushButton* k : d->findChildren<QPushButton*>()) {
+                if (k->text() == QStringLiteral("Schließen")) {
+                    QTest::mouseClick(k, Qt::LeftButton);
+                    geklickt = true;
+                    return;
+                }
+            }
+            d->reject();
+        });
+        u.F->Befehl(QString::fromLatin1(befehl))->trigger();
+        EXPECT_TRUE(geklickt) << "no button \"Schließen\"";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
