@@ -53,11 +53,6 @@ QString Zahlwort(qint64 anzahl, const QString& einzahl, const QString& mehrzahl)
     return anzahl == 1 || anzahl == -1 ? einzahl : mehrzahl;
 }
 
-QString AnzahlText(qint64 anzahl, const QString& einzahl, const QString& mehrzahl)
-{
-    return QString::number(anzahl) + QLatin1Char(' ') + Zahlwort(anzahl, einzahl, mehrzahl);
-}
-
 QString ZahlAusgeschrieben(double wert)
 {
     if (!std::isfinite(wert))

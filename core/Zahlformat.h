@@ -15,8 +15,6 @@ QString ZahlText(double wert);
 // The word for a count: the singular for exactly 1 (and -1), else the
 // plural ("1 Minute", "0 Minuten", "5 Minuten").
 QString Zahlwort(qint64 anzahl, const QString& einzahl, const QString& mehrzahl);
-// The count and its word: "1 Minute", "5 Minuten".
-QString AnzahlText(qint64 anzahl, const QString& einzahl, const QString& mehrzahl);
 
 // A value written out in full as a German writes it: thousands grouped with
 // ".", decimal comma, never an exponent ("1.000.000.000.000.000", "12,5",

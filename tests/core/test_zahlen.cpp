@@ -98,10 +98,10 @@ TEST(Zahlen, EinzahlNurFuerEins)
     const struct
     {
         qint64 anzahl;
-        const char* text;
-    } faelle[] = {{0, "0 Minuten"},   {1, "1 Minute"},    {2, "2 Minuten"},    {-1, "-1 Minute"},
-                  {11, "11 Minuten"}, {21, "21 Minuten"}, {101, "101 Minuten"}};
+        const char* wort;
+    } faelle[] = {{0, "Minuten"},  {1, "Minute"},   {2, "Minuten"},  {-1, "Minute"},
+                  {11, "Minuten"}, {21, "Minuten"}, {101, "Minuten"}};
     for (const auto& f : faelle)
-        EXPECT_EQ(AnzahlText(f.anzahl, QStringLiteral("Minute"), QStringLiteral("Minuten")), QString::fromUtf8(f.text));
-    EXPECT_EQ(Zahlwort(1, QStringLiteral("Gebiet"), QStringLiteral("Gebiete")), QStringLiteral("Gebiet"));
+        EXPECT_EQ(Zahlwort(f.anzahl, QStringLiteral("Minute"), QStringLiteral("Minuten")), QString::fromUtf8(f.wort))
+            << f.anzahl;
 }
