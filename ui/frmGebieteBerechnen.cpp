@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -191,9 +192,9 @@ void frmGebieteBerechnen::DokumentVerfolgen()
     if (m_dok) {
         // Undo, redo and any other edit of the document; the dialog's own
         // edits already show.
-        m_hoerer = m_dok->BeiAenderung([this](const QString&) {
-            if (!m_laden)
-                AuswahlZeigen();
+        m_hoerer = m_dok->BeiAenderung([dialog = QPointer<frmGebieteBerechnen>(this)](const QString&) {
+            if (dialog && !dialog->m_laden)
+                dialog->AuswahlZeigen();
         });
     }
     AuswahlZeigen();
