@@ -37,6 +37,8 @@ MeldungAntwort GeskriptetMeldungen::MeldungZeigen(const QString& text, const QSt
 {
     Texte << text;
     Knoepfe.push_back(knoepfe);
+    if (WaehrendDerMeldung)
+        WaehrendDerMeldung();
     if (Antworten.empty())
         return Vorgabeknopf(knoepfe);
     const MeldungAntwort a = Antworten.front();

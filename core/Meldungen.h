@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // JaNeinVorgabeNein: Yes and No with No as the default button (Enter), for
 // questions whose Yes rewrites the user's data.
@@ -81,12 +82,18 @@ public:
     // Reports (Bericht) apart from the messages, summary and details.
     QStringList Berichte;
     QStringList BerichtDetails;
+    // Runs while a message is shown, before it is answered: what happens on
+    // the screen while a real box is open (it takes the focus, its event
+    // loop runs) for tests that depend on it.
+    std::function<void()> WaehrendDerMeldung;
 
 protected:
     void BerichtZeigen(const QString& text, const QString& details, const QString&, MeldungSymbol) override
     {
         Berichte << text;
         BerichtDetails << details;
+        if (WaehrendDerMeldung)
+            WaehrendDerMeldung();
     }
     MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
                                  MeldungSymbol symbol) override;

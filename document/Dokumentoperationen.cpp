@@ -26,9 +26,8 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* kart
 {
     m_datenAnzeigen = anzeige.Modus;
     // Circles are drawn per area; the sums per territory only colour areas.
-    if (m_datenAnzeigen == 2)
-        m_gebietsweise = false;
-    else if (m_datenAnzeigen == 1)
+    // The switch is the user's: it keeps its value while it is not in force.
+    if (m_datenAnzeigen == 1)
         m_gebietsweise = anzeige.Gebietsweise;
     if (anzeige.PunktGroesse > 0)
         m_datenPunktGroesse = anzeige.PunktGroesse;

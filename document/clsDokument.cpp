@@ -103,6 +103,19 @@ void clsDokument::CClose()
     m_app.DokumentEntfernen(m_name); // destroys this object; nothing may follow
 }
 
+void clsDokument::LegendenueberschriftenVorschlagen(const QString& klassen, const QString& eigene)
+{
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        clsKarte* karte = m_karten.Item(i);
+        if (!karte)
+            continue;
+        if (!klassen.isEmpty())
+            karte->LegendeTextVorschlagen(klassen);
+        if (!eigene.isEmpty())
+            karte->LegendeTextIndividuellVorschlagen(eigene);
+    }
+}
+
 void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
 {
     const clsKarte* erste = m_karten.Item(1);
@@ -121,6 +134,8 @@ void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
     karte.LegendeFont = erste->LegendeFont;
     karte.LegendeText = erste->LegendeText;
     karte.LegendeTextIndividuell = erste->LegendeTextIndividuell;
+    karte.LegendeTextAutomatisch = erste->LegendeTextAutomatisch;
+    karte.LegendeTextIndividuellAutomatisch = erste->LegendeTextIndividuellAutomatisch;
     karte.MassstabAnzeigen = erste->MassstabAnzeigen;
     karte.MassstabFont = erste->MassstabFont;
     karte.OrteAnzeigen = erste->OrteAnzeigen;
@@ -177,7 +192,7 @@ void clsDokument::ColorIndexNeu()
     std::optional<int> dezimalstellen;
     if (const clsKarte* erste = m_karten.Item(1))
         dezimalstellen = erste->Dezimalstellen;
-    m_farben->ColorIndexNeu(FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, m_gebietsweise}, *m_daten,
+    m_farben->ColorIndexNeu(FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);
 }
 
@@ -227,8 +242,13 @@ clsDokument::Datenanzeige clsDokument::Datendarstellung() const
     return {m_datenAnzeigen, m_gebietsweise, m_nullwerteAnzeigen, m_datenPunktGroesse, m_datenPunktGroesseBis};
 }
 
-void clsDokument::SetDatendarstellung(const Datenanzeige& d)
+void clsDokument::SetDatendarstellung(const Datenanzeige& anzeige)
 {
+    // Circles show single codes whatever the sums switch says: it keeps its
+    // value for when the areas are coloured again.
+    Datenanzeige d = anzeige;
+    if (d.Modus == 2)
+        d.Gebietsweise = m_gebietsweise;
     if (d == Datendarstellung())
         return;
     m_datenAnzeigen = d.Modus;
@@ -253,7 +273,7 @@ void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::ve
     if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
         dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
     m_farben->ColortableSet(farbe, legende, wertBis,
-                            FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, m_gebietsweise}, *m_daten,
+                            FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);
     Bearbeitet(QStringLiteral("Farbklassen"));
 }
@@ -315,6 +335,7 @@ void clsDokument::LegAutoErstellen()
         return;
     if (clsKarte* karte = m_karten.Item(1)) {
         karte->LegendeTextIndividuell = fahnen.BeUeberschrift;
+        karte->LegendeTextIndividuellAutomatisch = fahnen.BeUeberschrift;
         karte->LegendeAnzeigenIndividuell = true;
     }
     std::vector<uint32_t> farben(1);

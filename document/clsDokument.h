@@ -149,6 +149,12 @@ public:
     // Copies the display settings of map view 1 into the given view (not
     // its frame, section, legend and scale-bar positions).
     void AutoEinstellungenUebernehmen(clsKarte& karte);
+    // Gives every map view whose heading is free (not typed by the user,
+    // clsKarte::LegendeTextFrei) the heading that names what its legend now
+    // shows: `klassen` for the class legend, `eigene` for the own entries;
+    // an empty text leaves that heading as it is. Reports nothing: the
+    // operation that changed what the map shows reports it, in one edit.
+    void LegendenueberschriftenVorschlagen(const QString& klassen, const QString& eigene);
 
     // ---- legends and layers made from the document ----------------------
     // The individual legend from the flag control file: its heading becomes
@@ -224,7 +230,12 @@ public:
     // Moves the marker without showing it (kept in memory only, so no edit).
     void EntfernungsmarkerVerlegen(int x, int y);
     int16_t DatenAnzeigen() const { return m_datenAnzeigen; } // 1 area colours, 2 circles
-    bool Gebietsweise() const { return m_gebietsweise; }
+    // Whether the areas take the sums of their territories: the setting,
+    // in force while the data are shown as coloured areas (circles stand
+    // for single codes). The setting itself stays when the user switches
+    // to circles and back.
+    bool Gebietsweise() const { return m_gebietsweise && m_datenAnzeigen != 2; }
+    bool GebietsweiseEingestellt() const { return m_gebietsweise; }
     bool NullwerteAnzeigen() const { return m_nullwerteAnzeigen; }
     double DatenPunktGroesse() const { return m_datenPunktGroesse; }
     double DatenPunktGroesseBis() const { return m_datenPunktGroesseBis; }

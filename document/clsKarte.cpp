@@ -444,3 +444,45 @@ void clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
     if (m_dokument)
         m_dokument->Bearbeitet(QStringLiteral("Städtenamen"));
 }
+
+namespace {
+
+bool LegendenUeberschriftFrei(const QString& text, const QString& automatisch, const QString& standard)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == standard || (!automatisch.isEmpty() && text == automatisch);
+}
+
+bool LegendenUeberschriftVorschlagen(QString& text, QString& automatisch, bool frei, const QString& neu)
+{
+    if (!frei)
+        return false;
+    const bool geaendert = text != neu;
+    text = neu;
+    automatisch = neu;
+    return geaendert;
+}
+
+} // namespace
+
+bool clsKarte::LegendeTextFrei() const
+{
+    return LegendenUeberschriftFrei(LegendeText, LegendeTextAutomatisch, StandardLegendeText());
+}
+
+bool clsKarte::LegendeTextIndividuellFrei() const
+{
+    return LegendenUeberschriftFrei(LegendeTextIndividuell, LegendeTextIndividuellAutomatisch,
+                                    StandardLegendeTextIndividuell());
+}
+
+bool clsKarte::LegendeTextVorschlagen(const QString& text)
+{
+    return LegendenUeberschriftVorschlagen(LegendeText, LegendeTextAutomatisch, LegendeTextFrei(), text);
+}
+
+bool clsKarte::LegendeTextIndividuellVorschlagen(const QString& text)
+{
+    return LegendenUeberschriftVorschlagen(LegendeTextIndividuell, LegendeTextIndividuellAutomatisch,
+                                           LegendeTextIndividuellFrei(), text);
+}

@@ -62,8 +62,16 @@ public:
     bool StaedtePunkte = false;
     bool LegendeAnzeigen = false;
     bool LegendeAnzeigenIndividuell = false;
-    QString LegendeText = QStringLiteral("Legende");
-    QString LegendeTextIndividuell = QStringLiteral("Weitere Einträge");
+    static QString StandardLegendeText() { return QStringLiteral("Legende"); }
+    static QString StandardLegendeTextIndividuell() { return QStringLiteral("Weitere Einträge"); }
+    QString LegendeText = StandardLegendeText();
+    QString LegendeTextIndividuell = StandardLegendeTextIndividuell();
+    // The headings the program last put there (a template, an import, a
+    // computation). While a heading reads so it is the program's, and an
+    // operation that changes what the legend shows may give it a heading
+    // that names that; a heading the user typed differs and stays.
+    QString LegendeTextAutomatisch;
+    QString LegendeTextIndividuellAutomatisch;
     bool MassstabAnzeigen = false;
     bool FahneTextFeld = false;
     int16_t FahneZeilen = 9;
@@ -91,6 +99,14 @@ public:
     int16_t LegendeY() const { return m_legendeY; }
     int16_t MassstabX() const { return m_massstabX; }
     int16_t MassstabY() const { return m_massstabY; }
+    // Whether the heading may be replaced by one the program proposes: it
+    // is the program's own, the default or none.
+    bool LegendeTextFrei() const;
+    bool LegendeTextIndividuellFrei() const;
+    // Puts the program's heading there when the heading is free; true when
+    // it changed. Reports nothing: the operation that calls it does.
+    bool LegendeTextVorschlagen(const QString& text);
+    bool LegendeTextIndividuellVorschlagen(const QString& text);
     void SetLegendeX(int v);
     void SetLegendeY(int v);
     void SetMassstabX(int v);

@@ -63,6 +63,8 @@ struct Namen
                   STRASSEN = G(u"Strassen"), FAHNENFARBE = G(u"Fahnenfarbe"), LEGENDE = G(u"Legende"),
                   FAHNEZEILEN = G(u"FahneZeilen"), X0 = G(u"X0"), Y0 = G(u"Y0"), X1 = G(u"X1"), Y1 = G(u"Y1"),
                   X2 = G(u"X2"), Y2 = G(u"Y2"), TEXTINDIVIDUELL = G(u"TextIndividuell"),
+                  TEXTAUTOMATISCH = G(u"TextAutomatisch"),
+                  TEXTINDIVIDUELLAUTOMATISCH = G(u"TextIndividuellAutomatisch"),
                   ANZEIGENINDIVIDUELL = G(u"AnzeigenIndividuell"), MASSSTAB = G(u"Maßstab"), STAEDTE = G(u"Staedte"),
                   ABEINWOHNER = G(u"AbEinwohner"), STAEDTEPUNKTE = G(u"Städtepunkte"), GEBIETE = G(u"Gebiete"),
                   GEBIETSBEZEICHNUNGEN = G(u"Gebietsbezeichnungen"), FAHNEN = G(u"Fahnen"),
@@ -264,7 +266,7 @@ void Leser::Schrift(int k, clsFont& font) const
 void Leser::Datenanzeige(int k)
 {
     int16_t modus = d.DatenAnzeigen();
-    bool gebietsweise = d.Gebietsweise();
+    bool gebietsweise = d.GebietsweiseEingestellt();
     bool nullwerte = d.NullwerteAnzeigen();
     Setze(modus, Ganz(k, N().ANZEIGEN, 0, 2));
     Setze(gebietsweise, Schalter(k, N().GEBIETSWEISE));
@@ -581,6 +583,11 @@ void Leser::Karte(int k, clsKarte& karte)
             Schrift(x.Kind(g, N().SCHRIFT), karte.LegendeFont);
             Setze(karte.LegendeText, Text(g, N().TEXT));
             Setze(karte.LegendeTextIndividuell, Text(g, N().TEXTINDIVIDUELL));
+            karte.LegendeTextAutomatisch = Schalter(g, N().TEXTAUTOMATISCH).value_or(false) ? karte.LegendeText
+                                                                                            : QString();
+            karte.LegendeTextIndividuellAutomatisch = Schalter(g, N().TEXTINDIVIDUELLAUTOMATISCH).value_or(false)
+                                                          ? karte.LegendeTextIndividuell
+                                                          : QString();
             Setze(karte.LegendeAnzeigenIndividuell, Schalter(g, N().ANZEIGENINDIVIDUELL));
             if (const auto v = Ganz(g, N().X, 0, 100))
                 karte.SetLegendeX(static_cast<int>(*v));

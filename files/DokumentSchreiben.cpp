@@ -189,7 +189,7 @@ void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
 {
     w.Anfang(1, u"DatenAnzeigen");
     w.Element(2, u"Anzeigen", dok.DatenAnzeigen());
-    w.Element(2, u"Gebietsweise", Schalter(dok.Gebietsweise()));
+    w.Element(2, u"Gebietsweise", Schalter(dok.GebietsweiseEingestellt()));
     w.Element(2, u"Abstufungen", dok.Abstufungen());
     w.Element(2, u"Punktgröße", Zahl(dok.DatenPunktGroesse()));
     w.Element(2, u"PunktgrößeBis", Zahl(dok.DatenPunktGroesseBis()));
@@ -241,6 +241,13 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
     w.Element(3, u"Text", Text(k.LegendeText, Textart::Einzeilig));
     w.Element(3, u"AnzeigenIndividuell", Schalter(k.LegendeAnzeigenIndividuell));
     w.Element(3, u"TextIndividuell", Text(k.LegendeTextIndividuell, Textart::Einzeilig));
+    // Headings the program put there say so; without the mark a heading
+    // other than the default is the user's.
+    if (k.LegendeText != clsKarte::StandardLegendeText() && k.LegendeText == k.LegendeTextAutomatisch)
+        w.Element(3, u"TextAutomatisch", Schalter(true));
+    if (k.LegendeTextIndividuell != clsKarte::StandardLegendeTextIndividuell()
+        && k.LegendeTextIndividuell == k.LegendeTextIndividuellAutomatisch)
+        w.Element(3, u"TextIndividuellAutomatisch", Schalter(true));
     w.Element(3, u"X", k.LegendeX());
     w.Element(3, u"Y", k.LegendeY());
     w.Ende(2, u"Legende");

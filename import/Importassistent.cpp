@@ -221,10 +221,10 @@ void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname)
     if (!k)
         return;
     k->LegendeAnzeigen = true;
+    // The value column's heading names the classes, unless the user typed a heading.
     const QString name = spaltenname.trimmed();
-    const QString ueberschrift = k->LegendeText.trimmed();
-    if (!name.isEmpty() && (ueberschrift.isEmpty() || ueberschrift == QLatin1String("Legende")))
-        k->LegendeText = name;
+    if (!name.isEmpty())
+        k->LegendeTextVorschlagen(name);
     if (dok.Fahnen().Steuerdatei().isEmpty())
         k->LegendeAnzeigenIndividuell = false;
 }

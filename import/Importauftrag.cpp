@@ -13,6 +13,7 @@
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -25,6 +26,27 @@ int16_t KurzBegrenzt(int v)
 QString Format(const Importauftrag& a)
 {
     return a.Format.isEmpty() ? ImportDateiformat(a.Dateiname) : a.Format;
+}
+
+// Runs an import as one edit: the readers report their own edit when they
+// run alone, and between their report and the end of the import the report
+// of the rows read lets the event loop run, which would close the step in
+// the undo history. So the whole import is reported once, named `was`.
+template <typename Lesen>
+auto AlsEinEdit(clsDokument& dok, const QString& was, Lesen lesen)
+{
+    auto ergebnis = [&] {
+        clsDokument::AenderungenAussetzen einEdit(dok);
+        return lesen();
+    }();
+    bool erfolg = false;
+    if constexpr (std::is_same_v<decltype(ergebnis), bool>)
+        erfolg = ergebnis;
+    else
+        erfolg = ergebnis.Erfolg;
+    if (erfolg)
+        dok.Bearbeitet(was);
+    return ergebnis;
 }
 
 } // namespace
@@ -144,7 +166,10 @@ void FahnenquelleSetzen(clsDokument& dok, const QString& datei)
     dok.FahnenAktSetzen(f);
 }
 
-ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen, const QString& wertname)
+namespace {
+
+ImportErgebnis DatenImportierenOhneMeldung(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen,
+                                           const QString& wertname)
 {
     const QString format = Format(a);
     ImportErgebnis e;
@@ -165,11 +190,10 @@ ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldun
     }
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
-    dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));
     return e;
 }
 
-ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+ImportErgebnis FahnenImportierenOhneMeldung(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
     const QString format = Format(a);
     ImportErgebnis e;
@@ -184,12 +208,10 @@ ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& a, Meldu
     } else {
         e = FahnenEinlesenText(dok, a, meldungen);
     }
-    if (e.Erfolg)
-        dok.Bearbeitet(ImportTr("Fahnen einlesen"));
     return e;
 }
 
-ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+ImportErgebnis GebieteImportierenOhneMeldung(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
     const QString format = Format(a);
     ImportErgebnis e;
@@ -204,9 +226,27 @@ ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& a, Meld
     } else {
         e = GebieteEinlesenText(dok, a, meldungen);
     }
-    if (e.Erfolg)
-        dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
     return e;
+}
+
+} // namespace
+
+ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen, const QString& wertname)
+{
+    return AlsEinEdit(dok, ImportTr("PLZ-Daten einlesen"),
+                      [&] { return DatenImportierenOhneMeldung(dok, a, meldungen, wertname); });
+}
+
+ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    return AlsEinEdit(dok, ImportTr("Fahnen einlesen"),
+                      [&] { return FahnenImportierenOhneMeldung(dok, a, meldungen); });
+}
+
+ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
+{
+    return AlsEinEdit(dok, ImportTr("PLZ-Bereiche einlesen"),
+                      [&] { return GebieteImportierenOhneMeldung(dok, a, meldungen); });
 }
 
 Importauftrag AuftragVon(const clsDokument& dok, Importart art)
@@ -247,20 +287,18 @@ bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& m, Importfort
 
 bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen, Importfortschritt* fortschritt)
 {
-    if (!VerknuepfungLesen(dok, art, meldungen, fortschritt))
-        return false;
-    dok.Bearbeitet(ImportTr("Verknüpfung aktualisiert"));
-    return true;
+    return AlsEinEdit(dok, ImportTr("Verknüpfung aktualisiert"),
+                      [&] { return VerknuepfungLesen(dok, art, meldungen, fortschritt); });
 }
 
 bool AlleVerknuepfungenAktualisieren(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
 {
-    bool gelesen = false;
-    for (const Importart art : {Importart::Gebiete, Importart::Daten, Importart::Fahnen})
-        gelesen |= VerknuepfungLesen(dok, art, meldungen, fortschritt);
-    if (gelesen)
-        dok.Bearbeitet(ImportTr("Alle Verknüpfungen aktualisieren"));
-    return gelesen;
+    return AlsEinEdit(dok, ImportTr("Alle Verknüpfungen aktualisieren"), [&] {
+        bool gelesen = false;
+        for (const Importart art : {Importart::Gebiete, Importart::Daten, Importart::Fahnen})
+            gelesen |= VerknuepfungLesen(dok, art, meldungen, fortschritt);
+        return gelesen;
+    });
 }
 
 void VerknuepfungLoeschen(clsDokument& dok, Importart art)

@@ -320,6 +320,8 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
         if (clsKarte* ansicht = dok.Karten().Item(k))
             ansicht->Datenbeschriftung = false;
     }
+    // The classes are zones now: the legend says so, unless its heading is the user's.
+    dok.LegendenueberschriftenVorschlagen(QCoreApplication::translate("Umkreise", "Einzugsgebiete"), QString());
     dok.Bearbeitet(QStringLiteral("Einzugsgebiete einzeichnen"));
     return umstellen;
 }

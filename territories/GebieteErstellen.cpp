@@ -255,11 +255,19 @@ bool GebieteErstellen(clsDokument& dok, const GebieteErstellenWahl& wahl)
         clsDokument::AenderungenAussetzen einEdit(dok);
         if (!GebieteErstellen(dok.Gebiete(), wahl))
             return false;
-        if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.Gebietsweise()) {
+        if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.GebietsweiseEingestellt()) {
             dok.SetGebietsweise(true);
             dok.Skala(dok.Abstufungen(), dok.prFarbe1(), dok.prFarbe2());
         }
         dok.ZuordnungNeuBerechnen();
+        // The own entries' heading names the new division, unless it is the user's.
+        static const char* const kUeberschriften[] = {QT_TRANSLATE_NOOP("GebieteErstellen", "Länder"),
+                                                      QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Zonen"),
+                                                      QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Regionen"),
+                                                      QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Gebiete")};
+        dok.LegendenueberschriftenVorschlagen(
+            QString(),
+            QCoreApplication::translate("GebieteErstellen", kUeberschriften[std::clamp(wahl.Stellen, 0, 3)]));
     }
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Länder und PLZ-Bereiche berechnen"));
     return true;

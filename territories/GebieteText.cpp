@@ -117,12 +117,19 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
             continue;
         ++ueberschneidungen;
         if (meldungen && m_umgebung.Meldung) {
+            // The territory is named as the user knows it; by its number
+            // only when it has no name (or no longer exists).
+            const int position = Position(alt);
+            QString name = position > 0 ? Item(position)->Bezeichnung().trimmed() : QString();
+            name.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            if (name.isEmpty())
+                name = QString::number(alt);
             const QString text = trGebieteText("Achtung, das Gebiet \"%1;%2;%3\" überschneidet sich mit dem Gebiet "
                                                "\"%4\"\n\nWeitere Überschneidungen anzeigen?")
                                      .arg(z.gebiet)
                                      .arg(von)
                                      .arg(bis)
-                                     .arg(alt);
+                                     .arg(name);
             if (m_umgebung.Meldung->Zeigen(text, QString(), MeldungKnoepfe::JaNein) == MeldungAntwort::Nein)
                 meldungen = false;
         }

@@ -409,14 +409,20 @@ bool frmGebieteBearbeiten::BoxUebernehmen()
     clsDokument* dok = Dok();
     if (!m_boxGeaendert || !dok || m_nr < 1)
         return true;
+    // Whatever wants the box while the question is open waits for its answer.
+    if (m_fragt)
+        return false;
     const QString eingabe = txtGebiete->toPlainText();
     const QStringList fehler = BereicheEingabePruefen(dok->Gebiete(), m_nr, m_bereiche, eingabe);
     if (!fehler.isEmpty()) {
         const QString text = tr("Die eingegebenen PLZ-Bereiche sind nicht in Ordnung:") + QStringLiteral("\r\n\r\n")
                              + fehler.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")
                              + tr("Möchten Sie die Eingabe trotzdem übernehmen?");
-        if (m_fenster.Anw.Meldung().Zeigen(text, tr("Achtung:"), MeldungKnoepfe::JaNein, MeldungSymbol::Warnung)
-            != MeldungAntwort::Ja)
+        m_fragt = true;
+        const MeldungAntwort antwort = m_fenster.Anw.Meldung().Zeigen(text, tr("Achtung:"), MeldungKnoepfe::JaNein,
+                                                                      MeldungSymbol::Warnung);
+        m_fragt = false;
+        if (antwort != MeldungAntwort::Ja)
             return false;
     }
     m_bereiche = BereicheErsetzen(dok->Gebiete(), m_nr, m_bereiche, eingabe);
@@ -647,7 +653,7 @@ void frmGebieteBearbeiten::Neuzeichnen()
 
 bool frmGebieteBearbeiten::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == txtGebiete && e->type() == QEvent::FocusOut && m_boxGeaendert) {
+    if (objekt == txtGebiete && e->type() == QEvent::FocusOut && m_boxGeaendert && !m_fragt) {
         // A click on a control that takes the ranges itself asks about faulty
         // input there, once; anywhere else leaving the box takes them.
         const bool klick = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;

@@ -109,6 +109,9 @@ private:
     bool m_eigenschaftGeaendert = false;
     bool m_laden = false;
     bool m_geschlossen = false;
+    // The question about faulty ranges is open: its own event loop must not
+    // take the box again (leaving the box for the question would ask twice).
+    bool m_fragt = false;
     // While above 0 the dialog itself edits the document; its own reports
     // need no reload.
     int m_eigen = 0;

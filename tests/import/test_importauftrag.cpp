@@ -4,9 +4,11 @@
 #include "Importumgebung.h"
 
 #include "document/clsDokument.h"
+#include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "import/Importfortschritt.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace {
@@ -124,4 +126,39 @@ TEST(Importauftrag, ZweiImporteTeilenKeinenAbbruch)
     EXPECT_DOUBLE_EQ(u.Wert(1, 41517), 0);
     EXPECT_DOUBLE_EQ(u.Wert(1, 42000), 2);
     EXPECT_EQ(u.Dok->Daten().Dateiname(), klein);
+}
+
+// The report of the rows read comes before the import is over, and its
+// window lets the event loop run. Each kind of import is still one step of
+// the history, named as the command.
+TEST(Importauftrag, EinImportIstEinSchritt)
+{
+    const char* const namen[] = {"PLZ-Daten einlesen", "Fahnen einlesen", "PLZ-Bereiche einlesen"};
+    for (size_t i = 0; i < std::size(kFaelle); ++i) {
+        const Fall& f = kFaelle[i];
+        SCOPED_TRACE(f.Name);
+        Importumgebung u;
+        const QString datei = u.Textdatei(
+            QStringLiteral("quelle.csv"),
+            {QStringLiteral("PLZ|Wert|Name"), QStringLiteral("41516|5|Ost"), QStringLiteral("42000|7|West")});
+        QCoreApplication::processEvents();
+        clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
+        verlauf.Abschliessen();
+        verlauf.Leeren();
+        u.Meldung.WaehrendDerMeldung = [] { QCoreApplication::processEvents(); };
+
+        Importauftrag a = f.Von(*u.Dok);
+        a.Dateiname = datei;
+        a.Format = QStringLiteral("Text");
+        a.Trennzeichen = QStringLiteral("|");
+        a.Ueberschriften = true;
+        f.Quelle(a, datei);
+        ASSERT_TRUE(f.Importieren(*u.Dok, a, u.Meldung).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        EXPECT_EQ(u.Meldung.Berichte.size(), 1);
+        QCoreApplication::processEvents();
+        verlauf.Abschliessen();
+        EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QString::fromUtf8(namen[i])});
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        EXPECT_FALSE(verlauf.KannRueckgaengig());
+    }
 }

@@ -1,4 +1,10 @@
 #include "Gebietskarte.h"
+#include "application/clsDokumente.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsKarten.h"
+#include "map/clsKartenDef.h"
+#include "support/MitgelieferteKarte.h"
 
 #include "core/Zahlen.h"
 #include "territories/Bereichseingabe.h"
@@ -352,4 +358,32 @@ TEST(Gebietsgrenzen, NurGeaenderteGebieteNeu)
     const std::vector<Grenzsegment> danach = g.Gebietsgrenzen;
     g.GrenzenBilden();
     EXPECT_TRUE(gleich(danach, g.Gebietsgrenzen));
+}
+
+// The standard template heads its own entries with the postal zones it
+// brings. Computed anew for three countries, the map shows countries: the
+// heading says so, on every map view, in the computation's one edit.
+TEST(GebieteErstellen, UeberschriftDerVorlageFolgtDerEinteilung)
+{
+    MitgelieferteKarte m;
+    clsDokument& dok = *m.App->Dokumente().Add(true, m.Vorlage("Standard.vkg"));
+    dok.Activate();
+    ASSERT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell, QStringLiteral("Postleitzonen"));
+    QStringList edits;
+    dok.BeiAenderung([&edits](const QString& was) { edits << was; });
+
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 0;
+    wahl.Laender.assign(static_cast<size_t>(m.App->KartenDef().Count()) + 1, 0);
+    for (const char* land : {"D", "A", "CH"}) {
+        const int i = m.App->KartenDef().index(QString::fromLatin1(land));
+        ASSERT_GT(i, 0) << land;
+        wahl.Laender[static_cast<size_t>(i)] = -1;
+    }
+    wahl.LandDefault = m.App->KartenDef().index(QStringLiteral("D"));
+    ASSERT_TRUE(GebieteErstellen(dok, wahl));
+    EXPECT_EQ(dok.Gebiete().Count() - 1, 3);
+    for (int i = 1; i <= dok.Karten().Count(); ++i)
+        EXPECT_EQ(dok.Karten().Item(i)->LegendeTextIndividuell, QStringLiteral("Länder")) << "map view " << i;
+    EXPECT_EQ(edits, QStringList{QStringLiteral("Länder und PLZ-Bereiche berechnen")});
 }

@@ -2,12 +2,18 @@
 
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
+#include "files/Dokumentdatei.h"
+#include "files/clsVerlauf.h"
+#include "flags/clsFahnen.h"
+#include "import/Importassistent.h"
 #include "territories/clsGebiete.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmAuswahl.h"
+#include "ui/frmDetails.h"
+#include "ui/frmEinzugsbereich.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
 #include "ui/Farbfeld.h"
@@ -17,6 +23,9 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFontDialog>
 #include <QLabel>
 #include <QRegularExpression>
@@ -631,6 +640,62 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
     e.D->close();
 }
 
+// On the screen the question is a window of its own: while it is open the
+// range box loses the focus and the event loop runs. Enter with a range that
+// overlaps another territory asks once and is one step of the history; the
+// overlap check afterwards names that territory as the user named it.
+TEST(Gebietseditor, UeberschneidendeEingabeFragtEinmalUndIstEinSchritt)
+{
+    Editor e;
+    ASSERT_TRUE(e.D->NummerAuswaehlen(1));
+    Regler<QPlainTextEdit>(*e.D, "txtText")->setFocus();
+    Regler<QPlainTextEdit>(*e.D, "txtText")->selectAll();
+    QTest::keyClicks(Regler<QPlainTextEdit>(*e.D, "txtText"), QStringLiteral("Nordost"));
+    Regler<QLineEdit>(*e.D, "txtURL")->setFocus();
+    ASSERT_EQ(e.G().ItemNr(1)->Text, QStringLiteral("Nordost"));
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
+    ASSERT_EQ(e.D->AktuelleNummer(), 2);
+    QCoreApplication::processEvents();
+    clsVerlauf& verlauf = clsVerlauf::Von(e.U.Dok());
+    verlauf.Abschliessen();
+    verlauf.Leeren();
+
+    int offen = 0;
+    e.U.Meldung.WaehrendDerMeldung = [&] {
+        // A modal window takes the focus and runs its own event loop until answered.
+        ++offen;
+        QDialog box(e.D);
+        box.setModal(true);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        ok->setFocus();
+        QTimer::singleShot(100, &box, &QDialog::accept);
+        box.exec();
+        --offen;
+    };
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Ja, MeldungAntwort::Ja};
+    e.BereicheTippen(QStringLiteral("10100;10119"));
+    QCoreApplication::processEvents();
+    e.U.Meldung.WaehrendDerMeldung = nullptr;
+    EXPECT_EQ(offen, 0);
+    ASSERT_EQ(e.U.Meldung.Texte.size(), 1) << e.U.Meldung.Texte.join(u'|').toStdString();
+    EXPECT_TRUE(
+        e.U.Meldung.Texte[0].startsWith(QStringLiteral("Die eingegebenen PLZ-Bereiche sind nicht in Ordnung:")));
+    EXPECT_TRUE(e.U.Meldung.Texte[0].contains(QStringLiteral("\"Nordost\""))) << e.U.Meldung.Texte[0].toStdString();
+    EXPECT_EQ(e.Gebiet(10110), 2);
+    verlauf.Abschliessen();
+    EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("PLZ-Bereiche zuordnen")});
+
+    // The check names the territory the range overlaps by its name.
+    e.U.Meldung.Texte.clear();
+    e.U.Meldung.Antworten = {MeldungAntwort::Nein, MeldungAntwort::Nein};
+    Regler<QPushButton>(*e.D, "cmdUeberschneidungen")->click();
+    ASSERT_GE(e.U.Meldung.Texte.size(), 1);
+    EXPECT_EQ(e.U.Meldung.Texte[0], QStringLiteral("Achtung, das Gebiet \"2;10100;10119\" überschneidet sich mit dem "
+                                                   "Gebiet \"Nordost\"\n\nWeitere Überschneidungen anzeigen?"));
+    e.D->close();
+}
+
 TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
 {
     Editor e;
@@ -754,4 +819,157 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
         }
         d->close();
     }
+}
+
+// The legend's headings follow what the map shows: computing catchment
+// areas or territories renames a heading the program put there (the
+// import's column name, a template's heading), in the same step of the
+// history; a heading the user typed in the map settings stays.
+
+namespace {
+
+enum class Ueberschriftherkunft { Standard, Programm, Benutzer };
+
+// Types a heading into the map settings ("Legende"), as the user does.
+void LegendenueberschriftTippen(Fensterumgebung& u, const char* feld, const QString& text)
+{
+    frmDetails d(*u.F, QStringLiteral("Legende"));
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    auto* e = Regler<QLineEdit>(d, feld);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    Regler<QPushButton>(d, "cmdOK")->click();
+}
+
+// The history's steps from here on.
+clsVerlauf& VerlaufAbHier(clsDokument& dok)
+{
+    QCoreApplication::processEvents();
+    clsVerlauf& v = clsVerlauf::Von(dok);
+    v.Abschliessen();
+    v.Leeren();
+    return v;
+}
+
+} // namespace
+
+TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
+{
+    const struct
+    {
+        Ueberschriftherkunft Herkunft;
+        const char* Vorher;
+        const char* Nachher;
+    } faelle[] = {
+        {Ueberschriftherkunft::Standard, "Legende", "Einzugsgebiete"},
+        // The import named the classes after its value column.
+        {Ueberschriftherkunft::Programm, "Umsatz", "Einzugsgebiete"},
+        {Ueberschriftherkunft::Benutzer, "Filialen Nord", "Filialen Nord"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Vorher);
+        Fensterumgebung u;
+        clsDokument& dok = u.Dok();
+        dok.Daten().SetzeZelle(1, 10005, 1200, 1);
+        dok.DatenNeuBerechnen();
+        if (f.Herkunft == Ueberschriftherkunft::Programm)
+            DatenlegendeEinrichten(dok, QString::fromUtf8(f.Vorher));
+        else if (f.Herkunft == Ueberschriftherkunft::Benutzer)
+            LegendenueberschriftTippen(u, "txtLegende", QString::fromUtf8(f.Vorher));
+        ASSERT_EQ(u.Karte().LegendeText, QString::fromUtf8(f.Vorher));
+        dok.Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Filiale"), 255, 2, false, {}, {}, {});
+        clsVerlauf& verlauf = VerlaufAbHier(dok);
+
+        frmEinzugsbereich d(*u.F);
+        d.show();
+        u.Meldung.Antworten = {MeldungAntwort::Ja}; // the values there are overwritten
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
+        ASSERT_GT(dok.Daten().Count(), 0);
+        EXPECT_EQ(u.Karte().LegendeText, QString::fromUtf8(f.Nachher));
+        // The page maps show the same zones (their headings are the program's).
+        for (int i = 2; i <= dok.Karten().Count(); ++i)
+            EXPECT_EQ(dok.Karten().Item(i)->LegendeText, QStringLiteral("Einzugsgebiete")) << "page map " << i;
+
+        // One step with the zones; undone, the heading is back.
+        QCoreApplication::processEvents();
+        verlauf.Abschliessen();
+        EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("Einzugsgebiete einzeichnen")});
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        EXPECT_EQ(dok.Karten().Item(1)->LegendeText, QString::fromUtf8(f.Vorher));
+        d.close();
+    }
+}
+
+TEST(Legendenueberschriften, GebietsberechnungBenenntDieEigenenEintraege)
+{
+    const struct
+    {
+        Ueberschriftherkunft Herkunft;
+        int Stellen;
+        const char* Nachher;
+    } faelle[] = {
+        {Ueberschriftherkunft::Programm, 0, "Länder"},
+        {Ueberschriftherkunft::Programm, 1, "Postleit-Zonen"},
+        {Ueberschriftherkunft::Programm, 3, "Postleit-Gebiete"},
+        {Ueberschriftherkunft::Benutzer, 0, "Unsere Regionen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Nachher);
+        Fensterumgebung u;
+        // A template whose own entries are headed by the division it brings.
+        u.Karte().LegendeAnzeigenIndividuell = true;
+        u.Karte().LegendeTextIndividuell = QStringLiteral("Postleitzonen");
+        u.Karte().LegendeTextIndividuellAutomatisch = u.Karte().LegendeTextIndividuell;
+        const QString vorlage = QDir(u.App->Options().Vorlagenverzeichnis()).filePath(QStringLiteral("Zonen.vkg"));
+        {
+            QFile datei(vorlage);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(DokumentText(u.Dok()));
+        }
+        ASSERT_TRUE(u.F->DokumentErsetzen(true, vorlage, false));
+        clsDokument& dok = u.Dok();
+        ASSERT_EQ(u.Karte().LegendeTextIndividuell, QStringLiteral("Postleitzonen"));
+        if (f.Herkunft == Ueberschriftherkunft::Benutzer)
+            LegendenueberschriftTippen(u, "txtLegendeIndividuell", QString::fromUtf8(f.Nachher));
+        const QString vorher = u.Karte().LegendeTextIndividuell;
+
+        GebietsbefehleAnbinden(*u.F);
+        u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+        auto* d = u.F->findChild<frmGebieteBerechnen*>();
+        ASSERT_NE(d, nullptr);
+        d->optDetails[f.Stellen]->click();
+        clsVerlauf& verlauf = VerlaufAbHier(dok);
+        Regler<QPushButton>(*d, "cmdBerechnen")->click();
+        ASSERT_GT(dok.Gebiete().Count(), 1);
+        EXPECT_EQ(u.Karte().LegendeTextIndividuell, QString::fromUtf8(f.Nachher));
+
+        QCoreApplication::processEvents();
+        verlauf.Abschliessen();
+        EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("Länder und PLZ-Bereiche berechnen")});
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        EXPECT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell, vorher);
+        Regler<QPushButton>(*d, "cmdSchliessen")->click();
+        QApplication::processEvents();
+    }
+}
+
+// The mark of a heading the program set is kept with the document: read
+// back, the heading is still the program's, and a typed one the user's.
+TEST(Legendenueberschriften, HerkunftBleibtBeimSpeichern)
+{
+    Fensterumgebung u;
+    clsDokument& dok = u.Dok();
+    DatenlegendeEinrichten(dok, QStringLiteral("Umsatz"));
+    u.Karte().LegendeTextIndividuell = QStringLiteral("Kunden");
+    const QByteArray text = DokumentText(dok);
+    ASSERT_TRUE(DokumentTextLesen(dok, text, u.Meldung));
+    EXPECT_EQ(u.Karte().LegendeText, QStringLiteral("Umsatz"));
+    EXPECT_TRUE(u.Karte().LegendeTextFrei());
+    EXPECT_EQ(u.Karte().LegendeTextIndividuell, QStringLiteral("Kunden"));
+    EXPECT_FALSE(u.Karte().LegendeTextIndividuellFrei());
 }

@@ -7,6 +7,7 @@
 #include "core/Textcodec.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
+#include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Importbefehle.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -454,6 +456,121 @@ TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
     for (int i = 0; i < 12; ++i)
         u.F->AktualisierungsTick(0);
     EXPECT_EQ(u.Meldung.Texte.size(), 2);
+}
+
+// On the screen the report of the rows read is a window of its own whose
+// event loop runs before the import is done. Reading values with the wizard,
+// and reading them again through the link, is still one step each, named as
+// the command, and one undo takes it back whole.
+TEST(Importassistent, EinlesenUndAktualisierenSindJeEinSchritt)
+{
+    Importfenster u;
+    const QString datei = u.Datei(QStringLiteral("umsatz.csv"), "PLZ;Umsatz\r\n10001;5\r\n10002;7\r\n");
+    u.DateiAntwort = datei;
+    QCoreApplication::processEvents();
+    clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
+    verlauf.Abschliessen();
+    verlauf.Leeren();
+    const QByteArray vorher = DokumentText(u.Dok());
+    u.Meldung.WaehrendDerMeldung = [&u] {
+        QDialog fenster(u.F.get());
+        fenster.setModal(true);
+        QTimer::singleShot(0, &fenster, &QDialog::accept);
+        fenster.exec();
+    };
+
+    u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 2);
+        Klick(w.optUeberschriften);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        w.cboFeld[1]->setCurrentIndex(w.cboFeld[1]->findText(QStringLiteral("Umsatz")));
+        Klick(w.cmdFertig);
+    });
+    ASSERT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10002).Wert, 7);
+    ASSERT_EQ(u.Meldung.Berichte.size(), 1);
+    QCoreApplication::processEvents();
+    verlauf.Abschliessen();
+    EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("PLZ-Daten einlesen")});
+
+    // The source changed: "Verknüpfte PLZ-Daten aktualisieren" reads it as one step.
+    u.Datei(QStringLiteral("umsatz.csv"), "PLZ;Umsatz\r\n10001;5\r\n10002;9\r\n", true);
+    u.F->Befehl(QStringLiteral("DatenAktualisieren"))->trigger();
+    ASSERT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10002).Wert, 9);
+    QCoreApplication::processEvents();
+    u.Meldung.WaehrendDerMeldung = nullptr;
+    verlauf.Abschliessen();
+    EXPECT_EQ(verlauf.RueckgaengigNamen(),
+              (QStringList{QStringLiteral("PLZ-Daten einlesen"), QStringLiteral("Verknüpfung aktualisiert")}));
+
+    ASSERT_TRUE(verlauf.Rueckgaengig());
+    EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10002).Wert, 7);
+    ASSERT_TRUE(verlauf.Rueckgaengig());
+    EXPECT_EQ(u.Dok().Daten().Count(), 0);
+    EXPECT_EQ(DokumentText(u.Dok()), vorher);
+}
+
+// Switching the data editor to circles and back leaves the territory sums
+// as the user set them, also when the editor is closed in between: the map
+// shows the sums again, in the same classes.
+TEST(Datenbearbeitung, DatenpunkteUndZurueckBehaltenDieSummenJeGebiet)
+{
+    Importfenster u;
+    clsDokument& dok = u.Dok();
+    ASSERT_TRUE(dok.Gebietsweise());
+    dok.Gebiete().Add(0, 0, 2, QStringLiteral("West"), 0xFF00FF, QString());
+    dok.Gebiete().AddGebgruppen(10000, 10019, 1, 2);
+    dok.ZuordnungNeuBerechnen();
+    WertSetzen(dok, 1, 10001, 100);
+    WertSetzen(dok, 1, 10002, 300);
+    dok.DatenNeuBerechnen();
+    const QByteArray vorher = DokumentText(dok);
+    const int klasse = dok.ColorIndex(2, 1, 10001);
+
+    auto oeffnen = [&u] {
+        u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
+        auto* e = u.F->findChild<frmDatenBearbeiten*>();
+        EXPECT_NE(e, nullptr);
+        return e;
+    };
+    frmDatenBearbeiten* e = oeffnen();
+    ASSERT_NE(e, nullptr);
+    auto* bereichsweise = e->findChild<QCheckBox*>();
+    for (QCheckBox* c : e->findChildren<QCheckBox*>()) {
+        if (c->text() == QStringLiteral("Daten bereichsweise zusammenfassen"))
+            bereichsweise = c;
+    }
+    ASSERT_TRUE(bereichsweise->isChecked());
+    Klick(Regler<QRadioButton>(*e, "optPunkte"));
+    ASSERT_EQ(dok.DatenAnzeigen(), 2);
+    EXPECT_FALSE(bereichsweise->isEnabled());
+    EXPECT_TRUE(bereichsweise->isChecked());
+    Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
+    QCoreApplication::processEvents();
+
+    e = oeffnen();
+    ASSERT_NE(e, nullptr);
+    for (QCheckBox* c : e->findChildren<QCheckBox*>()) {
+        if (c->text() == QStringLiteral("Daten bereichsweise zusammenfassen"))
+            bereichsweise = c;
+    }
+    EXPECT_TRUE(bereichsweise->isChecked()) << "the setting stays while it is not in force";
+    QRadioButton* flaechen = nullptr;
+    for (QRadioButton* o : e->findChildren<QRadioButton*>()) {
+        if (o->text() == QStringLiteral("Daten als farbige Flächen anzeigen"))
+            flaechen = o;
+    }
+    ASSERT_NE(flaechen, nullptr);
+    Klick(flaechen);
+    EXPECT_EQ(dok.DatenAnzeigen(), 1);
+    EXPECT_TRUE(bereichsweise->isChecked());
+    EXPECT_TRUE(dok.Gebietsweise());
+    EXPECT_EQ(dok.ColorIndex(2, 1, 10001), klasse) << "the classes of the sums again";
+    EXPECT_EQ(DokumentText(dok), vorher);
+    Klick(Regler<QPushButton>(*e, "cmdSchliessen"));
 }
 
 TEST(Datenbearbeitung, ZaehlenUebernehmenLoeschen)

@@ -226,6 +226,8 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
         clsKarte& k = *dok->Karten().Item(i);
         k.LegendeAnzeigenIndividuell = true;
         k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
+        // The template's heading, not the user's: recomputing the territories renames it.
+        k.LegendeTextIndividuellAutomatisch = k.LegendeTextIndividuell;
         k.SetLegendeX(100);
         k.SetLegendeY(0);
     }
