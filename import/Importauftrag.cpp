@@ -4,6 +4,7 @@
 #include "import/Importauftrag.h"
 
 #include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "import/Import.h"
@@ -43,6 +44,7 @@ Importauftrag DatenauftragVon(const clsDokument& dok)
     a.Aktualisieren = d.AutoAktualisieren;
     a.Autostart = d.Autostart;
     a.Intervall = d.AktIntervall;
+    a.Klassen = dok.Einteilung();
     return a;
 }
 
@@ -163,6 +165,8 @@ ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldun
         dok.SetDatenAnzeigen(1);
         dok.SetGebietsweise(true);
     }
+    if (a.Klassen)
+        dok.Farben().SetzeEinteilung(*a.Klassen);
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
     dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));

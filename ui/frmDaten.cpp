@@ -336,6 +336,19 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
     chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
     chkKorrektur->setVisible(!gebiete);
     inhalt.addWidget(chkKorrektur);
+    // How the imported values are split into colour classes.
+    auto* klassen = new QHBoxLayout;
+    lblKlassen = new QLabel(tr("Klassengrenzen:"));
+    cboKlassen = new QComboBox;
+    cboKlassen->addItems(KlasseneinteilungNamen());
+    lblKlassen->setBuddy(cboKlassen);
+    klassen->addWidget(lblKlassen);
+    klassen->addWidget(cboKlassen);
+    klassen->addStretch();
+    inhalt.addLayout(klassen);
+    const bool daten = EinlesenWas == QLatin1String("Daten");
+    lblKlassen->setVisible(daten);
+    cboKlassen->setVisible(daten);
     inhalt.addStretch();
 
     connect(optHinzufuegen, &QRadioButton::toggled, this, [this](bool an) { Hinzufuegen = an; });
@@ -343,6 +356,10 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
     connect(chkAuto, &QCheckBox::toggled, this, [this](bool an) { AutoAktualisieren = an; });
     connect(txtMinuten, &QLineEdit::textChanged, this, [this](const QString& t) { AutoMinuten = AutoMinutenAus(t); });
     connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) { Korrektur = an; });
+    connect(cboKlassen, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_fuellen && i >= 0)
+            Klassen = static_cast<Klasseneinteilung>(i);
+    });
 }
 
 // The preview and the buttons.
@@ -410,6 +427,8 @@ void frmDaten::Namen()
         {chkAuto, "chkAuto"},
         {txtMinuten, "txtMinuten"},
         {chkKorrektur, "chkKorrektur"},
+        {lblKlassen, "lblKlassen"},
+        {cboKlassen, "cboKlassen"},
         {txtVorschau, "txtVorschau"},
         {cmdZurueck, "cmdZurueck"},
         {cmdWeiter, "cmdWeiter"},
@@ -460,6 +479,7 @@ void frmDaten::Vorbelegen()
     chkAuto->setChecked(AutoAktualisieren);
     txtMinuten->setText(QString::number(AutoMinuten));
     chkKorrektur->setChecked(Korrektur);
+    cboKlassen->setCurrentIndex(static_cast<int>(Klassen));
     m_fuellen = false;
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
@@ -732,6 +752,7 @@ void frmDaten::AuftragSetzen(const Importauftrag& a)
         Spalte = {std::max(a.Spalten[0], 1), a.Spalten[1], 0, 0, 0};
         Korrektur = a.Korrektur;
         PLZAusGebiet = a.PLZAusGebiet;
+        Klassen = a.Klassen.value_or(Klasseneinteilung::GleicheBreite);
     } else if (EinlesenWas == QLatin1String("Fahnen")) {
         LandSpalte = a.LandSpalte;
         Korrektur = a.Korrektur;
@@ -763,5 +784,7 @@ Importauftrag frmDaten::Auftrag() const
     a.Aktualisieren = AutoAktualisieren;
     a.Autostart = Autostart;
     a.Intervall = std::min(AutoMinuten, 60);
+    if (EinlesenWas == QLatin1String("Daten"))
+        a.Klassen = Klassen;
     return a;
 }
