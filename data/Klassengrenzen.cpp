@@ -141,22 +141,26 @@ std::vector<double> NatuerlicheGrenzen(std::span<const double> sortiert, int kla
     double mittel = 0;
     for (const double v : sortiert)
         mittel += v / static_cast<double>(sortiert.size());
-    std::vector<double> anzahl(static_cast<size_t>(m) + 1, 0.0);
-    std::vector<double> summe(static_cast<size_t>(m) + 1, 0.0);
-    std::vector<double> quadrate(static_cast<size_t>(m) + 1, 0.0);
+    struct Praefix
+    {
+        double Anzahl = 0;
+        double Summe = 0;
+        double Quadrate = 0;
+    };
+    std::vector<Praefix> p(static_cast<size_t>(m) + 1);
     for (std::ptrdiff_t i = 0; i < m; ++i) {
         const auto u = static_cast<size_t>(i);
         const double x = g.Werte[u] - mittel;
-        anzahl[u + 1] = anzahl[u] + g.Anzahl[u];
-        summe[u + 1] = summe[u] + g.Anzahl[u] * x;
-        quadrate[u + 1] = quadrate[u] + g.Anzahl[u] * x * x;
+        p[u + 1].Anzahl = p[u].Anzahl + g.Anzahl[u];
+        p[u + 1].Summe = p[u].Summe + g.Anzahl[u] * x;
+        p[u + 1].Quadrate = p[u].Quadrate + g.Anzahl[u] * x * x;
     }
     // Spread of the distinct values a..b-1 as one class.
-    const auto streuung = [&](std::ptrdiff_t a, std::ptrdiff_t b) {
-        const auto ua = static_cast<size_t>(a);
-        const auto ub = static_cast<size_t>(b);
-        const double s = summe[ub] - summe[ua];
-        return std::max(0.0, quadrate[ub] - quadrate[ua] - s * s / (anzahl[ub] - anzahl[ua]));
+    const auto streuung = [&p](std::ptrdiff_t a, std::ptrdiff_t b) {
+        const Praefix& pa = p[static_cast<size_t>(a)];
+        const Praefix& pb = p[static_cast<size_t>(b)];
+        const double s = pb.Summe - pa.Summe;
+        return std::max(0.0, pb.Quadrate - pa.Quadrate - s * s / (pb.Anzahl - pa.Anzahl));
     };
 
     // kosten[i]: the least spread of the first i distinct values in c + 1
@@ -190,7 +194,10 @@ std::vector<double> NatuerlicheGrenzen(std::span<const double> sortiert, int kla
             selbst(selbst, von, mitte - 1, optVon, besterStart);
             selbst(selbst, mitte + 1, bis, besterStart, optBis);
         };
-        loesen(loesen, c + 1, m, c, m - 1);
+        // Each later class needs a value of its own, so row c is needed up
+        // to m - (k - 1 - c) values only, and the last row for all m alone.
+        const std::ptrdiff_t bis = m - (k - 1 - c);
+        loesen(loesen, c + 1 == k ? m : c + 1, bis, c, bis - 1);
         std::swap(vorher, jetzt);
     }
 
