@@ -164,7 +164,8 @@ QStringList Kartenwerte(clsDokument& dok)
         s << font(*f);
     s << QString::number(dok.DatenAnzeigen()) << QString::number(dok.DatenPunktGroesse())
       << QString::number(dok.DatenPunktGroesseBis()) << QString::number(dok.Abstufungen())
-      << QString::number(dok.prFarbe1()) << QString::number(dok.prFarbe2());
+      << QString::number(dok.prFarbe1()) << QString::number(dok.prFarbe2())
+      << QString::number(static_cast<int>(dok.Einteilung()));
     const clsFarbtabelle& t = dok.Farben();
     for (int i = 0; i <= t.ColortableMax(); ++i)
         s << t.Stufe(i).Farbe << t.Stufe(i).Legende << t.Stufe(i).WertBis;
@@ -368,6 +369,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     Regler<QCheckBox>(d, "chkDaten")->click();
     Regler<QComboBox>(d, "txtDezimal")->setCurrentText(QStringLiteral("2"));
     Tippen(Regler<QLineEdit>(d, "txtAbstufungen"), QStringLiteral("7"));
+    Regler<QComboBox>(d, "cboKlassen")->setCurrentIndex(1);
     Tippen(Regler<Farbfeld>(d, "txtFarbeVon"), QStringLiteral("FFFF00"));
     Tippen(Regler<Farbfeld>(d, "txtFarbeBis"), QStringLiteral("0000FF"));
     Regler<QCheckBox>(d, "chkLegende")->click();
@@ -400,6 +402,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     EXPECT_EQ(u.Dok().Layern().Item(1)->FName, u.DateiAntwort);
     EXPECT_EQ(u.Dok().Layern().Item(1)->Font.Color, 0x0080FFu);
     EXPECT_EQ(u.Dok().DatenPunktGroesse(), 1.0) << "point sizes are set only for data points";
+    EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::Quantile);
     // Every entry differs from the defaults but those the test sets back.
     int anders = 0;
     for (int i = 0; i < std::min(standard.size(), gesetzt.size()); ++i)
