@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string GrenzenText(const std::vector<double>& g)
+std::string KlassenGrenzenText(const std::vector<double>& g)
 {
     std::string s;
     for (double v : g)
@@ -23,7 +23,7 @@ std::string GrenzenText(const std::vector<double>& g)
 }
 
 // Bounds are values of the list, strictly increasing, the last its maximum.
-void GrenzenPruefen(const std::vector<double>& sortiert, const std::vector<double>& g, int klassen)
+void KlassenGrenzenPruefen(const std::vector<double>& sortiert, const std::vector<double>& g, int klassen)
 {
     if (sortiert.empty()) {
         EXPECT_TRUE(g.empty());
@@ -33,9 +33,9 @@ void GrenzenPruefen(const std::vector<double>& sortiert, const std::vector<doubl
     EXPECT_LE(static_cast<int>(g.size()), klassen);
     EXPECT_EQ(g.back(), sortiert.back());
     for (size_t i = 0; i < g.size(); ++i) {
-        EXPECT_TRUE(std::binary_search(sortiert.begin(), sortiert.end(), g[i])) << GrenzenText(g);
+        EXPECT_TRUE(std::binary_search(sortiert.begin(), sortiert.end(), g[i])) << KlassenGrenzenText(g);
         if (i > 0) {
-            EXPECT_LT(g[i - 1], g[i]) << GrenzenText(g);
+            EXPECT_LT(g[i - 1], g[i]) << KlassenGrenzenText(g);
         }
     }
 }
@@ -92,7 +92,7 @@ TEST(Klassengrenzen, NatuerlicheUnterbrechungenBekannterFaelle)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         EXPECT_EQ(NatuerlicheGrenzen(f.werte, f.klassen), f.erwartet)
-            << GrenzenText(NatuerlicheGrenzen(f.werte, f.klassen));
+            << KlassenGrenzenText(NatuerlicheGrenzen(f.werte, f.klassen));
     }
 }
 
@@ -112,11 +112,11 @@ TEST(Klassengrenzen, NatuerlicheUnterbrechungenSindDieBesteAllerTeilungen)
             werte.push_back(lauf % 3 == 0 ? std::pow(w, 3) : w);
         }
         std::sort(werte.begin(), werte.end());
-        SCOPED_TRACE(GrenzenText(werte) + " in " + std::to_string(klassen));
+        SCOPED_TRACE(KlassenGrenzenText(werte) + " in " + std::to_string(klassen));
         const std::vector<double> g = NatuerlicheGrenzen(werte, klassen);
-        GrenzenPruefen(werte, g, klassen);
+        KlassenGrenzenPruefen(werte, g, klassen);
         const double beste = KleinsteStreuungDurchProbieren(werte, klassen);
-        EXPECT_NEAR(Klassenstreuung(werte, g), beste, 1e-9 * std::max(1.0, beste)) << GrenzenText(g);
+        EXPECT_NEAR(Klassenstreuung(werte, g), beste, 1e-9 * std::max(1.0, beste)) << KlassenGrenzenText(g);
     }
 }
 
@@ -147,8 +147,8 @@ TEST(Klassengrenzen, QuantileGebenJederKlasseIhrenAnteil)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         const std::vector<double> g = QuantilGrenzen(f.werte, f.klassen);
-        EXPECT_EQ(g, f.erwartet) << GrenzenText(g);
-        GrenzenPruefen(f.werte, g, f.klassen);
+        EXPECT_EQ(g, f.erwartet) << KlassenGrenzenText(g);
+        KlassenGrenzenPruefen(f.werte, g, f.klassen);
     }
     // Many values: every class within one value of its share.
     std::vector<double> viele;
@@ -207,9 +207,9 @@ TEST(Klassengrenzen, GerundeteGrenzenDeckenDenBereich)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         const std::vector<double> g = GerundeteGrenzen(f.von, f.bis, f.klassen, f.einheit);
-        ASSERT_EQ(g.size(), f.erwartet.size()) << GrenzenText(g);
+        ASSERT_EQ(g.size(), f.erwartet.size()) << KlassenGrenzenText(g);
         for (size_t i = 0; i < g.size(); ++i)
-            EXPECT_DOUBLE_EQ(g[i], f.erwartet[i]) << GrenzenText(g);
+            EXPECT_DOUBLE_EQ(g[i], f.erwartet[i]) << KlassenGrenzenText(g);
     }
 
     // Any range: as many bounds as classes, strictly increasing, above the
@@ -228,9 +228,9 @@ TEST(Klassengrenzen, GerundeteGrenzenDeckenDenBereich)
         const double u = RundeBreite((bis - von) / klassen, einheit);
         for (size_t i = 0; i < g.size(); ++i) {
             const double q = g[i] / u;
-            EXPECT_NEAR(q, std::round(q), 1e-6 * std::max(1.0, std::abs(q))) << GrenzenText(g);
+            EXPECT_NEAR(q, std::round(q), 1e-6 * std::max(1.0, std::abs(q))) << KlassenGrenzenText(g);
             if (i > 0) {
-                EXPECT_LT(g[i - 1], g[i]) << GrenzenText(g);
+                EXPECT_LT(g[i - 1], g[i]) << KlassenGrenzenText(g);
             }
         }
     }
