@@ -4,6 +4,7 @@
 
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
+#include "data/Klassengrenzen.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "map/KartenDateien.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -130,6 +133,42 @@ void BM_GebieteNeuBerechnen(benchmark::State& state)
     Beschriften(state, u);
 }
 BENCHMARK(BM_GebieteNeuBerechnen)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Natural breaks of 8,177 values (about the postal codes of Germany) into
+// 7 classes: turnover-like values, many small and a few very large ones,
+// with ties as whole euros give them.
+void BM_Klassengrenzen(benchmark::State& state)
+{
+    std::mt19937 zufall(8177);
+    std::lognormal_distribution<double> umsatz(9.0, 1.6);
+    std::vector<double> werte;
+    for (int i = 0; i < 8177; ++i)
+        werte.push_back(std::round(umsatz(zufall)));
+    std::sort(werte.begin(), werte.end());
+    for (auto _ : state) {
+        std::vector<double> grenzen = NatuerlicheGrenzen(werte, 7);
+        benchmark::DoNotOptimize(grenzen.data());
+    }
+    state.counters["Werte"] = static_cast<double>(werte.size());
+}
+BENCHMARK(BM_Klassengrenzen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The colour classes of the whole map with natural breaks, values per
+// postal code: what the program does after every change of the values.
+void BM_ColorIndexNeuNatuerlich(benchmark::State& state)
+{
+    Umgebung& u = Vorbereiten();
+    const FarbEinstellungen e{false, 1, false};
+    clsFarbtabelle farben;
+    farben.Skala(7, 16777215, 255);
+    farben.SetzeEinteilung(Klasseneinteilung::NatuerlicheUnterbrechungen);
+    for (auto _ : state) {
+        farben.ColorIndexNeu(e, *u.Daten, *u.Gebiete, u.Karte, 0);
+        benchmark::DoNotOptimize(farben.ColorIndex(1, 1, 10000));
+    }
+    Beschriften(state, u);
+}
+BENCHMARK(BM_ColorIndexNeuNatuerlich)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -176,6 +176,23 @@ void clsDaten::MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete)
     DMax = hi;
 }
 
+std::vector<double> clsDaten::Werte(bool gebietsweise, const clsGebiete& gebiete) const
+{
+    std::vector<double> werte;
+    if (gebietsweise) {
+        for (int i = 2; i <= gebiete.Count(); ++i)
+            werte.push_back(gebiete.Item(i)->Wert);
+    } else {
+        werte.reserve(m_listePLZ.size());
+        for (size_t i = 0; i < m_listePLZ.size(); ++i) {
+            if (gebiete.Gebgruppe(m_listePLZ[i], m_listeLand[i]) <= 0)
+                continue;
+            werte.push_back(ZelleRef(m_listeLand[i], m_listePLZ[i]).Wert);
+        }
+    }
+    return werte;
+}
+
 void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
 {
     // Territory numbers are small; a table by number avoids a search per cell.

@@ -72,6 +72,9 @@ public:
     // The range always contains 0. Per territory (positions 2..Count) when
     // gebietsweise, else over the cells whose postal code is on the map.
     void MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete);
+    // The values that range is taken over, in no particular order: one per
+    // territory, or one per cell on the map.
+    std::vector<double> Werte(bool gebietsweise, const clsGebiete& gebiete) const;
     // Territory sums from the cells; cells off the map reach no territory.
     void GebieteNeuBerechnen(clsGebiete& gebiete) const;
 

@@ -213,6 +213,21 @@ void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDa
         null.Obergrenze = std::min(dMin, 0.0);
     }
 
+    // The bounds of classes 1.. by the chosen method; equal widths step by e
+    // in the loop below. Quantiles and natural breaks look at the values
+    // above class 0, one per territory when the values are summed by
+    // territory, else one per postal code on the map.
+    std::vector<double> methode;
+    if (m_einteilung == Klasseneinteilung::GerundeteGrenzen) {
+        methode = GerundeteGrenzen(null.Obergrenze, dMax, n, dezimalstellen ? f : 0.0);
+    } else if (m_einteilung != Klasseneinteilung::GleicheBreite) {
+        std::vector<double> werte = daten.Werte(einstellungen.Gebietsweise, gebiete);
+        const double unten = null.Obergrenze;
+        std::erase_if(werte, [unten](double v) { return !(v > unten) || !std::isfinite(v); });
+        std::sort(werte.begin(), werte.end());
+        methode = m_einteilung == Klasseneinteilung::Quantile ? QuantilGrenzen(werte, n) : NatuerlicheGrenzen(werte, n);
+    }
+
     const int g = (!einstellungen.NullwerteAnzeigen && dMin >= 0) ? -1 : 0;
     auto kanal = [&](double x1, double x2, int i) { return Runden(x1 + (i + g) * (x2 - x1) / (n + g)); };
     for (int i = 1; i <= n; ++i) {
@@ -231,7 +246,14 @@ void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDa
         s.Untergrenze = vorher;
         if (ZahlAusText(s.WertBis, bis))
             s.Obergrenze = std::max(vorher + f, Runden(bis * 10000) / 10000);
+        else if (static_cast<size_t>(i) <= methode.size())
+            // Above the user's bound of an earlier class when that one
+            // reaches past the method's bound.
+            s.Obergrenze = methode[static_cast<size_t>(i) - 1] > vorher ? methode[static_cast<size_t>(i) - 1]
+                                                                        : vorher + f;
         else
+            // Fewer distinct values than classes: the classes above them
+            // go on in equal widths.
             s.Obergrenze = vorher + e;
     }
     m_stufen[static_cast<size_t>(n)].Obergrenze = std::max(m_stufen[static_cast<size_t>(n)].Obergrenze, dMax);

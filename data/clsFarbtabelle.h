@@ -3,6 +3,8 @@
 // the colour classes with the user's overrides, the colour and class of every
 // area of the map, and the individual legend.
 
+#include "data/Klassengrenzen.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -54,6 +56,9 @@ public:
     int16_t Abstufungen() const { return m_abstufungen; }
     uint32_t prFarbe1() const { return m_farbe1; }
     uint32_t prFarbe2() const { return m_farbe2; }
+    // How the classes 1..Abstufungen are bounded (no recomputation either).
+    Klasseneinteilung Einteilung() const { return m_einteilung; }
+    void SetzeEinteilung(Klasseneinteilung einteilung) { m_einteilung = einteilung; }
 
     // ---- colour classes 0..ColortableMax
     int ColortableMax() const { return static_cast<int>(m_stufen.size()) - 1; }
@@ -100,6 +105,7 @@ private:
     int16_t m_abstufungen = 5;
     uint32_t m_farbe1 = 16777215;
     uint32_t m_farbe2 = 255;
+    Klasseneinteilung m_einteilung = Klasseneinteilung::GleicheBreite;
     std::vector<Farbstufe> m_stufen;
     std::vector<Legendeneintrag> m_legende{1};
 

@@ -4,6 +4,7 @@
 
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
@@ -37,6 +38,20 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* kart
         karte->LegendeAnzeigen = legende;
     ColorIndexNeu();
     Bearbeitet(trDokumentoperationen("Anzeigeoptionen"));
+}
+
+Klasseneinteilung clsDokument::Einteilung() const
+{
+    return m_farben->Einteilung();
+}
+
+void clsDokument::KlasseneinteilungSetzen(Klasseneinteilung einteilung)
+{
+    if (einteilung == m_farben->Einteilung())
+        return;
+    m_farben->SetzeEinteilung(einteilung);
+    ColorIndexNeu();
+    Bearbeitet(trDokumentoperationen("Klasseneinteilung"));
 }
 
 bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)

@@ -31,6 +31,7 @@ class clsLayern;
 class clsOrte;
 class clsOrte2;
 struct GebietsAnsicht;
+enum class Klasseneinteilung : int16_t;
 
 // What a higher layer keeps for each document (the undo history); it is
 // destroyed with the document, before the document's parts.
@@ -276,6 +277,11 @@ public:
                      const std::vector<QString>& symbole);
     // The individual legend made of one entry per territory.
     void LegAutoBereiche();
+    // How the classes are bounded (equal widths, quantiles, natural breaks,
+    // rounded bounds); setting it recomputes the classes and colours and
+    // reports "Klasseneinteilung", nothing when it is unchanged.
+    Klasseneinteilung Einteilung() const;
+    void KlasseneinteilungSetzen(Klasseneinteilung einteilung);
 
     // The flag link: the source the flags are read again from, with the
     // columns and defaults of its import and how it is refreshed.

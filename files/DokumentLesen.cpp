@@ -53,10 +53,11 @@ struct Namen
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
-                  FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"), BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"),
-                  PAPIER = G(u"Papier"), AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"),
-                  FARBE = G(u"Farbe"), BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"),
-                  SYMBOL = G(u"Symbol"), UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
+                  FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"), KLASSENEINTEILUNG = G(u"Klasseneinteilung"),
+                  BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"), PAPIER = G(u"Papier"),
+                  AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"), FARBE = G(u"Farbe"),
+                  BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"), SYMBOL = G(u"Symbol"),
+                  UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
                   GROESSE = G(u"Groesse"), FETT = G(u"Fett"), KURSIV = G(u"Kursiv"),
                   UNTERSTRICHEN = G(u"Unterstrichen"), DURCHGESTRICHEN = G(u"Durchgestrichen"), TEXT = G(u"Text"),
                   TRANSPARENT = G(u"Transparent"), RAHMEN = G(u"Rahmen"), AUTOEINSTELLUNGEN = G(u"AutoEinstellungen"),
@@ -285,6 +286,12 @@ void Leser::Datenanzeige(int k)
             FarbeVon(k, N().FARBE2).value_or(d.prFarbe2()));
     if (const std::optional<QString> b = Text(k, N().BEREICHVON))
         bereichVon = b;
+    // Without the element (older files) or with a word this program does
+    // not know: equal widths, as such files were always shown.
+    Klasseneinteilung einteilung = Klasseneinteilung::GleicheBreite;
+    if (const std::optional<QString> t = Text(k, N().KLASSENEINTEILUNG))
+        einteilung = KlasseneinteilungAusKennung(*t).value_or(Klasseneinteilung::GleicheBreite);
+    d.Farben().SetzeEinteilung(einteilung);
 }
 
 void Leser::Wert(int k)

@@ -196,6 +196,10 @@ void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"Nullwerte", Schalter(dok.NullwerteAnzeigen()));
     w.Element(2, u"Farbe1", Farbe(dok.prFarbe1()));
     w.Element(2, u"Farbe2", Farbe(dok.prFarbe2()));
+    // Only when it is not equal widths: a file without it reads as equal
+    // widths, so documents and templates that never chose keep their text.
+    if (dok.Einteilung() != Klasseneinteilung::GleicheBreite)
+        w.Element(2, u"Klasseneinteilung", KlasseneinteilungKennung(dok.Einteilung()));
     w.Ende(1, u"DatenAnzeigen");
 
     const clsFarbtabelle& farben = dok.Farben();

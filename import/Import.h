@@ -108,7 +108,8 @@ void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, c
 // and reports the edit. A source that cannot be read leaves content and link
 // as they were.
 // Values: with PLZAusGebiet and territories to show, the map shows the
-// values by territory; the first map view's legend is headed `wertname`
+// values by territory; the classes are bounded as the task's Klassen says
+// (in the same edit); the first map view's legend is headed `wertname`
 // (DatenlegendeEinrichten).
 ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& auftrag, Meldungen& meldungen,
                                 const QString& wertname = QString());

@@ -4,6 +4,7 @@
 #include "import/Importauftrag.h"
 
 #include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "import/Import.h"
@@ -65,6 +66,7 @@ Importauftrag DatenauftragVon(const clsDokument& dok)
     a.Aktualisieren = d.AutoAktualisieren;
     a.Autostart = d.Autostart;
     a.Intervall = d.AktIntervall;
+    a.Klassen = dok.Einteilung();
     return a;
 }
 
@@ -188,6 +190,8 @@ ImportErgebnis DatenImportierenOhneMeldung(clsDokument& dok, const Importauftrag
         dok.SetDatenAnzeigen(1);
         dok.SetGebietsweise(true);
     }
+    if (a.Klassen)
+        dok.Farben().SetzeEinteilung(*a.Klassen);
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
     return e;

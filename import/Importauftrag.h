@@ -4,9 +4,12 @@
 // timers). The readers take everything from the task; the document's link
 // changes only when the import succeeded, and then equals the task.
 
+#include "data/Klassengrenzen.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct Importfortschritt;
 
@@ -33,6 +36,9 @@ struct Importauftrag
     uint32_t Farbe = 16711680;
     QString Symbol;
     int Ausrichtung = 0;
+    // Values: how the classes are bounded once the values are read (not
+    // part of the link); none leaves the document's choice.
+    std::optional<Klasseneinteilung> Klassen;
     // Refreshing the link.
     bool Aktualisieren = false;
     bool Autostart = false;

@@ -2,6 +2,7 @@
 
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
+#include "data/Klassengrenzen.h"
 #include "document/clsDokument.h"
 #include "ui/Farbfeld.h"
 
@@ -87,9 +88,16 @@ KarteneinstellungenDaten::KarteneinstellungenDaten(Karteneinstellungen& e, QWidg
         txtAbstufungen->setMaxLength(2);
         txtAbstufungen->setMaximumWidth(40);
         cmdWerteundLegende = Benannt(new QPushButton(tr("Bearbeiten"), fraWertebereich), "cmdWerteundLegende");
+        // How the classes are bounded, beside their number.
+        cboKlassen = Benannt(new QComboBox(fraWertebereich), "cboKlassen");
+        cboKlassen->addItems(KlasseneinteilungNamen());
+        auto* klassen = new QLabel(tr("Klassengrenzen"), fraWertebereich);
+        klassen->setBuddy(cboKlassen);
         l->addWidget(new QLabel(tr("Abstufungen"), fraWertebereich), 0, 0);
         l->addWidget(txtAbstufungen, 0, 1);
         l->addWidget(cmdWerteundLegende, 0, 2, Qt::AlignRight);
+        l->addWidget(klassen, 1, 0);
+        l->addWidget(cboKlassen, 1, 1, 1, 2);
     }
     auto* legende = new QGroupBox(tr("Legende anzeigen"), seite);
     {
@@ -128,6 +136,7 @@ void KarteneinstellungenDaten::Fuellen()
     txtFarbeVon->SetFarbe(m_e.Dok.prFarbe1());
     txtFarbeBis->SetFarbe(m_e.Dok.prFarbe2());
     Setzen(txtAbstufungen, QString::number(m_e.Dok.Abstufungen()));
+    cboKlassen->setCurrentIndex(static_cast<int>(m_e.Dok.Einteilung()));
     chkLegende->setChecked(k.LegendeAnzeigen);
     chkLegendeI->setChecked(k.LegendeAnzeigenIndividuell);
     txtDezimal->setEnabled(k.Datenbeschriftung);
@@ -247,6 +256,13 @@ void KarteneinstellungenDaten::Verbinden()
         if (m_e.Fuellen || !Abholen(txtAbstufungen))
             return;
         SkalaSetzen();
+        emit KlassenGeaendert();
+        Geaendert();
+    });
+    connect(cboKlassen, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_e.Fuellen || i < 0)
+            return;
+        m_e.Dok.KlasseneinteilungSetzen(static_cast<Klasseneinteilung>(i));
         emit KlassenGeaendert();
         Geaendert();
     });

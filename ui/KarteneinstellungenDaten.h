@@ -49,6 +49,7 @@ private:
     QPushButton* cmdFarbe1 = nullptr;
     QPushButton* cmdFarbe2 = nullptr;
     QLineEdit* txtAbstufungen = nullptr;
+    QComboBox* cboKlassen = nullptr;
     QPushButton* cmdFarbenUndLegende = nullptr;
     QPushButton* cmdWerteundLegende = nullptr;
     QCheckBox* chkLegende = nullptr;

@@ -338,6 +338,19 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
     chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
     chkKorrektur->setVisible(!gebiete);
     inhalt.addWidget(chkKorrektur);
+    // How the imported values are split into colour classes.
+    auto* klassen = new QHBoxLayout;
+    lblKlassen = new QLabel(tr("Klassengrenzen:"));
+    cboKlassen = new QComboBox;
+    cboKlassen->addItems(KlasseneinteilungNamen());
+    lblKlassen->setBuddy(cboKlassen);
+    klassen->addWidget(lblKlassen);
+    klassen->addWidget(cboKlassen);
+    klassen->addStretch();
+    inhalt.addLayout(klassen);
+    const bool daten = EinlesenWas == QLatin1String("Daten");
+    lblKlassen->setVisible(daten);
+    cboKlassen->setVisible(daten);
     inhalt.addStretch();
 
     connect(optHinzufuegen, &QRadioButton::toggled, this, [this](bool an) { Hinzufuegen = an; });
@@ -348,6 +361,10 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
         lblMinuten->setText(Zahlwort(AutoMinuten, tr("Minute"), tr("Minuten")));
     });
     connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) { Korrektur = an; });
+    connect(cboKlassen, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_fuellen && i >= 0)
+            Klassen = static_cast<Klasseneinteilung>(i);
+    });
 }
 
 // The preview and the buttons.
@@ -416,6 +433,8 @@ void frmDaten::Namen()
         {txtMinuten, "txtMinuten"},
         {lblMinuten, "lblMinuten"},
         {chkKorrektur, "chkKorrektur"},
+        {lblKlassen, "lblKlassen"},
+        {cboKlassen, "cboKlassen"},
         {txtVorschau, "txtVorschau"},
         {cmdZurueck, "cmdZurueck"},
         {cmdWeiter, "cmdWeiter"},
@@ -470,6 +489,7 @@ void frmDaten::Vorbelegen()
     chkAuto->setChecked(AutoAktualisieren);
     txtMinuten->setText(QString::number(AutoMinuten));
     chkKorrektur->setChecked(Korrektur);
+    cboKlassen->setCurrentIndex(static_cast<int>(Klassen));
     m_fuellen = false;
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
@@ -742,6 +762,7 @@ void frmDaten::AuftragSetzen(const Importauftrag& a)
         Spalte = {std::max(a.Spalten[0], 1), a.Spalten[1], 0, 0, 0};
         Korrektur = a.Korrektur;
         PLZAusGebiet = a.PLZAusGebiet;
+        Klassen = a.Klassen.value_or(Klasseneinteilung::GleicheBreite);
     } else if (EinlesenWas == QLatin1String("Fahnen")) {
         LandSpalte = a.LandSpalte;
         Korrektur = a.Korrektur;
@@ -773,5 +794,7 @@ Importauftrag frmDaten::Auftrag() const
     a.Aktualisieren = AutoAktualisieren;
     a.Autostart = Autostart;
     a.Intervall = std::min(AutoMinuten, 60);
+    if (EinlesenWas == QLatin1String("Daten"))
+        a.Klassen = Klassen;
     return a;
 }

@@ -55,6 +55,8 @@ public:
     uint32_t FahneFarbe = 0xFFFFFF;
     QString Symbol;
     int FahneAusrichtung = 0;
+    // Values: how the classes are bounded after the import.
+    Klasseneinteilung Klassen = Klasseneinteilung::GleicheBreite;
     bool OK = false;
 
     // The properties from a task of this wizard's kind (a document's link).
@@ -119,6 +121,8 @@ public:
     QLineEdit* txtMinuten = nullptr;
     QLabel* lblMinuten = nullptr; // "Minute" or "Minuten", after the field
     QCheckBox* chkKorrektur = nullptr;
+    QLabel* lblKlassen = nullptr;    // values only
+    QComboBox* cboKlassen = nullptr; // values only
     QPlainTextEdit* txtVorschau = nullptr;
     QPushButton* cmdZurueck = nullptr;
     QPushButton* cmdWeiter = nullptr;

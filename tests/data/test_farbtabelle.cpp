@@ -164,6 +164,119 @@ TEST_F(Farbtabelle, KlassengrenzenFolgenBreiteRundungUndBenutzergrenzen)
     }
 }
 
+// The other ways to bound the classes, over the values above class 0; the
+// user's own bounds still win, and the bounds always join up and grow.
+TEST_F(Farbtabelle, KlassengrenzenNachQuantilenUnterbrechungenUndRunden)
+{
+    using K = Klasseneinteilung;
+    const struct
+    {
+        const char* fall;
+        K einteilung;
+        std::vector<double> werte;
+        int16_t abstufungen;
+        std::optional<int> dezimalstellen;
+        std::vector<std::pair<int, QString>> wertBis;
+        Grenzen erwartet;
+    } faelle[] = {
+        {"Quantile",
+         K::Quantile,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         5,
+         0,
+         {},
+         {{0, 0}, {0, 20}, {20, 40}, {40, 60}, {60, 80}, {80, 100}}},
+        {"Quantile schief",
+         K::Quantile,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 1000000},
+         2,
+         0,
+         {},
+         {{0, 0}, {0, 5}, {5, 1000000}}},
+        {"Unterbrechungen",
+         K::NatuerlicheUnterbrechungen,
+         {1, 2, 3, 10, 11, 12, 50},
+         3,
+         0,
+         {},
+         {{0, 0}, {0, 3}, {3, 12}, {12, 50}}},
+        {"Unterbrechungen ohne Ansicht",
+         K::NatuerlicheUnterbrechungen,
+         {1.5, 2.5, 3.5, 10, 11, 12, 50},
+         3,
+         std::nullopt,
+         {},
+         {{0, 0}, {0, 3.5}, {3.5, 12}, {12, 50}}},
+        // Class 0 holds the values up to the least one; the methods split the rest.
+        {"Unterbrechungen mit negativen Werten",
+         K::NatuerlicheUnterbrechungen,
+         {-500, 1, 2, 3, 10, 11, 12},
+         2,
+         0,
+         {},
+         {{-500, -500}, {-500, 3}, {3, 12}}},
+        {"eigene Grenze unter der berechneten",
+         K::NatuerlicheUnterbrechungen,
+         {1, 2, 3, 10, 11, 12, 50},
+         3,
+         0,
+         {{1, QStringLiteral("5")}},
+         {{0, 0}, {0, 5}, {5, 12}, {12, 50}}},
+        {"eigene Grenze ueber der naechsten berechneten",
+         K::NatuerlicheUnterbrechungen,
+         {1, 2, 3, 10, 11, 12, 50},
+         3,
+         0,
+         {{1, QStringLiteral("20")}},
+         {{0, 0}, {0, 20}, {20, 21}, {21, 50}}},
+        // Two distinct values for four classes: the classes above them go
+        // on in the rounded equal width (9 / 4 = 2.25, shown as whole numbers: 3).
+        {"mehr Klassen als Werte", K::Quantile, {5, 5, 9}, 4, 0, {}, {{0, 0}, {0, 5}, {5, 9}, {9, 12}, {12, 15}}},
+        {"keine Daten", K::NatuerlicheUnterbrechungen, {}, 3, 0, {}, {{0, 0}, {0, 1}, {1, 2}, {2, 3}}},
+        {"gerundet",
+         K::GerundeteGrenzen,
+         {1, 2513170},
+         5,
+         0,
+         {},
+         {{0, 0}, {0, 500000}, {500000, 1000000}, {1000000, 1500000}, {1500000, 2000000}, {2000000, 3000000}}},
+        // Shown in hundreds: round widths are whole hundreds (250 is none),
+        // so 260 becomes 200 and each bound 260 * i goes to the nearest 200.
+        {"gerundet in Hunderten",
+         K::GerundeteGrenzen,
+         {1300},
+         5,
+         -2,
+         {},
+         {{0, 0}, {0, 200}, {200, 600}, {600, 800}, {800, 1000}, {1000, 1400}}},
+        {"gerundet mit eigener Grenze",
+         K::GerundeteGrenzen,
+         {1000},
+         5,
+         0,
+         {{2, QStringLiteral("450")}},
+         {{0, 0}, {0, 200}, {200, 450}, {450, 600}, {600, 800}, {800, 1000}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        WerteSetzen(f.werte);
+        clsFarbtabelle t;
+        t.Skala(f.abstufungen, kWeiss, kRot);
+        t.SetzeEinteilung(f.einteilung);
+        WertBisSetzen(t, f.abstufungen, f.wertBis);
+        Berechnen(t, f.dezimalstellen);
+        ASSERT_EQ(t.ColortableMax(), static_cast<int>(f.erwartet.size()) - 1);
+        for (int i = 0; i <= t.ColortableMax(); ++i) {
+            EXPECT_NEAR(t.Stufe(i).Untergrenze, f.erwartet[static_cast<size_t>(i)].first, 1e-9) << "Klasse " << i;
+            EXPECT_NEAR(t.Stufe(i).Obergrenze, f.erwartet[static_cast<size_t>(i)].second, 1e-9) << "Klasse " << i;
+            if (i > 0) {
+                EXPECT_EQ(t.Stufe(i).Untergrenze, t.Stufe(i - 1).Obergrenze) << "Klasse " << i;
+                EXPECT_GT(t.Stufe(i).Obergrenze, t.Stufe(i - 1).Obergrenze) << "Klasse " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Farbtabelle, FarbstufenVerteilenDieSkalaMitRundungZurGeradenZahl)
 {
     const struct

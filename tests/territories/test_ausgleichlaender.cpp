@@ -10,6 +10,7 @@
 #include "flags/clsFahnen.h"
 #include "map/KartenDateien.h"
 #include "territories/Ausgleich.h"
+#include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
 
 #include <map>

@@ -6,6 +6,7 @@
 
 #include "core/Textcodec.h"
 #include "data/Farben.h"
+#include "data/Klassengrenzen.h"
 #include "data/clsDaten.h"
 #include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
@@ -1078,4 +1079,72 @@ TEST(Importassistent, BilderAllerSeiten)
     QTest::keyClicks(Regler<QLineEdit>(*e, "txtPLZ"), QStringLiteral("10014"));
     sichern(*e, QStringLiteral("daten-bearbeiten.png"));
     e->close();
+}
+
+// The last page chooses how the imported values are classed: the import
+// and that choice are one step to undo; Abbrechen leaves the choice as it was.
+TEST(Importassistent, KlassengrenzenAufDerLetztenSeite)
+{
+    Importfenster u;
+    u.Dok().SetGebietsweise(false); // one value per postal code
+    VerlaufsbefehleAnbinden(*u.F);
+    QCoreApplication::processEvents();
+    u.DateiAntwort = u.Datei(QStringLiteral("umsatz.csv"),
+                             "PLZ;Umsatz\r\n10001;1\r\n10002;2\r\n10003;40\r\n10004;41\r\n10005;100\r\n10006;300\r\n"
+                             "10007;900\r\n");
+    const auto bisZurLetztenSeite = [](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        Klick(w.optUeberschriften);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        w.cboFeld[1]->setCurrentIndex(2);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 5);
+        ASSERT_TRUE(w.cboKlassen->isVisible());
+        EXPECT_EQ(w.lblKlassen->text(), QStringLiteral("Klassengrenzen:"));
+        EXPECT_EQ(w.cboKlassen->currentText(), QStringLiteral("Gleiche Breite"));
+        w.cboKlassen->setFocus();
+        QTest::keyClick(w.cboKlassen, Qt::Key_Down);
+        QTest::keyClick(w.cboKlassen, Qt::Key_Down);
+        ASSERT_EQ(w.cboKlassen->currentText(), QStringLiteral("Natürliche Unterbrechungen"));
+    };
+
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        bisZurLetztenSeite(w);
+        Klick(w.cmdAbbrechen);
+    });
+    EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::GleicheBreite);
+    EXPECT_EQ(u.Dok().Daten().Count(), 0);
+    EXPECT_FALSE(u.Dok().Geaendert());
+
+    u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        bisZurLetztenSeite(w);
+        Klick(w.cmdFertig);
+    });
+    ASSERT_EQ(u.Dok().Daten().Count(), 7) << u.Meldung.Texte.join(u'|').toStdString();
+    EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::NatuerlicheUnterbrechungen);
+    // Seven values in five classes: the two close pairs share a class
+    // (equal widths would have been 180, 360, 540, 720, 900).
+    const clsFarbtabelle& farben = u.Dok().Farben();
+    std::vector<double> grenzen;
+    for (int i = 1; i <= farben.Abstufungen(); ++i)
+        grenzen.push_back(farben.Stufe(i).Obergrenze);
+    EXPECT_EQ(grenzen, (std::vector<double>{2, 41, 100, 300, 900}));
+    EXPECT_EQ(u.Karte().LegendeAnzeigen, true);
+
+    // Opened again, the wizard starts from the document's choice.
+    u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.cboKlassen->currentText(), QStringLiteral("Natürliche Unterbrechungen"));
+        Klick(w.cmdAbbrechen);
+    });
+
+    QCoreApplication::processEvents();
+    QAction* zurueck = u.F->Befehl(QStringLiteral("Rückgängig"));
+    ASSERT_TRUE(zurueck->isEnabled());
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: PLZ-Daten einlesen"));
+    zurueck->trigger();
+    EXPECT_EQ(u.Dok().Daten().Count(), 0);
+    EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::GleicheBreite) << "one step takes back both";
 }

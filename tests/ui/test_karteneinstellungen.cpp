@@ -1,6 +1,7 @@
 #include "Fensterumgebung.h"
 
 #include "data/Farben.h"
+#include "data/Klassengrenzen.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "files/Dokumentdatei.h"
@@ -11,6 +12,7 @@
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Farbfeld.h"
 #include "ui/Start.h"
+#include "ui/Verlaufsbefehle.h"
 #include "ui/frmDetails.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -161,7 +164,8 @@ QStringList Kartenwerte(clsDokument& dok)
         s << font(*f);
     s << QString::number(dok.DatenAnzeigen()) << QString::number(dok.DatenPunktGroesse())
       << QString::number(dok.DatenPunktGroesseBis()) << QString::number(dok.Abstufungen())
-      << QString::number(dok.prFarbe1()) << QString::number(dok.prFarbe2());
+      << QString::number(dok.prFarbe1()) << QString::number(dok.prFarbe2())
+      << QString::number(static_cast<int>(dok.Einteilung()));
     const clsFarbtabelle& t = dok.Farben();
     for (int i = 0; i <= t.ColortableMax(); ++i)
         s << t.Stufe(i).Farbe << t.Stufe(i).Legende << t.Stufe(i).WertBis;
@@ -365,6 +369,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     Regler<QCheckBox>(d, "chkDaten")->click();
     Regler<QComboBox>(d, "txtDezimal")->setCurrentText(QStringLiteral("2"));
     Tippen(Regler<QLineEdit>(d, "txtAbstufungen"), QStringLiteral("7"));
+    Regler<QComboBox>(d, "cboKlassen")->setCurrentIndex(1);
     Tippen(Regler<Farbfeld>(d, "txtFarbeVon"), QStringLiteral("FFFF00"));
     Tippen(Regler<Farbfeld>(d, "txtFarbeBis"), QStringLiteral("0000FF"));
     Regler<QCheckBox>(d, "chkLegende")->click();
@@ -397,6 +402,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     EXPECT_EQ(u.Dok().Layern().Item(1)->FName, u.DateiAntwort);
     EXPECT_EQ(u.Dok().Layern().Item(1)->Font.Color, 0x0080FFu);
     EXPECT_EQ(u.Dok().DatenPunktGroesse(), 1.0) << "point sizes are set only for data points";
+    EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::Quantile);
     // Every entry differs from the defaults but those the test sets back.
     int anders = 0;
     for (int i = 0; i < std::min(standard.size(), gesetzt.size()); ++i)
@@ -719,4 +725,95 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
     EXPECT_FALSE(Regler<QLineEdit>(wieder, "txtLegende")->isEnabled());
     EXPECT_TRUE(Regler<QCheckBox>(wieder, "chkRahmen")->isEnabled());
     wieder.reject();
+}
+
+// The bounds of the classes are chosen beside their number. The window's
+// legend shows them at once; OK keeps them as one step that undo takes
+// back, Abbrechen puts the equal widths back.
+TEST(Karteneinstellungen, KlassengrenzenWaehlenZeigtSieInDerLegende)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Abbrechen");
+        Einstellungsumgebung u;
+        // Two large customers among many small ones, per postal code.
+        u.Dok().Daten().SetzeZelle(1, 10003, 50000, 1);
+        u.Dok().Daten().SetzeZelle(1, 10005, 48000, 1);
+        u.Dok().SetGebietsweise(false);
+        u.Dok().DatenNeuBerechnen();
+        u.Karte().LegendeAnzeigen = true;
+        u.F->Neuzeichnen();
+        VerlaufsbefehleAnbinden(*u.F);
+        QCoreApplication::processEvents();
+        u.Dok().SetGeaendert(false);
+        const clsFarbtabelle& farben = u.Dok().Farben();
+        const auto obergrenzen = [&farben] {
+            std::vector<double> g;
+            for (int i = 1; i <= farben.Abstufungen(); ++i)
+                g.push_back(farben.Stufe(i).Obergrenze);
+            return g;
+        };
+        const auto legende = [&] {
+            u.F->Neuzeichnen();
+            QStringList texte;
+            for (int i = 1; i <= farben.Abstufungen(); ++i)
+                texte << farben.Stufe(i).LegendeAuto;
+            return texte;
+        };
+        const std::vector<double> gleich = obergrenzen();
+        const QStringList gleichLegende = legende();
+        ASSERT_EQ(gleichLegende.value(0), QStringLiteral("1 - 10.000"));
+
+        std::vector<double> werte = u.Dok().Daten().Werte(false, u.Dok().Gebiete());
+        std::erase_if(werte, [](double w) { return w <= 0; });
+        std::sort(werte.begin(), werte.end());
+        const std::vector<double> natuerlich = NatuerlicheGrenzen(werte, 5);
+        ASSERT_EQ(natuerlich.size(), 5u);
+        const QLocale deutsch(QLocale::German);
+        QStringList erwartet;
+        double unten = 0;
+        for (double g : natuerlich) {
+            erwartet << deutsch.toString(static_cast<qlonglong>(unten) + 1) + QStringLiteral(" - ")
+                            + deutsch.toString(static_cast<qlonglong>(g));
+            unten = g;
+        }
+
+        frmDetails d(*u.F, QStringLiteral("PLZ-Daten"));
+        Zeigen(d);
+        auto* klassen = Regler<QComboBox>(d, "cboKlassen");
+        EXPECT_EQ(klassen->currentText(), QStringLiteral("Gleiche Breite"));
+        ASSERT_EQ(klassen->count(), 4);
+        // Chosen with the keyboard, as a user steps through the list.
+        klassen->setFocus();
+        QTest::keyClick(klassen, Qt::Key_Down);
+        QTest::keyClick(klassen, Qt::Key_Down);
+        EXPECT_EQ(klassen->currentText(), QStringLiteral("Natürliche Unterbrechungen"));
+        EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::NatuerlicheUnterbrechungen);
+        EXPECT_EQ(obergrenzen(), natuerlich);
+        EXPECT_EQ(legende(), erwartet) << "the legend shows the bounds as chosen";
+        EXPECT_EQ(u.Bearbeitungen, 0);
+
+        if (ok) {
+            Regler<QPushButton>(d, "cmdOK")->click();
+            EXPECT_EQ(u.Bearbeitungen, 1) << "OK is one edit";
+            QCoreApplication::processEvents();
+            QAction* zurueck = u.F->Befehl(QStringLiteral("Rückgängig"));
+            ASSERT_TRUE(zurueck->isEnabled());
+            EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Karteneinstellungen"));
+            zurueck->trigger();
+            EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::GleicheBreite);
+        } else {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_EQ(u.Bearbeitungen, 0);
+            EXPECT_FALSE(u.Dok().Geaendert());
+            EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::GleicheBreite);
+        }
+        EXPECT_EQ(obergrenzen(), gleich);
+        EXPECT_EQ(legende(), gleichLegende);
+
+        // Opened again, the dialog shows what the document has.
+        u.Dok().KlasseneinteilungSetzen(Klasseneinteilung::GerundeteGrenzen);
+        frmDetails wieder(*u.F, QStringLiteral("PLZ-Daten"));
+        EXPECT_EQ(Regler<QComboBox>(wieder, "cboKlassen")->currentText(), QStringLiteral("Gerundete Grenzen"));
+        wieder.reject();
+    }
 }
