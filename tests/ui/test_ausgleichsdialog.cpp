@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -467,6 +468,44 @@ TEST(Ausgleichsdialog, EscapeWaehrendDerBerechnungBrichtNurSieAb)
         QApplication::processEvents();
         EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr);
         EXPECT_FALSE(f.Gesperrt());
+    }
+}
+
+// Escape pressed while the computation's thread runs: the key waits in the
+// queue until the progress window's event loop takes it, on the progress
+// window or on the dialog behind it. The computation stops, the dialog stays
+// and the document keeps its territories.
+TEST(Ausgleichsdialog, EscapeWaehrendDerFadenRechnetBrichtNurIhnAb)
+{
+    for (const bool aufDemFortschritt : {true, false}) {
+        SCOPED_TRACE(aufDemFortschritt);
+        Ausgleichsfenster f;
+        frmGebieteAusgleichen* d = f.Oeffnen("GebieteAufteilen");
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        Regler<QSpinBox>(*d, "spnAnzahl")->setValue(5);
+        QApplication::processEvents();
+        const QString vorher = f.Stand();
+        bool gedrueckt = false;
+        QObject::connect(d, &frmGebieteAusgleichen::BerechnungBeginnt, d, [&] {
+            auto* fortschritt = d->findChild<QProgressDialog*>();
+            ASSERT_NE(fortschritt, nullptr);
+            QWidget* ziel = aufDemFortschritt ? static_cast<QWidget*>(fortschritt)
+                                              : (d->focusWidget() ? d->focusWidget() : d);
+            QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            gedrueckt = true;
+        });
+        Druecken(Regler<QPushButton>(*d, "cmdBerechnen"));
+        QApplication::processEvents();
+        ASSERT_TRUE(gedrueckt);
+        ASSERT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), d) << "the dialog stays";
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->Ergebnis().Abgebrochen);
+        EXPECT_FALSE(d->VorschauAktiv());
+        EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+        EXPECT_EQ(f.Stand(), vorher);
+        EXPECT_TRUE(f.Gesperrt());
+        d->close();
     }
 }
 
