@@ -52,6 +52,15 @@ bool Eingabesperre::eventFilter(QObject* o, QEvent* e)
     }
 }
 
+bool WartendeEingabeVerwerfen()
+{
+    bool escape = false;
+    Eingabesperre sperre([&escape] { escape = true; });
+    // Timers wait for the event loop, as during the work.
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    return escape;
+}
+
 Statusfenster::Statusfenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
@@ -138,14 +147,11 @@ void Statusfenster::Zeigen(const QString& text)
 
 void Statusfenster::Schliessen()
 {
-    if (isVisible()) {
-        // Keys and clicks of the user while the operation ran still wait in
-        // the queue: they go now, to nothing, rather than to the dialog
-        // behind once the operation is done (Escape would close it). Timers
-        // wait for the event loop, as during the operation.
-        Eingabesperre sperre;
-        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-    }
+    // Keys and clicks of the user while the operation ran still wait in the
+    // queue: they go now, to nothing, rather than to the dialog behind once
+    // the operation is done (Escape would close it).
+    if (isVisible())
+        WartendeEingabeVerwerfen();
     m_balken->hide();
     m_abbrechen->hide();
     hide();

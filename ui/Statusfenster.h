@@ -32,6 +32,12 @@ private:
     QWidget* m_knopf;
 };
 
+// Takes in what the user typed or clicked while the program worked in the
+// main thread without looking (building a picture, a table): it goes to
+// nothing instead of to the window it was aimed at once the work is done.
+// True when Escape was among it: the user wanted the work stopped.
+bool WartendeEingabeVerwerfen();
+
 class Statusfenster : public QWidget
 {
     Q_OBJECT
