@@ -35,9 +35,12 @@ bool Eingabesperre::eventFilter(QObject* o, QEvent* e)
         }
         return o != m_knopf;
     case QEvent::ShortcutOverride:
-        // Escape is a shortcut of dialogs: it must come as the key press above.
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+        // Escape may be a shortcut of a window: accepted here, it comes as
+        // the key press above instead.
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            e->accept();
             return true;
+        }
         return o != m_knopf;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

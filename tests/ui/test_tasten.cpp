@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -281,6 +282,10 @@ TEST(Tasten, EscapeImStatusfensterBrichtDenLaufAb)
 {
     Tastenfenster t;
     QDialog dahinter(t.U.F.get());
+    // Escape as a shortcut of the window behind does not take the key either.
+    int kurzbefehl = 0;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &dahinter);
+    QObject::connect(esc, &QShortcut::activated, [&kurzbefehl] { ++kurzbefehl; });
     dahinter.show();
     QApplication::setActiveWindow(&dahinter);
     Statusfenster* status = t.U.F->Status;
@@ -296,6 +301,7 @@ TEST(Tasten, EscapeImStatusfensterBrichtDenLaufAb)
     EXPECT_TRUE(lauf.Abbruch);
     EXPECT_EQ(abgebrochen, 1);
     EXPECT_FALSE(status->AbbrechenKnopf()->isEnabled());
+    EXPECT_EQ(kurzbefehl, 0);
     status->Schliessen();
     QApplication::processEvents();
     EXPECT_TRUE(dahinter.isVisible()) << "the dialog behind stays open";
