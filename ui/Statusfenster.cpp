@@ -48,8 +48,10 @@ bool Eingabesperre::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::Shortcut:
-    case QEvent::Close:
         return o != m_knopf;
+    case QEvent::Close:
+        // The user's close box; a window the program closes itself closes.
+        return e->spontaneous() && o != m_knopf;
     default:
         return false;
     }
