@@ -133,6 +133,7 @@ void clsOptions::Lesen()
     // On unless switched off.
     Kantenglaettung = lesen("Kantenglaettung").trimmed() != QLatin1String("0");
     RadVorwaertsVergroessert = lesen("RadVergroessert").trimmed() == QLatin1String("1");
+    OfficeTastenkuerzel = lesen("OfficeTasten").trimmed() == QLatin1String("1");
     {
         const double schritte = NumWert(lesen("VerlaufSchritte"));
         VerlaufSchritte = schritte >= 1 && schritte <= 100000 ? static_cast<int>(schritte) : 200;
@@ -178,6 +179,7 @@ void clsOptions::Speichern() const
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("TempFileSpeichern"), TempFileSpeichern);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("Kantenglaettung"), Kantenglaettung);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("RadVergroessert"), RadVorwaertsVergroessert);
+    m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("OfficeTasten"), OfficeTastenkuerzel);
     schreiben("Trennzeichen", Trennzeichen);
     schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
     schreiben("VerlaufMB", QString::number(VerlaufMB));

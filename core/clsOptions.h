@@ -48,6 +48,10 @@ public:
     bool Kantenglaettung = true;
     // Turning the mouse wheel forward zooms in (off: it zooms out).
     bool RadVorwaertsVergroessert = false;
+    // The keys of office programs: Ctrl+S saves, Ctrl+P prints, Ctrl+N
+    // starts a new document (off: F2 saves, F5 prints, Ctrl+N and Ctrl+S
+    // switch between the normal and the page-layout view).
+    bool OfficeTastenkuerzel = false;
 
     // Colour k (0..9) as red + 256 green + 65536 blue; 0 outside 0..9.
     uint32_t Farben(int index) const;

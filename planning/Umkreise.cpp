@@ -328,17 +328,27 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
 
 // ---------------------------------------------------------------- sales territories
 
-void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
-                               const std::function<void(int fahne)>& fortschritt)
+bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
+                               const std::function<void(int fahne)>& fortschritt,
+                               const std::function<bool()>& abbrechen)
 {
     clsFahnen& fahnen = dok.Fahnen();
     clsGebiete& gebiete = dok.Gebiete();
     const int km = std::clamp(vorgaben.Km, 1, 30000);
     const Flaechenraster raster(dok.App().Grundkarte());
+    // What a cancel puts back.
+    QString vorherGebiete;
+    QString vorherBereiche;
+    if (abbrechen)
+        gebiete.GebietezuText(vorherGebiete, vorherBereiche);
 
     for (int i = 1; i <= fahnen.Count(); ++i) {
         if (fortschritt)
             fortschritt(i);
+        if (abbrechen && abbrechen()) {
+            GebieteWiederherstellen(dok, vorherGebiete, vorherBereiche);
+            return false;
+        }
         const Fahne& f = fahnen.Item(i);
         const uint32_t farbe = vorgaben.Einfarbig ? vorgaben.Farbe : f.Farbe;
         bool neu = true;
@@ -370,6 +380,7 @@ void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
     e.FahnenEinfarbig = vorgaben.Einfarbig;
     dok.UmkreiseSetzen(e);
     dok.Bearbeitet(QStringLiteral("Vertriebsgebiete berechnen"));
+    return true;
 }
 
 // ---------------------------------------------------------------- postal-code list

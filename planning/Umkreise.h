@@ -84,9 +84,12 @@ struct Vertriebsgebietsvorgaben
 // in a territory of its text extends it. Then the range list and the
 // derived data; the settings are kept in the document (EZone,
 // FahnenZusammenfassen, FahnenEinfarbig). fortschritt hears each flag's
-// number before it is computed. Marks the document changed.
-void VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
-                               const std::function<void(int fahne)>& fortschritt = {});
+// number before it is computed. Marks the document changed. abbrechen is
+// asked after each report: when it says so, the territories are put back as
+// they were, nothing is marked and false is returned.
+bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
+                               const std::function<void(int fahne)>& fortschritt = {},
+                               const std::function<bool()>& abbrechen = {});
 
 // Writes the postal codes of territory `gebiet` (each once, in map order) with
 // their place names as a text file "PLZ;Ort". False with a German reason in

@@ -53,6 +53,8 @@ struct Fensterdialoge
     std::function<void(QMenu&, const QPoint& global)> Kontextmenue;
     // First-use tips by name; no tips without it.
     std::function<void(const QString& tipp)> Tipp;
+    // Hides the tip of that name when it is the one shown (its subject is gone).
+    std::function<void(const QString& tipp)> TippSchliessen;
     // The question about a document another program holds (who and since
     // when in the text): "Schreibgeschützt öffnen", "Trotzdem öffnen", "Abbrechen".
     std::function<Sperrantwort(const QString& text)> Sperrfrage;

@@ -6,47 +6,65 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Lets through the user's input to one button only, while a long operation
-// hands the event loop a moment.
-class NurKnopf : public QObject
+Eingabesperre::Eingabesperre(std::function<void()> abbrechen, QWidget* knopf)
+    : m_abbrechen(std::move(abbrechen))
+    , m_knopf(knopf)
 {
-public:
-    explicit NurKnopf(QWidget* knopf)
-        : m_knopf(knopf)
-    {
-    }
+    qApp->installEventFilter(this);
+}
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::Close:
-            return o != m_knopf;
-        default:
-            return false;
+Eingabesperre::~Eingabesperre()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Eingabesperre::eventFilter(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            if (m_abbrechen)
+                m_abbrechen();
+            return true;
         }
+        return o != m_knopf;
+    case QEvent::ShortcutOverride:
+        // Escape may be a shortcut of a window: accepted here, it comes as
+        // the key press above instead.
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+        return o != m_knopf;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+        return o != m_knopf;
+    case QEvent::Close:
+        // The user's close box; a window the program closes itself closes.
+        return e->spontaneous() && o != m_knopf;
+    default:
+        return false;
     }
+}
 
-private:
-    QWidget* m_knopf;
-};
-
-} // namespace
+bool WartendeEingabeVerwerfen()
+{
+    bool escape = false;
+    Eingabesperre sperre([&escape] { escape = true; });
+    // Timers wait for the event loop, as during the work.
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    return escape;
+}
 
 Statusfenster::Statusfenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
@@ -94,10 +112,13 @@ void Statusfenster::Fortschritt(qint64 n, qint64 gesamt)
     }
     m_balken->repaint();
     // A moment for the button: everything else stays locked.
-    NurKnopf filter(m_abbrechen);
-    qApp->installEventFilter(&filter);
+    Eingabesperre sperre(
+        [this] {
+            if (m_abbrechen->isVisible() && m_abbrechen->isEnabled())
+                m_abbrechen->click();
+        },
+        m_abbrechen);
     QCoreApplication::processEvents();
-    qApp->removeEventFilter(&filter);
 }
 
 QString Statusfenster::Text() const
@@ -131,6 +152,11 @@ void Statusfenster::Zeigen(const QString& text)
 
 void Statusfenster::Schliessen()
 {
+    // Keys and clicks of the user while the operation ran still wait in the
+    // queue: they go now, to nothing, rather than to the dialog behind once
+    // the operation is done (Escape would close it).
+    if (isVisible())
+        WartendeEingabeVerwerfen();
     m_balken->hide();
     m_abbrechen->hide();
     hide();

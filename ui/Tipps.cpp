@@ -210,6 +210,12 @@ void Tippfenster::TippZeigen(const QString& titel, bool erzwingen)
     raise();
 }
 
+void Tippfenster::TippSchliessen(const QString& titel)
+{
+    if (isVisible() && Titel() == titel)
+        hide();
+}
+
 void Tippfenster::StartTippsZeigen()
 {
     TippZeigen(QStringLiteral("Direkthilfe"));
@@ -288,6 +294,7 @@ Tippfenster* TippsAnbinden(Hauptfenster& fenster)
     fenster.BeiDokumentwechsel(
         tipp, [tipp] { tipp->NeuPlatzieren(); }, Qt::QueuedConnection);
     fenster.Dialoge.Tipp = [tipp](const QString& titel) { tipp->TippZeigen(titel); };
+    fenster.Dialoge.TippSchliessen = [tipp](const QString& titel) { tipp->TippSchliessen(titel); };
     fenster.BefehlAnbinden(
         QStringLiteral("Direkthilfe"), [tipp] { tipp->TippZeigen(kDirekthilfeAnzeigen, true); },
         [](const Hauptfenster::Befehlslage& l) { return !l.NurAnzeige; });

@@ -31,6 +31,8 @@ public:
     // "OK": keeps the box's choice and shows the next tip.
     void TippBestaetigen();
     QString Titel() const;
+    // Hides the panel when it shows this tip; it stays ticked as it was.
+    void TippSchliessen(const QString& titel);
     // At the start: "Direkthilfe", or the sales assistant's tip when that one is ticked away.
     void StartTippsZeigen();
 

@@ -1,4 +1,5 @@
 #include "ui/frmGebieteAusgleichen.h"
+#include "ui/Statusfenster.h"
 
 #include "application/clsApp.h"
 #include "core/Meldungen.h"
@@ -797,9 +798,18 @@ bool frmGebieteAusgleichen::Berechnen()
         return art == Art::Ausgleichen ? GebieteAusgleichenBerechnen(lesen, e, gewaehlt, f, graph, einbeziehen)
                                        : GebieteAufteilenBerechnen(lesen, e, aufteilung, f, graph);
     });
-    m_rechnet = false;
     StandMerken();
     VorschauZeigen();
+    // The preview takes a while to build after the computation itself; an
+    // Escape pressed meanwhile waits until now. It cancels as it would have
+    // during the computation, and never reaches the dialog, which would close.
+    if (WartendeEingabeVerwerfen() && VorschauAktiv()) {
+        Verwerfen();
+        m_ergebnis.Abgebrochen = true;
+        lblZusammenfassung->setText(m_ergebnis.Zusammenfassung().join(QLatin1Char('\n')));
+    }
+    m_rechnet = false;
+    SchalterAbgleichen();
     return VorschauAktiv();
 }
 

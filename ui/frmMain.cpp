@@ -197,6 +197,11 @@ frmMain::~frmMain()
 {
     if (QCoreApplication* anwendung = QCoreApplication::instance())
         anwendung->removeEventFilter(this);
+    // A document that outlives the window no longer reports to it.
+    for (int i = 1; m_beobachtet && i <= Anw.Dokumente().Count(); ++i) {
+        if (Anw.Dokumente().Item(i) == m_beobachtet)
+            DokumentBeobachten(nullptr);
+    }
     // Open dialogs sign off with the window as they close (map tool, drawing
     // hooks, lock): they go while the window is still whole, not with the
     // rest of its children afterwards, whether they took a map tool or not.

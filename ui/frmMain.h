@@ -370,6 +370,14 @@ private:
     bool DokumentSchreiben(clsDokument& dok, const QString& datei);
     void TasteEsc();
     void TasteEntf();
+    // The keys of the file, print, view and copy commands: the program's own
+    // (F2 saves, F5 prints, Ctrl+N and Ctrl+S switch the view) or, with the
+    // option, those of office programs. Set again whenever the option changed.
+    void TastenSetzen(bool office);
+    // The title: file name, "*" while the document has unsaved changes.
+    void TitelAktualisieren();
+    // Follows the edits of the shown document for the title.
+    void DokumentBeobachten(clsDokument* dok);
     void AdressenListe(bool mail);
 
     Startoptionen m_optionen;
@@ -397,6 +405,10 @@ private:
     QPointer<QDialog> m_werkzeugfenster;
     Kartenwerkzeug* m_dialogwerkzeug = nullptr;
     QList<QPointer<QDialog>> m_sperrdialoge;
+
+    std::optional<bool> m_officeTasten;  // the key set in force
+    clsDokument* m_beobachtet = nullptr; // the document whose edits mark the title
+    int m_aenderungshoerer = -1;
 
     bool m_sperren = false;
     bool m_scrollSperre = false;

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -481,14 +482,75 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     for (const char* titel : {"&Bearbeiten", "&Vertrieb", "&Extras"})
         m_menues.value(QString::fromUtf8(titel))->menuAction()->setEnabled(!S && !Z);
 
+    // The page-layout tip explains a view that is no longer shown.
+    if (!L && Dialoge.TippSchliessen)
+        Dialoge.TippSchliessen(QStringLiteral("Seiten-Layout-Ansicht"));
     m_befehle.value(QStringLiteral("Normal"))->setChecked(!L);
     m_befehle.value(QStringLiteral("SeitenLayout"))->setChecked(L);
     m_befehle.value(QStringLiteral("Kantenglaettung"))->setChecked(Anw.Options().Kantenglaettung);
     KnoepfeAktualisieren();
+    if (m_officeTasten != Anw.Options().OfficeTastenkuerzel)
+        TastenSetzen(Anw.Options().OfficeTastenkuerzel);
+    DokumentBeobachten(dok);
+    TitelAktualisieren();
+}
 
+void frmMain::TastenSetzen(bool office)
+{
+    m_officeTasten = office;
+    const auto setzen = [this](const char* schluessel, const QList<QKeySequence>& tasten) {
+        if (QAction* a = m_befehle.value(QString::fromUtf8(schluessel)))
+            a->setShortcuts(tasten);
+    };
+    using K = QKeySequence;
+    // The menus show the first key of each command.
+    if (office) {
+        setzen("Neu", {K(Qt::CTRL | Qt::Key_N)});
+        setzen("Oeffnen", {K(Qt::CTRL | Qt::Key_O)});
+        setzen("Speichern", {K(Qt::CTRL | Qt::Key_S), K(Qt::Key_F2)});
+        setzen("Drucken", {K(Qt::CTRL | Qt::Key_P), K(Qt::Key_F5)});
+        setzen("Normal", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+        setzen("SeitenLayout", {K(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
+        setzen("Kopieren", {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)});
+    } else {
+        setzen("Neu", {});
+        setzen("Oeffnen", {});
+        setzen("Speichern", {K(Qt::Key_F2)});
+        setzen("Drucken", {K(Qt::Key_F5)});
+        setzen("Normal", {K(Qt::CTRL | Qt::Key_N)});
+        setzen("SeitenLayout", {K(Qt::CTRL | Qt::Key_S)});
+        setzen("Kopieren", {K(Qt::CTRL | Qt::Key_Insert), K(Qt::CTRL | Qt::Key_C)});
+    }
+}
+
+void frmMain::DokumentBeobachten(clsDokument* dok)
+{
+    if (dok == m_beobachtet)
+        return;
+    if (m_beobachtet && m_aenderungshoerer >= 0)
+        m_beobachtet->AenderungAbmelden(m_aenderungshoerer);
+    m_beobachtet = dok;
+    m_aenderungshoerer = -1;
+    // Every edit reports here, also those that draw nothing: the title
+    // shows them at once. Saving and opening clear the mark through
+    // MenuesAktualisieren.
     if (dok)
-        setWindowTitle(dok->Filename() + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString())
-                       + QStringLiteral(" - ") + Einstellungen::Anwendungstitel());
+        m_aenderungshoerer = dok->BeiAenderung([this](const QString&) { TitelAktualisieren(); });
+}
+
+void frmMain::TitelAktualisieren()
+{
+    const clsDokument* dok = Anw.ActiveDokument();
+    if (!dok) {
+        setWindowModified(false);
+        setWindowTitle(Einstellungen::Anwendungstitel());
+        return;
+    }
+    // "[*]" is where Qt puts the mark of unsaved changes.
+    setWindowTitle(dok->Filename() + QStringLiteral("[*]")
+                   + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString()) + QStringLiteral(" - ")
+                   + Einstellungen::Anwendungstitel());
+    setWindowModified(dok->Geaendert());
 }
 
 void frmMain::KnoepfeAktualisieren()
@@ -842,10 +904,24 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
         ZoomComboUebernehmen();
         return false;
     }
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+        // A panel docked in the window copies its own content: there Ctrl+C
+        // is its key, not the window's copy of the map.
+        for (auto* w = qobject_cast<QWidget*>(objekt); w && w != this; w = w->parentWidget()) {
+            if (qobject_cast<QDockWidget*>(w)) {
+                e->accept();
+                return true;
+            }
+        }
+    }
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(objekt, e);
     auto* w = qobject_cast<QWidget*>(objekt);
     if (!w || w->window() != this)
+        return false;
+    // The menu bar and its menus keep their keys: an open menu hands Left
+    // and Right to the menu bar, which opens the neighbouring menu.
+    if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w) || QApplication::activePopupWidget())
         return false;
     auto* taste = static_cast<QKeyEvent*>(e);
     const QWidget* fokus = QApplication::focusWidget();

@@ -181,6 +181,8 @@ void frmMain::DokumentAbgeben(clsDokument* dok)
 {
     if (!dok)
         return;
+    if (dok == m_beobachtet)
+        DokumentBeobachten(nullptr);
     if (m_wiederherstellung)
         m_wiederherstellung->KopieEntfernen(*dok);
     dok->CClose();

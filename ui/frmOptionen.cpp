@@ -91,6 +91,7 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     chkTempFile->setChecked(o.TempFileSpeichern);
     chkKantenglaettung->setChecked(o.Kantenglaettung);
     chkRadVergroessert->setChecked(o.RadVorwaertsVergroessert);
+    chkOfficeTasten->setChecked(o.OfficeTastenkuerzel);
     txtVerlaufSchritte->setValue(o.VerlaufSchritte);
     txtVerlaufMB->setValue(o.VerlaufMB);
     txtWiederherstellung->setValue(o.WiederherstellungMinuten);
@@ -133,6 +134,15 @@ QWidget* frmOptionen::AllgemeinAnlegen()
                                                seite),
                                  "chkRadVergroessert");
     l->addWidget(chkRadVergroessert, 6, 0, 1, 3);
+    chkOfficeTasten = Benannt(
+        new QCheckBox(tr("Tastenkürzel wie in Office-Programmen\n"
+                         "(Strg+S speichert, Strg+P druckt, Strg+N neues Diagramm, Strg+O öffnet;\n"
+                         "Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)"),
+                      seite),
+        "chkOfficeTasten");
+    chkOfficeTasten->setToolTip(tr("Ohne Häkchen: F2 speichert, F5 druckt, Strg+N zeigt die Ansicht Normal und "
+                                   "Strg+S das Seiten-Layout."));
+    l->addWidget(chkOfficeTasten, 7, 0, 1, 3);
     // The undo history keeps at most so many steps and so much memory; the oldest go first.
     txtVerlaufSchritte = Benannt(new QSpinBox(seite), "txtVerlaufSchritte");
     txtVerlaufSchritte->setRange(1, 100000);
@@ -147,12 +157,12 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     verlauf->addStretch(1);
     l->addWidget(new QLabel(tr("Rückgängig: höchstens"), seite), 4, 0);
     l->addLayout(verlauf, 4, 1, 1, 2);
-    l->setRowStretch(7, 1);
+    l->setRowStretch(8, 1);
     l->setColumnStretch(2, 1);
     l->addWidget(Erklaerung(tr("Alle Postleitzahlen ohne Länderkennung (z. B. 41516 statt D-41516) werden beim "
                                "Einlesen von Daten automatisch dem hier ausgewählten Land zugeordnet."),
                             seite),
-                 8, 0, 1, 3);
+                 9, 0, 1, 3);
     return seite;
 }
 
@@ -270,6 +280,7 @@ void frmOptionen::Uebernehmen()
     o.TempFileSpeichern = chkTempFile->isChecked();
     o.Kantenglaettung = chkKantenglaettung->isChecked();
     o.RadVorwaertsVergroessert = chkRadVergroessert->isChecked();
+    o.OfficeTastenkuerzel = chkOfficeTasten->isChecked();
     o.VerlaufSchritte = txtVerlaufSchritte->value();
     o.VerlaufMB = txtVerlaufMB->value();
     o.WiederherstellungMinuten = txtWiederherstellung->value();

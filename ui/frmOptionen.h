@@ -68,6 +68,7 @@ private:
     QCheckBox* chkTempFile = nullptr;
     QCheckBox* chkRadVergroessert = nullptr;
     QCheckBox* chkKantenglaettung = nullptr;
+    QCheckBox* chkOfficeTasten = nullptr;
     // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;
     QSpinBox* txtVerlaufMB = nullptr;

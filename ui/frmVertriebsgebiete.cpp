@@ -12,6 +12,7 @@
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Statusfenster.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -160,6 +161,11 @@ bool frmVertriebsgebiete::Berechnen()
                                           "Standorte mit Fähnchen markieren."));
         return false;
     }
+    // What a cancel puts back: the territories as they are now.
+    const bool warBerechnet = m_berechnet;
+    QString standGebiete;
+    QString standBereiche;
+    dok->Gebiete().GebietezuText(standGebiete, standBereiche);
     if (m_berechnet) {
         QString bereiche = m_bereiche;
         bool meldungen = false;
@@ -177,11 +183,29 @@ bool frmVertriebsgebiete::Berechnen()
     v.Einfarbig = optFarben[0]->isChecked();
     v.Farbe = m_farbe;
     clsApp& anw = m_fenster.Anw;
-    VertriebsgebieteBerechnen(*dok, v, [&anw](int fahne) {
-        anw.EventWait(tr("Berechne Fahne: ") + QString::number(fahne));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    bool abgebrochen = false;
+    bool fertig = false;
+    {
+        // Escape cancels; any other input waits for the end (it goes nowhere).
+        Eingabesperre sperre([&abgebrochen] { abgebrochen = true; });
+        fertig = VertriebsgebieteBerechnen(
+            *dok, v,
+            [&anw](int fahne) {
+                anw.EventWait(tr("Berechne Fahne: ") + QString::number(fahne));
+                QApplication::processEvents();
+            },
+            [&abgebrochen] { return abgebrochen; });
+    }
     anw.EventWait(QString());
+    if (!fertig) {
+        // The territories as they were when "Jetzt berechnen..." was pressed.
+        if (warBerechnet)
+            GebieteWiederherstellen(*dok, standGebiete, standBereiche);
+        m_berechnet = warBerechnet;
+        cmdRueckgaengig->setEnabled(warBerechnet);
+        m_fenster.Neuzeichnen();
+        return false;
+    }
     txtZone->setText(QString::number(v.Km));
     m_fenster.Neuzeichnen();
     return true;

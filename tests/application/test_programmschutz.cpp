@@ -233,11 +233,13 @@ TEST(Programmschutz, NachDemAbsturzWirdDieAenderungWiederhergestellt)
     ASSERT_FALSE(dialog.isEmpty()) << "the recovery dialog did not come";
     b.StartbildAbwarten();
     b.Tasten(dialog, QStringLiteral("Return"));
-    const QString wiederhergestellt = b.Fenster(QStringLiteral("Plan\\.vkr - "));
-    ASSERT_FALSE(wiederhergestellt.isEmpty()) << "the restored plan is not shown";
+    // Restored work is not saved yet: the title marks it.
+    const QString wiederhergestellt = b.Fenster(QStringLiteral("Plan\\.vkr\\* - "));
+    ASSERT_FALSE(wiederhergestellt.isEmpty()) << "the restored plan is not shown as changed";
     b.StartbildAbwarten(false);
     b.Tasten(wiederhergestellt, QStringLiteral("F2"));
     EXPECT_TRUE(Warten([&] { return DateiLesen(u.Plan) != gespeichert; }, 30)) << "F2 did not save the plan";
+    EXPECT_FALSE(b.Fenster(QStringLiteral("Plan\\.vkr - "), 30).isEmpty()) << "saved: the mark goes";
     EXPECT_TRUE(Warten([&] { return u.Kopiedateien().isEmpty(); }, 10))
         << "saved: no copy stays: " << u.Kopiedateien().join(u' ').toStdString();
     Abschiessen(*zweites);

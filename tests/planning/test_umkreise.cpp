@@ -363,3 +363,41 @@ TEST(Vertriebsgebiete, RestoringAStateWithoutTerritoriesRemovesTheNewOnes)
 }
 
 } // namespace
+
+// Cancelled after the first flag: the territories, their ranges and the
+// assignment are as before, and nothing is reported as an edit.
+TEST(Vertriebsgebiete, CancelledComputationLeavesTheTerritoriesAsTheyWere)
+{
+    for (const bool mitGebiet : {true, false}) {
+        SCOPED_TRACE(mitGebiet);
+        Reihe k;
+        if (!mitGebiet)
+            k.Gebiete().EchteEntfernen();
+        k.Fahne(10000, QStringLiteral("West"));
+        k.Fahne(10010, QStringLiteral("Ost"));
+        // Laid out as a document the user works on (label positions, sums).
+        UmkreisUebernehmen(*k.Dok);
+        k.Dok->SetGeaendert(false);
+        QString gebiete, bereiche;
+        k.Gebiete().GebietezuText(gebiete, bereiche);
+        std::vector<int> vorher;
+        for (int i = 0; i <= 11; ++i)
+            vorher.push_back(k.Nr(10000 + i));
+        QStringList gemeldet;
+        k.Dok->BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+        std::vector<int> gehoert;
+        const bool fertig = VertriebsgebieteBerechnen(
+            *k.Dok, {60, false, false, 0xFFFFFF}, [&gehoert](int f) { gehoert.push_back(f); },
+            [&gehoert] { return gehoert.size() == 2; });
+        EXPECT_FALSE(fertig);
+        EXPECT_EQ(gehoert, (std::vector<int>{1, 2})) << "the first flag was computed";
+        QString gebieteNach, bereicheNach;
+        k.Gebiete().GebietezuText(gebieteNach, bereicheNach);
+        EXPECT_EQ(gebieteNach, gebiete);
+        EXPECT_EQ(bereicheNach, bereiche);
+        for (int i = 0; i <= 11; ++i)
+            EXPECT_EQ(k.Nr(10000 + i), vorher[static_cast<size_t>(i)]) << i;
+        EXPECT_TRUE(gemeldet.isEmpty());
+        EXPECT_FALSE(k.Dok->Geaendert());
+    }
+}

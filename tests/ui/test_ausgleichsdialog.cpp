@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -467,6 +468,65 @@ TEST(Ausgleichsdialog, EscapeWaehrendDerBerechnungBrichtNurSieAb)
         QApplication::processEvents();
         EXPECT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), nullptr);
         EXPECT_FALSE(f.Gesperrt());
+    }
+}
+
+// Escape pressed while the computation runs: the key waits in the queue
+// until the program looks again. While the thread computes, the progress
+// window's event loop takes it, on the progress window or on the dialog
+// behind; while the preview is built afterwards (tables, outlines, the
+// map), the dialog takes it once that is done. Each time the computation
+// stops, the dialog stays and the document keeps its territories.
+TEST(Ausgleichsdialog, EscapeWaehrendRechnungUndVorschaubauBrichtNurAb)
+{
+    enum class Wann { AufDemFortschritt, AufDemDialog, BeimVorschauBau };
+    for (const Wann wann : {Wann::AufDemFortschritt, Wann::AufDemDialog, Wann::BeimVorschauBau}) {
+        SCOPED_TRACE(static_cast<int>(wann));
+        Ausgleichsfenster f;
+        frmGebieteAusgleichen* d = f.Oeffnen("GebieteAufteilen");
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        Regler<QSpinBox>(*d, "spnAnzahl")->setValue(5);
+        QApplication::processEvents();
+        const QString vorher = f.Stand();
+        const auto escape = [](QWidget* ziel) {
+            QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        };
+        int gedrueckt = 0;
+        QObject::connect(d, &frmGebieteAusgleichen::BerechnungBeginnt, d, [&] {
+            auto* fortschritt = d->findChild<QProgressDialog*>();
+            ASSERT_NE(fortschritt, nullptr);
+            if (wann == Wann::AufDemFortschritt)
+                escape(fortschritt);
+            else if (wann == Wann::AufDemDialog)
+                escape(d->focusWidget() ? d->focusWidget() : d);
+            else
+                return;
+            ++gedrueckt;
+        });
+        // The first row of the preview table: the thread is done, the preview is being built.
+        QAbstractItemModel* tabelle = Regler<QTableWidget>(*d, "tblVorschau")->model();
+        QObject::connect(tabelle, &QAbstractItemModel::rowsInserted, d, [&] {
+            if (wann == Wann::BeimVorschauBau && gedrueckt == 0) {
+                escape(d->focusWidget() ? d->focusWidget() : d);
+                ++gedrueckt;
+            }
+        });
+        Druecken(Regler<QPushButton>(*d, "cmdBerechnen"));
+        QApplication::processEvents();
+        ASSERT_EQ(gedrueckt, 1);
+        ASSERT_EQ(f.U.F->findChild<frmGebieteAusgleichen*>(), d) << "the dialog stays";
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->Ergebnis().Abgebrochen);
+        EXPECT_FALSE(d->VorschauAktiv());
+        EXPECT_EQ(d->Vorschau().Umrisse(), 0);
+        EXPECT_EQ(Regler<QLabel>(*d, "lblZusammenfassung")->text(),
+                  QStringLiteral("Die Berechnung wurde abgebrochen."));
+        EXPECT_TRUE(Regler<QPushButton>(*d, "cmdBerechnen")->isEnabled());
+        EXPECT_FALSE(Regler<QPushButton>(*d, "cmdUebernehmen")->isEnabled());
+        EXPECT_EQ(f.Stand(), vorher);
+        EXPECT_TRUE(f.Gesperrt());
+        d->close();
     }
 }
 

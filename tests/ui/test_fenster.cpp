@@ -637,7 +637,8 @@ TEST(Dateibefehle, OeffnenLiestErstUndBehaeltBeiFehlerDasDokument)
     ASSERT_NE(u.F->Dateien(), nullptr);
     EXPECT_EQ(u.F->Dateien()->Pfad(1), plan);
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Datei1"))->isVisible());
-    EXPECT_TRUE(u.F->windowTitle().startsWith(plan + QStringLiteral(" - ")));
+    // "[*]" is where the window shows the mark of unsaved changes.
+    EXPECT_TRUE(u.F->windowTitle().remove(QStringLiteral("[*]")).startsWith(plan + QStringLiteral(" - ")));
 }
 
 TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
@@ -1035,7 +1036,7 @@ TEST(Start, OhneDateiEinNeuesDokument)
     ASSERT_NE(u.App->ActiveDokument(), nullptr);
     EXPECT_EQ(u.App->ActiveDokument()->Name(), QStringLiteral("Dokument1"));
     EXPECT_EQ(u.App->ActiveDokument()->Filename(), QStringLiteral("Dokument1"));
-    EXPECT_TRUE(u.F->windowTitle().startsWith(QStringLiteral("Dokument1 - ")));
+    EXPECT_TRUE(u.F->windowTitle().remove(QStringLiteral("[*]")).startsWith(QStringLiteral("Dokument1 - ")));
 }
 
 TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)

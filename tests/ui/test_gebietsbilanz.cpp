@@ -4,6 +4,7 @@
 #include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
 #include "core/clsOptions.h"
+#include "ui/Ausgabebefehle.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/Ansichtsflaeche.h"
@@ -279,6 +280,27 @@ TEST(Gebietsbilanzfenster, WertsummeBleibtImSchmalenDockLesbar)
     EXPECT_GE(zelle.left(), 0);
     EXPECT_LE(zelle.right(), f.T()->viewport()->width());
     EXPECT_LE(QFontMetrics(fett).horizontalAdvance(text) + 6, zelle.width()) << text.toStdString();
+}
+
+// The window's Ctrl+C copies the map; in the docked table it copies the table.
+TEST(Gebietsbilanzfenster, StrgCInDerTabelleKopiertDieTabelleNichtDieKarte)
+{
+    Bilanzfenster f;
+    AusgabebefehleAnbinden(*f.U.F);
+    QApplication::setActiveWindow(f.U.F.get());
+    f.Schalter->trigger();
+    f.Warten();
+    f.U.F->MenuesAktualisieren();
+    ASSERT_TRUE(f.U.F->Befehl(QStringLiteral("Kopieren"))->isEnabled());
+    f.T()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.T(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Nr.\tGebiet\tPLZ\t")));
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull()) << "not the map";
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.U.F->picAnsicht, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << "over the map: the map";
 }
 
 TEST(Gebietsbilanzfenster, KopierenUndCsvInDerGezeigtenReihenfolge)

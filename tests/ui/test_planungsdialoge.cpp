@@ -10,6 +10,7 @@
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Planungsbefehle.h"
+#include "ui/Statusfenster.h"
 #include "ui/frmEinzugsbereich.h"
 #include "ui/frmFahne.h"
 #include "ui/frmVertriebsgebiete.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -553,6 +555,62 @@ TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
     EXPECT_FALSE(u.Dok().Umkreise().FahnenEinfarbig);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color, 0x0000FFu);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color, 0x00FF00u);
+}
+
+// Escape while the territories are computed (the key waits in the queue
+// until the computation lets the event loop run at its next flag): the
+// computation stops, the dialog stays open, and the territories are as they
+// were when "Jetzt berechnen..." was pressed, the first time and after an
+// earlier computation.
+TEST(Vertriebsgebietedialog, EscapeWhileComputingCancelsItAndKeepsTheDialog)
+{
+    Vertriebsfenster u;
+    frmVertriebsgebiete d(*u.F);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto* berechnen = Regler<QPushButton>(d, "cmdBerechnen");
+    auto* zuruecknehmen = Regler<QPushButton>(d, "cmdRueckgaengig");
+    const QString vorher = u.Bereiche();
+    bool escape = true;
+    int gedrueckt = 0;
+    QObject::connect(u.App.get(), &clsApp::Wait, &d, [&](const QString& text) {
+        if (!escape || text != QStringLiteral("Berechne Fahne: 1"))
+            return;
+        QWidget* ziel = d.focusWidget() ? d.focusWidget() : &d;
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        ++gedrueckt;
+    });
+    QStringList gemeldet;
+    u.Dok().BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+
+    QTest::mouseClick(berechnen, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(gedrueckt, 1);
+    EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(u.Bereiche(), vorher);
+    EXPECT_TRUE(gemeldet.isEmpty());
+    EXPECT_FALSE(u.Dok().Geaendert());
+    EXPECT_FALSE(zuruecknehmen->isEnabled());
+    EXPECT_FALSE(u.F->Status->isVisible());
+
+    escape = false;
+    FeldTippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("15"));
+    QTest::mouseClick(berechnen, Qt::LeftButton);
+    const QString einmal = u.Bereiche();
+    ASSERT_NE(einmal, vorher);
+    ASSERT_TRUE(zuruecknehmen->isEnabled());
+
+    escape = true;
+    FeldTippen(Regler<QLineEdit>(d, "txtZone"), QStringLiteral("25"));
+    QTest::mouseClick(berechnen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gedrueckt, 2);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(u.Bereiche(), einmal) << "the earlier result stays";
+    EXPECT_EQ(u.Dok().Umkreise().EZone, 15);
+    EXPECT_TRUE(zuruecknehmen->isEnabled());
+    QTest::mouseClick(zuruecknehmen, Qt::LeftButton);
+    EXPECT_EQ(u.Bereiche(), vorher);
 }
 
 TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
