@@ -58,7 +58,9 @@ Pfadart PfadartVon(const QString& pfad)
 {
     if (pfad.isEmpty())
         return Pfadart::Fehlt;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
         return Pfadart::Fehlt;
     return ArtAusStat(st);
@@ -82,7 +84,9 @@ QString ZielErsetzbar(const QString& ziel)
 
 QString DateiLesbar(const QString& pfad, qint64 groesste)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
         return trDateipruefung("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(pfad));
     if (ArtAusStat(st) != Pfadart::Datei)
@@ -98,7 +102,9 @@ bool DateiOhneWartenOeffnen(QFile& datei, qint64 groesste)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st
+    {
+    };
     const bool gewoehnlich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= groesste;
     const int flags = gewoehnlich ? ::fcntl(fd, F_GETFL) : -1;
     if (!gewoehnlich || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0

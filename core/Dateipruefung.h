@@ -9,8 +9,7 @@
 
 class QFile;
 
-enum class Pfadart
-{
+enum class Pfadart {
     Fehlt,      // nothing there (or a link that points nowhere)
     Datei,      // a plain file
     Ordner,     // a folder

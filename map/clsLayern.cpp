@@ -63,25 +63,25 @@ bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeld
         Font.Color = 16777215;
         return true;
     }
-    const auto melden = [&](const QString& text) {
-        meldungen.Dateifehler(text);
-        if (gemeldet)
-            *gemeldet = true;
-        return false;
-    };
     // A device or a pipe named as a layer would never end or never answer.
     if (PfadartVon(fname) != Pfadart::Fehlt) {
         const QString grund = DateiLesbar(fname, kMaxDateigroesse);
-        if (!grund.isEmpty())
-            return melden(trLayern("Die Layerdatei \"%1\" wurde ausgelassen.").arg(fname) + QStringLiteral("\n\n")
-                          + grund);
+        if (!grund.isEmpty()) {
+            meldungen.Dateifehler(trLayern("Die Layerdatei \"%1\" wurde ausgelassen.").arg(fname)
+                                  + QStringLiteral("\n\n") + grund);
+            if (gemeldet)
+                *gemeldet = true;
+            return false;
+        }
     }
     QFile datei(fname);
     if (!DateiOhneWartenOeffnen(datei, kMaxDateigroesse))
         return false;
     clsLayer neu;
-    if (!LayerLesen(datei.readAll(), neu))
-        return melden(trLayern("Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
+    if (!LayerLesen(datei.readAll(), neu)) {
+        meldungen.Dateifehler(trLayern("Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
+        return false;
+    }
     Grenzen = std::move(neu.Grenzen);
     Bezeichnungen = std::move(neu.Bezeichnungen);
     Font = neu.Font;

@@ -40,9 +40,9 @@ public:
     static constexpr qint64 kMaxDateigroesse = qint64(64) * 1024 * 1024;
 
     // Reads a layer file (or sets up the pseudo-layer). A file that cannot be
-    // opened fails quietly; a damaged one, and one that is no plain file or
-    // larger than a layer file can be, is reported and fails (gemeldet then
-    // says so).
+    // opened fails quietly; a damaged one is reported and fails. One that is
+    // no plain file or larger than a layer file can be is left out with its
+    // reason; gemeldet then says that nothing more needs to be said.
     bool Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeldet = nullptr);
 };
 

@@ -70,9 +70,9 @@ TEST(Sonderdateien, ResteAbgebrochenerSpeicherungenGehenBeimNaechstenSpeichern)
         return pfad;
     };
     const QString abgebrochen = rest(".plan.vkr.AbCdEf.speichern", true);
-    const QString laufend = rest(".plan.vkr.GhIjKl.speichern", false);  // a save may be running right now
-    const QString anderer = rest(".nord.vkr.MnOpQr.speichern", true);   // another file's
-    const QString eigene = rest("plan.vkr.backup", true);               // the user's own
+    const QString laufend = rest(".plan.vkr.GhIjKl.speichern", false);   // a save may be running right now
+    const QString anderer = rest(".nord.vkr.MnOpQr.speichern", true);    // another file's
+    const QString eigene = rest("plan.vkr.backup", true);                // the user's own
     const QString aehnlich = rest(".plan.vkr.AbCdEfGh.speichern", true); // not of this pattern
 
     QString fehler;
@@ -82,7 +82,9 @@ TEST(Sonderdateien, ResteAbgebrochenerSpeicherungenGehenBeimNaechstenSpeichern)
     for (const QString& bleibt : {laufend, anderer, eigene, aehnlich})
         EXPECT_TRUE(QFileInfo::exists(bleibt)) << bleibt.toStdString();
     // The replaced file keeps its permissions, and nothing else is left.
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);

@@ -29,8 +29,7 @@
 
 namespace {
 
-enum class Sonderart
-{
+enum class Sonderart {
     Pipe,
     Nullgeraet,
     Zufallsgeraet,
@@ -194,14 +193,11 @@ TEST(Sonderdateien, JedeStelleEndetSchnellOhneDieDateiAuszulesen)
          },
          true},
         {"Werte als Text", "werte.csv",
-         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Daten, d); },
-         true},
+         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Daten, d); }, true},
         {"Werte als Arbeitsmappe", "werte.xlsx",
-         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Daten, d); },
-         true},
+         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Daten, d); }, true},
         {"Fahnen", "fahnen.csv",
-         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Fahnen, d); },
-         true},
+         [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Fahnen, d); }, true},
         {"Gebiete", "gebiete.xls",
          [](Importumgebung& u, const QString& d) { return VerknuepfungLesenMisslingt(u, Importart::Gebiete, d); },
          true},
