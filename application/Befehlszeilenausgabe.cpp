@@ -32,7 +32,14 @@ bool EndetMit(const QString& text, const char* endung)
 {
     return text.endsWith(QLatin1String(endung), Qt::CaseInsensitive);
 }
+
+// "\"a\", \"b\", \"c\"": the arguments as the shell passed them, for a message.
+QString ArgumenteGenannt(const QStringList& dateien)
+{
+    return QLatin1Char('"') + dateien.join(QLatin1String("\", \"")) + QLatin1Char('"');
 }
+
+} // namespace
 
 bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel, QString* fehler)
 {
@@ -44,13 +51,44 @@ bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString
                       "Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. "
                       "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
                       .arg(dateien.size())
-                      .arg(QLatin1Char('"') + dateien.join(QLatin1String("\", \"")) + QLatin1Char('"'));
+                      .arg(ArgumenteGenannt(dateien));
     } else if (!ziel.isEmpty() && !EndetMit(ziel, ".bmp") && !EndetMit(ziel, ".png")) {
         meldung = trBefehlszeilenausgabe(
                       "Die Zieldatei \"%1\" hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien "
                       "geschrieben.")
                       .arg(ziel);
     }
+    if (fehler)
+        *fehler = meldung;
+    return meldung.isEmpty();
+}
+
+bool DruckauftragTrennen(const QStringList& dateien, QString& dokument, QString* fehler)
+{
+    dokument = dateien.value(0);
+    QString meldung;
+    if (dateien.size() > 1)
+        meldung = trBefehlszeilenausgabe("Nach /P folgt nur die Diagrammdatei, hier sind es %1 Angaben: %2. "
+                                         "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+                      .arg(dateien.size())
+                      .arg(ArgumenteGenannt(dateien));
+    if (fehler)
+        *fehler = meldung;
+    return meldung.isEmpty();
+}
+
+bool ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel, QString* fehler,
+                          const QString& schalter)
+{
+    dokument = dateien.value(0);
+    ziel = dateien.value(1);
+    QString meldung;
+    if (dateien.size() > 2)
+        meldung = trBefehlszeilenausgabe("Nach %1 folgen die Diagrammdatei und die Zieldatei, hier sind es %2 "
+                                         "Angaben: %3. Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+                      .arg(schalter)
+                      .arg(dateien.size())
+                      .arg(ArgumenteGenannt(dateien));
     if (fehler)
         *fehler = meldung;
     return meldung.isEmpty();
@@ -107,10 +145,10 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
 {
     QString dokumentDatei;
     QString ziel;
-    if (drucken) {
-        dokumentDatei = dateien.join(u' ').trimmed();
-    } else if (QString fehler; !BitmapAuftragTrennen(dateien, dokumentDatei, ziel, &fehler)) {
-        meldungen.Dateifehler(fehler);
+    QString auftragsfehler;
+    if (drucken ? !DruckauftragTrennen(dateien, dokumentDatei, &auftragsfehler)
+                : !BitmapAuftragTrennen(dateien, dokumentDatei, ziel, &auftragsfehler)) {
+        meldungen.Dateifehler(auftragsfehler);
         return 1;
     }
     if (dokumentDatei.isEmpty()) {
@@ -151,21 +189,17 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
     return ergebnis;
 }
 
-void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel)
-{
-    QStringList teile = dateien;
-    ziel.clear();
-    if (teile.size() > 1)
-        ziel = teile.takeLast().trimmed();
-    dokument = teile.join(u' ').trimmed();
-}
-
 namespace {
 
-// The document and the target of /E and /A; false (and said) when one is missing.
-bool DokumentUndZiel(const QStringList& dateien, Meldungen& meldungen, QString& dokumentDatei, QString& ziel)
+// The document and the target of /E and /A; false (and said) when one is
+// missing or more arguments follow.
+bool DokumentUndZiel(const QStringList& dateien, const QString& schalter, Meldungen& meldungen, QString& dokumentDatei,
+                     QString& ziel)
 {
-    ExportAuftragTrennen(dateien, dokumentDatei, ziel);
+    if (QString fehler; !ExportAuftragTrennen(dateien, dokumentDatei, ziel, &fehler, schalter)) {
+        meldungen.Dateifehler(fehler);
+        return false;
+    }
     if (dokumentDatei.isEmpty()) {
         meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Diagrammdatei angegeben."));
         return false;
@@ -184,7 +218,7 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
 {
     QString dokumentDatei;
     QString ziel;
-    if (!DokumentUndZiel(dateien, meldungen, dokumentDatei, ziel))
+    if (!DokumentUndZiel(dateien, QStringLiteral("/E"), meldungen, dokumentDatei, ziel))
         return 1;
     const QString endung = QFileInfo(ziel).suffix().toLower();
     const bool pdf = endung == QLatin1String("pdf");
@@ -239,7 +273,7 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
 {
     QString dokumentDatei;
     QString ziel;
-    if (!DokumentUndZiel(dateien, meldungen, dokumentDatei, ziel))
+    if (!DokumentUndZiel(dateien, QStringLiteral("/A"), meldungen, dokumentDatei, ziel))
         return 1;
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();

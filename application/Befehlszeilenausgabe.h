@@ -32,9 +32,17 @@ QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal = QSize(1600, 
 int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStringList& dateien, Meldungen& meldungen,
                          std::unique_ptr<Einstellungen> einstellungen);
 
-// Splits the file arguments of "/E" into the document and the target: the
-// last argument when there is more than one, the rest joined by blanks.
-void ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel);
+// The document of "/P", taken as the shell passed it. False, with a German
+// message in `fehler`, when more than one argument follows: a name with
+// blanks must be quoted.
+bool DruckauftragTrennen(const QStringList& dateien, QString& dokument, QString* fehler = nullptr);
+
+// Splits the file arguments of "/E" (or "/A", named by `schalter` in the
+// message) into the document (the first) and the target (the second; empty
+// when none is given), each as the shell passed it. False, with a German
+// message in `fehler`, when more than two arguments follow.
+bool ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString& ziel, QString* fehler = nullptr,
+                          const QString& schalter = QStringLiteral("/E"));
 
 // Loads the base map and the document and writes the export the target's
 // extension chooses: ".pdf" the page as printing draws it, ".html" or ".htm"

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <pwd.h>
+#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -18,10 +20,20 @@ qint64 EigenerProzess()
 
 QString Benutzername()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    return name.isEmpty() ? QStringLiteral("unbekannt") : name;
+    for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    // Services, cron jobs and "env -i" start without those variables: the
+    // system's user database still knows who runs the program.
+    std::vector<char> puffer(16384);
+    passwd eintrag{};
+    passwd* gefunden = nullptr;
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden
+        && gefunden->pw_name && *gefunden->pw_name)
+        return QString::fromLocal8Bit(gefunden->pw_name);
+    return QStringLiteral("unbekannt");
 }
 
 QString Rechnername()

@@ -11,7 +11,8 @@
 
 // The running program's process id.
 qint64 EigenerProzess();
-// The user's login name ("unbekannt" when none is set).
+// The user's login name: from USER or LOGNAME, else from the system's user
+// database; "unbekannt" only when neither knows it.
 QString Benutzername();
 // The machine's name as the system reports it.
 QString Rechnername();

@@ -191,17 +191,25 @@ std::vector<Wiederherstellungskopie> Wiederherstellung::Verwaiste(Meldungen& mel
         Wiederherstellungskopie k;
         k.Kopie = ordner.filePath(basis + kKopie);
         k.Beschreibung = ordner.filePath(basis + kBeschreibung);
-        bool lesbar = false;
-        const Schluesseldatei info = Schluesseldatei::Lesen(k.Beschreibung, &lesbar);
-        k.Datei = info.Wert(QStringLiteral("Datei"));
-        k.Name = info.Wert(QStringLiteral("Name"));
-        k.Zeit = QDateTime::fromString(info.Wert(QStringLiteral("Zeit")), Qt::ISODateWithMs);
         k.Prozess = prozess;
         bool vollstaendig = false;
         GeskriptetMeldungen still; // the reason is not shown: the copy is set aside as a whole
-        lesbar = lesbar && k.Zeit.isValid() && DokumentdateiPruefen(k.Kopie, still, false, &vollstaendig)
-                 && vollstaendig;
-        if (lesbar) {
+        const bool textLesbar = QFileInfo::exists(k.Kopie) && DokumentdateiPruefen(k.Kopie, still, false, &vollstaendig)
+                                && vollstaendig;
+        if (textLesbar) {
+            // The text alone restores the document; the description only
+            // says where it belongs.
+            bool beschrieben = false;
+            const Schluesseldatei info = Schluesseldatei::Lesen(k.Beschreibung, &beschrieben);
+            k.Zeit = QDateTime::fromString(info.Wert(QStringLiteral("Zeit")), Qt::ISODateWithMs);
+            beschrieben = beschrieben && k.Zeit.isValid();
+            if (beschrieben) {
+                k.Datei = info.Wert(QStringLiteral("Datei"));
+                k.Name = info.Wert(QStringLiteral("Name"));
+            } else {
+                k.OhneBeschreibung = true;
+                k.Zeit = QFileInfo(k.Kopie).lastModified().toUTC();
+            }
             kopien.push_back(k);
             continue;
         }

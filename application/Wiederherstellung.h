@@ -35,6 +35,10 @@ struct Wiederherstellungskopie
     QString Name;         // the document's name
     QDateTime Zeit;       // when the copy was written (UTC)
     qint64 Prozess = 0;   // the program that wrote it
+    // The description was not written (the program ended between the text
+    // and it) or cannot be read: the file name and name are not known, the
+    // time is that of the copy's file.
+    bool OhneBeschreibung = false;
 };
 
 class Wiederherstellung
@@ -69,9 +73,11 @@ public:
     QString Fehler() const;
 
     // The copies left by programs that did not end normally, oldest first.
-    // A copy that cannot be read (its description or its text is missing,
-    // unreadable or no document) is moved into the subfolder "Beiseite" and
-    // reported through meldungen; nothing is deleted.
+    // A copy whose text is a whole document is offered even when its
+    // description is missing or unreadable (OhneBeschreibung). One whose text
+    // is missing, unreadable or no whole document is moved with its
+    // description into the subfolder "Beiseite" and reported through
+    // meldungen; nothing is deleted.
     std::vector<Wiederherstellungskopie> Verwaiste(Meldungen& meldungen) const;
     // Deletes a copy and its description ("Verwerfen", or after restoring).
     static bool Verwerfen(const Wiederherstellungskopie& kopie);

@@ -136,7 +136,8 @@ QString Aufrufhilfe()
         "\n"
         "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
         "\n"
-        "Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln):\n"
+        "Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln). Jede Angabe\n"
+        "danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen:\n"
         "  (keiner)          neues Dokument aus der Standardvorlage\n"
         "  /D Datei, Datei   öffnet das Dokument (eine .vkl-Datei als Layer eines\n"
         "                    neuen Dokuments)\n"
@@ -167,7 +168,7 @@ QString Aufrufhilfe()
         "/P, /B, /E und /A brauchen keinen Bildschirm. Exit-Status:\n"
         "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
         "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
-        "     eine unbekannte Endung, Drucken oder Schreiben misslungen\n"
+        "     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen\n"
         "  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter\n"
         "  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz\n"
         "Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.\n");

@@ -48,6 +48,11 @@ QString ZahlText(double wert)
     return l.toString(wert, 'g', 15);
 }
 
+QString Zahlwort(qint64 anzahl, const QString& einzahl, const QString& mehrzahl)
+{
+    return anzahl == 1 || anzahl == -1 ? einzahl : mehrzahl;
+}
+
 QString ZahlAusgeschrieben(double wert)
 {
     if (!std::isfinite(wert))

@@ -12,6 +12,10 @@ QString WertFormat(double wert, int dezimalstellen);
 // ("2,5", "20000").
 QString ZahlText(double wert);
 
+// The word for a count: the singular for exactly 1 (and -1), else the
+// plural ("1 Minute", "0 Minuten", "5 Minuten").
+QString Zahlwort(qint64 anzahl, const QString& einzahl, const QString& mehrzahl);
+
 // A value written out in full as a German writes it: thousands grouped with
 // ".", decimal comma, never an exponent ("1.000.000.000.000.000", "12,5",
 // "0,0001"). Fifteen significant digits, so that the binary noise of sums

@@ -15,7 +15,7 @@ const std::array<QString, 32>& StandardSymbole()
 {
     static const std::array<QString, 32> namen = {
         QStringLiteral("Stecknadel"),  QStringLiteral("Haus"),        QStringLiteral("Fabrik"),
-        QStringLiteral("Laden"),       QStringLiteral("Buero"),       QStringLiteral("Lager"),
+        QStringLiteral("Laden"),       QStringLiteral("Büro"),        QStringLiteral("Lager"),
         QStringLiteral("LKW"),         QStringLiteral("Auto"),        QStringLiteral("Person"),
         QStringLiteral("Gruppe"),      QStringLiteral("Stern"),       QStringLiteral("Kreis"),
         QStringLiteral("Quadrat"),     QStringLiteral("Dreieck"),     QStringLiteral("Raute"),
@@ -47,6 +47,24 @@ QStringList SymbolNamen(const QString& ordner)
     return namen;
 }
 
+namespace {
+
+// A symbol name as compared: trimmed, lower case, the current name of a renamed symbol.
+QString SymbolnameVerglichen(const QString& name)
+{
+    QString n = name.trimmed().toLower();
+    if (n == QLatin1String("buero"))
+        n = QStringLiteral("büro");
+    return n;
+}
+
+} // namespace
+
+bool SymbolnameGleich(const QString& a, const QString& b)
+{
+    return SymbolnameVerglichen(a) == SymbolnameVerglichen(b);
+}
+
 QString SymbolDatei(const QString& ordner, const QString& symbol)
 {
     const QString name = symbol.trimmed();
@@ -60,7 +78,7 @@ QString SymbolDatei(const QString& ordner, const QString& symbol)
     if (QFileInfo(genau).isFile())
         return genau;
     for (const QString& n : SymbolNamen(ordner)) {
-        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+        if (SymbolnameGleich(n, name)) {
             const QStringList treffer = dir.entryList({n + QStringLiteral(".*")}, QDir::Files);
             for (const QString& t : treffer) {
                 if (QFileInfo(t).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)

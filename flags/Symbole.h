@@ -25,9 +25,16 @@ const std::array<QString, 32>& StandardSymbole();
 // without regard to case.
 QStringList SymbolNamen(const QString& ordner);
 
+// Whether two symbol names mean the same picture: without regard to case,
+// and a symbol renamed since documents were written ("Buero", now "Büro")
+// under either name.
+bool SymbolnameGleich(const QString& a, const QString& b);
+
 // Path of the picture of a symbol; a name that differs from the file only in
-// case is found too. Empty when there is none, and for names that would
-// leave the folder.
+// case, or the other name of a renamed symbol, is found too (documents that
+// say "Buero" show "Büro.svg", a folder that still holds "Buero.svg" shows
+// it for "Büro"). Empty when there is none, and for names that would leave
+// the folder.
 QString SymbolDatei(const QString& ordner, const QString& symbol);
 
 // Replaces the key colours of an SVG text: the main colour by (r, g, b), the

@@ -200,7 +200,7 @@ int FahneText::SymbolZeile(bool ersteTreffer) const
 {
     int zeile = 0;
     for (int i = 1; i < lstSymbol->count(); ++i) {
-        if (lstSymbol->item(i)->text().compare(F().SYMBOL, Qt::CaseInsensitive) == 0) {
+        if (SymbolnameGleich(lstSymbol->item(i)->text(), F().SYMBOL)) {
             zeile = i;
             if (ersteTreffer)
                 break;

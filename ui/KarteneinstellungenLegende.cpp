@@ -370,7 +370,11 @@ void KarteneinstellungenLegende::EintraegeZeigen()
         }
         txtFarbeI[r]->SetFarbe(m_ltFarben[e]);
         Setzen(txtLegendeIn[r], m_ltTexte[e]);
-        const int symbol = m_ltSymbole[e].isEmpty() ? 0 : cboFahne[r]->findText(m_ltSymbole[e], Qt::MatchFixedString);
+        int symbol = m_ltSymbole[e].isEmpty() ? 0 : -1;
+        for (int i = 1; i < cboFahne[r]->count() && symbol < 0; ++i) {
+            if (SymbolnameGleich(cboFahne[r]->itemText(i), m_ltSymbole[e]))
+                symbol = i;
+        }
         if (symbol < 0) {
             // A symbol that is not in the folder stays the entry's own.
             cboFahne[r]->addItem(m_ltSymbole[e]);

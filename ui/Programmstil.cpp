@@ -1,4 +1,5 @@
 #include "ui/Programmstil.h"
+#include "ui/Titelbreite.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -48,6 +49,8 @@ int Programmstil::pixelMetric(PixelMetric mass, const QStyleOption* option, cons
 
 void ProgrammstilSetzen()
 {
+    // Every dialog as wide as its title needs.
+    TitelwaechterEinsetzen();
     if (dynamic_cast<const Programmstil*>(QApplication::style()))
         return;
     // The application takes ownership; the proxy wraps the style chosen so

@@ -25,6 +25,7 @@ public:
     int pixelMetric(PixelMetric mass, const QStyleOption* option, const QWidget* widget) const override;
 };
 
-// Puts the program's style over the application's current one. Called once
+// Puts the program's style over the application's current one and makes
+// every dialog as wide as its title needs (ui/Titelbreite.h). Called once
 // at the start, after the application object exists.
 void ProgrammstilSetzen();

@@ -2,6 +2,7 @@
 #include "ui/frmDaten.h"
 
 #include "core/Meldungen.h"
+#include "core/Zahlformat.h"
 #include "data/Farben.h"
 #include "flags/Symbole.h"
 #include "ui/Farbfeld.h"
@@ -330,7 +331,8 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
     txtMinuten->setMaximumWidth(50);
     auto_->addWidget(chkAuto);
     auto_->addWidget(txtMinuten);
-    auto_->addWidget(new QLabel(tr("Minuten")));
+    lblMinuten = new QLabel(tr("Minuten"));
+    auto_->addWidget(lblMinuten);
     auto_->addStretch();
     inhalt.addLayout(auto_);
     chkKorrektur = new QCheckBox(tr("Autokorrektur für PLZ ohne Gebietsabbildung"));
@@ -341,7 +343,10 @@ void frmDaten::OptionsseiteBauen(QVBoxLayout& inhalt)
     connect(optHinzufuegen, &QRadioButton::toggled, this, [this](bool an) { Hinzufuegen = an; });
     connect(chkAutostart, &QCheckBox::toggled, this, [this](bool an) { Autostart = an; });
     connect(chkAuto, &QCheckBox::toggled, this, [this](bool an) { AutoAktualisieren = an; });
-    connect(txtMinuten, &QLineEdit::textChanged, this, [this](const QString& t) { AutoMinuten = AutoMinutenAus(t); });
+    connect(txtMinuten, &QLineEdit::textChanged, this, [this](const QString& t) {
+        AutoMinuten = AutoMinutenAus(t);
+        lblMinuten->setText(Zahlwort(AutoMinuten, tr("Minute"), tr("Minuten")));
+    });
     connect(chkKorrektur, &QCheckBox::toggled, this, [this](bool an) { Korrektur = an; });
 }
 
@@ -409,6 +414,7 @@ void frmDaten::Namen()
         {chkAutostart, "chkAutostart"},
         {chkAuto, "chkAuto"},
         {txtMinuten, "txtMinuten"},
+        {lblMinuten, "lblMinuten"},
         {chkKorrektur, "chkKorrektur"},
         {txtVorschau, "txtVorschau"},
         {cmdZurueck, "cmdZurueck"},
@@ -452,8 +458,12 @@ void frmDaten::Vorbelegen()
     (Ueberschriften ? optUeberschriften : optKeineUeberschriften)->setChecked(true);
     chkPLZAusGebiet->setChecked(PLZAusGebiet);
     txtFarbe->setText(FarbeZuText(FahneFarbe));
-    const QList<QListWidgetItem*> symbol = lstSymbol->findItems(Symbol, Qt::MatchFixedString);
-    lstSymbol->setCurrentRow(Symbol.isEmpty() || symbol.isEmpty() ? 0 : lstSymbol->row(symbol.first()));
+    int symbolZeile = 0;
+    for (int i = 1; i < lstSymbol->count() && !Symbol.isEmpty() && symbolZeile == 0; ++i) {
+        if (SymbolnameGleich(lstSymbol->item(i)->text(), Symbol))
+            symbolZeile = i;
+    }
+    lstSymbol->setCurrentRow(symbolZeile);
     (FahneAusrichtung == 2 ? optRechts : FahneAusrichtung == 1 ? optZentriert : optLinks)->setChecked(true);
     (Hinzufuegen ? optHinzufuegen : optUeberschreiben)->setChecked(true);
     chkAutostart->setChecked(Autostart);

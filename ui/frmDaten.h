@@ -117,6 +117,7 @@ public:
     QCheckBox* chkAutostart = nullptr;
     QCheckBox* chkAuto = nullptr;
     QLineEdit* txtMinuten = nullptr;
+    QLabel* lblMinuten = nullptr; // "Minute" or "Minuten", after the field
     QCheckBox* chkKorrektur = nullptr;
     QPlainTextEdit* txtVorschau = nullptr;
     QPushButton* cmdZurueck = nullptr;

@@ -87,7 +87,7 @@ frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
     auto* knoepfe = new QHBoxLayout;
     cmdBerechnen = Benannt(new QPushButton(tr("Jetzt berechnen..."), this), "cmdBerechnen");
     cmdFarben = new QPushButton(tr("Farben..."), this);
-    cmdSchliessen = new QPushButton(tr("Schliessen"), this);
+    cmdSchliessen = new QPushButton(tr("Schließen"), this);
     cmdFarben->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
     knoepfe->addWidget(cmdBerechnen);
     knoepfe->addWidget(cmdFarben);

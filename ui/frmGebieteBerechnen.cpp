@@ -4,6 +4,7 @@
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "application/clsDokumente.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
 #include "map/clsKartenDef.h"
@@ -22,8 +23,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -43,7 +46,6 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
 {
     setWindowTitle(tr("Länder und PLZ-Bereiche berechnen"));
     setModal(false);
-    clsDokument* dok = fenster.Anw.ActiveDokument();
     const clsKartenDef& laender = fenster.Anw.KartenDef();
 
     auto* haupt = new QVBoxLayout(this);
@@ -55,9 +57,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
         auto* eintrag = new QListWidgetItem(laender.BezeichnungKurz(k) + QLatin1Char('-') + laender.BezeichnungLang(k),
                                             lstLaender);
         eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
-        const std::vector<int16_t>& wahl = dok ? dok->Gebiete().LaenderAuswahl() : std::vector<int16_t>{};
-        const bool an = k < static_cast<int>(wahl.size()) && wahl[static_cast<size_t>(k)] != 0;
-        eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+        eintrag->setCheckState(Qt::Unchecked);
     }
     lstLaender->setMinimumWidth(220);
     laenderLayout->addWidget(lstLaender);
@@ -115,11 +115,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     unten->addWidget(cmdSchliessen);
     haupt->addLayout(unten);
 
-    m_laden = true;
-    const int detail = dok ? std::clamp<int>(dok->Gebiete().Details(), 0, 3) : 0;
-    optDetails[detail]->setChecked(true);
-    optFarbig[dok && dok->Gebiete().Farbig() ? 1 : 0]->setChecked(true);
-    m_laden = false;
+    DokumentVerfolgen();
     FarbeZeigen();
 
     // Enter in a field takes that field; it never presses a button.
@@ -127,17 +123,25 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
         knopf->setAutoDefault(false);
     connect(lstLaender, &QListWidget::itemChanged, this, [this](QListWidgetItem* eintrag) {
         clsDokument* d = m_fenster.Anw.ActiveDokument();
-        if (!m_laden && d)
-            LandWaehlen(*d, lstLaender->row(eintrag) + 1, eintrag->checkState() == Qt::Checked);
+        if (m_laden || !d)
+            return;
+        const QScopedValueRollback<bool> eigen(m_laden, true);
+        LandWaehlen(*d, lstLaender->row(eintrag) + 1, eintrag->checkState() == Qt::Checked);
     });
     connect(detailGruppe, &QButtonGroup::idClicked, this, [this](int i) {
-        if (clsDokument* d = m_fenster.Anw.ActiveDokument())
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
+            const QScopedValueRollback<bool> eigen(m_laden, true);
             UnterteilungWaehlen(*d, i);
+        }
     });
     connect(farbGruppe, &QButtonGroup::idClicked, this, [this](int i) {
-        if (clsDokument* d = m_fenster.Anw.ActiveDokument())
+        if (clsDokument* d = m_fenster.Anw.ActiveDokument()) {
+            const QScopedValueRollback<bool> eigen(m_laden, true);
             FarbigWaehlen(*d, i == 1);
+        }
     });
+    // Another document: its choice is shown and followed.
+    m_fenster.BeiDokumentwechsel(this, [this] { DokumentVerfolgen(); });
     connect(cmdFarbe, &QPushButton::clicked, this, [this] {
         // The palette lives in the options; its first colour is the one colour of "einfarbig".
         ShowOptionen(m_fenster, QStringLiteral("Farben"));
@@ -160,6 +164,56 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
             tr("Anmerkung:"));
     });
     connect(cmdSchliessen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmGebieteBerechnen::~frmGebieteBerechnen()
+{
+    DokumentLoslassen();
+}
+
+void frmGebieteBerechnen::DokumentLoslassen()
+{
+    // The document may have been closed meanwhile: only one still open is told.
+    if (m_dok && m_hoerer >= 0) {
+        const clsDokumente& offen = m_fenster.Anw.Dokumente();
+        for (int i = 1; i <= offen.Count(); ++i) {
+            if (offen.Item(i) == m_dok)
+                m_dok->AenderungAbmelden(m_hoerer);
+        }
+    }
+    m_dok = nullptr;
+    m_hoerer = -1;
+}
+
+void frmGebieteBerechnen::DokumentVerfolgen()
+{
+    DokumentLoslassen();
+    m_dok = m_fenster.Anw.ActiveDokument();
+    if (m_dok) {
+        // Undo, redo and any other edit of the document; the dialog's own
+        // edits already show.
+        m_hoerer = m_dok->BeiAenderung([dialog = QPointer<frmGebieteBerechnen>(this)](const QString&) {
+            if (dialog && !dialog->m_laden)
+                dialog->AuswahlZeigen();
+        });
+    }
+    AuswahlZeigen();
+}
+
+void frmGebieteBerechnen::AuswahlZeigen()
+{
+    const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    const QScopedValueRollback<bool> laden(m_laden, true);
+    const std::vector<int16_t> leer;
+    const std::vector<int16_t>& wahl = dok ? dok->Gebiete().LaenderAuswahl() : leer;
+    for (int i = 0; i < lstLaender->count(); ++i) {
+        const size_t k = static_cast<size_t>(i) + 1;
+        const bool an = k < wahl.size() && wahl[k] != 0;
+        lstLaender->item(i)->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+    }
+    const int detail = dok ? std::clamp<int>(dok->Gebiete().Details(), 0, 3) : 0;
+    optDetails[detail]->setChecked(true);
+    optFarbig[dok && dok->Gebiete().Farbig() ? 1 : 0]->setChecked(true);
 }
 
 void frmGebieteBerechnen::FarbeZeigen()

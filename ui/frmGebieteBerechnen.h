@@ -3,7 +3,8 @@
 // document by one per chosen country or per leading digits of the postal
 // codes, coloured from the palette or in one colour, or subdivides the
 // territories there are. Modeless; the file and editing commands of the
-// main window stay locked while it is open.
+// main window stay locked while it is open. The ticks follow the document:
+// an undo or redo while it is open shows the choice as it is then.
 
 #include <QDialog>
 
@@ -14,12 +15,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Hauptfenster;
+class clsDokument;
 
 class frmGebieteBerechnen : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmGebieteBerechnen(Hauptfenster& fenster);
+    ~frmGebieteBerechnen() override;
 
     // "Jetzt neu berechnen...": n leading digits (0..3).
     void GebieteErstellen(int n);
@@ -32,9 +35,17 @@ protected:
 
 private:
     void FarbeZeigen();
+    // The countries, the subdivision and the colours as the document has them.
+    void AuswahlZeigen();
+    // Listens to the active document (again after it was replaced).
+    void DokumentVerfolgen();
+    void DokumentLoslassen();
 
     Hauptfenster& m_fenster;
+    // Set while the dialog shows the document's choice or makes an edit of its own.
     bool m_laden = false;
+    clsDokument* m_dok = nullptr;
+    int m_hoerer = -1;
 
 private:
     // Tests find the controls by their names (ui/Reglername.h).

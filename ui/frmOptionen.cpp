@@ -2,6 +2,7 @@
 #include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
+#include "core/Zahlformat.h"
 #include "core/Vorlagenkopie.h"
 #include "application/clsApp.h"
 #include "ui/Farbfeld.h"
@@ -177,6 +178,10 @@ QWidget* frmOptionen::DateiablageAnlegen()
     txtWiederherstellung = Benannt(new QSpinBox(seite), "txtWiederherstellung");
     txtWiederherstellung->setRange(0, clsOptions::kWiederherstellungMinutenMax);
     txtWiederherstellung->setSuffix(tr(" Minuten"));
+    // "1 Minute", "5 Minuten".
+    connect(txtWiederherstellung, &QSpinBox::valueChanged, this, [this](int minuten) {
+        txtWiederherstellung->setSuffix(QLatin1Char(' ') + Zahlwort(minuten, tr("Minute"), tr("Minuten")));
+    });
     auto* wiederherstellung = new QHBoxLayout;
     wiederherstellung->addWidget(new QLabel(tr("Wiederherstellungsdaten speichern alle"), seite));
     wiederherstellung->addWidget(txtWiederherstellung);

@@ -150,9 +150,15 @@ void frmSuchen::EinstellungenLesen()
     const int zoom = e.Lesen(kSuchAbschnitt, QStringLiteral("Vergrößerung")).toInt(&zahl);
     cboZoom->setCurrentIndex(zahl && zoom >= 0 && zoom <= 4 ? zoom : 0);
     const QString fahne = e.Lesen(kSuchAbschnitt, QStringLiteral("Fahnen"));
-    const int symbol = cboSymbol->findText(fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne,
-                                           Qt::MatchFixedString);
-    cboSymbol->setCurrentIndex(std::max(symbol, 0));
+    const QString gesucht = fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne;
+    int symbol = 0;
+    for (int i = 0; i < cboSymbol->count(); ++i) {
+        if (SymbolnameGleich(cboSymbol->itemText(i), gesucht)) {
+            symbol = i;
+            break;
+        }
+    }
+    cboSymbol->setCurrentIndex(symbol);
     chkFokus->setChecked(Schalter(e, "Finden", true));
     chkEntfernung->setChecked(Schalter(e, "Entfernung", true));
     chkGanzesWort->setChecked(Schalter(e, "GanzesWort", false));

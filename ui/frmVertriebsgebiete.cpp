@@ -100,7 +100,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
     cmdBerechnen = Benannt(new QPushButton(tr("Jetzt berechnen..."), this), "cmdBerechnen");
     cmdRueckgaengig = Benannt(new QPushButton(tr("Änderungen zurücknehmen"), this), "cmdRueckgaengig");
     cmdRueckgaengig->setEnabled(false);
-    cmdSchliessen = new QPushButton(tr("Schliessen"), this);
+    cmdSchliessen = new QPushButton(tr("Schließen"), this);
     knoepfe->addWidget(cmdBerechnen);
     knoepfe->addWidget(cmdRueckgaengig);
     knoepfe->addStretch();

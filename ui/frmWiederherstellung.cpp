@@ -37,11 +37,17 @@ frmWiederherstellung::frmWiederherstellung(const std::vector<Wiederherstellungsk
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const Wiederherstellungskopie& k : kopien) {
         const QFileInfo datei(k.Datei);
-        const QString name = k.Datei.isEmpty() ? k.Name : datei.fileName();
-        const QString ordner = k.Datei.isEmpty() ? tr("(nie gespeichert)") : QDir::toNativeSeparators(datei.path());
+        // Without its description the copy still restores; where it belongs is not known.
+        const QString unbekannt = tr("unbekannt");
+        const QString name = k.OhneBeschreibung ? unbekannt : k.Datei.isEmpty() ? k.Name : datei.fileName();
+        const QString ordner = k.OhneBeschreibung  ? unbekannt
+                               : k.Datei.isEmpty() ? tr("(nie gespeichert)")
+                                                   : QDir::toNativeSeparators(datei.path());
         auto* zeile = new QTreeWidgetItem(
             m_liste, {name, k.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")), ordner});
-        zeile->setToolTip(0, k.Datei.isEmpty() ? k.Name : QDir::toNativeSeparators(k.Datei));
+        zeile->setToolTip(0, k.OhneBeschreibung  ? unbekannt
+                             : k.Datei.isEmpty() ? k.Name
+                                                 : QDir::toNativeSeparators(k.Datei));
         zeile->setToolTip(2, ordner);
     }
     // The copies come oldest first: the newest is chosen.

@@ -316,22 +316,77 @@ TEST(Befehlszeile, DruckUeberDieWarteschlangeZeigtDieFahnen)
 
 TEST(Befehlszeile, ExportZielWirdVomDokumentGetrennt)
 {
+    // Each argument as the shell passed it: a name with blanks that was not
+    // quoted arrives in pieces and is refused, never glued together.
     const struct
     {
         QStringList dateien;
+        bool ok;
         const char* dokument;
         const char* ziel;
     } faelle[] = {
-        {{"plan.vkr", "out.pdf"}, "plan.vkr", "out.pdf"},
-        {{"Meine", "Karte.vkr", "/tmp/ziel liste.csv"}, "Meine Karte.vkr", "/tmp/ziel liste.csv"},
-        {{"plan.vkr"}, "plan.vkr", ""},
+        {{"plan.vkr", "out.pdf"}, true, "plan.vkr", "out.pdf"},
+        {{"Meine Karte.vkr", "/tmp/ziel liste.csv"}, true, "Meine Karte.vkr", "/tmp/ziel liste.csv"},
+        {{" plan.vkr", "out.csv "}, true, " plan.vkr", "out.csv "},
+        {{"plan.vkr"}, true, "plan.vkr", ""},
+        {{}, true, "", ""},
+        {{"Meine", "Karte.vkr", "/tmp/ziel liste.csv"}, false, "Meine", "Karte.vkr"},
     };
     for (const auto& f : faelle) {
-        QString dokument, ziel;
-        ExportAuftragTrennen(f.dateien, dokument, ziel);
+        SCOPED_TRACE(f.dateien.join(u'|').toStdString());
+        QString dokument, ziel, fehler;
+        EXPECT_EQ(ExportAuftragTrennen(f.dateien, dokument, ziel, &fehler), f.ok);
+        EXPECT_EQ(fehler.isEmpty(), f.ok) << fehler.toStdString();
         EXPECT_EQ(dokument, QString::fromUtf8(f.dokument));
         EXPECT_EQ(ziel, QString::fromUtf8(f.ziel));
+        if (!f.ok) {
+            EXPECT_TRUE(fehler.contains(QStringLiteral("/E"))) << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(QStringLiteral("\"Meine\", \"Karte.vkr\""))) << fehler.toStdString();
+        }
     }
+    // "/P" takes the document alone.
+    QString dokument, fehler;
+    EXPECT_TRUE(DruckauftragTrennen({QStringLiteral("Meine Karte.vkr")}, dokument, &fehler));
+    EXPECT_EQ(dokument, QStringLiteral("Meine Karte.vkr"));
+    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_FALSE(DruckauftragTrennen({QStringLiteral("Meine"), QStringLiteral("Karte.vkr")}, dokument, &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("/P"))) << fehler.toStdString();
+}
+
+TEST(Befehlszeile, DruckUndExportNehmenDieArgumenteWieDieShellSieGibt)
+{
+    // "Meine Karte.vkg" exists; written without quotes it arrives as two
+    // arguments, which must not be joined to its name.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(Standardvorlage(), dir.filePath(QStringLiteral("Meine Karte.vkg"))));
+    const struct
+    {
+        QStringList argumente;
+        const char* schalter;
+        const char* ziel; // must not be written
+    } faelle[] = {
+        {{"/E", "Meine", "Karte.vkg", "gebiete.csv"}, "/E", "gebiete.csv"},
+        {{"/E", "Meine Karte.vkg", "gebiete.csv", "noch.csv"}, "/E", "gebiete.csv"},
+        {{"/A", "Meine", "Karte.vkg", "neu.vkg"}, "/A", "neu.vkg"},
+        {{"/P", "Meine", "Karte.vkg"}, "/P", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u'|').toStdString());
+        const Lauf lauf = Starten(f.argumente, QString(), dir.path());
+        EXPECT_EQ(lauf.Status, 1) << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Nach %1 ").arg(QLatin1String(f.schalter))))
+            << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("Anführungszeichen")))
+            << lauf.Fehlerausgabe.toStdString();
+        if (*f.ziel) {
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromUtf8(f.ziel))));
+        }
+    }
+    // Quoted, the name is one argument and the export is written.
+    const Lauf lauf = Starten({QStringLiteral("/E"), QStringLiteral("Meine Karte.vkg"), QStringLiteral("gebiete.csv")},
+                              QString(), dir.path());
+    EXPECT_EQ(lauf.Status, 0) << lauf.Fehlerausgabe.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("gebiete.csv"))));
 }
 
 TEST(Befehlszeile, ExportAlsPdfZeigtDieFahneAlsVektorgrafik)

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,52 @@ TEST(Dokumentsperre, OeffnenSperrtSchliessenGibtFrei)
     }
     // Destroying the lock (closing the document) releases it as well.
     EXPECT_FALSE(QFileInfo::exists(sperre));
+}
+
+namespace {
+
+// Takes the login variables away for a while, as a service or "env -i" starts the program.
+struct OhneAnmeldevariablen
+{
+    std::vector<std::pair<const char*, QByteArray>> Vorher;
+    OhneAnmeldevariablen()
+    {
+        for (const char* v : {"USER", "LOGNAME", "USERNAME"}) {
+            if (qEnvironmentVariableIsSet(v))
+                Vorher.emplace_back(v, qgetenv(v));
+            qunsetenv(v);
+        }
+    }
+    ~OhneAnmeldevariablen()
+    {
+        for (const char* v : {"USER", "LOGNAME", "USERNAME"})
+            qunsetenv(v);
+        for (const auto& [v, wert] : Vorher)
+            qputenv(v, wert);
+    }
+};
+
+} // namespace
+
+TEST(Dokumentsperre, OhneUserUndLognameNenntSieDenAnmeldenamen)
+{
+    const passwd* konto = ::getpwuid(::geteuid());
+    ASSERT_NE(konto, nullptr);
+    const QString anmeldename = QString::fromLocal8Bit(konto->pw_name);
+    ASSERT_FALSE(anmeldename.isEmpty());
+
+    OhneAnmeldevariablen ohne;
+    Ordner o;
+    Dokumentsperre s;
+    ASSERT_EQ(s.Sperren(o.Dokument), Sperrergebnis::Gesperrt);
+    Sperrinhaber inhaber;
+    ASSERT_TRUE(SperreLesen(Sperrdatei(o.Dokument), inhaber));
+    EXPECT_EQ(inhaber.Benutzer, anmeldename);
+    EXPECT_NE(inhaber.Benutzer, QStringLiteral("unbekannt"));
+
+    // LOGNAME alone names the user as well.
+    qputenv("LOGNAME", "anna");
+    EXPECT_EQ(Benutzername(), QStringLiteral("anna"));
 }
 
 TEST(Dokumentsperre, EinLaufendesProgrammAufDiesemRechnerHaeltDasDokument)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,12 +158,12 @@ TEST(Wiederherstellung, UnlesbareKopieWirdBeiseitegelegtUndGemeldet)
     const qint64 beendet = BeendeterProzess();
     QDir().mkpath(k.Ordner);
     const QString p = k.Ordner + u'/' + QString::number(beendet);
-    // Not a document; a text cut short; a copy without its description.
+    // Not a document; a text cut short; a description without its copy.
     DateiSchreiben(p + QStringLiteral("-1.vkr"), "kein Dokument");
     DateiSchreiben(p + QStringLiteral("-1.info"), "Datei=\nName=Dokument1\nZeit=2026-12-13T10:00:00.000Z\n");
     DateiSchreiben(p + QStringLiteral("-2.vkr"), DokumentText(*k.U.Dok).left(200));
     DateiSchreiben(p + QStringLiteral("-2.info"), "Datei=\nName=Dokument2\nZeit=2026-12-13T10:00:00.000Z\n");
-    DateiSchreiben(p + QStringLiteral("-3.vkr"), DokumentText(*k.U.Dok));
+    DateiSchreiben(p + QStringLiteral("-4.info"), "Datei=\nName=Dokument4\nZeit=2026-12-13T10:00:00.000Z\n");
 
     Wiederherstellung w(k.Ordner);
     EXPECT_TRUE(w.Verwaiste(k.U.Meldung).empty());
@@ -173,4 +174,42 @@ TEST(Wiederherstellung, UnlesbareKopieWirdBeiseitegelegtUndGemeldet)
     EXPECT_EQ(beiseite.size(), 5) << beiseite.join(u' ').toStdString();
     EXPECT_EQ(DateiLesen(k.Ordner + QStringLiteral("/Beiseite/") + QString::number(beendet) + QStringLiteral("-1.vkr")),
               QByteArray("kein Dokument"));
+}
+
+TEST(Wiederherstellung, KopieOhneBeschreibungWirdAngeboten)
+{
+    // The program ended between writing the text and its description, or
+    // the description is damaged: the text alone restores the document.
+    Kopienumgebung k;
+    const qint64 beendet = BeendeterProzess();
+    QDir().mkpath(k.Ordner);
+    const QString p = k.Ordner + u'/' + QString::number(beendet);
+    DateiSchreiben(p + QStringLiteral("-1.vkr"), DokumentText(*k.U.Dok));
+    DateiSchreiben(p + QStringLiteral("-2.vkr"), DokumentText(*k.U.Dok));
+    DateiSchreiben(p + QStringLiteral("-2.info"), "Datei=/irgendwo/Plan.vkr\nName=Plan\nZeit=gestern\n");
+    const QDateTime geschrieben = QFileInfo(p + QStringLiteral("-1.vkr")).lastModified().toUTC();
+
+    Wiederherstellung w(k.Ordner);
+    const std::vector<Wiederherstellungskopie> kopien = w.Verwaiste(k.U.Meldung);
+    EXPECT_TRUE(k.U.Meldung.Texte.isEmpty()) << k.U.Meldung.Texte.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(k.Ordner + QStringLiteral("/Beiseite")));
+    ASSERT_EQ(kopien.size(), 2u);
+    for (const Wiederherstellungskopie& kopie : kopien) {
+        SCOPED_TRACE(kopie.Kopie.toStdString());
+        EXPECT_TRUE(kopie.OhneBeschreibung);
+        EXPECT_TRUE(kopie.Datei.isEmpty()) << "where it belongs is not known";
+        EXPECT_TRUE(kopie.Name.isEmpty());
+        EXPECT_EQ(kopie.Prozess, beendet);
+        EXPECT_LE(std::abs(kopie.Zeit.secsTo(geschrieben)), 60) << "the time of the copy's file";
+    }
+
+    // Restored, it is a new, unnamed document with the change: saving asks for a name.
+    clsDokument* dok = Wiederherstellung::Wiederherstellen(*k.U.App, kopien[0], k.U.Meldung);
+    ASSERT_NE(dok, nullptr);
+    EXPECT_EQ(DokumentText(*dok), DokumentText(*k.U.Dok));
+    EXPECT_EQ(dok->Filename(), dok->Name());
+    EXPECT_TRUE(dok->Geaendert());
+    EXPECT_TRUE(Wiederherstellung::Verwerfen(kopien[1]));
+    EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("-2.info")));
+    EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("-2.vkr")));
 }

@@ -92,3 +92,16 @@ TEST(Zahlen, AusgeschriebenWieEinDeutscherSieSchreibt)
         EXPECT_EQ(ZahlAusgeschrieben(f.wert), QString::fromUtf8(f.text));
     }
 }
+
+TEST(Zahlen, EinzahlNurFuerEins)
+{
+    const struct
+    {
+        qint64 anzahl;
+        const char* wort;
+    } faelle[] = {{0, "Minuten"},  {1, "Minute"},   {2, "Minuten"},  {-1, "Minute"},
+                  {11, "Minuten"}, {21, "Minuten"}, {101, "Minuten"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(Zahlwort(f.anzahl, QStringLiteral("Minute"), QStringLiteral("Minuten")), QString::fromUtf8(f.wort))
+            << f.anzahl;
+}

@@ -149,3 +149,32 @@ TEST(Symbole, DieMitgeliefertenSymboleSindVollstaendigUndEinfaerbbar)
     EXPECT_EQ(namen.size(), 32);
     EXPECT_EQ(StandardSymbole()[31], QStringLiteral("Messpunkt"));
 }
+
+TEST(Symbole, BueroHeisstMitUmlautUndAlteNamenFindenEs)
+{
+    // The list of symbols shows the German word.
+    const QStringList vorhanden = SymbolNamen(kSymbolordner);
+    EXPECT_TRUE(vorhanden.contains(QStringLiteral("Büro"))) << vorhanden.join(u' ').toStdString();
+    EXPECT_FALSE(vorhanden.contains(QStringLiteral("Buero")));
+
+    // Documents and control files written with the old name draw the same picture.
+    Symbolspeicher speicher(kSymbolordner);
+    const int alt = speicher.SymbolIndex(QStringLiteral("Buero"), QStringLiteral("00FF00"));
+    const int neu = speicher.SymbolIndex(QStringLiteral("Büro"), QStringLiteral("00FF00"));
+    ASSERT_GE(alt, 0);
+    ASSERT_GE(neu, 0);
+    EXPECT_EQ(speicher.Bild(alt, 48), speicher.Bild(neu, 48));
+    EXPECT_EQ(SymbolDatei(kSymbolordner, QStringLiteral(" BUERO ")),
+              SymbolDatei(kSymbolordner, QStringLiteral("Büro")));
+
+    // A symbol folder of the user's that still holds the old file serves the new name.
+    QTemporaryDir eigener;
+    ASSERT_TRUE(QFile::copy(SymbolDatei(kSymbolordner, QStringLiteral("Büro")),
+                            QDir(eigener.path()).filePath(QStringLiteral("Buero.svg"))));
+    EXPECT_EQ(SymbolDatei(eigener.path(), QStringLiteral("Büro")),
+              QDir(eigener.path()).filePath(QStringLiteral("Buero.svg")));
+
+    EXPECT_TRUE(SymbolnameGleich(QStringLiteral("buero"), QStringLiteral("Büro")));
+    EXPECT_TRUE(SymbolnameGleich(QStringLiteral("Haus"), QStringLiteral("HAUS")));
+    EXPECT_FALSE(SymbolnameGleich(QStringLiteral("Buero"), QStringLiteral("Bauer")));
+}

@@ -369,6 +369,56 @@ TEST(Wiederherstellungsdaten, DialogBietetKopienEinesAbgestuerztenProgrammsAn)
     }
 }
 
+TEST(Wiederherstellung, KopieOhneBeschreibungWirdMitUnbekanntAngeboten)
+{
+    Schutzumgebung u;
+    // The crashed program had the plan open and changed; it ended after the
+    // copy's text and before its description.
+    const qint64 abgestuerzt = BeendeterProzess();
+    {
+        Schutzumgebung vorher;
+        ASSERT_TRUE(vorher.F->DokumentErsetzen(false, u.Plan));
+        vorher.Aendern();
+        Wiederherstellung w(u.Ordner);
+        w.KopieSchreiben(vorher.Dok());
+        w.Warten();
+        ASSERT_TRUE(w.Fehler().isEmpty());
+        for (const QString& d : QDir(u.Ordner).entryList({QStringLiteral("*-*")}, QDir::Files)) {
+            if (d.endsWith(QStringLiteral(".info"))) {
+                ASSERT_TRUE(QFile::remove(QDir(u.Ordner).filePath(d)));
+                continue;
+            }
+            QString neu = d;
+            neu.replace(0, d.indexOf(u'-'), QString::number(abgestuerzt));
+            ASSERT_TRUE(QFile::rename(QDir(u.Ordner).filePath(d), QDir(u.Ordner).filePath(neu)));
+        }
+    }
+    ASSERT_EQ(u.Kopien().size(), 1);
+
+    QStringList zeile;
+    Beantworten<frmWiederherstellung>([&](frmWiederherstellung* d) {
+        auto* zeilen = Regler<QTreeWidget>(*d, "lstKopien");
+        for (int s = 0; s < zeilen->columnCount(); ++s)
+            zeile << zeilen->topLevelItem(0)->text(s);
+        Regler<QPushButton>(*d, "cmdWiederherstellen")->click();
+    });
+    u.F->WiederherstellungAnbieten();
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+    ASSERT_EQ(zeile.size(), 3);
+    EXPECT_EQ(zeile[0], QStringLiteral("unbekannt"));
+    EXPECT_FALSE(zeile[1].isEmpty()) << "the time of the copy's file";
+    EXPECT_EQ(zeile[2], QStringLiteral("unbekannt"));
+    EXPECT_FALSE(QFileInfo::exists(u.Ordner + QStringLiteral("/Beiseite")));
+
+    // Restored with the change, as a document without a file: it never
+    // writes over the plan unasked.
+    EXPECT_TRUE(u.Karte().StrassenAnzeigen);
+    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_EQ(u.Dok().Filename(), u.Dok().Name());
+    u.F->Wiederherstellungsdaten()->Warten();
+    EXPECT_TRUE(u.Kopien().filter(QRegularExpression(QStringLiteral("^%1-").arg(abgestuerzt))).isEmpty());
+}
+
 TEST(Wiederherstellungsdialog, ZeigtDieKopienUndWaehltDieNeueste)
 {
     Wiederherstellungskopie alt;

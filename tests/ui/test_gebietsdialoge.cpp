@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -397,6 +398,61 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     Regler<QPushButton>(*d, "cmdSchliessen")->click();
     QApplication::processEvents();
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+}
+
+TEST(Gebietsberechnung, HaekchenFolgenRueckgaengigUndWiederholen)
+{
+    Fensterumgebung u;
+    GebietsbefehleAnbinden(*u.F);
+    VerlaufsbefehleAnbinden(*u.F);
+    QAction* zurueck = u.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
+    QAction* vor = u.F->Befehl(QStringLiteral("Knopf:Wiederholen"));
+    u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+    auto* d = u.F->findChild<frmGebieteBerechnen*>();
+    ASSERT_NE(d, nullptr);
+    QListWidgetItem* deutschland = Regler<QListWidget>(*d, "lstLaender")->item(0);
+    ASSERT_EQ(deutschland->checkState(), Qt::Checked);
+    ASSERT_TRUE(d->optDetails[0]->isChecked());
+    ASSERT_TRUE(d->optFarbig[0]->isChecked());
+
+    // Three choices, one step each.
+    deutschland->setCheckState(Qt::Unchecked);
+    QApplication::processEvents();
+    d->optDetails[2]->click();
+    QApplication::processEvents();
+    d->optFarbig[1]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(u.Dok().Gebiete().LaenderAuswahl()[1], 0);
+
+    // What the dialog shows (country ticked, subdivision, several colours).
+    auto anzeige = [&] {
+        int detail = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (d->optDetails[i]->isChecked())
+                detail = i;
+        }
+        return std::make_tuple(deutschland->checkState() == Qt::Checked, detail, d->optFarbig[1]->isChecked());
+    };
+    auto dokument = [&] {
+        const clsGebiete& g = u.Dok().Gebiete();
+        return std::make_tuple(g.LaenderAuswahl()[1] != 0, static_cast<int>(g.Details()), g.Farbig());
+    };
+    EXPECT_EQ(anzeige(), std::make_tuple(false, 2, true));
+    const std::tuple<bool, int, bool> schritte[] = {{false, 2, false}, {false, 0, false}, {true, 0, false}};
+    for (const auto& soll : schritte) {
+        ASSERT_TRUE(zurueck->isEnabled());
+        zurueck->trigger();
+        EXPECT_EQ(dokument(), soll);
+        EXPECT_EQ(anzeige(), soll) << "the dialog follows the undo";
+    }
+    vor->trigger();
+    EXPECT_EQ(anzeige(), std::make_tuple(false, 0, false)) << "and the redo";
+
+    // The next choice works on the document as it is now.
+    d->optFarbig[1]->click();
+    EXPECT_EQ(dokument(), std::make_tuple(false, 0, true));
+    EXPECT_EQ(anzeige(), dokument());
+    d->close();
 }
 
 namespace {

@@ -159,8 +159,13 @@ TEST(Importassistent, TextdateiSeiteFuerSeite)
         EXPECT_EQ(w.Seite(), 3);
         Klick(w.cmdWeiter);
         Klick(w.chkAuto);
+        EXPECT_EQ(w.lblMinuten->text(), QStringLiteral("Minuten"));
+        w.txtMinuten->clear();
+        QTest::keyClicks(w.txtMinuten, QStringLiteral("1"));
+        EXPECT_EQ(w.lblMinuten->text(), QStringLiteral("Minute")) << "one minute is singular";
         w.txtMinuten->clear();
         QTest::keyClicks(w.txtMinuten, QStringLiteral("90"));
+        EXPECT_EQ(w.lblMinuten->text(), QStringLiteral("Minuten"));
         Klick(w.cmdFertig);
     });
 

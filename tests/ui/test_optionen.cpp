@@ -129,8 +129,14 @@ TEST(Optionsdialog, OkSchreibtAllesUndUebestehtEinenNeustart)
         };
         d.RegisterWaehlen(QStringLiteral("Dateiablage"));
         EXPECT_EQ(Regler<QSpinBox>(d, "txtWiederherstellung")->value(), 5);
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtWiederherstellung")->text(), QStringLiteral("5 Minuten"));
+        // One minute is singular.
+        Regler<QSpinBox>(d, "txtWiederherstellung")->selectAll();
+        QTest::keyClicks(Regler<QSpinBox>(d, "txtWiederherstellung"), QStringLiteral("1"));
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtWiederherstellung")->text(), QStringLiteral("1 Minute"));
         Regler<QSpinBox>(d, "txtWiederherstellung")->selectAll();
         QTest::keyClicks(Regler<QSpinBox>(d, "txtWiederherstellung"), QStringLiteral("0"));
+        EXPECT_EQ(Regler<QSpinBox>(d, "txtWiederherstellung")->text(), QStringLiteral("0 Minuten"));
         for (int i : {0, 1, 3})
             d.cmdVerzeichnis[i]->click();
         EXPECT_EQ(titel, QStringLiteral("Wählen Sie das Verzeichnis:"));

@@ -197,6 +197,21 @@ TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
     EXPECT_FALSE(u.Dok().Geaendert()) << "nothing was kept";
 }
 
+TEST(Fahneneditor, FahneMitDemAltenSymbolnamenZeigtBuero)
+{
+    // Documents written before the symbol was called "Büro" say "Buero".
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Buero"), {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    QListWidgetItem* gewaehlt = Regler<QListWidget>(d, "lstSymbol")->currentItem();
+    ASSERT_NE(gewaehlt, nullptr);
+    EXPECT_EQ(gewaehlt->text(), QStringLiteral("Büro"));
+    EXPECT_FALSE(Regler<QLabel>(d, "picSymbol")->pixmap().isNull()) << "symbol preview";
+    QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
+    EXPECT_EQ(u.Dok().Fahnen().Item(1).SYMBOL, QStringLiteral("Buero")) << "nothing changed";
+}
+
 TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
 {
     Planungsfenster u;
@@ -554,3 +569,26 @@ TEST(Vertriebsgebietedialog, WithoutFlagsOnlyAMessage)
 }
 
 } // namespace
+
+TEST(Planungsdialoge, SchliessenKnopfSchliesstDenDialog)
+{
+    // The button the user looks for, written as German writes it.
+    for (const char* befehl : {"Einzugsgebiete", "Vertriebsgebiete"}) {
+        SCOPED_TRACE(befehl);
+        Planungsfenster u;
+        bool geklickt = false;
+        Beantworten<QDialog>([&geklickt](QDialog* d) {
+            for (QPushButton* k : d->findChildren<QPushButton*>()) {
+                if (k->text() == QStringLiteral("Schließen")) {
+                    QTest::mouseClick(k, Qt::LeftButton);
+                    geklickt = true;
+                    return;
+                }
+            }
+            d->reject();
+        });
+        u.F->Befehl(QString::fromLatin1(befehl))->trigger();
+        EXPECT_TRUE(geklickt) << "no button \"Schließen\"";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
