@@ -3,6 +3,7 @@
 // without any window and so create no widget application; help, version and
 // unknown switches are answered before any application object exists.
 
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Kommandozeile.h"
 #include "core/Zahlformat.h"
@@ -116,6 +117,7 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
 
 int main(int argc, char* argv[])
 {
+    SchreibgrenzeAlsFehlerMelden();
     DeutschesZahlformatSetzen();
     QCoreApplication::setApplicationName(QStringLiteral("Mapora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MAPORA_VERSION));

@@ -1,5 +1,6 @@
 #include "application/Befehlszeilenausgabe.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -114,6 +115,20 @@ int DokumentOhneFensterOeffnen(clsApp& app, const QString& pfad, Meldungen& meld
     return 0;
 }
 
+// The targets exist as plain files or not at all: a device or a pipe in
+// their place is refused before the work starts (it would be replaced by
+// the renamed file at the end).
+bool ZieleErsetzbar(const QStringList& ziele, Meldungen& meldungen)
+{
+    for (const QString& ziel : ziele) {
+        if (const QString grund = ZielErsetzbar(ziel); !ziel.isEmpty() && !grund.isEmpty()) {
+            meldungen.Dateifehler(grund);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
@@ -141,6 +156,8 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         return 1;
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    if (!ziel.isEmpty() && !ZieleErsetzbar({QFileInfo(ziel).absoluteFilePath()}, meldungen))
+        return 1;
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;
@@ -219,6 +236,8 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
+    if (!ZieleErsetzbar({zielDatei, html ? HtmlBilddatei(zielDatei) : QString()}, meldungen))
+        return 1;
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;
@@ -258,6 +277,8 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
         return 1;
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
+    if (!ZieleErsetzbar({zielDatei}, meldungen))
+        return 1;
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;

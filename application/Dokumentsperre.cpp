@@ -54,8 +54,12 @@ bool SperreGilt(const Sperrinhaber& inhaber, const QDateTime& jetzt)
 {
     if (inhaber.Rechner == Rechnername())
         return inhaber.Prozess != EigenerProzess() && ProzessLaeuft(inhaber.Prozess);
-    // An unreadable time counts as old: such a lock says nothing useful.
-    return inhaber.Zeit.isValid() && inhaber.Zeit.secsTo(jetzt) < 24 * 60 * 60;
+    // An unreadable time counts as old: such a lock says nothing useful. So
+    // does a time ahead of this clock by more than clocks of a network
+    // differ, which would otherwise hold the document until that day.
+    constexpr qint64 kVorlauf = 5 * 60;
+    const qint64 alter = inhaber.Zeit.isValid() ? inhaber.Zeit.secsTo(jetzt) : 0;
+    return inhaber.Zeit.isValid() && alter >= -kVorlauf && alter < 24 * 60 * 60;
 }
 
 Dokumentsperre::~Dokumentsperre()

@@ -1,5 +1,7 @@
 #include "application/Prozesse.h"
 
+#include "core/Dateipruefung.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
@@ -86,7 +88,9 @@ Schluesseldatei Schluesseldatei::Lesen(const QString& datei, bool* ok)
     QFile f(datei);
     // Lock files and descriptions are a few lines; anything large is not one.
     constexpr qint64 kGroesste = 64 * 1024;
-    const bool offen = f.open(QIODevice::ReadOnly) && f.size() <= kGroesste;
+    // A pipe or a device in its place (anyone who can write to a shared
+    // folder can put one there) is not read: it would hold the program.
+    const bool offen = DateiOhneWartenOeffnen(f, kGroesste);
     if (ok)
         *ok = offen;
     if (!offen)

@@ -10,6 +10,7 @@
 #include "document/clsDokument.h"
 #include "files/Cachedatei.h"
 #include "files/Dokumentdatei.h"
+#include "files/clsXML.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,6 +184,26 @@ void BM_Wiederherstellungskopie(benchmark::State& state)
     Kennzahlen(state);
 }
 
+// A damaged or hostile file: 199 open elements, then a flood of closing
+// tags of no open element (about 120 MB). Each is skipped at once.
+void BM_FremdeSchlusstags(benchmark::State& state)
+{
+    QString text = QStringLiteral("<Dokument>");
+    for (int i = 1; i < 199; ++i)
+        text += QStringLiteral("<E%1>").arg(i);
+    const QString fremd = QStringLiteral("</Fremd>");
+    const qsizetype anzahl = (qsizetype(state.range(0)) * 1024 * 1024) / fremd.size();
+    text.reserve(text.size() + anzahl * fremd.size());
+    for (qsizetype i = 0; i < anzahl; ++i)
+        text += fremd;
+    clsXML x;
+    for (auto _ : state) {
+        x.LiesText(text);
+        benchmark::DoNotOptimize(x.Anzahl());
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " MB Schlusstags hinter 199 offenen Elementen");
+}
+
 }
 
 BENCHMARK(BM_DokumentText)->Unit(benchmark::kMillisecond);
@@ -189,5 +211,6 @@ BENCHMARK(BM_Speichern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Oeffnen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DokumentOeffnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wiederherstellungskopie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FremdeSchlusstags)->Arg(120)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

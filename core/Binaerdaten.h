@@ -66,12 +66,18 @@ private:
 };
 
 // Writes the content beside the target and then replaces it, so that a
-// failure never destroys the previous file. False with a message on failure.
-bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler);
+// failure never destroys the previous file. False with a message on failure
+// (in German, the system's reason in brackets) and the system's error number
+// (errno, 0 when the failure was not the system's). A target that exists and
+// is not a plain file (a device, a pipe, a folder) is never replaced.
+bool DateiSicherErsetzen(const QString& datei, const QByteArray& inhalt, QString* fehler, int* fehlernummer = nullptr);
 
 // The same for content written piece by piece: schreiben writes into the
 // new file beside the target and returns false when it could not finish.
 // Every write is checked (a full disk or a file-size limit part way fails
 // the whole file); only a file written completely replaces the target, and
-// a failed one is removed, so the previous file stays as it was.
-bool DateiSicherSchreiben(const QString& datei, const std::function<bool(QIODevice&)>& schreiben, QString* fehler);
+// a failed one is removed, so the previous file stays as it was. The new
+// file is ".<name>.XXXXXX.speichern" in the target's folder; one left by a
+// save that was killed part way is removed by the next save of the target.
+bool DateiSicherSchreiben(const QString& datei, const std::function<bool(QIODevice&)>& schreiben, QString* fehler,
+                          int* fehlernummer = nullptr);

@@ -66,9 +66,16 @@ bool IstSchalterArgument(const QString& argument)
 Befehlsargumente Befehlsargumente::Teilen(const QStringList& argumente)
 {
     Befehlsargumente a;
+    bool nurNamen = false;
     for (const QString& argument : argumente) {
-        // Switches come first; whatever follows a file argument belongs to the file part.
-        if (a.Dateien.isEmpty() && IstSchalterArgument(argument))
+        // Switches come first; whatever follows a file argument belongs to
+        // the file part. "--" ends the switches without being a name itself,
+        // for names that begin with "-" or look like a switch.
+        if (!nurNamen && a.Dateien.isEmpty() && argument == QLatin1String("--")) {
+            nurNamen = true;
+            continue;
+        }
+        if (!nurNamen && a.Dateien.isEmpty() && IstSchalterArgument(argument))
             a.Schalter << argument;
         else
             a.Dateien << argument;
@@ -104,13 +111,17 @@ bool SchalterBekannt(const QString& schalter)
 
 Aufrufpruefung AufrufPruefen(const QStringList& argumente)
 {
+    bool schalterGesehen = false;
     for (const QString& argument : argumente) {
+        if (argument == QLatin1String("--"))
+            break; // only names follow
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return {Aufrufart::Hilfe, argument};
         if (argument == QLatin1String("--version"))
             return {Aufrufart::Version, argument};
+        // After a switch such as /E the names follow, "-A.vkr" among them.
         if (argument.size() > 1 && argument.startsWith(u'-'))
-            return {Aufrufart::Unbekannt, argument};
+            return schalterGesehen ? Aufrufpruefung{} : Aufrufpruefung{Aufrufart::Unbekannt, argument};
         // The first file argument ends the switches; "/a/b.vkr" is a file.
         if (!IstSchalterArgument(argument))
             break;
@@ -119,6 +130,7 @@ Aufrufpruefung AufrufPruefen(const QStringList& argumente)
             if (!SchalterBekannt(schalter))
                 return {Aufrufart::Unbekannt, schalter};
         }
+        schalterGesehen = true;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "files/Cachedatei.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Textcodec.h"
 #include "document/clsDokument.h"
 #include "territories/clsGebiete.h"
@@ -61,8 +62,10 @@ bool CacheLesen(clsDokument& dok, const QString& dokument)
     const std::optional<double> zeit = Zeitstempel(dokument);
     if (!zeit)
         return false;
+    // Anything but a plain file of a cache's size counts as no cache: a pipe
+    // would hold the reader, a device would never end.
     QFile datei(CachePfad(dokument));
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > kMaxCachegroesse)
+    if (!DateiOhneWartenOeffnen(datei, kMaxCachegroesse))
         return false;
     const QByteArray bytes = datei.readAll();
     BinaerLeser leser(bytes);

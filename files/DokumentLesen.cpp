@@ -136,7 +136,30 @@ private:
     // ---- child values
     bool Hat(int k, const QString& name) const { return x.Kind(k, name) != 0; }
     const QString& W(int k, const QString& name) const { return x.Wert(k, name); }
+    // A name or a text: longer than any plan uses, it is cut (and said so at
+    // the end), so that a damaged or hostile file cannot fill the memory
+    // with one label.
     std::optional<QString> Text(int k, const QString& name) const
+    {
+        const int kind = x.Kind(k, name);
+        if (!kind)
+            return std::nullopt;
+        const QString& inhalt = x.Inhalt(kind);
+        if (inhalt.size() <= Dokumentformat::kMaxTextlaenge)
+            return inhalt;
+        gekuerzt = true;
+        return inhalt.left(Dokumentformat::kMaxTextlaenge);
+    }
+    // A name read directly from an element's text, cut as Text() cuts.
+    QString Kurz(const QString& name) const
+    {
+        if (name.size() <= Dokumentformat::kMaxTextlaenge)
+            return name;
+        gekuerzt = true;
+        return name.left(Dokumentformat::kMaxTextlaenge);
+    }
+    // A list of postal codes or countries, which may be long.
+    std::optional<QString> Liste(int k, const QString& name) const
     {
         const int kind = x.Kind(k, name);
         return kind ? std::optional<QString>(x.Inhalt(kind)) : std::nullopt;
@@ -240,7 +263,8 @@ private:
     std::optional<QString> papier;
     std::optional<int> ausrichtung;
     std::optional<int> ansicht;
-    int unbekannteLaender = 0; // Wert lines skipped for their country
+    int unbekannteLaender = 0;     // Wert lines skipped for their country
+    mutable bool gekuerzt = false; // a name or text was cut to kMaxTextlaenge
     QString ersteUnbekannte;
     bool layerGelesen = false;
     bool karte0Gelesen = false;
@@ -345,7 +369,7 @@ void Leser::Individuell(int k)
             if (const std::optional<uint32_t> wert = Hexwert(x.Inhalt(f)))
                 farbe[static_cast<size_t>(i)] = QString::number(*wert);
         if (const int l = kind("LEGENDE", i))
-            legende[static_cast<size_t>(i)] = x.Inhalt(l);
+            legende[static_cast<size_t>(i)] = Kurz(x.Inhalt(l));
         if (const int w = kind("WERTBIS", i))
             wertBis[static_cast<size_t>(i)] = x.Inhalt(w);
     }
@@ -359,7 +383,7 @@ void Leser::Individuell(int k)
         if (!f)
             break;
         legFarben.push_back(Hexwert(x.Inhalt(f)).value_or(0));
-        legTexte.push_back(x.Inhalt(kind("LEGENDEI", i)));
+        legTexte.push_back(Kurz(x.Inhalt(kind("LEGENDEI", i))));
         legSymbole.push_back(x.Inhalt(kind("SYMBOLI", i)));
     }
     farben.LegTableSet(legFarben, legTexte, legSymbole);
@@ -371,7 +395,7 @@ void Leser::Ort(int k)
     if (f.size() < 4)
         return;
     const auto einwohner = static_cast<int32_t>(Ganzzahl(f[0], 1, INT32_MAX, 1));
-    const QString name = f[1];
+    const QString name = Kurz(f[1]);
     const clsGrundkarte& karte = app.Grundkarte();
     QString land;
     QString plz;
@@ -442,7 +466,7 @@ void Leser::Fahne(int k)
     const int16_t fy = Int16(Ganz(k, N().Y, INT16_MIN, INT16_MAX).value_or(0));
     const uint32_t farbe = FarbeVon(k, N().FARBE).value_or(16777215);
     const int16_t ausrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
-    const QString bezeichnung = W(k, N().BEZEICHNUNG);
+    const QString bezeichnung = Kurz(W(k, N().BEZEICHNUNG));
     const QString memo = W(k, N().MEMO).left(32000);
     clsFahnen& fahnen = d.Fahnen();
     const int pos = fahnen.Add(plz, static_cast<int16_t>(land), fx, fy, bezeichnung, farbe, ausrichtung, false,
@@ -500,6 +524,7 @@ void Leser::Gebiet(int k)
         farbe = f[2];
         gx = f.value(3);
     }
+    text = Kurz(text);
     const int64_t nummer = Ganzzahl(nr, 0, 100000, 0);
     // 0 is the entry of the areas without territory; it must stay first.
     if (nummer < 1 || nummer > INT16_MAX)
@@ -727,7 +752,7 @@ void Leser::GebieteBerechnen(int k)
         g.SetDetails(static_cast<int>(*details));
     if (const std::optional<bool> farbig = Schalter(k, N().FARBIG))
         g.SetFarbig(*farbig);
-    if (const std::optional<QString> laender = Text(k, N().LAENDER)) {
+    if (const std::optional<QString> laender = Liste(k, N().LAENDER)) {
         g.LaenderAuswahlLeeren();
         // Countries this base map does not know are left out.
         for (const QString& kurz : laender->split(u';', Qt::SkipEmptyParts))
@@ -747,7 +772,7 @@ void Leser::Ausgleich(int k)
     Setze(a.Toleranz, Dezimal(k, N().TOLERANZ));
     if (const std::optional<int64_t> kompakt = Ganz(k, N().KOMPAKTHEIT, 0, 100))
         a.Kompaktheit = static_cast<int>(*kompakt);
-    if (const std::optional<QString> fest = Text(k, N().FESTEPLZ)) {
+    if (const std::optional<QString> fest = Liste(k, N().FESTEPLZ)) {
         for (const QString& eintrag : fest->split(u';', Qt::SkipEmptyParts)) {
             QString plz;
             int land = 0;
@@ -757,7 +782,7 @@ void Leser::Ausgleich(int k)
                 a.Fest.push_back({static_cast<int16_t>(land), nummer});
         }
     }
-    if (const std::optional<QString> gesperrt = Text(k, N().GESPERRT)) {
+    if (const std::optional<QString> gesperrt = Liste(k, N().GESPERRT)) {
         for (const QString& nr : gesperrt->split(u';', Qt::SkipEmptyParts)) {
             if (const std::optional<double> zahl = Dezimalwert(nr))
                 a.Gesperrt.push_back(RundenInt(std::clamp(*zahl, -1.0, 99999.0)));
@@ -861,6 +886,12 @@ void Leser::Lesen()
             Ausgleich(k);
     }
     Abschluss();
+    if (gekuerzt || x.Gekuerzt()) {
+        meldungen.Zeigen(trDokumentLesen("Einige Namen oder Texte des Dokuments waren länger als %1 Zeichen und "
+                                         "wurden gekürzt.")
+                             .arg(Dokumentformat::kMaxTextlaenge),
+                         trDokumentLesen("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+    }
     if (unbekannteLaender > 0) {
         const QString text =
             unbekannteLaender == 1

@@ -3,6 +3,7 @@
 #include "files/Dokumentdatei.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
 #include "core/clsOptions.h"
@@ -737,6 +738,12 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
         || (ziel.exists() && !ziel.isWritable())) {
         meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
                               + QStringLiteral("\n\n") + QDir::toNativeSeparators(datei));
+        return false;
+    }
+    const QString sonder = ZielErsetzbar(datei);
+    if (!sonder.isEmpty()) {
+        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+                              + QStringLiteral("\n\n") + sonder);
         return false;
     }
     QByteArray inhalt;

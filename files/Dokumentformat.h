@@ -26,4 +26,8 @@ inline double MillimeterJePixel()
 // overflow the pixel arithmetic of the drawing.
 inline constexpr double kMaxPixel = 1.0e6;
 
+// Names and texts (of territories, flags, text boxes, ...) are read up to
+// this many characters: more than any plan uses, short enough to draw.
+inline constexpr int kMaxTextlaenge = 32767;
+
 }

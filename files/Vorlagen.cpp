@@ -3,6 +3,7 @@
 
 #include "files/Dokumentdatei.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "document/Programmumgebung.h"
@@ -480,6 +481,10 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
 bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerErlaubt, bool* vollstaendig)
 {
     const QFileInfo info(datei);
+    if (PfadartVon(datei) == Pfadart::Sonderdatei) {
+        meldungen.Dateifehler(DateiLesbar(datei, clsXML::kMaxDateigroesse));
+        return false;
+    }
     if (!info.isFile()) {
         meldungen.Dateifehler(trVorlagen("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
         return false;

@@ -1,10 +1,12 @@
 #include "files/clsXML.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "files/Dateiformat.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -87,6 +89,7 @@ void clsXML::Reset()
     m_knoten.emplace_back();
     m_namen.clear();
     m_status = Status::Leer;
+    m_gekuerzt = false;
 }
 
 QString clsXML::ErstesElement(QStringView text)
@@ -131,20 +134,27 @@ bool clsXML::LiesXML(const QString& datei)
 
 bool clsXML::Lesen(const QString& datei, Meldungen* meldungen)
 {
-    QFile f(datei);
-    if (f.open(QIODevice::ReadOnly) && f.size() > kMaxDateigroesse) {
+    // Only a plain file is read: a pipe would hold the reader for ever, a
+    // device would never end.
+    const Pfadart art = PfadartVon(datei);
+    if (art == Pfadart::Datei && QFileInfo(datei).size() > kMaxDateigroesse) {
         m_status = Status::ZuGross;
         return false;
     }
+    QFile f(datei);
     QByteArray bytes;
-    bool gelesen = f.isOpen();
+    bool gelesen = art == Pfadart::Datei && DateiOhneWartenOeffnen(f, kMaxDateigroesse);
     if (gelesen) {
         bytes = f.readAll();
         gelesen = f.error() == QFileDevice::NoError;
     }
     if (!gelesen) {
-        if (meldungen)
-            meldungen->Dateifehler(QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der XML-Datei"));
+        if (meldungen) {
+            QString text = QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der XML-Datei");
+            if (art == Pfadart::Sonderdatei)
+                text += QStringLiteral("\n\n") + DateiLesbar(datei, kMaxDateigroesse);
+            meldungen->Dateifehler(text);
+        }
         m_status = Status::NichtLesbar;
         return false;
     }
@@ -159,8 +169,25 @@ void clsXML::LiesText(const QString& text)
     const QStringView t(text);
     qsizetype pos = 0;
     std::vector<OffenesElement> offen;
+    // How many open elements have each name: a closing tag of a name that is
+    // not open is skipped at once instead of being compared with every open
+    // element, so that a flood of stray closing tags stays linear.
+    QHash<QString, int> offeneNamen;
     bool wurzelGelesen = false;
     bool abgebrochen = false;
+
+    auto anhaengen = [&](OffenesElement& e, QStringView stueck) {
+        const qsizetype platz = kMaxInhalt - e.Inhalt.size();
+        if (stueck.size() > platz) {
+            stueck = stueck.first(std::max<qsizetype>(platz, 0));
+            m_gekuerzt = true;
+        }
+        e.Inhalt += stueck;
+    };
+    auto oeffnen = [&](OffenesElement&& e) {
+        ++offeneNamen[m_knoten[static_cast<size_t>(e.Knoten)].Name];
+        offen.push_back(std::move(e));
+    };
 
     auto neuerKnoten = [&](QStringView tag) {
         Knoten k;
@@ -176,6 +203,9 @@ void clsXML::LiesText(const QString& text)
             k.Roh = k.Inhalt;
             k.Inhalt = Dateiformat::ReferenzenAufloesen(k.Roh);
         }
+        const auto name = offeneNamen.find(k.Name);
+        if (name != offeneNamen.end() && --name.value() == 0)
+            offeneNamen.erase(name);
         offen.pop_back();
     };
 
@@ -198,27 +228,27 @@ void clsXML::LiesText(const QString& text)
             e.Tag = tag;
             wurzelGelesen = true;
             if (!tag.endsWith(u'/'))
-                offen.push_back(std::move(e));
+                oeffnen(std::move(e));
             continue;
         }
 
         OffenesElement& e = offen.back();
         const qsizetype lt = text.indexOf(u'<', pos);
         if (lt < 0) {
-            e.Inhalt += t.mid(pos);
+            anhaengen(e, t.mid(pos));
             pos = n;
             break;
         }
-        e.Inhalt += t.mid(pos, lt - pos);
+        anhaengen(e, t.mid(pos, lt - pos));
         if (lt + 1 < n && text[lt + 1] == u'<') {
-            e.Inhalt += u'<';
+            anhaengen(e, u"<");
             pos = lt + 2;
             continue;
         }
         if (const qsizetype laenge = Umbruchtag(t, lt); laenge > 0) {
             if (e.ErsterUmbruch < 0)
                 e.ErsterUmbruch = e.Inhalt.size();
-            e.Inhalt += QLatin1String("\r\n");
+            anhaengen(e, u"\r\n");
             e.UmbruchEnde = e.Inhalt.size();
             pos = lt + laenge;
             continue;
@@ -238,6 +268,8 @@ void clsXML::LiesText(const QString& text)
                 continue;
             }
             const QString name = NameAusTag(tag.mid(1));
+            if (!offeneNamen.contains(name))
+                continue; // a closing tag of nothing open is skipped
             // The element itself or one it lies in: everything up to there ends.
             for (size_t i = offen.size(); i-- > 0;) {
                 if (m_knoten[static_cast<size_t>(offen[i].Knoten)].Name == name) {
@@ -259,7 +291,7 @@ void clsXML::LiesText(const QString& text)
         OffenesElement neu;
         neu.Knoten = kind;
         neu.Tag = tag;
-        offen.push_back(std::move(neu));
+        oeffnen(std::move(neu));
     }
 
     const bool vollstaendig = wurzelGelesen && offen.empty() && !abgebrochen;

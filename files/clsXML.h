@@ -19,6 +19,9 @@ public:
     static constexpr qint64 kMaxDateigroesse = 128ll * 1024 * 1024;
     static constexpr int kMaxTiefe = 200;
     static constexpr int kMaxKnoten = 3'000'000;
+    // The text of one element is kept up to this many characters (the
+    // longest lists of a document are a few hundred thousand).
+    static constexpr qsizetype kMaxInhalt = qsizetype(4) * 1024 * 1024;
 
     enum class Status {
         Leer,           // nothing read yet
@@ -39,6 +42,8 @@ public:
     void Reset();
 
     Status Zustand() const { return m_status; }
+    // Whether the text of some element was longer than kMaxInhalt and cut.
+    bool Gekuerzt() const { return m_gekuerzt; }
 
     // Nodes 1..Anzahl(); node 1 is the root. Node 0 stands for "none": it
     // has no name, no content and no children.
@@ -88,4 +93,5 @@ private:
     std::vector<Knoten> m_knoten{1};
     QHash<QString, QString> m_namen; // shares the storage of repeated names
     Status m_status = Status::Leer;
+    bool m_gekuerzt = false;
 };

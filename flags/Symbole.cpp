@@ -1,5 +1,6 @@
 #include "flags/Symbole.h"
 
+#include "core/Dateipruefung.h"
 #include "data/Farben.h"
 
 #include <QDir>
@@ -119,12 +120,11 @@ QByteArray SymbolfarbenErsetzen(const QByteArray& svg, int r, int g, int b)
 bool SvgEinfaerben(const QString& datei, int r, int g, int b, QByteArray& ergebnis)
 {
     ergebnis.clear();
-    QFile f(datei);
-    if (datei.isEmpty() || !f.open(QIODevice::ReadOnly))
-        return false;
-    // Symbol pictures are small; a huge file is no symbol and is not read.
+    // Symbol pictures are small plain files; a huge file, a pipe or a device
+    // is no symbol and is not read.
     constexpr qint64 kHoechstens = 4 * 1024 * 1024;
-    if (f.size() > kHoechstens)
+    QFile f(datei);
+    if (datei.isEmpty() || !DateiOhneWartenOeffnen(f, kHoechstens))
         return false;
     const QByteArray inhalt = f.read(kHoechstens);
     if (inhalt.isEmpty())

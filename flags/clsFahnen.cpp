@@ -1,5 +1,6 @@
 #include "flags/clsFahnen.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
 #include "data/Farben.h"
@@ -275,8 +276,11 @@ void clsFahnen::SetSteuerdatei(const QString& pfad)
     m_steuerdatei.clear();
     if (pfad.isEmpty())
         return;
+    // A control file is a few lines of text: a pipe, a device or anything
+    // larger than a control file can sensibly be is left alone.
+    constexpr qint64 kMaxSteuerdatei = qint64(16) * 1024 * 1024;
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!DateiOhneWartenOeffnen(datei, kMaxSteuerdatei))
         return;
     // Written by hand or by other programs: UTF-8 (with or without mark) as
     // well as Windows-1252, like the import files.

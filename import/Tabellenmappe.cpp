@@ -287,19 +287,9 @@ std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QStr
                                                       const Fortschritt& fortschritt)
 {
     QFile f(datei);
-    const QFileInfo info(datei);
-    if (datei.isEmpty() || !info.exists() || info.isDir() || !f.open(QIODevice::ReadOnly)) {
-        fehler = ImportDateifehler(datei);
-        return nullptr;
-    }
     constexpr qint64 kHoechstgroesse = qint64(512) * 1024 * 1024;
-    if (f.size() > kHoechstgroesse) {
-        fehler = ImportTr("Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.")
-                     .arg(ImportPfad(datei))
-                     .arg(f.size() / (1024 * 1024))
-                     .arg(kHoechstgroesse / (1024 * 1024));
+    if (!ImportdateiOeffnen(f, kHoechstgroesse, fehler))
         return nullptr;
-    }
     const QByteArray daten = f.readAll();
     f.close();
     if (daten.isEmpty()) {

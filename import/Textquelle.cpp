@@ -1,5 +1,6 @@
 #include "import/Textquelle.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Textcodec.h"
 #include "import/Importtexte.h"
 
@@ -54,11 +55,75 @@ QString ImportDateifehler(const QString& datei)
     return ImportTr("Die Datei \"%1\" kann nicht gelesen werden.").arg(ImportPfad(datei));
 }
 
+bool ImportdateiOeffnen(QFile& datei, qint64 groesste, QString& fehler)
+{
+    const QString name = datei.fileName();
+    switch (PfadartVon(name)) {
+    case Pfadart::Fehlt:
+    case Pfadart::Ordner:
+        fehler = ImportDateifehler(name);
+        return false;
+    case Pfadart::Sonderdatei:
+        fehler = ImportTr("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) und kann nicht "
+                          "eingelesen werden.")
+                     .arg(ImportPfad(name));
+        return false;
+    case Pfadart::Datei:
+        break;
+    }
+    const qint64 groesse = QFileInfo(name).size();
+    if (groesse > groesste) {
+        fehler = ImportTr("Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.")
+                     .arg(ImportPfad(name))
+                     .arg(groesse / (1024 * 1024))
+                     .arg(groesste / (1024 * 1024));
+        return false;
+    }
+    if (!DateiOhneWartenOeffnen(datei, groesste)) {
+        fehler = ImportDateifehler(name);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The fields of a line at every separator, trimmed, at most
+// kHoechstensFelder of them.
+QStringList Geteilt(QStringView zeile, QChar trennzeichen)
+{
+    QStringList felder;
+    qsizetype i = 0;
+    while (felder.size() < kHoechstensFelder) {
+        const qsizetype k = zeile.indexOf(trennzeichen, i);
+        felder << (k < 0 ? zeile.mid(i) : zeile.mid(i, k - i)).trimmed().toString();
+        if (k < 0)
+            break;
+        i = k + 1;
+    }
+    return felder;
+}
+
+// Whether a quote in the line stands where a quoted field may end: before
+// the separator or at the end of the line, blanks between.
+bool SchliessendesAnfuehrungszeichen(QStringView zeile, QChar trennzeichen)
+{
+    for (qsizetype k = zeile.indexOf(u'"'); k >= 0; k = zeile.indexOf(u'"', k + 1)) {
+        qsizetype m = k + 1;
+        while (m < zeile.size() && IstLeerzeichen(zeile[m], trennzeichen))
+            ++m;
+        if (m == zeile.size() || zeile[m] == trennzeichen)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList FelderEinfachTeilen(const QString& zeile, QChar trennzeichen)
 {
-    QStringList felder = zeile.split(trennzeichen);
+    QStringList felder = Geteilt(zeile, trennzeichen);
     for (QString& f : felder) {
-        f = f.trimmed();
         if (f.size() >= 2 && f.startsWith(u'"') && f.endsWith(u'"'))
             f = f.mid(1, f.size() - 2);
     }
@@ -69,17 +134,13 @@ QStringList FelderTeilen(const QString& zeile, QChar trennzeichen, bool* offen)
 {
     if (offen)
         *offen = false;
-    if (!zeile.contains(u'"')) {
-        QStringList felder = zeile.split(trennzeichen);
-        for (QString& f : felder)
-            f = f.trimmed();
-        return felder;
-    }
+    if (!zeile.contains(u'"'))
+        return Geteilt(zeile, trennzeichen);
 
     QStringList felder;
     const qsizetype n = zeile.size();
     qsizetype i = 0;
-    while (true) {
+    while (felder.size() < kHoechstensFelder) {
         qsizetype j = i;
         while (j < n && IstLeerzeichen(zeile[j], trennzeichen))
             ++j;
@@ -153,19 +214,9 @@ bool Textleser::Oeffnen(const QString& datei, QString& fehler)
     m_datensaetze = 0;
     m_zurueck.clear();
 
-    const QFileInfo info(datei);
-    if (datei.isEmpty() || !info.exists() || info.isDir() || !m_datei->open(QIODevice::ReadOnly)) {
-        fehler = ImportDateifehler(datei);
+    if (!ImportdateiOeffnen(*m_datei, kHoechstgroesse, fehler))
         return false;
-    }
     const qint64 groesse = m_datei->size();
-    if (groesse > kHoechstgroesse) {
-        fehler = ImportTr("Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.")
-                     .arg(ImportPfad(datei))
-                     .arg(groesse / (1024 * 1024))
-                     .arg(kHoechstgroesse / (1024 * 1024));
-        return false;
-    }
     std::string_view bytes;
     if (groesse > 0) {
         // Mapping keeps large files out of the heap; reading is the fallback.
@@ -294,7 +345,11 @@ bool Textleser::Datensatz(QChar trennzeichen, QStringList& felder)
             break;
         gelesen << weiter;
         gesamt += QLatin1String("\r\n") + weiter;
-        felder = FelderTeilen(gesamt, trennzeichen, &offen);
+        // Cut again only when a quote in the new line could close the
+        // field: lines full of stray quotes would otherwise be cut twenty
+        // times over each.
+        if (SchliessendesAnfuehrungszeichen(weiter, trennzeichen))
+            felder = FelderTeilen(gesamt, trennzeichen, &offen);
     }
     if (offen) {
         // No closing quote near: the quote was a typo, the line stands alone.

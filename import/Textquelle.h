@@ -12,6 +12,11 @@
 #include <memory>
 #include <string_view>
 
+// A record is cut into at most this many fields (as many columns as a
+// worksheet has); the rest of an overlong line goes unread, so that a line
+// of millions of separators cannot take gigabytes of memory.
+inline constexpr qsizetype kHoechstensFelder = 16384;
+
 // Cuts one record into fields: every separator splits, except inside a field
 // that starts with a double quote and ends with one before the next
 // separator; such a field loses its quotes and "" inside it stands for one

@@ -1,6 +1,7 @@
 #include "map/clsLayern.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 
 #include <QCoreApplication>
@@ -53,15 +54,28 @@ bool LayerLesen(const QByteArray& inhalt, clsLayer& layer)
 }
 }
 
-bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen)
+bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeldet)
 {
+    if (gemeldet)
+        *gemeldet = false;
     if (fname == AktuellesDiagramm()) {
         FName = fname;
         Font.Color = 16777215;
         return true;
     }
+    // A device or a pipe named as a layer would never end or never answer.
+    if (PfadartVon(fname) != Pfadart::Fehlt) {
+        const QString grund = DateiLesbar(fname, kMaxDateigroesse);
+        if (!grund.isEmpty()) {
+            meldungen.Dateifehler(trLayern("Die Layerdatei \"%1\" wurde ausgelassen.").arg(fname)
+                                  + QStringLiteral("\n\n") + grund);
+            if (gemeldet)
+                *gemeldet = true;
+            return false;
+        }
+    }
     QFile datei(fname);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!DateiOhneWartenOeffnen(datei, kMaxDateigroesse))
         return false;
     clsLayer neu;
     if (!LayerLesen(datei.readAll(), neu)) {
@@ -96,10 +110,13 @@ const clsLayer* clsLayern::Item(int index) const
 bool clsLayern::Add(const QString& fname, Meldungen& meldungen, std::optional<uint32_t> farbe)
 {
     auto layer = std::make_unique<clsLayer>();
-    if (!layer->Einlesen(fname, meldungen)) {
-        meldungen.Dateifehler(trLayern("Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
-                                       "dass sich die Datei an der angegebenen Stelle befindet.")
-                                  .arg(fname));
+    bool gemeldet = false;
+    if (!layer->Einlesen(fname, meldungen, &gemeldet)) {
+        if (!gemeldet)
+            meldungen.Dateifehler(
+                trLayern("Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
+                         "dass sich die Datei an der angegebenen Stelle befindet.")
+                    .arg(fname));
         return false;
     }
     if (farbe)

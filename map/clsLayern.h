@@ -35,9 +35,15 @@ public:
     int32_t AnzGrenzen() const { return static_cast<int32_t>(Grenzen.size()); }
     int AnzBez() const { return static_cast<int>(Bezeichnungen.size()); }
 
+    // The largest layer file read: eight million border pieces, far more
+    // than the whole base map has.
+    static constexpr qint64 kMaxDateigroesse = qint64(64) * 1024 * 1024;
+
     // Reads a layer file (or sets up the pseudo-layer). A file that cannot be
-    // opened fails quietly; a damaged one is reported and fails.
-    bool Einlesen(const QString& fname, Meldungen& meldungen);
+    // opened fails quietly; a damaged one is reported and fails. One that is
+    // no plain file or larger than a layer file can be is left out with its
+    // reason; gemeldet then says that nothing more needs to be said.
+    bool Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeldet = nullptr);
 };
 
 class clsLayern

@@ -1,5 +1,7 @@
 #include "output/Bitmap.h"
 
+#include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "document/clsDokument.h"
 #include "flags/FahnenZeichnen.h"
 #include "render/Bildausgabe.h"
@@ -10,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
-#include <QSaveFile>
 
 QImage DokumentBild(clsDokument& dok, QSize groesse, double zoom)
 {
@@ -32,17 +33,28 @@ bool AlsBitmapSpeichern(const QImage& bild, const clsDokument& dok, const QStrin
 {
     const QString ziel = dateiname.isEmpty() ? BitmapStandardname(dok) : dateiname;
     const QByteArray format = ziel.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    QSaveFile datei(ziel);
-    bool ok = datei.open(QIODevice::WriteOnly);
-    if (ok) {
-        QImageWriter writer(&datei, format);
-        ok = writer.write(bild) && datei.commit();
+    const QString sonder = ZielErsetzbar(ziel);
+    if (!sonder.isEmpty()) {
+        if (fehler)
+            *fehler = sonder;
+        return false;
     }
+    int fehlernummer = 0;
+    const bool ok = DateiSicherSchreiben(
+        ziel,
+        [&](QIODevice& d) {
+            QImageWriter writer(&d, format);
+            return writer.write(bild);
+        },
+        nullptr, &fehlernummer);
     if (!ok) {
         if (fehler) {
+            const QString grund = fehlernummer != 0
+                                      ? Systemgrund(fehlernummer)
+                                      : QCoreApplication::translate("Bitmap", "das Bild konnte nicht kodiert werden");
             *fehler = QCoreApplication::translate("Bitmap",
                                                   "Die Bitmap-Datei \"%1\" konnte nicht geschrieben werden: %2")
-                          .arg(QDir::toNativeSeparators(ziel), datei.errorString());
+                          .arg(QDir::toNativeSeparators(ziel), grund);
         }
         return false;
     }

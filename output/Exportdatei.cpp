@@ -1,6 +1,7 @@
 #include "output/Exportdatei.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "document/Programmumgebung.h"
 
@@ -27,6 +28,13 @@ bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std
                                   + name);
         return false;
     }
+    const QString sonder = ZielErsetzbar(datei);
+    if (!sonder.isEmpty()) {
+        app.Meldung().Dateifehler(trExportdatei("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+                                  + QStringLiteral("\r\n\r\n") + sonder);
+        return false;
+    }
+    int grund = 0;
     bool angelegt = false;
     const bool ok = DateiSicherSchreiben(
         datei,
@@ -34,12 +42,12 @@ bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std
             angelegt = true;
             return schreiben(d);
         },
-        nullptr);
+        nullptr, &grund);
     if (!ok)
         app.Meldung().Dateifehler(
             (angelegt ? trExportdatei("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
                       : trExportdatei("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
-            + name);
+            + MitSystemgrund(name, grund));
     return ok;
 }
 

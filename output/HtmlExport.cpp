@@ -202,6 +202,12 @@ QString HtmlText(const QString& text)
             aus += QStringLiteral("&#39;");
             break;
         default:
+            // Control characters (and halves of a pair, and the two
+            // non-characters) have no place in a name or title, and XML
+            // refuses even their references: left out. Tab and line breaks stay.
+            if ((u < 32 && u != '\t' && u != '\n' && u != '\r') || (u >= 0x7F && u <= 0x9F)
+                || (u >= 0xD800 && u <= 0xDFFF) || u == 0xFFFE || u == 0xFFFF)
+                break;
             if (u < 32 || u > 126)
                 aus += QStringLiteral("&#%1;").arg(static_cast<uint>(u));
             else

@@ -1,6 +1,7 @@
 #include "output/Textexport.h"
 
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "document/Programmumgebung.h"
@@ -97,11 +98,14 @@ public:
 
     bool Ende()
     {
-        const bool ok = DateiSicherErsetzen(m_datei, TextdateiKodieren(m_text), nullptr);
+        const QString sonder = ZielErsetzbar(m_datei);
+        int grund = 0;
+        const bool ok = sonder.isEmpty() && DateiSicherErsetzen(m_datei, TextdateiKodieren(m_text), nullptr, &grund);
         m_dok.App().EventWait(QString());
         if (!ok)
-            m_dok.App().Meldung().Zeigen(m_fehlertext + QStringLiteral("\r\n\r\n") + m_datei, QString(),
-                                         MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+            m_dok.App().Meldung().Zeigen(m_fehlertext + QStringLiteral("\r\n\r\n")
+                                             + (sonder.isEmpty() ? MitSystemgrund(m_datei, grund) : sonder),
+                                         QString(), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return ok;
     }
 

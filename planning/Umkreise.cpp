@@ -1,5 +1,7 @@
 #include "planning/Umkreise.h"
 
+#include "core/Binaerdaten.h"
+
 #include "core/Textcodec.h"
 #include "core/Zahlen.h"
 #include "document/Programmumgebung.h"
@@ -13,7 +15,6 @@
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -402,11 +403,5 @@ bool PLZListeSchreiben(const clsDokument& dok, int gebiet, const QString& datei,
         gesehen[k] = true;
         text += PLZSichtbar(karte, a.Landindex, plz) + QLatin1Char(';') + a.Name.trimmed() + QStringLiteral("\r\n");
     }
-    QSaveFile datei_(datei);
-    if (!datei_.open(QIODevice::WriteOnly) || datei_.write(NachWindows1252(text)) < 0 || !datei_.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei);
-        return false;
-    }
-    return true;
+    return DateiSicherErsetzen(datei, NachWindows1252(text), fehler);
 }

@@ -1,5 +1,6 @@
 #include "planning/Zweistellig.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
@@ -29,8 +30,10 @@ QString Text(const char* text)
 
 VorwahlLesen VorwahlenLesen(const QString& datei, Vorwahltabelle& tabelle)
 {
+    // A prefix table is a few hundred kilobytes of text.
+    constexpr qint64 kMaxVorwahldatei = qint64(16) * 1024 * 1024;
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!DateiOhneWartenOeffnen(f, kMaxVorwahldatei))
         return VorwahlLesen::DateiFehlt;
     const QString inhalt = AusWindows1252(f.readAll());
     if (f.error() != QFileDevice::NoError)

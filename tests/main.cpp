@@ -1,6 +1,7 @@
 // Test runner: one Qt application object for all tests, on the offscreen
 // platform unless the caller chose another.
 
+#include "core/Dateipruefung.h"
 #include "core/Zahlformat.h"
 #include "ui/Programmstil.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // As the program does at its start.
+    SchreibgrenzeAlsFehlerMelden();
     DeutschesZahlformatSetzen();
     ProgrammstilSetzen();
     ::testing::InitGoogleTest(&argc, argv);

@@ -13,6 +13,9 @@ MeldungAntwort FensterMeldungen::MeldungZeigen(const QString& text, const QStrin
 {
     QMessageBox box(m_eltern);
     box.setWindowTitle(titel.isEmpty() ? Einstellungen::Anwendungstitel() : titel);
+    // Messages carry file names and the contents of outside files (a lock's
+    // user name): never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (symbol) {
     case MeldungSymbol::Keins:

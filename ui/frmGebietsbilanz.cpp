@@ -1,5 +1,6 @@
 #include "ui/frmGebietsbilanz.h"
 
+#include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
@@ -330,12 +330,11 @@ bool frmGebietsbilanz::CsvSpeichern()
                                                       tr("CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return false;
-    QSaveFile ziel(datei);
     QByteArray inhalt = QByteArrayLiteral("\xEF\xBB\xBF"); // lets spreadsheet programs see UTF-8
     inhalt += GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), u';').toUtf8();
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit()) {
-        m_fenster.Anw.Meldung().Zeigen(tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(datei),
-                                       tr("Gebietsbilanz"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+    QString fehler;
+    if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
+        m_fenster.Anw.Meldung().Zeigen(fehler, tr("Gebietsbilanz"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return false;
     }
     return true;

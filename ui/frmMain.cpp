@@ -114,6 +114,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         QMessageBox frage(QMessageBox::Warning, tr("Dokument in Bearbeitung"),
                           text + QStringLiteral("\n\n") + tr("Wie möchten Sie das Dokument öffnen?"),
                           QMessageBox::NoButton, this);
+        frage.setTextFormat(Qt::PlainText); // the lock's user and machine come from outside
         QPushButton* lesen = frage.addButton(tr("Schreibgeschützt öffnen"), QMessageBox::AcceptRole);
         QPushButton* trotzdem = frage.addButton(tr("Trotzdem öffnen"), QMessageBox::DestructiveRole);
         QPushButton* abbrechen = frage.addButton(tr("Abbrechen"), QMessageBox::RejectRole);

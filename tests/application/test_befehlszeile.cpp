@@ -16,6 +16,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Lauf
@@ -28,10 +34,14 @@ struct Lauf
 // Runs the program without a display. Its settings come from `konfig`, a
 // folder that stands in for the user's configuration folder (an empty one
 // when none is given), never from the user's own.
-Lauf Starten(const QStringList& argumente, const QString& konfig = QString(), const QString& arbeitsordner = QString())
+// imKind runs in the started process before the program (limits, signals).
+Lauf Starten(const QStringList& argumente, const QString& konfig = QString(), const QString& arbeitsordner = QString(),
+             const std::function<void()>& imKind = {})
 {
     QTemporaryDir leer;
     QProcess p;
+    if (imKind)
+        p.setChildProcessModifier(imKind);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program must manage without a display by itself
     umgebung.remove(QStringLiteral("DISPLAY"));
@@ -550,4 +560,73 @@ TEST(Befehlszeile, AusgleichLaesstGebieteOhneKennzahlenAussenVor)
         "sind, und zählen nicht zum Mittel.")))
         << summe.toStdString();
     EXPECT_TRUE(DateiLesen(ziel).contains("<Eintrag>00000;99999;200;A</Eintrag>"));
+}
+
+// Every target the program writes without a window. Documents and exports
+// are written beside the target and renamed over it, which would replace a
+// device or a pipe standing there, or a link to one, by a plain file.
+struct Schreibziel
+{
+    const char* schalter;
+    const char* endung;
+};
+const Schreibziel kSchreibziele[] = {
+    {"/A", ".vkr"}, {"/E", ".pdf"}, {"/E", ".csv"}, {"/E", ".geojson"}, {"/E", ".html"}, {"/B", ".png"},
+};
+
+TEST(Befehlszeile, ZieleDieKeineDateiSindBleibenStehen)
+{
+    QTemporaryDir dir;
+    const QString dokument = dir.filePath(QStringLiteral("plan.vkr"));
+    ASSERT_TRUE(QFile::copy(Standardvorlage(), dokument));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const Schreibziel& z : kSchreibziele) {
+        for (const char* art : {"pipe", "null"}) {
+            const QString ziel = dir.filePath(QString::fromLatin1(art) + QLatin1String(z.endung));
+            SCOPED_TRACE(std::string(z.schalter) + " " + ziel.toStdString());
+            // A pipe of its own, or a link to the device that swallows everything.
+            if (QByteArray(art) == "pipe")
+                ASSERT_EQ(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
+            else
+                ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(ziel).constData()), 0);
+            const Lauf lauf = Starten({QString::fromLatin1(z.schalter), dokument, ziel});
+            EXPECT_EQ(lauf.Status, 1) << lauf.Fehlerausgabe.toStdString();
+            EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("keine gewöhnliche Datei")))
+                << lauf.Fehlerausgabe.toStdString();
+            const QFileInfo danach(ziel);
+            if (QByteArray(art) == "pipe") {
+                EXPECT_FALSE(danach.isFile());
+                EXPECT_FALSE(danach.isSymLink());
+            } else {
+                EXPECT_TRUE(danach.isSymLink());
+                EXPECT_EQ(danach.symLinkTarget(), QStringLiteral("/dev/null"));
+            }
+        }
+    }
+}
+
+// Under a file-size limit (ulimit -f) a write beyond it used to end the
+// program by the signal, without a word. It fails like any other write now:
+// a German message, status 1, the previous file as it was.
+TEST(Befehlszeile, DateigroessengrenzeIstEinSchreibfehler)
+{
+    QTemporaryDir dir;
+    const QString dokument = dir.filePath(QStringLiteral("plan.vkr"));
+    ASSERT_TRUE(QFile::copy(Standardvorlage(), dokument));
+    const auto begrenzt = [] {
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell starts a program
+        const rlimit grenze{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    };
+    for (const Schreibziel& z : kSchreibziele) {
+        const QString ziel = dir.filePath(QStringLiteral("alt") + QLatin1String(z.endung));
+        SCOPED_TRACE(std::string(z.schalter) + " " + ziel.toStdString());
+        DateiSchreiben(ziel, "die Datei vom letzten Mal");
+        const Lauf lauf = Starten({QString::fromLatin1(z.schalter), dokument, ziel}, QString(), QString(), begrenzt);
+        EXPECT_EQ(lauf.Status, 1) << lauf.Fehlerausgabe.toStdString();
+        EXPECT_TRUE(lauf.Fehlerausgabe.contains(QStringLiteral("die Datei überschreitet die erlaubte Dateigröße")))
+            << lauf.Fehlerausgabe.toStdString();
+        EXPECT_EQ(DateiLesen(ziel), QByteArray("die Datei vom letzten Mal"));
+    }
 }

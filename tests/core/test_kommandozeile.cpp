@@ -73,6 +73,12 @@ TEST(Kommandozeile, ArgumenteWieSieDieShellUebergibt)
         // Switches count only before the file.
         {{"plan.vkr", "/F4"}, "/D", "plan.vkr /F4", "", {"plan.vkr", "/F4"}},
         {{"/F3"}, "", "", "/F3", {}},
+        // Names exactly as the shell passes them: blanks at either end stay,
+        // and "--" lets a name begin with "-" or look like a switch.
+        {{"/E", " Nord .vkr", "x.pdf"}, "/E", " Nord .vkr x.pdf", "", {" Nord .vkr", "x.pdf"}},
+        {{"/E", "--", "-A.vkr", "x.pdf"}, "/E", "-A.vkr x.pdf", "", {"-A.vkr", "x.pdf"}},
+        {{"--", "/A"}, "/D", "/A", "", {"/A"}},
+        {{"plan.vkr", "--"}, "/D", "plan.vkr --", "", {"plan.vkr", "--"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(u'|').toStdString());
@@ -109,6 +115,12 @@ TEST(Kommandozeile, HilfeVersionUndUnbekannteSchalter)
         {{"plan.vkr", "--help"}, Aufrufart::Programm, ""},
         {{"/B", "plan.vkr", "/X"}, Aufrufart::Programm, ""},
         {{"-"}, Aufrufart::Programm, ""},
+        // After a switch a name may begin with "-"; "--" ends the switches.
+        {{"/E", "-A.vkr", "x.pdf"}, Aufrufart::Programm, ""},
+        {{"/A/Y", "-plan.vkr", "-neu.vkr"}, Aufrufart::Programm, ""},
+        {{"--", "-x"}, Aufrufart::Programm, ""},
+        {{"--", "--help"}, Aufrufart::Programm, ""},
+        {{"/E", "--gibtsnicht"}, Aufrufart::Programm, ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(u'|').toStdString());

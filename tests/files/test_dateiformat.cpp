@@ -157,6 +157,34 @@ TEST(Dateiformat, LeserIstTolerant)
     EXPECT_LE(x.Anzahl(), clsXML::kMaxTiefe + 1);
 }
 
+// Stray closing tags are skipped, one of an element that lies outside the
+// current one ends everything up to it; an element's text is kept up to a
+// length far beyond any plan's and cut beyond it.
+TEST(Dateiformat, FremdeSchlusstagsUndUeberlangeTexte)
+{
+    clsXML x;
+    QString text = QStringLiteral("<Dokument><Gebiet><Name>Nord");
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("</Fremd></gebiet x>");
+    text += QStringLiteral("<Neu>1</Neu></Dokument>");
+    x.LiesText(text);
+    EXPECT_EQ(x.Zustand(), clsXML::Status::Gelesen);
+    const int gebiet = x.Kind(x.Wurzel(), QStringLiteral("GEBIET"));
+    EXPECT_EQ(x.Wert(gebiet, QStringLiteral("NAME")), QStringLiteral("Nord"));
+    // The first "</gebiet x>" ended the territory: the new element lies in the root.
+    EXPECT_NE(x.Kind(x.Wurzel(), QStringLiteral("NEU")), 0);
+    EXPECT_FALSE(x.Gekuerzt());
+
+    const QString lang(clsXML::kMaxInhalt + 10, u'x');
+    x.LiesText(QStringLiteral("<Dokument><Name>") + lang + QStringLiteral("<BR/>y</Name><Kurz>k</Kurz></Dokument>"));
+    EXPECT_EQ(x.Zustand(), clsXML::Status::Gelesen);
+    EXPECT_TRUE(x.Gekuerzt());
+    EXPECT_EQ(x.Wert(x.Wurzel(), QStringLiteral("NAME")), lang.left(clsXML::kMaxInhalt));
+    EXPECT_EQ(x.Wert(x.Wurzel(), QStringLiteral("KURZ")), QStringLiteral("k"));
+    x.LiesText(QStringLiteral("<Dokument/>"));
+    EXPECT_FALSE(x.Gekuerzt());
+}
+
 TEST(Dateiformat, NichtLesbareDateiMeldetSich)
 {
     clsXML x;

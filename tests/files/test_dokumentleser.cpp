@@ -159,6 +159,31 @@ TEST(Dokumentleser, WerteUnbekannterLaenderWerdenUebersprungenUndGezaehlt)
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("NL-40210"))) << u.Meldung.Texte[0].toStdString();
 }
 
+// A name longer than any plan uses (a damaged or hostile file) is cut, and
+// the reader says so once; lists of postal codes are no names and stay.
+TEST(Dokumentleser, UeberlangeNamenWerdenGekuerzt)
+{
+    Dateiumgebung u;
+    u.Meldung.Texte.clear();
+    const QString lang(200000, u'N');
+    QString feste;
+    for (int plz = 1067; plz < 30000; plz += 3)
+        feste += QStringLiteral("D-%1;").arg(plz, 5, 10, QLatin1Char('0'));
+    ASSERT_GT(feste.size(), 32767);
+    QString text = Hand(
+        "  <Gebiet><URL></URL>@;1;FF0000;100;100</Gebiet>\r\n  <Ausgleich><FestePLZ>#</FestePLZ></Ausgleich>\r\n");
+    text.replace(u'@', lang).replace(u'#', feste);
+    clsDokument* d = Oeffnen(u, text);
+    ASSERT_NE(d, nullptr);
+    ASSERT_GE(d->Gebiete().Count(), 2);
+    EXPECT_EQ(d->Gebiete().Item(2)->Text.size(), 32767) << u.Meldung.Texte.join(u'\n').toStdString();
+    ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_EQ(
+        u.Meldung.Texte[0],
+        QStringLiteral("Einige Namen oder Texte des Dokuments waren länger als 32767 Zeichen und wurden gekürzt."));
+    EXPECT_GT(d->Gebiete().Ausgleich().Fest.size(), 9000u);
+}
+
 TEST(Dokumentleser, OrtsbezeichnungenZweierOffenerDokumente)
 {
     // Opening a document while another is open, as the window does: the new

@@ -397,7 +397,9 @@ TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
         EXPECT_EQ(DateiLesen(datei), alt);
         EXPECT_EQ(OrdnerInhalt(u.Ordner.path()), vorher);
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
-        EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.meldung) + QStringLiteral("\r\n\r\n") + datei);
+        // The system's reason follows the name, in German.
+        EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.meldung) + QStringLiteral("\r\n\r\n") + datei
+                                          + QStringLiteral(" (die Datei überschreitet die erlaubte Dateigröße)"));
 
         // And once more without the limit: the new file replaces the old one.
         ASSERT_TRUE(f.schreiben(datei));

@@ -28,9 +28,23 @@ TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
         {"Süd\r\nMitte", "S&#252;d&#13;&#10;Mitte"},
         {"Filiale \U0001F680", "Filiale &#128640;"},
         {"", ""},
+        // Control characters are left out: XML refuses even their references.
+        {"Nord\x01Ost\x1B[0m\x7F", "NordOst[0m"},
+        {"Tab\tStopp\x0C", "Tab&#9;Stopp"},
+        {"\xC2\x85Mitte\xC2\x9F", "Mitte"},
     };
-    for (const auto& t : texte)
-        EXPECT_EQ(HtmlText(QString::fromUtf8(t.text)), QString::fromUtf8(t.html)) << t.text;
+    for (const auto& t : texte) {
+        const QString html = HtmlText(QString::fromUtf8(t.text));
+        EXPECT_EQ(html, QString::fromUtf8(t.html)) << t.text;
+        // Every result is well-formed XML text.
+        QXmlStreamReader xml(QStringLiteral("<p>") + html + QStringLiteral("</p>"));
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << t.text << ": " << xml.errorString().toStdString();
+    }
+    // Half of a surrogate pair and the non-characters as well.
+    const QString halb = QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") + QChar(0xFFFE) + QChar(0xFFFF);
+    EXPECT_EQ(HtmlText(halb), QStringLiteral("AB"));
 
     const struct
     {
@@ -134,8 +148,9 @@ TEST(HtmlExport, DateiNichtAnlegbar)
     EXPECT_FALSE(SaveHTML(*u.Dok, QSize(100, 100), u.Ordner.path(), 1.0));
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_EQ(u.Meldung.Texte[0],
-              QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.\r\n\r\n")
-                  + u.Ordner.path());
+              QStringLiteral("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.\r\n\r\n\"%1\" ist ein "
+                             "Ordner und wird nicht ersetzt.")
+                  .arg(u.Ordner.path()));
 }
 
 namespace {

@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 // The test window with real reading and writing of documents, its
@@ -149,6 +152,9 @@ TEST(Dokumentschutz, VerwaisteSperreWirdMitHinweisUebernommen)
     const Sperrinhaber verwaist[] = {
         {QStringLiteral("kollege"), Rechnername(), BeendeterProzess(), jetzt.addSecs(-60)},
         {QStringLiteral("kollege"), QStringLiteral("anderer-rechner"), 4242, jetzt.addDays(-2)},
+        // Dated ahead of this clock by more than clocks differ: it would
+        // stand until that day.
+        {QStringLiteral("kollege"), QStringLiteral("anderer-rechner"), 4242, jetzt.addDays(30)},
     };
     for (const Sperrinhaber& alt : verwaist) {
         Schutzumgebung u;
@@ -190,6 +196,49 @@ TEST(Dokumentschutz, SpeichernUeberEineVonAussenGeaenderteDateiFragtErst)
     u.F->Befehl(QStringLiteral("Speichern"))->trigger();
     EXPECT_EQ(u.Meldung.Texte.size(), 2);
     EXPECT_FALSE(u.Dok().Geaendert());
+}
+
+// Under a file-size limit the save fails like any other write: a message,
+// the window goes on, the work stays unsaved and the file as it was.
+TEST(Dokumentschutz, SpeichernUeberDieDateigroessengrenzeBehaeltDieArbeit)
+{
+    Schutzumgebung u;
+    ASSERT_TRUE(u.F->DokumentErsetzen(false, u.Plan));
+    u.Aendern();
+    const QByteArray vorher = DateiLesen(u.Plan);
+    rlimit alt{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    {
+        const rlimit grenze{1024, alt.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        u.F->Befehl(QStringLiteral("Speichern"))->trigger();
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+    }
+    ASSERT_FALSE(u.Meldung.Texte.isEmpty());
+    EXPECT_TRUE(u.Meldung.Texte.last().contains(QStringLiteral("Fehler beim Schreiben der Datei")))
+        << u.Meldung.Texte.last().toStdString();
+    EXPECT_TRUE(u.Meldung.Texte.last().contains(QStringLiteral("überschreitet die erlaubte Dateigröße")))
+        << u.Meldung.Texte.last().toStdString();
+    EXPECT_EQ(DateiLesen(u.Plan), vorher);
+    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_TRUE(u.F->isVisible() || !u.F->isHidden());
+    // Without the limit the same command saves.
+    u.F->Befehl(QStringLiteral("Speichern"))->trigger();
+    EXPECT_FALSE(u.Dok().Geaendert());
+}
+
+// A pipe put where the lock goes (anyone who can write to a shared folder
+// can) is a lock that cannot be read: opening takes it over instead of
+// waiting in it for ever, and "Speichern unter" onto such a name too.
+TEST(Dokumentschutz, EineSperreAlsPipeHaeltNichtAuf)
+{
+    Schutzumgebung u;
+    const QByteArray sperre = QFile::encodeName(Sperrdatei(u.Plan));
+    ASSERT_EQ(::mkfifo(sperre.constData(), 0600), 0);
+    ASSERT_TRUE(u.F->DokumentErsetzen(false, u.Plan));
+    Sperrinhaber jetzt;
+    ASSERT_TRUE(SperreLesen(Sperrdatei(u.Plan), jetzt));
+    EXPECT_EQ(jetzt.Prozess, EigenerProzess());
 }
 
 TEST(Dokumentschutz, SpeichernUnterAufEinDokumentEinesAnderenProgrammsFragtErst)
