@@ -1,4 +1,4 @@
-// Territory outlines and the area hit test with 100 territories of 1000
+// Territory outlines, label placement and the area hit test with 100 territories of 1000
 // postal codes each: on the shipped map when it is there, else on a
 // generated grid of 10,000 squares whose sides carry 15 shared points each
 // (60 points per area, like a detailed national map).
@@ -118,6 +118,25 @@ void BM_GrenzenBilden(benchmark::State& state)
     state.SetLabel(a.Bezeichnung());
 }
 BENCHMARK(BM_GrenzenBilden)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Every label placed anew (as after automatic territory creation): the
+// pieces of the 100 territories and the point of each largest piece farthest
+// from its border.
+void BM_GebietsbezeichnungenAusrichten(benchmark::State& state)
+{
+    Aufbau& a = Gemeinsam();
+    for (auto _ : state) {
+        for (int i = 1; i <= a.Gebiete->Count(); ++i) {
+            a.Gebiete->Item(i)->X = 0;
+            a.Gebiete->Item(i)->Y = 0;
+        }
+        a.Gebiete->GebietsbezeichnungenAusrichten();
+        benchmark::DoNotOptimize(a.Gebiete->Item(2)->X);
+    }
+    state.counters["Gebiete"] = a.Gebiete->Count() - 1;
+    state.SetLabel(a.Bezeichnung());
+}
+BENCHMARK(BM_GebietsbezeichnungenAusrichten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 GebietsAnsicht Ansicht(const GebietsKartengroesse& g)
 {

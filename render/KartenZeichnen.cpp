@@ -51,8 +51,18 @@ uint32_t Abgedunkelt(uint32_t farbe)
     return static_cast<uint32_t>(r + 256 * g + 65536 * b);
 }
 
-// Prints every line of a text block centred at x, the block centred at y.
-void BlockZentriert(Zeichenflaeche& z, const QString& text, double x, double y, uint32_t farbe, bool drucker)
+// The colour of the halo around a label: white around dark letters, black
+// around light ones, so that the letters stand out from any fill beneath.
+uint32_t Hoffarbe(uint32_t farbe)
+{
+    const double hell = 0.299 * (farbe & 0xFF) + 0.587 * ((farbe >> 8) & 0xFF) + 0.114 * ((farbe >> 16) & 0xFF);
+    return hell < 160 ? 0xFFFFFFu : 0u;
+}
+
+// Prints every line of a text block centred at x, the block centred at y;
+// with a halo of `hof` device pixels when it is more than 0.
+void BlockZentriert(Zeichenflaeche& z, const QString& text, double x, double y, uint32_t farbe, bool drucker,
+                    double hof = 0)
 {
     const QStringList zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
     z.CurrentY = y - z.TextHoehe(text) / 2;
@@ -61,7 +71,10 @@ void BlockZentriert(Zeichenflaeche& z, const QString& text, double x, double y, 
         if (drucker && z.CurrentY + z.TextHoehe(QStringLiteral("X")) > z.ScaleHeight())
             break;
         z.CurrentX = x - z.TextBreite(zeile) / 2;
-        z.TextAusgeben(zeile, farbe);
+        if (hof > 0)
+            z.TextMitLichthofAusgeben(zeile, farbe, Hoffarbe(farbe), hof);
+        else
+            z.TextAusgeben(zeile, farbe);
     }
 }
 
@@ -401,9 +414,10 @@ private:
     }
 
     // The box of a text block centred at (x, y) in the current font, as
-    // BlockZentriert prints it.
+    // BlockZentriert prints it with its halo.
     QRectF BlockKasten(const QString& text, double x, double y) const
     {
+        const double hof = Lichthof();
         const QStringList zeilen = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
         const double zeile = m_z.TextHoehe(QStringLiteral("X"));
         double oben = y - m_z.TextHoehe(text) / 2;
@@ -417,7 +431,7 @@ private:
                 kasten = kasten.isNull() ? r : kasten.united(r);
             oben += zeile;
         }
-        return kasten;
+        return kasten.isNull() ? kasten : kasten.adjusted(-hof, -hof, hof, hof);
     }
 
     bool AufKarte(int land, int32_t plz) const { return m_dok.Gebiete().Gebgruppe(plz, land) >= 1; }
@@ -632,6 +646,14 @@ private:
         return std::max(m_zoom * Bezeichnungsgroesse(schriftgroesse, m_s.f, m_s.co), 0.001);
     }
 
+    // The halo of territory and layer labels in the current font, in device
+    // pixels: a tenth of the letters' height, one to three screen pixels.
+    double Lichthof() const
+    {
+        const double pixel = m_z.Schrift().Groesse * 96.0 / 72.0;
+        return std::clamp(pixel / 10, 1.0, 3.0) * std::max(m_z.Geraetefaktor(), 1.0);
+    }
+
     void Layer(double w0)
     {
         const clsLayern& layern = m_dok.Layern();
@@ -654,7 +676,8 @@ private:
                     const LayerBezeichnung& b = layer->Bezeichnungen[i];
                     if (b.x == 0 || b.y == 0 || (m_plan.Aktiv && (!plan || Beschriftungsplan::Wert(*plan, i) < 0)))
                         continue;
-                    BlockZentriert(m_z, b.Text, m_s.X(b.x), m_s.Y(b.y), layer->Font.Color, m_geraet.Drucker);
+                    BlockZentriert(m_z, b.Text, m_s.X(b.x), m_s.Y(b.y), layer->Font.Color, m_geraet.Drucker,
+                                   Lichthof());
                 }
             }
         }
@@ -675,7 +698,7 @@ private:
                                   ? m_gebietsversatz[static_cast<size_t>(i)]
                                   : QPointF();
             BlockZentriert(m_z, text, m_s.X(g->X) + v.x(), m_s.Y(g->Y) + v.y(), m_karte.GebieteFont.Color,
-                           m_geraet.Drucker);
+                           m_geraet.Drucker, Lichthof());
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
+#include <QTransform>
 #include <QPaintDevice>
 #include <QSvgRenderer>
 #include <cmath>
@@ -273,6 +275,38 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     if (painter)
         m_painterVeraltet = true; // the pen was the text's
     CurrentY = y;
+}
+
+void QtZeichenflaeche::TextMitLichthofAusgeben(const QString& text, uint32_t farbe, uint32_t hoffarbe, double rand)
+{
+    if (!m_drucker) {
+        // Pictures: the letters around their place, through the kept glyphs.
+        Zeichenflaeche::TextMitLichthofAusgeben(text, farbe, hoffarbe, rand);
+        return;
+    }
+    // Printers and PDF: the outline of the letters stroked round and wide
+    // beneath them; the text itself stays text. A path takes the font at the
+    // screen's resolution: it is scaled to the device's.
+    const QFontMetricsF& fm = *m_metrik;
+    const double massstab = fm.height() / std::max(QFontMetricsF(m_font).height(), 1e-9);
+    QPainterPath pfad;
+    double y = CurrentY;
+    const QString einheitlich = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString& zeile : einheitlich.split(u'\n')) {
+        QPainterPath z;
+        z.addText(QPointF(0, 0), m_font, zeile);
+        QTransform t;
+        t.translate(CurrentX, y + fm.ascent());
+        t.scale(massstab, massstab);
+        pfad.addPath(t.map(z));
+        y += fm.height();
+    }
+    PainterAbgleichen();
+    const bool glatt = m_painter.testRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.strokePath(pfad, QPen(QtFarbe(hoffarbe), 2 * rand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setRenderHint(QPainter::Antialiasing, glatt);
+    TextAusgeben(text, farbe);
 }
 
 namespace {

@@ -44,6 +44,7 @@ public:
     bool Kantenglaettung() const override { return m_glatt; }
 
     void TextAusgeben(const QString& text, uint32_t farbe) override;
+    void TextMitLichthofAusgeben(const QString& text, uint32_t farbe, uint32_t hoffarbe, double rand) override;
     double TextBreite(const QString& text) const override;
     double TextHoehe(const QString& text) const override;
     QRectF TextUmriss(const QString& zeile) const override;

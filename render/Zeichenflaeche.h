@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +60,28 @@ public:
     double CurrentX = 0;
     double CurrentY = 0;
     virtual void TextAusgeben(const QString& text, uint32_t farbe) = 0;
+    // The text as TextAusgeben prints it, over a halo: its letters widened
+    // by `rand` device pixels in `hoffarbe`, so that it stays readable on
+    // whatever colour lies beneath. The position afterwards is as there.
+    virtual void TextMitLichthofAusgeben(const QString& text, uint32_t farbe, uint32_t hoffarbe, double rand)
+    {
+        // The letters printed around their place in every direction.
+        const double x = CurrentX;
+        const double y = CurrentY;
+        const int r = std::max(1, static_cast<int>(std::lround(rand)));
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                if ((dx == 0 && dy == 0) || dx * dx + dy * dy > r * r + r)
+                    continue;
+                CurrentX = x + dx;
+                CurrentY = y + dy;
+                TextAusgeben(text, hoffarbe);
+            }
+        }
+        CurrentX = x;
+        CurrentY = y;
+        TextAusgeben(text, farbe);
+    }
     virtual double TextBreite(const QString& text) const = 0;
     virtual double TextHoehe(const QString& text) const = 0;
     // Where the ink of a line of text printed at (0, 0) lies (its glyphs

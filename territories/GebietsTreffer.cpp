@@ -13,6 +13,7 @@
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "core/Zahlformat.h"
+#include "territories/Bezeichnungspunkte.h"
 #include "territories/clsGebiete.h"
 
 #include <QFont>
@@ -72,10 +73,27 @@ QString clsGebiete::Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansic
 
 void clsGebiete::GebietsbezeichnungenAusrichten()
 {
+    // Only labels without a position are placed; those placed before (by
+    // the user, or read from a file) stay where they are.
+    std::vector<int> offen;
+    for (const auto& g : m_gebiete) {
+        if (g->X == 0 && g->Y == 0)
+            offen.push_back(g->Nr);
+    }
+    const clsGrundkarte* karte = m_umgebung.Karte;
+    if (offen.empty() || !karte)
+        return;
+    // A real territory stands at the point of its largest piece farthest
+    // from the piece's border.
+    const std::map<int, Polpunkt> punkte = Bezeichnungspunkte(*karte, *this, offen);
+    // The no-territory entry (and a territory whose areas hold no edge) at
+    // the centre of the box of its areas.
     QHash<int, Kasten> kaesten;
-    for (const auto& g : m_gebiete)
-        kaesten.insert(g->Nr, Kasten{});
-    if (const clsGrundkarte* karte = m_umgebung.Karte) {
+    for (const int nr : offen) {
+        if (!punkte.count(nr))
+            kaesten.insert(nr, Kasten{});
+    }
+    if (!kaesten.isEmpty()) {
         for (int i = 1; i <= karte->AnzahlFlaechen(); ++i) {
             const Flaeche& f = karte->Flaechen[static_cast<size_t>(i)];
             const auto it = kaesten.find(Gebgruppe(f.PLZNummer(), f.Landindex));
@@ -89,7 +107,15 @@ void clsGebiete::GebietsbezeichnungenAusrichten()
     }
     for (const auto& g : m_gebiete) {
         if (g->X != 0 || g->Y != 0)
-            continue; // placed already (by the user or before)
+            continue;
+        if (const auto p = punkte.find(g->Nr); p != punkte.end()) {
+            // A coordinate of 0 would read as "no position": one unit beside it.
+            const int16_t x = GerundetAufInt16(p->second.x);
+            const int16_t y = GerundetAufInt16(p->second.y);
+            g->X = x != 0 ? x : int16_t{1};
+            g->Y = y != 0 ? y : int16_t{1};
+            continue;
+        }
         const Kasten k = kaesten.value(g->Nr);
         if (k.x1 > k.x2 || k.y1 > k.y2)
             continue; // no areas
@@ -183,7 +209,7 @@ int clsGebiete::Gebietfinden2(const GebietsAnsicht& ansicht, double x, double y,
     return zugewiesen;
 }
 
-int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& x, double& y) const
+int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& x, double& y, QPointF* versatzAus) const
 {
     if (!ansicht.GebieteAnzeigen || !ansicht.ImRahmen(x, y) || !ansicht.Gueltig())
         return 0;
@@ -221,6 +247,8 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
         if (cx - w / 2 < x && x < cx + w / 2 && cy - h / 2 < y && y < cy + h / 2) {
             x = cx;
             y = cy;
+            if (versatzAus)
+                *versatzAus = versatz;
             return pos;
         }
     }

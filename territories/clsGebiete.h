@@ -8,6 +8,7 @@
 #include "map/Grenzsegment.h"
 
 #include <QHash>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -209,7 +210,10 @@ public:
     int LaengsterNachbar(int nr) const;
 
     // ---- labels and hit tests (pixels of the view's transform)
-    // Places every label that has no position yet in the centre of its areas.
+    // Places every label that has no position yet: a territory's at the
+    // point of its largest piece farthest from the piece's border
+    // (territories/Bezeichnungspunkte.h), the no-territory entry's in the
+    // centre of the box of its areas.
     void GebietsbezeichnungenAusrichten();
     // Moves the label at this position by a pixel offset; returns whether
     // the label moved, so the caller marks the document changed.
@@ -223,8 +227,10 @@ public:
     // the table; returns the number of areas assigned.
     int Gebietfinden2(const GebietsAnsicht& ansicht, double x, double y, double xx, double yy, int16_t gebiet);
     // Position of the territory whose label lies under (x, y), or 0; on a
-    // hit x, y become the label's centre.
-    int GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& x, double& y) const;
+    // hit x, y become the label's centre, and `versatz` (when given) how far
+    // that centre lies from the label's point (a label that gave way to
+    // another stands beside it).
+    int GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& x, double& y, QPointF* versatz = nullptr) const;
     // Road segment under (x, y), or 0 (map maintenance).
     int StrasseFinden(const GebietsAnsicht& ansicht, double x, double y) const;
     // Road label under (x, y), or 0 (map maintenance).

@@ -76,8 +76,9 @@ void Drucken(frmMain& f)
     clsDokument* dok = f.Anw.ActiveDokument();
     if (!dok)
         return;
-    // The normal view's map is never printed: printing shows the page layout.
-    f.AnsichtSeitenlayout();
+    // The normal view's map is never printed: printing shows the page
+    // layout, and afterwards the window returns to the view it had.
+    const frmMain::AusgabeAnsicht seite(f);
     frmDrucken dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
     dialog.exec();
     dok->DruckdialogBeendet();

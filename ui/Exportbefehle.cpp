@@ -68,8 +68,9 @@ void AlsPdf(frmMain& f)
                                     QObject::tr("PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"), true);
     if (datei.isEmpty())
         return;
-    // The PDF shows the page, as printing does.
-    f.AnsichtSeitenlayout();
+    // The PDF shows the page, as printing does; afterwards the window
+    // returns to the view it had.
+    const frmMain::AusgabeAnsicht seite(f);
     Druckauftrag auftrag;
     auftrag.PdfDatei = datei;
     auftrag.Titel = QFileInfo(dok->Filename()).fileName();

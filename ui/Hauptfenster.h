@@ -177,4 +177,7 @@ public:
     // Calls tun whenever the active document was replaced, while empfaenger lives.
     virtual QMetaObject::Connection BeiDokumentwechsel(QObject* empfaenger, std::function<void()> tun,
                                                        Qt::ConnectionType art = Qt::AutoConnection) = 0;
+    // Calls tun whenever the map picture was drawn (its legend and scale bar
+    // may stand elsewhere or have grown), while empfaenger lives.
+    virtual QMetaObject::Connection BeiNeuzeichnung(QObject* empfaenger, std::function<void()> tun) = 0;
 };

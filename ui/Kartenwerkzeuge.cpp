@@ -407,12 +407,16 @@ private:
     int m_fy;
 };
 
+// Drags a territory label. `versatz` is how far the label stood from its
+// point when it was picked up (one that gave way to another stands beside
+// it): the point goes where the label is dropped.
 class Beschriftung : public Zug
 {
 public:
-    Beschriftung(frmMain& f, int label)
+    Beschriftung(frmMain& f, int label, QPointF versatz)
         : Zug(f)
         , m_label(label)
+        , m_versatz(versatz)
     {
     }
     QString Name() const override { return QStringLiteral("Gebietsbezeichnungen"); }
@@ -427,7 +431,7 @@ public:
         if (f.NurAnzeige() || !karte)
             return true;
         if (bewegt) {
-            dok->GebietsbezeichnungVerschieben(label, f.xc() - f.xd(), f.yc() - f.yd(),
+            dok->GebietsbezeichnungVerschieben(label, f.xc() - f.xd() + m_versatz.x(), f.yc() - f.yd() + m_versatz.y(),
                                                GebietsAnsichtAus(*karte, *dok, f.Anzeigezoom()));
             f.Neuzeichnen();
         } else if (Kartenwerkzeug* dialog = f.Dialogwerkzeug()) {
@@ -454,11 +458,13 @@ protected:
         const double ymax = karte->y1 * z + (karte->y0 + anw.dY) * s * z;
         F.xc() = RundenInt(std::max(std::min<double>(x, xmax), xmin));
         F.yc() = RundenInt(std::max(std::min<double>(y, ymax), ymin));
-        F.BeschriftungVorschau(m_label, F.xc() - F.xd(), F.yc() - F.yd());
+        F.BeschriftungVorschau(m_label, F.xc() - F.xd() + RundenInt(m_versatz.x()),
+                               F.yc() - F.yd() + RundenInt(m_versatz.y()));
     }
 
 private:
     int m_label;
+    QPointF m_versatz;
 };
 
 } // namespace
@@ -503,7 +509,7 @@ std::unique_ptr<Kartenwerkzeug> Fahnenzug(frmMain& fenster, int fahne, int fx, i
     return std::make_unique<Fahnenzieher>(fenster, fahne, fx, fy);
 }
 
-std::unique_ptr<Kartenwerkzeug> Beschriftungszug(frmMain& fenster, int label)
+std::unique_ptr<Kartenwerkzeug> Beschriftungszug(frmMain& fenster, int label, QPointF versatz)
 {
-    return std::make_unique<Beschriftung>(fenster, label);
+    return std::make_unique<Beschriftung>(fenster, label, versatz);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/Kartenwerkzeug.h"
 
+#include <QPointF>
 #include <memory>
 
 class frmMain;
@@ -25,5 +26,6 @@ std::unique_ptr<Kartenwerkzeug> Kastenzug(frmMain& fenster, bool massstab);
 // A flag, within its postal-code area; (fx, fy) is its anchor less the
 // press point ("FahneVerschieben").
 std::unique_ptr<Kartenwerkzeug> Fahnenzug(frmMain& fenster, int fahne, int fx, int fy);
-// The label of the territory at this list position ("Gebietsbezeichnungen").
-std::unique_ptr<Kartenwerkzeug> Beschriftungszug(frmMain& fenster, int label);
+// The label of the territory at this list position ("Gebietsbezeichnungen");
+// versatz: where it was drawn when picked up, less its point, in pixels.
+std::unique_ptr<Kartenwerkzeug> Beschriftungszug(frmMain& fenster, int label, QPointF versatz = {});

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -242,34 +243,65 @@ void Tippfenster::Platzieren()
 {
     // Usually the right edge at 95 % of the window's width, the top at a
     // ninth of its height; where that covers the map, its legend or scale
-    // bar, beside the map when there is room.
+    // bar, beside the map when there is room. Where there is none, it may
+    // cover the map, as little of it as it can, but never the legend or the
+    // scale bar: they explain the map.
     const QWidget* fenster = parentWidget();
     const int breite = std::min(380, std::max(fenster->width() - 20, 200));
     const int hoehe = std::min(300, std::max(fenster->height() - 20, 160));
     resize(breite, hoehe);
     const QPoint ueblich(std::max(0, fenster->width() * 95 / 100 - width()), fenster->height() / 9);
     const std::vector<QRect> frei = Freihalten ? Freihalten() : std::vector<QRect>{};
+    const int abstand = 10;
     std::vector<QPoint> orte{ueblich};
     if (!frei.empty()) {
         const QRect& karte = frei.front();
-        const int abstand = 10;
-        for (const int x : {karte.right() + 1 + abstand, karte.left() - abstand - width(),
-                            fenster->width() - abstand - width(), abstand}) {
-            orte.emplace_back(x, ueblich.y());
-            for (const QRect& r : frei)
-                orte.emplace_back(x, r.bottom() + 1 + abstand);
+        std::vector<int> spalten{karte.right() + 1 + abstand, karte.left() - abstand - width(),
+                                 fenster->width() - abstand - width(), abstand, ueblich.x()};
+        std::vector<int> zeilen{ueblich.y()};
+        for (const QRect& r : frei) {
+            spalten.push_back(r.left() - abstand - width());
+            spalten.push_back(r.right() + 1 + abstand);
+            zeilen.push_back(r.bottom() + 1 + abstand);
+        }
+        zeilen.push_back(fenster->height() - 3 * abstand - height());
+        for (const QRect& r : frei)
+            zeilen.push_back(r.top() - abstand - height());
+        // Never higher than usual: the menus and the toolbar stay free.
+        for (const int x : spalten) {
+            for (const int y : zeilen) {
+                if (y >= ueblich.y())
+                    orte.emplace_back(x, y);
+            }
         }
     }
+    const auto deckt = [](const QRect& a, const QRect& b) {
+        const QRect s = a.intersected(b);
+        return s.isEmpty() ? 0LL : static_cast<long long>(s.width()) * s.height();
+    };
+    // The first place that covers nothing; else the one that covers the
+    // least of the legend and the scale bar, then the least of the map.
+    bool gefunden = false;
+    QPoint bester = ueblich;
+    std::pair<long long, long long> besteDeckung;
     for (const QPoint& ort : orte) {
         const QRect kasten(ort, size());
         if (!fenster->rect().contains(kasten))
             continue;
-        if (std::none_of(frei.begin(), frei.end(), [&](const QRect& r) { return r.intersects(kasten); })) {
+        std::pair<long long, long long> deckung{0, frei.empty() ? 0 : deckt(frei.front(), kasten)};
+        for (size_t i = 1; i < frei.size(); ++i)
+            deckung.first += deckt(frei[i], kasten);
+        if (deckung == std::pair<long long, long long>{0, 0}) {
             move(ort);
             return;
         }
+        if (!gefunden || deckung < besteDeckung) {
+            gefunden = true;
+            bester = ort;
+            besteDeckung = deckung;
+        }
     }
-    move(ueblich);
+    move(bester);
 }
 
 void Tippfenster::NeuPlatzieren()
@@ -290,6 +322,8 @@ Tippfenster* TippsAnbinden(Hauptfenster& fenster)
 {
     auto* tipp = new Tippfenster(fenster.Anw.Einstellungsspeicher(), fenster.Widget());
     tipp->Freihalten = [&fenster] { return fenster.SichtbareKartenteile(); };
+    // The legend grows with new classes, the scale bar moves with the map.
+    fenster.BeiNeuzeichnung(tipp, [tipp] { tipp->NeuPlatzieren(); });
     // Once the new document is laid out and drawn.
     fenster.BeiDokumentwechsel(
         tipp, [tipp] { tipp->NeuPlatzieren(); }, Qt::QueuedConnection);

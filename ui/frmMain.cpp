@@ -236,6 +236,7 @@ void frmMain::Zeichnen(bool alles)
     }
     HervorhebungZeichnen();
     picAnsicht->BildAnzeigen();
+    emit Gezeichnet();
 }
 
 void frmMain::GebietHervorheben(int position)
@@ -311,6 +312,7 @@ void frmMain::TeilNeuzeichnen(const QRect& bereich)
     QtZeichenflaeche z(picAnsicht->Bild(), false);
     ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken));
     picAnsicht->BildAnzeigen();
+    emit Gezeichnet();
 }
 
 void frmMain::SeitenwerteLesen(double& links, double& oben, double& breite, double& hoehe, double& papierB,
@@ -600,6 +602,43 @@ void frmMain::AnsichtSeitenlayout()
     Tipp(QStringLiteral("Seiten-Layout-Ansicht"));
 }
 
+frmMain::AusgabeAnsicht::AusgabeAnsicht(frmMain& fenster)
+    : m_fenster(fenster)
+    , m_dok(fenster.Anw.ActiveDokument())
+    , m_typ(m_dok ? m_dok->View().Typ() : clsView::kNormal)
+    , m_karte(fenster.Anw.ActiveKarte())
+    , m_text(fenster.Anw.ActiveText())
+{
+    if (!m_dok || m_typ == clsView::kSeitenlayout)
+        return;
+    // Only for the output: no tip about the page layout.
+    m_dok->AnsichtSetzen(clsView::kSeitenlayout);
+    fenster.WerkzeugBeenden();
+    if (m_dok->Karten().Count() >= 2)
+        fenster.Anw.SetActiveKarte(m_dok->Karten().Item(2));
+    fenster.Anw.SetActiveText(nullptr);
+    fenster.Neuzeichnen();
+}
+
+frmMain::AusgabeAnsicht::~AusgabeAnsicht()
+{
+    clsApp& anw = m_fenster.Anw;
+    // The document may have gone or another one come to the front meanwhile.
+    if (!m_dok || anw.ActiveDokument() != m_dok || m_dok->View().Typ() == m_typ)
+        return;
+    m_dok->AnsichtSetzen(m_typ);
+    bool karteDa = false;
+    for (int i = 1; i <= m_dok->Karten().Count(); ++i)
+        karteDa = karteDa || m_dok->Karten().Item(i) == m_karte;
+    bool textDa = false;
+    for (int i = 1; i <= m_dok->Texte().Count(); ++i)
+        textDa = textDa || m_dok->Texte().Item(i) == m_text;
+    if (karteDa)
+        anw.SetActiveKarte(m_karte);
+    anw.SetActiveText(textDa ? m_text : nullptr);
+    m_fenster.Neuzeichnen();
+}
+
 void frmMain::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
@@ -709,6 +748,11 @@ void frmMain::OverlayLoeschen()
 void frmMain::Andocken(QDockWidget& panel)
 {
     addDockWidget(Qt::RightDockWidgetArea, &panel);
+}
+
+QMetaObject::Connection frmMain::BeiNeuzeichnung(QObject* empfaenger, std::function<void()> tun)
+{
+    return connect(this, &frmMain::Gezeichnet, empfaenger, std::move(tun));
 }
 
 QMetaObject::Connection frmMain::BeiDokumentwechsel(QObject* empfaenger, std::function<void()> tun,

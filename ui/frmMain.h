@@ -101,6 +101,24 @@ public:
     void GebietZentrieren(int position) override;
     void AnsichtNormal() override;
     void AnsichtSeitenlayout() override;
+    // Printing and PDF output show the page layout while they run (the
+    // normal view's map is never printed); when the object goes, the
+    // window returns to the view it had, with the map or text selected then.
+    class AusgabeAnsicht
+    {
+    public:
+        explicit AusgabeAnsicht(frmMain& fenster);
+        ~AusgabeAnsicht();
+        AusgabeAnsicht(const AusgabeAnsicht&) = delete;
+        AusgabeAnsicht& operator=(const AusgabeAnsicht&) = delete;
+
+    private:
+        frmMain& m_fenster;
+        clsDokument* m_dok;
+        int32_t m_typ;
+        clsKarte* m_karte;
+        clsText* m_text;
+    };
 
     // ---- map tools (ui/Kartenwerkzeug.h)
     // The state of the active tool or drag: "" none, or its name ("Lupe",
@@ -248,10 +266,13 @@ public:
     void Andocken(QDockWidget& panel) override;
     QMetaObject::Connection BeiDokumentwechsel(QObject* empfaenger, std::function<void()> tun,
                                                Qt::ConnectionType art = Qt::AutoConnection) override;
+    QMetaObject::Connection BeiNeuzeichnung(QObject* empfaenger, std::function<void()> tun) override;
 
 signals:
     // The active document was replaced (the refresh timers start again).
     void DokumentGewechselt();
+    // The picture (or a part of it) was drawn and shown.
+    void Gezeichnet();
     // A link was removed: 0 PLZ data, 1 flags, 2 territories (its timer stops).
     void VerknuepfungGeloescht(int art);
 

@@ -423,13 +423,17 @@ void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
         }
     }
     double bx = m.x, by = m.y;
-    const int label = dok->Gebiete().GebietsbezeichnungFinden(GebietsAnsichtAus(*karte, *dok, m_anzeigezoom), bx, by);
+    QPointF versatz;
+    const int label = dok->Gebiete().GebietsbezeichnungFinden(GebietsAnsichtAus(*karte, *dok, m_anzeigezoom), bx, by,
+                                                              &versatz);
     if (label > 0) {
         m_xd = m_xc = RundenInt(bx);
         m_yd = m_yc = RundenInt(by);
         QCursor::setPos(picAnsicht->mapToGlobal(QPoint(m_xd, m_yd)));
-        BeschriftungVorschau(label, 0, 0);
-        WerkzeugSetzen(Beschriftungszug(*this, label));
+        // A label that gave way stands beside its point: it is picked up
+        // where it is drawn.
+        BeschriftungVorschau(label, RundenInt(versatz.x()), RundenInt(versatz.y()));
+        WerkzeugSetzen(Beschriftungszug(*this, label, versatz));
         return;
     }
     if (karte->F > 1 && Edit().isEmpty()) {

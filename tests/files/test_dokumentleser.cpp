@@ -496,3 +496,33 @@ TEST(Dokumentleser, TeilweiseGelesenWirdEinNeuesDokument)
     }
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'\n').toStdString();
 }
+
+// Label positions come from the file as they were written; only a territory
+// without one gets the point of its largest piece farthest from its border
+// (for an L of areas the corner, not the middle of its box).
+TEST(Dokumentleser, GespeicherteBezeichnungenBleibenNeueStehenImGebiet)
+{
+    Dateiumgebung u;
+    // Row 0 and column 0 of the grid of squares of 10: an L; 40229 alone.
+    clsDokument* d = Oeffnen(u, Hand(R"(
+  <Version>4.0</Version>
+  <Gebiet><URL></URL>Gespeichert;3;FF;57;42</Gebiet>
+  <Gebiet><URL></URL>Winkel;4;FF00;0;0</Gebiet>
+  <Eintrag>40229;40229;3</Eintrag>
+  <Eintrag>40210;40215;4</Eintrag>
+  <Eintrag>40216;40216;4</Eintrag>
+  <Eintrag>40222;40222;4</Eintrag>
+  <Eintrag>40228;40228;4</Eintrag>
+  <Eintrag>40234;40234;4</Eintrag>
+)"));
+    ASSERT_NE(d, nullptr);
+    const clsGebiet& gespeichert = *d->Gebiete().ItemNr(3);
+    EXPECT_EQ(gespeichert.X, 57);
+    EXPECT_EQ(gespeichert.Y, 42);
+    const clsGebiet& winkel = *d->Gebiete().ItemNr(4);
+    EXPECT_GE(winkel.X, 3);
+    EXPECT_LE(winkel.X, 8);
+    EXPECT_GE(winkel.Y, 3);
+    EXPECT_LE(winkel.Y, 8);
+    EXPECT_FALSE(d->Geaendert());
+}

@@ -511,7 +511,8 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
             kasten = b.Rechteck;
     }
     ASSERT_FALSE(kasten.isEmpty());
-    const QPointF punkt(kasten.right() - 3, kasten.center().y());
+    // Inside its letters: the box holds their halo too.
+    const QPointF punkt(kasten.right() - 6, kasten.center().y());
     for (const Beschriftungskasten& b : p.Gesetzt)
         ASSERT_FALSE(b.Rechteck.contains(punkt)) << "the point lies on the left-out label only";
 

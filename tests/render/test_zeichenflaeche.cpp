@@ -388,3 +388,49 @@ TEST(Zeichenflaeche, GeglaetteteUmrandungInPixelschrittenBleibtScharf)
     EXPECT_EQ(glatt.pixel(0, 4), 0xFF102030u);
     EXPECT_EQ(glatt.pixel(2, 5), 0xFF0000FFu);
 }
+
+// A text over a halo, on a picture and on a printer (which strokes the
+// letters' outline): no pixel of the letters touches the red beneath, the
+// halo's white lies around them, and the position moves on as for a text.
+TEST(Zeichenflaeche, TextMitLichthofAufJedemGeraet)
+{
+    for (const bool drucker : {false, true}) {
+        SCOPED_TRACE(drucker ? "printer" : "picture");
+        QImage bild = QtZeichenflaeche::NeuesBild(200, 60);
+        bild.fill(QColor(255, 0, 0));
+        {
+            QtZeichenflaeche z(bild, drucker, 1.0);
+            Schriftangabe s;
+            s.Groesse = 16;
+            z.SetzeSchrift(s);
+            z.CurrentX = 10;
+            z.CurrentY = 10;
+            z.TextMitLichthofAusgeben(QStringLiteral("Nord 05"), 0x808080, 0xFFFFFF, 2);
+            EXPECT_DOUBLE_EQ(z.CurrentX, 10);
+            EXPECT_NEAR(z.CurrentY, 10 + z.TextHoehe(QStringLiteral("X")), 1e-9);
+        }
+        const auto rot = [&bild](int x, int y) {
+            const QColor c = bild.pixelColor(x, y);
+            return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        };
+        int buchstaben = 0;
+        int weiss = 0;
+        int amRot = 0;
+        for (int y = 1; y < bild.height() - 1; ++y) {
+            for (int x = 1; x < bild.width() - 1; ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                weiss += c.red() > 235 && c.green() > 235 && c.blue() > 235 ? 1 : 0;
+                if (std::abs(c.red() - 0x80) > 24 || std::abs(c.green() - 0x80) > 24 || std::abs(c.blue() - 0x80) > 24)
+                    continue;
+                ++buchstaben;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        amRot += rot(x + dx, y + dy) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(buchstaben, 30);
+        EXPECT_GT(weiss, buchstaben);
+        EXPECT_EQ(amRot, 0);
+    }
+}

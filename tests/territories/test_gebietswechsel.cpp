@@ -44,9 +44,10 @@ struct ZweiGebiete
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
+        // The labels in the middle of the map and of the strip below it.
+        Dok->Gebiete().Add(1000, 500, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
         Dok->Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
-        Dok->Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0x3333CC, {});
+        Dok->Gebiete().Add(500, 50, 2, QStringLiteral("Zwei"), 0x3333CC, {});
         Dok->Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
         Dok->ZuordnungNeuBerechnen();
     }

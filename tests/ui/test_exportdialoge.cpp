@@ -5,8 +5,11 @@
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
 #include "territories/clsGebiete.h"
+#include "document/clsView.h"
 #include "ui/Ansichtsflaeche.h"
+#include "ui/Ausgabebefehle.h"
 #include "ui/Exportbefehle.h"
+#include "ui/frmDrucken.h"
 #include "ui/frmPLZExport.h"
 #include "ui/Statusfenster.h"
 
@@ -204,6 +207,52 @@ TEST(Exportdialoge, AlsPdfUnterDateiExportieren)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
     EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+}
+
+// PDF and printing show the page; afterwards the window is back in the view
+// it had, with the map view it had selected.
+TEST(Exportdialoge, PdfUndDruckenKehrenZurAnsichtZurueck)
+{
+    const struct
+    {
+        const char* Befehl;
+        int32_t Ansicht;
+    } faelle[] = {
+        {"AlsPDF", clsView::kNormal},
+        {"AlsPDF", clsView::kSeitenlayout},
+        {"Drucken", clsView::kNormal},
+        {"Drucken", clsView::kSeitenlayout},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Befehl << " from view " << f.Ansicht);
+        Exportumgebung e;
+        AusgabebefehleAnbinden(*e.U.F);
+        if (f.Ansicht == clsView::kSeitenlayout)
+            e.U.F->AnsichtSeitenlayout();
+        clsKarte* karte = e.U.App->ActiveKarte();
+        ASSERT_EQ(e.U.Dok().View().Typ(), f.Ansicht);
+        e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("seite.pdf"));
+        int32_t waehrend = -1;
+        if (QLatin1String(f.Befehl) == QLatin1String("Drucken")) {
+            Beantworten<frmDrucken>([&e, &waehrend](frmDrucken* d) {
+                waehrend = e.U.Dok().View().Typ();
+                Regler<QPushButton>(*d, "cmdAbbrechen")->click();
+            });
+        }
+        QAction* a = e.Befehl(f.Befehl);
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        if (QLatin1String(f.Befehl) == QLatin1String("AlsPDF")) {
+            QFile pdf(e.U.DateiAntwort);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        } else {
+            EXPECT_EQ(waehrend, clsView::kSeitenlayout) << "the print dialog shows the page";
+        }
+        EXPECT_EQ(e.U.Dok().View().Typ(), f.Ansicht);
+        EXPECT_EQ(e.U.App->ActiveKarte(), karte);
+        EXPECT_TRUE(e.U.Meldung.Texte.isEmpty()) << e.U.Meldung.Texte.join(u'\n').toStdString();
+    }
 }
 
 TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)

@@ -8,6 +8,7 @@
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "map/clsOrte.h"
+#include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
 #include "core/Einstellungen.h"
 #include "core/clsOptions.h"
@@ -342,6 +343,65 @@ TEST(Werkzeug, GebietsbezeichnungZiehen)
     EXPECT_NEAR(g.X, x + 40 / s, 1.0);
     EXPECT_NEAR(g.Y, y - 30 / s, 1.0);
     EXPECT_TRUE(u.Dok().Geaendert());
+}
+
+// A label that gave way to another stands beside its point; dragged from
+// there, it ends where it is dropped, not beside that place by the same step.
+TEST(Werkzeug, AusgewicheneGebietsbezeichnungEndetWoSieLosgelassenWird)
+{
+    Fensterumgebung u;
+    clsDokument& dok = u.Dok();
+    clsGebiete& g = dok.Gebiete();
+    // Two territories, the lower and the upper half of the grid, with the
+    // upper one's label pressed against the lower one's.
+    g.AddGebietsGruppe({0, 0, 0, 0});
+    g.EchteEntfernen();
+    g.Add(1000, 450, 1, QStringLiteral("Unten"), 0x00FF00, {});
+    g.Add(1000, 470, 2, QStringLiteral("Obergebiet"), 0xFFCC00, {});
+    g.AddGebietsGruppe({10000, 10099, 1, 1});
+    g.AddGebietsGruppe({10100, 10199, 2, 1});
+    dok.ZuordnungNeuBerechnen();
+    u.Karte().BeschriftungenOhneUeberschneidung = true;
+    u.Karte().PostleitzahlenAnzeigen = false;
+    u.Karte().OrtsbezeichnungenAnzeigen = false;
+    u.F->Neuzeichnen();
+    const int oben = g.Position(2);
+    const std::vector<int8_t>& gezeigt = u.Karte().GezeigteGebietsbezeichnungen();
+    ASSERT_GT(gezeigt.size(), static_cast<size_t>(oben));
+    ASSERT_GT(gezeigt[static_cast<size_t>(oben)], 0) << "the label gave way";
+
+    // Where it is drawn: up from its point until the mouse finds it.
+    const QPoint punkt = u.Pixel(1000, 470);
+    QPoint gefasst;
+    for (int dy = 0; dy < 80 && gefasst.isNull(); ++dy) {
+        double x = punkt.x();
+        double y = punkt.y() - dy;
+        if (g.GebietsbezeichnungFinden(GebietsAnsichtAus(u.Karte(), dok, u.F->Anzeigezoom()), x, y) == oben)
+            gefasst = QPoint(RundenInt(x), RundenInt(y));
+    }
+    ASSERT_FALSE(gefasst.isNull());
+    ASSERT_NE(gefasst, punkt);
+
+    // Dropped well inside its own territory, where nothing stands.
+    const QPoint ziel = u.Pixel(1500, 800);
+    u.Druecken(gefasst);
+    ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Gebietsbezeichnungen"));
+    u.Ziehen(gefasst + (ziel - gefasst) / 2);
+    u.Ziehen(ziel);
+    EXPECT_LE((u.F->picAnsicht->AktuellesOverlay().TextMitte - ziel).manhattanLength(), 2)
+        << "the preview stands under the pointer";
+    u.Loslassen(ziel);
+    const clsGebiet& verschoben = *g.Item(oben);
+    const QPoint neu = u.Pixel(verschoben.X, verschoben.Y);
+    EXPECT_NEAR(neu.x(), ziel.x(), 1.5);
+    EXPECT_NEAR(neu.y(), ziel.y(), 1.5);
+    // Drawn there, in its own place, and found there.
+    EXPECT_EQ(u.Karte().GezeigteGebietsbezeichnungen()[static_cast<size_t>(oben)], 0);
+    double x = ziel.x();
+    double y = ziel.y();
+    EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(u.Karte(), dok, u.F->Anzeigezoom()), x, y), oben);
+    EXPECT_NEAR(x, ziel.x(), 1.5);
+    EXPECT_NEAR(y, ziel.y(), 1.5);
 }
 
 TEST(Werkzeug, LegendeUndMassstabZiehen)

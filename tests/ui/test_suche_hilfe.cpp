@@ -343,6 +343,51 @@ TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
     EXPECT_TRUE(u.F->rect().contains(tipp));
 }
 
+// Where the window has no room beside the map, the tip may cover the map
+// but never its legend or scale bar, also when the legend appears or grows
+// after the tip was shown (the first value entered in the data editor
+// switches it on).
+TEST(Tipps, LegendeUndMassstabBleibenFreiOhnePlatzNebenDerKarte)
+{
+    Fensterumgebung u; // 900 x 700: the map fills the window's width
+    clsKarte& k = u.Karte();
+    k.MassstabAnzeigen = true;
+    k.LegendeAnzeigen = false;
+    k.SetLegendeX(100);
+    k.SetLegendeY(0);
+    u.F->Neuzeichnen();
+    Tippfenster* t = TippsAnbinden(*u.F);
+    const QPoint ursprung = u.Flaeche()->mapTo(u.F.get(), QPoint(0, 0));
+    const auto kasten = [&](void (clsKarte::*lesen)(int32_t&, int32_t&, int32_t&, int32_t&) const) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        (k.*lesen)(x1, y1, x2, y2);
+        EXPECT_GT(x2, x1) << "drawn";
+        return QRect(QPoint(x1, y1), QPoint(x2, y2)).translated(ursprung);
+    };
+    for (const bool legendeSpaeter : {false, true}) {
+        SCOPED_TRACE(legendeSpaeter ? "legend switched on after the tip" : "legend there before");
+        k.LegendeAnzeigen = !legendeSpaeter;
+        u.F->Neuzeichnen();
+        u.F->Dialoge.Tipp(QStringLiteral("Daten eingeben"));
+        ASSERT_TRUE(t->isVisible());
+        if (legendeSpaeter) {
+            k.LegendeAnzeigen = true;
+            u.Dok().PLZWertAendern(1, 10005, 1, &k);
+            u.F->Neuzeichnen();
+        }
+        const QRect tipp = t->geometry();
+        const QRect legende = kasten(&clsKarte::GetLegendenKoord);
+        const QRect massstab = kasten(&clsKarte::GetMassstabKoord);
+        EXPECT_FALSE(tipp.intersects(legende))
+            << "legend " << legende.x() << "," << legende.y() << " " << legende.width() << "x" << legende.height()
+            << ", tip " << tipp.x() << "," << tipp.y();
+        EXPECT_FALSE(tipp.intersects(massstab));
+        EXPECT_TRUE(u.F->rect().contains(tipp));
+        t->TippBestaetigen();
+        t->hide();
+    }
+}
+
 TEST(Tipps, JederBefehlZeigtSeinenTipp)
 {
     // The command as a user gives it, and what then answers it: the file
