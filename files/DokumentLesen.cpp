@@ -150,13 +150,13 @@ private:
         gekuerzt = true;
         return inhalt.left(Dokumentformat::kMaxTextlaenge);
     }
-    // A name read directly from an element's text, cut as Text() cuts.
+    // A name, cut likewise to a name's length.
     QString Kurz(const QString& name) const
     {
-        if (name.size() <= Dokumentformat::kMaxTextlaenge)
+        if (name.size() <= Dokumentformat::kMaxNamenlaenge)
             return name;
         gekuerzt = true;
-        return name.left(Dokumentformat::kMaxTextlaenge);
+        return name.left(Dokumentformat::kMaxNamenlaenge);
     }
     // A list of postal codes or countries, which may be long.
     std::optional<QString> Liste(int k, const QString& name) const
@@ -264,7 +264,7 @@ private:
     std::optional<int> ausrichtung;
     std::optional<int> ansicht;
     int unbekannteLaender = 0;     // Wert lines skipped for their country
-    mutable bool gekuerzt = false; // a name or text was cut to kMaxTextlaenge
+    mutable bool gekuerzt = false; // a name or text was cut to its greatest length
     QString ersteUnbekannte;
     bool layerGelesen = false;
     bool karte0Gelesen = false;
@@ -887,8 +887,9 @@ void Leser::Lesen()
     }
     Abschluss();
     if (gekuerzt || x.Gekuerzt()) {
-        meldungen.Zeigen(trDokumentLesen("Einige Namen oder Texte des Dokuments waren länger als %1 Zeichen und "
-                                         "wurden gekürzt.")
+        meldungen.Zeigen(trDokumentLesen("Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt "
+                                         "(Namen auf %1, Texte auf %2 Zeichen).")
+                             .arg(Dokumentformat::kMaxNamenlaenge)
                              .arg(Dokumentformat::kMaxTextlaenge),
                          trDokumentLesen("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
     }

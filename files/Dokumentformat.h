@@ -26,8 +26,10 @@ inline double MillimeterJePixel()
 // overflow the pixel arithmetic of the drawing.
 inline constexpr double kMaxPixel = 1.0e6;
 
-// Names and texts (of territories, flags, text boxes, ...) are read up to
-// this many characters: more than any plan uses, short enough to draw.
-inline constexpr int kMaxTextlaenge = 32767;
+// Names (of territories, flags, places, legend entries) and texts (text
+// boxes, notes) are read up to these many characters: more than any plan
+// uses, short enough to draw.
+inline constexpr int kMaxNamenlaenge = 32767;
+inline constexpr int kMaxTextlaenge = 1048576;
 
 }

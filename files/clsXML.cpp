@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -35,6 +37,41 @@ QString Getrimmt(const OffenesElement& e)
     while (b > schutzEnde && Dateiformat::IstLeerraum(s[b - 1]))
         --b;
     return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+}
+
+constexpr size_t kNamenspruefungen = 1024;
+
+// A check number of an element name in upper case: equal names give equal
+// numbers.
+size_t Namenspruefung(QStringView name)
+{
+    uint32_t h = 2166136261u;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h % kNamenspruefungen;
+}
+
+// The same for the name of a tag as clsXML::NameAusTag makes it (blanks
+// trimmed, cut at a blank and after 256 characters, upper case), without
+// making it a string.
+size_t NamenspruefungAusTag(QStringView tag)
+{
+    tag = tag.trimmed();
+    qsizetype ende = 0;
+    while (ende < tag.size() && !Dateiformat::IstLeerraum(tag[ende]))
+        ++ende;
+    tag = tag.left(std::min<qsizetype>(ende, 256));
+    if (!std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return Namenspruefung(clsXML::Gross(tag));
+    uint32_t h = 2166136261u;
+    for (const QChar c : tag) {
+        const char16_t z = c.unicode();
+        h ^= (z >= u'a' && z <= u'z') ? static_cast<char16_t>(z - 32) : z;
+        h *= 16777619u;
+    }
+    return h % kNamenspruefungen;
 }
 
 // Length of a line-break tag at pos ("<BR/>", "<BR />" or "<BR>", any case), 0 otherwise.
@@ -169,10 +206,11 @@ void clsXML::LiesText(const QString& text)
     const QStringView t(text);
     qsizetype pos = 0;
     std::vector<OffenesElement> offen;
-    // How many open elements have each name: a closing tag of a name that is
-    // not open is skipped at once instead of being compared with every open
-    // element, so that a flood of stray closing tags stays linear.
-    QHash<QString, int> offeneNamen;
+    // How many open elements have a name of each check number: a closing
+    // tag whose name no open element can have is skipped at once, without
+    // making its name a string, so that a flood of stray closing tags costs
+    // little more than reading it.
+    std::array<uint16_t, kNamenspruefungen> offeneNamen{};
     bool wurzelGelesen = false;
     bool abgebrochen = false;
 
@@ -185,7 +223,7 @@ void clsXML::LiesText(const QString& text)
         e.Inhalt += stueck;
     };
     auto oeffnen = [&](OffenesElement&& e) {
-        ++offeneNamen[m_knoten[static_cast<size_t>(e.Knoten)].Name];
+        ++offeneNamen[Namenspruefung(m_knoten[static_cast<size_t>(e.Knoten)].Name)];
         offen.push_back(std::move(e));
     };
 
@@ -203,9 +241,7 @@ void clsXML::LiesText(const QString& text)
             k.Roh = k.Inhalt;
             k.Inhalt = Dateiformat::ReferenzenAufloesen(k.Roh);
         }
-        const auto name = offeneNamen.find(k.Name);
-        if (name != offeneNamen.end() && --name.value() == 0)
-            offeneNamen.erase(name);
+        --offeneNamen[Namenspruefung(k.Name)];
         offen.pop_back();
     };
 
@@ -267,9 +303,9 @@ void clsXML::LiesText(const QString& text)
                 schliessen();
                 continue;
             }
-            const QString name = NameAusTag(tag.mid(1));
-            if (!offeneNamen.contains(name))
+            if (offeneNamen[NamenspruefungAusTag(tag.mid(1))] == 0)
                 continue; // a closing tag of nothing open is skipped
+            const QString name = NameAusTag(tag.mid(1));
             // The element itself or one it lies in: everything up to there ends.
             for (size_t i = offen.size(); i-- > 0;) {
                 if (m_knoten[static_cast<size_t>(offen[i].Knoten)].Name == name) {

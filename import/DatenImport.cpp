@@ -678,6 +678,7 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Impo
         TextImportquelle quelle(leser, trenn);
         if (!ZeilenLesen(dok, a, quelle, sammler, status, meldungen))
             return sammler.Ergebnis;
+        quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     } else if (status.Abgebrochen()) {
         return sammler.Ergebnis;
     } else if (!Pruefen(sammler, a.Dateiname, fehler)) {

@@ -36,8 +36,9 @@ enum class Importabweisung {
     ZuVieleGebiete, // a territory beyond the highest number (skipped)
     FarbeUnlesbar,  // a colour field that names no colour (the default colour is used)
     ZelleUnlesbar,  // a workbook cell whose content could not be read (taken as empty)
+    FeldOffen,      // a quoted field that runs on to the end of the file (the line read as it stands)
 };
-inline constexpr int kImportabweisungen = 9;
+inline constexpr int kImportabweisungen = 10;
 
 // The rows an import rejected or changed: per kind the count and the rows
 // themselves (line number in the source, counting a heading, and the line's

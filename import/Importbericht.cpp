@@ -60,6 +60,9 @@ QString Artname(Importabweisung art, const QString& was)
         return ImportTr("Farben, die nicht gelesen werden konnten (Standardfarbe verwendet)");
     case Importabweisung::ZelleUnlesbar:
         return ImportTr("Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen)");
+    case Importabweisung::FeldOffen:
+        return ImportTr("Felder mit Anführungszeichen, die bis zum Ende der Datei nicht geschlossen werden (die Zeile "
+                        "wurde ohne Anführungszeichen gelesen)");
     }
     return {};
 }

@@ -18,6 +18,12 @@ TabellenImportquelle::TabellenImportquelle(const Tabellenmappe& mappe, int blatt
         m_breite = std::max(m_breite, s);
 }
 
+void TextImportquelle::BerichtErgaenzen(ImportBericht& bericht) const
+{
+    if (m_leser.OffenesFeldZeile() > 0)
+        bericht.Melden(Importabweisung::FeldOffen, m_leser.OffenesFeldZeile(), m_leser.OffenesFeldText());
+}
+
 bool TabellenImportquelle::Zeile(QStringList& felder)
 {
     if (m_zeile >= m_mappe.Zeilenanzahl(m_blatt))

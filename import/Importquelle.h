@@ -45,6 +45,8 @@ public:
     }
     bool Zeile(QStringList& felder) override { return m_leser.Datensatz(m_trennzeichen, felder); }
     bool AusTabelle() const override { return false; }
+    // A quoted field that ran on to the end of the file, with its line.
+    void BerichtErgaenzen(ImportBericht& bericht) const override;
 
 private:
     Textleser& m_leser;

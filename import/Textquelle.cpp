@@ -212,6 +212,8 @@ bool Textleser::Oeffnen(const QString& datei, QString& fehler)
     m_pos = 0;
     m_pos16 = 0;
     m_datensaetze = 0;
+    m_offenesFeldZeile = 0;
+    m_offenesFeldText.clear();
     m_zurueck.clear();
 
     if (!ImportdateiOeffnen(*m_datei, kHoechstgroesse, fehler))
@@ -339,10 +341,13 @@ bool Textleser::Datensatz(QChar trennzeichen, QStringList& felder)
 
     QStringList gelesen;
     QString gesamt = zeile;
+    bool dateiende = false;
     for (int i = 0; i < kFortsetzungszeilen && offen; ++i) {
         QString weiter;
-        if (!Zeile(weiter))
+        if (!Zeile(weiter)) {
+            dateiende = true;
             break;
+        }
         gelesen << weiter;
         gesamt += QLatin1String("\r\n") + weiter;
         // Cut again only when a quote in the new line could close the
@@ -352,6 +357,10 @@ bool Textleser::Datensatz(QChar trennzeichen, QStringList& felder)
             felder = FelderTeilen(gesamt, trennzeichen, &offen);
     }
     if (offen) {
+        if (dateiende && m_offenesFeldZeile == 0) {
+            m_offenesFeldZeile = m_datensaetze;
+            m_offenesFeldText = zeile.left(200);
+        }
         // No closing quote near: the quote was a typo, the line stands alone.
         m_zurueck = gelesen + m_zurueck;
         felder = FelderEinfachTeilen(zeile, trennzeichen);

@@ -66,6 +66,11 @@ public:
     // Records read so far.
     int Datensaetze() const { return m_datensaetze; }
 
+    // The first record whose quoted field ran on to the end of the file (it
+    // was cut as if it had no quotes): its number and its line; 0 when none.
+    int OffenesFeldZeile() const { return m_offenesFeldZeile; }
+    const QString& OffenesFeldText() const { return m_offenesFeldText; }
+
     // The bytes of a Windows-1252 or UTF-8 file after its byte-order mark,
     // for readers that cut lines themselves; empty for UTF-16 files (see
     // Bytezugriff) and before opening.
@@ -85,5 +90,7 @@ private:
     qsizetype m_pos16 = 0;
     Textkodierung m_kodierung = Textkodierung::Windows1252;
     int m_datensaetze = 0;
+    int m_offenesFeldZeile = 0;
+    QString m_offenesFeldText;
     QStringList m_zurueck; // lines read ahead for an open quote, to be read again
 };

@@ -178,9 +178,9 @@ TEST(Dokumentleser, UeberlangeNamenWerdenGekuerzt)
     ASSERT_GE(d->Gebiete().Count(), 2);
     EXPECT_EQ(d->Gebiete().Item(2)->Text.size(), 32767) << u.Meldung.Texte.join(u'\n').toStdString();
     ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
-    EXPECT_EQ(
-        u.Meldung.Texte[0],
-        QStringLiteral("Einige Namen oder Texte des Dokuments waren länger als 32767 Zeichen und wurden gekürzt."));
+    EXPECT_EQ(u.Meldung.Texte[0],
+              QStringLiteral("Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt (Namen auf 32767, "
+                             "Texte auf 1048576 Zeichen)."));
     EXPECT_GT(d->Gebiete().Ausgleich().Fest.size(), 9000u);
 }
 

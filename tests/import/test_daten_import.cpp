@@ -394,6 +394,23 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
     }
 }
 
+// A quoted field that runs on to the end of the file: the line is read as
+// it stands, and the report names it with its line.
+TEST(DatenImport, OffenesAnfuehrungszeichenBisZumEndeWirdGemeldet)
+{
+    Importumgebung u;
+    const ImportErgebnis e = Lesen(u, u.Textdatei(QStringLiteral("o.csv"), {"41516;1", "41517;\"2", "42000;3"}), 1, 2);
+    ASSERT_TRUE(e.Erfolg);
+    const ImportBericht::Art& offen = e.Bericht[Importabweisung::FeldOffen];
+    ASSERT_EQ(offen.Anzahl, 1);
+    EXPECT_EQ(offen.Beispiele[0].Zeile, 2);
+    EXPECT_EQ(offen.Beispiele[0].Text, QStringLiteral("41517;\"2"));
+    ASSERT_EQ(u.Meldung.Berichte.size(), 1);
+    EXPECT_TRUE(u.Meldung.Berichte[0].contains(QStringLiteral("bis zum Ende der Datei nicht geschlossen")))
+        << u.Meldung.Berichte[0].toStdString();
+    EXPECT_EQ(u.Dok->Daten().Zelle(1, 42000).Wert, 3);
+}
+
 // Without the correction a code without area keeps its value but is not
 // shown: the report says so.
 TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)

@@ -138,6 +138,37 @@ TEST(Textquelle, AnfuehrungszeichenUeberMehrereZeilen)
     EXPECT_EQ(leser.Datensaetze(), 3);
 }
 
+// A quote that never closes: in the last lines it runs on to the end of the
+// file, and the reader names that record; a line of millions of separators
+// gives no more fields than a worksheet has columns.
+TEST(Textquelle, OffeneAnfuehrungszeichenUndUeberlangeZeilen)
+{
+    QTemporaryDir dir;
+    const QString datei = DateiAblegen(dir, QStringLiteral("o.csv"),
+                                       QByteArray("PLZ;Wert\r\n41516;1\r\n41517;\"2\r\n42000;3\r\n"));
+    Textleser leser;
+    QString fehler;
+    ASSERT_TRUE(leser.Oeffnen(datei, fehler));
+    QStringList felder;
+    while (leser.Datensatz(u';', felder)) {
+    }
+    EXPECT_EQ(leser.Datensaetze(), 4);
+    EXPECT_EQ(leser.OffenesFeldZeile(), 3);
+    EXPECT_EQ(leser.OffenesFeldText(), QStringLiteral("41517;\"2"));
+
+    QByteArray lang = "PLZ;Wert\r\n\"";
+    for (int i = 0; i < 100000; ++i)
+        lang += "41516;1;";
+    const QString langeDatei = DateiAblegen(dir, QStringLiteral("lang.csv"), lang);
+    ASSERT_TRUE(leser.Oeffnen(langeDatei, fehler));
+    ASSERT_TRUE(leser.Datensatz(u';', felder));
+    ASSERT_TRUE(leser.Datensatz(u';', felder));
+    EXPECT_EQ(felder.size(), kHoechstensFelder);
+    EXPECT_EQ(felder.front(), QStringLiteral("\"41516"));
+    EXPECT_EQ(leser.OffenesFeldZeile(), 2);
+    EXPECT_EQ(FelderTeilen(QStringLiteral("a;b;c"), u';').size(), 3);
+}
+
 TEST(Textquelle, UnbrauchbareDateienWerdenAbgewiesen)
 {
     QTemporaryDir dir;

@@ -244,7 +244,8 @@ TEST(Textexport, SchreibfehlerWirdGemeldet)
         u.Meldung.Texte.clear();
         EXPECT_FALSE(f.exportieren());
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
-        EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.text) + QStringLiteral("\r\n\r\n") + ordner);
+        EXPECT_EQ(u.Meldung.Texte[0], QString::fromUtf8(f.text) + QStringLiteral("\r\n\r\n\"") + ordner
+                                          + QStringLiteral("\" ist ein Ordner und wird nicht ersetzt."));
     }
 }
 
