@@ -2,6 +2,7 @@
 
 #include "map/Grundkarte.h"
 #include "territories/Flaechenteile.h"
+#include "territories/Mengenwurzel.h"
 #include "territories/Kantenschluessel.h"
 #include "territories/clsGebiete.h"
 
@@ -19,15 +20,6 @@ struct Teilkante
     int32_t Gebiet;
     int32_t Teil;
 };
-
-int32_t TeilWurzel(std::vector<int32_t>& eltern, int32_t a)
-{
-    while (eltern[static_cast<size_t>(a)] != a) {
-        eltern[static_cast<size_t>(a)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(a)])];
-        a = eltern[static_cast<size_t>(a)];
-    }
-    return a;
-}
 
 double SchluesselKoordinate(uint64_t teil)
 {
@@ -100,8 +92,8 @@ std::map<int, Gebietsteil> GroessteGebietsteile(const clsGrundkarte& karte, cons
     for (size_t a = 0; a < kanten.size();) {
         const size_t b = lauf(a);
         for (size_t k = a + 1; k < b; ++k) {
-            const int32_t x = TeilWurzel(eltern, kanten[a].Teil);
-            const int32_t y = TeilWurzel(eltern, kanten[k].Teil);
+            const int32_t x = MengenWurzel(eltern, kanten[a].Teil);
+            const int32_t y = MengenWurzel(eltern, kanten[k].Teil);
             if (x != y)
                 eltern[static_cast<size_t>(y)] = x;
         }
@@ -109,7 +101,7 @@ std::map<int, Gebietsteil> GroessteGebietsteile(const clsGrundkarte& karte, cons
     }
     std::vector<double> summe(inhalt.size(), 0.0);
     for (size_t t = 0; t < inhalt.size(); ++t)
-        summe[static_cast<size_t>(TeilWurzel(eltern, static_cast<int32_t>(t)))] += std::abs(inhalt[t]) / 2;
+        summe[static_cast<size_t>(MengenWurzel(eltern, static_cast<int32_t>(t)))] += std::abs(inhalt[t]) / 2;
     std::map<int, int32_t> groesster; // territory -> root of its largest piece
     for (size_t t = 0; t < inhalt.size(); ++t) {
         if (eltern[t] != static_cast<int32_t>(t))
@@ -127,7 +119,7 @@ std::map<int, Gebietsteil> GroessteGebietsteile(const clsGrundkarte& karte, cons
         const size_t b = lauf(a);
         if ((b - a) % 2 == 1) {
             const Teilkante& k = kanten[a];
-            if (TeilWurzel(eltern, k.Teil) == groesster[k.Gebiet])
+            if (MengenWurzel(eltern, k.Teil) == groesster[k.Gebiet])
                 ergebnis[k.Gebiet].Rand.push_back(KanteAusSchluessel(k.Schluessel));
         }
         a = b;

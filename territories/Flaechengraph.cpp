@@ -2,6 +2,7 @@
 
 #include "map/Grundkarte.h"
 #include "territories/Flaechenteile.h"
+#include "territories/Mengenwurzel.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/Kantenschluessel.h"
 
@@ -28,15 +29,6 @@ struct Paar
     int32_t b;
     double laenge;
 };
-
-int32_t Wurzel(std::vector<int32_t>& eltern, int32_t i)
-{
-    while (eltern[static_cast<size_t>(i)] != i) {
-        eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
-        i = eltern[static_cast<size_t>(i)];
-    }
-    return i;
-}
 
 } // namespace
 
@@ -167,8 +159,8 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
             const int32_t va = knoten(fa);
             const int32_t vb = knoten(fb);
             if (va == vb) {
-                const int32_t wa = Wurzel(eltern, fa);
-                const int32_t wb = Wurzel(eltern, fb);
+                const int32_t wa = MengenWurzel(eltern, fa);
+                const int32_t wb = MengenWurzel(eltern, fb);
                 if (wa != wb)
                     eltern[static_cast<size_t>(std::max(wa, wb))] = std::min(wa, wb);
             } else {
@@ -193,7 +185,7 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     TeilKnoten.clear();
     TeilAmLand.clear();
     for (size_t t = 0; t < teileGesamt; ++t) {
-        const auto w = static_cast<size_t>(Wurzel(eltern, static_cast<int32_t>(t)));
+        const auto w = static_cast<size_t>(MengenWurzel(eltern, static_cast<int32_t>(t)));
         if (nummer[w] < 0) {
             nummer[w] = static_cast<int32_t>(TeilKnoten.size());
             TeilKnoten.push_back(knotenDesTeils[t]);

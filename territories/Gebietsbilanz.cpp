@@ -6,6 +6,7 @@
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "territories/Flaechenteile.h"
+#include "territories/Mengenwurzel.h"
 #include "territories/Kantenschluessel.h"
 #include "territories/clsGebiete.h"
 
@@ -33,15 +34,6 @@ struct Bilanzkante
         return a.punkte != b.punkte ? a.punkte < b.punkte : a.teil < b.teil;
     }
 };
-
-int BilanzWurzel(std::vector<int32_t>& eltern, int32_t i)
-{
-    while (eltern[static_cast<size_t>(i)] != i) {
-        eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
-        i = eltern[static_cast<size_t>(i)];
-    }
-    return i;
-}
 
 } // namespace
 
@@ -181,8 +173,8 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
         const int32_t ra = zeileDesTeils(a);
         const int32_t rb = zeileDesTeils(b);
         if (ra >= 0 && ra == rb) {
-            const int wa = BilanzWurzel(eltern, a);
-            const int wb = BilanzWurzel(eltern, b);
+            const int wa = MengenWurzel(eltern, a);
+            const int wb = MengenWurzel(eltern, b);
             if (wa != wb)
                 eltern[static_cast<size_t>(std::max(wa, wb))] = std::min(wa, wb);
         } else {
@@ -193,12 +185,12 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
     std::vector<uint8_t> stueckFremd(teile, 0);
     for (size_t t = 0; t < teile; ++t) {
         if (zeileDesTeils(static_cast<int32_t>(t)) >= 0 && grenztFremd[t])
-            stueckFremd[static_cast<size_t>(BilanzWurzel(eltern, static_cast<int32_t>(t)))] = 1;
+            stueckFremd[static_cast<size_t>(MengenWurzel(eltern, static_cast<int32_t>(t)))] = 1;
     }
     std::vector<int32_t> inseln(bilanz.Zeilen.size(), 0);
     for (size_t t = 0; t < teile; ++t) {
         const int32_t r = zeileDesTeils(static_cast<int32_t>(t));
-        if (r < 0 || BilanzWurzel(eltern, static_cast<int32_t>(t)) != static_cast<int32_t>(t))
+        if (r < 0 || MengenWurzel(eltern, static_cast<int32_t>(t)) != static_cast<int32_t>(t))
             continue;
         if (stueckFremd[t])
             ++bilanz.Zeilen[static_cast<size_t>(r)].Teile;

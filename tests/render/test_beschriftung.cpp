@@ -728,18 +728,21 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsDokument& dok = *l.Dok;
     clsKarte& k = *dok.Karten().Item(1);
-    const clsGrundkarte& karte = l.App.Grundkarte();
-    const Flaeche& fl = karte.Flaechen[static_cast<size_t>(karte.PLZIndex(1, 80331))];
+    // The view is centred on the label of the territory around 80331, so that
+    // it stays in view however far the view is zoomed in.
+    const clsGebiet* gebiet = dok.Gebiete().ItemNr(static_cast<int16_t>(dok.Gebgruppe(1, 80331)));
+    ASSERT_NE(gebiet, nullptr);
+    const int16_t px = gebiet->X;
+    const int16_t py = gebiet->Y;
     const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
     const uint32_t gruen = 0xFF00;
-    const int fahne = dok.Fahnen().Add(80331, 1, fl.BezX, fl.BezY, QString(), gruen, 1, false, QString(), QString(),
-                                       QString());
+    const int fahne = dok.Fahnen().Add(80331, 1, px, py, QString(), gruen, 1, false, QString(), QString(), QString());
     dok.Fahnen().Item(fahne).Umkreis = 2;
     const bool glatt = l.App.Options().Kantenglaettung;
     l.App.Options().Kantenglaettung = false;
     for (const double F : {16.0, 64.0, 256.0}) {
         SCOPED_TRACE(testing::Message() << "F = " << F);
-        Zentrieren(dok, k, kGroesse, F, fl.BezX, fl.BezY);
+        Zentrieren(dok, k, kGroesse, F, px, py);
         const Beschriftungsplan p = PlanIn(dok, kGroesse);
         int gebiete = 0;
         for (const auto* liste : {&p.Gesetzt, &p.Ausgelassen}) {
@@ -754,7 +757,7 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
         // The circle's line on the row through its centre, right of it.
         const QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, FahnenHaken(l.App));
         const Skalierung s = Skalieren(Bildziel(dok), dok, k, 1.0);
-        const QPoint mitte = s.Punkt(fl.BezX, fl.BezY);
+        const QPoint mitte = s.Punkt(px, py);
         const int rand = static_cast<int>(std::lround(mitte.x() + 17.8 * 2 * s.f));
         if (rand + 20 >= bild.width())
             continue;

@@ -57,6 +57,29 @@ struct Schutzumgebung : Fensterumgebung
     QStringList Kopien() const { return QDir(Ordner).entryList({QStringLiteral("*-*")}, QDir::Files, QDir::Name); }
 };
 
+// The recovery copy a crashed program (process `abgestuerzt`) left of the
+// plan it had open and changed: its text, and its description when
+// mitBeschreibung.
+void KopieEinesAbgestuerztenProgramms(const Schutzumgebung& u, qint64 abgestuerzt, bool mitBeschreibung)
+{
+    Schutzumgebung vorher;
+    ASSERT_TRUE(vorher.F->DokumentErsetzen(false, u.Plan));
+    vorher.Aendern();
+    Wiederherstellung w(u.Ordner);
+    w.KopieSchreiben(vorher.Dok());
+    w.Warten();
+    ASSERT_TRUE(w.Fehler().isEmpty());
+    for (const QString& d : QDir(u.Ordner).entryList({QStringLiteral("*-*")}, QDir::Files)) {
+        if (!mitBeschreibung && d.endsWith(QStringLiteral(".info"))) {
+            ASSERT_TRUE(QFile::remove(QDir(u.Ordner).filePath(d)));
+            continue;
+        }
+        QString neu = d;
+        neu.replace(0, d.indexOf(u'-'), QString::number(abgestuerzt));
+        ASSERT_TRUE(QFile::rename(QDir(u.Ordner).filePath(d), QDir(u.Ordner).filePath(neu)));
+    }
+}
+
 } // namespace
 
 TEST(Dokumentschutz, OeffnenSperrtDasDokumentUndSchliessenGibtEsFrei)
@@ -316,20 +339,7 @@ TEST(Wiederherstellungsdaten, DialogBietetKopienEinesAbgestuerztenProgrammsAn)
         Schutzumgebung u;
         // The crashed program: it had the plan open, changed, and wrote its copy.
         const qint64 abgestuerzt = BeendeterProzess();
-        {
-            Schutzumgebung vorher;
-            ASSERT_TRUE(vorher.F->DokumentErsetzen(false, u.Plan));
-            vorher.Aendern();
-            Wiederherstellung w(u.Ordner);
-            w.KopieSchreiben(vorher.Dok());
-            w.Warten();
-            ASSERT_TRUE(w.Fehler().isEmpty());
-            for (const QString& d : QDir(u.Ordner).entryList({QStringLiteral("*-*")}, QDir::Files)) {
-                QString neu = d;
-                neu.replace(0, d.indexOf(u'-'), QString::number(abgestuerzt));
-                ASSERT_TRUE(QFile::rename(QDir(u.Ordner).filePath(d), QDir(u.Ordner).filePath(neu)));
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(KopieEinesAbgestuerztenProgramms(u, abgestuerzt, true));
         // Its lock stays behind beside the file.
         DateiSchreiben(Sperrdatei(u.Plan),
                        Sperrtext({Benutzername(), Rechnername(), abgestuerzt, QDateTime::currentDateTimeUtc()}));
@@ -375,24 +385,7 @@ TEST(Wiederherstellung, KopieOhneBeschreibungWirdMitUnbekanntAngeboten)
     // The crashed program had the plan open and changed; it ended after the
     // copy's text and before its description.
     const qint64 abgestuerzt = BeendeterProzess();
-    {
-        Schutzumgebung vorher;
-        ASSERT_TRUE(vorher.F->DokumentErsetzen(false, u.Plan));
-        vorher.Aendern();
-        Wiederherstellung w(u.Ordner);
-        w.KopieSchreiben(vorher.Dok());
-        w.Warten();
-        ASSERT_TRUE(w.Fehler().isEmpty());
-        for (const QString& d : QDir(u.Ordner).entryList({QStringLiteral("*-*")}, QDir::Files)) {
-            if (d.endsWith(QStringLiteral(".info"))) {
-                ASSERT_TRUE(QFile::remove(QDir(u.Ordner).filePath(d)));
-                continue;
-            }
-            QString neu = d;
-            neu.replace(0, d.indexOf(u'-'), QString::number(abgestuerzt));
-            ASSERT_TRUE(QFile::rename(QDir(u.Ordner).filePath(d), QDir(u.Ordner).filePath(neu)));
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(KopieEinesAbgestuerztenProgramms(u, abgestuerzt, false));
     ASSERT_EQ(u.Kopien().size(), 1);
 
     QStringList zeile;
