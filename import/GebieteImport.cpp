@@ -236,7 +236,7 @@ ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Impor
             return sammler.Ergebnis;
     }
     if (!sammler.HatBereiche()) {
-        meldungen.Zeigen(ImportTr("Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie ihre Datenquelle."),
+        meldungen.Zeigen(ImportTr("Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie Ihre Datenquelle."),
                          ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return sammler.Ergebnis;
     }

@@ -52,7 +52,7 @@ KarteneinstellungenLayer::KarteneinstellungenLayer(Karteneinstellungen& e, QWidg
     txtKommentar->setPlainText(
         tr("Layer-Dateien enthalten die Umrisse und Bezeichnungen von zusammengestellten PLZ-Bereichen\n"
            "(z. B. die Grenzen der Bundesländer oder der Nielsengebiete).\n"
-           "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst ihre PLZ-Bereiche wie gewünscht "
+           "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wie gewünscht "
            "zusammenstellen (Menü VERTRIEB) und diese dann als Layer-Datei abspeichern (Menü DATEI)."));
     txtKommentar->setMaximumHeight(fontMetrics().lineSpacing() * 6);
     l->addWidget(txtKommentar, 7, 0, 1, 3);

@@ -31,7 +31,7 @@ struct Tipp
 // "\r\n" is a line break of the panel's text.
 const Tipp kTipps[] = {
     {"Direkthilfe",
-     "Dieses Fenster zeigt Ihnen zu Beginn ihrer Arbeit nützliche Hinweise zum Gebrauch der Software an.\r\n"
+     "Dieses Fenster zeigt Ihnen zu Beginn Ihrer Arbeit nützliche Hinweise zum Gebrauch der Software an.\r\n"
      "Ich empfehle Ihnen daher, jeden einzelnen Hinweis erst dann mit dem Häkchen unten links abzuwählen, wenn Sie "
      "ihn aufmerksam gelesen haben.\r\n\r\n"
      "Die bereits abgewählten Hinweise können Sie wieder anzeigen lassen, wenn Sie im Menü Hilfe auf den Eintrag "
@@ -43,22 +43,23 @@ const Tipp kTipps[] = {
      "Setzen Sie hier unten das Häkchen, damit auch die bereits ausgeblendeten Hinweise noch einmal gezeigt werden."},
     {"Vertriebsassistent",
      "Der Vertriebsassistent führt Sie schnell zu den wichtigsten Funktionen des Programms. Sie rufen ihn entweder "
-     "über das Menü VERTRIEB oder über das V-Symbol in der Symbolleiste auf.\r\n\r\n\r\n"
+     "über das Menü VERTRIEB oder über die Schaltfläche mit dem Balkendiagramm in der Symbolleiste auf.\r\n\r\n\r\n"
      "Weitere Unterstützung erhalten Sie in der Online-Hilfe, die Sie jederzeit über die F1-Taste aufrufen können."},
     {"Fahnen stecken",
      "Platzieren Sie ihre Fahnen, indem Sie auf das gewünschte PLZ-Gebiet klicken. \r\n"
      "Sie können dann Text eingeben, die Farbe auswählen und - wenn Sie es wünschen - den Umkreis um die Fahne "
      "farbig markieren.\r\n\r\n"
-     "Um eine Fahne zu löschen klicken Sie einfach auf die gewünschte Fahne und wählen dann die Schaltfläche LÖSCHEN."},
+     "Um eine Fahne zu löschen, klicken Sie einfach auf die gewünschte Fahne und wählen dann die Schaltfläche \"Fahne "
+     "löschen\"."},
     {"Lupe verwenden",
      "Mit der Lupe können Sie in die Karte hinein- und hinauszoomen.\r\n"
      "Um die Ansicht zu vergrößern, können Sie mit der linken Maustaste auf die Karte klicken oder mit der Maus "
      "einen rechteckigen Ausschnitt markieren.\r\n"
      "Um die Ansicht zu verkleinern, klicken Sie einfach mit der rechten Maustaste auf die Karte.\r\n"
-     "Das Kartensymbol links neben der Lupe führt sie zur Gesamtansicht der Karte zurück."},
+     "Das Kartensymbol links neben der Lupe führt Sie zur Gesamtansicht der Karte zurück."},
     {"Text einfügen",
      "Klicken Sie auf das Blatt Papier, um jetzt einen Text einzufügen und nach Wunsch zu formatieren.\r\n\r\n"
-     "Nutzen Sie dabei ggf. die \"Zeichentabelle\" und eine geeignete Schriftart (z. B. \"Windings\"), um ihrer "
+     "Nutzen Sie dabei ggf. die \"Zeichentabelle\" und eine geeignete Schriftart (z. B. \"Wingdings\"), um Ihrer "
      "Karte ein treffendes Symbol hinzuzufügen.\r\n\r\n"
      "Mit Doppelklick auf einen erstellten Schriftzug können Sie einen bereits eingegebenen Text erneut bearbeiten."},
     {"Ortsbezeichnungen",
@@ -82,7 +83,7 @@ const Tipp kTipps[] = {
      "EINSTELLUNGEN - DATEIABLAGE bearbeiten."},
     {"Auf der Karte suchen",
      "Geben Sie als Suchbegriff im eingeblendeten Dialog eine Postleitzahl (ggf. mit Länderkennung), einen Ort "
-     "oder den Text eines auf der Karte gesteckten Fähnchen ein.\r\n"
+     "oder den Text eines auf der Karte gesteckten Fahne ein.\r\n"
      "Alle Treffer werden dann auf der Karte mit dem ausgewählten Symbol angezeigt.\r\n\r\n"
      "Zusätzlich können Sie den ersten Treffer heranzoomen und ggf. den Entfernungsmarker zur Anzeige von "
      "Entfernungen (km) setzen."},
@@ -98,7 +99,7 @@ const Tipp kTipps[] = {
      "(Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen."},
     {"HTML-Dokument",
      "Mit der Funktion ALS HTML-DOKUMENT SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu "
-     "sehen ist, einschließlich der bei Fähnchen und PLZ-Bereichen eingetragenen Verlinkungen als HTML-Dokument mit "
+     "sehen ist, einschließlich der bei Fahnen und PLZ-Bereichen eingetragenen Verlinkungen als HTML-Dokument mit "
      "interaktiver Karte abspeichern.\r\n\r\n"
      "Der generierte Code sowie die parallel abgespeicherte Bild-Datei lassen sich problemlos in Ihre eigene "
      "Website integrieren."},
@@ -114,9 +115,9 @@ const Tipp kTipps[] = {
      "Anschließend können Sie diese Layer-Dateien in andere Diagramme als zusätzliche Grenzziehungen wieder "
      "einbinden (Menü: BEARBEITEN - KARTENEINSTELLUNGEN)."},
     {"Daten eingeben",
-     "Am einfachsten geben Sie ihre Daten manuell ein, indem Sie auf die einzelnen Postleitzahlengebiete auf der "
+     "Am einfachsten geben Sie Ihre Daten manuell ein, indem Sie auf die einzelnen Postleitzahlengebiete auf der "
      "Karte klicken. Für jeden Klick wird der Wert für das betreffende PLZ-Gebiet um 1 nach oben gesetzt.\r\n\r\n"
-     "Um einen Wert zu korrigieren, tragen sie den neuen Wert in das entsprechende Feld ein und wählen dann die "
+     "Um einen Wert zu korrigieren, tragen Sie den neuen Wert in das entsprechende Feld ein und wählen dann die "
      "Schaltfläche WERT ÜBERNEHMEN."},
     {"Farben verwenden",
      "Sie können Farben über die Farbpalette auswählen oder auch direkt als hexadezimale Zahl in das Textfeld "
@@ -125,7 +126,7 @@ const Tipp kTipps[] = {
      "finden. Die Farben werden mit jeweils zwei Ziffern aus den Anteilen (R)ot, (G)rün und (B)lau zusammengesetzt. "
      "Z. B. ist Rot = FF0000 und Grün = 00FF00."},
     {"Kontextmenü",
-     "Über das Kontextmenü (rechte Maustaste) können Sie ihre Daten direkt bearbeiten. Noch schneller geht es mit "
+     "Über das Kontextmenü (rechte Maustaste) können Sie Ihre Daten direkt bearbeiten. Noch schneller geht es mit "
      "folgenden Tastenkombinationen:\r\n"
      "<STRG> <LINKE MAUSTASTE>      +1\r\n"
      "<STRG> <RECHTE MAUSTASTE>  -1\r\n\r\n"
@@ -152,6 +153,14 @@ QString Tipptext(const QString& titel)
             return QString::fromUtf8(t.Text);
     }
     return QObject::tr("Für das angegebene Thema ist leider keine Direkthilfe vorhanden.");
+}
+
+QStringList Tipptitel()
+{
+    QStringList titel;
+    for (const Tipp& t : kTipps)
+        titel << QString::fromUtf8(t.Titel);
+    return titel;
 }
 
 Tippfenster::Tippfenster(Einstellungen& einstellungen, QWidget* fenster)

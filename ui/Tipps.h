@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Hauptfenster;
 
 // The text of a tip; keys without one get the text that says so.
 QString Tipptext(const QString& titel);
+// The titles of all tips.
+QStringList Tipptitel();
 
 class Tippfenster : public QFrame
 {

@@ -92,7 +92,7 @@ frmDaten::frmDaten(const QString& was, Meldungen& meldungen, const QString& symb
 // Page 0: the file.
 void frmDaten::DateiseiteBauen(QVBoxLayout& inhalt)
 {
-    lblKommentar[0] = Kommentar(tr("Wählen Sie im ersten Schritt die Datei, aus der Sie ihre Daten verwenden möchten.")
+    lblKommentar[0] = Kommentar(tr("Wählen Sie im ersten Schritt die Datei, aus der Sie Ihre Daten verwenden möchten.")
                                 + QStringLiteral("\n")
                                 + tr("Sie können Daten aus einer Textdatei, einer Exceldatei, einer CSV-Datei oder "
                                      "einer Diagrammdatei einlesen."));
@@ -115,7 +115,7 @@ void frmDaten::QuellseiteBauen(QVBoxLayout& inhalt)
 {
     fraTabelle = new QGroupBox(tr("Tabelle auswählen"));
     auto* tl = new QVBoxLayout(fraTabelle);
-    tl->addWidget(Kommentar(tr("Wählen Sie hier die Tabelle, aus der Sie ihre Daten einlesen möchten.")));
+    tl->addWidget(Kommentar(tr("Wählen Sie hier die Tabelle, aus der Sie Ihre Daten einlesen möchten.")));
     lstTabellen = new QListWidget;
     tl->addWidget(lstTabellen);
     fraTrennzeichen = new QGroupBox(tr("Trennzeichen bestimmen"));

@@ -104,7 +104,7 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     auto* auswahl = new QGroupBox(tr("Papierauswahl"), this);
     auto* a = new QVBoxLayout(auswahl);
     grpPapierauswahl = Benannt(new QButtonGroup(this), "grpPapierauswahl");
-    const QStringList texte = {tr("Einzelblatt"), tr("2 X 2 Blätter"), tr("3 X 3 Blätter"), tr("4 X 4 Blätter")};
+    const QStringList texte = {tr("Einzelblatt"), tr("2 × 2 Blätter"), tr("3 × 3 Blätter"), tr("4 × 4 Blätter")};
     for (int i = 0; i < texte.size(); ++i) {
         auto* r = new QRadioButton(texte[i], auswahl);
         grpPapierauswahl->addButton(r, i + 1);

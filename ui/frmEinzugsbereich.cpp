@@ -35,7 +35,7 @@ frmEinzugsbereich::frmEinzugsbereich(Hauptfenster& fenster)
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setReadOnly(true);
     txtKommentar->setFocusPolicy(Qt::NoFocus);
-    txtKommentar->setPlainText(tr("Bitte stecken Sie zunächst die Fähnchen für Ihre einzelnen Standorte")
+    txtKommentar->setPlainText(tr("Bitte stecken Sie zunächst die Fahnen für Ihre einzelnen Standorte")
                                + tr(" und beachten Sie auch, dass bei der Berechnung der Einzugsgebiete")
                                + tr(" evt. vorhanden PLZ-Daten überschrieben werden."));
     txtKommentar->setFixedHeight(txtKommentar->fontMetrics().lineSpacing() * 4 + 12);
@@ -128,13 +128,13 @@ bool frmEinzugsbereich::Berechnen()
         return false;
     Meldungen& meldung = m_fenster.Anw.Meldung();
     if (dok->Fahnen().Count() == 0) {
-        meldung.Zeigen(tr("Bevor Sie Einzugsbereiche berechnen können, müssen Sie zunächst Ihre Standorte mit "
-                          "Fähnchen markieren."));
+        meldung.Zeigen(tr("Bevor Sie Einzugsgebiete berechnen können, müssen Sie zunächst Ihre Standorte mit "
+                          "Fahnen markieren."));
         return false;
     }
     if (dok->Daten().Count() > 0 && !m_berechnet) {
         const MeldungAntwort a = meldung.Zeigen(
-            tr("Beim Berechnen der Einzugsbereiche werden die aktuell vorhandenen PLZ-Daten überschrieben.")
+            tr("Beim Berechnen der Einzugsgebiete werden die aktuell vorhandenen PLZ-Daten überschrieben.")
                 + QStringLiteral("\r\n\r\n") + tr("Möchten Sie fortfahren?"),
             QString(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage);
         if (a != MeldungAntwort::Ja)

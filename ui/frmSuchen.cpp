@@ -58,7 +58,7 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
 
     auto* fraSuchenIn = new QGroupBox(tr("Suchen in"), this);
     optPLZOrt = Benannt(new QRadioButton(tr("PLZ/Ort"), fraSuchenIn), "optPLZOrt");
-    optFaehnchentext = Benannt(new QRadioButton(tr("Fähnchentext"), fraSuchenIn), "optFaehnchentext");
+    optFaehnchentext = Benannt(new QRadioButton(tr("Fahnentext"), fraSuchenIn), "optFaehnchentext");
     chkGanzesWort = Benannt(new QCheckBox(tr("Nur ganzes Wort suchen"), fraSuchenIn), "chkGanzesWort");
     auto* inL = new QVBoxLayout(fraSuchenIn);
     auto* artL = new QHBoxLayout;

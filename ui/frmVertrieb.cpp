@@ -52,11 +52,11 @@ const Aufgabe kAufgaben[] = {
     {"PLZ-Daten auswerten", "Erstellen Sie eine Verteilungskarte für Ihre Kunden und analysieren Sie diese.",
      "Erstellen Sie ein Mapora, dass Ihnen zeigt, in welchen PLZ-Gebieten Sie die meisten Kunden oder die größten "
      "Umsätze haben.\n"
-     "Eine gute Übersicht (s. Abbildung) bekommen Sie, wenn Sie ihre Daten zusammengefasst nach den "
+     "Eine gute Übersicht (s. Abbildung) bekommen Sie, wenn Sie Ihre Daten zusammengefasst nach den "
      "Postleit-Regionen anzeigen lassen.",
      "Euro"},
-    {"Fahnen auf der Karte platzieren", "Markieren Sie wichtige PLZ-Gebiete mit Fähnchen.",
-     "Stecken Sie (mit der Maus) auf der Karte Fähnchen in verschiedenen Farben und beschriften Sie diese.\n"
+    {"Fahnen auf der Karte platzieren", "Markieren Sie wichtige PLZ-Gebiete mit Fahnen.",
+     "Stecken Sie (mit der Maus) auf der Karte Fahnen in verschiedenen Farben und beschriften Sie diese.\n"
      "Sie können dabei auch einen Umkreis um die Fahne in der gewünschten Größe einzeichnen.",
      "Fahne"},
     {"Layout der Karte gestalten",
@@ -66,9 +66,9 @@ const Aufgabe kAufgaben[] = {
      "bestimmen, wie und mit welchen Farben ihre PLZ-Daten auf der Karte angezeigt werden.",
      "Stern"},
     {"Karten-Layer hinzufügen",
-     "Fügen Sie ihrer Karte weitere Grenzlinien und deren Bezeichnungen hinzu (z. B. die Postleitzonen oder die "
+     "Fügen Sie Ihrer Karte weitere Grenzlinien und deren Bezeichnungen hinzu (z. B. die Postleitzonen oder die "
      "Bundesländer).",
-     "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst ihre PLZ-Bereiche wie gewünscht zusammenstellen "
+     "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wie gewünscht zusammenstellen "
      "(Menü Vertrieb) und diese dann als Layer-Datei abspeichern (Menü Datei).",
      "Quadrat"},
 };
@@ -148,7 +148,7 @@ frmVertrieb::frmVertrieb(const QString& symbolordner, QWidget* eltern)
     txtErklaerung->setPlainText(
         tr("Der Vertriebsassistent führt Sie schnell zu den wichtigsten Funktionen des Programms.\n"
            "Sie können ihn jederzeit wieder aufrufen, entweder durch Auswahl des entsprechenden Eintrags im Menü "
-           "VERTRIEB oder durch Klick auf das V-Symbol in der Symbolleiste."));
+           "VERTRIEB oder durch Klick auf die Schaltfläche mit dem Balkendiagramm in der Symbolleiste."));
 
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);

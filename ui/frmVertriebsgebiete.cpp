@@ -53,7 +53,7 @@ frmVertriebsgebiete::frmVertriebsgebiete(Hauptfenster& fenster)
     txtKommentar = new QPlainTextEdit(this);
     txtKommentar->setReadOnly(true);
     txtKommentar->setFocusPolicy(Qt::NoFocus);
-    txtKommentar->setPlainText(tr("Bitte stecken Sie zunächst die Fähnchen für Ihre einzelnen Standorte")
+    txtKommentar->setPlainText(tr("Bitte stecken Sie zunächst die Fahnen für Ihre einzelnen Standorte")
                                + tr(" und beachten Sie auch, dass ggf. vorhandene PLZ-Bereiche überschrieben werden."));
     txtKommentar->setFixedHeight(txtKommentar->fontMetrics().lineSpacing() * 3 + 12);
     haupt->addWidget(txtKommentar);
@@ -158,7 +158,7 @@ bool frmVertriebsgebiete::Berechnen()
         return false;
     if (dok->Fahnen().Count() == 0) {
         m_fenster.Anw.Meldung().Zeigen(tr("Bevor Sie Vertriebsgebiete berechnen können, müssen Sie zunächst Ihre "
-                                          "Standorte mit Fähnchen markieren."));
+                                          "Standorte mit Fahnen markieren."));
         return false;
     }
     // What a cancel puts back: the territories as they are now.

@@ -429,7 +429,7 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
     d.show();
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
-    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Einzugsbereiche berechnen können")));
+    EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Einzugsgebiete berechnen können")));
 
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.Dok().Daten().SetzeZelle(1, 10199, 42, 1);
