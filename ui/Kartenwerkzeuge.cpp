@@ -1,5 +1,6 @@
 #include "ui/Kartenwerkzeuge.h"
 
+#include "core/Polygon.h"
 #include "core/Zahlen.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
@@ -349,6 +350,27 @@ private:
     bool m_massstab;
 };
 
+// Whether the pixel lies in the flag's own postal-code area. The area need
+// not belong to a territory: flags stand in any area of the base map.
+bool PunktInFahnenflaeche(const clsGrundkarte& grund, const GebietsAnsicht& ansicht, const Fahne& fa, double x,
+                          double y)
+{
+    if (!ansicht.Gueltig() || !ansicht.ImRahmen(x, y))
+        return false;
+    const GebietsTransform t = ansicht.Transform();
+    for (int i = 1; i <= grund.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
+        if (f.Landindex != fa.karteidx || f.PLZNummer() != fa.PLZ)
+            continue;
+        if (!(t.Px(f.Gx1) < x && x < t.Px(f.Gx2) && t.Py(f.Gy2) < y && y < t.Py(f.Gy1)))
+            continue;
+        const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
+        if (ImPolygon(f.Punkte.data(), n, t.Mx(x), t.My(y)))
+            return true;
+    }
+    return false;
+}
+
 class Fahnenzieher : public Zug
 {
 public:
@@ -383,18 +405,14 @@ protected:
     void Ziehen(int x, int y) override
     {
         clsDokument* dok = F.Anw.ActiveDokument();
-        if (!F.Anw.ActiveKarte())
+        const clsKarte* karte = F.Anw.ActiveKarte();
+        if (!karte || m_fahne < 1 || m_fahne > dok->Fahnen().Count())
             return;
         const int kx = x + m_fx;
         const int ky = y + m_fy;
-        QString text;
-        const int flaeche = F.FlaecheUnter(kx, ky, text);
-        if (flaeche <= 0 || m_fahne < 1 || m_fahne > dok->Fahnen().Count())
-            return;
-        const Flaeche& fl = F.Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
         const Fahne& fahne = dok->Fahnen().Item(m_fahne);
         // A flag stays in its own postal-code area.
-        if (fl.Landindex == fahne.karteidx && fl.PLZNummer() == fahne.PLZ) {
+        if (PunktInFahnenflaeche(F.Anw.Grundkarte(), GebietsAnsichtAus(*karte, *dok, F.Anzeigezoom()), fahne, kx, ky)) {
             F.FahneVorschau(kx, ky);
             F.xc() = kx;
             F.yc() = ky;
