@@ -117,7 +117,7 @@ TEST(GebieteImport, FehlerLassenDieGebieteStehen)
         {"fehlt.csv", {}, "Die PLZ-Bereiche konnten nicht eingelesen werden."},
         {"falsch.csv",
          {"Gebiet;Von;Bis;Land", "41515;Nord;x;y"},
-         "Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie ihre Datenquelle."},
+         "Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie Ihre Datenquelle."},
         {"leer.csv", {""}, "enthält keine Daten"},
     };
     for (const Fall& f : faelle) {
