@@ -41,8 +41,8 @@ TEST(Fahnenzug, SymbolUndTextkastenZiehenVerschiebtDieFahne)
         double Zoom;
     };
     const Fall faelle[] = {
-        {Griff::Symbol, true, 1},     {Griff::Textkasten, true, 1}, {Griff::Symbol, false, 1},
-        {Griff::Textkasten, false, 1}, {Griff::Symbol, false, 3},   {Griff::Textkasten, false, 3},
+        {Griff::Symbol, true, 1},      {Griff::Textkasten, true, 1}, {Griff::Symbol, false, 1},
+        {Griff::Textkasten, false, 1}, {Griff::Symbol, false, 3},    {Griff::Textkasten, false, 3},
     };
     const auto pruefen = [](const Fall& fall) {
         Fensterumgebung u;
@@ -126,8 +126,8 @@ TEST(Fahnenzug, SymbolUndTextkastenZiehenVerschiebtDieFahne)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << (fall.Wo == Griff::Symbol ? "symbol" : "text box")
-                                        << (fall.GebietZugeordnet ? ", in a territory" : ", no territory")
-                                        << ", zoom " << fall.Zoom);
+                                        << (fall.GebietZugeordnet ? ", in a territory" : ", no territory") << ", zoom "
+                                        << fall.Zoom);
         pruefen(fall);
     }
 }
