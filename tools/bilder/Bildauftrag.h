@@ -38,9 +38,14 @@ struct Bildgruppe
 {
     const char* Name;
     std::function<void(Bildauftrag&)> Zeichnen;
+    // Drawn only when named on the command line, not in a run of all
+    // groups (its pictures belong into another folder).
+    bool NurAufWunsch = false;
 };
 
 // The windows on the shipped base map.
 std::vector<Bildgruppe> Fensterbilder();
 // Dialogs on the tests' small grid map.
 std::vector<Bildgruppe> Dialogbilder();
+// The pictures of the help pages, drawn only on request.
+std::vector<Bildgruppe> Hilfebilder();
