@@ -4,6 +4,15 @@
 
 #include "Alledialoge.h"
 
+#include "document/clsText.h"
+#include "flags/clsFahnen.h"
+#include "ui/frmAuswahl.h"
+#include "ui/frmDrucken.h"
+#include "ui/frmFahne.h"
+#include "ui/frmKarteBearbeiten.h"
+#include "ui/frmText.h"
+#include "ui/frmWiederherstellung.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -192,7 +201,8 @@ TEST(Hilfetexte, HilfeBeschriftungOhneTasteUndEndzeichen)
     EXPECT_EQ(HilfeBeschriftung(QStringLiteral("Weitere Karten-\neinstellungen...")),
               QStringLiteral("Weitere Karteneinstellungen"));
     EXPECT_EQ(HilfeBeschriftung(QStringLiteral("Zone &1 (einfarbig dargestellt):")), QStringLiteral("Zone 1"));
-    EXPECT_EQ(HilfeBeschriftung(QStringLiteral("PLZ-Bereiche und -Gebiete")), QStringLiteral("PLZ-Bereiche und -Gebiete"));
+    EXPECT_EQ(HilfeBeschriftung(QStringLiteral("PLZ-Bereiche und -Gebiete")),
+              QStringLiteral("PLZ-Bereiche und -Gebiete"));
 }
 
 // A page that lacks a caption is found, and only that caption is reported.
@@ -227,6 +237,50 @@ TEST(Hilfetexte, JedeSeiteNenntDieReglerIhresDialogs)
     Hilfepruefung pruefung;
     JedenDialogDerMenues(u, [&pruefung](QWidget* w) { pruefung.Sehen(w); });
     EXPECT_GT(pruefung.Fenster.size(), 10u);
+    EXPECT_TRUE(pruefung.OhneSeite.isEmpty()) << pruefung.OhneSeite.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(pruefung.Fehlend.empty()) << "Die Hilfe nennt diese Beschriftungen nicht:\n"
+                                          << pruefung.Bericht().toStdString();
+}
+
+// The dialogs that open from the map or from another dialog: the flag
+// editor, the text of the page layout, the page setup, the choice of
+// territories, the map editor and the recovery after a crash.
+TEST(Hilfetexte, JedeSeiteNenntDieReglerDerUebrigenDialoge)
+{
+    Alle u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
+    clsText* text = u.Dok().Texte().Add();
+    Wiederherstellungskopie kopie;
+    kopie.Name = QStringLiteral("Dokument2");
+    kopie.Zeit = QDateTime::currentDateTimeUtc();
+    u.App->Einstellungsspeicher().SchreibenSchalter(QStringLiteral("Editieren"), QStringLiteral("Edit"), true);
+
+    Hilfepruefung pruefung;
+    {
+        frmFahne d(*u.F, 1, false);
+        pruefung.Sehen(&d);
+    }
+    {
+        frmText d(*u.F, *text);
+        pruefung.Sehen(&d);
+    }
+    {
+        frmSeiteEinrichten d(u.Dok(), u.Meldung, {}, u.F.get());
+        pruefung.Sehen(&d);
+    }
+    {
+        frmAuswahl d({QStringLiteral("Nord (00001)"), QStringLiteral("Süd (00002)")}, 0, u.F.get());
+        pruefung.Sehen(&d);
+    }
+    {
+        frmKarteBearbeiten d(*u.F);
+        pruefung.Sehen(&d);
+    }
+    {
+        frmWiederherstellung d({kopie});
+        pruefung.Sehen(&d);
+    }
+    EXPECT_EQ(pruefung.Fenster.size(), 6u) << "each of them has a page of its own";
     EXPECT_TRUE(pruefung.OhneSeite.isEmpty()) << pruefung.OhneSeite.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(pruefung.Fehlend.empty()) << "Die Hilfe nennt diese Beschriftungen nicht:\n"
                                           << pruefung.Bericht().toStdString();

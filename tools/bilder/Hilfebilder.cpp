@@ -9,7 +9,11 @@
 
 #include "ui/Alledialoge.h"
 
+#include "document/clsText.h"
+#include "ui/frmAuswahl.h"
 #include "ui/frmDaten.h"
+#include "ui/frmDrucken.h"
+#include "ui/frmText.h"
 #include "ui/frmDatenBearbeiten.h"
 #include "ui/frmDetails.h"
 #include "ui/frmEinzugsbereich.h"
@@ -57,8 +61,30 @@ bool MitInhaltGezeichnet(const QWidget* w)
            || qobject_cast<const frmVerlauf*>(w);
 }
 
-// Every other window of the menus as the walk of the tests opens it: named
-// after its title, a window with tabs once per tab.
+// A window named after its title, a window with tabs once per tab; each
+// title once.
+void FensterSpeichern(Bildauftrag& a, QWidget& w, std::set<QString>& gesehen)
+{
+    const QString name = Bildname(w.windowTitle());
+    if (name.isEmpty() || !gesehen.insert(name).second)
+        return;
+    QApplication::processEvents();
+    auto* reiter = w.findChild<QTabWidget*>();
+    if (!reiter || reiter->count() < 2) {
+        a.Speichern(w, name + QStringLiteral(".png"));
+        return;
+    }
+    const int vorher = reiter->currentIndex();
+    for (int i = 0; i < reiter->count(); ++i) {
+        reiter->setCurrentIndex(i);
+        QApplication::processEvents();
+        a.Speichern(w, QStringLiteral("%1-%2.png").arg(name, Bildname(reiter->tabText(i))));
+    }
+    reiter->setCurrentIndex(vorher);
+}
+
+// Every other window of the menus as the walk of the tests opens it, and
+// the dialogs that open from the map or from another dialog.
 void Menuedialoge(Bildauftrag& a)
 {
     Alle u;
@@ -67,23 +93,29 @@ void Menuedialoge(Bildauftrag& a)
         if (qobject_cast<QMessageBox*>(w) || qobject_cast<QFileDialog*>(w) || qobject_cast<frmHilfe*>(w)
             || MitInhaltGezeichnet(w))
             return;
-        const QString name = Bildname(w->windowTitle());
-        if (name.isEmpty() || !gesehen.insert(name).second)
-            return;
-        QApplication::processEvents();
-        auto* reiter = w->findChild<QTabWidget*>();
-        if (!reiter || reiter->count() < 2) {
-            a.Speichern(*w, name + QStringLiteral(".png"));
-            return;
-        }
-        const int vorher = reiter->currentIndex();
-        for (int i = 0; i < reiter->count(); ++i) {
-            reiter->setCurrentIndex(i);
-            QApplication::processEvents();
-            a.Speichern(*w, QStringLiteral("%1-%2.png").arg(name, Bildname(reiter->tabText(i))));
-        }
-        reiter->setCurrentIndex(vorher);
+        FensterSpeichern(a, *w, gesehen);
     });
+    const auto zeigen = [&](QWidget& w) {
+        w.show();
+        QTest::qWait(100);
+        FensterSpeichern(a, w, gesehen);
+        w.close();
+    };
+    clsText* text = u.Dok().Texte().Add();
+    text->SetText(QStringLiteral("Vertriebsgebiete 2027"));
+    {
+        frmText d(*u.F, *text);
+        zeigen(d);
+    }
+    {
+        frmSeiteEinrichten d(u.Dok(), u.Meldung, {}, u.F.get());
+        zeigen(d);
+    }
+    {
+        frmAuswahl d({QStringLiteral("Nord (00001)"), QStringLiteral("Mitte (00002)"), QStringLiteral("Süd (00003)")},
+                     0, u.F.get());
+        zeigen(d);
+    }
 }
 
 void Hilfeseiten(Bildauftrag& a)
