@@ -120,6 +120,7 @@ void Menuedialoge(Bildauftrag& a)
 
 void Hilfeseiten(Bildauftrag& a)
 {
+    a.MitRahmen(true);
     Menuedialoge(a);
     // The documentation's own pictures of dialogs with content.
     std::vector<Bildgruppe> gruppen = Fensterbilder();

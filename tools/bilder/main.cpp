@@ -20,13 +20,21 @@
 #include "ui/Programmstil.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 
 bool Bildauftrag::Speichern(const QImage& bild, const QString& name)
 {
     const QString datei = m_ordner.filePath(name);
-    if (bild.isNull() || !bild.save(datei))
+    QImage gerahmt = bild;
+    if (m_rahmen && !gerahmt.isNull()) {
+        gerahmt = gerahmt.convertToFormat(QImage::Format_RGB32);
+        QPainter maler(&gerahmt);
+        maler.setPen(QColor(128, 128, 128));
+        maler.drawRect(gerahmt.rect().adjusted(0, 0, -1, -1));
+    }
+    if (gerahmt.isNull() || !gerahmt.save(datei))
         return Fehler(QStringLiteral("%1 nicht geschrieben").arg(datei));
     ++m_geschrieben;
     std::printf("%s\n", qPrintable(datei));
