@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <map>
 #include <set>
@@ -304,6 +305,11 @@ TEST(Hilfetexte, BilderUndVerweiseJederSeiteGibtEs)
     for (const QString& s : seiten)
         EXPECT_TRUE(inhalt.contains(s)) << s.toStdString() << " fehlt in inhalt.txt";
 
+    // The help window finds each picture from the page that shows it.
+    Fensterumgebung u;
+    frmHilfe hilfe(kHilfeOrdner);
+    auto* browser = hilfe.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
     const QRegularExpression bild(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""));
     const QRegularExpression verweis(QStringLiteral("<a[^>]*\\shref=\"([^\"#]+)(#[^\"]*)?\""));
     int bilder = 0;
@@ -317,6 +323,10 @@ TEST(Hilfetexte, BilderUndVerweiseJederSeiteGibtEs)
             EXPECT_TRUE(QFileInfo::exists(ordner.filePath(src))) << src.toStdString();
             QImage png(ordner.filePath(src));
             EXPECT_FALSE(png.isNull()) << src.toStdString();
+            hilfe.ThemaZeigen(s.chopped(5));
+            ASSERT_EQ(hilfe.Thema() + QStringLiteral(".html"), s);
+            const QVariant geladen = browser->loadResource(QTextDocument::ImageResource, QUrl(src));
+            EXPECT_FALSE(geladen.toByteArray().isEmpty()) << "the help window does not find " << src.toStdString();
         }
         for (auto m = verweis.globalMatch(html); m.hasNext();) {
             const QString ziel = m.next().captured(1);
