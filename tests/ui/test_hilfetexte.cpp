@@ -99,7 +99,7 @@ bool HilfeSichtbar(const QWidget* regler, const QWidget* fenster)
 // brackets, and of the labels not those that show a value (numbers,
 // versions, addresses, links), a message or an explanation (a sentence,
 // several lines).
-std::set<QString> Beschriftungen(const QWidget* fenster)
+std::set<QString> HilfeBeschriftungenVon(const QWidget* fenster)
 {
     std::set<QString> aus;
     const auto nehmen = [&aus](const QString& roh) {
@@ -172,7 +172,7 @@ struct Hilfepruefung
             return;
         }
         const QString text = HilfeSeitentext(seite);
-        for (const QString& b : Beschriftungen(w)) {
+        for (const QString& b : HilfeBeschriftungenVon(w)) {
             if (!text.contains(b))
                 Fehlend[thema].insert(b);
         }
@@ -223,7 +223,7 @@ TEST(Hilfetexte, FehlendeBeschriftungWirdGemeldet)
     auto* zweite = new QWidget;
     new QRadioButton(QStringLiteral("als &Datenpunkte"), zweite);
     reiter->addTab(zweite, QStringLiteral("PLZ-Daten"));
-    const std::set<QString> b = Beschriftungen(&d);
+    const std::set<QString> b = HilfeBeschriftungenVon(&d);
     EXPECT_EQ(b, (std::set<QString>{QStringLiteral("Nullwerte einbeziehen"), QStringLiteral("Wertebereich festlegen"),
                                     QStringLiteral("Klassengrenzen"), QStringLiteral("Legende"),
                                     QStringLiteral("PLZ-Daten"), QStringLiteral("als Datenpunkte")}))
