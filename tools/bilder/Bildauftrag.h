@@ -24,6 +24,10 @@ public:
     // tool ends with a non-zero status. Returns false for `return Fehler(...)`.
     bool Fehler(const QString& was);
 
+    // Every picture from now on with a thin grey line around it, so that a
+    // window stands out from the page it is shown on.
+    void MitRahmen(bool an) { m_rahmen = an; }
+
     bool Gelungen() const { return m_fehler == 0; }
     int Geschrieben() const { return m_geschrieben; }
 
@@ -31,6 +35,7 @@ private:
     QDir m_ordner;
     int m_fehler = 0;
     int m_geschrieben = 0;
+    bool m_rahmen = false;
 };
 
 // A group of pictures, chosen on the command line by its name.
@@ -38,9 +43,14 @@ struct Bildgruppe
 {
     const char* Name;
     std::function<void(Bildauftrag&)> Zeichnen;
+    // Drawn only when named on the command line, not in a run of all
+    // groups (its pictures belong into another folder).
+    bool NurAufWunsch = false;
 };
 
 // The windows on the shipped base map.
 std::vector<Bildgruppe> Fensterbilder();
 // Dialogs on the tests' small grid map.
 std::vector<Bildgruppe> Dialogbilder();
+// The pictures of the help pages, drawn only on request.
+std::vector<Bildgruppe> Hilfebilder();

@@ -8,6 +8,10 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder docs
 //
+// The pictures of the help pages only on request, into their own folder:
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder share/Hilfe/bilder hilfe
+//
 // Without one Qt's offscreen platform is used.
 
 #include "Bildauftrag.h"
@@ -16,13 +20,21 @@
 #include "ui/Programmstil.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 
 bool Bildauftrag::Speichern(const QImage& bild, const QString& name)
 {
     const QString datei = m_ordner.filePath(name);
-    if (bild.isNull() || !bild.save(datei))
+    QImage gerahmt = bild;
+    if (m_rahmen && !gerahmt.isNull()) {
+        gerahmt = gerahmt.convertToFormat(QImage::Format_RGB32);
+        QPainter maler(&gerahmt);
+        maler.setPen(QColor(128, 128, 128));
+        maler.drawRect(gerahmt.rect().adjusted(0, 0, -1, -1));
+    }
+    if (gerahmt.isNull() || !gerahmt.save(datei))
         return Fehler(QStringLiteral("%1 nicht geschrieben").arg(datei));
     ++m_geschrieben;
     std::printf("%s\n", qPrintable(datei));
@@ -54,6 +66,8 @@ int main(int argc, char** argv)
     std::vector<Bildgruppe> gruppen = Fensterbilder();
     for (Bildgruppe& g : Dialogbilder())
         gruppen.push_back(std::move(g));
+    for (Bildgruppe& g : Hilfebilder())
+        gruppen.push_back(std::move(g));
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.isEmpty() || argumente[0].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "Aufruf: mapora_bilder <Ordner> [Gruppe ...]\nGruppen:");
@@ -78,7 +92,7 @@ int main(int argc, char** argv)
 
     Bildauftrag auftrag(ordner);
     for (const Bildgruppe& g : gruppen) {
-        if (gewaehlt.isEmpty() || gewaehlt.contains(QLatin1String(g.Name)))
+        if (gewaehlt.isEmpty() ? !g.NurAufWunsch : gewaehlt.contains(QLatin1String(g.Name)))
             g.Zeichnen(auftrag);
     }
     return auftrag.Gelungen() ? 0 : 1;
