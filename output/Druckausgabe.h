@@ -21,6 +21,25 @@ struct Druckauftrag
     QString Titel;
 };
 
+// How a page is enlarged over n x n sheets of its own paper: the page is
+// scaled by Faktor and cut into sheets that overlap by a strip of
+// Ueberlappung device pixels, so that they can be glued. Sheet (zeile,
+// spalte), counted from 1, shows the enlarged page from
+// ((spalte - 1) * SchrittX, (zeile - 1) * SchrittY) on.
+struct Posteraufteilung
+{
+    int N = 1;
+    double Faktor = 1;
+    double Ueberlappung = 0;
+    double SchrittX = 0;
+    double SchrittY = 0;
+};
+Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double ueberlappung);
+
+// The position of a sheet as printed in its margin:
+// "Blatt 2 von 4, Zeile 1, Spalte 2".
+QString Blattangabe(int n, int zeile, int spalte);
+
 // Sets the printer or PDF writer up from the document's page setup.
 void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);
 
@@ -33,5 +52,6 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
 // names the file in its message.
 bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag);
 
-// The same on a printer the caller has set up (tests, dialogs).
+// The same on a printer the caller has set up (tests, dialogs, the print
+// preview, which draws exactly what is printed).
 bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);

@@ -8,7 +8,8 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder docs
 //
-// Without one Qt's offscreen platform is used.
+// Without one Qt's offscreen platform is used. The group "druck" writes the
+// printouts docs/ shows as PDF files (druck-a3-quer.pdf, druck-poster-2x2.pdf).
 
 #include "Bildauftrag.h"
 
@@ -34,6 +35,13 @@ bool Bildauftrag::Speichern(QWidget& fenster, const QString& name)
     return Speichern(fenster.grab().toImage(), name);
 }
 
+bool Bildauftrag::Geschrieben(const QString& datei)
+{
+    ++m_geschrieben;
+    std::printf("%s\n", qPrintable(datei));
+    return true;
+}
+
 bool Bildauftrag::Fehler(const QString& was)
 {
     ++m_fehler;
@@ -53,6 +61,8 @@ int main(int argc, char** argv)
 
     std::vector<Bildgruppe> gruppen = Fensterbilder();
     for (Bildgruppe& g : Dialogbilder())
+        gruppen.push_back(std::move(g));
+    for (Bildgruppe& g : Druckbilder())
         gruppen.push_back(std::move(g));
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.isEmpty() || argumente[0].startsWith(QLatin1Char('-'))) {
