@@ -190,6 +190,9 @@ bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesu
                 // The sheet's part of the page, in page coordinates.
                 const QRectF teil = p.transform().inverted().mapRect(QRectF(0, 0, ziel.Seitenbreite, ziel.Seitenhoehe));
                 z.SetzeGrundclip(teil);
+                // Only what reaches the sheet is drawn: a poster's file stays small.
+                if (n > 1)
+                    ziel.Teilbereich = teil.toAlignedRect();
                 Zeichenergebnis blatt;
                 for (int k = 2; k <= dok.Karten().Count(); ++k) {
                     app.EventPrintKarte(x + n * (y - 1), copie);

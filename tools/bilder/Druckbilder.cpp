@@ -42,7 +42,7 @@ bool Pdf(Bildauftrag& a, clsDokument& dok, int blaetter, const QString& datei)
     return a.Geschrieben(auftrag.PdfDatei);
 }
 
-void Druckbilder(Bildauftrag& a)
+void Ausdrucke(Bildauftrag& a)
 {
     GeskriptetMeldungen meldung;
     clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
@@ -76,15 +76,21 @@ void Druckbilder(Bildauftrag& a)
     gesamt.RahmenSetzen(20, 90, breite * 55 / 100 - 10, hoehe - 20);
     gesamt.Rahmen = true;
     gesamt.Uebersicht();
+    // The west of Germany (the whole country would make the file large).
+    gesamt.Zoomen((gesamt.x2 - gesamt.x1) * 0.3, (gesamt.y2 - gesamt.y1) * 0.45, 2);
     gesamt.LegendeAnzeigen = false;
     gesamt.MassstabAnzeigen = true;
+    // Thousands of postal code labels would make the file large.
+    gesamt.PostleitzahlenAnzeigen = false;
     clsKarte& ausschnitt = *dok->KarteEinfuegen(&gesamt, false);
     ausschnitt.RahmenSetzen(breite * 55 / 100 + 10, 90, breite - 20, hoehe - 20);
     ausschnitt.Rahmen = true;
     ausschnitt.Uebersicht();
-    // The Rhine and Ruhr area, three times as large.
-    ausschnitt.Zoomen((ausschnitt.x2 - ausschnitt.x1) * 0.18, (ausschnitt.y2 - ausschnitt.y1) * 0.45, 3);
+    // The Rhine and Ruhr area, larger still.
+    ausschnitt.Zoomen((ausschnitt.x2 - ausschnitt.x1) * 0.23, (ausschnitt.y2 - ausschnitt.y1) * 0.47, 4);
     ausschnitt.MassstabAnzeigen = true;
+    ausschnitt.LegendeAnzeigen = true;
+    ausschnitt.PostleitzahlenAnzeigen = false;
 
     clsText* titel = dok->Texte().Add();
     titel->SetText(QStringLiteral("Vertriebsgebiete nach Postleitregionen"));
@@ -109,5 +115,5 @@ void Druckbilder(Bildauftrag& a)
 
 std::vector<Bildgruppe> Druckbilder()
 {
-    return {{"druck", Druckbilder}};
+    return {{"druck", Ausdrucke}};
 }
