@@ -27,22 +27,31 @@ QString trDruckausgabe(const char* text)
 }
 }
 
-Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double ueberlappung)
+Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double ueberlappung, const QMarginsF& raender,
+                                 double mindestrand)
 {
     Posteraufteilung a;
     a.N = std::clamp(n, 1, 4);
+    a.Blatt = QRectF(0, 0, breite, hoehe);
     if (a.N == 1 || breite <= 0 || hoehe <= 0) {
         a.SchrittX = breite;
         a.SchrittY = hoehe;
         return a;
     }
+    // Room for the marks where the printer's margins are narrower; at most
+    // a quarter of the sheet on each side.
+    auto einzug = [mindestrand](double rand, double seite) { return std::clamp(mindestrand - rand, 0.0, seite / 4); };
+    a.Blatt.adjust(einzug(raender.left(), breite), einzug(raender.top(), hoehe), -einzug(raender.right(), breite),
+                   -einzug(raender.bottom(), hoehe));
+    const double b = a.Blatt.width();
+    const double h = a.Blatt.height();
     // A strip of at most a quarter of the sheet.
-    a.Ueberlappung = std::clamp(ueberlappung, 0.0, std::min(breite, hoehe) / 4);
-    a.SchrittX = breite - a.Ueberlappung;
-    a.SchrittY = hoehe - a.Ueberlappung;
+    a.Ueberlappung = std::clamp(ueberlappung, 0.0, std::min(b, h) / 4);
+    a.SchrittX = b - a.Ueberlappung;
+    a.SchrittY = h - a.Ueberlappung;
     // The enlarged page fills the glued sheets on its tighter side.
-    a.Faktor = std::min((a.N * breite - (a.N - 1) * a.Ueberlappung) / breite,
-                        (a.N * hoehe - (a.N - 1) * a.Ueberlappung) / hoehe);
+    a.Faktor = std::min((a.N * b - (a.N - 1) * a.Ueberlappung) / breite,
+                        (a.N * h - (a.N - 1) * a.Ueberlappung) / hoehe);
     return a;
 }
 
@@ -78,13 +87,14 @@ void BlattRandZeichnen(QPainter& p, const QPagedPaintDevice& geraet, const Poste
     const QPageLayout layout = geraet.pageLayout();
     const QRect voll = layout.fullRectPixels(aufloesung);
     const QRect innen = layout.paintRectPixels(aufloesung);
-    const double w = innen.width();
-    const double h = innen.height();
-    // The margins around the printable area (the painter starts at its corner).
-    const double links = innen.left() - voll.left();
-    const double oben = innen.top() - voll.top();
-    const double rechts = voll.right() - innen.right();
-    const double unten = voll.bottom() - innen.bottom();
+    // The paper in the painter's coordinates (it starts at the printable area).
+    const QRectF papier(voll.left() - innen.left(), voll.top() - innen.top(), voll.width(), voll.height());
+    const QRectF& s = a.Blatt;
+    // The free bands between the sheet's part and the paper's edge.
+    const double links = s.left() - papier.left();
+    const double oben = s.top() - papier.top();
+    const double rechts = papier.right() - s.right();
+    const double unten = papier.bottom() - s.bottom();
     const double mm = aufloesung / 25.4;
 
     p.save();
@@ -96,52 +106,53 @@ void BlattRandZeichnen(QPainter& p, const QPagedPaintDevice& geraet, const Poste
     p.setPen(stift);
     const double luecke = 1 * mm;
     auto senkrecht = [&](double x) {
-        const double lo = std::min(oben - luecke, 6 * mm);
-        const double lu = std::min(unten - luecke, 6 * mm);
+        const double lo = std::min(oben - luecke, 5 * mm);
+        const double lu = std::min(unten - luecke, 5 * mm);
         if (lo > 0)
-            p.drawLine(QPointF(x, -luecke), QPointF(x, -luecke - lo));
+            p.drawLine(QPointF(x, s.top() - luecke), QPointF(x, s.top() - luecke - lo));
         if (lu > 0)
-            p.drawLine(QPointF(x, h + luecke), QPointF(x, h + luecke + lu));
+            p.drawLine(QPointF(x, s.bottom() + luecke), QPointF(x, s.bottom() + luecke + lu));
     };
     auto waagrecht = [&](double y) {
-        const double ll = std::min(links - luecke, 6 * mm);
-        const double lr = std::min(rechts - luecke, 6 * mm);
+        const double ll = std::min(links - luecke, 5 * mm);
+        const double lr = std::min(rechts - luecke, 5 * mm);
         if (ll > 0)
-            p.drawLine(QPointF(-luecke, y), QPointF(-luecke - ll, y));
+            p.drawLine(QPointF(s.left() - luecke, y), QPointF(s.left() - luecke - ll, y));
         if (lr > 0)
-            p.drawLine(QPointF(w + luecke, y), QPointF(w + luecke + lr, y));
+            p.drawLine(QPointF(s.right() + luecke, y), QPointF(s.right() + luecke + lr, y));
     };
-    // The edges of the printable area: cut here.
-    senkrecht(0);
-    senkrecht(w);
-    waagrecht(0);
-    waagrecht(h);
+    // The edges of the sheet's part: cut here.
+    senkrecht(s.left());
+    senkrecht(s.right());
+    waagrecht(s.top());
+    waagrecht(s.bottom());
     // Where the neighbour's strip ends: glue the neighbour's edge up to here.
     stift.setStyle(Qt::DashLine);
     p.setPen(stift);
     if (spalte > 1)
-        senkrecht(a.Ueberlappung);
+        senkrecht(s.left() + a.Ueberlappung);
     if (spalte < a.N)
-        senkrecht(w - a.Ueberlappung);
+        senkrecht(s.right() - a.Ueberlappung);
     if (zeile > 1)
-        waagrecht(a.Ueberlappung);
+        waagrecht(s.top() + a.Ueberlappung);
     if (zeile < a.N)
-        waagrecht(h - a.Ueberlappung);
+        waagrecht(s.bottom() - a.Ueberlappung);
 
-    // The position in the wider of the top and bottom margins, else just inside.
+    // The position in the wider of the top and bottom bands, else just inside.
     const QString text = Blattangabe(a.N, zeile, spalte);
-    const double rand = std::max(oben, unten);
+    const double band = std::max(oben, unten);
     QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(std::max(1, static_cast<int>(std::min(3.0 * mm, std::max(rand * 0.6, 2.0 * mm)))));
+    schrift.setPixelSize(std::max(1, static_cast<int>(std::min(3.0 * mm, std::max(band * 0.5, 2.0 * mm)))));
     p.setFont(schrift);
     p.setPen(Qt::black);
     const QFontMetricsF fm(schrift, &geraet);
-    const double x = std::max(a.Ueberlappung, 0.0) + 2 * mm;
+    const double x = s.left() + a.Ueberlappung + 2 * mm;
     double y;
-    if (rand >= fm.height() + 0.5 * mm)
-        y = oben >= unten ? -(oben + fm.height()) / 2 + fm.ascent() : h + (unten - fm.height()) / 2 + fm.ascent();
+    if (band >= fm.height() + 0.5 * mm)
+        y = oben >= unten ? papier.top() + (oben - fm.height()) / 2 + fm.ascent()
+                          : s.bottom() + (unten - fm.height()) / 2 + fm.ascent();
     else
-        y = fm.ascent() + 0.5 * mm;
+        y = s.top() + fm.ascent() + 0.5 * mm;
     p.drawText(QPointF(x, y), text);
     p.restore();
 }
@@ -165,8 +176,14 @@ bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesu
     ziel.Seitenbreite = geraet.width();
     ziel.Seitenhoehe = geraet.height();
     const double mm = aufloesung / 25.4;
-    const Posteraufteilung aufteilung = PosterAufteilen(n, ziel.Seitenbreite, ziel.Seitenhoehe,
-                                                        dok.PageSetup().Ueberlappung() * mm);
+    const QPageLayout layout = geraet.pageLayout();
+    const int dpi = static_cast<int>(std::lround(aufloesung));
+    const QRect voll = layout.fullRectPixels(dpi);
+    const QRect innen = layout.paintRectPixels(dpi);
+    const QMarginsF raender(innen.left() - voll.left(), innen.top() - voll.top(), voll.right() - innen.right(),
+                            voll.bottom() - innen.bottom());
+    const Posteraufteilung aufteilung = PosterAufteilen(
+        n, ziel.Seitenbreite, ziel.Seitenhoehe, dok.PageSetup().Ueberlappung() * mm, raender, kPosterRandMm * mm);
 
     QtZeichenflaeche z(geraet, true, ziel.Druckerfaktor);
     if (!z.Painter().isActive())
@@ -184,11 +201,12 @@ bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesu
                 QPainter& p = z.Painter();
                 p.resetTransform();
                 if (n > 1) {
-                    p.translate(-(x - 1) * aufteilung.SchrittX, -(y - 1) * aufteilung.SchrittY);
+                    p.translate(aufteilung.Blatt.left() - (x - 1) * aufteilung.SchrittX,
+                                aufteilung.Blatt.top() - (y - 1) * aufteilung.SchrittY);
                     p.scale(aufteilung.Faktor, aufteilung.Faktor);
                 }
                 // The sheet's part of the page, in page coordinates.
-                const QRectF teil = p.transform().inverted().mapRect(QRectF(0, 0, ziel.Seitenbreite, ziel.Seitenhoehe));
+                const QRectF teil = p.transform().inverted().mapRect(aufteilung.Blatt);
                 z.SetzeGrundclip(teil);
                 // Only what reaches the sheet is drawn: a poster's file stays small.
                 if (n > 1)
@@ -205,7 +223,7 @@ bool SeitenZeichnen(clsDokument& dok, QPagedPaintDevice& geraet, double aufloesu
                 z.SetzeGrundclip(QRectF());
                 z.Painter().resetTransform();
                 if (n > 1)
-                    BlattRandZeichnen(z.Painter(), geraet, aufteilung, y, x, static_cast<int>(std::lround(aufloesung)));
+                    BlattRandZeichnen(z.Painter(), geraet, aufteilung, y, x, dpi);
             }
         }
     }

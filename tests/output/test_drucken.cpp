@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -126,6 +127,19 @@ Seitenmass Messen(const QPrinter& drucker, int dpi)
     return {rand.left() * skala, rand.top() * skala, drucker.width() * skala, drucker.height() * skala};
 }
 
+// The poster's sheets as rendered at dpi.
+Posteraufteilung Aufteilung(const QPrinter& drucker, int dpi, int n, double ueberlappungMm)
+{
+    const double skala = dpi / static_cast<double>(drucker.resolution());
+    const QPageLayout l = drucker.pageLayout();
+    const QRect voll = l.fullRectPixels(drucker.resolution());
+    const QRect innen = l.paintRectPixels(drucker.resolution());
+    const QMarginsF raender((innen.left() - voll.left()) * skala, (innen.top() - voll.top()) * skala,
+                            (voll.right() - innen.right()) * skala, (voll.bottom() - innen.bottom()) * skala);
+    return PosterAufteilen(n, drucker.width() * skala, drucker.height() * skala, ueberlappungMm * dpi / 25.4, raender,
+                           kPosterRandMm * dpi / 25.4);
+}
+
 // Share of sample points of the single page whose colour is found at the
 // corresponding place of the n x n poster sheets (in reading order, the
 // sheets overlapping by `ueberlappungMm`).
@@ -133,7 +147,7 @@ double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter
                         int dpi, double ueberlappungMm, int& bunt)
 {
     const Seitenmass m = Messen(drucker, dpi);
-    const Posteraufteilung a = PosterAufteilen(n, m.Breite, m.Hoehe, ueberlappungMm * dpi / 25.4);
+    const Posteraufteilung a = Aufteilung(drucker, dpi, n, ueberlappungMm);
     int gleich = 0;
     int gesamt = 0;
     bunt = 0;
@@ -146,8 +160,8 @@ double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter
             const int zeile = std::min(static_cast<int>(gy / a.SchrittY), n - 1);
             const int blatt = zeile * n + spalte; // row by row, as read
             const QImage& b = blaetter[static_cast<size_t>(blatt)];
-            const QRgb ist = b.pixel(static_cast<int>(m.Links + gx - spalte * a.SchrittX),
-                                     static_cast<int>(m.Oben + gy - zeile * a.SchrittY));
+            const QRgb ist = b.pixel(static_cast<int>(m.Links + a.Blatt.left() + gx - spalte * a.SchrittX),
+                                     static_cast<int>(m.Oben + a.Blatt.top() + gy - zeile * a.SchrittY));
             ++gesamt;
             if (FarbeAehnlich(soll, ist))
                 ++gleich;
@@ -258,8 +272,7 @@ TEST(Drucken, PosterVergroessertDieLegendeWieDieKarte)
         gross += Farbpixel(b, kLegende);
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(*u.Dok, drucker, einzel);
-    const Seitenmass m = Messen(drucker, dpi);
-    const Posteraufteilung a = PosterAufteilen(2, m.Breite, m.Hoehe, u.Dok->PageSetup().Ueberlappung() * dpi / 25.4);
+    const Posteraufteilung a = Aufteilung(drucker, dpi, 2, u.Dok->PageSetup().Ueberlappung());
     // The box grows in both directions like the map: its area by the square.
     const double soll = klein * a.Faktor * a.Faktor;
     EXPECT_GT(gross, 0.8 * soll) << "klein " << klein << " gross " << gross;
@@ -294,46 +307,51 @@ TEST(Drucken, PosterblaetterUeberlappenUndNennenIhreLage)
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(*u.Dok, drucker, poster);
     const Seitenmass m = Messen(drucker, dpi);
-    const double streifen = 20.0 * dpi / 25.4;
+    const Posteraufteilung a = Aufteilung(drucker, dpi, 2, 20);
+    const double streifen = a.Ueberlappung;
+    EXPECT_NEAR(streifen, 20.0 * dpi / 25.4, 0.01);
+    const double x0 = m.Links + a.Blatt.left();
+    const double y0 = m.Oben + a.Blatt.top();
+    const double bb = a.Blatt.width();
+    const double bh = a.Blatt.height();
     // The right strip of sheet 1 shows what the left strip of sheet 2 shows
     // (and the bottom strip of sheet 1 the top strip of sheet 3): glued one
     // over the other they match.
     int gleich = 0;
     int gesamt = 0;
     int bunt = 0;
-    for (double y = 3; y < m.Hoehe - 3; y += 6) {
+    for (double y = 3; y < bh - 3; y += 6) {
         for (double x = 2; x < streifen - 2; x += 3) {
-            const QRgb a = b[0].pixel(static_cast<int>(m.Links + m.Breite - streifen + x),
-                                      static_cast<int>(m.Oben + y));
-            const QRgb c = b[1].pixel(static_cast<int>(m.Links + x), static_cast<int>(m.Oben + y));
+            const QRgb p = b[0].pixel(static_cast<int>(x0 + bb - streifen + x), static_cast<int>(y0 + y));
+            const QRgb q = b[1].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + y));
             ++gesamt;
-            gleich += FarbeAehnlich(a, c);
-            bunt += qRed(a) != qGreen(a) || qGreen(a) != qBlue(a);
+            gleich += FarbeAehnlich(p, q);
+            bunt += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
         }
     }
-    for (double x = 3; x < m.Breite - 3; x += 6) {
+    for (double x = 3; x < bb - 3; x += 6) {
         for (double y = 2; y < streifen - 2; y += 3) {
-            const QRgb a = b[0].pixel(static_cast<int>(m.Links + x), static_cast<int>(m.Oben + m.Hoehe - streifen + y));
-            const QRgb c = b[2].pixel(static_cast<int>(m.Links + x), static_cast<int>(m.Oben + y));
+            const QRgb p = b[0].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + bh - streifen + y));
+            const QRgb q = b[2].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + y));
             ++gesamt;
-            gleich += FarbeAehnlich(a, c);
-            bunt += qRed(a) != qGreen(a) || qGreen(a) != qBlue(a);
+            gleich += FarbeAehnlich(p, q);
+            bunt += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
         }
     }
     EXPECT_GT(bunt, 200); // the strips cross the territories
     EXPECT_GT(static_cast<double>(gleich) / gesamt, 0.95);
-    // Crop marks in the top margin of sheet 1 where the page and the strip end.
+    // Crop marks at the paper's top edge of sheet 1 where its part and the strip end.
     auto dunkel = [&](const QImage& bild, double x) {
         int n = 0;
-        for (int y = 0; y < static_cast<int>(m.Oben) - 1; ++y) {
+        for (int y = 0; y < static_cast<int>(y0 - dpi / 25.4); ++y) {
             for (int dx = -1; dx <= 1; ++dx)
-                n += qGray(bild.pixel(static_cast<int>(m.Links + x) + dx, y)) < 160;
+                n += qGray(bild.pixel(static_cast<int>(x0 + x) + dx, y)) < 160;
         }
         return n;
     };
     EXPECT_GT(dunkel(b[0], 0), 0);
-    EXPECT_GT(dunkel(b[0], m.Breite - streifen), 0);
-    EXPECT_EQ(dunkel(b[0], m.Breite * 0.6), 0);
+    EXPECT_GT(dunkel(b[0], bb - streifen), 0);
+    EXPECT_EQ(dunkel(b[0], bb * 0.6), 0);
 }
 
 TEST(Drucken, RaenderBleibenFrei)
