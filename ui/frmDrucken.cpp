@@ -89,7 +89,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
     if (!druckdialog) {
         // Margins in millimetres: frames and texts stay inside them, so
         // that no printer cuts them off.
-        auto* raender = new QGroupBox(tr("Ränder (mm)"), this);
+        auto* raender = new QGroupBox(tr("Ränder"), this);
         auto* r = new QGridLayout(raender);
         const char* namen[] = {"spnRandLinks", "spnRandOben", "spnRandRechts", "spnRandUnten"};
         const QString texte[] = {tr("Links:"), tr("Oben:"), tr("Rechts:"), tr("Unten:")};

@@ -14,6 +14,7 @@
 #include "document/clsText.h"
 #include "output/Druckausgabe.h"
 #include "territories/GebieteErstellen.h"
+#include "ui/frmDrucken.h"
 
 #include <QFileInfo>
 
@@ -108,7 +109,18 @@ void Ausdrucke(Bildauftrag& a)
     seite.Bearbeitet = nullptr;
     seite.SetPaperSize(clsPageSetup::kA4);
     dok->SeiteEinrichten(seite, true);
-    Pdf(a, *dok, 2, QStringLiteral("druck-poster-2x2.pdf"));
+    if (!Pdf(a, *dok, 2, QStringLiteral("druck-poster-2x2.pdf")))
+        return;
+
+    // The two dialogs.
+    frmSeiteEinrichten einrichten(*dok, meldung, {});
+    einrichten.show();
+    einrichten.adjustSize();
+    a.Speichern(einrichten, QStringLiteral("dialog-seite-einrichten.png"));
+    frmDrucken drucken(*dok, meldung, {});
+    drucken.show();
+    drucken.adjustSize();
+    a.Speichern(drucken, QStringLiteral("dialog-drucken.png"));
 }
 
 } // namespace
