@@ -78,7 +78,7 @@ void Ausdrucke(Bildauftrag& a)
     gesamt.Rahmen = true;
     gesamt.Uebersicht();
     // The west of Germany (the whole country would make the file large).
-    gesamt.Zoomen((gesamt.x2 - gesamt.x1) * 0.3, (gesamt.y2 - gesamt.y1) * 0.45, 2);
+    gesamt.Zoomen((gesamt.x2 - gesamt.x1) * 0.3, (gesamt.y2 - gesamt.y1) * 0.42, 2.6);
     gesamt.LegendeAnzeigen = false;
     gesamt.MassstabAnzeigen = true;
     // Thousands of postal code labels would make the file large.
