@@ -8,11 +8,16 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "document/clsPageSetup.h"
+#include "document/clsText.h"
+#include "core/Zahlen.h"
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -151,6 +156,46 @@ void clsDokument::FahneLoeschen(int fahne)
 void clsDokument::SeiteEingerichtet()
 {
     Bearbeitet(trDokumentoperationen("Seite einrichten"));
+}
+
+bool clsDokument::SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen)
+{
+    const double altB = m_pageSetup.DruckbreiteBildschirm();
+    const double altH = m_pageSetup.DruckhoeheBildschirm();
+    if (!m_pageSetup.Uebernehmen(neu))
+        return false;
+    const double neuB = m_pageSetup.DruckbreiteBildschirm();
+    const double neuH = m_pageSetup.DruckhoeheBildschirm();
+    if (layoutAnpassen && altB > 0 && altH > 0 && neuB > 0 && neuH > 0) {
+        const double faktor = std::min(neuB / altB, neuH / altH);
+        LayoutSkalieren(faktor, (neuB - altB * faktor) / 2, (neuH - altH * faktor) / 2);
+    }
+    Bearbeitet(trDokumentoperationen("Seite einrichten"));
+    return true;
+}
+
+void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
+{
+    if (faktor <= 0)
+        return;
+    const auto x = [&](int32_t v) { return RundenInt(v * faktor + dx); };
+    const auto y = [&](int32_t v) { return RundenInt(v * faktor + dy); };
+    // Half points, so that scaling back gives the sizes the user chose.
+    const auto schrift = [faktor](clsFont& f) { f.Size = std::max(1.0, std::round(f.Size * faktor * 2) / 2); };
+    for (int k = 2; k <= Karten().Count(); ++k) {
+        clsKarte& karte = *Karten().Item(k);
+        karte.RahmenSetzen(x(karte.x1), y(karte.y1), x(karte.x2), y(karte.y2));
+        for (clsFont* f : {&karte.PLZFont, &karte.OrteFont, &karte.GebieteFont, &karte.FahnenFont, &karte.LegendeFont,
+                           &karte.MassstabFont})
+            schrift(*f);
+    }
+    for (int i = 1; i <= Texte().Count(); ++i) {
+        clsText& t = *Texte().Item(i);
+        t.SetRahmen(x(t.x1()), y(t.y1()), x(t.x2()), y(t.y2()));
+        clsFont f = t.Font();
+        schrift(f);
+        t.SetFont(f);
+    }
 }
 
 void clsDokument::DruckdialogBeendet()

@@ -406,6 +406,15 @@ public:
     void FahneLoeschen(int fahne);
     // After the page-setup and printing dialogs, whatever they changed.
     void SeiteEingerichtet();
+    // "Seite einrichten": takes printer, paper, orientation, margins and
+    // poster overlap of the dialog's page and, with layoutAnpassen, scales
+    // the page layout (frames, fonts of texts, legends and scale bars) by
+    // the same factor to the new printable area, centred on the axis with
+    // room to spare. One edit; false when nothing changed.
+    bool SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen);
+    // Scales the frames and fonts of the page layout by faktor and moves
+    // them by (dx, dy) screen pixels (no report of its own).
+    void LayoutSkalieren(double faktor, double dx, double dy);
     void DruckdialogBeendet();
     // The territory editor's edits. New text, colour and link of territory
     // nr (its label point stays), with sums and colours: "PLZ-Bereich

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -269,14 +270,110 @@ void clsPageSetup::Anwenden(const QStringList& drucker)
     layout.setMargins(layout.minimumMargins());
     const QRect papierRechteck = layout.fullRectPixels(dpi);
     const QRect druckbereich = layout.paintRectPixels(dpi);
-    m_leftMargin = druckbereich.left();
-    m_topMargin = druckbereich.top();
-    m_rightMargin = m_leftMargin + druckbereich.width();
-    m_bottomMargin = m_topMargin + druckbereich.height();
-    m_papierBreite = papierRechteck.width();
-    m_papierHoehe = papierRechteck.height();
     m_aufloesung = dpi;
     m_aufDrucker = true;
+    DruckbereichSetzen(papierRechteck.width(), papierRechteck.height(), druckbereich.left(), druckbereich.top(),
+                       papierRechteck.width() - druckbereich.right() - 1,
+                       papierRechteck.height() - druckbereich.bottom() - 1);
+}
+
+void clsPageSetup::DruckbereichSetzen(int32_t breite, int32_t hoehe, int32_t links, int32_t oben, int32_t rechts,
+                                      int32_t unten)
+{
+    m_papierBreite = breite;
+    m_papierHoehe = hoehe;
+    if (m_eigeneRaender) {
+        const double pxProMm = m_aufloesung / 25.4;
+        links = std::max(links, RundenInt(m_raenderMm.left() * pxProMm));
+        oben = std::max(oben, RundenInt(m_raenderMm.top() * pxProMm));
+        rechts = std::max(rechts, RundenInt(m_raenderMm.right() * pxProMm));
+        unten = std::max(unten, RundenInt(m_raenderMm.bottom() * pxProMm));
+        // Margins that leave too little of this paper are cut down alike.
+        const int32_t mindest = RundenInt(kMindestDruckbereichMm * pxProMm);
+        auto kuerzen = [mindest](int32_t ganz, int32_t& a, int32_t& b) {
+            const int32_t zuviel = a + b + mindest - ganz;
+            if (zuviel <= 0 || a + b <= 0)
+                return;
+            const double anteil = std::max(0.0, 1.0 - static_cast<double>(zuviel) / (a + b));
+            a = static_cast<int32_t>(a * anteil);
+            b = static_cast<int32_t>(b * anteil);
+        };
+        kuerzen(breite, links, rechts);
+        kuerzen(hoehe, oben, unten);
+    }
+    m_leftMargin = links;
+    m_topMargin = oben;
+    m_rightMargin = breite - rechts;
+    m_bottomMargin = hoehe - unten;
+}
+
+QMarginsF clsPageSetup::RaenderMm() const
+{
+    const double mmProPx = 25.4 / std::max(m_aufloesung, 1);
+    return {m_leftMargin * mmProPx, m_topMargin * mmProPx, (m_papierBreite - m_rightMargin) * mmProPx,
+            (m_papierHoehe - m_bottomMargin) * mmProPx};
+}
+
+bool clsPageSetup::SetRaender(const QMarginsF& mm)
+{
+    const QMarginsF neu(std::clamp(mm.left(), 0.0, 200.0), std::clamp(mm.top(), 0.0, 200.0),
+                        std::clamp(mm.right(), 0.0, 200.0), std::clamp(mm.bottom(), 0.0, 200.0));
+    if (m_eigeneRaender && neu == m_raenderMm)
+        return false;
+    m_eigeneRaender = true;
+    m_raenderMm = neu;
+    Geaendert();
+    return true;
+}
+
+bool clsPageSetup::StandardraenderSetzen()
+{
+    if (!m_eigeneRaender)
+        return false;
+    m_eigeneRaender = false;
+    m_raenderMm = QMarginsF();
+    Geaendert();
+    return true;
+}
+
+bool clsPageSetup::SetUeberlappung(double mm)
+{
+    const double neu = std::clamp(mm, 0.0, 50.0);
+    if (neu == m_ueberlappung)
+        return false;
+    m_ueberlappung = neu;
+    if (Bearbeitet)
+        Bearbeitet();
+    return true;
+}
+
+bool clsPageSetup::Uebernehmen(const clsPageSetup& andere)
+{
+    bool geaendert = false;
+    if (andere.m_printerDevice.compare(m_printerDevice, Qt::CaseInsensitive) != 0) {
+        m_printerDevice = andere.m_printerDevice;
+        geaendert = true;
+    }
+    if (andere.m_orientation != m_orientation) {
+        m_orientation = andere.m_orientation;
+        geaendert = true;
+    }
+    if (andere.m_paperSize != m_paperSize) {
+        m_paperSize = andere.m_paperSize;
+        geaendert = true;
+    }
+    if (andere.m_eigeneRaender != m_eigeneRaender || andere.m_raenderMm != m_raenderMm) {
+        m_eigeneRaender = andere.m_eigeneRaender;
+        m_raenderMm = andere.m_raenderMm;
+        geaendert = true;
+    }
+    if (andere.m_ueberlappung != m_ueberlappung) {
+        m_ueberlappung = andere.m_ueberlappung;
+        geaendert = true;
+    }
+    if (geaendert)
+        Geaendert();
+    return geaendert;
 }
 
 void clsPageSetup::StandardseiteAnwenden()
@@ -296,12 +393,7 @@ void clsPageSetup::StandardseiteAnwenden()
         std::swap(breite, hoehe);
     m_aufDrucker = false;
     m_aufloesung = kStandardAufloesung;
-    m_papierBreite = breite;
-    m_papierHoehe = hoehe;
-    m_leftMargin = kStandardRand;
-    m_topMargin = kStandardRand;
-    m_rightMargin = breite - kStandardRand;
-    m_bottomMargin = hoehe - kStandardRand;
+    DruckbereichSetzen(breite, hoehe, kStandardRand, kStandardRand, kStandardRand, kStandardRand);
     m_bildschirmfaktor = kBildschirmDpi / kStandardAufloesung;
 }
 

@@ -7,6 +7,7 @@
 // resolution, so page layout and PDF output work on any machine.
 
 #include <QList>
+#include <QMarginsF>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,29 @@ public:
     // "A3", "A4", "A5" (any case) or a paper number as text.
     bool SetPaperSize(const QString& text);
 
+    // Margins of the printable area in millimetres. Without margins of its
+    // own the page takes the printer's unprintable margins (on the default
+    // page 4.23 mm); margins of its own are kept at least as wide as those
+    // and leave at least kMindestDruckbereichMm printable.
+    bool EigeneRaender() const { return m_eigeneRaender; }
+    QMarginsF RaenderMm() const;
+    // The margins the user set (as asked; RaenderMm tells what the paper allows).
+    const QMarginsF& EigeneRaenderMm() const { return m_raenderMm; }
+    bool SetRaender(const QMarginsF& mm);
+    // Back to the printer's margins.
+    bool StandardraenderSetzen();
+    static constexpr double kMindestDruckbereichMm = 30.0;
+
+    // Width of the strip by which the sheets of a poster overlap, in
+    // millimetres (for gluing); 0 to 50, 10 unless set.
+    static constexpr double kStandardUeberlappung = 10.0;
+    double Ueberlappung() const { return m_ueberlappung; }
+    bool SetUeberlappung(double mm);
+
+    // Printer, paper, orientation, margins and overlap of another page
+    // setup (a dialog's working copy). True when anything changed.
+    bool Uebernehmen(const clsPageSetup& andere);
+
     void getPrinterSettings(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom,
                             double& bildschirmfaktor) const;
 
@@ -114,6 +138,9 @@ private:
     void Anwenden();
     void Anwenden(const QStringList& drucker);
     void StandardseiteAnwenden();
+    // Paper size and the unprintable margins in printer pixels; the page's
+    // own margins widen them.
+    void DruckbereichSetzen(int32_t breite, int32_t hoehe, int32_t links, int32_t oben, int32_t rechts, int32_t unten);
     void Geaendert();
 
     QString m_printerDevice;
@@ -128,4 +155,7 @@ private:
     int m_aufloesung = kStandardAufloesung;
     int32_t m_papierBreite = 0;
     int32_t m_papierHoehe = 0;
+    bool m_eigeneRaender = false;
+    QMarginsF m_raenderMm;
+    double m_ueberlappung = kStandardUeberlappung;
 };

@@ -24,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMarginsF>
+#include <array>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -43,7 +45,8 @@ struct Namen
     static QString G(const char16_t* name) { return clsXML::Gross(QStringView(name)); }
     const QString FOKUS = G(u"Fokus"), DATENANZEIGEN = G(u"DatenAnzeigen"), WERT = G(u"Wert"),
                   INDIVIDUELL = G(u"Individuell"), ZOOM = G(u"Zoom"), SEITENAUSRICHTUNG = G(u"Seitenausrichtung"),
-                  SEITENGROESSE = G(u"Seitengroesse"), PRINTER = G(u"Printer"), DRUCKER = G(u"Drucker"),
+                  SEITENGROESSE = G(u"Seitengroesse"), SEITENRAENDER = G(u"Seitenraender"),
+                  POSTERUEBERLAPPUNG = G(u"Posterueberlappung"), PRINTER = G(u"Printer"), DRUCKER = G(u"Drucker"),
                   ORTE = G(u"Orte"), ORT = G(u"Ort"), ORT2 = G(u"Ort2"), FAHNE = G(u"Fahne"), LAYER = G(u"Layer"),
                   GEBIET = G(u"Gebiet"), EINTRAG = G(u"Eintrag"), ANSICHT = G(u"Ansicht"), VERSION = G(u"Version"),
                   TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
@@ -261,6 +264,8 @@ private:
     std::optional<QString> bereichVon;
     std::optional<QString> printer;
     std::optional<QString> papier;
+    std::optional<QString> raender;
+    std::optional<double> ueberlappung;
     std::optional<int> ausrichtung;
     std::optional<int> ansicht;
     int unbekannteLaender = 0;     // Wert lines skipped for their country
@@ -846,6 +851,10 @@ void Leser::Lesen()
             papier = x.Inhalt(k);
         else if (name == n.PRINTER)
             printer = x.Inhalt(k);
+        else if (name == n.SEITENRAENDER)
+            raender = x.Inhalt(k);
+        else if (name == n.POSTERUEBERLAPPUNG)
+            ueberlappung = Dezimalwert(x.Inhalt(k));
         else if (name == n.DRUCKER) {
             // Older files: printer, paper and orientation in one element.
             Setze(printer, Text(k, n.NAME));
@@ -947,6 +956,26 @@ void Leser::Abschluss()
         seite.SetPaperSize(papier->trimmed());
     if (ausrichtung)
         seite.SetOrientation(*ausrichtung);
+    if (raender) {
+        // "left;top;right;bottom" in millimetres; anything else keeps the printer's margins.
+        const QStringList teile = raender->split(u';');
+        std::array<double, 4> mm{};
+        bool gut = teile.size() == 4;
+        for (int i = 0; gut && i < 4; ++i) {
+            const std::optional<double> v = Dezimalwert(teile[i].trimmed());
+            gut = v.has_value() && *v >= 0;
+            if (gut)
+                mm[static_cast<size_t>(i)] = *v;
+        }
+        if (gut)
+            seite.SetRaender(QMarginsF(mm[0], mm[1], mm[2], mm[3]));
+        else
+            seite.StandardraenderSetzen();
+    } else {
+        // A file without them (read again by undo, too) has the printer's.
+        seite.StandardraenderSetzen();
+    }
+    seite.SetUeberlappung(ueberlappung.value_or(clsPageSetup::kStandardUeberlappung));
     if (ansicht)
         d.View().SetTyp(*ansicht);
     d.KartengroesseGebieteErmitteln();

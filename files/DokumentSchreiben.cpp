@@ -123,6 +123,14 @@ void KopfSchreiben(Schreiber& w, const clsDokument& dok)
         papier = QString::number(seite.PaperSize());
     }
     w.Element(1, u"Seitengroesse", papier);
+    // Only what differs from the printer's page, so older files stay as they were.
+    if (seite.EigeneRaender()) {
+        const QMarginsF& r = seite.EigeneRaenderMm();
+        w.Element(1, u"Seitenraender",
+                  Zahl(r.left()) + u';' + Zahl(r.top()) + u';' + Zahl(r.right()) + u';' + Zahl(r.bottom()));
+    }
+    if (seite.Ueberlappung() != clsPageSetup::kStandardUeberlappung)
+        w.Element(1, u"Posterueberlappung", Zahl(seite.Ueberlappung()));
 }
 
 void OrteSchreiben(Schreiber& w, const clsDokument& dok)

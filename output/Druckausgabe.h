@@ -5,6 +5,8 @@
 
 #include "render/KartenZeichnen.h"
 
+#include <QMarginsF>
+#include <QRectF>
 #include <QString>
 
 class QPrinter;
@@ -21,6 +23,33 @@ struct Druckauftrag
     QString Titel;
 };
 
+// How a page is enlarged over n x n sheets of its own paper: the page is
+// scaled by Faktor and cut into sheets that overlap by a strip of
+// Ueberlappung device pixels, so that they can be glued. Each sheet draws
+// its part into Blatt (device pixels from the corner of the printable
+// area): the printable area less what it takes to keep kPosterRandMm free
+// at the paper's edge for crop marks and the sheet's position. Sheet
+// (zeile, spalte), counted from 1, shows the enlarged page from
+// ((spalte - 1) * SchrittX, (zeile - 1) * SchrittY) on.
+inline constexpr double kPosterRandMm = 7.0;
+struct Posteraufteilung
+{
+    int N = 1;
+    double Faktor = 1;
+    double Ueberlappung = 0;
+    double SchrittX = 0;
+    double SchrittY = 0;
+    QRectF Blatt;
+};
+// breite, hoehe: the printable area; raender: the margins around it and
+// mindestrand the free edge wanted, all in device pixels.
+Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double ueberlappung,
+                                 const QMarginsF& raender = QMarginsF(), double mindestrand = 0);
+
+// The position of a sheet as printed in its margin:
+// "Blatt 2 von 4, Zeile 1, Spalte 2".
+QString Blattangabe(int n, int zeile, int spalte);
+
 // Sets the printer or PDF writer up from the document's page setup.
 void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);
 
@@ -33,5 +62,6 @@ void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauf
 // names the file in its message.
 bool PrintOut(clsDokument& dok, const Druckauftrag& auftrag);
 
-// The same on a printer the caller has set up (tests, dialogs).
+// The same on a printer the caller has set up (tests, dialogs, the print
+// preview, which draws exactly what is printed).
 bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag);

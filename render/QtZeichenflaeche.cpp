@@ -161,9 +161,20 @@ void QtZeichenflaeche::SetzeSchrift(const Schriftangabe& schrift)
     m_metrik = std::make_unique<QFontMetricsF>(m_font, &m_geraet);
 }
 
+void QtZeichenflaeche::SetzeGrundclip(const QRectF& rechteck)
+{
+    m_grundclip = rechteck;
+    if (rechteck.isEmpty())
+        m_painter.setClipping(false);
+    else
+        m_painter.setClipRect(rechteck);
+}
+
 void QtZeichenflaeche::SetzeClipping(const QRect& rechteck)
 {
     m_painter.setClipRect(rechteck);
+    if (!m_grundclip.isEmpty())
+        m_painter.setClipRect(m_grundclip, Qt::IntersectClip);
     if (m_raster)
         m_raster->SetzeClip(rechteck);
 }
@@ -206,7 +217,10 @@ private:
 
 void QtZeichenflaeche::KeinClipping()
 {
-    m_painter.setClipping(false);
+    if (m_grundclip.isEmpty())
+        m_painter.setClipping(false);
+    else
+        m_painter.setClipRect(m_grundclip);
     if (m_raster && m_bild)
         m_raster->SetzeClip(m_bild->rect());
 }

@@ -63,6 +63,11 @@ public:
     void Svg(QSvgRenderer& svg, const QRectF& ziel) override;
     uint32_t Pixel(int x, int y) const override;
 
+    // A clip that every later clipping stays within, in the painter's
+    // coordinates at the time of the call (the sheet of a poster); an empty
+    // rectangle lifts it.
+    void SetzeGrundclip(const QRectF& rechteck);
+
     // The painter with the surface's current pen and brush.
     QPainter& Painter()
     {
@@ -84,6 +89,7 @@ private:
     bool m_drucker;
     double m_geraetefaktor;
     QPainter m_painter;
+    QRectF m_grundclip;
     Schriftangabe m_schrift;
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrik; // for m_font on this device

@@ -14,6 +14,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -65,9 +67,31 @@ void SeiteEinrichten(frmMain& f)
     if (!dok)
         return;
     f.AnsichtSeitenlayout();
-    frmSeiteEinrichten dialog(*dok, f.Anw.Meldung(), NachSeitenwechsel(f, *dok), &f);
+    // "OK" hands the page to the document as one edit; "Abbrechen" leaves it.
+    frmSeiteEinrichten dialog(
+        *dok, f.Anw.Meldung(), [&f] { f.Neuzeichnen(); }, &f);
     dialog.exec();
-    dok->SeiteEingerichtet();
+    f.Neuzeichnen();
+}
+
+// The sheets exactly as "Drucken" would print them, on the page setup's
+// printer (or the default page), in Qt's preview window.
+void Druckvorschau(frmMain& f)
+{
+    clsDokument* dok = f.Anw.ActiveDokument();
+    if (!dok)
+        return;
+    const frmMain::AusgabeAnsicht seite(f);
+    Druckauftrag auftrag;
+    auftrag.Titel = QFileInfo(dok->Filename()).fileName();
+    QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(*dok, drucker, auftrag);
+    QPrintPreviewDialog vorschau(&drucker, &f);
+    vorschau.setObjectName(QStringLiteral("dlgDruckvorschau"));
+    vorschau.setWindowTitle(QObject::tr("Druckvorschau"));
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [dok, auftrag](QPrinter* p) { PrintOut(*dok, *p, auftrag); });
+    vorschau.exec();
     f.Neuzeichnen();
 }
 
@@ -106,6 +130,8 @@ void AusgabebefehleAnbinden(frmMain& f)
         [](const frmMain::Befehlslage& l) { return l.Drucker && !l.NurAnzeige; });
     f.BefehlAnbinden(
         QStringLiteral("Drucken"), [&f] { Drucken(f); }, &frmMain::Befehlslage::MitDokument);
+    f.BefehlAnbinden(
+        QStringLiteral("Druckvorschau"), [&f] { Druckvorschau(f); }, &frmMain::Befehlslage::MitDokument);
     f.BefehlAnbinden(
         QStringLiteral("Knopf:Drucken"), [&f] { Drucken(f); },
         [](const frmMain::Befehlslage& l) { return l.Dok && !l.Gesperrt; });

@@ -1,12 +1,22 @@
 #pragma once
 // The dialogs "Seite einrichten" and "Drucken": printer, paper and
-// orientation of the page; for printing also poster sheets, copies and the
-// choice of a PDF file instead of a printer.
+// orientation of the page; for printing also poster sheets, their overlap,
+// copies and the choice of a PDF file instead of a printer.
+//
+// "Seite einrichten" works on a copy of the page and adds the margins: "OK"
+// hands it to the document as one edit (asking whether the page layout is
+// to be scaled to the new page), "Abbrechen" and Escape leave the document
+// as it was. "Drucken" changes paper and orientation of the document at
+// once, as it always did.
+
+#include "document/clsPageSetup.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 
 class QButtonGroup;
+class QDoubleSpinBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -19,15 +29,23 @@ class frmSeiteEinrichten : public QDialog
 {
     Q_OBJECT
 public:
-    // neuzeichnen runs after every change of paper or orientation (the
-    // window redraws and fits a single page map to the new page).
+    // neuzeichnen runs after every change of paper or orientation in the
+    // print dialog (the window redraws and fits a single page map to the
+    // new page), and after "OK" of "Seite einrichten".
     frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, std::function<void()> neuzeichnen,
                        QWidget* eltern = nullptr, bool druckdialog = false);
 
 
 protected:
     void PapierlisteFuellen();
+    // The page the controls change: the document's in the print dialog,
+    // the working copy in "Seite einrichten".
+    clsPageSetup& Seite();
+    void RaenderZeigen();
+    void Uebernehmen();
     clsDokument& m_dok;
+    bool m_druckdialog;
+    clsPageSetup m_seite;
     Meldungen& m_meldungen;
     std::function<void()> m_neuzeichnen;
     bool m_fuellen = true;
@@ -38,6 +56,11 @@ protected:
     QComboBox* cboPapier = nullptr;
     QRadioButton* optHochformat = nullptr;
     QRadioButton* optQuerformat = nullptr;
+    // "Seite einrichten" only: left, top, right, bottom.
+    std::array<QDoubleSpinBox*, 4> spnRand{};
+    QPushButton* cmdStandardraender = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdSeiteAbbrechen = nullptr;
 };
 
 class frmDrucken : public frmSeiteEinrichten
@@ -61,6 +84,7 @@ private:
     // Tests find the controls by their names (ui/Reglername.h).
     QButtonGroup* grpPapierauswahl = nullptr;
     QLineEdit* txtKopien = nullptr;
+    QDoubleSpinBox* spnUeberlappung = nullptr;
     QCheckBox* chkPdf = nullptr;
     QPushButton* cmdDrucken = nullptr;
     QPushButton* cmdAbbrechen = nullptr;

@@ -56,6 +56,16 @@ class PapierBlatt : public QWidget
 public:
     using QWidget::QWidget;
 
+    // The printable area on the sheet; a thin line marks it, just outside
+    // the page picture, so that the margins stay visible under any frame.
+    void DruckbereichSetzen(const QRect& bereich)
+    {
+        if (bereich == m_druckbereich)
+            return;
+        m_druckbereich = bereich;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -64,7 +74,14 @@ protected:
         p.fillRect(rect(), QBrush(QColor(0xE0, 0xE0, 0xE0), Qt::DiagCrossPattern));
         p.setPen(QColor(90, 90, 90));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!m_druckbereich.isEmpty()) {
+            p.setPen(QPen(QColor(kDruckbereichFarbe), 1));
+            p.drawRect(m_druckbereich.adjusted(-1, -1, 0, 0));
+        }
     }
+
+private:
+    QRect m_druckbereich;
 };
 
 int Leiste(const QWidget* w)
@@ -376,6 +393,9 @@ void frmMain::Neuzeichnen()
                                     RundenInt(hoehe * faktor * z));
             shpPapier->setGeometry(20 - scrRH->value(), 20 - scrRV->value(), RundenInt(papierB * faktor * z),
                                    RundenInt(papierH * faktor * z));
+            static_cast<PapierBlatt*>(shpPapier)->DruckbereichSetzen(
+                QRect(RundenInt(links * faktor * z), RundenInt(oben * faktor * z), RundenInt(breite * faktor * z),
+                      RundenInt(hoehe * faktor * z)));
             shpPapier->show();
             shpPapier->lower();
             scrRH->setGeometry(0, picRahmen->height(), picRahmen->width(), leiste);

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRgb>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ struct Fensteroptionen
     bool DateiGesperrt = false; // /Y or /Z: no file commands
     bool NurAnzeige = false;    // /Z: view only
 };
+
+// The thin line round the printable area of the sheet in the page layout.
+inline constexpr QRgb kDruckbereichFarbe = 0xFF3070D0;
 
 class frmMain : public QMainWindow, public Hauptfenster, private Mausempfaenger
 {

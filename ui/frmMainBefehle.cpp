@@ -102,6 +102,7 @@ void frmMain::MenuesAnlegen()
     Aktion(exportieren, QStringLiteral("AlsGeoJSON"), tr("Als &GeoJSON exportieren..."));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("SeiteEinrichten"), tr("Seite &einrichten..."));
+    Aktion(datei, QStringLiteral("Druckvorschau"), tr("Druck&vorschau..."));
     Aktion(datei, QStringLiteral("Drucken"), tr("&Drucken..."), QKeySequence(Qt::Key_F5));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("Beenden"), tr("&Beenden"));

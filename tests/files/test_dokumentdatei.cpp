@@ -4,6 +4,7 @@
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsKarte.h"
+#include "document/clsPageSetup.h"
 #include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
@@ -296,4 +297,35 @@ TEST(Dokumentdatei, WahlDerGebietsberechnungKommtZurueck)
     UnterteilungWaehlen(*altesDokument, 3);
     ASSERT_TRUE(GebieteAusDokumentLesen(*altesDokument, u.Pfad(QStringLiteral("wahl.vkr")), u.Meldung));
     EXPECT_EQ(altesDokument->Gebiete().Details(), 3);
+}
+
+TEST(Dokumentdatei, SeitenraenderUndPosterueberlappungKommenZurueck)
+{
+    Dateiumgebung u;
+    clsDokument& d = *u.Dok;
+    // A document without margins of its own writes none: older files stay as they were.
+    const QString ohne = AusWindows1252(DokumentText(d));
+    EXPECT_FALSE(ohne.contains(QStringLiteral("Seitenraender")));
+    EXPECT_FALSE(ohne.contains(QStringLiteral("Posterueberlappung")));
+    clsDokument* alt = Speichern(u, d, QStringLiteral("ohne.vkr"));
+    ASSERT_NE(alt, nullptr);
+    EXPECT_FALSE(alt->PageSetup().EigeneRaender());
+    EXPECT_EQ(alt->PageSetup().LeftMargin(), d.PageSetup().LeftMargin());
+    EXPECT_EQ(alt->PageSetup().Ueberlappung(), clsPageSetup::kStandardUeberlappung);
+
+    ASSERT_TRUE(d.PageSetup().SetRaender(QMarginsF(20, 15, 12.5, 15)));
+    ASSERT_TRUE(d.PageSetup().SetUeberlappung(12));
+    const QString text = AusWindows1252(DokumentText(d));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <Seitenraender>20;15;12.5;15</Seitenraender>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <Posterueberlappung>12</Posterueberlappung>\r\n")));
+    clsDokument* neu = Speichern(u, d, QStringLiteral("raender.vkr"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
+    const clsPageSetup& s = neu->PageSetup();
+    EXPECT_TRUE(s.EigeneRaender());
+    EXPECT_EQ(s.EigeneRaenderMm(), QMarginsF(20, 15, 12.5, 15));
+    EXPECT_EQ(s.LeftMargin(), d.PageSetup().LeftMargin());
+    EXPECT_EQ(s.BottomMargin(), d.PageSetup().BottomMargin());
+    EXPECT_EQ(s.Ueberlappung(), 12);
+    EXPECT_FALSE(neu->Geaendert());
 }

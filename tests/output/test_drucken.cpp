@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -110,31 +111,57 @@ bool FarbeAehnlich(QRgb a, QRgb b)
            && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
-// Share of sample points of the single page whose colour is found at the
-// corresponding place of the n x n poster sheets.
-double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter, int n, const QPrinter& drucker,
-                        int dpi, int& bunt)
+// The printable area of the page as rendered at dpi, and the margins before it.
+struct Seitenmass
+{
+    double Links = 0;
+    double Oben = 0;
+    double Breite = 0;
+    double Hoehe = 0;
+};
+
+Seitenmass Messen(const QPrinter& drucker, int dpi)
 {
     const double skala = dpi / static_cast<double>(drucker.resolution());
     const QRect rand = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    const double links = rand.left() * skala;
-    const double oben = rand.top() * skala;
-    const double w = drucker.width() * skala;
-    const double h = drucker.height() * skala;
+    return {rand.left() * skala, rand.top() * skala, drucker.width() * skala, drucker.height() * skala};
+}
+
+// The poster's sheets as rendered at dpi.
+Posteraufteilung Aufteilung(const QPrinter& drucker, int dpi, int n, double ueberlappungMm)
+{
+    const double skala = dpi / static_cast<double>(drucker.resolution());
+    const QPageLayout l = drucker.pageLayout();
+    const QRect voll = l.fullRectPixels(drucker.resolution());
+    const QRect innen = l.paintRectPixels(drucker.resolution());
+    const QMarginsF raender((innen.left() - voll.left()) * skala, (innen.top() - voll.top()) * skala,
+                            (voll.right() - innen.right()) * skala, (voll.bottom() - innen.bottom()) * skala);
+    return PosterAufteilen(n, drucker.width() * skala, drucker.height() * skala, ueberlappungMm * dpi / 25.4, raender,
+                           kPosterRandMm * dpi / 25.4);
+}
+
+// Share of sample points of the single page whose colour is found at the
+// corresponding place of the n x n poster sheets (in reading order, the
+// sheets overlapping by `ueberlappungMm`).
+double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter, int n, const QPrinter& drucker,
+                        int dpi, double ueberlappungMm, int& bunt)
+{
+    const Seitenmass m = Messen(drucker, dpi);
+    const Posteraufteilung a = Aufteilung(drucker, dpi, n, ueberlappungMm);
     int gleich = 0;
     int gesamt = 0;
     bunt = 0;
-    for (double py = 2; py < h - 2; py += 5) {
-        for (double px = 2; px < w - 2; px += 5) {
-            const QRgb soll = seite.pixel(static_cast<int>(links + px), static_cast<int>(oben + py));
-            const double gx = px * n;
-            const double gy = py * n;
-            const int spalte = static_cast<int>(gx / w);
-            const int zeile = static_cast<int>(gy / h);
-            const int blatt = spalte * n + zeile; // column by column, as printed
+    for (double py = 2; py < m.Hoehe - 2; py += 5) {
+        for (double px = 2; px < m.Breite - 2; px += 5) {
+            const QRgb soll = seite.pixel(static_cast<int>(m.Links + px), static_cast<int>(m.Oben + py));
+            const double gx = px * a.Faktor;
+            const double gy = py * a.Faktor;
+            const int spalte = std::min(static_cast<int>(gx / a.SchrittX), n - 1);
+            const int zeile = std::min(static_cast<int>(gy / a.SchrittY), n - 1);
+            const int blatt = zeile * n + spalte; // row by row, as read
             const QImage& b = blaetter[static_cast<size_t>(blatt)];
-            const QRgb ist = b.pixel(static_cast<int>(links + gx - spalte * w),
-                                     static_cast<int>(oben + gy - zeile * h));
+            const QRgb ist = b.pixel(static_cast<int>(m.Links + a.Blatt.left() + gx - spalte * a.SchrittX),
+                                     static_cast<int>(m.Oben + a.Blatt.top() + gy - zeile * a.SchrittY));
             ++gesamt;
             if (FarbeAehnlich(soll, ist))
                 ++gleich;
@@ -143,6 +170,25 @@ double PosterDecktSeite(const QImage& seite, const std::vector<QImage>& blaetter
         }
     }
     return gesamt == 0 ? 0 : static_cast<double>(gleich) / gesamt;
+}
+
+int Farbpixel(const QImage& bild, QRgb farbe)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x)
+            n += FarbeAehnlich(bild.pixel(x, y), farbe);
+    }
+    return n;
+}
+
+QString Seitentext(const QString& pdf, int seite)
+{
+    QProcess p;
+    p.start(Werkzeug("pdftotext"), {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                                    QString::number(seite), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -168,7 +214,7 @@ TEST(Drucken, PdfEinzelblattUndPosterEnthaltenDieGanzeSeite)
     poster.PaperNum = 2;
     ASSERT_TRUE(PrintOut(*u.Dok, poster));
     EXPECT_EQ(Seitenzahl(poster.PdfDatei), 4);
-    // Sheets in the order column 1 row 1, column 1 row 2, column 2 row 1, ...
+    // Sheets in reading order, row by row.
     QList<int> gemeldet;
     for (const QList<QVariant>& s : seiten)
         gemeldet << s.at(0).toInt();
@@ -182,12 +228,171 @@ TEST(Drucken, PdfEinzelblattUndPosterEnthaltenDieGanzeSeite)
     ASSERT_EQ(seite.size(), 1u);
     ASSERT_EQ(blaetter.size(), 4u);
     int bunt = 0;
-    const double anteil = PosterDecktSeite(seite[0], blaetter, 2, drucker, dpi, bunt);
+    const double anteil = PosterDecktSeite(seite[0], blaetter, 2, drucker, dpi, u.Dok->PageSetup().Ueberlappung(),
+                                           bunt);
     EXPECT_GT(bunt, 500); // the territories are really on the page
-    // Areas, frames and texts scale with the poster; label sizes keep their
-    // upper limit and hairlines stay hairlines, so a few samples differ.
-    EXPECT_GT(anteil, 0.9);
+    // Everything on the page scales alike; hairlines stay hairlines, so a
+    // few samples differ.
+    EXPECT_GT(anteil, 0.95);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+}
+
+TEST(Drucken, PosterVergroessertDieLegendeWieDieKarte)
+{
+    if (Werkzeug("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) fehlt";
+    Seitenumgebung u;
+    // One box of the individual legend in a colour found nowhere else, in
+    // the top left corner of the left map, well inside the first sheet.
+    constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
+    u.Dok->Farben().LegTableSet({0, qRed(kLegende) + 256u * qGreen(kLegende) + 65536u * qBlue(kLegende)},
+                                {QString(), QStringLiteral("Filiale")}, {QString(), QString()});
+    clsKarte& links = *u.Dok->Karten().Item(2);
+    links.LegendeAnzeigenIndividuell = true;
+    links.SetLegendeX(0);
+    links.SetLegendeY(0);
+    QTemporaryDir dir;
+    Druckauftrag einzel;
+    einzel.PdfDatei = dir.filePath(QStringLiteral("einzel.pdf"));
+    ASSERT_TRUE(PrintOut(*u.Dok, einzel));
+    Druckauftrag poster = einzel;
+    poster.PdfDatei = dir.filePath(QStringLiteral("poster.pdf"));
+    poster.PaperNum = 2;
+    ASSERT_TRUE(PrintOut(*u.Dok, poster));
+
+    const int dpi = 60;
+    const std::vector<QImage> seite = Seitenbilder(einzel.PdfDatei, dpi);
+    const std::vector<QImage> blaetter = Seitenbilder(poster.PdfDatei, dpi);
+    ASSERT_EQ(seite.size(), 1u);
+    ASSERT_EQ(blaetter.size(), 4u);
+    const int klein = Farbpixel(seite[0], kLegende);
+    ASSERT_GT(klein, 20);
+    int gross = 0;
+    for (const QImage& b : blaetter)
+        gross += Farbpixel(b, kLegende);
+    QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(*u.Dok, drucker, einzel);
+    const Posteraufteilung a = Aufteilung(drucker, dpi, 2, u.Dok->PageSetup().Ueberlappung());
+    // The box grows in both directions like the map: its area by the square.
+    const double soll = klein * a.Faktor * a.Faktor;
+    EXPECT_GT(gross, 0.8 * soll) << "klein " << klein << " gross " << gross;
+    EXPECT_LT(gross, 1.25 * soll) << "klein " << klein << " gross " << gross;
+}
+
+TEST(Drucken, PosterblaetterUeberlappenUndNennenIhreLage)
+{
+    if (Werkzeug("pdftoppm").isEmpty() || Werkzeug("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftoppm/pdftotext (poppler-utils) fehlen";
+    Seitenumgebung u;
+    // One page map over the whole page, so that both seams cross the territories.
+    u.Dok->Karten().Remove(3);
+    u.Dok->Karten().Item(2)->RahmenSetzen(0, 0, static_cast<int>(u.Dok->PageSetup().DruckbreiteBildschirm()),
+                                          static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
+    ASSERT_TRUE(u.Dok->PageSetup().SetUeberlappung(20));
+    QTemporaryDir dir;
+    Druckauftrag poster;
+    poster.PdfDatei = dir.filePath(QStringLiteral("poster.pdf"));
+    poster.PaperNum = 2;
+    ASSERT_TRUE(PrintOut(*u.Dok, poster));
+    ASSERT_EQ(Seitenzahl(poster.PdfDatei), 4);
+    const char* lagen[] = {"Blatt 1 von 4, Zeile 1, Spalte 1", "Blatt 2 von 4, Zeile 1, Spalte 2",
+                           "Blatt 3 von 4, Zeile 2, Spalte 1", "Blatt 4 von 4, Zeile 2, Spalte 2"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Seitentext(poster.PdfDatei, i + 1).contains(QString::fromUtf8(lagen[i])))
+            << lagen[i] << ": " << Seitentext(poster.PdfDatei, i + 1).toStdString();
+
+    const int dpi = 100;
+    const std::vector<QImage> b = Seitenbilder(poster.PdfDatei, dpi);
+    ASSERT_EQ(b.size(), 4u);
+    QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(*u.Dok, drucker, poster);
+    const Seitenmass m = Messen(drucker, dpi);
+    const Posteraufteilung a = Aufteilung(drucker, dpi, 2, 20);
+    const double streifen = a.Ueberlappung;
+    EXPECT_NEAR(streifen, 20.0 * dpi / 25.4, 0.01);
+    const double x0 = m.Links + a.Blatt.left();
+    const double y0 = m.Oben + a.Blatt.top();
+    const double bb = a.Blatt.width();
+    const double bh = a.Blatt.height();
+    // The right strip of sheet 1 shows what the left strip of sheet 2 shows
+    // (and the bottom strip of sheet 1 the top strip of sheet 3): glued one
+    // over the other they match.
+    int gleich = 0;
+    int gesamt = 0;
+    int bunt = 0;
+    for (double y = 3; y < bh - 3; y += 6) {
+        for (double x = 2; x < streifen - 2; x += 3) {
+            const QRgb p = b[0].pixel(static_cast<int>(x0 + bb - streifen + x), static_cast<int>(y0 + y));
+            const QRgb q = b[1].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + y));
+            ++gesamt;
+            gleich += FarbeAehnlich(p, q);
+            bunt += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        }
+    }
+    for (double x = 3; x < bb - 3; x += 6) {
+        for (double y = 2; y < streifen - 2; y += 3) {
+            const QRgb p = b[0].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + bh - streifen + y));
+            const QRgb q = b[2].pixel(static_cast<int>(x0 + x), static_cast<int>(y0 + y));
+            ++gesamt;
+            gleich += FarbeAehnlich(p, q);
+            bunt += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        }
+    }
+    EXPECT_GT(bunt, 200); // the strips cross the territories
+    EXPECT_GT(static_cast<double>(gleich) / gesamt, 0.95);
+    // Crop marks at the paper's top edge of sheet 1 where its part and the strip end.
+    auto dunkel = [&](const QImage& bild, double x) {
+        int n = 0;
+        for (int y = 0; y < static_cast<int>(y0 - dpi / 25.4); ++y) {
+            for (int dx = -1; dx <= 1; ++dx)
+                n += qGray(bild.pixel(static_cast<int>(x0 + x) + dx, y)) < 160;
+        }
+        return n;
+    };
+    EXPECT_GT(dunkel(b[0], 0), 0);
+    EXPECT_GT(dunkel(b[0], bb - streifen), 0);
+    EXPECT_EQ(dunkel(b[0], bb * 0.6), 0);
+}
+
+TEST(Drucken, RaenderBleibenFrei)
+{
+    if (Werkzeug("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) fehlt";
+    Seitenumgebung u;
+    // Frames reaching the edge of the page: after the margins are set and
+    // the layout is fitted, nothing prints within 20 mm of the paper's edge.
+    for (int k = 2; k <= u.Dok->Karten().Count(); ++k) {
+        clsKarte& karte = *u.Dok->Karten().Item(k);
+        karte.RahmenSetzen(k == 2 ? 0 : karte.x1, karte.y1, karte.x2,
+                           static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
+    }
+    clsPageSetup neu = u.Dok->PageSetup();
+    neu.Bearbeitet = nullptr;
+    ASSERT_TRUE(neu.SetRaender(QMarginsF(20, 20, 20, 20)));
+    ASSERT_TRUE(u.Dok->SeiteEinrichten(neu, true));
+    QTemporaryDir dir;
+    Druckauftrag auftrag;
+    auftrag.PdfDatei = dir.filePath(QStringLiteral("raender.pdf"));
+    ASSERT_TRUE(PrintOut(*u.Dok, auftrag));
+    const int dpi = 72;
+    const std::vector<QImage> seiten = Seitenbilder(auftrag.PdfDatei, dpi);
+    ASSERT_EQ(seiten.size(), 1u);
+    const QImage& bild = seiten[0];
+    QRect gedruckt;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (qGray(bild.pixel(x, y)) < 250)
+                gedruckt |= QRect(x, y, 1, 1);
+        }
+    }
+    const int rand = static_cast<int>(20.0 * dpi / 25.4) - 1;
+    ASSERT_FALSE(gedruckt.isEmpty());
+    EXPECT_GE(gedruckt.left(), rand);
+    EXPECT_GE(gedruckt.top(), rand);
+    EXPECT_LE(gedruckt.right(), bild.width() - rand);
+    EXPECT_LE(gedruckt.bottom(), bild.height() - rand);
+    // And the layout fills the area inside them.
+    EXPECT_LE(gedruckt.left(), rand + 5);
 }
 
 TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)

@@ -20,6 +20,9 @@ public:
     // Saves the picture as `name` in the folder; false (and said) when it fails.
     bool Speichern(const QImage& bild, const QString& name);
     bool Speichern(QWidget& fenster, const QString& name);
+    // A file of the folder that someone else writes, and counting it as written.
+    QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
+    bool Geschrieben(const QString& datei);
     // A step that did not come out as expected: said on standard error, the
     // tool ends with a non-zero status. Returns false for `return Fehler(...)`.
     bool Fehler(const QString& was);
@@ -54,3 +57,5 @@ std::vector<Bildgruppe> Fensterbilder();
 std::vector<Bildgruppe> Dialogbilder();
 // The pictures of the help pages, drawn only on request.
 std::vector<Bildgruppe> Hilfebilder();
+// Printouts as PDF files, on the shipped base map.
+std::vector<Bildgruppe> Druckbilder();

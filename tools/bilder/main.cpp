@@ -12,7 +12,8 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder share/Hilfe/bilder hilfe
 //
-// Without one Qt's offscreen platform is used.
+// Without one Qt's offscreen platform is used. The group "druck" writes the
+// printouts docs/ shows as PDF files (druck-a3-quer.pdf, druck-poster-2x2.pdf).
 
 #include "Bildauftrag.h"
 
@@ -46,6 +47,13 @@ bool Bildauftrag::Speichern(QWidget& fenster, const QString& name)
     return Speichern(fenster.grab().toImage(), name);
 }
 
+bool Bildauftrag::Geschrieben(const QString& datei)
+{
+    ++m_geschrieben;
+    std::printf("%s\n", qPrintable(datei));
+    return true;
+}
+
 bool Bildauftrag::Fehler(const QString& was)
 {
     ++m_fehler;
@@ -67,6 +75,8 @@ int main(int argc, char** argv)
     for (Bildgruppe& g : Dialogbilder())
         gruppen.push_back(std::move(g));
     for (Bildgruppe& g : Hilfebilder())
+        gruppen.push_back(std::move(g));
+    for (Bildgruppe& g : Druckbilder())
         gruppen.push_back(std::move(g));
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.isEmpty() || argumente[0].startsWith(QLatin1Char('-'))) {
