@@ -259,16 +259,12 @@ QString KmText(double km)
 // whatever colours the territories or a template gave them.
 void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
 {
-    dok.SetNullwerteAnzeigen(true);
-    dok.DatenNeuBerechnen();
+    clsFarbtabelle& tabelle = dok.Farben();
+    const int h = std::max<int>(dok.Abstufungen(), 1);
+    tabelle.ColortableGroesse(h);
     std::vector<uint32_t> farben;
     std::vector<QString> farbe, legende, wertBis;
-    dok.Farben().ColortableGet(farben, farbe, legende, wertBis);
-    const int h = std::max<int>(dok.Abstufungen(), 1);
-    const size_t anzahl = static_cast<size_t>(h) + 1;
-    farbe.resize(anzahl, AutoText());
-    legende.resize(anzahl, AutoText());
-    wertBis.resize(anzahl, AutoText());
+    tabelle.ColortableGet(farben, farbe, legende, wertBis);
     farbe[0] = QString::number(0xFFFFFF);
     legende[0] = QCoreApplication::translate("Umkreise", "außerhalb der Zonen");
     wertBis[0] = AutoText();
@@ -284,11 +280,9 @@ void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
             wertBis[i] = QString::number(k);
         }
     }
-    {
-        // Part of the one edit the computation reports.
-        clsDokument::AenderungenAussetzen teil(dok);
-        dok.ColortableSet(farbe, legende, wertBis);
-    }
+    tabelle.ColortableTexteSetzen(farbe, legende, wertBis);
+    dok.SetNullwerteAnzeigen(true);
+    dok.DatenNeuBerechnen();
 }
 
 } // namespace
