@@ -16,14 +16,67 @@
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 QString trDokumentoperationen(const char* text)
 {
     return QCoreApplication::translate("clsDokument", text);
+}
+
+// The printable area of the page in frame units (screen pixels at zoom 1).
+QRect Seitenflaeche(const clsPageSetup& seite)
+{
+    return QRect(0, 0, std::max(static_cast<int>(std::floor(seite.DruckbreiteBildschirm())), 1),
+                 std::max(static_cast<int>(std::floor(seite.DruckhoeheBildschirm())), 1));
+}
+
+QRect Rahmenrechteck(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+
+// Where a new page map of the given size goes: the first spot of the page,
+// row by row from the top left, that keeps a gap to every frame on it; where
+// none is, smaller sizes are tried. Without any free spot: offset from the
+// last page map, so that the new frame covers no other exactly, and on the page.
+QRect NeuerRahmenPlatz(const QRect& seite, const std::vector<QRect>& belegt, const QRect* letzte, QSize groesse)
+{
+    constexpr int kRand = 20;
+    constexpr int kLuecke = 20;
+    constexpr int kSchritt = 10;
+    groesse = groesse.boundedTo(QSize(std::max(seite.width() - 2 * kRand, 1), std::max(seite.height() - 2 * kRand, 1)));
+    for (const double anteil : {1.0, 0.75, 0.5, 1.0 / 3}) {
+        const int b = std::max(static_cast<int>(groesse.width() * anteil), 1);
+        const int h = std::max(static_cast<int>(groesse.height() * anteil), 1);
+        for (int y = kRand; y + h <= seite.height() - kRand; y += kSchritt) {
+            for (int x = kRand; x + b <= seite.width() - kRand; x += kSchritt) {
+                const QRect r(x, y, b + 1, h + 1);
+                const QRect mitLuecke = r.adjusted(-kLuecke, -kLuecke, kLuecke, kLuecke);
+                if (std::none_of(belegt.begin(), belegt.end(), [&](const QRect& o) { return o.intersects(mitLuecke); }))
+                    return r;
+            }
+        }
+    }
+    // The page is full: 20 pixels down and right of the last page map per
+    // step, going round within the page.
+    const QRect start = letzte ? *letzte : QRect(QPoint(40, 40), QSize(groesse.width() + 1, groesse.height() + 1));
+    const QSize s = start.size().boundedTo(seite.size());
+    const int freiX = std::max(seite.width() - s.width(), 0);
+    const int freiY = std::max(seite.height() - s.height(), 0);
+    for (int k = 1; k <= 1000; ++k) {
+        const int x = std::clamp(start.x(), 0, freiX) + 20 * k;
+        const int y = std::clamp(start.y(), 0, freiY) + 20 * k;
+        const QRect r(QPoint(x % (freiX + 1), y % (freiY + 1)), s);
+        if (std::none_of(belegt.begin(), belegt.end(), [&](const QRect& o) { return o == r; }))
+            return r;
+    }
+    return QRect(QPoint(0, 0), s);
 }
 
 } // namespace
@@ -87,15 +140,32 @@ bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
     return true;
 }
 
-clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool versetzt)
+clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
 {
+    // What lies on the page already: the page maps and the texts.
+    std::vector<QRect> belegt;
+    for (int i = 2; i <= m_karten.Count(); ++i) {
+        const clsKarte* k = m_karten.Item(i);
+        belegt.push_back(Rahmenrechteck(k->x1, k->y1, k->x2, k->y2));
+    }
+    const std::vector<QRect>::size_type karten = belegt.size();
+    for (int i = 1; i <= m_texte.Count(); ++i) {
+        const clsText* t = m_texte.Item(i);
+        belegt.push_back(Rahmenrechteck(t->x1(), t->y1(), t->x2(), t->y2()));
+    }
+    QRect rahmen;
+    if (freierPlatz) {
+        const clsKarte muster;
+        const QRect letzteKarte = karten > 0 ? belegt[karten - 1] : QRect();
+        rahmen = NeuerRahmenPlatz(Seitenflaeche(m_pageSetup), belegt, karten > 0 ? &letzteKarte : nullptr,
+                                  QSize(muster.x2 - muster.x1, muster.y2 - muster.y1));
+    }
     clsKarte* k = m_karten.Add();
-    if (versetzt) {
-        const int versatz = 20 * k->Name.right(1).toInt();
-        k->x1 += versatz;
-        k->y1 += versatz;
-        k->x2 += versatz;
-        k->y2 += versatz;
+    if (freierPlatz) {
+        k->x1 = rahmen.left();
+        k->y1 = rahmen.top();
+        k->x2 = rahmen.right();
+        k->y2 = rahmen.bottom();
     }
     if (vorher)
         k->FahnenAnzeigen = vorher->FahnenAnzeigen;
@@ -104,6 +174,32 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool versetzt)
     AutoEinstellungenUebernehmen(*k);
     Bearbeitet(trDokumentoperationen("Karte einfügen"));
     return k;
+}
+
+bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx, int dy)
+{
+    if (!karte && !text)
+        return false;
+    const QRect r = karte ? Rahmenrechteck(karte->x1, karte->y1, karte->x2, karte->y2)
+                          : Rahmenrechteck(text->x1(), text->y1(), text->x2(), text->y2());
+    const QRect seite = Seitenflaeche(m_pageSetup);
+    // Towards an edge only as far as the edge.
+    const auto begrenzen = [](int d, int anfang, int ende, int seitenende) {
+        if (d > 0)
+            return std::min(d, std::max(seitenende - ende, 0));
+        if (d < 0)
+            return std::max(d, std::min(-anfang, 0));
+        return 0;
+    };
+    dx = begrenzen(dx, r.left(), r.right(), seite.width());
+    dy = begrenzen(dy, r.top(), r.bottom(), seite.height());
+    if (dx == 0 && dy == 0)
+        return false;
+    if (karte)
+        karte->RahmenVerschieben(dx, dy, 5);
+    else
+        TextVerschieben(*text, dx, dy);
+    return true;
 }
 
 void clsDokument::ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund)

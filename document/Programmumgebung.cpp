@@ -6,11 +6,50 @@
 #include "document/clsPageSetup.h"
 #include "map/KartenDateien.h"
 
+namespace {
+
+// Passes every message on once the window has closed the status window of
+// a long operation.
+class MeldungNachStatus : public Meldungen
+{
+public:
+    MeldungNachStatus(Programmumgebung& umgebung, Meldungen& ziel)
+        : m_umgebung(umgebung)
+        , m_ziel(ziel)
+    {
+    }
+
+protected:
+    MeldungAntwort MeldungZeigen(const QString& text, const QString& titel, MeldungKnoepfe knoepfe,
+                                 MeldungSymbol symbol) override
+    {
+        m_umgebung.EventVorMeldung();
+        return m_ziel.Zeigen(text, titel, knoepfe, symbol);
+    }
+    QString TextErfragen(const QString& frage, const QString& titel, const QString& vorgabe) override
+    {
+        m_umgebung.EventVorMeldung();
+        return m_ziel.Eingabe(frage, titel, vorgabe);
+    }
+    void BerichtZeigen(const QString& text, const QString& details, const QString& titel, MeldungSymbol symbol) override
+    {
+        m_umgebung.EventVorMeldung();
+        m_ziel.Bericht(text, details, titel, symbol);
+    }
+
+private:
+    Programmumgebung& m_umgebung;
+    Meldungen& m_ziel;
+};
+
+} // namespace
+
 Programmumgebung::Programmumgebung(const QString& programmordner, Meldungen& meldungen,
                                    std::unique_ptr<Einstellungen> einstellungen, QObject* parent)
     : QObject(parent)
     , m_programmordner(programmordner)
     , m_meldungen(meldungen)
+    , m_meldungVorn(std::make_unique<MeldungNachStatus>(*this, meldungen))
     , m_einstellungen(einstellungen ? std::move(einstellungen) : Einstellungen::ImSpeicher())
     , m_options(std::make_unique<clsOptions>(programmordner, m_einstellungen.get()))
     , m_kartenDef(m_options.get())
@@ -23,7 +62,7 @@ bool Programmumgebung::KarteLadenWennNoetig()
 {
     if (m_kartenDef.Count() == 0) {
         m_karteGeladen = KarteLaden(
-            m_programmordner, m_grundkarte, m_kartenDef, m_meldungen, [this](double p) { emit LoadKarte(p); },
+            m_programmordner, m_grundkarte, m_kartenDef, Meldung(), [this](double p) { emit LoadKarte(p); },
             &m_karteHeil);
     }
     return m_karteGeladen;

@@ -43,7 +43,10 @@ public:
     const clsKartenDef& KartenDef() const { return m_kartenDef; }
     clsGrundkarte& Grundkarte() { return m_grundkarte; }
     const clsGrundkarte& Grundkarte() const { return m_grundkarte; }
-    Meldungen& Meldung() { return m_meldungen; }
+    // The message interface given to the constructor: a status or progress
+    // window still open is closed before each message, so that no message
+    // appears behind it.
+    Meldungen& Meldung() { return *m_meldungVorn; }
     const QString& Programmordner() const { return m_programmordner; }
 
     // False when the last load of the base map failed (nplz.txt missing).
@@ -93,6 +96,7 @@ public:
     std::shared_ptr<Flaechenindex>& Suchindex() { return m_suchindex; }
 
     void EventWait(const QString& message) { emit Wait(message); }
+    void EventVorMeldung() { emit VorMeldung(); }
     void EventPrintKarte(int seite, int copie) { emit PrintKarte(seite, copie); }
     void EventGrenzenbilden(const QString& message, double progress) { emit GrenzenBilden(message, progress); }
 
@@ -101,6 +105,9 @@ signals:
     void Wait(const QString& message);
     void PrintKarte(int seite, int copie);
     void GrenzenBilden(const QString& message, double progress);
+    // A message or question is about to be shown: a status or progress
+    // window still open closes first.
+    void VorMeldung();
 
 protected:
     // The open document of that name; null when none.
@@ -111,6 +118,7 @@ protected:
 private:
     QString m_programmordner;
     Meldungen& m_meldungen;
+    std::unique_ptr<Meldungen> m_meldungVorn;
     std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<clsOptions> m_options;
     clsKartenDef m_kartenDef;

@@ -178,7 +178,7 @@ public:
     int FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt);
     // A new text object with its left top corner at (x, y) (page pixels at
     // zoom 100 %): the first in font size 28, each further one with the
-    // font, transparency and text of the one added before it.
+    // font and transparency of the one added before it; the text is empty.
     clsText* TextEinfuegen(int x, int y);
     void TextVerschieben(clsText& text, int dx, int dy);
     // The distance marker at the map point, shown.
@@ -389,10 +389,17 @@ public:
     // Hides the marker (kept in memory only, so no edit).
     void EntfernungsmarkerAusblenden() { m_entfAnzeigen = false; }
 
-    // A new page map view after the active one (vorher, may be null): offset
-    // by 20 pixels per number of its name, framed, with the display settings
-    // of map view 1 and the flag switch of the one before. Returns the view.
-    clsKarte* KarteEinfuegen(const clsKarte* vorher, bool versetzt = true);
+    // A new page map view after the active one (vorher, may be null), framed,
+    // with the display settings of map view 1 and the flag switch of the one
+    // before. With `freierPlatz` it goes where the page is free (smaller when
+    // needed); on a full page it is offset from the last page map so that it
+    // covers no frame exactly, and always on the page. Without, it keeps the
+    // default frame. Returns the view.
+    clsKarte* KarteEinfuegen(const clsKarte* vorher, bool freierPlatz = true);
+    // Moves a page map frame or, without one, a text by (dx, dy) frame units,
+    // only as far as the page lets it (a frame already over an edge is not
+    // pushed further out). False when nothing moved (no edit then).
+    bool SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx, int dy);
     // The page order of a map view or, without one, of a text: to the top
     // or to the bottom. Only in the page layout.
     void ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund);

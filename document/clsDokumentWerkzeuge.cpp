@@ -64,8 +64,9 @@ clsText* clsDokument::TextEinfuegen(int x, int y)
     } else {
         t->SetFont(vorher->Font());
         t->SetTransparent(vorher->Transparent());
-        t->SetText(vorher->Text());
     }
+    // The user types the text: it starts empty, not as a copy of another.
+    t->SetText(QString());
     t->SetRahmen(x, y, x + 10, y + 10);
     Bearbeitet(QStringLiteral("Text einfügen"));
     return t;

@@ -6,6 +6,7 @@
 #include "core/Zahlen.h"
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
+#include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
@@ -15,6 +16,7 @@
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -242,6 +244,49 @@ bool EinzugsbereicheBrauchenFlaechen(const clsDokument& dok)
     return dok.Gebietsweise() || dok.DatenAnzeigen() <= 0;
 }
 
+namespace {
+
+// "50" or "62,5": a distance as the legend shows it.
+QString KmText(double km)
+{
+    const double gerundet = std::round(km * 10) / 10;
+    return QLocale(QLocale::German).toString(gerundet, 'f', gerundet == std::round(gerundet) ? 0 : 1);
+}
+
+// The classes as zones: class h (zone 1) and below it the rings of zone 2,
+// each named by its outer distance, bounded by the zone values; class 0
+// holds the postal codes outside the zones and is drawn neutral (white),
+// whatever colours the territories or a template gave them.
+void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
+{
+    clsFarbtabelle& tabelle = dok.Farben();
+    const int h = std::max<int>(dok.Abstufungen(), 1);
+    tabelle.ColortableGroesse(h);
+    std::vector<uint32_t> farben;
+    std::vector<QString> farbe, legende, wertBis;
+    tabelle.ColortableGet(farben, farbe, legende, wertBis);
+    farbe[0] = QString::number(0xFFFFFF);
+    legende[0] = QCoreApplication::translate("Umkreise", "außerhalb der Zonen");
+    wertBis[0] = AutoText();
+    for (int k = 1; k <= h; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (k == h) {
+            legende[i] = QCoreApplication::translate("Umkreise", "Zone 1 (bis %1 km)").arg(KmText(zone1));
+            wertBis[i] = AutoText();
+        } else {
+            // Value k lies up to zone1 + (h - k) / (h - 1) of zone 2 away.
+            const double bis = zone1 + std::max(zone2, 0.0) * (h - k) / (h - 1);
+            legende[i] = QCoreApplication::translate("Umkreise", "Zone 2 (bis %1 km)").arg(KmText(bis));
+            wertBis[i] = QString::number(k);
+        }
+    }
+    tabelle.ColortableTexteSetzen(farbe, legende, wertBis);
+    dok.SetNullwerteAnzeigen(true);
+    dok.DatenNeuBerechnen();
+}
+
+} // namespace
+
 bool EinzugsbereicheBerechnen(clsDokument& dok)
 {
     const clsGrundkarte& karte = dok.App().Grundkarte();
@@ -316,7 +361,7 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
         dok.SetGebietsweise(false);
         dok.SetDatenAnzeigen(std::max<int16_t>(dok.DatenAnzeigen(), 1));
     }
-    dok.DatenNeuBerechnen();
+    ZonenklassenSetzen(dok, zone1, zone2);
     for (int k = 1; k <= dok.Karten().Count(); ++k) {
         if (clsKarte* ansicht = dok.Karten().Item(k))
             ansicht->Datenbeschriftung = false;

@@ -63,7 +63,10 @@ void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, cons
 // (capped) or the larger one where flags overlap. The zones are values of
 // single postal codes: a document that sums its data per territory, or
 // shows no data, is switched to area colours of single postal codes (true
-// returned then). Marks the document changed, all as one edit.
+// returned then). The classes become the zones: class 0 (outside) is
+// shown white whatever the territories' colours, the legend names the zones
+// "Zone 1 (bis 50 km)", "Zone 2 (bis 100 km)" by their radii. Marks the
+// document changed, all as one edit.
 bool EinzugsbereicheBerechnen(clsDokument& dok);
 
 // Whether the zones would not show as the document displays its data now

@@ -40,7 +40,8 @@ enum class Sperrantwort { Schreibgeschuetzt, Trotzdem, Abbrechen };
 // command that opens it stays disabled.
 struct Fensterdialoge
 {
-    std::function<void(clsText&)> Text;                                // "Text bearbeiten", modal
+    // "Text bearbeiten", modal; neu for a text just placed. True on "OK".
+    std::function<bool(clsText&, bool neu)> Text;
     std::function<void(int fahne)> Fahne;                              // flag editor, modal
     std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
     std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing

@@ -5,8 +5,10 @@
 #include "application/clsApp.h"
 #include "ui/Hauptfenster.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -166,6 +169,7 @@ QStringList Tipptitel()
 Tippfenster::Tippfenster(Einstellungen& einstellungen, QWidget* fenster)
     : QFrame(fenster)
     , m_einstellungen(einstellungen)
+    , m_hauptfenster(fenster)
 {
     setObjectName(QStringLiteral("picTipp"));
     setFrameShape(QFrame::Box);
@@ -210,14 +214,94 @@ void Tippfenster::TippZeigen(const QString& titel, bool erzwingen)
 {
     if (!erzwingen && m_einstellungen.Lesen(kTippAbschnitt, titel) == QLatin1String("1"))
         return;
+    // The dialog that asked: the modal one open now, if any.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && (dialog == m_hauptfenster || !dialog->isVisible() || dialog == this))
+        dialog = nullptr;
+    if (dialog)
+        BeimDialog(dialog);
+    else
+        ImHauptfenster();
     lblTippMessage->setText(titel);
     txtTippMessage->setPlainText(QString(Tipptext(titel)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     chkTippNichtMehr->setChecked(false);
     chkTippNichtMehr->setText(erzwingen ? tr("Alle Hinweise erneut anzeigen.")
                                         : tr("Diesen Hinweis nicht mehr anzeigen."));
-    Platzieren();
+    if (m_dialog)
+        NebenDemDialogPlatzieren();
+    else
+        Platzieren();
     show();
     raise();
+}
+
+void Tippfenster::ImHauptfenster()
+{
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
+    m_dialog = nullptr;
+    if (parentWidget() != m_hauptfenster) {
+        const bool sichtbar = isVisible();
+        setParent(m_hauptfenster, Qt::Widget);
+        if (sichtbar)
+            hide();
+    }
+}
+
+void Tippfenster::BeimDialog(QWidget* dialog)
+{
+    if (m_dialog == dialog && parentWidget() == dialog)
+        return;
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
+    // A window of the dialog's own: it stays above the dialog and takes
+    // clicks while the dialog blocks the rest of the program.
+    setParent(dialog, Qt::Tool | Qt::FramelessWindowHint);
+    m_dialog = dialog;
+    dialog->installEventFilter(this);
+}
+
+void Tippfenster::NebenDemDialogPlatzieren()
+{
+    // Beside the dialog on its screen, where it covers none of it: right of
+    // it, else left, below, above; smaller where the room is short.
+    QWidget* dialog = m_dialog;
+    if (!dialog)
+        return;
+    const QRect d = dialog->frameGeometry();
+    const QScreen* schirm = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+    const QRect s = schirm ? schirm->availableGeometry() : QRect(d.topLeft(), QSize(1024, 768));
+    const int abstand = 10;
+    const int minB = 200;
+    const int minH = 150;
+    const QSize ueblich(380, 300);
+    struct Seite
+    {
+        QRect Platz; // the room on that side
+    };
+    const Seite seiten[] = {
+        {QRect(QPoint(d.right() + 1 + abstand, s.top()), QPoint(s.right(), s.bottom()))},
+        {QRect(QPoint(s.left(), s.top()), QPoint(d.left() - 1 - abstand, s.bottom()))},
+        {QRect(QPoint(s.left(), d.bottom() + 1 + abstand), QPoint(s.right(), s.bottom()))},
+        {QRect(QPoint(s.left(), s.top()), QPoint(s.right(), d.top() - 1 - abstand))},
+    };
+    for (size_t i = 0; i < std::size(seiten); ++i) {
+        const QRect& platz = seiten[i].Platz;
+        if (platz.width() < minB || platz.height() < minH)
+            continue;
+        const QSize g(std::min(ueblich.width(), platz.width()), std::min(ueblich.height(), platz.height()));
+        resize(g);
+        // Level with the dialog's top (beside it) or its left edge (above, below).
+        QPoint ort = i < 2 ? QPoint(i == 0 ? platz.left() : platz.right() + 1 - g.width(), d.top())
+                           : QPoint(d.left(), i == 2 ? platz.top() : platz.bottom() + 1 - g.height());
+        ort.setX(std::clamp(ort.x(), platz.left(), platz.right() + 1 - g.width()));
+        ort.setY(std::clamp(ort.y(), platz.top(), platz.bottom() + 1 - g.height()));
+        move(ort);
+        return;
+    }
+    // No room beside it: at the screen's right edge, covering as little as it can.
+    resize(QSize(std::min(ueblich.width(), s.width()), std::min(ueblich.height(), s.height())));
+    move(QPoint(s.right() + 1 - width(), std::clamp(d.top(), s.top(), s.bottom() + 1 - height())));
 }
 
 void Tippfenster::TippSchliessen(const QString& titel)
@@ -255,7 +339,7 @@ void Tippfenster::Platzieren()
     // bar, beside the map when there is room. Where there is none, it may
     // cover the map, as little of it as it can, but never the legend or the
     // scale bar: they explain the map.
-    const QWidget* fenster = parentWidget();
+    const QWidget* fenster = m_hauptfenster;
     const int breite = std::min(380, std::max(fenster->width() - 20, 200));
     const int hoehe = std::min(300, std::max(fenster->height() - 20, 160));
     resize(breite, hoehe);
@@ -315,14 +399,33 @@ void Tippfenster::Platzieren()
 
 void Tippfenster::NeuPlatzieren()
 {
-    if (isVisible())
+    if (!isVisible())
+        return;
+    if (m_dialog)
+        NebenDemDialogPlatzieren();
+    else
         Platzieren();
 }
 
 bool Tippfenster::eventFilter(QObject* objekt, QEvent* e)
 {
+    // The dialog closes: the panel goes back into the main window before the
+    // dialog is destroyed with its children; a tip not yet confirmed stays
+    // on show there.
+    if (m_dialog && objekt == m_dialog && e->type() == QEvent::Hide) {
+        const bool offen = isVisible();
+        ImHauptfenster();
+        if (offen) {
+            Platzieren();
+            show();
+            raise();
+        }
+        return false;
+    }
+    if (m_dialog && objekt == m_dialog && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible())
+        QTimer::singleShot(0, this, &Tippfenster::NeuPlatzieren);
     // After the window has laid out and drawn its new size.
-    if (objekt == parentWidget() && e->type() == QEvent::Resize && isVisible())
+    if (objekt == m_hauptfenster && e->type() == QEvent::Resize && isVisible())
         QTimer::singleShot(0, this, &Tippfenster::NeuPlatzieren);
     return false;
 }

@@ -4,6 +4,7 @@
 // tips are kept in the settings section "Tipps" under their title.
 
 #include <QFrame>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -48,9 +49,17 @@ public:
 
 private:
     void Platzieren();
+    // A tip asked for while a modal dialog is open shows in a window of its
+    // own beside that dialog (above it, usable while it is open); back in
+    // the main window once the dialog closes.
+    void ImHauptfenster();
+    void BeimDialog(QWidget* dialog);
+    void NebenDemDialogPlatzieren();
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
     Einstellungen& m_einstellungen;
+    QWidget* m_hauptfenster;
+    QPointer<QWidget> m_dialog;
 
 private:
     // Tests find the controls by their names (ui/Reglername.h).

@@ -116,9 +116,9 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         return DokumentSpeichern(dok, datei, Anw.Meldung());
     };
     Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) { return DokumentOeffnen(app, datei, app.Meldung()); };
-    Dialoge.Text = [this](clsText& text) {
-        frmText dialog(*this, text);
-        dialog.exec();
+    Dialoge.Text = [this](clsText& text, bool neu) {
+        frmText dialog(*this, text, neu);
+        return dialog.exec() == QDialog::Accepted;
     };
     Dialoge.Datei = [this](const QString& titel, const QString& ordner, const QString& filter, bool speichern) {
         return DateiAuswaehlen(this, titel, ordner, filter, speichern);
@@ -202,6 +202,13 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     DateilisteAnzeigen();
 
     connect(&Anw, &clsApp::Wait, this, &frmMain::Wait);
+    // No message behind the status window: it closes before each.
+    connect(&Anw, &clsApp::VorMeldung, this, [this] {
+        if (Status->isVisible())
+            StatusSchliessen();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
     connect(&Anw, &clsApp::LoadKarte, this, &frmMain::LoadKarte);
     connect(&Anw, &clsApp::PrintKarte, this, &frmMain::PrintKarte);
     connect(&Anw, &clsApp::GrenzenBilden, this, &frmMain::GrenzenBilden);

@@ -395,6 +395,10 @@ private:
     bool DokumentSchreiben(clsDokument& dok, const QString& datei);
     void TasteEsc();
     void TasteEntf();
+    // Arrow keys in the page layout: the selected page map or text moves by
+    // 1 mm (10 mm with Shift) on the page. False when nothing is selected
+    // there (the keys then scroll the map).
+    bool SeitenobjektRuecken(int taste, bool gross);
     // The keys of the file, print, view and copy commands: the program's own
     // (F2 saves, F5 prints, Ctrl+N and Ctrl+S switch the view) or, with the
     // option, those of office programs. Set again whenever the option changed.

@@ -6,10 +6,12 @@
 #include "core/Dateiliste.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
+#include "core/Zahlen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "document/clsPageSetup.h"
 #include "flags/clsFahnen.h"
 #include "import/Import.h"
 #include "map/Grundkarte.h"
@@ -801,7 +803,7 @@ void frmMain::Reihenfolge(bool vordergrund)
 void frmMain::TextBearbeiten()
 {
     if (clsText* t = Anw.ActiveText(); t && Dialoge.Text)
-        Dialoge.Text(*t);
+        Dialoge.Text(*t, false);
 }
 
 void frmMain::Staedtenamen()
@@ -946,6 +948,8 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
     case Qt::Key_Down: {
         if (texteingabe)
             return false;
+        if (SeitenobjektRuecken(taste->key(), taste->modifiers().testFlag(Qt::ShiftModifier)))
+            return true;
         const bool waagrecht = taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right;
         QScrollBar* bar = waagrecht ? scrH : scrV;
         if (bar->isEnabled() && bar->isVisible()) {
@@ -997,6 +1001,26 @@ void frmMain::TasteEsc()
         return;
     }
     Neuzeichnen();
+}
+
+bool frmMain::SeitenobjektRuecken(int taste, bool gross)
+{
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
+        return false;
+    clsText* text = Anw.ActiveText();
+    clsKarte* karte = text ? nullptr : Anw.ActiveKarte();
+    if (karte == dok->Karten().Item(1))
+        karte = nullptr;
+    if (!karte && !text)
+        return false;
+    // 1 mm a press, 10 mm with Shift; each press is one step to undo.
+    const int schritt = RundenInt((gross ? 10 : 1) * clsPageSetup::kBildschirmDpi / 25.4);
+    const int dx = taste == Qt::Key_Left ? -schritt : taste == Qt::Key_Right ? schritt : 0;
+    const int dy = taste == Qt::Key_Up ? -schritt : taste == Qt::Key_Down ? schritt : 0;
+    if (!m_optionen.NurAnzeige && dok->SeitenobjektVerschieben(karte, text, dx, dy))
+        Neuzeichnen();
+    return true;
 }
 
 void frmMain::TasteEntf()

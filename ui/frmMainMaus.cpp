@@ -436,6 +436,13 @@ void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
         WerkzeugSetzen(Beschriftungszug(*this, label, versatz));
         return;
     }
+    // A press on an empty spot of the selected page map moves the frame at
+    // once, as on one not yet selected; its content moves with the scroll bars.
+    if (layout && warAktiv && m_griff == 5 && Edit().isEmpty()) {
+        RahmenZeichnen(0, 0, m_griff);
+        WerkzeugSetzen(Seitenrahmenzug(*this));
+        return;
+    }
     if (karte->F > 1 && Edit().isEmpty()) {
         ZeigerSetzen(Zeiger::Hand);
         WerkzeugSetzen(Handzug(*this));
@@ -592,7 +599,7 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
 void frmMain::MausDoppelklick()
 {
     if (clsText* t = Anw.ActiveText(); t && !m_optionen.NurAnzeige && Dialoge.Text)
-        Dialoge.Text(*t);
+        Dialoge.Text(*t, false);
 }
 
 void frmMain::MausRad(int delta, double x, double y)
@@ -662,15 +669,32 @@ void frmMain::TextPlatzieren(double x, double y)
     if (!dok)
         return;
     const double z = m_anzeigezoom;
-    clsText* t = dok->TextEinfuegen(RundenInt(x / z), RundenInt(y / z));
+    // The text counts once the dialog is confirmed: until then it is shown
+    // on the page but not reported, so that cancelling leaves no trace.
+    clsText* t = nullptr;
+    {
+        clsDokument::AenderungenAussetzen still(*dok);
+        t = dok->TextEinfuegen(RundenInt(x / z), RundenInt(y / z));
+    }
     if (!t)
         return;
+    const QString name = t->Name();
     WerkzeugBeenden();
     Anw.SetActiveKarte(nullptr);
     Anw.SetActiveText(t);
     Neuzeichnen();
-    if (Dialoge.Text && Anw.ActiveText())
-        Dialoge.Text(*Anw.ActiveText());
+    const bool ok = !Dialoge.Text || Dialoge.Text(*t, true);
+    if (ok) {
+        dok->Bearbeitet(tr("Text einfügen"));
+        return;
+    }
+    {
+        clsDokument::AenderungenAussetzen still(*dok);
+        if (Anw.ActiveText() && Anw.ActiveText()->Name() == name)
+            Anw.SetActiveText(nullptr);
+        dok->Texte().Remove(name);
+    }
+    Neuzeichnen();
 }
 
 void frmMain::MesspunktSetzen(double x, double y)

@@ -91,11 +91,17 @@ private:
 
 } // namespace
 
-frmText::frmText(Hauptfenster& fenster, clsText& text)
+frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
     : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_text(text)
+    , m_neu(neu)
+    , m_vorherText(text.Text())
+    , m_vorherSchrift(text.Font())
+    , m_vorherTransparent(text.Transparent())
 {
+    if (clsDokument* dok = fenster.Anw.ActiveDokument())
+        m_still.emplace(*dok);
     setWindowTitle(tr("Text bearbeiten"));
     auto* layout = new QVBoxLayout(this);
     txtText = Benannt(new QPlainTextEdit(this), "txtText");
@@ -128,12 +134,14 @@ frmText::frmText(Hauptfenster& fenster, clsText& text)
     auto* unten = new QHBoxLayout;
     auto* tabelle = new QPushButton(tr("Zeichentabelle"), this);
     auto* loeschen = new QPushButton(tr("Text löschen"), this);
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = Benannt(new QPushButton(tr("OK"), this), "cmdOK");
     ok->setDefault(true);
+    auto* abbrechen = Benannt(new QPushButton(tr("Abbrechen"), this), "cmdAbbrechen");
     unten->addWidget(tabelle);
     unten->addWidget(loeschen);
     unten->addStretch();
     unten->addWidget(ok);
+    unten->addWidget(abbrechen);
     layout->addLayout(unten);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FarbeAnzeigen();
@@ -180,6 +188,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text)
     connect(tabelle, &QPushButton::clicked, this, [this] { Zeichentabelle->setVisible(!Zeichentabelle->isVisible()); });
     connect(loeschen, &QPushButton::clicked, this, [this] { TextLoeschen(); });
     connect(ok, &QPushButton::clicked, this, &frmText::accept);
+    connect(abbrechen, &QPushButton::clicked, this, &frmText::reject);
 
     // Two thirds across the screen, centred vertically.
     adjustSize();
@@ -206,7 +215,7 @@ void frmText::FarbeAnzeigen()
 
 void frmText::TextUebernehmen()
 {
-    if (m_geloescht)
+    if (m_geloescht || m_beendet)
         return;
     const QString neu = MitCRLF(txtText->toPlainText());
     if (neu == m_text.Text())
@@ -216,7 +225,7 @@ void frmText::TextUebernehmen()
 
 void frmText::FarbeUebernehmen()
 {
-    if (m_geloescht || !m_farbeBearbeitet)
+    if (m_geloescht || m_beendet || !m_farbeBearbeitet)
         return;
     m_farbeBearbeitet = false;
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
@@ -232,8 +241,16 @@ void frmText::ZeichenAnhaengen(int code)
 
 void frmText::TextLoeschen()
 {
+    // A text just placed is not in the document yet: it is simply dropped.
+    if (m_neu) {
+        reject();
+        return;
+    }
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    Zuruecksetzen();
+    m_still.reset();
     m_geloescht = true;
+    m_beendet = true;
     if (dok) {
         const QString name = m_text.Name();
         if (m_fenster.Anw.ActiveText() == &m_text)
@@ -245,18 +262,53 @@ void frmText::TextLoeschen()
     m_fenster.Neuzeichnen();
 }
 
+void frmText::Zuruecksetzen()
+{
+    clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok || m_geloescht)
+        return;
+    clsTexte& texte = dok->Texte();
+    if (m_text.Text() != m_vorherText)
+        texte.TextSetzen(m_text, m_vorherText);
+    if (m_text.Font() != m_vorherSchrift) {
+        texte.SchriftSetzen(m_text, m_vorherSchrift);
+        texte.FarbeSetzen(m_text, m_vorherSchrift.Color);
+    }
+    if (m_text.Transparent() != m_vorherTransparent)
+        texte.TransparentSetzen(m_text, m_vorherTransparent);
+}
+
 void frmText::reject()
 {
-    // Closing the window keeps what was typed, as leaving the fields does.
-    TextUebernehmen();
-    FarbeUebernehmen();
+    // "Abbrechen", Escape and closing the window: the text as it was, no edit.
+    const bool geaendert = m_text.Text() != m_vorherText || m_text.Font() != m_vorherSchrift
+                           || m_text.Transparent() != m_vorherTransparent;
+    Zuruecksetzen();
+    m_beendet = true;
+    m_still.reset();
     QDialog::reject();
+    if (geaendert)
+        m_fenster.Neuzeichnen();
 }
 
 void frmText::accept()
 {
     TextUebernehmen();
     FarbeUebernehmen();
+    // A new text left empty would be nothing on the page: it is not added.
+    if (m_neu && m_text.Text().trimmed().isEmpty()) {
+        reject();
+        return;
+    }
+    const bool geaendert = m_text.Text() != m_vorherText || m_text.Font() != m_vorherSchrift
+                           || m_text.Transparent() != m_vorherTransparent;
+    m_beendet = true;
+    m_still.reset();
+    // All changes of the dialog are one edit (a new text is reported by the caller).
+    if (geaendert && !m_neu) {
+        if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+            dok->Bearbeitet(tr("Text bearbeiten"));
+    }
     QDialog::accept();
 }
 

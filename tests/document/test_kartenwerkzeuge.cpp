@@ -201,7 +201,7 @@ TEST(Kartenwerkzeuge, TexteUebernehmenDieSchriftDesVorigen)
     const clsText* zweiter = u.Dok->TextEinfuegen(100, 100);
     EXPECT_TRUE(zweiter->Font().Bold);
     EXPECT_EQ(zweiter->Font().Size, 28);
-    EXPECT_EQ(zweiter->Text(), QStringLiteral("Umsatz"));
+    EXPECT_EQ(zweiter->Text(), QString()) << "a new text starts empty, not as a copy of the last";
     EXPECT_TRUE(zweiter->Transparent());
     u.Dok->TextVerschieben(*erster, 5, -10);
     EXPECT_EQ(QRect(QPoint(erster->x1(), erster->y1()), QPoint(erster->x2(), erster->y2())), QRect(35, 30, 11, 11));

@@ -23,7 +23,7 @@ TEST(Textdialog, UebernimmtTextFarbeUndHintergrund)
     Regler<QPlainTextEdit>(d, "txtText")->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
     d.TextUebernehmen();
     EXPECT_EQ(t->Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
-    EXPECT_TRUE(u.Dok().Geaendert());
+    EXPECT_FALSE(u.Dok().Geaendert()) << "shown at once, reported on OK";
 
     Regler<QLineEdit>(d, "txtFarbe")->clear();
     QTest::keyClicks(Regler<QLineEdit>(d, "txtFarbe"), QStringLiteral("00ff00"));
@@ -39,6 +39,7 @@ TEST(Textdialog, UebernimmtTextFarbeUndHintergrund)
     d.TextLoeschen();
     EXPECT_EQ(u.Dok().Texte().Count(), 0);
     EXPECT_EQ(u.App->ActiveText(), nullptr);
+    EXPECT_TRUE(u.Dok().Geaendert());
 }
 
 TEST(Staedtedialog, PrueftDieEingaben)

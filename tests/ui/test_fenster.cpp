@@ -485,7 +485,11 @@ TEST(Werkzeug, TextwerkzeugLegtEinenTextAnUndEndet)
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     int geoeffnet = 0;
-    u.F->Dialoge.Text = [&geoeffnet](clsText&) { ++geoeffnet; };
+    u.F->Dialoge.Text = [&geoeffnet](clsText&, bool neu) {
+        EXPECT_TRUE(neu);
+        ++geoeffnet;
+        return true;
+    };
     u.F->Befehl(QStringLiteral("TextEinfuegen"))->trigger();
     ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Text"));
     u.Klick(QPoint(300, 400));

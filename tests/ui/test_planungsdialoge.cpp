@@ -482,10 +482,11 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     EXPECT_TRUE(
         Regler<QLabel>(d, "lblHinweis")->text().startsWith(QStringLiteral("Die PLZ-Daten werden jetzt je PLZ-Gebiet")));
     EXPECT_EQ(edits, QStringList{QStringLiteral("Einzugsgebiete einzeichnen")}) << "one edit, undone as one";
-    // On the map: the flag's area in the colour of the top class, a far one as before.
+    // On the map: the flag's area in the colour of the top class, a far one
+    // outside the zones neutral instead of in its territory's colour.
     const QImage bild = u.F->picAnsicht->Bild();
     EXPECT_NE(bild.pixelColor(fahne), vorher);
-    EXPECT_EQ(bild.pixelColor(fern), vorher);
+    EXPECT_EQ(bild.pixelColor(fern), QColor(Qt::white));
 
     // A document that already shows single codes says nothing.
     frmEinzugsbereich wieder(*u.F);
