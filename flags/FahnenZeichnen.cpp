@@ -490,7 +490,7 @@ void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& ka
         bei(mitte, unterhalb);
         const double sx = W / 2 + 2 * g;
         const double sy = H + 2 * g;
-        for (int schritt = 1; schritt <= 3; ++schritt) {
+        for (int schritt = 1; schritt <= 2; ++schritt) {
             for (const auto& [rx, ry] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}, std::pair{-1, 0},
                                          std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
                 orte.push_back(k0.translated(rx * schritt * sx, ry * schritt * sy));
@@ -502,7 +502,7 @@ void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& ka
         const QRectF* gewaehlt = nullptr;
         for (size_t k = 0; k < orte.size() && !gewaehlt; ++k) {
             const QRectF& r = orte[k];
-            if (imRahmen(r) && raster.Frei(r, p.Nr) && (k == 0 || !r.intersects(p.Kern)))
+            if (imRahmen(r) && (k == 0 || !r.intersects(p.Kern)) && raster.Frei(r, p.Nr))
                 gewaehlt = &r;
         }
         QRectF r = gewaehlt ? *gewaehlt : k0;
@@ -660,7 +660,8 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
                            const clsKarte& karte, double zoom, Zeichenergebnis& ergebnis) {
         sp->SetOrdner(o->Symbolverzeichnis());
         const clsFahnen& fahnen = dok.Fahnen();
-        FahnenPlatzieren(z, s, karte, zoom, fahnen, *sp);
+        if (ergebnis.FahnenPlatziert != &karte)
+            FahnenPlatzieren(z, s, karte, zoom, fahnen, *sp);
         std::optional<Fahnenrechteck> r;
         for (int i = 1; i <= fahnen.Count(); ++i) {
             r.reset();

@@ -246,11 +246,15 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     lblInfos->setBuddy(lstInfos);
     lstInfos->setToolTip(tr("Die angehakten Felder werden mit ihrem Namen unter \"Weitere Infos\" der Fahne "
                             "eingetragen."));
-    felder->addWidget(lblTextzeilen, 0, 2);
-    felder->addWidget(lstTextzeilen, 1, 2, 4, 1);
-    felder->addLayout(knoepfe, 5, 2);
-    felder->addWidget(lblInfos, 6, 2);
-    felder->addWidget(lstInfos, 7, 2, 3, 1);
+    // A column of its own, so that the rows of the drop-downs keep their height.
+    auto* zusatz = new QVBoxLayout;
+    zusatz->setContentsMargins(0, 0, 0, 0);
+    zusatz->addWidget(lblTextzeilen);
+    zusatz->addWidget(lstTextzeilen, 1);
+    zusatz->addLayout(knoepfe);
+    zusatz->addWidget(lblInfos);
+    zusatz->addWidget(lstInfos, 1);
+    felder->addLayout(zusatz, 0, 2, 10, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTextzeilen, lstTextzeilen, cmdZeileHoch, cmdZeileRunter,
                                                       lblInfos, lstInfos})
         w->setVisible(fahnen);

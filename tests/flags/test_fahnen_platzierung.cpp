@@ -118,7 +118,7 @@ QRectF Nadel(const FahnenLage& l)
 TEST(FahnenPlatzierung, NachbarstaedteVerdeckenSichInDerBundesansichtNicht)
 {
     Platzierungskarte u;
-    const QStringList staedte = {QStringLiteral("Dortmund"), QStringLiteral("Bochum"), QStringLiteral("Essen"),
+    const QStringList staedte = {QStringLiteral("Dortmund"),  QStringLiteral("Bochum"),    QStringLiteral("Essen"),
                                  QStringLiteral("Wuppertal"), QStringLiteral("Frankfurt"), QStringLiteral("Wiesbaden"),
                                  QStringLiteral("Mainz")};
     const int32_t codes[] = {44135, 44787, 45127, 42103, 60311, 65183, 55116};
