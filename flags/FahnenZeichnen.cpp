@@ -30,6 +30,7 @@ constexpr uint32_t kWeiss = 16777215;
 constexpr uint32_t kNadelgrau = 8421504;        // 808080
 constexpr uint32_t kMemograu = 10066329;        // 999999
 constexpr double kAbstand = 0.2285714285714286; // gap between pin and box, in "X" heights
+constexpr int kGedraengt = 80; // raster entries around a flag beyond which only the near places are tried
 
 bool GleicheSchrift(const Schriftangabe& a, const Schriftangabe& b)
 {
@@ -490,6 +491,7 @@ void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& ka
         bei(mitte, unterhalb);
         const double sx = W / 2 + 2 * g;
         const double sy = H + 2 * g;
+        const size_t nahe = orte.size();
         for (int schritt = 1; schritt <= 2; ++schritt) {
             for (const auto& [rx, ry] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}, std::pair{-1, 0},
                                          std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
@@ -500,7 +502,12 @@ void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& ka
                    && r.bottom() + 1 <= rahmen.bottom();
         };
         const QRectF* gewaehlt = nullptr;
+        // Where the map is crowded with flags (thousands at national zoom)
+        // the places further away are taken as well: they are not tried.
+        const bool gedraengt = raster.Belegung(k0.adjusted(-2 * sx, -2 * sy, 2 * sx, 2 * sy)) > kGedraengt;
         for (size_t k = 0; k < orte.size() && !gewaehlt; ++k) {
+            if (k == nahe && gedraengt)
+                break;
             const QRectF& r = orte[k];
             if (imRahmen(r) && (k == 0 || !r.intersects(p.Kern)) && raster.Frei(r, p.Nr))
                 gewaehlt = &r;

@@ -81,7 +81,8 @@ struct FahnenLage
 // Places the boxes of all flags whose point lies in the view's frame, in
 // list order: each where its alignment puts it when that place is free,
 // else at the first free place around its point (the other side, below the
-// point, above the pin, then one and two steps further away), never over
+// point, above the pin, then one and two steps further away, these last not
+// where the map is crowded with flags), never over
 // another flag's pin or box and always wholly inside the frame; a flag
 // that finds no free place keeps its own, moved into the frame. Stores the
 // result with each flag (KastenDx, KastenDy, KastenAbgesetzt), where the

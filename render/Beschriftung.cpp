@@ -48,6 +48,17 @@ bool Kastenraster::Frei(const QRectF& roh, int ausser) const
     return true;
 }
 
+int Kastenraster::Belegung(const QRectF& r) const
+{
+    int x1, y1, x2, y2;
+    Zellen(r, x1, y1, x2, y2);
+    size_t n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)].size();
+    return static_cast<int>(std::min<size_t>(n, INT32_MAX));
+}
+
 void Kastenraster::Belegen(const QRectF& roh, int eigner)
 {
     const QRectF r = roh.adjusted(-m_rand, -m_rand, m_rand, m_rand);

@@ -71,6 +71,9 @@ public:
     bool Frei(const QRectF& r, int ausser = -1) const;
     void Belegen(const QRectF& r, int eigner = -1);
     int Anzahl() const { return static_cast<int>(m_kaesten.size()); }
+    // How crowded a region is: the entries of the cells it touches (a box
+    // counts once per cell it lies in).
+    int Belegung(const QRectF& r) const;
 
 private:
     void Zellen(const QRectF& r, int& x1, int& y1, int& x2, int& y2) const;
