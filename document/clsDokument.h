@@ -301,6 +301,10 @@ public:
         int16_t SymbolFeld = 0;
         int16_t AusrichtungFeld = 0;
         int16_t LandFeld = 0; // country of the postal code (short name or ISO code); 0 = none
+        // The columns of the flag text, one line each in this order (empty:
+        // BezeichnungFeld alone), and those that go into the memo.
+        QList<int16_t> BezeichnungFelder;
+        QList<int16_t> InfoFelder;
         bool Autostart = false;
         bool Aktualisieren = false;
         int32_t Intervall = 60; // minutes

@@ -82,7 +82,8 @@ struct Namen
                   WERTFELD = G(u"WertFeld"), BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
                   AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
                   STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
-                  DETAILS = G(u"Details"), FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
+                  BEZEICHNUNGFELDER = G(u"BezeichnungFelder"), INFOFELDER = G(u"InfoFelder"), DETAILS = G(u"Details"),
+                  FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
                   KRITERIUM2 = G(u"Kriterium2"), GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"),
                   KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"),
                   UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen");
@@ -715,6 +716,19 @@ void Leser::Fahnenquelle(int k)
     Setze(f.AusrichtungFeld, Ganz(k, N().AUSRICHTUNGFELD, 0, INT16_MAX));
     Setze(f.SymbolFeld, Ganz(k, N().SYMBOLFELD, 0, INT16_MAX));
     Setze(f.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
+    // Column lists "3;4;5"; numbers that are no column are left out.
+    const auto spaltenliste = [&](const QString& name) {
+        QList<int16_t> liste;
+        for (const QString& teil : W(k, name).split(u';', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int n = teil.trimmed().toInt(&ok);
+            if (ok && n >= 1 && n <= INT16_MAX)
+                liste << static_cast<int16_t>(n);
+        }
+        return liste;
+    };
+    f.BezeichnungFelder = spaltenliste(N().BEZEICHNUNGFELDER);
+    f.InfoFelder = spaltenliste(N().INFOFELDER);
     Setze(f.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
     Setze(f.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
     d.FahnenAktSetzen(f);

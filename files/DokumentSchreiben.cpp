@@ -410,6 +410,17 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     // Only when there is one, so that links without it are written as before.
     if (f.LandFeld > 0)
         w.Element(2, u"LandFeld", f.LandFeld);
+    // Several text columns and the memo columns likewise only when chosen.
+    const auto spaltenliste = [](const QList<int16_t>& liste) {
+        QStringList teile;
+        for (const int16_t s : liste)
+            teile << QString::number(s);
+        return teile.join(u';');
+    };
+    if (!f.BezeichnungFelder.isEmpty())
+        w.Element(2, u"BezeichnungFelder", spaltenliste(f.BezeichnungFelder));
+    if (!f.InfoFelder.isEmpty())
+        w.Element(2, u"InfoFelder", spaltenliste(f.InfoFelder));
     w.Element(2, u"Autostart", Schalter(f.Autostart));
     w.Element(2, u"Intervall", f.Intervall);
     w.Element(2, u"Aktualisieren", Schalter(f.Aktualisieren));

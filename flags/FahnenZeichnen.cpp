@@ -9,6 +9,7 @@
 #include "flags/Symbole.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
+#include "render/Beschriftung.h"
 #include "render/QtZeichenflaeche.h"
 #include "render/Zeichenflaeche.h"
 #include "territories/clsGebiete.h"
@@ -29,6 +30,7 @@ constexpr uint32_t kWeiss = 16777215;
 constexpr uint32_t kNadelgrau = 8421504;        // 808080
 constexpr uint32_t kMemograu = 10066329;        // 999999
 constexpr double kAbstand = 0.2285714285714286; // gap between pin and box, in "X" heights
+constexpr int kGedraengt = 80; // raster entries around a flag beyond which only the near places are tried
 
 bool GleicheSchrift(const Schriftangabe& a, const Schriftangabe& b)
 {
@@ -105,10 +107,15 @@ Fahnenrechteck TrefferrechteckMessen(const Fahne& fa, const FahnenLage& l, doubl
     const double h = l.h;
     double links = fa.X - 1.25 * h / f;
     double rechts = fa.X + 1.25 * h / f;
-    double oben = fa.Y + (l.H + 1.46 * h) / f;
+    double oben = fa.Y + (l.NadelHoehe() + 1.46 * h) / f;
+    double unten = fa.Y;
     if (!l.Text.isEmpty()) {
-        links = std::min(links, fa.X - l.off / f);
-        rechts = std::max(rechts, fa.X + (l.W - l.off) / f);
+        // The box where it was placed, which may be beside, above or below the pin.
+        const QRectF k = l.Kasten();
+        links = std::min(links, fa.X + (k.left() - l.px) / f);
+        rechts = std::max(rechts, fa.X + (k.right() - l.px) / f);
+        oben = std::max(oben, fa.Y + (l.py - k.top()) / f);
+        unten = std::min(unten, fa.Y - (k.bottom() + 1 - l.py) / f);
     }
     // A symbol picture stands 2.5 "X" high and may be wider than the pin; a
     // click on any part of it has to reach the pixel test.
@@ -118,7 +125,7 @@ Fahnenrechteck TrefferrechteckMessen(const Fahne& fa, const FahnenLage& l, doubl
         rechts = std::max(rechts, fa.X + halb);
         oben = std::max(oben, fa.Y + 2.5 * h / f);
     }
-    return {Begrenzt(links), Begrenzt(oben), Begrenzt(rechts), fa.Y};
+    return {Begrenzt(links), Begrenzt(oben), Begrenzt(rechts), Begrenzt(std::floor(unten))};
 }
 
 bool NieGezeichnet(const Fahne& fa)
@@ -195,11 +202,16 @@ QString FahnenText(const QString& bezeichnung, int zeilen)
     return genommen.join(QStringLiteral("\r\n"));
 }
 
-QRectF FahnenLage::Kasten() const
+QRectF FahnenLage::Grundkasten() const
 {
     if (Text.isEmpty())
         return {};
     return QRectF(QPointF(px - off, py - 1.1 * h - H), QPointF(px - off + W, py - 1.1 * h));
+}
+
+QRectF FahnenLage::Kasten() const
+{
+    return Grundkasten().translated(dx, dy);
 }
 
 namespace {
@@ -263,6 +275,12 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
     l.Text = gesetzt->Text;
     l.W = gesetzt->W;
     l.H = gesetzt->H;
+    l.Zeile = gesetzt->Ausgabe.isEmpty() ? 0.0 : gesetzt->H / static_cast<double>(gesetzt->Ausgabe.size());
+    if (!l.Text.isEmpty()) {
+        l.dx = Runden(fahne.KastenDx * l.h);
+        l.dy = Runden(fahne.KastenDy * l.h);
+        l.Abgesetzt = fahne.KastenAbgesetzt;
+    }
     switch (fahne.Ausrichtung) {
     case 0: // box left of the flag
         l.off = l.W + kAbstand * l.h;
@@ -282,9 +300,10 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
 bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, const clsKarte& karte, double zoom,
                    const Fahne& fa, Symbolspeicher& symbole, std::optional<Fahnenrechteck>* rechteck)
 {
-    // Everything a flag paints lies above its point: a flag whose point is
-    // above the visible part is skipped before any text is measured.
-    if (Runden(s.Y(fa.Y)) + 1 < clip.top())
+    // Everything a flag paints lies above its point unless its box was
+    // placed below it: a flag whose point is above the visible part is
+    // skipped before any text is measured.
+    if (fa.KastenDy <= 1 && Runden(s.Y(fa.Y)) + 1 < clip.top())
         return false;
 
     int slot = -1;
@@ -308,10 +327,20 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
     const double px = l.px;
     const double py = l.py;
     const double h = l.h;
-    const double H = l.H;
+    const double H = l.NadelHoehe();
     const uint32_t farbe = fa.Farbe & 0xFFFFFFu;
     z.SetzeStiftbreite(1);
     z.SetzeFuellung(true);
+
+    // A box placed away from its pin: a thin line from the point to the
+    // nearest point of the box, below everything else of the flag.
+    if (l.Abgesetzt && !l.Text.isEmpty()) {
+        const QRectF k = l.Kasten();
+        const double zx = std::clamp(px, k.left(), k.right());
+        const double zy = std::clamp(py, k.top(), k.bottom());
+        z.SetzeStiftfarbe(kSchwarz);
+        z.Linie(px, py, zx, zy);
+    }
 
     if (!nadel) {
         // In place of the pin and below the box, so that the box text stays
@@ -348,8 +377,8 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
         }
     }
 
-    // A centred box stands on the pin itself: no cloth then.
-    if (nadel && !(fa.Ausrichtung == 1 && !l.Text.isEmpty())) {
+    // A centred box stands on the pin itself: no cloth then (unless the box was moved).
+    if (nadel && !(fa.Ausrichtung == 1 && !l.Text.isEmpty() && l.dx == 0 && l.dy == 0)) {
         z.SetzeStiftfarbe(farbe);
         z.SetzeFuellfarbe(farbe);
         const QPoint tuch[] = {P(px - 0.2 * h, py - 1.1 * h), P(px + 0.2 * h, py - 1.1 * h),
@@ -362,9 +391,9 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
 
     if (!l.Text.isEmpty()) {
         const uint32_t textfarbe = karte.FahnenFont.Color;
-        z.CurrentY = py - 1.1 * h - H;
+        z.CurrentY = py - 1.1 * h - l.H + l.dy;
         for (qsizetype i = 0; i < satz->Ausgabe.size(); ++i) {
-            z.CurrentX = fa.Ausrichtung == 1 ? px - satz->Mitte[static_cast<size_t>(i)] / 2 : px - l.off;
+            z.CurrentX = (fa.Ausrichtung == 1 ? px - satz->Mitte[static_cast<size_t>(i)] / 2 : px - l.off) + l.dx;
             z.VorlageAusgeben(satz->Ausgabe[i], satz->Vorlagen[static_cast<size_t>(i)].get(), textfarbe);
         }
     }
@@ -376,6 +405,124 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
         FlacheEllipse(z, px, py - 1.3 * h - H, 0.32 * h);
     }
     return true;
+}
+
+namespace {
+
+// The part of a flag that stays at its point: the pin, with its cloth one
+// line high, or the symbol picture.
+QRectF Nadelkasten(const FahnenLage& l, double symbolVerhaeltnis)
+{
+    const double h = l.h;
+    double halb = 0.6 * h;
+    double oben = l.py - (1.46 * h + l.Zeile);
+    if (symbolVerhaeltnis > 0) {
+        halb = std::max(halb, 1.25 * symbolVerhaeltnis * h);
+        oben = std::min(oben, l.py - 2.5 * h);
+    }
+    return QRectF(QPointF(l.px - halb, oben), QPointF(l.px + halb, l.py + 1));
+}
+
+double Abstand(const QPointF& p, const QRectF& r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+} // namespace
+
+void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                      const clsFahnen& fahnen, Symbolspeicher& symbole)
+{
+    const QRectF rahmen(QPointF(s.fx1, s.fy1), QPointF(s.fx2, s.fy2));
+    struct Platz
+    {
+        int Nr;
+        FahnenLage L;
+        QRectF Kern; // the pin's stem and cloth, which the own box must not cover either
+    };
+    std::vector<Platz> plaetze;
+    // Two screen pixels between two flags, as between labels.
+    Kastenraster raster(QRect(s.fx1, s.fy1, std::max(s.fx2 - s.fx1, 1), std::max(s.fy2 - s.fy1, 1)),
+                        2 * std::max(s.co, 1.0));
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        const Fahne& fa = fahnen.Item(i);
+        fa.KastenDx = 0;
+        fa.KastenDy = 0;
+        fa.KastenAbgesetzt = false;
+        const double px = Runden(s.X(fa.X));
+        const double py = Runden(s.Y(fa.Y));
+        if (!(px >= rahmen.left() && px < rahmen.right() && py >= rahmen.top() && py < rahmen.bottom()))
+            continue;
+        const int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
+        const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa);
+        raster.Belegen(Nadelkasten(l, slot >= 0 ? symbole.Seitenverhaeltnis(slot) : 0.0), i);
+        const QRectF kern(QPointF(l.px - 0.2 * l.h, l.py - 1.46 * l.h - l.Zeile), QPointF(l.px + 0.2 * l.h, l.py));
+        plaetze.push_back({i, l, kern});
+    }
+
+    std::vector<QRectF> orte;
+    for (const Platz& p : plaetze) {
+        const FahnenLage& l = p.L;
+        if (l.Text.isEmpty())
+            continue;
+        const Fahne& fa = fahnen.Item(p.Nr);
+        const QRectF k0 = l.Grundkasten();
+        const double W = k0.width();
+        const double H = k0.height();
+        const double g = kAbstand * l.h;
+        const double rechts = l.px + g;
+        const double links = l.px - W - g;
+        const double mitte = l.px - W / 2;
+        const double oberhalb = l.py - 1.5 * l.h - l.Zeile - g - H;
+        const double unterhalb = l.py + g;
+        // Where the box may stand, the place its alignment gives first.
+        orte.clear();
+        orte.push_back(k0);
+        const auto bei = [&](double x, double y) { orte.push_back(QRectF(x, y, W, H)); };
+        const bool linksZuerst = fa.Ausrichtung == 0;
+        bei(linksZuerst ? rechts : links, k0.top());
+        if (fa.Ausrichtung == 1)
+            bei(rechts, k0.top());
+        bei(linksZuerst ? links : rechts, unterhalb);
+        bei(linksZuerst ? rechts : links, unterhalb);
+        bei(mitte, oberhalb);
+        bei(mitte, unterhalb);
+        const double sx = W / 2 + 2 * g;
+        const double sy = H + 2 * g;
+        const size_t nahe = orte.size();
+        for (int schritt = 1; schritt <= 2; ++schritt) {
+            for (const auto& [rx, ry] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 0}, std::pair{-1, 0},
+                                         std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
+                orte.push_back(k0.translated(rx * schritt * sx, ry * schritt * sy));
+        }
+        const auto imRahmen = [&rahmen](const QRectF& r) {
+            return r.left() >= rahmen.left() && r.top() >= rahmen.top() && r.right() + 1 <= rahmen.right()
+                   && r.bottom() + 1 <= rahmen.bottom();
+        };
+        const QRectF* gewaehlt = nullptr;
+        // Where the map is crowded with flags (thousands at national zoom)
+        // the places further away are taken as well: they are not tried.
+        const bool gedraengt = raster.Belegung(k0.adjusted(-2 * sx, -2 * sy, 2 * sx, 2 * sy)) > kGedraengt;
+        for (size_t k = 0; k < orte.size() && !gewaehlt; ++k) {
+            if (k == nahe && gedraengt)
+                break;
+            const QRectF& r = orte[k];
+            if (imRahmen(r) && (k == 0 || !r.intersects(p.Kern)) && raster.Frei(r, p.Nr))
+                gewaehlt = &r;
+        }
+        QRectF r = gewaehlt ? *gewaehlt : k0;
+        if (!gewaehlt) {
+            // No free place: its own one, moved into the frame.
+            r.moveLeft(std::max(std::min(r.left(), rahmen.right() - 1 - W), rahmen.left()));
+            r.moveTop(std::max(std::min(r.top(), rahmen.bottom() - 1 - H), rahmen.top()));
+        }
+        raster.Belegen(r, p.Nr);
+        fa.KastenDx = static_cast<float>((r.left() - k0.left()) / l.h);
+        fa.KastenDy = static_cast<float>((r.top() - k0.top()) / l.h);
+        fa.KastenAbgesetzt = Abstand(QPointF(l.px, l.py), r) > 1.6 * l.h;
+    }
 }
 
 Zeichenergebnis FahneZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
@@ -520,6 +667,8 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
                            const clsKarte& karte, double zoom, Zeichenergebnis& ergebnis) {
         sp->SetOrdner(o->Symbolverzeichnis());
         const clsFahnen& fahnen = dok.Fahnen();
+        if (ergebnis.FahnenPlatziert != &karte)
+            FahnenPlatzieren(z, s, karte, zoom, fahnen, *sp);
         std::optional<Fahnenrechteck> r;
         for (int i = 1; i <= fahnen.Count(); ++i) {
             r.reset();
@@ -534,28 +683,36 @@ ZeichenHaken FahnenHaken(const clsOptions& optionen, Symbolspeicher& symbole)
                                   const clsKarte& karte, double zoom, std::vector<QRectF>& kaesten) {
         sp->SetOrdner(o->Symbolverzeichnis());
         const clsFahnen& fahnen = dok.Fahnen();
+        FahnenPlatzieren(z, s, karte, zoom, fahnen, *sp);
         for (int i = 1; i <= fahnen.Count(); ++i) {
             const Fahne& fa = fahnen.Item(i);
-            if (Runden(s.Y(fa.Y)) + 1 < clip.top())
+            if (fa.KastenDy <= 1 && Runden(s.Y(fa.Y)) + 1 < clip.top())
                 continue;
             const int slot = HatSymbol(fa) ? sp->SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;
             const FahnenLage l = FahneVermessen(z, s, karte, zoom, fa);
-            // The hit rectangle of the flag, in pixels: pin or symbol and box.
+            // What the flag covers, in pixels: pin or symbol, and the box
+            // where it was placed; a box away from its pin counts apart
+            // from it, so that labels may stand in between.
             const double h = l.h;
             double links = l.px - 1.25 * h;
             double rechts = l.px + 1.25 * h;
-            double oben = l.py - (l.H + 1.46 * h);
-            if (!l.Text.isEmpty()) {
-                links = std::min(links, l.px - l.off);
-                rechts = std::max(rechts, l.px + l.W - l.off);
-            }
+            double oben = l.py - (l.NadelHoehe() + 1.46 * h);
             if (slot >= 0) {
                 const double halb = 1.25 * sp->Seitenverhaeltnis(slot) * h;
                 links = std::min(links, l.px - halb);
                 rechts = std::max(rechts, l.px + halb);
                 oben = std::min(oben, l.py - 2.5 * h);
             }
-            const QRectF r(QPointF(links, oben), QPointF(rechts + 1, l.py + 1));
+            QRectF r(QPointF(links, oben), QPointF(rechts + 1, l.py + 1));
+            const QRectF k = l.Kasten().adjusted(0, 0, 1, 1);
+            if (!k.isEmpty()) {
+                if (l.Abgesetzt) {
+                    if (k.intersects(QRectF(clip)))
+                        kaesten.push_back(k);
+                } else {
+                    r = r.united(k);
+                }
+            }
             if (r.intersects(QRectF(clip)))
                 kaesten.push_back(r);
         }

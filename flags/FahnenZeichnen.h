@@ -22,6 +22,7 @@ class QImage;
 class Symbolspeicher;
 class Programmumgebung;
 class clsDokument;
+class clsFahnen;
 class clsKarte;
 class clsOptions;
 struct Fahne;
@@ -57,15 +58,37 @@ struct FahnenLage
 {
     double px = 0; // flag point, whole pixels
     double py = 0;
-    double h = 0;   // height of "X" in the flag font
-    double W = 0;   // box width (two blanks more than the text)
-    double H = 0;   // box height (all text lines)
-    double off = 0; // the box starts at px - off
-    QString Text;   // box text; empty: no box
+    double h = 0;     // height of "X" in the flag font
+    double W = 0;     // box width (two blanks more than the text)
+    double H = 0;     // box height (all text lines)
+    double off = 0;   // the box starts at px - off
+    QString Text;     // box text; empty: no box
+    double Zeile = 0; // height of one text line
+    // The box's shift from where the alignment puts it (the flag's placement).
+    double dx = 0;
+    double dy = 0;
+    bool Abgesetzt = false; // the box stands away from the pin: a line leads to the point
 
     // The box, left/top to right/bottom (both edges drawn); empty without text.
     QRectF Kasten() const;
+    // The box where the alignment puts it, without the placement's shift.
+    QRectF Grundkasten() const;
+    // The height of the pin's cloth: that of the box beside it, one line
+    // when the box was moved up or down.
+    double NadelHoehe() const { return dy == 0 ? H : Zeile; }
 };
+
+// Places the boxes of all flags whose point lies in the view's frame, in
+// list order: each where its alignment puts it when that place is free,
+// else at the first free place around its point (the other side, below the
+// point, above the pin, then one and two steps further away, these last not
+// where the map is crowded with flags), never over
+// another flag's pin or box and always wholly inside the frame; a flag
+// that finds no free place keeps its own, moved into the frame. Stores the
+// result with each flag (KastenDx, KastenDy, KastenAbgesetzt), where the
+// drawing and the hit test take it from.
+void FahnenPlatzieren(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom,
+                      const clsFahnen& fahnen, Symbolspeicher& symbole);
 
 // Sets the flag font of the map view (sized for the transform and zoom) on
 // the surface and measures the flag.

@@ -40,6 +40,15 @@ struct Fahne
     // The box text as last measured by the flag drawing, kept for the next
     // drawing in the same font; checked against the text, never saved.
     mutable std::shared_ptr<const FahnenSatz> Satz;
+    // Where the drawing last placed the box so that it keeps clear of the
+    // other flags and stays inside the view's frame: its shift from the
+    // place the alignment gives, in heights of "X" of the flag font (0, 0:
+    // there), and whether it stands away from its pin (a thin line then
+    // leads from the box to the point). Worked out anew by every drawing of
+    // the flags; never saved.
+    mutable float KastenDx = 0;
+    mutable float KastenDy = 0;
+    mutable bool KastenAbgesetzt = false;
 };
 
 class clsFahnen

@@ -15,6 +15,8 @@
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSpaltennamen = 500;
@@ -30,6 +32,7 @@ public:
         , m_ausTabelle(ausTabelle)
         , m_trenn(trenn)
         , m_mitSteuerdatei(!dok.Fahnen().Steuerdatei().isEmpty())
+        , m_textspalten(FahnenTextspalten(auftrag))
     {
         for (int n = 1; n <= kSpaltennamen; ++n)
             m_spaltennamen << QStringLiteral("Spalte%1").arg(n);
@@ -66,12 +69,39 @@ public:
         // With a control file every field becomes a memo line "name: value".
         if (m_mitSteuerdatei && !m_ausTabelle) {
             for (int n = 1; n <= felder.size(); ++n) {
-                const QString name = n <= kSpaltennamen ? m_spaltennamen[n - 1] : QStringLiteral("Spalte%1").arg(n);
-                f.memo += name + QStringLiteral(": ") + felder[n - 1] + QStringLiteral("\r\n");
+                f.memo += Spaltenname(n) + QStringLiteral(": ") + felder[n - 1] + QStringLiteral("\r\n");
             }
         }
         const QString eingabe = ImportFeld(felder, a.Spalten[0]);
-        QString text = a.Spalten[1] > 0 ? ImportFeld(felder, a.Spalten[1]) : QString();
+        // Several columns make up the text, one line each; fields that are
+        // empty in this row leave no empty line.
+        QString text;
+        if (m_textspalten.size() == 1) {
+            text = ImportFeld(felder, m_textspalten.front());
+        } else {
+            QStringList zeilen;
+            for (const int s : m_textspalten) {
+                QString feld = ImportFeld(felder, s).trimmed();
+                if (m_ausTabelle)
+                    feld = ImportOhneAnfuehrungszeichen(feld);
+                if (!feld.isEmpty())
+                    zeilen << feld;
+            }
+            text = zeilen.join(QStringLiteral("<BR/>"));
+        }
+        // The columns chosen for the memo ("Weitere Infos"), one line
+        // "name: value" each; a control file reads every field anyway.
+        if (!m_mitSteuerdatei || m_ausTabelle) {
+            for (const int s : a.Infospalten) {
+                QString feld = ImportFeld(felder, s).trimmed();
+                if (m_ausTabelle)
+                    feld = ImportOhneAnfuehrungszeichen(feld);
+                if (feld.isEmpty())
+                    continue;
+                feld.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+                f.memo += Spaltenname(s) + QStringLiteral(": ") + feld + QStringLiteral("\r\n");
+            }
+        }
         // A colour that names no colour keeps the default and is reported
         // once the flag is taken.
         QString farbeUnlesbar;
@@ -146,7 +176,7 @@ public:
             }
         }
 
-        if (m_ausTabelle)
+        if (m_ausTabelle && m_textspalten.size() == 1)
             text = ImportOhneAnfuehrungszeichen(text.trimmed());
         const ImportFahnentext teile = ImportMemoTrennen(ImportZeilenumbrueche(text));
         f.text = teile.Text;
@@ -174,6 +204,11 @@ public:
     }
 
     int Gueltig() const { return m_gueltig; }
+
+    QString Spaltenname(int n) const
+    {
+        return n <= kSpaltennamen ? m_spaltennamen[n - 1] : QStringLiteral("Spalte%1").arg(n);
+    }
 
     void Uebernehmen(bool ersetzen, Importstatus& status)
     {
@@ -208,6 +243,7 @@ private:
     QChar m_trenn;
     int m_kopf = 0;
     bool m_mitSteuerdatei;
+    std::vector<int> m_textspalten;
     QStringList m_spaltennamen;
     std::vector<Neu> m_neu;
     int m_gueltig = 0;
@@ -291,9 +327,15 @@ ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Mel
         return {};
     }
     std::vector<int> spalten{a.Spalten[0]};
-    for (const int s : {a.Spalten[1], a.Spalten[2], a.Spalten[4], a.Spalten[3], a.LandSpalte}) {
+    for (const int s : {a.Spalten[2], a.Spalten[4], a.Spalten[3], a.LandSpalte}) {
         if (s >= 1)
             spalten.push_back(s);
+    }
+    for (const std::vector<int>& liste : {FahnenTextspalten(a), a.Infospalten}) {
+        for (const int s : liste) {
+            if (s >= 1 && std::find(spalten.begin(), spalten.end(), s) == spalten.end())
+                spalten.push_back(s);
+        }
     }
     QString fehler;
     int blatt = a.Tabelle;

@@ -70,6 +70,16 @@ Importauftrag DatenauftragVon(const clsDokument& dok)
     return a;
 }
 
+std::vector<int> FahnenTextspalten(const Importauftrag& a)
+{
+    std::vector<int> spalten;
+    for (const int s : a.Textspalten.empty() ? std::vector<int>{a.Spalten[1]} : a.Textspalten) {
+        if (s >= 1)
+            spalten.push_back(s);
+    }
+    return spalten;
+}
+
 Importauftrag FahnenauftragVon(const clsDokument& dok)
 {
     const clsDokument::Fahnenverknuepfung& f = dok.FahnenAkt();
@@ -80,6 +90,10 @@ Importauftrag FahnenauftragVon(const clsDokument& dok)
     a.Ueberschriften = f.Ueberschriften;
     a.Spalten = {f.PLZFeld, f.BezeichnungFeld, f.FarbeFeld, f.SymbolFeld, f.AusrichtungFeld};
     a.LandSpalte = f.LandFeld;
+    for (const int16_t s : f.BezeichnungFelder)
+        a.Textspalten.push_back(s);
+    for (const int16_t s : f.InfoFelder)
+        a.Infospalten.push_back(s);
     a.Korrektur = f.Korrektur;
     a.Farbe = f.Farbe;
     a.Symbol = f.Symbol;
@@ -131,7 +145,15 @@ void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     f.Tabelle = KurzBegrenzt(a.Tabelle);
     f.Ueberschriften = a.Ueberschriften;
     f.PLZFeld = KurzBegrenzt(a.Spalten[0]);
-    f.BezeichnungFeld = KurzBegrenzt(a.Spalten[1]);
+    // The first text column stands where links always kept it.
+    const std::vector<int> text = FahnenTextspalten(a);
+    f.BezeichnungFeld = KurzBegrenzt(text.empty() ? 0 : text.front());
+    if (text.size() > 1) {
+        for (const int s : text)
+            f.BezeichnungFelder << KurzBegrenzt(s);
+    }
+    for (const int s : a.Infospalten)
+        f.InfoFelder << KurzBegrenzt(s);
     f.FarbeFeld = KurzBegrenzt(a.Spalten[2]);
     f.SymbolFeld = KurzBegrenzt(a.Spalten[3]);
     f.AusrichtungFeld = KurzBegrenzt(a.Spalten[4]);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct Importfortschritt;
 
@@ -26,7 +27,12 @@ struct Importauftrag
     // code, text, colour, symbol, alignment. Territories: territory, from
     // code, to code, country.
     std::array<int, 5> Spalten{};
-    int LandSpalte = 0;        // flags: country of the postal code
+    int LandSpalte = 0; // flags: country of the postal code
+    // Flags: the columns that make up the flag text, one line each in this
+    // order (empty: the text column Spalten[1] alone), and the columns that
+    // go into the flag's memo ("Weitere Infos"), one line "name: value" each.
+    std::vector<int> Textspalten;
+    std::vector<int> Infospalten;
     bool Korrektur = true;     // autocorrection of codes without area
     bool PLZAusGebiet = false; // values: the code column names territories
     // Drop what there was (values, flags) once the source could be read;
@@ -47,3 +53,8 @@ struct Importauftrag
     // only the status texts.
     Importfortschritt* Fortschritt = nullptr;
 };
+
+// Flags: the columns of the flag text in their order: Textspalten, or the
+// text column alone when no list was chosen (links written before there
+// were several).
+std::vector<int> FahnenTextspalten(const Importauftrag& a);

@@ -27,7 +27,7 @@ void Kastenraster::Zellen(const QRectF& r, int& x1, int& y1, int& x2, int& y2) c
     y2 = zeile(r.bottom());
 }
 
-bool Kastenraster::Frei(const QRectF& roh) const
+bool Kastenraster::Frei(const QRectF& roh, int ausser) const
 {
     const QRectF r = roh.adjusted(-m_rand, -m_rand, m_rand, m_rand);
     int x1, y1, x2, y2;
@@ -36,6 +36,8 @@ bool Kastenraster::Frei(const QRectF& roh) const
         for (int x = x1; x <= x2; ++x) {
             for (const uint32_t i :
                  m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)]) {
+                if (ausser >= 0 && m_eigner[i] == ausser)
+                    continue;
                 const QRectF& k = m_kaesten[i];
                 // Touching edges keep the gap: only a true overlap counts.
                 if (r.left() < k.right() && k.left() < r.right() && r.top() < k.bottom() && k.top() < r.bottom())
@@ -46,11 +48,23 @@ bool Kastenraster::Frei(const QRectF& roh) const
     return true;
 }
 
-void Kastenraster::Belegen(const QRectF& roh)
+int Kastenraster::Belegung(const QRectF& r) const
+{
+    int x1, y1, x2, y2;
+    Zellen(r, x1, y1, x2, y2);
+    size_t n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += m_inhalt[static_cast<size_t>(y) * static_cast<size_t>(m_spalten) + static_cast<size_t>(x)].size();
+    return static_cast<int>(std::min<size_t>(n, INT32_MAX));
+}
+
+void Kastenraster::Belegen(const QRectF& roh, int eigner)
 {
     const QRectF r = roh.adjusted(-m_rand, -m_rand, m_rand, m_rand);
     const auto nummer = static_cast<uint32_t>(m_kaesten.size());
     m_kaesten.push_back(r);
+    m_eigner.push_back(eigner);
     int x1, y1, x2, y2;
     Zellen(r, x1, y1, x2, y2);
     for (int y = y1; y <= y2; ++y) {

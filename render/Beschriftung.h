@@ -67,9 +67,13 @@ public:
     // abstand: the smallest gap in pixels between two boxes.
     explicit Kastenraster(const QRect& bereich, double abstand = 2, int zelle = 48);
 
-    bool Frei(const QRectF& r) const;
-    void Belegen(const QRectF& r);
+    // ausser: boxes of this owner do not count (a flag's box beside its own pin).
+    bool Frei(const QRectF& r, int ausser = -1) const;
+    void Belegen(const QRectF& r, int eigner = -1);
     int Anzahl() const { return static_cast<int>(m_kaesten.size()); }
+    // How crowded a region is: the entries of the cells it touches (a box
+    // counts once per cell it lies in).
+    int Belegung(const QRectF& r) const;
 
 private:
     void Zellen(const QRectF& r, int& x1, int& y1, int& x2, int& y2) const;
@@ -80,5 +84,6 @@ private:
     int m_spalten;
     int m_zeilen;
     std::vector<QRectF> m_kaesten; // with the margin
+    std::vector<int> m_eigner;
     std::vector<std::vector<uint32_t>> m_inhalt;
 };

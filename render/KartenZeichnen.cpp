@@ -201,6 +201,7 @@ public:
         m_z.SetzeSchrift(SchriftFuer(m_karte.FahnenFont, m_karte.FahnenFont.Size));
         if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
             m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
+        m_ergebnis.FahnenPlatziert = nullptr;
         m_z.Auffrischen();
         if (!m_dok.Suche().Wort.isEmpty() && m_dok.Suche().Fahne != QLatin1String(clsFahnen::kKeinSymbol)
             && m_haken.Suche)
@@ -255,6 +256,7 @@ public:
         if (m_karte.FahnenAnzeigen && m_haken.FahnenKaesten) {
             std::vector<QRectF> kaesten;
             m_haken.FahnenKaesten(m_z, m_s, m_vollclip, m_dok, m_karte, m_zoom, kaesten);
+            m_ergebnis.FahnenPlatziert = &m_karte;
             for (size_t i = 0; i < kaesten.size(); ++i)
                 fest(kaesten[i], Beschriftungsart::Fahne, static_cast<int>(i) + 1);
         }

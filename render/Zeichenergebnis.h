@@ -61,6 +61,10 @@ struct Zeichenergebnis
     // The scratch record (flag 0) as the last mark drawn through it (the
     // distance marker, a search hit) left it.
     std::optional<Fahne> Hilfsfahne;
+    // The view whose flags this drawing pass has placed already (the label
+    // plan places them before the labels), so that drawing them does not
+    // place them again.
+    const clsKarte* FahnenPlatziert = nullptr;
 
     // The entry of a view for the drawing to fill, made on first use.
     clsKarte::Platzierung& Platzieren(const clsKarte& karte);

@@ -5,6 +5,7 @@
 #include "document/clsDokument.h"
 #include "flags/Symbole.h"
 #include "render/Zeichenflaeche.h"
+#include "ui/Farbfeld.h"
 #include "ui/Reglername.h"
 #include "ui/Hauptfenster.h"
 
@@ -75,10 +76,11 @@ void Fahnenseite::FarbfeldEinrichten(QLineEdit* feld)
     QObject::connect(feld, &QLineEdit::textChanged, feld, [feld](const QString& t) {
         if (!GueltigeFarbe(t))
             return;
-        const QColor c = QColor::fromRgb(QRgbAusFarbe(TextZuFarbe(t)));
+        // The same readable text colour as the colour fields of the map settings.
+        const uint32_t farbe = TextZuFarbe(t);
         QPalette p = feld->palette();
-        p.setColor(QPalette::Base, c);
-        p.setColor(QPalette::Text, c.lightness() < 128 ? Qt::white : Qt::black);
+        p.setColor(QPalette::Base, QColor::fromRgb(QRgbAusFarbe(farbe)));
+        p.setColor(QPalette::Text, QColor::fromRgb(QRgbAusFarbe(LesbareSchrift(farbe))));
         feld->setPalette(p);
     });
 }

@@ -228,6 +228,36 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     felder->addWidget(cboLand, 9, 1);
     lblLand->setVisible(fahnen);
     cboLand->setVisible(fahnen);
+
+    // Flags: further columns as lines of the flag text, in the order of the
+    // list, and columns for the memo ("Weitere Infos").
+    lblTextzeilen = new QLabel(tr("Weitere Textzeilen:"));
+    lstTextzeilen = new QListWidget;
+    lblTextzeilen->setBuddy(lstTextzeilen);
+    lstTextzeilen->setToolTip(tr("Die angehakten Felder folgen der Bezeichnung als weitere Zeilen des "
+                                 "Fahnentexts, in der Reihenfolge der Liste."));
+    cmdZeileHoch = new QPushButton(tr("Nach oben"));
+    cmdZeileRunter = new QPushButton(tr("Nach unten"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cmdZeileHoch);
+    knoepfe->addWidget(cmdZeileRunter);
+    lblInfos = new QLabel(tr("Weitere Infos:"));
+    lstInfos = new QListWidget;
+    lblInfos->setBuddy(lstInfos);
+    lstInfos->setToolTip(tr("Die angehakten Felder werden mit ihrem Namen unter \"Weitere Infos\" der Fahne "
+                            "eingetragen."));
+    // A column of its own, so that the rows of the drop-downs keep their height.
+    auto* zusatz = new QVBoxLayout;
+    zusatz->setContentsMargins(0, 0, 0, 0);
+    zusatz->addWidget(lblTextzeilen);
+    zusatz->addWidget(lstTextzeilen, 1);
+    zusatz->addLayout(knoepfe);
+    zusatz->addWidget(lblInfos);
+    zusatz->addWidget(lstInfos, 1);
+    felder->addLayout(zusatz, 0, 2, 10, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTextzeilen, lstTextzeilen, cmdZeileHoch, cmdZeileRunter,
+                                                      lblInfos, lstInfos})
+        w->setVisible(fahnen);
     inhalt.addLayout(felder);
     chkPLZAusGebiet = new QCheckBox(tr("PLZ-Feld enthält die Bezeichnung der PLZ-Bereiche"));
     chkPLZAusGebiet->setVisible(daten);
@@ -237,6 +267,11 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     for (int k = 1; k < 5; ++k)
         connect(cboFeld[k], &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
     connect(cboLand, &QComboBox::currentIndexChanged, this, [this] { SpaltenLesen(); });
+    connect(lstTextzeilen, &QListWidget::itemChanged, this, [this] { ZusatzLesen(); });
+    connect(lstTextzeilen, &QListWidget::currentRowChanged, this, [this] { ZusatzLesen(); });
+    connect(lstInfos, &QListWidget::itemChanged, this, [this] { ZusatzLesen(); });
+    connect(cmdZeileHoch, &QPushButton::clicked, this, [this] { ZeileVerschieben(-1); });
+    connect(cmdZeileRunter, &QPushButton::clicked, this, [this] { ZeileVerschieben(1); });
     connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
 }
 
@@ -418,6 +453,12 @@ void frmDaten::Namen()
         {lstFeld1, "lstFeld1"},
         {lblLand, "lblLand"},
         {cboLand, "cboLand"},
+        {lblTextzeilen, "lblTextzeilen"},
+        {lstTextzeilen, "lstTextzeilen"},
+        {cmdZeileHoch, "cmdZeileHoch"},
+        {cmdZeileRunter, "cmdZeileRunter"},
+        {lblInfos, "lblInfos"},
+        {lstInfos, "lstInfos"},
         {chkPLZAusGebiet, "chkPLZAusGebiet"},
         {txtFarbe, "txtFarbe"},
         {cmdPalette, "cmdPalette"},
@@ -462,6 +503,8 @@ void frmDaten::Vorbelegen()
     // rebuilt below, which assigns columns by their headings.
     const std::array<int, 5> link = Spalte;
     const int landLink = LandSpalte;
+    const std::vector<int> zeilenLink = Textzeilen;
+    const std::vector<int> infosLink = Infospalten;
     m_fuellen = true;
     lblDatei->setText(Dateiname.isEmpty() ? tr("(keine Datei ausgewählt)") : QDir::toNativeSeparators(Dateiname));
     if (Trennzeichen == QLatin1String(";") || Trennzeichen.isEmpty())
@@ -494,6 +537,7 @@ void frmDaten::Vorbelegen()
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
     SpaltenWaehlen(link, landLink);
+    ZusatzlistenFuellen(zeilenLink, infosLink);
     SeiteZeigen(0);
 }
 
@@ -515,6 +559,66 @@ void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten, int land)
         cboLand->setCurrentIndex(land);
     m_fuellen = false;
     SpaltenLesen();
+}
+
+void frmDaten::ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos)
+{
+    const int anzahl = static_cast<int>(m_namen.size());
+    const auto eintrag = [this](QListWidget* liste, int spalte, bool an) {
+        auto* e = new QListWidgetItem(m_namen.value(spalte - 1), liste);
+        e->setData(Qt::UserRole, spalte);
+        e->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        e->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+    };
+    m_fuellen = true;
+    lstTextzeilen->clear();
+    lstInfos->clear();
+    // The chosen lines first, in their order, then the other columns.
+    std::vector<int> genommen;
+    for (const int s : zeilen) {
+        if (s >= 1 && s <= anzahl && std::find(genommen.begin(), genommen.end(), s) == genommen.end()) {
+            eintrag(lstTextzeilen, s, true);
+            genommen.push_back(s);
+        }
+    }
+    for (int s = 1; s <= anzahl; ++s) {
+        if (std::find(genommen.begin(), genommen.end(), s) == genommen.end())
+            eintrag(lstTextzeilen, s, false);
+        eintrag(lstInfos, s, std::find(infos.begin(), infos.end(), s) != infos.end());
+    }
+    m_fuellen = false;
+    ZusatzLesen();
+}
+
+void frmDaten::ZusatzLesen()
+{
+    if (m_fuellen)
+        return;
+    const auto angehakt = [](const QListWidget* liste) {
+        std::vector<int> spalten;
+        for (int i = 0; i < liste->count(); ++i) {
+            if (liste->item(i)->checkState() == Qt::Checked)
+                spalten.push_back(liste->item(i)->data(Qt::UserRole).toInt());
+        }
+        return spalten;
+    };
+    Textzeilen = angehakt(lstTextzeilen);
+    Infospalten = angehakt(lstInfos);
+    cmdZeileHoch->setEnabled(lstTextzeilen->currentRow() > 0);
+    cmdZeileRunter->setEnabled(lstTextzeilen->currentRow() >= 0
+                               && lstTextzeilen->currentRow() < lstTextzeilen->count() - 1);
+}
+
+void frmDaten::ZeileVerschieben(int richtung)
+{
+    const int zeile = lstTextzeilen->currentRow();
+    const int ziel = zeile + richtung;
+    if (zeile < 0 || ziel < 0 || ziel >= lstTextzeilen->count())
+        return;
+    QListWidgetItem* e = lstTextzeilen->takeItem(zeile);
+    lstTextzeilen->insertItem(ziel, e);
+    lstTextzeilen->setCurrentRow(ziel);
+    ZusatzLesen();
 }
 
 QString frmDaten::Spaltenname(int feld) const
@@ -628,6 +732,7 @@ void frmDaten::SpaltenNeu()
         cboLand->setCurrentIndex(std::clamp(LandSpalteZuordnen(m_namen), 0, static_cast<int>(m_namen.size())));
     }
     m_fuellen = false;
+    ZusatzlistenFuellen({}, {});
     SpaltenLesen();
 }
 
@@ -765,6 +870,10 @@ void frmDaten::AuftragSetzen(const Importauftrag& a)
         Klassen = a.Klassen.value_or(Klasseneinteilung::GleicheBreite);
     } else if (EinlesenWas == QLatin1String("Fahnen")) {
         LandSpalte = a.LandSpalte;
+        const std::vector<int> text = FahnenTextspalten(a);
+        Spalte[1] = text.empty() ? 0 : text.front();
+        Textzeilen.assign(text.size() > 1 ? text.begin() + 1 : text.end(), text.end());
+        Infospalten = a.Infospalten;
         Korrektur = a.Korrektur;
         FahneFarbe = a.Farbe;
         Symbol = a.Symbol;
@@ -785,6 +894,18 @@ Importauftrag frmDaten::Auftrag() const
     a.Ueberschriften = Ueberschriften;
     a.Spalten = Spalte;
     a.LandSpalte = LandSpalte;
+    if (EinlesenWas == QLatin1String("Fahnen")) {
+        // The text column first, then the further lines (each column once).
+        if (!Textzeilen.empty()) {
+            if (Spalte[1] >= 1)
+                a.Textspalten.push_back(Spalte[1]);
+            for (const int s : Textzeilen) {
+                if (std::find(a.Textspalten.begin(), a.Textspalten.end(), s) == a.Textspalten.end())
+                    a.Textspalten.push_back(s);
+            }
+        }
+        a.Infospalten = Infospalten;
+    }
     a.Korrektur = Korrektur;
     a.PLZAusGebiet = PLZAusGebiet;
     a.Ersetzen = !Hinzufuegen;

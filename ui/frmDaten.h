@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -45,6 +46,11 @@ public:
     std::array<int, 5> Spalte = {1, 0, 0, 0, 0};
     // Flags: the column of the country (0 = none; codes without it are in the default country).
     int LandSpalte = 0;
+    // Flags: the columns whose fields follow the text column (Spalte[1]) as
+    // further lines of the flag text, in this order, and the columns that go
+    // into the flag's memo ("Weitere Infos").
+    std::vector<int> Textzeilen;
+    std::vector<int> Infospalten;
     bool Ueberschriften = false;
     bool Korrektur = true;
     bool PLZAusGebiet = false;
@@ -103,9 +109,15 @@ public:
     QRadioButton* optKeineUeberschriften = nullptr;
     QLabel* lblFeld[5] = {};
     QListWidget* lstFeld1 = nullptr;
-    QComboBox* cboFeld[5] = {};   // [1]..[4]; [0] unused
-    QLabel* lblLand = nullptr;    // flags only
-    QComboBox* cboLand = nullptr; // flags only
+    QComboBox* cboFeld[5] = {};            // [1]..[4]; [0] unused
+    QLabel* lblLand = nullptr;             // flags only
+    QComboBox* cboLand = nullptr;          // flags only
+    QLabel* lblTextzeilen = nullptr;       // flags only
+    QListWidget* lstTextzeilen = nullptr;  // flags only: ticked columns follow as text lines
+    QPushButton* cmdZeileHoch = nullptr;   // flags only
+    QPushButton* cmdZeileRunter = nullptr; // flags only
+    QLabel* lblInfos = nullptr;            // flags only
+    QListWidget* lstInfos = nullptr;       // flags only: ticked columns go into the memo
     QCheckBox* chkPLZAusGebiet = nullptr;
     Farbfeld* txtFarbe = nullptr;
     QPushButton* cmdPalette = nullptr;
@@ -147,6 +159,11 @@ private:
     void SpaltenNeu();
     void SpaltenLesen();
     void SpaltenWaehlen(const std::array<int, 5>& spalten, int land);
+    // Flags: the lists of further text lines and memo columns for the
+    // current column names, ticked as Textzeilen and Infospalten say.
+    void ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos);
+    void ZusatzLesen();
+    void ZeileVerschieben(int richtung);
     void VorschauNeu();
     void TrennzeichenLesen();
     void SymbolZeigen();

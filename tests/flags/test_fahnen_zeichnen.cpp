@@ -269,24 +269,27 @@ TEST(FahnenZeichnen, FahneFindenTrifftNurGemaltePixel)
     const QRectF k1 = u.Lage(1).Kasten();
     const FahnenLage l2 = u.Lage(2);
     const QRectF k2 = l2.Kasten();
-    ASSERT_GT(k1.right(), k2.right() + 10);
+    // The two boxes at one point keep apart: the second gives way to the
+    // other side of the pin.
+    ASSERT_FALSE(k1.intersects(k2));
+    ASSERT_LT(k2.right(), l2.px);
     QString text;
 
     // A white pixel inside the box of the top flag finds it.
     EXPECT_EQ(u.Finden(k2.right() - 2, k2.bottom() - 2, text), 2);
     EXPECT_EQ(text, QStringLiteral("Zweite"));
-    // The pin finds it too.
+    // The pin finds it too (the top flag's pin is painted over the other).
     EXPECT_EQ(u.Finden(l2.px, l2.py - 0.6 * l2.h, text), 2);
-    // Right of its box the wider box of the flag below is painted; just
-    // right of that one nothing is.
-    EXPECT_EQ(u.Finden(k2.right() + 3, k2.center().y(), text), 1);
+    // The box of the flag below is found on its own pixels; just right of
+    // it nothing is painted.
+    EXPECT_EQ(u.Finden(k1.right() - 3, k1.center().y(), text), 1);
     EXPECT_EQ(text, QStringLiteral("Erste Fahne\r\nzweite Zeile"));
     text.clear();
     EXPECT_EQ(u.Finden(k1.right() + 3, k1.bottom() - 3, text), 0);
     EXPECT_TRUE(text.isEmpty());
-    // Above the top flag's box, still inside its hit rectangle, the taller
-    // box of the flag below is painted: that one is found.
-    EXPECT_EQ(u.Finden(k2.right() - 3, k2.top() - 0.2 * l2.h, text), 1);
+    // Above the top flag's box, still inside its hit rectangle (which
+    // reaches up to the head of its pin), nothing is painted: none is found.
+    EXPECT_EQ(u.Finden(k2.left() + 3, k2.top() - 0.2 * l2.h, text), 0);
     // Outside the map view's frame nothing is found.
     EXPECT_EQ(u.Finden(-5, 10, text), 0);
     EXPECT_EQ(u.Finden(k2.right() - 2, u.Groesse.height() + 5, text), 0);

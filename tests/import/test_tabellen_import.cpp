@@ -463,3 +463,46 @@ TEST(TabellenImport, XlsFormelnWerdenWerteUndUnlesbareZellenGemeldet)
         << z.Text.toStdString();
     EXPECT_TRUE(z.Text.contains(QStringLiteral("Zeile 3: Tabelle \"Formeln\", Spalte B"))) << z.Text.toStdString();
 }
+
+// Several columns of a workbook make up the flag text, one line each in the
+// chosen order, and further columns go into the memo with their headings;
+// the remark after the memo marker follows them.
+TEST(TabellenImport, FahnentextAusMehrerenSpaltenUndInfospalten)
+{
+    Importumgebung u;
+    for (const QString& datei : AlleFormate(u)) {
+        SCOPED_TRACE(datei.toStdString());
+        clsDokument& d = *u.Dok;
+        {
+            clsDokument::Fahnenverknuepfung fahnenlink = d.FahnenAkt();
+            fahnenlink.Dateiname = datei;
+            fahnenlink.Tabelle = 2;
+            fahnenlink.Ueberschriften = true;
+            fahnenlink.PLZFeld = 1;
+            fahnenlink.BezeichnungFeld = 4;
+            fahnenlink.BezeichnungFelder = {4, 2};
+            fahnenlink.InfoFelder = {3, 5};
+            fahnenlink.FarbeFeld = 0;
+            fahnenlink.SymbolFeld = 0;
+            fahnenlink.AusrichtungFeld = 0;
+            fahnenlink.Korrektur = false;
+            d.FahnenAktSetzen(fahnenlink);
+        }
+        ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        const clsFahnen& f = d.Fahnen();
+        ASSERT_EQ(f.Count(), 2);
+        for (int i = 1; i <= 2; ++i) {
+            const Fahne& x = f.Item(i);
+            if (x.PLZ == 41515) {
+                EXPECT_EQ(x.Bezeichnung, QStringLiteral("Stern\r\nMüller GmbH"));
+                EXPECT_EQ(x.MEMO, QStringLiteral("Farbe: 00FF00\r\nAusrichtung: rechts\r\nStammkunde"));
+            } else {
+                EXPECT_EQ(x.Bezeichnung, QStringLiteral("Zeile 1\r\nZeile 2")) << "an empty cell gives no line";
+                EXPECT_EQ(x.MEMO, QStringLiteral("Ausrichtung: ZENTRIERT\r\n"));
+            }
+        }
+        // The link keeps the lists.
+        EXPECT_EQ(d.FahnenAkt().BezeichnungFelder, (QList<int16_t>{4, 2}));
+        EXPECT_EQ(d.FahnenAkt().InfoFelder, (QList<int16_t>{3, 5}));
+    }
+}

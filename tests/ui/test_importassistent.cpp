@@ -8,7 +8,9 @@
 #include "data/Farben.h"
 #include "data/Klassengrenzen.h"
 #include "data/clsDaten.h"
+#include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
+#include "import/Import.h"
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Importbefehle.h"
@@ -19,6 +21,7 @@
 #include "data/clsFarbtabelle.h"
 #include "ui/Farbfeld.h"
 #include "ui/frmDaten.h"
+#include "ui/frmFahne.h"
 #include "ui/frmDatenBearbeiten.h"
 #include "ui/frmOptionen.h"
 #include "ui/Einstellungsbefehle.h"
@@ -41,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1147,4 +1151,132 @@ TEST(Importassistent, KlassengrenzenAufDerLetztenSeite)
     zurueck->trigger();
     EXPECT_EQ(u.Dok().Daten().Count(), 0);
     EXPECT_EQ(u.Dok().Einteilung(), Klasseneinteilung::GleicheBreite) << "one step takes back both";
+}
+
+// A customer list as people keep it: name, street, place and turnover in
+// columns of their own. The name and further columns in the chosen order make
+// up the flag text, one line each; other columns go into the flag's memo
+// ("Weitere Infos"). The link keeps these choices for every later reading,
+// also in the saved document.
+TEST(Importassistent, FahnentextAusMehrerenSpaltenUndWeitereInfos)
+{
+    Importfenster u;
+    const QString kunden = u.Datei(QStringLiteral("kunden.csv"), "PLZ;Name;Straße;Ort;Umsatz\r\n"
+                                                                 "10005;Meier GmbH;Hauptstr. 1;Berlin;12.500 €\r\n"
+                                                                 "10006;Schulz KG;;Potsdam;800 €\r\n");
+    const clsFahnen& fahnen = u.Dok().Fahnen();
+    const auto fahne = [&fahnen](const QString& name) -> const Fahne* {
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            if (fahnen.Item(i).Bezeichnung.startsWith(name))
+                return &fahnen.Item(i);
+        return nullptr;
+    };
+    const auto angehakt = [](const QListWidget* liste) {
+        QStringList namen;
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->checkState() == Qt::Checked)
+                namen << liste->item(i)->text();
+        return namen;
+    };
+    const auto haken = [](QListWidget* liste, const QString& name) {
+        const QList<QListWidgetItem*> e = liste->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(e.size(), 1) << name.toStdString();
+        e.front()->setCheckState(Qt::Checked);
+    };
+    const auto pruefen = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_EQ(fahnen.Count(), 2);
+        const Fahne* meier = fahne(QStringLiteral("Meier"));
+        const Fahne* schulz = fahne(QStringLiteral("Schulz"));
+        ASSERT_TRUE(meier && schulz);
+        EXPECT_EQ(meier->Bezeichnung, QStringLiteral("Meier GmbH\r\nBerlin\r\nHauptstr. 1"));
+        EXPECT_EQ(meier->MEMO, QStringLiteral("Straße: Hauptstr. 1\r\nUmsatz: 12.500 €\r\n"));
+        EXPECT_EQ(schulz->Bezeichnung, QStringLiteral("Schulz KG\r\nPotsdam")) << "an empty field gives no line";
+        EXPECT_EQ(schulz->MEMO, QStringLiteral("Umsatz: 800 €\r\n"));
+    };
+
+    u.DateiAntwort = kunden;
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        ASSERT_TRUE(w.lstTextzeilen->isVisible());
+        ASSERT_TRUE(w.lstInfos->isVisible());
+        EXPECT_EQ(w.lblTextzeilen->text(), QStringLiteral("Weitere Textzeilen:"));
+        EXPECT_EQ(w.lblInfos->text(), QStringLiteral("Weitere Infos:"));
+        w.cboFeld[1]->setCurrentIndex(w.cboFeld[1]->findText(QStringLiteral("Name")));
+        haken(w.lstTextzeilen, QStringLiteral("Straße"));
+        haken(w.lstTextzeilen, QStringLiteral("Ort"));
+        // The place before the street.
+        w.lstTextzeilen->setCurrentItem(w.lstTextzeilen->findItems(QStringLiteral("Ort"), Qt::MatchExactly).front());
+        Klick(w.cmdZeileHoch);
+        EXPECT_EQ(angehakt(w.lstTextzeilen), (QStringList{QStringLiteral("Ort"), QStringLiteral("Straße")}));
+        haken(w.lstInfos, QStringLiteral("Umsatz"));
+        haken(w.lstInfos, QStringLiteral("Straße"));
+        Klick(w.cmdFertig);
+    });
+    pruefen("imported");
+    EXPECT_EQ(u.Dok().FahnenAkt().BezeichnungFeld, 2);
+    EXPECT_EQ(u.Dok().FahnenAkt().BezeichnungFelder, (QList<int16_t>{2, 4, 3}));
+    EXPECT_EQ(u.Dok().FahnenAkt().InfoFelder, (QList<int16_t>{3, 5}));
+
+    // The flag editor shows the memo under "Weitere Infos".
+    {
+        int nr = 0;
+        for (int i = 1; i <= fahnen.Count(); ++i)
+            if (fahnen.Item(i).Bezeichnung.startsWith(QStringLiteral("Meier")))
+                nr = i;
+        frmFahne d(*u.F, nr, false);
+        d.show();
+        EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabInfos"));
+        EXPECT_EQ(Regler<QPlainTextEdit>(d, "txtMemo")->toPlainText(),
+                  QStringLiteral("Straße: Hauptstr. 1\nUmsatz: 12.500 €\n"));
+        QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
+    }
+
+    // Re-read through the link.
+    u.F->Befehl(QStringLiteral("FahnenAktualisieren"))->trigger();
+    pruefen("refreshed");
+
+    // The wizard opens with the link's choices.
+    u.Assistent(QStringLiteral("FahnenEinlesen"), [&](frmDaten& w) {
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("Name"));
+        EXPECT_EQ(angehakt(w.lstTextzeilen), (QStringList{QStringLiteral("Ort"), QStringLiteral("Straße")}));
+        EXPECT_EQ(w.lstTextzeilen->item(0)->text(), QStringLiteral("Ort"));
+        EXPECT_EQ(angehakt(w.lstInfos), (QStringList{QStringLiteral("Straße"), QStringLiteral("Umsatz")}));
+        Klick(w.cmdFertig);
+    });
+    pruefen("imported again");
+
+    // Saved and opened again: the link keeps the lists.
+    const QString pfad = u.Datei_.filePath(QStringLiteral("kunden.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(u.Dok(), pfad, u.Meldung));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    datei.close();
+    EXPECT_TRUE(text.contains("<BezeichnungFelder>2;4;3</BezeichnungFelder>"));
+    EXPECT_TRUE(text.contains("<InfoFelder>3;5</InfoFelder>"));
+    clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->FahnenAkt().BezeichnungFelder, (QList<int16_t>{2, 4, 3}));
+    EXPECT_EQ(neu->FahnenAkt().InfoFelder, (QList<int16_t>{3, 5}));
+
+    // A link written before the lists existed reads as it always did: the
+    // text column alone, no memo.
+    QByteArray alt = text;
+    alt.replace("    <BezeichnungFelder>2;4;3</BezeichnungFelder>\r\n", "");
+    alt.replace("    <InfoFelder>3;5</InfoFelder>\r\n", "");
+    ASSERT_FALSE(alt.contains("Felder>"));
+    ASSERT_TRUE(DokumentTextLesen(*neu, alt, u.Meldung));
+    EXPECT_TRUE(neu->FahnenAkt().BezeichnungFelder.isEmpty());
+    EXPECT_TRUE(neu->FahnenAkt().InfoFelder.isEmpty());
+    neu->Fahnen().Clear();
+    ASSERT_TRUE(FahnenEinlesenText(*neu, u.Meldung, true).Erfolg);
+    ASSERT_EQ(neu->Fahnen().Count(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FALSE(neu->Fahnen().Item(i).Bezeichnung.contains(u'\n'));
+        EXPECT_TRUE(neu->Fahnen().Item(i).MEMO.isEmpty());
+    }
 }

@@ -328,6 +328,32 @@ TEST(Fahneneditor, DisplaySettingsOfTheMapView)
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 
+TEST(Fahneneditor, ColourFieldsWriteReadablyOnTheirColour)
+{
+    // Typed colours show as the background; the digits stay readable on it,
+    // white on a dark blue as in the colour fields of the map settings.
+    struct Fall
+    {
+        const char* Farbe;
+        QColor Schrift;
+    };
+    const Fall faelle[] = {{"2060E0", Qt::white}, {"000080", Qt::white}, {"FFFF00", Qt::black}, {"40C040", Qt::black}};
+    Planungsfenster u;
+    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    for (const auto& [name, seite] : {std::pair{"txtFarbe", "tabText"}, std::pair{"txtGebietFarbe", "tabUmkreis"}}) {
+        Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, seite));
+        auto* feld = Regler<QLineEdit>(d, name);
+        for (const Fall& f : faelle) {
+            FeldTippen(feld, QString::fromLatin1(f.Farbe));
+            EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(QStringLiteral("#") + QLatin1String(f.Farbe)))
+                << name << " " << f.Farbe;
+            EXPECT_EQ(feld->palette().color(QPalette::Text), f.Schrift) << name << " " << f.Farbe;
+        }
+    }
+}
+
 TEST(Fahneneditor, ViewOnlyShowsTheMemoAlone)
 {
     Planungsfenster u;
