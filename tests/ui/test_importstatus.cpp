@@ -3,6 +3,7 @@
 
 #include "Fensterumgebung.h"
 
+#include "data/clsDaten.h"
 #include "core/Textcodec.h"
 #include "ui/Importbefehle.h"
 #include "ui/Statusfenster.h"
