@@ -1,4 +1,5 @@
 #include "application/Befehlszeilenausgabe.h"
+#include "core/Sprache.h"
 
 #include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
@@ -293,7 +294,7 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
     } else {
         AusgleichAnwenden(*dok, ergebnis);
         if (DokumentSpeichern(*dok, zielDatei, meldungen)) {
-            QLocale de(QLocale::German, QLocale::Germany);
+            QLocale de = Gebietsschema();
             de.setNumberOptions(QLocale::OmitGroupSeparator);
             for (const Ausgleichszeile& z : ergebnis.Zeilen) {
                 if (ausgabe)

@@ -1,4 +1,5 @@
 #include "application/Dokumentsperre.h"
+#include "core/Sprache.h"
 
 #include "application/Prozesse.h"
 
@@ -131,9 +132,8 @@ QString Dokumentsperre::Hinweis(Sperrergebnis ergebnis) const
     const QString wer = trDokumentsperre("%1 auf %2")
                             .arg(m_inhaber.Benutzer.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Benutzer,
                                  m_inhaber.Rechner.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Rechner);
-    const QString seit = m_inhaber.Zeit.isValid()
-                             ? m_inhaber.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                             : trDokumentsperre("unbekannt");
+    const QString seit = m_inhaber.Zeit.isValid() ? Zeitpunkttext(m_inhaber.Zeit.toLocalTime())
+                                                  : trDokumentsperre("unbekannt");
     switch (ergebnis) {
     case Sperrergebnis::FremdGesperrt:
         return trDokumentsperre("Das Dokument wird von %1 seit %2 bearbeitet.").arg(wer, seit);

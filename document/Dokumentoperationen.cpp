@@ -131,7 +131,7 @@ bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 void clsDokument::AnsichtSetzen(int32_t typ)
 {
     m_view.SetTyp(typ);
-    Bearbeitet(QStringLiteral("Ansicht"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ansicht"));
 }
 
 void clsDokument::AlleFahnenLoeschen()

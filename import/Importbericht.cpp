@@ -2,6 +2,7 @@
 // row it rejected or changed.
 
 #include "core/Meldungen.h"
+#include "core/Sprache.h"
 #include "import/Import.h"
 #include "import/Importtexte.h"
 
@@ -14,12 +15,12 @@ namespace {
 // Examples of each kind in the summary itself; the details list them all.
 constexpr size_t kErsteBeispiele = 3;
 
-// A count or line number as the German locale writes it ("12.345"). The
+// A count or line number as the program's locale writes it ("12.345"). The
 // details of a large import list thousands of line numbers: the locale
 // gives its separator once, the digits are grouped here.
 QString Anzahl(int n)
 {
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale& deutsch = Gebietsschema();
     static const QString trenner = deutsch.groupSeparator();
     if (n < 0 || trenner.size() != 1)
         return deutsch.toString(n);

@@ -318,7 +318,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     std::vector<Bildeintrag> eintraege;
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
-        app.EventWait(QStringLiteral("Gebiet ") + g.Text + QStringLiteral("..."));
+        app.EventWait(QCoreApplication::translate("HtmlExport", "Gebiet %1...").arg(g.Text));
         gebiete.GrenzenBildenGebiet(p);
         std::vector<Grenzsegment> segmente(gebiete.Gebietsumriss.begin() + 1, gebiete.Gebietsumriss.end());
         for (const std::vector<QPoint>& ring : Ringe(std::move(segmente), s))

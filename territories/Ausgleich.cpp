@@ -1,4 +1,5 @@
 #include "territories/Ausgleich.h"
+#include "core/Sprache.h"
 
 #include "data/clsDaten.h"
 #include "document/Programmumgebung.h"
@@ -30,14 +31,14 @@ const char* const kMassSchluessel[] = {"Einwohner", "Wertsumme", "AnzahlWerte", 
 
 QString Zahl(double wert)
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale& de = Gebietsschema();
     const bool ganz = std::abs(wert - std::round(wert)) < 1e-6 || std::abs(wert) >= 1000;
     return de.toString(wert, 'f', ganz ? 0 : 1);
 }
 
 QString Prozent(double wert, bool vorzeichen)
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale& de = Gebietsschema();
     return (vorzeichen && wert > 0.05 ? QStringLiteral("+") : QString()) + de.toString(wert, 'f', 1);
 }
 
@@ -181,7 +182,7 @@ QString Ausgleichsmassname(const Ausgleichseinstellungen& e)
 {
     QString name = BilanzUeberschrift(e.Kriterium);
     if (e.Kriterium2 >= 0 && e.Gewicht2 > 0) {
-        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale& de = Gebietsschema();
         name = QStringLiteral("%1 % %2, %3 % %4")
                    .arg(de.toString(100 - e.Gewicht2, 'f', 0), name, de.toString(e.Gewicht2, 'f', 0),
                         BilanzUeberschrift(e.Kriterium2));
@@ -443,7 +444,7 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
     if (Abgebrochen)
         return {trAusgleich("Die Berechnung wurde abgebrochen.")};
     QStringList zeilen;
-    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale& de = Gebietsschema();
     zeilen << trAusgleich("%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %")
                   .arg(InnerhalbToleranz)
                   .arg(Beteiligte)

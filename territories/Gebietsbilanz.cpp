@@ -1,4 +1,5 @@
 #include "territories/Gebietsbilanz.h"
+#include "core/Sprache.h"
 
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
@@ -266,7 +267,7 @@ QString BilanzUeberschrift(int spalte)
 
 QString BilanzFeld(const Gebietszeile& z, int spalte, bool summe, bool gruppiert)
 {
-    QLocale de(QLocale::German, QLocale::Germany);
+    QLocale de = Gebietsschema();
     if (!gruppiert)
         de.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (spalte) {

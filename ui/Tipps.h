@@ -51,6 +51,8 @@ private:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
     Einstellungen& m_einstellungen;
+    // The key of the tip shown (its German title).
+    QString m_titel;
 
 private:
     // Tests find the controls by their names (ui/Reglername.h).
