@@ -10,10 +10,6 @@
 
 namespace {
 
-QString trDokumentsperre(const char* text)
-{
-    return QCoreApplication::translate("Dokumentsperre", text);
-}
 
 } // namespace
 
@@ -129,16 +125,23 @@ void Dokumentsperre::Freigeben()
 
 QString Dokumentsperre::Hinweis(Sperrergebnis ergebnis) const
 {
-    const QString wer = trDokumentsperre("%1 auf %2")
-                            .arg(m_inhaber.Benutzer.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Benutzer,
-                                 m_inhaber.Rechner.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Rechner);
+    const QString wer = QCoreApplication::translate("Dokumentsperre", "%1 auf %2")
+                            .arg(m_inhaber.Benutzer.isEmpty()
+                                     ? QCoreApplication::translate("Dokumentsperre", "unbekannt")
+                                     : m_inhaber.Benutzer,
+                                 m_inhaber.Rechner.isEmpty()
+                                     ? QCoreApplication::translate("Dokumentsperre", "unbekannt")
+                                     : m_inhaber.Rechner);
     const QString seit = m_inhaber.Zeit.isValid() ? Zeitpunkttext(m_inhaber.Zeit.toLocalTime())
-                                                  : trDokumentsperre("unbekannt");
+                                                  : QCoreApplication::translate("Dokumentsperre", "unbekannt");
     switch (ergebnis) {
     case Sperrergebnis::FremdGesperrt:
-        return trDokumentsperre("Das Dokument wird von %1 seit %2 bearbeitet.").arg(wer, seit);
+        return QCoreApplication::translate("Dokumentsperre", "Das Dokument wird von %1 seit %2 bearbeitet.")
+            .arg(wer, seit);
     case Sperrergebnis::Uebernommen:
-        return trDokumentsperre("Die Sperre von %1 seit %2 war verwaist und wurde übernommen.").arg(wer, seit);
+        return QCoreApplication::translate("Dokumentsperre",
+                                           "Die Sperre von %1 seit %2 war verwaist und wurde übernommen.")
+            .arg(wer, seit);
     case Sperrergebnis::Gesperrt:
     case Sperrergebnis::OhneSperre:
         break;

@@ -7,11 +7,15 @@
 
 namespace {
 
-const QLocale kDeutsch(QLocale::German, QLocale::Germany);
+// German numbers and dates: the start and the fallback.
+QLocale DeutschesGebietsschema()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
 
 QLocale& GewaehlteSprache()
 {
-    static QLocale sprache = kDeutsch;
+    static QLocale sprache = DeutschesGebietsschema();
     return sprache;
 }
 
@@ -73,11 +77,11 @@ QLocale SpracheWaehlen(const QString& wahl, const QLocale& system, const QString
 {
     const QLocale gewuenscht = wahl.trimmed().isEmpty() ? system : QLocale(wahl.trimmed());
     if (gewuenscht.language() == QLocale::German)
-        return kDeutsch;
+        return DeutschesGebietsschema();
     const QStringList sprachen = VerfuegbareSprachen(katalogordner);
     if (sprachen.contains(gewuenscht.name()) || sprachen.contains(Sprachname(gewuenscht)))
         return gewuenscht;
-    return kDeutsch;
+    return DeutschesGebietsschema();
 }
 
 int KatalogeLaden(QCoreApplication& app, const QLocale& sprache, const QString& katalogordner)

@@ -66,7 +66,7 @@ QStringList Importvorschau::Blattnamen() const
 QStringList Importvorschau::Spaltennamen(int blatt, bool ueberschriften) const
 {
     QStringList namen;
-    const auto nummer = [](int n) { return ImportTr("Spalte %1").arg(n); };
+    const auto nummer = [](int n) { return QCoreApplication::translate("Import", "Spalte %1").arg(n); };
     if (!m_mappe) {
         const QStringList erste = m_zeilen.value(0);
         for (int n = 1; n <= erste.size(); ++n) {

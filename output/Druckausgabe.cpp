@@ -15,13 +15,6 @@
 #include <QPrinter>
 #include <algorithm>
 
-namespace {
-QString trDruckausgabe(const char* text)
-{
-    return QCoreApplication::translate("Drucken", text);
-}
-}
-
 void DruckerEinrichten(const clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
 {
     const clsPageSetup& seite = dok.PageSetup();
@@ -117,8 +110,9 @@ bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
         return true;
     const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);
     if (!ok) {
-        app.Meldung().Zeigen(trDruckausgabe("Das Dokument wurde nicht korrekt gedruckt."),
-                             trDruckausgabe("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        app.Meldung().Zeigen(QCoreApplication::translate("Drucken", "Das Dokument wurde nicht korrekt gedruckt."),
+                             QCoreApplication::translate("Drucken", "Druckerfehler:"), MeldungKnoepfe::Ok,
+                             MeldungSymbol::Fehler);
     }
     app.EventPrintKarte(0, 0);
     return ok;

@@ -2,9 +2,284 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Ausgleich</name>
+    <message>
+        <source>Keine PLZ zum Aufteilen vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In den gewählten Gebieten steht keine Fahne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Fahne, nicht aufgeteilt: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes Land bekommt mindestens ein Gebiet: %1 statt %2 Gebiete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Aufteilung konnte nicht berechnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind nicht genug freie Gebietsnummern vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgleichseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für &quot;%1&quot; liegen in den beteiligten Gebieten keine Kennzahlen vor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für &quot;%1&quot; liegen keine Kennzahlen vor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie sind trotzdem einbezogen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie bleiben, wie sie sind, und zählen nicht zum Mittel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es grenzt an kein anderes beteiligtes Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die PLZ %1 allein hat schon %2 (obere Grenze %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seine PLZ, die sich nicht bewegen dürfen, haben allein schon mehr als die obere Grenze %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein zusammenhängender Tausch mit einem Nachbargebiet bringt es näher an das Mittel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Berechnung wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 PLZ verschoben, bewegt: %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1 &quot;%2&quot; bleibt außerhalb: %3 % (Mittel %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1 &quot;%2&quot; bleibt außerhalb: %3 % (Mittel %4), denn %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Gebiete zum Ausgleichen vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete neu aufteilen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>mapora: unbekannter Schalter &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
+       mapora --help | -h | --version
+
+Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.
+
+Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln). Jede Angabe
+danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen:
+  (keiner)          neues Dokument aus der Standardvorlage
+  /D Datei, Datei   öffnet das Dokument (eine .vkl-Datei als Layer eines
+                    neuen Dokuments)
+  /N Datei          öffnet die Datei als neues, unbenanntes Dokument
+  /P Datei          druckt das Dokument auf dem Drucker seiner Seite und endet
+  /B Datei [Ziel]   schreibt das Bild des Dokuments und endet: neben das Dokument
+                    als .bmp oder nach Ziel (nur .bmp oder .png)
+  /E Datei Ziel     exportiert das Dokument und endet; die Endung des Ziels wählt
+                    den Export (siehe unten)
+  /A Datei Ziel     gleicht die Gebiete des Dokuments mit seinen gespeicherten
+                    Einstellungen aus, schreibt das Ergebnis nach Ziel und endet
+  /Y                Dateibefehle gesperrt
+  /Z                nur anzeigen (schließt /Y ein)
+  /F3, /F4, /F6, /F7
+                    öffnet nach dem Start die Suche, die Karteneinstellungen,
+                    den Gebietseditor oder den Dateneditor
+  -h, --help        zeigt diese Hilfe und endet
+  --version         zeigt Name und Version und endet
+
+Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei
+wird ersetzt):
+  .pdf              die Seite wie gedruckt, als PDF-Datei
+  .html, .htm       das Bild mit anklickbaren Gebieten; das Bild daneben als .bmp
+  .geojson          die Gebiete als GeoJSON (WGS84)
+  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten
+  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste
+
+/P, /B, /E und /A brauchen keinen Bildschirm. Exit-Status:
+  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz
+  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat
+     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen
+  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter
+  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz
+Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatei &quot;%1&quot; hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach /P folgt nur die Diagrammdatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach %1 folgen die Diagrammdatei und die Zieldatei, hier sind es %2 Angaben: %3. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde keine Diagrammdatei angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckerfehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde keine Zieldatei angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatei &quot;%1&quot; hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Bereichseingabe</name>
+    <message>
+        <source>Nr. %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfällt, er enthält kein PLZ-Gebiet der Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfällt, seine PLZ-Gebiete gehören zu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 PLZ-Gebieten gehören zu %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keinem Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Land &quot;%2&quot; gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Das Gebiet Nr. %2 gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die PLZ %2 liegt außerhalb von 0 bis 99999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die PLZ &quot;%2&quot; ist unbekannt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Der Bereich ist umgekehrt, die erste PLZ ist größer als die zweite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; überschneidet sich mit &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; überschneidet sich mit dem Gebiet &quot;%2&quot; (%3 bis %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zuordnungen sind plausibel, es wurden keine Überschneidungen gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie diese Überschneidung jetzt automatisch korrigieren?<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Korrektur hat diese PLZ-Bereiche geändert:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -38,9 +313,202 @@
     </message>
 </context>
 <context>
+    <name>Dateipruefung</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist mit %2 MB zu groß; es können höchstens %3 MB gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist mit %2 Bytes zu groß; sie kann höchstens %3 Bytes haben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner) und wird nicht gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Ordner und wird nicht ersetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) und wird nicht ersetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Speicherplatz mehr auf dem Datenträger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherkontingent des Benutzers erschöpft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei überschreitet die erlaubte Dateigröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Ziel ist ein Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Dateiname ist zu lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu viele geöffnete Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genügend Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Datenbearbeitung</name>
+    <message>
+        <source>PLZ-Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autokorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dokumentdatei</name>
     <message>
         <source>Fehler beim Einlesen der XML-Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt (Namen auf %1, Texte auf %2 Zeichen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Wert wurde nicht eingelesen, weil sein Land auf dieser Karte unbekannt ist: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum Beispiel &quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VKX-Datei konnte nicht erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei verarbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die verknüpfte Datei &quot;%1&quot; wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei einlesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist unvollständig oder beschädigt und konnte nur zum Teil gelesen werden. Es wurde nichts ausgegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil eingelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern nicht überschrieben wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dokumentsperre</name>
+    <message>
+        <source>%1 auf %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wird von %1 seit %2 bearbeitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sperre von %1 seit %2 war verwaist und wurde übernommen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -56,6 +524,32 @@
     </message>
     <message>
         <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Drucken</name>
+    <message>
+        <source>Das Dokument wurde nicht korrekt gedruckt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckerfehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Exportdatei</name>
+    <message>
+        <source>Fehler beim Anlegen der Datei. Der Ordner &quot;%1&quot; existiert nicht. Die Datei wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -212,6 +706,33 @@
     </message>
 </context>
 <context>
+    <name>GebieteBearbeiten</name>
+    <message>
+        <source>PLZ-Bereiche zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezeichnungen zentrieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrift der PLZ-Bereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereich löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Gebiete zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GebieteErstellen</name>
     <message>
         <source>Länder</source>
@@ -247,6 +768,57 @@
     </message>
 </context>
 <context>
+    <name>Gebietsbilanz</name>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche km²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einwohner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertsumme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GebietsbilanzModell</name>
     <message>
         <source>Das Gebiet zerfällt in %1 getrennte Teile.</source>
@@ -258,6 +830,422 @@
     </message>
     <message>
         <source>Bezogen auf die Einwohner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeoJsonExport</name>
+    <message>
+        <source>Als GeoJSON exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden (PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlExport</name>
+    <message>
+        <source>Karte als HTML-Dokument speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Spalte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht eingelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; enthält keine Daten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%1&quot; wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%1&quot; wurde keine gültige Postleitzahl gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Wertespalte %1 der Datei &quot;%2&quot; steht in keiner Zeile eine Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte überprüfen Sie die gewählte Wertespalte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Daten einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine Spalte für die Postleitzahlen festgelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten übertragen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorhanden in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Fahnen konnten nicht eingelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen einlesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereiche berechnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die PLZ-Bereiche konnten nicht eingelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie Ihre Datenquelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche einlesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verknüpfung aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Verknüpfungen aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen ohne gültige Postleitzahl (übersprungen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen mit unbekanntem Land (übersprungen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleitzahlen ohne Land, die es nicht im Standardland, aber in einem anderen Land gibt (übersprungen, nicht verschoben; bitte eine Spalte &quot;Land&quot; angeben)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleitzahlen ohne Gebiet auf der Karte (übernommen, aber nicht dargestellt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleitzahlen ohne Gebiet auf der Karte (übersprungen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleitzahlen, die die Autokorrektur auf ein Nachbargebiet verschoben hat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte, die keine Zahl sind (als 0 gezählt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen mit Gebieten über der höchsten Gebietsnummer (übersprungen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben, die nicht gelesen werden konnten (Standardfarbe verwendet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Felder mit Anführungszeichen, die bis zum Ende der Datei nicht geschlossen werden (die Zeile wurde ohne Anführungszeichen gelesen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernommene Fahnen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernommene Zeilen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernommene Werte: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelesene Zeilen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Zeilen wurden so übernommen, wie sie stehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 weitere nicht aufgeführt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis des Einlesens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle &quot;%1&quot;, Spalte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Arbeitsmappe &quot;%1&quot; hat keine Tabelle Nr. %2 (nur %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle &quot;%1&quot; der Arbeitsmappe &quot;%2&quot; enthält in den gewählten Spalten keine Daten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Steuerdatei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steuerdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Die Steuerdatei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steuerdatei laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben zur Bearbeitung und Aktualisierung von Fahnen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eine Steuerdatei mit benutzerdefinierten Einstellungen ausgewählt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie jetzt zu diesen Einstellungen eine passende Legende erstellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel ohne gültiges Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel mit dem Fehlerwert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel ohne gespeichertes Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Tabellendatei (Excel- oder OpenDocument-Arbeitsmappe).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist beschädigt oder unvollständig und kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist mit einem Kennwort geschützt und kann nicht gelesen werden.<byte value="xd"/>
+<byte value="xd"/>
+Bitte speichern Sie die Arbeitsmappe ohne Kennwort und lesen Sie sie dann erneut ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Datei &quot;%1&quot; reicht der Arbeitsspeicher nicht aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datei angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Ordner und keine Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Berechtigung, die Datei &quot;%1&quot; zu lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) und kann nicht eingelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Textdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Importassistent</name>
+    <message>
+        <source>SPALTE %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEBIET    |PLZ-VON   |PLZ-BIS   |LAND      |          |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ       |WERT      |          |          |          |</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KartenDateien</name>
+    <message>
+        <source>Die Straßendatei &quot;%1&quot; ist beschädigt. Es wurden %2 von %3 Straßenabschnitten und %4 von %5 Straßenschildern gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; fehlt oder kann nicht gelesen werden. Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kartendatei &quot;%1&quot; fehlt, ist leer oder kann nicht gelesen werden. Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kartendatei &quot;%1&quot; ist beschädigt. Es wurden %2 von %3 Flächen gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt &quot;%1&quot; mal die PLZ &quot;0&quot;. Sie werden nun gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einwohnerdatei &quot;%1&quot; enthält %2 unlesbare Zeilen; sie wurden übergangen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kartendatei &quot;%1&quot; fehlt, ist leer oder kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu viele Flächen für die Kartendatei (höchstens 32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 hat zu viele Punkte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kartenbearbeitung</name>
+    <message>
+        <source>Die Karte konnte nicht geschrieben werden; die bisherige Kartendatei ist unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die alte Kartendatei &quot;%1&quot; kann nicht ersetzt werden; die Karte wurde nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kartendatei &quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden; die Karte wurde nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neue Kartendatei kann nicht als &quot;%1&quot; gespeichert werden; die bisherige Karte ist unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Straßen konnten nicht geschrieben werden; die bisherige Straßendatei ist unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,6 +1600,44 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Klasseneinteilung</name>
+    <message>
+        <source>Gleiche Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantile (gleiche Anzahl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliche Unterbrechungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerundete Grenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layer</name>
+    <message>
+        <source>Die Layerdatei &quot;%1&quot; wurde ausgelassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einlesen der Layerdatei &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layerdatei &quot;%1&quot; konnte nicht eingelesen werden. Bitte stellen Sie sicher, dass sich die Datei an der angegebenen Stelle befindet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer-Datei konnte nicht erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Diagramm als Bitmap speichern...</source>
@@ -721,11 +1747,69 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
         <source>&amp;Wiederholen: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Sie versuchen, eine Datei mit der Dateiendung &quot;vkx&quot; zu öffnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dateien werden von Mapora selbständig angelegt und verwaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statusfenster</name>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Textexport</name>
+    <message>
+        <source>Daten exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren der Daten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren der Fahnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren der PLZ-Bereiche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleitzahlenliste exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren der Postleitzahlenliste.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -745,6 +1829,228 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Tipps</name>
+    <message>
+        <source>Direkthilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Fenster zeigt Ihnen zu Beginn Ihrer Arbeit nützliche Hinweise zum Gebrauch der Software an.<byte value="xd"/>
+Ich empfehle Ihnen daher, jeden einzelnen Hinweis erst dann mit dem Häkchen unten links abzuwählen, wenn Sie ihn aufmerksam gelesen haben.<byte value="xd"/>
+<byte value="xd"/>
+Die bereits abgewählten Hinweise können Sie wieder anzeigen lassen, wenn Sie im Menü Hilfe auf den Eintrag DIREKTHILFE... klicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen der Direkthilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die von Zeit zu Zeit beim Arbeiten mit dem Mapora eingeblendeten Hinweise unterstützen Sie dabei, sich mit der Funktionsweise der Software vertraut zu machen.<byte value="xd"/>
+<byte value="xd"/>
+Sie können die Hinweise einzeln abwählen, so dass sie nicht noch einmal gezeigt werden.<byte value="xd"/>
+Setzen Sie hier unten das Häkchen, damit auch die bereits ausgeblendeten Hinweise noch einmal gezeigt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertriebsassistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Vertriebsassistent führt Sie schnell zu den wichtigsten Funktionen des Programms. Sie rufen ihn entweder über das Menü VERTRIEB oder über die Schaltfläche mit dem Balkendiagramm in der Symbolleiste auf.<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+Weitere Unterstützung erhalten Sie in der Online-Hilfe, die Sie jederzeit über die F1-Taste aufrufen können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen stecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platzieren Sie ihre Fahnen, indem Sie auf das gewünschte PLZ-Gebiet klicken. <byte value="xd"/>
+Sie können dann Text eingeben, die Farbe auswählen und - wenn Sie es wünschen - den Umkreis um die Fahne farbig markieren.<byte value="xd"/>
+<byte value="xd"/>
+Um eine Fahne zu löschen, klicken Sie einfach auf die gewünschte Fahne und wählen dann die Schaltfläche &quot;Fahne löschen&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lupe verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Lupe können Sie in die Karte hinein- und hinauszoomen.<byte value="xd"/>
+Um die Ansicht zu vergrößern, können Sie mit der linken Maustaste auf die Karte klicken oder mit der Maus einen rechteckigen Ausschnitt markieren.<byte value="xd"/>
+Um die Ansicht zu verkleinern, klicken Sie einfach mit der rechten Maustaste auf die Karte.<byte value="xd"/>
+Das Kartensymbol links neben der Lupe führt Sie zur Gesamtansicht der Karte zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Blatt Papier, um jetzt einen Text einzufügen und nach Wunsch zu formatieren.<byte value="xd"/>
+<byte value="xd"/>
+Nutzen Sie dabei ggf. die &quot;Zeichentabelle&quot; und eine geeignete Schriftart (z. B. &quot;Wingdings&quot;), um Ihrer Karte ein treffendes Symbol hinzuzufügen.<byte value="xd"/>
+<byte value="xd"/>
+Mit Doppelklick auf einen erstellten Schriftzug können Sie einen bereits eingegebenen Text erneut bearbeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ortsbezeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten Sie die Bezeichnungen der einzelnen Postleitzahlengebiete, indem Sie mit der Maus auf das gewünschte Gebiet klicken.<byte value="xd"/>
+<byte value="xd"/>
+Die Liste der angezeigten Schriftzüge für die größeren Städte können Sie editieren, wenn Sie im Menü BEARBEITEN den Eintrag STÄDTENAMEN... auswählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernungsmarker setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um die Entfernungskilometer (Luftlinie) zwischen zwei Punkten zu bestimmen können Sie den Entfernungsmarker auf eine beliebige Stelle der Karte setzten. Wenn Sie dann den Mauszeiger über die Karte bewegen, wird zusätzlich zum aktuellen PLZ-Gebiet auch die Entfernung zum Entfernungsmarker auf der Karte angezeigt.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Städtenamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf der Karte werden Schriftzüge für größere Städte angezeigt.<byte value="xd"/>
+<byte value="xd"/>
+Klicken Sie auf die Schaltfläche NEUE STADT, um einen weiteren Schriftzug hinzuzufügen, füllen Sie dann die Eingabefelder aus und bestätigen Sie ihre Eingaben mit Klick auf die Schaltfläche ÜBERNEHMEN.<byte value="xd"/>
+ (Für die Eingabe der PLZ können Sie auch einfach auf die Karte klicken.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellte Dokumente können als Diagrammdateien (*.vkr) oder - ähnlich wie in Microsoft Word die Dokumentvorlagen - als Gebietsvorlagen (*.vkg) abgespeichert werden.<byte value="xd"/>
+<byte value="xd"/>
+Die voreingestellten Speicher-Ordner für ihre Dokumente und Gebietsvorlagen können Sie unter EXTRAS - EINSTELLUNGEN - DATEIABLAGE bearbeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf der Karte suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie als Suchbegriff im eingeblendeten Dialog eine Postleitzahl (ggf. mit Länderkennung), einen Ort oder den Text eines auf der Karte gesteckten Fahne ein.<byte value="xd"/>
+Alle Treffer werden dann auf der Karte mit dem ausgewählten Symbol angezeigt.<byte value="xd"/>
+<byte value="xd"/>
+Zusätzlich können Sie den ersten Treffer heranzoomen und ggf. den Entfernungsmarker zur Anzeige von Entfernungen (km) setzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seiten-Layout-Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neben der Normal-Ansicht, die für die Bearbeitung am Bildschirm optimiert ist, zeigt die Layout-Ansicht, wie die Postleitzahlenkarte beim Ausdruck auf dem Blatt Papier erscheint.<byte value="xd"/>
+<byte value="xd"/>
+Sie können die Karte auf dem Papier ausrichten, die KARTENEINSTELLUNGEN (Menü BEARBEITEN) für ihren Ausdruck optimieren und ggf. einen gewünschten Kartenausschnitt heranzoomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren und Einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Funktion KOPIEREN übertragen Sie ein Bild (BMP) der aktuellen Ansicht in die Zwischenablage und können es so mit dem Befehl EINFÜGEN in andere Anwendungen übertragen.<byte value="xd"/>
+<byte value="xd"/>
+Die größten Kopien erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die Seitengröße (Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Funktion ALS HTML-DOKUMENT SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu sehen ist, einschließlich der bei Fahnen und PLZ-Bereichen eingetragenen Verlinkungen als HTML-Dokument mit interaktiver Karte abspeichern.<byte value="xd"/>
+<byte value="xd"/>
+Der generierte Code sowie die parallel abgespeicherte Bild-Datei lassen sich problemlos in Ihre eigene Website integrieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap-Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Funktion ALS BITMAP-DATEI SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu sehen ist, als Bilddatei abspeichern. Alternativ können Sie die aktuelle Ansicht über den Befehl KOPIEREN in die Zwichenablage übertragen.<byte value="xd"/>
+Die größten Bilder bzw. Kopieren erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die Seitengröße (Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer-Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Funktion ALS LAYER-DATEI SPEICHERN können Sie ihre individuell zusammengestellten PLZ-Bereiche als Umrisskarte mit ihren Grenzen und den Bezeichnungen der PLZ-Bereiche abspeichern.<byte value="xd"/>
+<byte value="xd"/>
+Anschließend können Sie diese Layer-Dateien in andere Diagramme als zusätzliche Grenzziehungen wieder einbinden (Menü: BEARBEITEN - KARTENEINSTELLUNGEN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am einfachsten geben Sie Ihre Daten manuell ein, indem Sie auf die einzelnen Postleitzahlengebiete auf der Karte klicken. Für jeden Klick wird der Wert für das betreffende PLZ-Gebiet um 1 nach oben gesetzt.<byte value="xd"/>
+<byte value="xd"/>
+Um einen Wert zu korrigieren, tragen Sie den neuen Wert in das entsprechende Feld ein und wählen dann die Schaltfläche WERT ÜBERNEHMEN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können Farben über die Farbpalette auswählen oder auch direkt als hexadezimale Zahl in das Textfeld eintragen.<byte value="xd"/>
+<byte value="xd"/>
+Hexadezimale Zahlen für Farben bestehen aus max. 6 Ziffern, wobei auch die Buchstaben von A-F Verwendung finden. Die Farben werden mit jeweils zwei Ziffern aus den Anteilen (R)ot, (G)rün und (B)lau zusammengesetzt. Z. B. ist Rot = FF0000 und Grün = 00FF00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontextmenü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über das Kontextmenü (rechte Maustaste) können Sie Ihre Daten direkt bearbeiten. Noch schneller geht es mit folgenden Tastenkombinationen:<byte value="xd"/>
+&lt;STRG&gt; &lt;LINKE MAUSTASTE&gt;      +1<byte value="xd"/>
+&lt;STRG&gt; &lt;RECHTE MAUSTASTE&gt;  -1<byte value="xd"/>
+<byte value="xd"/>
+Sofern Sie eine Fahne erstellen und im Text der Fahne eine Mail- oder Webadresse aufführen, können Sie diese direkt aus dem Kontextmenü heraus ansteuern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umkreis zeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wenn Sie im Umkreis einer Fahne einen PLZ-Bereich einfärben, können Sie entweder einen neuen PLZ-Bereich mit einer neuen Farbe einzeichnen oder den Bereich, auf den sie die Fahne platziert haben, in der Größe des Umkreises erweitern.<byte value="xd"/>
+<byte value="xd"/>
+Die letztere Möglichkeit macht natürlich nur dann Sinn, wenn sich in der Umgebung der Fahne ein PLZ-Bereich mit einer anderen Farbe befindet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umkreis löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um den einmal eingezeichneten Umkreis wieder zu löschen, müssen Sie einen anderen Weg einschlagen:<byte value="xd"/>
+<byte value="xd"/>
+Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ-BEREICHE ZUSAMMENSTELLEN auf. Dort können Sie alle neu angelegten PLZ-Bereiche nachträglich bearbeiten und auch wieder löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Umkreise</name>
     <message>
         <source>Änderungen zurücknehmen</source>
@@ -756,6 +2062,150 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Wiederherstellung</name>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Zweistellig</name>
+    <message>
+        <source>Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen überschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Land ausgewählt. Bitte wählen Sie unter &quot;Länder und PLZ-Bereiche berechnen...&quot; mindestens ein Land aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten konvertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragungsfehler!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsDokument</name>
+    <message>
+        <source>Anzeigeoptionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klasseneinteilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Daten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karte einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihenfolge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autobahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Fahnen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahne löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereich ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer PLZ-Bereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereich hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen zurücknehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsDokumente</name>
+    <message>
+        <source>Dokument%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsGebiete</name>
+    <message>
+        <source>Achtung, das Gebiet &quot;%1;%2;%3&quot; überschneidet sich mit dem Gebiet &quot;%4&quot;
+
+Weitere Überschneidungen anzeigen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen neu berechnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen einlesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen berechnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen schreiben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsKarte</name>
+    <message>
+        <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>clsPageSetup</name>
     <message>
         <source>Fehler! Vermutlich unterstüzt der Druckertreiber </source>
@@ -763,6 +2213,13 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
     <message>
         <source>diese Funktion nicht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsText</name>
+    <message>
+        <source>Neuer Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -789,6 +2246,118 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     <name>clsVerlauf</name>
     <message>
         <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karteneinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbskala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbklassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende aus der Steuerdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahne verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Fahne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernungsmarker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ortsbezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Wert +1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Wert -1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebietsbezeichnung verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Städtenamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legende verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maßstab verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kartenausschnitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahne bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahne löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzugsgebiete einzeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertriebsgebiete berechnen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1886,6 +3455,22 @@ einstellungen...</source>
         <source>Anmerkung:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nicht unterteilen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleit-Zonen (1xxxx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleit-Regionen (12xxx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postleit-Gebiete (123xx)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmGebietsbilanz</name>
@@ -2664,6 +4249,46 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
 Möchten Sie die Datei trotzdem überschreiben?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagrammdateien (*.vkr)|*.vkr|Gebietsvorlagen (*.vkg)|*.vkg|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layerdateien(*.vkl)|*.vkl|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>
@@ -2818,6 +4443,18 @@ Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)</source>
     </message>
     <message>
         <source>Achtung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(gilt ab dem nächsten Programmstart)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3115,6 +4752,10 @@ Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)</source>
         <source>%1 Treffer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(kein Symbol)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmText</name>
@@ -3207,6 +4848,97 @@ Sie können ihn jederzeit wieder aufrufen, entweder durch Auswahl des entspreche
     </message>
     <message>
         <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karten für andere Länder erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie Postleitzahlenkarten für verschiedene europäische Länder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Länder aus, für die Sie eine Postleitzahlenkarte erstellen möchten.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Bereiche berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterteilen Sie die Postleitzahlenkarte in einzelne PLZ-Bereiche auf der Grundlage der ersten 1-3 Ziffern der Postleitzahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen Sie auf der Grundlage der ersten 1-3 Ziffern der Postleitzahl zusammenhängende PLZ-Bereiche.
+Eine Gliederung nach den ersten beiden Ziffern (Postleit-Regionen) kann nützlich sein, wenn Sie auf der Karte PLZ-Daten abbilden und übersichtlich zusammenfassen möchten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertriebsgebiete zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie Postleitzahlenkarten mit Ihren eigenen Vertriebsgebieten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie ihre eigene Vertriebskarte, indem Sie ihre Vertriebsgebiete individuell zuordnen.
+Sie können für jedes Vertriebsgebiet eine andere Farbe wählen, dass Gebiet benennen und die zugehörigen PLZ-Gebiete mit Texteingabe oder per Maus festlegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Daten auswerten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie eine Verteilungskarte für Ihre Kunden und analysieren Sie diese.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen Sie ein Mapora, dass Ihnen zeigt, in welchen PLZ-Gebieten Sie die meisten Kunden oder die größten Umsätze haben.
+Eine gute Übersicht (s. Abbildung) bekommen Sie, wenn Sie Ihre Daten zusammengefasst nach den Postleit-Regionen anzeigen lassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen auf der Karte platzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markieren Sie wichtige PLZ-Gebiete mit Fahnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stecken Sie (mit der Maus) auf der Karte Fahnen in verschiedenen Farben und beschriften Sie diese.
+Sie können dabei auch einen Umkreis um die Fahne in der gewünschten Größe einzeichnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout der Karte gestalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie die Details, die auf der Karte angezeigt werden sollen (z. B. Städte, Straßen, Maßstab, Legende)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passen Sie das Aussehen der Karte an ihre aktuellen Vorstellungen an.
+Sie können Schriftzüge ein- und ausblenden, eine Legende oder einen Entfernungsmaßstab einblenden und bestimmen, wie und mit welchen Farben ihre PLZ-Daten auf der Karte angezeigt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karten-Layer hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügen Sie Ihrer Karte weitere Grenzlinien und deren Bezeichnungen hinzu (z. B. die Postleitzonen oder die Bundesländer).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wie gewünscht zusammenstellen (Menü Vertrieb) und diese dann als Layer-Datei abspeichern (Menü Datei).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

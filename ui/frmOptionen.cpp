@@ -163,12 +163,9 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     // The language of texts, numbers and dates: it is chosen at the start.
     cboSprache = Benannt(new QComboBox(seite), "cboSprache");
     cboSprache->addItem(tr("Systemsprache"), QString());
-    for (const QString& sprache : VerfuegbareSprachen(Katalogordner(m_anw.Options().Programmordner))) {
-        if (sprache == QLatin1String("de"))
-            cboSprache->addItem(tr("Deutsch"), sprache);
-        else
-            cboSprache->addItem(QLocale(sprache).nativeLanguageName(), sprache);
-    }
+    // Each language by its own name ("Deutsch"), so that its speakers find it.
+    for (const QString& sprache : VerfuegbareSprachen(Katalogordner(m_anw.Options().Programmordner)))
+        cboSprache->addItem(QLocale(sprache).nativeLanguageName(), sprache);
     l->addWidget(new QLabel(tr("Sprache:"), seite), 8, 0);
     l->addWidget(cboSprache, 8, 1);
     l->addWidget(new QLabel(tr("(gilt ab dem nächsten Programmstart)"), seite), 8, 2);

@@ -64,9 +64,9 @@ TEST(Sprache, WahlFolgtDemSystemUndFaelltAufDeutschZurueck)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.wahl) + " / " + f.system);
-        EXPECT_EQ(SpracheWaehlen(QString::fromUtf8(f.wahl), QLocale(QString::fromUtf8(f.system)), f.ordner->Pfad())
-                      .name(),
-                  QString::fromUtf8(f.erwartet));
+        EXPECT_EQ(
+            SpracheWaehlen(QString::fromUtf8(f.wahl), QLocale(QString::fromUtf8(f.system)), f.ordner->Pfad()).name(),
+            QString::fromUtf8(f.erwartet));
     }
 }
 

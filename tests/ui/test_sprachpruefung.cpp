@@ -7,6 +7,10 @@
 #include "Alledialoge.h"
 
 #include "core/Sprache.h"
+#include "document/clsText.h"
+#include "document/clsView.h"
+#include "files/Dokumentdatei.h"
+#include "map/clsKartenDef.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,9 +18,11 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -36,10 +42,11 @@ namespace {
 const QString kSprachAuf = QStringLiteral("⟦");
 const QString kSprachZu = QStringLiteral("⟧");
 
-// Qt's own catalogue contexts (its classes: QDialogButtonBox, QFileDialog, ...).
+// Qt's own catalogue contexts (its classes: QDialogButtonBox, QFileDialog,
+// ...); the program's own QObject::tr() texts count as the program's.
 bool IstQtKontext(const QString& kontext)
 {
-    return kontext.size() > 1 && kontext[0] == u'Q' && kontext[1].isUpper();
+    return kontext.size() > 1 && kontext[0] == u'Q' && kontext[1].isUpper() && kontext != QLatin1String("QObject");
 }
 
 // The pseudo language: every lookup comes back wrapped; what was looked up
@@ -47,8 +54,7 @@ bool IstQtKontext(const QString& kontext)
 class Pseudosprache : public QTranslator
 {
 public:
-    QString translate(const char* kontext, const char* quelle, const char* /*unterscheidung*/,
-                      int /*n*/) const override
+    QString translate(const char* kontext, const char* quelle, const char* /*unterscheidung*/, int /*n*/) const override
     {
         if (!quelle || !*quelle)
             return {};
@@ -57,9 +63,13 @@ public:
             const std::lock_guard<std::mutex> sperre(m_sperre);
             m_gesehen.insert({QString::fromUtf8(kontext ? kontext : ""), text});
         }
-        // A file choice ("Bilder (*.png)|*.png|...") is split at "|": each piece wrapped.
-        if (text.contains(QStringLiteral("|*.")))
-            return kSprachAuf + text.split(u'|').join(kSprachZu + QLatin1Char('|') + kSprachAuf) + kSprachZu;
+        // A file choice ("Bilder (*.png)|*.png|..." or "Bilder (*.png);;...")
+        // is split by the program: each piece wrapped.
+        const QString trenner = text.contains(QStringLiteral(");;"))   ? QStringLiteral(";;")
+                                : text.contains(QStringLiteral("|*.")) ? QStringLiteral("|")
+                                                                       : QString();
+        if (!trenner.isEmpty())
+            return kSprachAuf + text.split(trenner).join(kSprachZu + trenner + kSprachAuf) + kSprachZu;
         return kSprachAuf + text + kSprachZu;
     }
     bool isEmpty() const override { return false; }
@@ -83,6 +93,31 @@ struct PseudospracheAn
     ~PseudospracheAn() { QCoreApplication::removeTranslator(&Katalog); }
 };
 
+// Names the program takes from its data or the system: the countries of the
+// base map ("D", "D-Deutschland"), the printers, the languages, the
+// program's own name.
+QSet<QString>& Datennamen()
+{
+    static QSet<QString> namen;
+    return namen;
+}
+
+void DatennamenSammeln(clsApp& app)
+{
+    QSet<QString>& namen = Datennamen();
+    namen << QStringLiteral("Mapora");
+    const clsKartenDef& laender = app.KartenDef();
+    for (int i = 1; i <= laender.Count(); ++i) {
+        namen << laender.BezeichnungKurz(i) << laender.BezeichnungLang(i)
+              << laender.BezeichnungKurz(i) + QLatin1Char('-') + laender.BezeichnungLang(i);
+    }
+    for (const QString& drucker : QPrinterInfo::availablePrinterNames())
+        namen << drucker;
+    // The languages of "Einstellungen", each by its own name.
+    for (const QString& sprache : VerfuegbareSprachen(Katalogordner(app.Programmordner())))
+        namen << QLocale(sprache).nativeLanguageName();
+}
+
 // Texts that are data, not the program's words.
 bool IstDaten(const QString& text)
 {
@@ -96,8 +131,9 @@ bool IstDaten(const QString& text)
     // Point sizes and units of numbers shown in a field ("12 pt", "50 %", "3 km").
     static const QRegularExpression mass(QStringLiteral("^[\\d.,\\s]+(pt|%|km|mm|cm|px)$"));
     static const QStringList schriften = QFontDatabase::families();
-    return ohneWorte.match(text).hasMatch() || plz.match(text).hasMatch() || datei.match(text).hasMatch()
-           || farbe.match(text).hasMatch() || mass.match(text).hasMatch() || schriften.contains(text);
+    return Datennamen().contains(text) || ohneWorte.match(text).hasMatch() || plz.match(text).hasMatch()
+           || datei.match(text).hasMatch() || farbe.match(text).hasMatch() || mass.match(text).hasMatch()
+           || schriften.contains(text);
 }
 
 struct Fund
@@ -180,7 +216,8 @@ public:
                 Pruefen(wo, QStringLiteral("Registerkarte"), t->tabText(i));
         }
         for (const QComboBox* c : w->findChildren<QComboBox*>()) {
-            if (!Sichtbar(c, w) || c->isEditable())
+            // The paper sizes are the printer driver's names.
+            if (!Sichtbar(c, w) || c->isEditable() || c->objectName() == QLatin1String("cboPapier"))
                 continue;
             for (int i = 0; i < c->count(); ++i)
                 Pruefen(wo, QStringLiteral("Auswahleintrag"), c->itemText(i));
@@ -258,6 +295,7 @@ TEST(Sprachpruefung, JedesFensterDerMenuesZeigtNurUebersetzteTexte)
 {
     PseudospracheAn pseudo;
     Alle u;
+    DatennamenSammeln(*u.App);
     Textsammler sammler;
     sammler.Fenster(u.F.get());
     int fenster = 0;
@@ -299,4 +337,60 @@ TEST(Sprachpruefung, JedesFensterDerMenuesZeigtNurUebersetzteTexte)
     EXPECT_TRUE(fehlen.isEmpty()) << fehlen.size() << " texts looked up but not found by lupdate:\n  "
                                   << fehlen.join(QStringLiteral("\n  ")).toStdString();
 #endif
+}
+
+// Words the document keeps are never the shown texts: under another
+// language the zoom box offers "Seite" in that language while the view keeps
+// its own word, the default legend headings and the default text of a new
+// text show translated, and the saved file stays byte for byte the same.
+TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
+{
+    // A new document with a text on its page, as German saves it.
+    const auto anlegen = [](Fensterumgebung& u) {
+        EXPECT_TRUE(u.Dok().Texte().Add());
+        u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(u.Dok().View().Zoom(), QStringLiteral("Seite"));
+    };
+    QByteArray deutsch;
+    {
+        Fensterumgebung u;
+        anlegen(u);
+        deutsch = DokumentText(u.Dok());
+    }
+
+    PseudospracheAn pseudo;
+    Fensterumgebung u;
+    anlegen(u);
+    EXPECT_EQ(DokumentText(u.Dok()), deutsch) << "the file does not depend on the language";
+    clsText* text = u.Dok().Texte().Item(1);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(clsText::TextAnzeigen(text->Text()), QStringLiteral("⟦Neuer Text⟧"));
+    EXPECT_EQ(clsText::TextSpeichern(QStringLiteral("⟦Neuer Text⟧")), QStringLiteral("Neuer Text"));
+    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeText), QStringLiteral("⟦Legende⟧"));
+    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeTextIndividuell), QStringLiteral("⟦Weitere Einträge⟧"));
+    EXPECT_EQ(clsKarte::UeberschriftSpeichern(QStringLiteral("⟦Legende⟧")), QStringLiteral("Legende"));
+    // What the user typed stays as typed, whatever the language.
+    EXPECT_EQ(clsKarte::UeberschriftSpeichern(QStringLiteral("Umsatz 2025")), QStringLiteral("Umsatz 2025"));
+    EXPECT_EQ(clsText::TextSpeichern(QStringLiteral("Neuer Text")), QStringLiteral("Neuer Text"));
+
+    // The zoom box: 50 %, then the page again by its shown name.
+    QComboBox* zoom = u.F->cboZoom;
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(zoom->itemText(zoom->count() - 1), QStringLiteral("⟦Seite⟧"));
+    // (QTest types Latin-1 only: the text is put in, then Return pressed.)
+    const auto eintippen = [zoom](const QString& text) {
+        zoom->lineEdit()->setText(text);
+        QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    eintippen(QStringLiteral("50%"));
+    EXPECT_EQ(u.Dok().View().Zoom(), QStringLiteral("50%"));
+    eintippen(QStringLiteral("⟦Seite⟧"));
+    EXPECT_EQ(u.Dok().View().Zoom(), QStringLiteral("Seite"));
+    u.F->Neuzeichnen();
+    QApplication::processEvents();
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("⟦Seite⟧"));
+
+    EXPECT_EQ(DokumentText(u.Dok()), deutsch) << "the file does not depend on the language";
 }
