@@ -630,6 +630,10 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
         <source>Schrift</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(kein Symbol)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FahneUmkreis</name>

@@ -10,6 +10,8 @@
 #include "document/clsText.h"
 #include "document/clsView.h"
 #include "files/Dokumentdatei.h"
+#include "flags/clsFahnen.h"
+#include "ui/frmFahne.h"
 #include "map/clsKartenDef.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -393,4 +396,35 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
     EXPECT_EQ(zoom->currentText(), QStringLiteral("⟦Seite⟧"));
 
     EXPECT_EQ(DokumentText(u.Dok()), deutsch) << "the file does not depend on the language";
+}
+
+// The flag dialog opens from the map, not from a menu: its texts pass
+// through the translation too, and "(kein Symbol)" shown in the language
+// still means no symbol for the flag.
+TEST(Sprachpruefung, FahnendialogZeigtUebersetztUndBehaeltDasSymbolwort)
+{
+    PseudospracheAn pseudo;
+    Fensterumgebung u;
+    u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
+    DatennamenSammeln(*u.App);
+    clsFahnen& fahnen = u.Dok().Fahnen();
+    fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Stern"),
+               QStringLiteral("Notiz"));
+    frmFahne d(*u.F, 1, false);
+    d.show();
+    Textsammler sammler;
+    auto* register_ = Regler<QTabWidget>(d, "Register");
+    for (int i = 0; i < register_->count(); ++i) {
+        register_->setCurrentIndex(i);
+        sammler.Fenster(&d);
+    }
+    EXPECT_TRUE(sammler.Unuebersetzt.isEmpty())
+        << sammler.Unuebersetzt.size() << " texts do not pass through the translation:" << sammler.Bericht();
+
+    auto* symbole = Regler<QListWidget>(d, "lstSymbol");
+    ASSERT_GE(symbole->count(), 2);
+    EXPECT_EQ(symbole->item(0)->text(), QStringLiteral("⟦(kein Symbol)⟧"));
+    EXPECT_EQ(symbole->currentItem()->text(), QStringLiteral("Stern"));
+    symbole->setCurrentRow(0);
+    EXPECT_EQ(fahnen.Item(1).SYMBOL, QString()) << "no symbol, not the shown words";
 }
