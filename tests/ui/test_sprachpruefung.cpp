@@ -10,6 +10,7 @@
 #include "document/clsText.h"
 #include "document/clsView.h"
 #include "files/Dokumentdatei.h"
+#include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "ui/frmFahne.h"
 #include "map/clsKartenDef.h"
@@ -301,6 +302,10 @@ TEST(Sprachpruefung, JedesFensterDerMenuesZeigtNurUebersetzteTexte)
     DatennamenSammeln(*u.App);
     Textsammler sammler;
     sammler.Fenster(u.F.get());
+    // The map's context menu.
+    u.Klick(u.Pixel(150, 150), Qt::RightButton);
+    ASSERT_NE(u.Menue, nullptr);
+    sammler.Menue(QStringLiteral("Kontextmenü"), u.Menue);
     int fenster = 0;
     JedenDialogDerMenues(u, [&](QWidget* w) {
         ++fenster;
@@ -427,4 +432,18 @@ TEST(Sprachpruefung, FahnendialogZeigtUebersetztUndBehaeltDasSymbolwort)
     EXPECT_EQ(symbole->currentItem()->text(), QStringLiteral("Stern"));
     symbole->setCurrentRow(0);
     EXPECT_EQ(fahnen.Item(1).SYMBOL, QString()) << "no symbol, not the shown words";
+}
+
+// The names of the undo steps ("Bearbeiten" > "Verlauf...") are shown
+// texts: they come through the translation, the document does not keep them.
+TEST(Sprachpruefung, SchrittnamenDesVerlaufsWerdenUebersetzt)
+{
+    PseudospracheAn pseudo;
+    Fensterumgebung u;
+    clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
+    ASSERT_TRUE(u.Dok().Texte().Add());
+    verlauf.Abschliessen();
+    u.Dok().OrtNeu(QStringLiteral("D"));
+    verlauf.Abschliessen();
+    EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList({QStringLiteral("⟦Texte⟧"), QStringLiteral("⟦Städtenamen⟧")}));
 }
