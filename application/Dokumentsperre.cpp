@@ -8,10 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-
-} // namespace
 
 QString Sperrdatei(const QString& dokumentdatei)
 {

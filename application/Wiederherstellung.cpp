@@ -16,7 +16,6 @@
 
 namespace {
 
-
 const QString kKopie = QStringLiteral(".vkr");
 const QString kBeschreibung = QStringLiteral(".info");
 const QString kSitzung = QStringLiteral(".sitzung");

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 Pfadart ArtAusStat(const struct stat& st)
 {
     if (S_ISREG(st.st_mode))

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct KlassenKennung
 {
     Klasseneinteilung Einteilung;

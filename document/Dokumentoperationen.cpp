@@ -14,10 +14,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-
-} // namespace
 
 void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende)
 {

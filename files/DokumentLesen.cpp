@@ -32,7 +32,6 @@ using namespace Dateiformat;
 
 namespace {
 
-
 // Element names as the node table holds them (upper case).
 struct Namen
 {

@@ -33,7 +33,6 @@ using namespace Dateiformat;
 
 namespace {
 
-
 class Schreiber
 {
 public:

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 QString Anzeigename(const QString& datei)
 {
     return QDir::toNativeSeparators(datei);

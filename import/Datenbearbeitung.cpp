@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void Fertig(clsDokument& dok)
 {
     dok.DatenNeuBerechnen();

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-
 // The path as the user knows it, for messages.
 QString ImportPfad(const QString& datei);
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 bool GanzeDateiLesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile f(pfad);

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 int16_t KurzGerundet(double v)
 {
     return static_cast<int16_t>(std::clamp<int32_t>(RundenInt(v), -32768, 32767));

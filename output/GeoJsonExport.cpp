@@ -27,7 +27,6 @@
 
 namespace {
 
-
 void GeosMeldung(const char*, void*)
 {
     // GEOS reports invalid input here; the caller checks every result itself.

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // The name without an extension of up to four letters (".htm", ".html").
 QString OhneEndung(const QString& name)
 {

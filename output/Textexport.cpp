@@ -22,7 +22,6 @@
 
 namespace {
 
-
 const QString kExportZeilenende = QStringLiteral("\r\n");
 
 bool IstNumerisch(const QString& text)

@@ -25,7 +25,6 @@
 
 namespace {
 
-
 double Abstand2(const clsFlaechengraph& g, int32_t a, int32_t b)
 {
     const double dx = g.X[static_cast<size_t>(a)] - g.X[static_cast<size_t>(b)];

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 constexpr int kMasse[] = {kSpalteEinwohner, kSpalteWert, kSpalteAnzahl, kSpalteFlaeche, kSpaltePLZ, kSpalteFahnen};
 const char* const kMassSchluessel[] = {"Einwohner", "Wertsumme", "AnzahlWerte", "Flaeche", "PLZ", "Fahnen"};
 

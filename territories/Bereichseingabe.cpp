@@ -12,7 +12,6 @@
 
 namespace {
 
-
 QString Fuenf(int wert)
 {
     return QStringLiteral("%1").arg(wert, 5, 10, QLatin1Char('0'));

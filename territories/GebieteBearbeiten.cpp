@@ -14,10 +14,6 @@
 #include <QImage>
 #include <algorithm>
 
-namespace {
-
-
-} // namespace
 
 Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok)
 {

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 const QString kZeilenende = QStringLiteral("\r\n");
 
 // Lines of a text, whatever line ends it uses; empty lines are dropped.

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // One polygon edge, direction-free, with the piece of the area it bounds.
 struct Bilanzkante
 {

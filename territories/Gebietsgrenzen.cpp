@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // One edge: the four coordinates packed so that the integer order is the
 // order of (x1, y1, x2, y2) as signed numbers, then the territory.
 struct Grenzkante
