@@ -6,6 +6,8 @@
 #include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Kommandozeile.h"
+#include "core/Sprache.h"
+#include "core/clsOptions.h"
 #include "core/Zahlformat.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -32,7 +34,6 @@
 #include "ui/Programmstil.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
-#include "ui/Uebersetzung.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -69,6 +70,17 @@ std::unique_ptr<Einstellungen> BenutzerEinstellungen(const Programmort& ort)
     return einstellungen;
 }
 
+// The language of the options (or the system's) for texts, numbers and
+// dates, with its catalogues; before any window or message exists.
+void SpracheEinrichten(QCoreApplication& app, const Programmort& ort, Einstellungen& einstellungen)
+{
+    const QString katalogordner = Katalogordner(ort.Ordner);
+    const clsOptions optionen(ort.Ordner, &einstellungen);
+    const QLocale sprache = SpracheWaehlen(optionen.Sprache, QLocale::system(), katalogordner);
+    ProgrammspracheSetzen(sprache);
+    KatalogeLaden(app, sprache, katalogordner);
+}
+
 // Help, version and unknown switches; -1 when the program starts.
 int AufrufBeantworten(const QStringList& argumente)
 {
@@ -99,10 +111,11 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    KonsolenMeldungen meldungen;
-    // The same settings as the window (symbol folder, default country, ...),
-    // so that the output matches what the user sees there.
+    // The same settings as the window (symbol folder, default country,
+    // language, ...), so that the output matches what the user sees there.
     const Programmort ort = ProgrammortDesProgramms();
+    SpracheEinrichten(app, ort, *BenutzerEinstellungen(ort));
+    KonsolenMeldungen meldungen;
     if (auftrag.Modus == QLatin1String("/A"))
         return BefehlszeilenAusgleich(
             ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort),
@@ -131,12 +144,12 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     ProgrammstilSetzen();
-    QtTexteDeutschLaden(app);
+    const Programmort ort = ProgrammortDesProgramms();
+    SpracheEinrichten(app, ort, *BenutzerEinstellungen(ort));
     FensterMeldungen meldungen;
     if (CachedateiAbgelehnt(auftrag, meldungen))
         return 1;
 
-    const Programmort ort = ProgrammortDesProgramms();
     clsApp anw(ort.Ordner, meldungen, BenutzerEinstellungen(ort));
     frmMain::Startoptionen optionen;
     optionen.DateiGesperrt = auftrag.DateiGesperrt;

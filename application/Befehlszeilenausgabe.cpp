@@ -1,4 +1,5 @@
 #include "application/Befehlszeilenausgabe.h"
+#include "core/Sprache.h"
 
 #include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
@@ -23,10 +24,6 @@
 #include <cmath>
 
 namespace {
-QString trBefehlszeilenausgabe(const char* text)
-{
-    return QCoreApplication::translate("Befehlszeile", text);
-}
 
 bool EndetMit(const QString& text, const char* endung)
 {
@@ -47,13 +44,15 @@ bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString
     ziel = dateien.value(1);
     QString meldung;
     if (dateien.size() > 2) {
-        meldung = trBefehlszeilenausgabe(
+        meldung = QCoreApplication::translate(
+                      "Befehlszeile",
                       "Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. "
                       "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
                       .arg(dateien.size())
                       .arg(ArgumenteGenannt(dateien));
     } else if (!ziel.isEmpty() && !EndetMit(ziel, ".bmp") && !EndetMit(ziel, ".png")) {
-        meldung = trBefehlszeilenausgabe(
+        meldung = QCoreApplication::translate(
+                      "Befehlszeile",
                       "Die Zieldatei \"%1\" hat keine passende Endung. Als Bild werden nur .bmp- und .png-Dateien "
                       "geschrieben.")
                       .arg(ziel);
@@ -68,8 +67,9 @@ bool DruckauftragTrennen(const QStringList& dateien, QString& dokument, QString*
     dokument = dateien.value(0);
     QString meldung;
     if (dateien.size() > 1)
-        meldung = trBefehlszeilenausgabe("Nach /P folgt nur die Diagrammdatei, hier sind es %1 Angaben: %2. "
-                                         "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+        meldung = QCoreApplication::translate("Befehlszeile",
+                                              "Nach /P folgt nur die Diagrammdatei, hier sind es %1 Angaben: %2. "
+                                              "Ein Name mit Leerzeichen gehört in Anführungszeichen.")
                       .arg(dateien.size())
                       .arg(ArgumenteGenannt(dateien));
     if (fehler)
@@ -84,8 +84,9 @@ bool ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString
     ziel = dateien.value(1);
     QString meldung;
     if (dateien.size() > 2)
-        meldung = trBefehlszeilenausgabe("Nach %1 folgen die Diagrammdatei und die Zieldatei, hier sind es %2 "
-                                         "Angaben: %3. Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+        meldung = QCoreApplication::translate("Befehlszeile",
+                                              "Nach %1 folgen die Diagrammdatei und die Zieldatei, hier sind es %2 "
+                                              "Angaben: %3. Ein Name mit Leerzeichen gehört in Anführungszeichen.")
                       .arg(schalter)
                       .arg(dateien.size())
                       .arg(ArgumenteGenannt(dateien));
@@ -152,7 +153,7 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         return 1;
     }
     if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Diagrammdatei angegeben."));
+        meldungen.Dateifehler(QCoreApplication::translate("Befehlszeile", "Es wurde keine Diagrammdatei angegeben."));
         return 1;
     }
     const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
@@ -169,8 +170,10 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         auftrag.Titel = QFileInfo(pfad).fileName();
         if (!dok->PageSetup().AufDrucker()) {
             meldungen.Zeigen(
-                trBefehlszeilenausgabe("Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt."),
-                trBefehlszeilenausgabe("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+                QCoreApplication::translate("Befehlszeile",
+                                            "Es ist kein Drucker eingerichtet. Das Dokument wurde nicht gedruckt."),
+                QCoreApplication::translate("Befehlszeile", "Druckerfehler:"), MeldungKnoepfe::Ok,
+                MeldungSymbol::Fehler);
             ergebnis = 1;
         } else {
             ergebnis = PrintOut(*dok, auftrag) ? 0 : 1;
@@ -201,11 +204,11 @@ bool DokumentUndZiel(const QStringList& dateien, const QString& schalter, Meldun
         return false;
     }
     if (dokumentDatei.isEmpty()) {
-        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Diagrammdatei angegeben."));
+        meldungen.Dateifehler(QCoreApplication::translate("Befehlszeile", "Es wurde keine Diagrammdatei angegeben."));
         return false;
     }
     if (ziel.isEmpty()) {
-        meldungen.Dateifehler(trBefehlszeilenausgabe("Es wurde keine Zieldatei angegeben."));
+        meldungen.Dateifehler(QCoreApplication::translate("Befehlszeile", "Es wurde keine Zieldatei angegeben."));
         return false;
     }
     return true;
@@ -229,7 +232,8 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     const bool mitPostleitzahlen = geojson && EndetMit(ziel, ".plz.geojson");
     if (!pdf && !text && !html && !geojson) {
         meldungen.Dateifehler(
-            trBefehlszeilenausgabe(
+            QCoreApplication::translate(
+                "Befehlszeile",
                 "Die Zieldatei \"%1\" hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.")
                 .arg(ziel));
         return 1;
@@ -293,7 +297,7 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
     } else {
         AusgleichAnwenden(*dok, ergebnis);
         if (DokumentSpeichern(*dok, zielDatei, meldungen)) {
-            QLocale de(QLocale::German, QLocale::Germany);
+            QLocale de = Gebietsschema();
             de.setNumberOptions(QLocale::OmitGroupSeparator);
             for (const Ausgleichszeile& z : ergebnis.Zeilen) {
                 if (ausgabe)

@@ -1,4 +1,5 @@
 #include "application/Dokumentsperre.h"
+#include "core/Sprache.h"
 
 #include "application/Prozesse.h"
 
@@ -7,14 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-QString trDokumentsperre(const char* text)
-{
-    return QCoreApplication::translate("Dokumentsperre", text);
-}
-
-} // namespace
 
 QString Sperrdatei(const QString& dokumentdatei)
 {
@@ -128,17 +121,23 @@ void Dokumentsperre::Freigeben()
 
 QString Dokumentsperre::Hinweis(Sperrergebnis ergebnis) const
 {
-    const QString wer = trDokumentsperre("%1 auf %2")
-                            .arg(m_inhaber.Benutzer.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Benutzer,
-                                 m_inhaber.Rechner.isEmpty() ? trDokumentsperre("unbekannt") : m_inhaber.Rechner);
-    const QString seit = m_inhaber.Zeit.isValid()
-                             ? m_inhaber.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                             : trDokumentsperre("unbekannt");
+    const QString wer = QCoreApplication::translate("Dokumentsperre", "%1 auf %2")
+                            .arg(m_inhaber.Benutzer.isEmpty()
+                                     ? QCoreApplication::translate("Dokumentsperre", "unbekannt")
+                                     : m_inhaber.Benutzer,
+                                 m_inhaber.Rechner.isEmpty()
+                                     ? QCoreApplication::translate("Dokumentsperre", "unbekannt")
+                                     : m_inhaber.Rechner);
+    const QString seit = m_inhaber.Zeit.isValid() ? Zeitpunkttext(m_inhaber.Zeit.toLocalTime())
+                                                  : QCoreApplication::translate("Dokumentsperre", "unbekannt");
     switch (ergebnis) {
     case Sperrergebnis::FremdGesperrt:
-        return trDokumentsperre("Das Dokument wird von %1 seit %2 bearbeitet.").arg(wer, seit);
+        return QCoreApplication::translate("Dokumentsperre", "Das Dokument wird von %1 seit %2 bearbeitet.")
+            .arg(wer, seit);
     case Sperrergebnis::Uebernommen:
-        return trDokumentsperre("Die Sperre von %1 seit %2 war verwaist und wurde übernommen.").arg(wer, seit);
+        return QCoreApplication::translate("Dokumentsperre",
+                                           "Die Sperre von %1 seit %2 war verwaist und wurde übernommen.")
+            .arg(wer, seit);
     case Sperrergebnis::Gesperrt:
     case Sperrergebnis::OhneSperre:
         break;

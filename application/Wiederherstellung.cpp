@@ -16,11 +16,6 @@
 
 namespace {
 
-QString trWiederherstellung(const char* text)
-{
-    return QCoreApplication::translate("Wiederherstellung", text);
-}
-
 const QString kKopie = QStringLiteral(".vkr");
 const QString kBeschreibung = QStringLiteral(".info");
 const QString kSitzung = QStringLiteral(".sitzung");
@@ -137,9 +132,10 @@ void Wiederherstellung::KopieSchreiben(const clsDokument& dok)
         const bool ok = QDir().mkpath(ordner) && DateiSicherErsetzen(basis + kKopie, text, &fehler)
                         && DateiSicherErsetzen(basis + kBeschreibung, info, &fehler);
         FehlerSetzen(ok ? QString()
-                        : (fehler.isEmpty()
-                               ? trWiederherstellung("Der Ordner %1 kann nicht angelegt werden.").arg(ordner)
-                               : fehler));
+                        : (fehler.isEmpty() ? QCoreApplication::translate("Wiederherstellung",
+                                                                          "Der Ordner %1 kann nicht angelegt werden.")
+                                                  .arg(ordner)
+                                            : fehler));
     });
 }
 
@@ -220,9 +216,10 @@ std::vector<Wiederherstellungskopie> Wiederherstellung::Verwaiste(Meldungen& mel
         }
     }
     if (!beiseite.isEmpty())
-        meldungen.Dateifehler(
-            trWiederherstellung("Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
-            + QStringLiteral("\n\n") + beiseite.join(u'\n'));
+        meldungen.Dateifehler(QCoreApplication::translate(
+                                  "Wiederherstellung",
+                                  "Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:")
+                              + QStringLiteral("\n\n") + beiseite.join(u'\n'));
     std::sort(kopien.begin(), kopien.end(),
               [](const Wiederherstellungskopie& a, const Wiederherstellungskopie& b) { return a.Zeit < b.Zeit; });
     return kopien;

@@ -4,6 +4,8 @@
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 
+#include <QCoreApplication>
+
 clsDokumente::clsDokumente(clsApp& app)
     : m_app(app)
 {
@@ -22,7 +24,8 @@ int clsDokumente::Position(const QString& name) const
 
 clsDokument* clsDokumente::Add(bool neu, const QString& dateiname, bool* ganz)
 {
-    QString name = QStringLiteral("Dokument%1").arg(m_zaehler++);
+    // The name of a new document, in the program's language ("Dokument1").
+    QString name = QCoreApplication::translate("clsDokumente", "Dokument%1").arg(m_zaehler++);
     if (Position(name) != 0) {
         int nr = 2;
         while (Position(QStringLiteral("%1 (%2)").arg(name).arg(nr)) != 0)

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString trDateipruefung(const char* text)
-{
-    return QCoreApplication::translate("Dateipruefung", text);
-}
-
 Pfadart ArtAusStat(const struct stat& st)
 {
     if (S_ISREG(st.st_mode))
@@ -35,11 +30,13 @@ QString ZuGross(const QString& pfad, qint64 groesse, qint64 groesste)
 {
     constexpr qint64 kMB = qint64(1024) * 1024;
     if (groesste >= kMB)
-        return trDateipruefung("Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB gelesen werden.")
+        return QCoreApplication::translate(
+                   "Dateipruefung", "Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB gelesen werden.")
             .arg(Anzeigename(pfad))
             .arg((groesse + kMB - 1) / kMB)
             .arg(groesste / kMB);
-    return trDateipruefung("Die Datei \"%1\" ist mit %2 Bytes zu groß; sie kann höchstens %3 Bytes haben.")
+    return QCoreApplication::translate("Dateipruefung",
+                                       "Die Datei \"%1\" ist mit %2 Bytes zu groß; sie kann höchstens %3 Bytes haben.")
         .arg(Anzeigename(pfad))
         .arg(groesse)
         .arg(groesste);
@@ -47,8 +44,9 @@ QString ZuGross(const QString& pfad, qint64 groesse, qint64 groesste)
 
 QString KeineDatei(const QString& pfad)
 {
-    return trDateipruefung("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner) "
-                           "und wird nicht gelesen.")
+    return QCoreApplication::translate(
+               "Dateipruefung", "\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner) "
+                                "und wird nicht gelesen.")
         .arg(Anzeigename(pfad));
 }
 
@@ -73,12 +71,14 @@ QString ZielErsetzbar(const QString& ziel)
     case Pfadart::Datei:
         return QString();
     case Pfadart::Ordner:
-        return trDateipruefung("\"%1\" ist ein Ordner und wird nicht ersetzt.").arg(Anzeigename(ziel));
+        return QCoreApplication::translate("Dateipruefung", "\"%1\" ist ein Ordner und wird nicht ersetzt.")
+            .arg(Anzeigename(ziel));
     case Pfadart::Sonderdatei:
         break;
     }
-    return trDateipruefung("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) "
-                           "und wird nicht ersetzt.")
+    return QCoreApplication::translate("Dateipruefung",
+                                       "\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) "
+                                       "und wird nicht ersetzt.")
         .arg(Anzeigename(ziel));
 }
 
@@ -88,7 +88,8 @@ QString DateiLesbar(const QString& pfad, qint64 groesste)
     {
     };
     if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
-        return trDateipruefung("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(pfad));
+        return QCoreApplication::translate("Dateipruefung", "Die Datei \"%1\" wurde nicht gefunden.")
+            .arg(Anzeigename(pfad));
     if (ArtAusStat(st) != Pfadart::Datei)
         return KeineDatei(pfad);
     if (st.st_size > groesste)
@@ -121,35 +122,35 @@ QString Systemgrund(int fehlernummer)
     case 0:
         return QString();
     case ENOSPC:
-        return trDateipruefung("kein Speicherplatz mehr auf dem Datenträger");
+        return QCoreApplication::translate("Dateipruefung", "kein Speicherplatz mehr auf dem Datenträger");
     case EDQUOT:
-        return trDateipruefung("Speicherkontingent des Benutzers erschöpft");
+        return QCoreApplication::translate("Dateipruefung", "Speicherkontingent des Benutzers erschöpft");
     case EFBIG:
-        return trDateipruefung("die Datei überschreitet die erlaubte Dateigröße");
+        return QCoreApplication::translate("Dateipruefung", "die Datei überschreitet die erlaubte Dateigröße");
     case EACCES:
     case EPERM:
-        return trDateipruefung("keine Berechtigung");
+        return QCoreApplication::translate("Dateipruefung", "keine Berechtigung");
     case EROFS:
-        return trDateipruefung("der Datenträger ist schreibgeschützt");
+        return QCoreApplication::translate("Dateipruefung", "der Datenträger ist schreibgeschützt");
     case ENOENT:
-        return trDateipruefung("Datei oder Ordner nicht vorhanden");
+        return QCoreApplication::translate("Dateipruefung", "Datei oder Ordner nicht vorhanden");
     case ENOTDIR:
-        return trDateipruefung("ein Teil des Pfades ist kein Ordner");
+        return QCoreApplication::translate("Dateipruefung", "ein Teil des Pfades ist kein Ordner");
     case EISDIR:
-        return trDateipruefung("das Ziel ist ein Ordner");
+        return QCoreApplication::translate("Dateipruefung", "das Ziel ist ein Ordner");
     case ENAMETOOLONG:
-        return trDateipruefung("der Dateiname ist zu lang");
+        return QCoreApplication::translate("Dateipruefung", "der Dateiname ist zu lang");
     case EIO:
-        return trDateipruefung("Ein-/Ausgabefehler des Datenträgers");
+        return QCoreApplication::translate("Dateipruefung", "Ein-/Ausgabefehler des Datenträgers");
     case EMFILE:
     case ENFILE:
-        return trDateipruefung("zu viele geöffnete Dateien");
+        return QCoreApplication::translate("Dateipruefung", "zu viele geöffnete Dateien");
     case ENOMEM:
-        return trDateipruefung("nicht genügend Arbeitsspeicher");
+        return QCoreApplication::translate("Dateipruefung", "nicht genügend Arbeitsspeicher");
     default:
         break;
     }
-    return trDateipruefung("Systemfehler %1").arg(fehlernummer);
+    return QCoreApplication::translate("Dateipruefung", "Systemfehler %1").arg(fehlernummer);
 }
 
 QString MitSystemgrund(const QString& text, int fehlernummer)

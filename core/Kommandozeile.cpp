@@ -93,13 +93,6 @@ QString Befehlsargumente::Befehlszeile() const
 
 // ---------------------------------------------------------------- help, version, unknown switches
 
-namespace {
-QString trKommandozeile(const char* text)
-{
-    return QCoreApplication::translate("Befehlszeile", text);
-}
-}
-
 bool SchalterBekannt(const QString& schalter)
 {
     static const QStringList bekannt = {QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"),
@@ -142,7 +135,8 @@ QString Versionstext()
 
 QString Aufrufhilfe()
 {
-    return trKommandozeile(
+    return QCoreApplication::translate(
+        "Befehlszeile",
         "Aufruf: mapora [/D | /N | /P | /B | /E | /A] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
         "       mapora --help | -h | --version\n"
         "\n"

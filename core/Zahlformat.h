@@ -1,5 +1,6 @@
 #pragma once
-// Number display in the German format the map and the legend use.
+// Number display in the program's locale (Gebietsschema(): German unless
+// another language was chosen) that the map and the legend use.
 
 #include <QString>
 
@@ -27,7 +28,8 @@ QString ZahlAusgeschrieben(double wert);
 // point ("2.5"). False in ok when it is none.
 double ZahlAusText(const QString& text, bool* ok);
 
-// Makes German the locale of every number and date the program shows
-// without naming one (lists, fields, Qt's own widgets). Called at start,
-// before any window exists; files keep their own fixed formats.
+// Makes the program's locale (Gebietsschema(), German until a language is
+// chosen) the locale of every number and date the program shows without
+// naming one (lists, fields, Qt's own widgets). Called at start, before any
+// window exists; files keep their own fixed formats.
 void DeutschesZahlformatSetzen();

@@ -134,6 +134,7 @@ void clsOptions::Lesen()
     Kantenglaettung = lesen("Kantenglaettung").trimmed() != QLatin1String("0");
     RadVorwaertsVergroessert = lesen("RadVergroessert").trimmed() == QLatin1String("1");
     OfficeTastenkuerzel = lesen("OfficeTasten").trimmed() == QLatin1String("1");
+    Sprache = lesen("Sprache").trimmed();
     {
         const double schritte = NumWert(lesen("VerlaufSchritte"));
         VerlaufSchritte = schritte >= 1 && schritte <= 100000 ? static_cast<int>(schritte) : 200;
@@ -181,6 +182,7 @@ void clsOptions::Speichern() const
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("RadVergroessert"), RadVorwaertsVergroessert);
     m_speicher->SchreibenSchalter(kBenutzer, QStringLiteral("OfficeTasten"), OfficeTastenkuerzel);
     schreiben("Trennzeichen", Trennzeichen);
+    schreiben("Sprache", Sprache);
     schreiben("VerlaufSchritte", QString::number(VerlaufSchritte));
     schreiben("VerlaufMB", QString::number(VerlaufMB));
     schreiben("WiederherstellungMinuten", QString::number(WiederherstellungMinuten));

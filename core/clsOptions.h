@@ -52,6 +52,9 @@ public:
     // starts a new document (off: F2 saves, F5 prints, Ctrl+N and Ctrl+S
     // switch between the normal and the page-layout view).
     bool OfficeTastenkuerzel = false;
+    // The language of the program's texts from the next start: empty
+    // follows the system, else a language name ("de"); see core/Sprache.h.
+    QString Sprache;
 
     // Colour k (0..9) as red + 256 green + 65536 blue; 0 outside 0..9.
     uint32_t Farben(int index) const;

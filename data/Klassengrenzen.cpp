@@ -10,11 +10,6 @@
 
 namespace {
 
-QString trKlassen(const char* text)
-{
-    return QCoreApplication::translate("Klasseneinteilung", text);
-}
-
 struct KlassenKennung
 {
     Klasseneinteilung Einteilung;
@@ -66,8 +61,10 @@ Gewichtet Verdichten(std::span<const double> sortiert)
 
 QStringList KlasseneinteilungNamen()
 {
-    return {trKlassen("Gleiche Breite"), trKlassen("Quantile (gleiche Anzahl)"),
-            trKlassen("Natürliche Unterbrechungen"), trKlassen("Gerundete Grenzen")};
+    return {QCoreApplication::translate("Klasseneinteilung", "Gleiche Breite"),
+            QCoreApplication::translate("Klasseneinteilung", "Quantile (gleiche Anzahl)"),
+            QCoreApplication::translate("Klasseneinteilung", "Natürliche Unterbrechungen"),
+            QCoreApplication::translate("Klasseneinteilung", "Gerundete Grenzen")};
 }
 
 QString KlasseneinteilungKennung(Klasseneinteilung einteilung)

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString trDokumentoperationen(const char* text)
-{
-    return QCoreApplication::translate("clsDokument", text);
-}
-
 // The printable area of the page in frame units (screen pixels at zoom 1).
 QRect Seitenflaeche(const clsPageSetup& seite)
 {
@@ -95,7 +90,7 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* kart
     if (karte)
         karte->LegendeAnzeigen = legende;
     ColorIndexNeu();
-    Bearbeitet(trDokumentoperationen("Anzeigeoptionen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Anzeigeoptionen"));
 }
 
 Klasseneinteilung clsDokument::Einteilung() const
@@ -109,7 +104,7 @@ void clsDokument::KlasseneinteilungSetzen(Klasseneinteilung einteilung)
         return;
     m_farben->SetzeEinteilung(einteilung);
     ColorIndexNeu();
-    Bearbeitet(trDokumentoperationen("Klasseneinteilung"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Klasseneinteilung"));
 }
 
 bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)
@@ -123,7 +118,7 @@ bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)
 
 void clsDokument::DatenBearbeitet()
 {
-    Bearbeitet(trDokumentoperationen("PLZ-Daten bearbeiten"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Daten bearbeiten"));
 }
 
 bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
@@ -172,7 +167,7 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
     k->Rahmen = true;
     k->AutoEinstellungen = true;
     AutoEinstellungenUebernehmen(*k);
-    Bearbeitet(trDokumentoperationen("Karte einfügen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Karte einfügen"));
     return k;
 }
 
@@ -212,33 +207,33 @@ void clsDokument::ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vorder
         m_texte.Replace(text->Name(), vordergrund ? m_texte.Count() : 1);
     else
         return;
-    Bearbeitet(trDokumentoperationen("Reihenfolge"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Reihenfolge"));
 }
 
 void clsDokument::StrassenUmschalten(clsKarte& karte)
 {
     karte.StrassenAnzeigen = !karte.StrassenAnzeigen;
-    Bearbeitet(trDokumentoperationen("Autobahnen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Autobahnen"));
 }
 
 bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 {
     if (!Layern().Add(datei, meldungen))
         return false;
-    Bearbeitet(trDokumentoperationen("Layer hinzufügen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Layer hinzufügen"));
     return true;
 }
 
 void clsDokument::AnsichtSetzen(int32_t typ)
 {
     m_view.SetTyp(typ);
-    Bearbeitet(QStringLiteral("Ansicht"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ansicht"));
 }
 
 void clsDokument::AlleFahnenLoeschen()
 {
     Fahnen().Clear();
-    Bearbeitet(trDokumentoperationen("Alle Fahnen löschen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Alle Fahnen löschen"));
 }
 
 void clsDokument::FahneLoeschen(int fahne)
@@ -246,12 +241,12 @@ void clsDokument::FahneLoeschen(int fahne)
     if (fahne < 1 || fahne > Fahnen().Count())
         return;
     Fahnen().Remove(fahne);
-    Bearbeitet(trDokumentoperationen("Fahne löschen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Fahne löschen"));
 }
 
 void clsDokument::SeiteEingerichtet()
 {
-    Bearbeitet(trDokumentoperationen("Seite einrichten"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Seite einrichten"));
 }
 
 bool clsDokument::SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen)
@@ -266,7 +261,7 @@ bool clsDokument::SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen)
         const double faktor = std::min(neuB / altB, neuH / altH);
         LayoutSkalieren(faktor, (neuB - altB * faktor) / 2, (neuH - altH * faktor) / 2);
     }
-    Bearbeitet(trDokumentoperationen("Seite einrichten"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Seite einrichten"));
     return true;
 }
 
@@ -296,7 +291,7 @@ void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
 
 void clsDokument::DruckdialogBeendet()
 {
-    Bearbeitet(trDokumentoperationen("Drucken"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Drucken"));
 }
 
 void clsDokument::EntfernungsmarkerVerlegen(int x, int y)
@@ -315,7 +310,7 @@ void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_
     // A re-created territory has no sums yet; the colours follow the territory's.
     GebieteNeuBerechnen();
     ColorIndexNeu();
-    Bearbeitet(trDokumentoperationen("PLZ-Bereich ändern"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Bereich ändern"));
 }
 
 int clsDokument::GebietHinzufuegen()
@@ -326,9 +321,9 @@ int clsDokument::GebietHinzufuegen()
         ++nr;
     if (g.Position(nr) != 0)
         return 0;
-    g.Add(0, 0, static_cast<int16_t>(nr), trDokumentoperationen("Neuer PLZ-Bereich"), m_app.Options().Farben(nr % 10),
-          QString());
-    Bearbeitet(trDokumentoperationen("PLZ-Bereich hinzufügen"));
+    g.Add(0, 0, static_cast<int16_t>(nr), QCoreApplication::translate("clsDokument", "Neuer PLZ-Bereich"),
+          m_app.Options().Farben(nr % 10), QString());
+    Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Bereich hinzufügen"));
     return nr;
 }
 
@@ -337,5 +332,5 @@ void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
     bool keineMeldungen = false;
     Gebiete().EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
     ZuordnungNeuBerechnen();
-    Bearbeitet(trDokumentoperationen("Änderungen zurücknehmen"));
+    Bearbeitet(QCoreApplication::translate("clsDokument", "Änderungen zurücknehmen"));
 }

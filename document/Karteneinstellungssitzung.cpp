@@ -1,6 +1,7 @@
 #include "document/Karteneinstellungssitzung.h"
 
 #include "data/clsFarbtabelle.h"
+#include <QCoreApplication>
 
 Karteneinstellungssitzung::Karteneinstellungssitzung(clsDokument& dok, clsKarte& karte)
     : m_dok(dok)
@@ -21,7 +22,7 @@ void Karteneinstellungssitzung::Uebernehmen(bool geaendert)
         return;
     m_aussetzen.reset();
     if (geaendert)
-        m_dok.Bearbeitet(QStringLiteral("Karteneinstellungen"));
+        m_dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Karteneinstellungen"));
 }
 
 void Karteneinstellungssitzung::Verwerfen()

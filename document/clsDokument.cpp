@@ -12,6 +12,7 @@
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 clsDokument::clsDokument(Programmumgebung& app)
     : m_app(app)
@@ -39,7 +40,7 @@ clsDokument::clsDokument(Programmumgebung& app)
     m_gebiete = std::make_unique<clsGebiete>(umgebung, m_laender);
     AenderungenAussetzen bauen(*this);
     m_karten.Add();
-    m_pageSetup.Bearbeitet = [this] { Bearbeitet(QStringLiteral("Seite einrichten")); };
+    m_pageSetup.Bearbeitet = [this] { Bearbeitet(QCoreApplication::translate("clsVerlauf", "Seite einrichten")); };
 }
 
 clsDokument::~clsDokument() = default;
@@ -257,13 +258,13 @@ void clsDokument::SetDatendarstellung(const Datenanzeige& anzeige)
     m_datenPunktGroesse = d.PunktGroesse;
     m_datenPunktGroesseBis = d.PunktGroesseBis;
     ColorIndexNeu();
-    Bearbeitet(QStringLiteral("Karteneinstellungen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Karteneinstellungen"));
 }
 
 void clsDokument::Skala(int abstufung, uint32_t farbe1, uint32_t farbe2)
 {
     m_farben->Skala(static_cast<int16_t>(std::clamp(abstufung, 0, 32767)), farbe1 & 0xFFFFFFu, farbe2 & 0xFFFFFFu);
-    Bearbeitet(QStringLiteral("Farbskala"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Farbskala"));
 }
 
 void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
@@ -275,20 +276,20 @@ void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::ve
     m_farben->ColortableSet(farbe, legende, wertBis,
                             FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);
-    Bearbeitet(QStringLiteral("Farbklassen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Farbklassen"));
 }
 
 void clsDokument::LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
                               const std::vector<QString>& symbole)
 {
     m_farben->LegTableSet(farben, texte, symbole);
-    Bearbeitet(QStringLiteral("Legende"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende"));
 }
 
 void clsDokument::LegAutoBereiche()
 {
     m_farben->LegAutoBereiche(*m_gebiete);
-    Bearbeitet(QStringLiteral("Legende"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende"));
 }
 
 void clsDokument::SetHintergrundbild(const QImage& bild, double x, double y, double f, bool transparent)
@@ -363,7 +364,7 @@ void clsDokument::LegAutoErstellen()
         symbole.push_back(symbol);
     }
     m_farben->LegTableSet(farben, texte, symbole);
-    Bearbeitet(QStringLiteral("Legende aus der Steuerdatei"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende aus der Steuerdatei"));
 }
 
 bool clsDokument::LayerDateiSpeichern(const QString& fname, const clsFont& schrift)

@@ -199,8 +199,8 @@ public:
     void OrtNeu(const QString& land);
     void OrtLoeschen(const QString& name);
     void OrteLoeschen();
-    // The program's list again, reported as was.
-    void OrteZuruecksetzen(const QString& was = QStringLiteral("Städtenamen"));
+    // The program's list again, reported as was (empty: "Städtenamen").
+    void OrteZuruecksetzen(const QString& was = QString());
 
     // ---- display settings ---------------------------------------------
     // The map maintenance tool is open: the drawing shows its marks and

@@ -11,6 +11,7 @@
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,7 +36,7 @@ void clsDokument::FahneVerschieben(int fahne, int x, int y)
         m_entfPy = f.Y;
     }
     fahnen.Sortieren();
-    Bearbeitet(QStringLiteral("Fahne verschieben"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahne verschieben"));
 }
 
 int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt)
@@ -46,7 +47,7 @@ int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString
     const int fahne = fahnen.Add(plz, static_cast<int16_t>(land), static_cast<int16_t>(x), static_cast<int16_t>(y),
                                  text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
     if (bestaetigt)
-        Bearbeitet(QStringLiteral("Neue Fahne"));
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Neue Fahne"));
     return fahne;
 }
 
@@ -68,14 +69,14 @@ clsText* clsDokument::TextEinfuegen(int x, int y)
     // The user types the text: it starts empty, not as a copy of another.
     t->SetText(QString());
     t->SetRahmen(x, y, x + 10, y + 10);
-    Bearbeitet(QStringLiteral("Text einfügen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Text einfügen"));
     return t;
 }
 
 void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
 {
     text.SetRahmen(text.x1() + dx, text.y1() + dy, text.x2() + dx, text.y2() + dy);
-    Bearbeitet(QStringLiteral("Verschieben"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
 }
 
 void clsDokument::EntfernungsmarkerSetzen(int x, int y)
@@ -83,13 +84,13 @@ void clsDokument::EntfernungsmarkerSetzen(int x, int y)
     m_entfPx = static_cast<int16_t>(x);
     m_entfPy = static_cast<int16_t>(y);
     m_entfAnzeigen = true;
-    Bearbeitet(QStringLiteral("Entfernungsmarker"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Entfernungsmarker"));
 }
 
 void clsDokument::OrtsbezeichnungSetzen(int32_t plz, int land, const QString& bezeichnung)
 {
     Orte2().Add(plz, static_cast<int16_t>(land), bezeichnung);
-    Bearbeitet(QStringLiteral("Ortsbezeichnung"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ortsbezeichnung"));
 }
 
 void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte)
@@ -97,14 +98,15 @@ void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* 
     if (Daten().PLZWertAendern(land, plz, delta) && karte)
         karte->LegendeAnzeigen = true;
     DatenNeuBerechnen();
-    Bearbeitet(delta > 0 ? QStringLiteral("PLZ-Wert +1") : QStringLiteral("PLZ-Wert -1"));
+    Bearbeitet(delta > 0 ? QCoreApplication::translate("clsVerlauf", "PLZ-Wert +1")
+                         : QCoreApplication::translate("clsVerlauf", "PLZ-Wert -1"));
 }
 
 bool clsDokument::GebietsbezeichnungVerschieben(int position, double dx, double dy, const GebietsAnsicht& ansicht)
 {
     if (!Gebiete().GebietAusrichten(position, dx, dy, ansicht))
         return false;
-    Bearbeitet(QStringLiteral("Gebietsbezeichnung verschieben"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Gebietsbezeichnung verschieben"));
     return true;
 }
 
@@ -114,30 +116,30 @@ void clsDokument::OrtUebernehmen(const QString& ersetzt, const QString& name, in
     if (!ersetzt.isEmpty())
         Orte().Remove(ersetzt);
     Orte().Add(name, einwohner, static_cast<int16_t>(x), static_cast<int16_t>(y), land, plz);
-    Bearbeitet(QStringLiteral("Städtenamen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrtNeu(const QString& land)
 {
     Orte().Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
-    Bearbeitet(QStringLiteral("Städtenamen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrtLoeschen(const QString& name)
 {
     Orte().Remove(name);
-    Bearbeitet(QStringLiteral("Städtenamen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrteLoeschen()
 {
     Orte().Clear();
-    Bearbeitet(QStringLiteral("Städtenamen"));
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrteZuruecksetzen(const QString& was)
 {
     Orte().Clear();
     Orte().OrteEinlesen(m_app.Programmordner(), QString(), m_app.Grundkarte(), m_app.KartenDef());
-    Bearbeitet(was);
+    Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Städtenamen") : was);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -43,7 +44,7 @@ clsKarte::clsKarte(clsDokument* dokument)
 void clsKarte::Bearbeitet()
 {
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Karteneinstellungen"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Karteneinstellungen"));
 }
 
 void clsKarte::SetPLZFontMin(int v)
@@ -313,7 +314,7 @@ bool clsKarte::Zoomen(double px, double py, double faktor)
         x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) * teiler / F / fit);
         y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) * teiler / F / fit);
     }
-    m_dokument->Bearbeitet(QStringLiteral("Zoom"));
+    m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Zoom"));
     return true;
 }
 
@@ -372,7 +373,7 @@ bool clsKarte::Verschieben(double dx, double dy, double zoom)
     if (x0 == altX && y0 == altY)
         return false;
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Verschieben"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
     return true;
 }
 
@@ -408,21 +409,21 @@ void clsKarte::RahmenVerschieben(int dx, int dy, int griff)
     if (y2 == y1)
         y2 += 1;
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Verschieben"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
 }
 
 void clsKarte::LegendeVerschieben(double x, double y, double zoom)
 {
     Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY);
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Legende verschieben"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende verschieben"));
 }
 
 void clsKarte::MassstabVerschieben(double x, double y, double zoom)
 {
     Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY);
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Maßstab verschieben"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Maßstab verschieben"));
 }
 
 void clsKarte::FahnenEinblenden()
@@ -431,7 +432,7 @@ void clsKarte::FahnenEinblenden()
         return;
     FahnenAnzeigen = true;
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Fahnen anzeigen"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen anzeigen"));
 }
 
 void clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
@@ -442,7 +443,7 @@ void clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
     StaedteAb = ab;
     StaedtePunkte = punkte;
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Städtenamen"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 namespace {
@@ -464,6 +465,32 @@ bool LegendenUeberschriftVorschlagen(QString& text, QString& automatisch, bool f
 }
 
 } // namespace
+
+namespace {
+// The shown form of the default headings (QT_TRANSLATE_NOOP: lupdate finds them here).
+const char* const kUeberschriftStandard[][2] = {
+    {"Legende", QT_TRANSLATE_NOOP("clsKarte", "Legende")},
+    {"Weitere Einträge", QT_TRANSLATE_NOOP("clsKarte", "Weitere Einträge")},
+};
+}
+
+QString clsKarte::UeberschriftAnzeigen(const QString& gespeichert)
+{
+    for (const auto& [wort, quelle] : kUeberschriftStandard) {
+        if (gespeichert == QString::fromUtf8(wort))
+            return QCoreApplication::translate("clsKarte", quelle);
+    }
+    return gespeichert;
+}
+
+QString clsKarte::UeberschriftSpeichern(const QString& angezeigt)
+{
+    for (const auto& [wort, quelle] : kUeberschriftStandard) {
+        if (angezeigt == QCoreApplication::translate("clsKarte", quelle))
+            return QString::fromUtf8(wort);
+    }
+    return angezeigt;
+}
 
 bool clsKarte::LegendeTextFrei() const
 {

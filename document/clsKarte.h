@@ -64,6 +64,11 @@ public:
     bool LegendeAnzeigenIndividuell = false;
     static QString StandardLegendeText() { return QStringLiteral("Legende"); }
     static QString StandardLegendeTextIndividuell() { return QStringLiteral("Weitere Einträge"); }
+    // A heading as the legend and the settings show it: the two default
+    // headings stay German in the document and show in the program's
+    // language; UeberschriftSpeichern turns a shown default back.
+    static QString UeberschriftAnzeigen(const QString& gespeichert);
+    static QString UeberschriftSpeichern(const QString& angezeigt);
     QString LegendeText = StandardLegendeText();
     QString LegendeTextIndividuell = StandardLegendeTextIndividuell();
     // The headings the program last put there (a template, an import, a

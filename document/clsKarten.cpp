@@ -3,6 +3,7 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include <QCoreApplication>
 
 clsKarten::clsKarten(clsDokument* dokument)
     : m_dokument(dokument)
@@ -14,7 +15,7 @@ clsKarten::~clsKarten() = default;
 void clsKarten::Bearbeitet()
 {
     if (m_dokument)
-        m_dokument->Bearbeitet(QStringLiteral("Kartenausschnitte"));
+        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Kartenausschnitte"));
 }
 
 int clsKarten::Position(const QString& name) const

@@ -19,10 +19,24 @@ void clsText::SetRahmen(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     m_y2 = y2;
 }
 
+namespace {
+const QString kNeuerText = QStringLiteral("Neuer Text");
+}
+
+QString clsText::TextAnzeigen(const QString& gespeichert)
+{
+    return gespeichert == kNeuerText ? QCoreApplication::translate("clsText", "Neuer Text") : gespeichert;
+}
+
+QString clsText::TextSpeichern(const QString& angezeigt)
+{
+    return angezeigt == QCoreApplication::translate("clsText", "Neuer Text") ? kNeuerText : angezeigt;
+}
+
 void clsTexte::Bearbeitet(const QString& was)
 {
     if (m_dokument)
-        m_dokument->Bearbeitet(was);
+        m_dokument->Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Texte") : was);
 }
 
 void clsTexte::TextSetzen(clsText& text, const QString& inhalt)

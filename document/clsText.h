@@ -19,6 +19,11 @@ public:
     void SetName(const QString& name);
 
     const QString& Text() const { return m_text; }
+    // A text as the page and the text dialog show it: the default text of a
+    // new text stays German in the document and shows in the program's
+    // language; TextSpeichern turns a shown default back.
+    static QString TextAnzeigen(const QString& gespeichert);
+    static QString TextSpeichern(const QString& angezeigt);
     const clsFont& Font() const { return m_font; }
     bool Transparent() const { return m_transparent; }
     // Frame on the page in screen pixels at zoom 100 %.
@@ -77,7 +82,8 @@ public:
 
 private:
     int Position(const QString& name) const;
-    void Bearbeitet(const QString& was = QStringLiteral("Texte"));
+    // Reported as was; empty: "Texte".
+    void Bearbeitet(const QString& was = QString());
 
     clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsText>> m_texte;

@@ -34,11 +34,6 @@ using namespace Dateiformat;
 
 namespace {
 
-QString trDokumentLesen(const char* text)
-{
-    return QCoreApplication::translate("Dokumentdatei", text);
-}
-
 // Element names as the node table holds them (upper case).
 struct Namen
 {
@@ -910,23 +905,29 @@ void Leser::Lesen()
     }
     Abschluss();
     if (gekuerzt || x.Gekuerzt()) {
-        meldungen.Zeigen(trDokumentLesen("Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt "
-                                         "(Namen auf %1, Texte auf %2 Zeichen).")
+        meldungen.Zeigen(QCoreApplication::translate(
+                             "Dokumentdatei", "Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt "
+                                              "(Namen auf %1, Texte auf %2 Zeichen).")
                              .arg(Dokumentformat::kMaxNamenlaenge)
                              .arg(Dokumentformat::kMaxTextlaenge),
-                         trDokumentLesen("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+                         QCoreApplication::translate("Dokumentdatei", "Achtung:"), MeldungKnoepfe::Ok,
+                         MeldungSymbol::Warnung);
     }
     if (unbekannteLaender > 0) {
         const QString text =
             unbekannteLaender == 1
-                ? trDokumentLesen(
+                ? QCoreApplication::translate(
+                      "Dokumentdatei",
                       "Ein Wert wurde nicht eingelesen, weil sein Land auf dieser Karte unbekannt ist: \"%1\".")
                       .arg(ersteUnbekannte)
-                : trDokumentLesen("%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum "
-                                  "Beispiel \"%2\").")
+                : QCoreApplication::translate(
+                      "Dokumentdatei",
+                      "%1 Werte wurden nicht eingelesen, weil ihr Land auf dieser Karte unbekannt ist (zum "
+                      "Beispiel \"%2\").")
                       .arg(unbekannteLaender)
                       .arg(ersteUnbekannte);
-        meldungen.Zeigen(text, trDokumentLesen("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        meldungen.Zeigen(text, QCoreApplication::translate("Dokumentdatei", "Achtung:"), MeldungKnoepfe::Ok,
+                         MeldungSymbol::Warnung);
     }
 }
 
@@ -1011,7 +1012,8 @@ bool XMLEinlesen(clsDokument& dok, const clsXML& xml, Dateiabschnitt auswahl, Me
     try {
         Leser(dok, xml, auswahl, meldungen).Lesen();
     } catch (const std::exception&) {
-        meldungen.Dateifehler(trDokumentLesen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     return true;

@@ -33,11 +33,6 @@ using namespace Dateiformat;
 
 namespace {
 
-QString trDokumentSchreiben(const char* text)
-{
-    return QCoreApplication::translate("Dokumentdatei", text);
-}
-
 class Schreiber
 {
 public:
@@ -744,7 +739,7 @@ QByteArray DokumentText(const clsDokument& dok)
 bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     Programmumgebung& app = dok.App();
-    app.EventWait(trDokumentSchreiben("Datei speichern..."));
+    app.EventWait(QCoreApplication::translate("Dokumentdatei", "Datei speichern..."));
     struct StatusLoeschen
     {
         Programmumgebung& app;
@@ -755,13 +750,15 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     const QFileInfo ordner(ziel.absolutePath());
     if (datei.isEmpty() || ziel.isDir() || !ordner.isDir() || !ordner.isWritable()
         || (ziel.exists() && !ziel.isWritable())) {
-        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+        meldungen.Dateifehler(QCoreApplication::translate(
+                                  "Dokumentdatei", "Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
                               + QStringLiteral("\n\n") + QDir::toNativeSeparators(datei));
         return false;
     }
     const QString sonder = ZielErsetzbar(datei);
     if (!sonder.isEmpty()) {
-        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+        meldungen.Dateifehler(QCoreApplication::translate(
+                                  "Dokumentdatei", "Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
                               + QStringLiteral("\n\n") + sonder);
         return false;
     }
@@ -769,19 +766,21 @@ bool DokumentSpeichern(clsDokument& dok, const QString& datei, Meldungen& meldun
     try {
         inhalt = DokumentText(dok);
     } catch (const std::exception&) {
-        meldungen.Dateifehler(
-            trDokumentSchreiben("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
+        meldungen.Dateifehler(QCoreApplication::translate(
+            "Dokumentdatei", "Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert."));
         return false;
     }
     QString fehler;
     if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
-        meldungen.Dateifehler(trDokumentSchreiben("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
-                              + QStringLiteral("\n\n") + fehler);
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei",
+                                        "Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+            + QStringLiteral("\n\n") + fehler);
         return false;
     }
     dok.FilenameSetzen(datei);
     dok.SetGeaendert(false);
     if (app.Options().TempFileSpeichern && !CacheSchreiben(dok, datei))
-        meldungen.Dateifehler(trDokumentSchreiben("VKX-Datei konnte nicht erstellt werden."));
+        meldungen.Dateifehler(QCoreApplication::translate("Dokumentdatei", "VKX-Datei konnte nicht erstellt werden."));
     return true;
 }

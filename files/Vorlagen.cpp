@@ -29,11 +29,6 @@
 
 namespace {
 
-QString trVorlagen(const char* text)
-{
-    return QCoreApplication::translate("Dokumentdatei", text);
-}
-
 QString Anzeigename(const QString& datei)
 {
     return QDir::toNativeSeparators(datei);
@@ -60,7 +55,8 @@ bool DateiLesen(clsXML& xml, const QString& datei, Meldungen& meldungen)
         return true;
     if (xml.Zustand() == clsXML::Status::ZuGross)
         meldungen.Dateifehler(
-            trVorlagen("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+            QCoreApplication::translate(
+                "Dokumentdatei", "Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
                 .arg(Anzeigename(datei)));
     return false;
 }
@@ -97,7 +93,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
 
     bool ok = true;
     {
-        Status status(app, trVorlagen("Datei verarbeiten..."));
+        Status status(app, QCoreApplication::translate("Dokumentdatei", "Datei verarbeiten..."));
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Alles, meldungen);
     }
 
@@ -155,7 +151,9 @@ void DatenZurueck(clsDokument& dok, const Datensicherung& s)
 void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
 {
     meldungen.Dateifehler(
-        trVorlagen("Die verknüpfte Datei \"%1\" wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.")
+        QCoreApplication::translate(
+            "Dokumentdatei",
+            "Die verknüpfte Datei \"%1\" wurde nicht gefunden. Die gespeicherten Daten bleiben erhalten.")
             .arg(Anzeigename(datei)));
 }
 
@@ -231,7 +229,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
             return weiter ? weiter(x) : false;
         if (!FahnenAusDokumentLesen(x, x.FahnenAkt().Dateiname, x.App().Meldung()))
             return false;
-        x.Bearbeitet(trVorlagen("Fahnen einlesen"));
+        x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "Fahnen einlesen"));
         return true;
     };
     dok.GebieteLeser = [weiter = dok.GebieteLeser](clsDokument& x) {
@@ -240,7 +238,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
         if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
             return false;
         x.ZuordnungNeuBerechnen();
-        x.Bearbeitet(trVorlagen("PLZ-Bereiche einlesen"));
+        x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "PLZ-Bereiche einlesen"));
         return true;
     };
 }
@@ -266,7 +264,8 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     // The writer's own encoding; never taken for UTF-8.
     xml.LiesText(AusWindows1252(text));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
-        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     clsDokument::AenderungenAussetzen lesen(dok);
@@ -380,7 +379,8 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     // The writer's own encoding; never taken for UTF-8.
     xml.LiesText(AusWindows1252(teile));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
-        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
     clsDokument::AenderungenAussetzen lesen(dok);
@@ -435,7 +435,7 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
     clsXML xml;
     {
-        Status status(dok.App(), trVorlagen("Datei einlesen..."));
+        Status status(dok.App(), QCoreApplication::translate("Dokumentdatei", "Datei einlesen..."));
         if (!DateiLesen(xml, datei, meldungen))
             return false;
     }
@@ -459,7 +459,7 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
             leer.close();
     }
 
-    Status status(app, trVorlagen("Datei öffnen..."));
+    Status status(app, QCoreApplication::translate("Dokumentdatei", "Datei öffnen..."));
     clsXML xml;
     // A template that is missing or unreadable gives an empty document.
     const QFileInfo info(pfad);
@@ -486,20 +486,22 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
         return false;
     }
     if (!info.isFile()) {
-        meldungen.Dateifehler(trVorlagen("Die Datei \"%1\" wurde nicht gefunden.").arg(Anzeigename(datei)));
+        meldungen.Dateifehler(QCoreApplication::translate("Dokumentdatei", "Die Datei \"%1\" wurde nicht gefunden.")
+                                  .arg(Anzeigename(datei)));
         return false;
     }
     if (info.size() > clsXML::kMaxDateigroesse) {
         meldungen.Dateifehler(
-            trVorlagen("Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
+            QCoreApplication::translate(
+                "Dokumentdatei", "Die Datei \"%1\" ist zu groß für eine Kartendatei. Sie wurde nicht eingelesen.")
                 .arg(Anzeigename(datei)));
         return false;
     }
     // Its start and end tell enough; the whole file is read once, later.
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
-        meldungen.Dateifehler(trVorlagen("Fehler beim Einlesen der XML-Datei") + QStringLiteral("\n\n")
-                              + Anzeigename(datei));
+        meldungen.Dateifehler(QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der XML-Datei")
+                              + QStringLiteral("\n\n") + Anzeigename(datei));
         return false;
     }
     if (leerErlaubt && f.size() == 0) {
@@ -510,10 +512,11 @@ bool DokumentdateiPruefen(const QString& datei, Meldungen& meldungen, bool leerE
     constexpr qint64 kPruefbereich = 64 * 1024;
     const QByteArray anfang = f.read(kPruefbereich);
     if (clsXML::ErstesElement(Dateiformat::Dekodieren(anfang)) != clsXML::Gross(u"Dokument")) {
-        meldungen.Dateifehler(
-            trVorlagen("Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
-                       "geöffnet.")
-                .arg(Anzeigename(datei)));
+        meldungen.Dateifehler(QCoreApplication::translate(
+                                  "Dokumentdatei",
+                                  "Die Datei \"%1\" ist keine Kartendatei oder sie ist beschädigt. Sie wurde nicht "
+                                  "geöffnet.")
+                                  .arg(Anzeigename(datei)));
         return false;
     }
     f.seek(std::max<qint64>(f.size() - 256, 0));
@@ -550,19 +553,23 @@ clsDokument* DokumentOeffnen(Programmumgebung& app, const QString& datei, Meldun
         return dok;
     // Saved under its own name, the part would replace the whole file.
     if (teilweise == Teilweise::Ablehnen) {
-        meldungen.Dateifehler(trVorlagen("Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
-                                         "gelesen werden. Es wurde nichts ausgegeben.")
-                                  .arg(Anzeigename(datei)));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei",
+                                        "Die Datei \"%1\" ist unvollständig oder beschädigt und konnte nur zum Teil "
+                                        "gelesen werden. Es wurde nichts ausgegeben.")
+                .arg(Anzeigename(datei)));
         app.DokumentEntfernen(dok->Name());
         return nullptr;
     }
     dok->FilenameSetzen(dok->Name());
     meldungen.Dateifehler(
-        trVorlagen("Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
-                   "eingelesen.")
+        QCoreApplication::translate("Dokumentdatei",
+                                    "Die Datei \"%1\" ist unvollständig oder beschädigt. Es wurde nur der lesbare Teil "
+                                    "eingelesen.")
             .arg(Anzeigename(datei))
         + QStringLiteral("\n\n")
-        + trVorlagen("Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern "
-                     "nicht überschrieben wird."));
+        + QCoreApplication::translate(
+            "Dokumentdatei", "Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern "
+                             "nicht überschrieben wird."));
     return dok;
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -631,7 +632,7 @@ void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, doubl
     Fahne& fa = fahnen.Item(fahneNr);
     fa.X = static_cast<int16_t>(std::clamp(p.x(), -32768, 32767));
     fa.Y = static_cast<int16_t>(std::clamp(p.y(), -32768, 32767));
-    dok.Bearbeitet(QStringLiteral("Fahnen"));
+    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen"));
 }
 
 ZeichenHaken FahnenHaken(const clsOptions& optionen)

@@ -2,16 +2,18 @@
 
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
+#include <QCoreApplication>
 
 void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool neu)
 {
     clsFahnen& fahnen = dok.Fahnen();
     fahnen.SetVorgaben(fahnen.Item(fahne).Farbe, symbol);
-    dok.Bearbeitet(neu ? QStringLiteral("Neue Fahne") : QStringLiteral("Fahne bearbeiten"));
+    dok.Bearbeitet(neu ? QCoreApplication::translate("clsVerlauf", "Neue Fahne")
+                       : QCoreApplication::translate("clsVerlauf", "Fahne bearbeiten"));
 }
 
 void FahneEntfernen(clsDokument& dok, int fahne)
 {
     dok.Fahnen().Remove(fahne);
-    dok.Bearbeitet(QStringLiteral("Fahne löschen"));
+    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahne löschen"));
 }

@@ -172,7 +172,7 @@ public:
     // The value column as the user knows it: its heading and number.
     QString WertSpalte() const
     {
-        const QString nummer = ImportTr("Spalte %1").arg(m_spWert);
+        const QString nummer = QCoreApplication::translate("Import", "Spalte %1").arg(m_spWert);
         return m_wertName.isEmpty() ? nummer : QStringLiteral("\"%1\" (%2)").arg(m_wertName, nummer);
     }
 
@@ -585,7 +585,7 @@ bool SchnellLesen(const clsDokument& dok, const Textleser& leser, QChar trennzei
 
 QString DatenFolgeText()
 {
-    return ImportTr("Die Daten konnten nicht eingelesen werden.");
+    return QCoreApplication::translate("Import", "Die Daten konnten nicht eingelesen werden.");
 }
 
 // After reading: a source without data or without any usable postal code
@@ -593,24 +593,30 @@ QString DatenFolgeText()
 bool Pruefen(const DatenSammler& sammler, const QString& datei, QString& fehler)
 {
     if (sammler.Ergebnis.Zeilen == 0) {
-        fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
         return false;
     }
     if (sammler.Ergebnis.Uebernommen == 0) {
-        fehler =
-            sammler.PLZAusGebiet()
-                ? ImportTr("In der Datei \"%1\" wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.")
-                      .arg(ImportPfad(datei))
-                : ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei));
-        fehler += QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
+        fehler = sammler.PLZAusGebiet()
+                     ? QCoreApplication::translate(
+                           "Import", "In der Datei \"%1\" wurde kein Name eines vorhandenen PLZ-Bereichs gefunden.")
+                           .arg(ImportPfad(datei))
+                     : QCoreApplication::translate("Import",
+                                                   "In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.")
+                           .arg(ImportPfad(datei));
+        fehler += QStringLiteral("\r\n")
+                  + QCoreApplication::translate("Import",
+                                                "Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
         return false;
     }
     // A value column without a single number is the wrong column (or a form
     // of numbers not understood): summing zeros would hide that.
     if (sammler.SpalteWert() > 0 && sammler.Zahlen() == 0) {
-        fehler = ImportTr("In der Wertespalte %1 der Datei \"%2\" steht in keiner Zeile eine Zahl.")
+        fehler = QCoreApplication::translate("Import",
+                                             "In der Wertespalte %1 der Datei \"%2\" steht in keiner Zeile eine Zahl.")
                      .arg(sammler.WertSpalte(), ImportPfad(datei))
-                 + QStringLiteral("\r\n") + ImportTr("Bitte überprüfen Sie die gewählte Wertespalte.");
+                 + QStringLiteral("\r\n")
+                 + QCoreApplication::translate("Import", "Bitte überprüfen Sie die gewählte Wertespalte.");
         return false;
     }
     return true;
@@ -649,21 +655,24 @@ void Abschliessen(clsDokument& dok, DatenSammler& sammler, const Importauftrag& 
     DatenverknuepfungSetzen(dok, verknuepfung);
     sammler.Uebernehmen(a.Ersetzen);
     dok.ColorIndexNeu();
-    dok.Bearbeitet(ImportTr("PLZ-Daten einlesen"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "PLZ-Daten einlesen"));
     sammler.Ergebnis.Erfolg = true;
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), a.Dateiname);
 }
 
 ImportErgebnis KeineSpalte(Meldungen& meldungen)
 {
-    ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."), DatenFolgeText());
+    ImportFehlerMelden(meldungen,
+                       QCoreApplication::translate("Import", "Es ist keine Spalte für die Postleitzahlen festgelegt."),
+                       DatenFolgeText());
     return {};
 }
 
 ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
                             Meldungen& meldungen, bool schnell)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), kStatusZeilen);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Daten übertragen..."),
+                        kStatusZeilen);
     if (a.Spalten[0] < 1)
         return KeineSpalte(meldungen);
     Textleser leser;
@@ -692,7 +701,8 @@ ImportErgebnis TextEinlesen(clsDokument& dok, const Importauftrag& a, const Impo
 ImportErgebnis ExcelEinlesen(clsDokument& dok, const Importauftrag& a, const Importauftrag& verknuepfung,
                              Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), kStatusZeilen);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Daten übertragen..."),
+                        kStatusZeilen);
     if (a.Spalten[0] < 1)
         return KeineSpalte(meldungen);
     QString fehler;

@@ -14,15 +14,10 @@
 
 namespace {
 
-QString trDatenbearbeitung(const char* text)
-{
-    return QCoreApplication::translate("Datenbearbeitung", text);
-}
-
 void Fertig(clsDokument& dok)
 {
     dok.DatenNeuBerechnen();
-    dok.Bearbeitet(trDatenbearbeitung("PLZ-Daten bearbeiten"));
+    dok.Bearbeitet(QCoreApplication::translate("Datenbearbeitung", "PLZ-Daten bearbeiten"));
 }
 
 } // namespace
@@ -100,5 +95,5 @@ void KorrekturSetzen(clsDokument& dok, bool an)
         return;
     d.KorrekturSetzen(an);
     // Saved with the link: an edit like any other, so that it is saved and can be undone.
-    dok.Bearbeitet(trDatenbearbeitung("Autokorrektur"));
+    dok.Bearbeitet(QCoreApplication::translate("Datenbearbeitung", "Autokorrektur"));
 }

@@ -158,7 +158,9 @@ public:
                 }
                 if (!andere.isEmpty()) {
                     abweisen(Importabweisung::OhneLandFremd,
-                             QStringLiteral(" (") + ImportTr("vorhanden in: %1").arg(andere.join(QStringLiteral(", ")))
+                             QStringLiteral(" (")
+                                 + QCoreApplication::translate("Import", "vorhanden in: %1")
+                                       .arg(andere.join(QStringLiteral(", ")))
                                  + QLatin1Char(')'));
                     return;
                 }
@@ -217,7 +219,7 @@ public:
             fahnen.Clear();
         for (const Neu& f : m_neu)
             fahnen.Add(f.plz, f.land, 0, 0, f.text, f.farbe, f.ausrichtung, false, QString(), f.symbol, f.memo);
-        status.Text(ImportTr("Sortieren..."));
+        status.Text(QCoreApplication::translate("Import", "Sortieren..."));
         fahnen.Sortieren();
     }
 
@@ -251,19 +253,21 @@ private:
 
 QString FahnenFolgeText()
 {
-    return ImportTr("Die Fahnen konnten nicht eingelesen werden.");
+    return QCoreApplication::translate("Import", "Die Fahnen konnten nicht eingelesen werden.");
 }
 
 bool FahnenPruefen(const FahnenSammler& sammler, const QString& datei, QString& fehler)
 {
     if (sammler.Ergebnis.Zeilen == 0) {
-        fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
         return false;
     }
     if (sammler.Gueltig() == 0) {
-        fehler = ImportTr("In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.").arg(ImportPfad(datei))
+        fehler = QCoreApplication::translate("Import", "In der Datei \"%1\" wurde keine gültige Postleitzahl gefunden.")
+                     .arg(ImportPfad(datei))
                  + QStringLiteral("\r\n")
-                 + ImportTr("Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
+                 + QCoreApplication::translate("Import",
+                                               "Bitte überprüfen Sie das Trennzeichen und die gewählten Spalten.");
         return false;
     }
     return true;
@@ -290,7 +294,7 @@ ImportErgebnis FahnenAusQuelle(clsDokument& dok, const Importauftrag& a, Importq
     }
     sammler.Uebernehmen(a.Ersetzen, status);
     FahnenverknuepfungSetzen(dok, a);
-    dok.Bearbeitet(ImportTr("Fahnen einlesen"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "Fahnen einlesen"));
     sammler.Ergebnis.Erfolg = true;
     quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Fahnen"), a.Dateiname);
@@ -308,11 +312,13 @@ ImportErgebnis FahnenEinlesenText(clsDokument& dok, const Importauftrag& a, Meld
         return {};
     }
     if (a.Spalten[0] < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."),
-                           FahnenFolgeText());
+        ImportFehlerMelden(
+            meldungen, QCoreApplication::translate("Import", "Es ist keine Spalte für die Postleitzahlen festgelegt."),
+            FahnenFolgeText());
         return {};
     }
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Fahnen einlesen..."), 500, true);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Fahnen einlesen..."), 500,
+                        true);
     const QChar trenn = TrennzeichenAus(a.Trennzeichen);
     TextImportquelle quelle(leser, trenn);
     return FahnenAusQuelle(dok, a, quelle, trenn, status, meldungen);
@@ -320,10 +326,11 @@ ImportErgebnis FahnenEinlesenText(clsDokument& dok, const Importauftrag& a, Meld
 
 ImportErgebnis FahnenEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 500);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Daten übertragen..."), 500);
     if (a.Spalten[0] < 1) {
-        ImportFehlerMelden(meldungen, ImportTr("Es ist keine Spalte für die Postleitzahlen festgelegt."),
-                           FahnenFolgeText());
+        ImportFehlerMelden(
+            meldungen, QCoreApplication::translate("Import", "Es ist keine Spalte für die Postleitzahlen festgelegt."),
+            FahnenFolgeText());
         return {};
     }
     std::vector<int> spalten{a.Spalten[0]};

@@ -147,7 +147,7 @@ public:
         gebiete.AddGebietsGruppe(clsGebGruppe{});
         gebiete.EchteEntfernen();
 
-        gebiete.Add(0, 0, 1, ImportTr("Karte"), optionen.Farben(0), QString());
+        gebiete.Add(0, 0, 1, QCoreApplication::translate("Import", "Karte"), optionen.Farben(0), QString());
         if (m_definitionen.isEmpty()) {
             for (const int land : m_laenderBenutzt) {
                 clsGebGruppe ganz;
@@ -173,7 +173,7 @@ public:
             gebiete.AddGebietsGruppe(b);
 
         // The range list then says exactly what the table holds, without overlaps.
-        status.Text(ImportTr("Bereiche berechnen..."));
+        status.Text(QCoreApplication::translate("Import", "Bereiche berechnen..."));
         QString bereiche = gebiete.PLZGebieteNeuBerechnen();
         bool meldungen = false;
         gebiete.EintraegeUebernehmen(bereiche, QString(), meldungen);
@@ -218,7 +218,7 @@ private:
 
 QString BereicheFolgeText()
 {
-    return ImportTr("Die PLZ-Bereiche konnten nicht eingelesen werden.");
+    return QCoreApplication::translate("Import", "Die PLZ-Bereiche konnten nicht eingelesen werden.");
 }
 
 ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Importquelle& quelle, QChar trenn,
@@ -236,13 +236,14 @@ ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Impor
             return sammler.Ergebnis;
     }
     if (!sammler.HatBereiche()) {
-        meldungen.Zeigen(ImportTr("Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie Ihre Datenquelle."),
-                         ImportTr("Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        meldungen.Zeigen(QCoreApplication::translate(
+                             "Import", "Fehler beim Einlesen der PLZ-Bereiche. Bitte überprüfen Sie Ihre Datenquelle."),
+                         QCoreApplication::translate("Import", "Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return sammler.Ergebnis;
     }
     GebieteverknuepfungSetzen(dok, a);
     sammler.Uebernehmen(status);
-    dok.Bearbeitet(ImportTr("PLZ-Bereiche einlesen"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "PLZ-Bereiche einlesen"));
     sammler.Ergebnis.Erfolg = true;
     quelle.BerichtErgaenzen(sammler.Ergebnis.Bericht);
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Gebiete"), a.Dateiname);
@@ -253,7 +254,8 @@ ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Impor
 
 ImportErgebnis GebieteEinlesenText(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("PLZ-Bereiche einlesen..."), 1000);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "PLZ-Bereiche einlesen..."),
+                        1000);
     Textleser leser;
     QString fehler;
     if (!TextquelleOeffnen(leser, a.Dateiname, fehler)) {
@@ -267,7 +269,7 @@ ImportErgebnis GebieteEinlesenText(clsDokument& dok, const Importauftrag& a, Mel
 
 ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    Importstatus status(dok.App(), a.Fortschritt, ImportTr("Daten übertragen..."), 1000);
+    Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Daten übertragen..."), 1000);
     std::vector<int> spalten;
     for (const int s : {a.Spalten[1], a.Spalten[0], a.Spalten[2], a.Spalten[3]}) {
         if (s >= 1)

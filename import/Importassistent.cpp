@@ -11,6 +11,7 @@
 #include "import/Tabellenmappe.h"
 #include "import/Textquelle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ QStringList Importvorschau::Blattnamen() const
 QStringList Importvorschau::Spaltennamen(int blatt, bool ueberschriften) const
 {
     QStringList namen;
-    const auto nummer = [](int n) { return ImportTr("Spalte %1").arg(n); };
+    const auto nummer = [](int n) { return QCoreApplication::translate("Import", "Spalte %1").arg(n); };
     if (!m_mappe) {
         const QStringList erste = m_zeilen.value(0);
         for (int n = 1; n <= erste.size(); ++n) {
@@ -145,7 +146,7 @@ QString Importvorschau::Text(int seite, int blatt, bool ueberschriften, const st
             titel += VorschauZelle(namen.value(k));
     } else {
         for (int k = 1; k <= 5; ++k)
-            titel += VorschauZelle(QStringLiteral("SPALTE %1").arg(k));
+            titel += VorschauZelle(QCoreApplication::translate("Importassistent", "SPALTE %1").arg(k));
     }
     QString text = titel + QStringLiteral("\r\n")
                    + QStringLiteral("----------+----------+----------+----------+----------+");
@@ -201,10 +202,12 @@ int LandSpalteZuordnen(const QStringList& namen)
 QString VorschauTitel(const QString& was)
 {
     if (was == QLatin1String("Fahnen"))
-        return QStringLiteral("PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |");
+        return QCoreApplication::translate("Importassistent",
+                                           "PLZ       |BEZEICHN. |FARBE     |SYMBOL    |AUSRICHT. |");
     if (was == QLatin1String("Gebiete"))
-        return QStringLiteral("GEBIET    |PLZ-VON   |PLZ-BIS   |LAND      |          |");
-    return QStringLiteral("PLZ       |WERT      |          |          |          |");
+        return QCoreApplication::translate("Importassistent",
+                                           "GEBIET    |PLZ-VON   |PLZ-BIS   |LAND      |          |");
+    return QCoreApplication::translate("Importassistent", "PLZ       |WERT      |          |          |          |");
 }
 
 int AutoMinutenAus(const QString& text)

@@ -259,19 +259,19 @@ ImportErgebnis GebieteImportierenOhneMeldung(clsDokument& dok, const Importauftr
 
 ImportErgebnis DatenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen, const QString& wertname)
 {
-    return AlsEinEdit(dok, ImportTr("PLZ-Daten einlesen"),
+    return AlsEinEdit(dok, QCoreApplication::translate("Import", "PLZ-Daten einlesen"),
                       [&] { return DatenImportierenOhneMeldung(dok, a, meldungen, wertname); });
 }
 
 ImportErgebnis FahnenImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    return AlsEinEdit(dok, ImportTr("Fahnen einlesen"),
+    return AlsEinEdit(dok, QCoreApplication::translate("Import", "Fahnen einlesen"),
                       [&] { return FahnenImportierenOhneMeldung(dok, a, meldungen); });
 }
 
 ImportErgebnis GebieteImportieren(clsDokument& dok, const Importauftrag& a, Meldungen& meldungen)
 {
-    return AlsEinEdit(dok, ImportTr("PLZ-Bereiche einlesen"),
+    return AlsEinEdit(dok, QCoreApplication::translate("Import", "PLZ-Bereiche einlesen"),
                       [&] { return GebieteImportierenOhneMeldung(dok, a, meldungen); });
 }
 
@@ -313,13 +313,13 @@ bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& m, Importfort
 
 bool VerknuepfungAktualisieren(clsDokument& dok, Importart art, Meldungen& meldungen, Importfortschritt* fortschritt)
 {
-    return AlsEinEdit(dok, ImportTr("Verknüpfung aktualisiert"),
+    return AlsEinEdit(dok, QCoreApplication::translate("Import", "Verknüpfung aktualisiert"),
                       [&] { return VerknuepfungLesen(dok, art, meldungen, fortschritt); });
 }
 
 bool AlleVerknuepfungenAktualisieren(clsDokument& dok, Meldungen& meldungen, Importfortschritt* fortschritt)
 {
-    return AlsEinEdit(dok, ImportTr("Alle Verknüpfungen aktualisieren"), [&] {
+    return AlsEinEdit(dok, QCoreApplication::translate("Import", "Alle Verknüpfungen aktualisieren"), [&] {
         bool gelesen = false;
         for (const Importart art : {Importart::Gebiete, Importart::Daten, Importart::Fahnen})
             gelesen |= VerknuepfungLesen(dok, art, meldungen, fortschritt);
@@ -345,5 +345,5 @@ void VerknuepfungLoeschen(clsDokument& dok, Importart art)
         break;
     }
     }
-    dok.Bearbeitet(ImportTr("Verknüpfung löschen"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "Verknüpfung löschen"));
 }

@@ -2,6 +2,7 @@
 // row it rejected or changed.
 
 #include "core/Meldungen.h"
+#include "core/Sprache.h"
 #include "import/Import.h"
 #include "import/Importtexte.h"
 
@@ -14,12 +15,12 @@ namespace {
 // Examples of each kind in the summary itself; the details list them all.
 constexpr size_t kErsteBeispiele = 3;
 
-// A count or line number as the German locale writes it ("12.345"). The
+// A count or line number as the program's locale writes it ("12.345"). The
 // details of a large import list thousands of line numbers: the locale
 // gives its separator once, the digits are grouped here.
 QString Anzahl(int n)
 {
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale& deutsch = Gebietsschema();
     static const QString trenner = deutsch.groupSeparator();
     if (n < 0 || trenner.size() != 1)
         return deutsch.toString(n);
@@ -41,28 +42,35 @@ QString Artname(Importabweisung art, const QString& was)
     const bool daten = was == QLatin1String("Daten");
     switch (art) {
     case Importabweisung::KeinePLZ:
-        return ImportTr("Zeilen ohne gültige Postleitzahl (übersprungen)");
+        return QCoreApplication::translate("Import", "Zeilen ohne gültige Postleitzahl (übersprungen)");
     case Importabweisung::LandUnbekannt:
-        return ImportTr("Zeilen mit unbekanntem Land (übersprungen)");
+        return QCoreApplication::translate("Import", "Zeilen mit unbekanntem Land (übersprungen)");
     case Importabweisung::OhneLandFremd:
-        return ImportTr("Postleitzahlen ohne Land, die es nicht im Standardland, aber in einem anderen Land gibt "
-                        "(übersprungen, nicht verschoben; bitte eine Spalte \"Land\" angeben)");
+        return QCoreApplication::translate(
+            "Import", "Postleitzahlen ohne Land, die es nicht im Standardland, aber in einem anderen Land gibt "
+                      "(übersprungen, nicht verschoben; bitte eine Spalte \"Land\" angeben)");
     case Importabweisung::NichtAufKarte:
-        return daten ? ImportTr("Postleitzahlen ohne Gebiet auf der Karte (übernommen, aber nicht dargestellt)")
-                     : ImportTr("Postleitzahlen ohne Gebiet auf der Karte (übersprungen)");
+        return daten ? QCoreApplication::translate(
+                   "Import", "Postleitzahlen ohne Gebiet auf der Karte (übernommen, aber nicht dargestellt)")
+                     : QCoreApplication::translate("Import", "Postleitzahlen ohne Gebiet auf der Karte (übersprungen)");
     case Importabweisung::Korrigiert:
-        return ImportTr("Postleitzahlen, die die Autokorrektur auf ein Nachbargebiet verschoben hat");
+        return QCoreApplication::translate(
+            "Import", "Postleitzahlen, die die Autokorrektur auf ein Nachbargebiet verschoben hat");
     case Importabweisung::KeineZahl:
-        return ImportTr("Werte, die keine Zahl sind (als 0 gezählt)");
+        return QCoreApplication::translate("Import", "Werte, die keine Zahl sind (als 0 gezählt)");
     case Importabweisung::ZuVieleGebiete:
-        return ImportTr("Zeilen mit Gebieten über der höchsten Gebietsnummer (übersprungen)");
+        return QCoreApplication::translate("Import",
+                                           "Zeilen mit Gebieten über der höchsten Gebietsnummer (übersprungen)");
     case Importabweisung::FarbeUnlesbar:
-        return ImportTr("Farben, die nicht gelesen werden konnten (Standardfarbe verwendet)");
+        return QCoreApplication::translate("Import",
+                                           "Farben, die nicht gelesen werden konnten (Standardfarbe verwendet)");
     case Importabweisung::ZelleUnlesbar:
-        return ImportTr("Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen)");
+        return QCoreApplication::translate("Import",
+                                           "Zellen, deren Inhalt nicht gelesen werden konnte (als leer gelesen)");
     case Importabweisung::FeldOffen:
-        return ImportTr("Felder mit Anführungszeichen, die bis zum Ende der Datei nicht geschlossen werden (die Zeile "
-                        "wurde ohne Anführungszeichen gelesen)");
+        return QCoreApplication::translate(
+            "Import", "Felder mit Anführungszeichen, die bis zum Ende der Datei nicht geschlossen werden (die Zeile "
+                      "wurde ohne Anführungszeichen gelesen)");
     }
     return {};
 }
@@ -131,21 +139,25 @@ bool ImportBericht::Ohne() const
 ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const QString& was, const QString& datei)
 {
     const ImportBericht& b = ergebnis.Bericht;
-    const QString uebernommen = was == QLatin1String("Fahnen")    ? ImportTr("Übernommene Fahnen: %1")
-                                : was == QLatin1String("Gebiete") ? ImportTr("Übernommene Zeilen: %1")
-                                                                  : ImportTr("Übernommene Werte: %1");
-    const QString kopf = ImportTr("Datei \"%1\"").arg(ImportPfad(datei)) + QStringLiteral("\r\n")
-                         + ImportTr("Gelesene Zeilen: %1").arg(Anzahl(ergebnis.Zeilen - b.Leerzeilen))
-                         + QStringLiteral("\r\n") + uebernommen.arg(Anzahl(ergebnis.Uebernommen));
+    const QString uebernommen = was == QLatin1String("Fahnen")
+                                    ? QCoreApplication::translate("Import", "Übernommene Fahnen: %1")
+                                : was == QLatin1String("Gebiete")
+                                    ? QCoreApplication::translate("Import", "Übernommene Zeilen: %1")
+                                    : QCoreApplication::translate("Import", "Übernommene Werte: %1");
+    const QString kopf =
+        QCoreApplication::translate("Import", "Datei \"%1\"").arg(ImportPfad(datei)) + QStringLiteral("\r\n")
+        + QCoreApplication::translate("Import", "Gelesene Zeilen: %1").arg(Anzahl(ergebnis.Zeilen - b.Leerzeilen))
+        + QStringLiteral("\r\n") + uebernommen.arg(Anzahl(ergebnis.Uebernommen));
 
     ImportZusammenfassung z;
     z.MitAbweisungen = !b.Ohne();
     if (!z.MitAbweisungen) {
-        z.Text = kopf + QStringLiteral("\r\n\r\n") + ImportTr("Alle Zeilen wurden so übernommen, wie sie stehen.");
+        z.Text = kopf + QStringLiteral("\r\n\r\n")
+                 + QCoreApplication::translate("Import", "Alle Zeilen wurden so übernommen, wie sie stehen.");
         z.Details = z.Text;
         return z;
     }
-    const Beispielmuster muster(ImportTr("Zeile %1: %2"));
+    const Beispielmuster muster(QCoreApplication::translate("Import", "Zeile %1: %2"));
     z.Text = kopf;
     z.Details = kopf;
     for (int i = 0; i < kImportabweisungen; ++i) {
@@ -165,7 +177,7 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
             z.Text += QStringLiteral("\r\n    …");
         if (static_cast<size_t>(a.Anzahl) > a.Beispiele.size())
             z.Details += QStringLiteral("\r\n    ")
-                         + ImportTr("(%1 weitere nicht aufgeführt)")
+                         + QCoreApplication::translate("Import", "(%1 weitere nicht aufgeführt)")
                                .arg(Anzahl(a.Anzahl - static_cast<int>(a.Beispiele.size())));
     }
     return z;
@@ -174,6 +186,6 @@ ImportZusammenfassung ImportZusammenfassen(const ImportErgebnis& ergebnis, const
 void ImportBerichtMelden(Meldungen& meldungen, const ImportErgebnis& ergebnis, const QString& was, const QString& datei)
 {
     const ImportZusammenfassung z = ImportZusammenfassen(ergebnis, was, datei);
-    meldungen.Bericht(z.Text, z.Details, ImportTr("Ergebnis des Einlesens"),
+    meldungen.Bericht(z.Text, z.Details, QCoreApplication::translate("Import", "Ergebnis des Einlesens"),
                       z.MitAbweisungen ? MeldungSymbol::Warnung : MeldungSymbol::Information);
 }

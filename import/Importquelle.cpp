@@ -58,9 +58,9 @@ void UnlesbareZellenMelden(const Tabellenmappe& mappe, int blatt, ImportBericht&
     for (const Tabellenmappe::UnlesbareZelle& z : mappe.UnlesbareZellen()) {
         if (z.Blatt != blatt)
             continue;
-        bericht.Melden(
-            Importabweisung::ZelleUnlesbar, z.Zeile,
-            ImportTr("Tabelle \"%1\", Spalte %2: %3").arg(mappe.Blattname(z.Blatt), Spaltenname(z.Spalte), z.Grund));
+        bericht.Melden(Importabweisung::ZelleUnlesbar, z.Zeile,
+                       QCoreApplication::translate("Import", "Tabelle \"%1\", Spalte %2: %3")
+                           .arg(mappe.Blattname(z.Blatt), Spaltenname(z.Spalte), z.Grund));
     }
 }
 
@@ -108,7 +108,7 @@ bool TextquelleOeffnen(Textleser& leser, const QString& datei, QString& fehler)
     if (!leser.Oeffnen(datei, fehler))
         return false;
     if (leser.Leer()) {
-        fehler = ImportTr("Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Die Datei \"%1\" enthält keine Daten.").arg(ImportPfad(datei));
         return false;
     }
     return true;
@@ -129,14 +129,16 @@ std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& 
     if (!mappe)
         return nullptr;
     if (blatt > mappe->Blattanzahl()) {
-        fehler = ImportTr("Die Arbeitsmappe \"%1\" hat keine Tabelle Nr. %2 (nur %3).")
+        fehler = QCoreApplication::translate("Import", "Die Arbeitsmappe \"%1\" hat keine Tabelle Nr. %2 (nur %3).")
                      .arg(ImportPfad(datei))
                      .arg(blatt)
                      .arg(mappe->Blattanzahl());
         return nullptr;
     }
     if (mappe->Zeilenanzahl(blatt) == 0) {
-        fehler = ImportTr("Die Tabelle \"%1\" der Arbeitsmappe \"%2\" enthält in den gewählten Spalten keine Daten.")
+        fehler = QCoreApplication::translate(
+                     "Import",
+                     "Die Tabelle \"%1\" der Arbeitsmappe \"%2\" enthält in den gewählten Spalten keine Daten.")
                      .arg(mappe->Blattname(blatt), ImportPfad(datei));
         return nullptr;
     }
@@ -145,7 +147,8 @@ std::unique_ptr<Tabellenmappe> TabellenquelleOeffnen(const QString& datei, int& 
 
 void ImportFehlerMelden(Meldungen& meldungen, const QString& fehler, const QString& folge)
 {
-    meldungen.Dateifehler(ImportTr("Fehler: ") + fehler + QStringLiteral("\r\n\r\n") + folge);
+    meldungen.Dateifehler(QCoreApplication::translate("Import", "Fehler: ") + fehler + QStringLiteral("\r\n\r\n")
+                          + folge);
 }
 
 QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initializer_list<int> spalten)
@@ -162,7 +165,7 @@ QString ImportZeilentext(const QStringList& felder, QChar trenn, std::initialize
 
 QString FarbeImBericht(const QString& farbe)
 {
-    return QStringLiteral(" (") + ImportTr("Farbe \"%1\"").arg(farbe) + QLatin1Char(')');
+    return QStringLiteral(" (") + QCoreApplication::translate("Import", "Farbe \"%1\"").arg(farbe) + QLatin1Char(')');
 }
 
 bool ImportOhneInhalt(const QString& text, QChar trenn)

@@ -4,11 +4,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-inline QString ImportTr(const char* text)
-{
-    return QCoreApplication::translate("Import", text);
-}
-
 // The path as the user knows it, for messages.
 QString ImportPfad(const QString& datei);
 

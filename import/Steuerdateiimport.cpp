@@ -17,13 +17,15 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
     if (fahnen.Steuerdatei().isEmpty()) {
         // The previous control file stays in force.
         fahnen.SetSteuerdatei(vorher);
-        meldungen.Dateifehler(ImportTr("Die Steuerdatei \"%1\" konnte nicht gelesen werden.").arg(ImportPfad(datei)));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Import", "Die Steuerdatei \"%1\" konnte nicht gelesen werden.")
+                .arg(ImportPfad(datei)));
         return false;
     }
     FahnenquelleSetzen(dok, datei);
     for (int i = 1; i <= fahnen.Count(); ++i)
         fahnen.LetMemo(i, QString(fahnen.Item(i).MEMO));
-    dok.Bearbeitet(ImportTr("Steuerdatei"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "Steuerdatei"));
     LegendeAusSteuerdateiAnbieten(dok, meldungen);
     return true;
 }
@@ -32,22 +34,25 @@ bool SteuerdateiLaden(clsDokument& dok, const QString& datei, Meldungen& meldung
 {
     dok.Fahnen().SetSteuerdatei(datei);
     if (dok.Fahnen().Steuerdatei().isEmpty()) {
-        meldungen.Dateifehler(ImportTr("Fehler: Die Steuerdatei \"%1\" konnte nicht gelesen werden.")
-                                  .arg(QDir::toNativeSeparators(datei)));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Import", "Fehler: Die Steuerdatei \"%1\" konnte nicht gelesen werden.")
+                .arg(QDir::toNativeSeparators(datei)));
         return false;
     }
     VerknuepfungLesen(dok, Importart::Fahnen, meldungen, fortschritt);
-    dok.Bearbeitet(ImportTr("Steuerdatei laden"));
+    dok.Bearbeitet(QCoreApplication::translate("Import", "Steuerdatei laden"));
     LegendeAusSteuerdateiAnbieten(dok, meldungen);
     return true;
 }
 
 void LegendeAusSteuerdateiAnbieten(clsDokument& dok, Meldungen& meldungen)
 {
-    const QString frage = ImportTr("Sie haben zur Bearbeitung und Aktualisierung von Fahnen ")
-                          + ImportTr("eine Steuerdatei mit benutzerdefinierten Einstellungen ausgewählt.")
-                          + QStringLiteral("\r\n\r\n")
-                          + ImportTr("Möchten Sie jetzt zu diesen Einstellungen eine passende Legende erstellen?");
+    const QString frage =
+        QCoreApplication::translate("Import", "Sie haben zur Bearbeitung und Aktualisierung von Fahnen ")
+        + QCoreApplication::translate("Import", "eine Steuerdatei mit benutzerdefinierten Einstellungen ausgewählt.")
+        + QStringLiteral("\r\n\r\n")
+        + QCoreApplication::translate("Import",
+                                      "Möchten Sie jetzt zu diesen Einstellungen eine passende Legende erstellen?");
     if (meldungen.Zeigen(frage, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
         == MeldungAntwort::Ja)
         dok.LegAutoErstellen();

@@ -113,7 +113,8 @@ void FormelnEintragen(TabellenmappeLeser& leser, int blatt, const std::vector<Xl
         switch (f.art) {
         case XlsFormelzelle::Zahl: {
             if (!std::isfinite(f.zahl)) {
-                leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel ohne gültiges Ergebnis"));
+                leser.Unlesbar(blatt, zeile, spalte,
+                               QCoreApplication::translate("Import", "Formel ohne gültiges Ergebnis"));
                 continue;
             }
             roh.art = Tabellenmappe::Rohzelle::Zahl;
@@ -138,10 +139,12 @@ void FormelnEintragen(TabellenmappeLeser& leser, int blatt, const std::vector<Xl
         case XlsFormelzelle::Leer:
             continue;
         case XlsFormelzelle::Fehler:
-            leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel mit dem Fehlerwert %1").arg(f.text));
+            leser.Unlesbar(blatt, zeile, spalte,
+                           QCoreApplication::translate("Import", "Formel mit dem Fehlerwert %1").arg(f.text));
             continue;
         case XlsFormelzelle::Unlesbar:
-            leser.Unlesbar(blatt, zeile, spalte, ImportTr("Formel ohne gespeichertes Ergebnis"));
+            leser.Unlesbar(blatt, zeile, spalte,
+                           QCoreApplication::translate("Import", "Formel ohne gespeichertes Ergebnis"));
             continue;
         }
         if (Tabellenmappe::Rohzelle* z = leser.Zelle(blatt, zeile, spalte))
@@ -219,7 +222,8 @@ Mappenfehler XlsLesen(TabellenmappeLeser& leser, const QString& datei, const QBy
             for (const unsigned short s : gewaehlt) {
                 FreeXL_CellValue v;
                 if (freexl_get_cell_value(handle, r, s, &v) != FREEXL_OK) {
-                    leser.Unlesbar(nummer, static_cast<int>(r) + 1, s + 1, ImportTr("Zelle nicht lesbar"));
+                    leser.Unlesbar(nummer, static_cast<int>(r) + 1, s + 1,
+                                   QCoreApplication::translate("Import", "Zelle nicht lesbar"));
                     continue;
                 }
                 Tabellenmappe::Rohzelle roh = Zelle(v);

@@ -293,7 +293,7 @@ std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QStr
     const QByteArray daten = f.readAll();
     f.close();
     if (daten.isEmpty()) {
-        fehler = ImportTr("Die Datei \"%1\" ist leer.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Die Datei \"%1\" ist leer.").arg(ImportPfad(datei));
         return nullptr;
     }
 
@@ -334,21 +334,25 @@ std::unique_ptr<Tabellenmappe> Tabellenmappe::Oeffnen(const QString& datei, QStr
         fehler = ImportDateifehler(datei);
         break;
     case Mappenfehler::KeineMappe:
-        fehler = ImportTr("Die Datei \"%1\" ist keine Tabellendatei (Excel- oder OpenDocument-Arbeitsmappe).")
+        fehler = QCoreApplication::translate(
+                     "Import", "Die Datei \"%1\" ist keine Tabellendatei (Excel- oder OpenDocument-Arbeitsmappe).")
                      .arg(ImportPfad(datei));
         break;
     case Mappenfehler::Beschaedigt:
-        fehler = ImportTr("Die Datei \"%1\" ist beschädigt oder unvollständig und kann nicht gelesen werden.")
+        fehler = QCoreApplication::translate(
+                     "Import", "Die Datei \"%1\" ist beschädigt oder unvollständig und kann nicht gelesen werden.")
                      .arg(ImportPfad(datei));
         break;
     case Mappenfehler::Geschuetzt:
-        fehler = ImportTr("Die Datei \"%1\" ist mit einem Kennwort geschützt und kann nicht gelesen werden."
-                          "\r\n\r\nBitte speichern Sie die Arbeitsmappe ohne Kennwort und lesen Sie sie dann "
-                          "erneut ein.")
+        fehler = QCoreApplication::translate(
+                     "Import", "Die Datei \"%1\" ist mit einem Kennwort geschützt und kann nicht gelesen werden."
+                               "\r\n\r\nBitte speichern Sie die Arbeitsmappe ohne Kennwort und lesen Sie sie dann "
+                               "erneut ein.")
                      .arg(ImportPfad(datei));
         break;
     case Mappenfehler::Speicher:
-        fehler = ImportTr("Für die Datei \"%1\" reicht der Arbeitsspeicher nicht aus.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Für die Datei \"%1\" reicht der Arbeitsspeicher nicht aus.")
+                     .arg(ImportPfad(datei));
         break;
     }
     return nullptr;

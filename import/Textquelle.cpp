@@ -45,14 +45,15 @@ QString ImportDateifehler(const QString& datei)
 {
     const QFileInfo info(datei);
     if (datei.isEmpty())
-        return ImportTr("Es wurde keine Datei angegeben.");
+        return QCoreApplication::translate("Import", "Es wurde keine Datei angegeben.");
     if (!info.exists())
-        return ImportTr("Die Datei \"%1\" wurde nicht gefunden.").arg(ImportPfad(datei));
+        return QCoreApplication::translate("Import", "Die Datei \"%1\" wurde nicht gefunden.").arg(ImportPfad(datei));
     if (info.isDir())
-        return ImportTr("\"%1\" ist ein Ordner und keine Datei.").arg(ImportPfad(datei));
+        return QCoreApplication::translate("Import", "\"%1\" ist ein Ordner und keine Datei.").arg(ImportPfad(datei));
     if (!info.isReadable())
-        return ImportTr("Sie haben keine Berechtigung, die Datei \"%1\" zu lesen.").arg(ImportPfad(datei));
-    return ImportTr("Die Datei \"%1\" kann nicht gelesen werden.").arg(ImportPfad(datei));
+        return QCoreApplication::translate("Import", "Sie haben keine Berechtigung, die Datei \"%1\" zu lesen.")
+            .arg(ImportPfad(datei));
+    return QCoreApplication::translate("Import", "Die Datei \"%1\" kann nicht gelesen werden.").arg(ImportPfad(datei));
 }
 
 bool ImportdateiOeffnen(QFile& datei, qint64 groesste, QString& fehler)
@@ -64,8 +65,9 @@ bool ImportdateiOeffnen(QFile& datei, qint64 groesste, QString& fehler)
         fehler = ImportDateifehler(name);
         return false;
     case Pfadart::Sonderdatei:
-        fehler = ImportTr("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) und kann nicht "
-                          "eingelesen werden.")
+        fehler = QCoreApplication::translate(
+                     "Import", "\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe) und kann nicht "
+                               "eingelesen werden.")
                      .arg(ImportPfad(name));
         return false;
     case Pfadart::Datei:
@@ -73,7 +75,8 @@ bool ImportdateiOeffnen(QFile& datei, qint64 groesste, QString& fehler)
     }
     const qint64 groesse = QFileInfo(name).size();
     if (groesse > groesste) {
-        fehler = ImportTr("Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.")
+        fehler = QCoreApplication::translate(
+                     "Import", "Die Datei \"%1\" ist mit %2 MB zu groß; es können höchstens %3 MB eingelesen werden.")
                      .arg(ImportPfad(name))
                      .arg(groesse / (1024 * 1024))
                      .arg(groesste / (1024 * 1024));
@@ -242,13 +245,14 @@ bool Textleser::Oeffnen(const QString& datei, QString& fehler)
                                                                      : QStringConverter::Utf16BE);
         m_utf16 = dekoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (dekoder.hasError() || m_utf16.contains(QChar(u'\0'))) {
-            fehler = ImportTr("Die Datei \"%1\" ist keine Textdatei.").arg(ImportPfad(datei));
+            fehler =
+                QCoreApplication::translate("Import", "Die Datei \"%1\" ist keine Textdatei.").arg(ImportPfad(datei));
             return false;
         }
         return true;
     }
     if (SiehtBinaerAus(bytes)) {
-        fehler = ImportTr("Die Datei \"%1\" ist keine Textdatei.").arg(ImportPfad(datei));
+        fehler = QCoreApplication::translate("Import", "Die Datei \"%1\" ist keine Textdatei.").arg(ImportPfad(datei));
         return false;
     }
     m_daten = bytes;

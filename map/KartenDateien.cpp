@@ -16,11 +16,6 @@
 
 namespace {
 
-QString trKartenDateien(const char* text)
-{
-    return QCoreApplication::translate("KartenDateien", text);
-}
-
 bool GanzeDateiLesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile f(pfad);
@@ -144,14 +139,15 @@ void StrassenLaden(const QString& pfad, clsGrundkarte& karte, Meldungen& meldung
         }
     }
     if (!heil) {
-        meldungen.Dateifehler(
-            trKartenDateien("Die Straßendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Straßenabschnitten "
-                            "und %4 von %5 Straßenschildern gelesen.")
-                .arg(QDir::toNativeSeparators(pfad))
-                .arg(gelesenS)
-                .arg(std::max<int>(s, 0))
-                .arg(gelesenL)
-                .arg(std::max<int>(l, 0)));
+        meldungen.Dateifehler(QCoreApplication::translate(
+                                  "KartenDateien",
+                                  "Die Straßendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Straßenabschnitten "
+                                  "und %4 von %5 Straßenschildern gelesen.")
+                                  .arg(QDir::toNativeSeparators(pfad))
+                                  .arg(gelesenS)
+                                  .arg(std::max<int>(s, 0))
+                                  .arg(gelesenL)
+                                  .arg(std::max<int>(l, 0)));
     }
 }
 
@@ -203,8 +199,9 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     const QString praefixPfad = ordner.filePath(QLatin1String(kPraefixDatei));
     if (!GanzeDateiLesen(praefixPfad, praefixText)) {
         meldungen.Dateifehler(
-            trKartenDateien("Die Datei \"%1\" fehlt oder kann nicht gelesen werden. "
-                            "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
+            QCoreApplication::translate("KartenDateien",
+                                        "Die Datei \"%1\" fehlt oder kann nicht gelesen werden. "
+                                        "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
                 .arg(QDir::toNativeSeparators(praefixPfad)));
         return false;
     }
@@ -214,8 +211,9 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
     if (!GanzeDateiLesen(kartenPfad, kartenInhalt) || kartenInhalt.isEmpty()) {
         // Without areas there is no map to show, print or export.
         meldungen.Dateifehler(
-            trKartenDateien("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden. "
-                            "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
+            QCoreApplication::translate("KartenDateien",
+                                        "Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden. "
+                                        "Ohne sie kann die Karte nicht geladen werden; das Programm wird beendet.")
                 .arg(QDir::toNativeSeparators(kartenPfad)));
         return false;
     }
@@ -264,13 +262,16 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
         *heil = kopfHeil && flaechenHeil;
     if (!kopfHeil || !flaechenHeil) {
         meldungen.Dateifehler(
-            trKartenDateien("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
+            QCoreApplication::translate("KartenDateien",
+                                        "Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
                 .arg(QDir::toNativeSeparators(kartenPfad))
                 .arg(gelesen)
                 .arg(std::max<int>(n, 0)));
     }
     if (entfernt > 0)
-        meldungen.Zeigen(trKartenDateien("Es gibt \"%1\" mal die PLZ \"0\". Sie werden nun gelöscht.").arg(entfernt));
+        meldungen.Zeigen(
+            QCoreApplication::translate("KartenDateien", "Es gibt \"%1\" mal die PLZ \"0\". Sie werden nun gelöscht.")
+                .arg(entfernt));
 
     karte.SchluesselBilden();
     if (gemeldet < 100 && fortschritt)
@@ -284,7 +285,8 @@ bool KarteLaden(const QString& programmordner, clsGrundkarte& karte, clsKartenDe
         const int fehlerhaft = EinwohnerLesen(einwohner, karte, laender);
         if (fehlerhaft > 0)
             meldungen.Dateifehler(
-                trKartenDateien("Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
+                QCoreApplication::translate(
+                    "KartenDateien", "Die Einwohnerdatei \"%1\" enthält %2 unlesbare Zeilen; sie wurden übergangen.")
                     .arg(QDir::toNativeSeparators(einwohnerPfad))
                     .arg(fehlerhaft));
     }
@@ -298,8 +300,9 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     const QString name = QDir::toNativeSeparators(datei);
     if (!GanzeDateiLesen(datei, inhalt) || inhalt.isEmpty()) {
         if (fehler)
-            *fehler =
-                trKartenDateien("Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden.").arg(name);
+            *fehler = QCoreApplication::translate(
+                          "KartenDateien", "Die Kartendatei \"%1\" fehlt, ist leer oder kann nicht gelesen werden.")
+                          .arg(name);
         return false;
     }
     BinaerLeser leser(inhalt);
@@ -323,7 +326,9 @@ bool KartendateiLesen(const QString& datei, std::vector<Flaeche>& flaechen, QStr
     }
     if (!heil) {
         if (fehler)
-            *fehler = trKartenDateien("Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
+            *fehler = QCoreApplication::translate(
+                          "KartenDateien",
+                          "Die Kartendatei \"%1\" ist beschädigt. Es wurden %2 von %3 Flächen gelesen.")
                           .arg(name)
                           .arg(flaechen.size() - 1)
                           .arg(std::max<int>(n, 0));
@@ -338,7 +343,8 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
     const size_t n = flaechen.empty() ? 0 : flaechen.size() - 1;
     if (n > static_cast<size_t>(std::numeric_limits<int16_t>::max()) || laender.Count() > 32767) {
         if (fehler)
-            *fehler = trKartenDateien("Zu viele Flächen für die Kartendatei (höchstens 32767).");
+            *fehler = QCoreApplication::translate("KartenDateien",
+                                                  "Zu viele Flächen für die Kartendatei (höchstens 32767).");
         return false;
     }
     BinaerSchreiber s;
@@ -357,7 +363,7 @@ bool KarteSchreiben(const QString& datei, std::vector<Flaeche>& flaechen, const 
         Flaeche& f = flaechen[i];
         if (f.Punkte.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 4)) {
             if (fehler)
-                *fehler = trKartenDateien("Die Fläche %1 hat zu viele Punkte.").arg(i);
+                *fehler = QCoreApplication::translate("KartenDateien", "Die Fläche %1 hat zu viele Punkte.").arg(i);
             return false;
         }
         f.AnzPunkte = static_cast<int16_t>(
@@ -417,7 +423,8 @@ bool StrassenSchreiben(const QString& datei, const std::vector<Strassenabschnitt
     const size_t l = labels.empty() ? 0 : labels.size() - 1;
     if (s > 32767 || l > 32767) {
         if (fehler)
-            *fehler = trKartenDateien("Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).");
+            *fehler = QCoreApplication::translate("KartenDateien",
+                                                  "Zu viele Straßenabschnitte oder Straßenschilder (höchstens 32767).");
         return false;
     }
     BinaerSchreiber w;

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString trKartenbearbeitung(const char* text)
-{
-    return QCoreApplication::translate("Kartenbearbeitung", text);
-}
-
 int16_t KurzGerundet(double v)
 {
     return static_cast<int16_t>(std::clamp<int32_t>(RundenInt(v), -32768, 32767));
@@ -475,7 +470,8 @@ bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const cls
     if (!KarteSchreiben(neu, flaechen, laender, &grund)) {
         QFile::remove(neu);
         if (fehler)
-            *fehler = trKartenbearbeitung(
+            *fehler = QCoreApplication::translate(
+                          "Kartenbearbeitung",
                           "Die Karte konnte nicht geschrieben werden; die bisherige Kartendatei ist unverändert.")
                       + QStringLiteral("\n\n") + grund;
         return false;
@@ -499,22 +495,25 @@ bool KarteSichern(const QString& programmordner, clsGrundkarte& karte, const cls
     };
     if (QFile::exists(ziel)) {
         if (QFile::exists(alt) && !QFile::remove(alt))
-            return scheitern(
-                trKartenbearbeitung("Die alte Kartendatei \"%1\" kann nicht ersetzt werden; die Karte wurde nicht "
-                                    "geschrieben.")
-                    .arg(QDir::toNativeSeparators(alt)));
+            return scheitern(QCoreApplication::translate(
+                                 "Kartenbearbeitung",
+                                 "Die alte Kartendatei \"%1\" kann nicht ersetzt werden; die Karte wurde nicht "
+                                 "geschrieben.")
+                                 .arg(QDir::toNativeSeparators(alt)));
         if (!QFile::rename(ziel, alt))
-            return scheitern(
-                trKartenbearbeitung("Die Kartendatei \"%1\" kann nicht in \"%2\" umbenannt werden; die Karte wurde "
-                                    "nicht geschrieben.")
-                    .arg(QDir::toNativeSeparators(ziel), QLatin1String(kAlteKartenDatei)));
+            return scheitern(QCoreApplication::translate(
+                                 "Kartenbearbeitung",
+                                 "Die Kartendatei \"%1\" kann nicht in \"%2\" umbenannt werden; die Karte wurde "
+                                 "nicht geschrieben.")
+                                 .arg(QDir::toNativeSeparators(ziel), QLatin1String(kAlteKartenDatei)));
     }
     if (!QFile::rename(neu, ziel)) {
         QFile::rename(alt, ziel); // the previous map comes back
-        return scheitern(
-            trKartenbearbeitung("Die neue Kartendatei kann nicht als \"%1\" gespeichert werden; die bisherige Karte "
-                                "ist unverändert.")
-                .arg(QDir::toNativeSeparators(ziel)));
+        return scheitern(QCoreApplication::translate(
+                             "Kartenbearbeitung",
+                             "Die neue Kartendatei kann nicht als \"%1\" gespeichert werden; die bisherige Karte "
+                             "ist unverändert.")
+                             .arg(QDir::toNativeSeparators(ziel)));
     }
     return true;
 }
@@ -526,7 +525,8 @@ bool StrassenSichern(const QString& programmordner, const clsGrundkarte& karte, 
                           karte.StrassenLabels, &grund))
         return true;
     if (fehler)
-        *fehler = trKartenbearbeitung(
+        *fehler = QCoreApplication::translate(
+                      "Kartenbearbeitung",
                       "Die Straßen konnten nicht geschrieben werden; die bisherige Straßendatei ist unverändert.")
                   + QStringLiteral("\n\n") + grund;
     return false;
@@ -544,7 +544,7 @@ bool FlaechenExportieren(const QString& datei, const clsGrundkarte& karte, const
     if (DateiSicherErsetzen(datei, NachWindows1252(text), &grund))
         return true;
     if (fehler)
-        *fehler = trKartenbearbeitung("Die Datei \"%1\" konnte nicht geschrieben werden.")
+        *fehler = QCoreApplication::translate("Kartenbearbeitung", "Die Datei \"%1\" konnte nicht geschrieben werden.")
                       .arg(QDir::toNativeSeparators(datei))
                   + QStringLiteral("\n\n") + grund;
     return false;

@@ -8,10 +8,6 @@
 #include <QFile>
 
 namespace {
-QString trLayern(const char* text)
-{
-    return QCoreApplication::translate("Layer", text);
-}
 
 bool LayerLesen(const QByteArray& inhalt, clsLayer& layer)
 {
@@ -67,8 +63,9 @@ bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeld
     if (PfadartVon(fname) != Pfadart::Fehlt) {
         const QString grund = DateiLesbar(fname, kMaxDateigroesse);
         if (!grund.isEmpty()) {
-            meldungen.Dateifehler(trLayern("Die Layerdatei \"%1\" wurde ausgelassen.").arg(fname)
-                                  + QStringLiteral("\n\n") + grund);
+            meldungen.Dateifehler(
+                QCoreApplication::translate("Layer", "Die Layerdatei \"%1\" wurde ausgelassen.").arg(fname)
+                + QStringLiteral("\n\n") + grund);
             if (gemeldet)
                 *gemeldet = true;
             return false;
@@ -79,7 +76,8 @@ bool clsLayer::Einlesen(const QString& fname, Meldungen& meldungen, bool* gemeld
         return false;
     clsLayer neu;
     if (!LayerLesen(datei.readAll(), neu)) {
-        meldungen.Dateifehler(trLayern("Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Layer", "Fehler beim Einlesen der Layerdatei \"%1\"").arg(fname));
         return false;
     }
     Grenzen = std::move(neu.Grenzen);
@@ -113,10 +111,11 @@ bool clsLayern::Add(const QString& fname, Meldungen& meldungen, std::optional<ui
     bool gemeldet = false;
     if (!layer->Einlesen(fname, meldungen, &gemeldet)) {
         if (!gemeldet)
-            meldungen.Dateifehler(
-                trLayern("Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
-                         "dass sich die Datei an der angegebenen Stelle befindet.")
-                    .arg(fname));
+            meldungen.Dateifehler(QCoreApplication::translate(
+                                      "Layer",
+                                      "Layerdatei \"%1\" konnte nicht eingelesen werden. Bitte stellen Sie sicher, "
+                                      "dass sich die Datei an der angegebenen Stelle befindet.")
+                                      .arg(fname));
         return false;
     }
     if (farbe)
@@ -193,7 +192,7 @@ bool LayerDateiSchreiben(const QString& fname, const std::vector<Grenzsegment>& 
     w.Int16(schrift.StrikeThru ? -1 : 0);
     if (!DateiSicherErsetzen(fname, w.Daten(), fehler)) {
         if (fehler)
-            *fehler = trLayern("Layer-Datei konnte nicht erstellt werden.");
+            *fehler = QCoreApplication::translate("Layer", "Layer-Datei konnte nicht erstellt werden.");
         return false;
     }
     return true;

@@ -20,13 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-QString trDruckausgabe(const char* text)
-{
-    return QCoreApplication::translate("Drucken", text);
-}
-}
-
 Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double ueberlappung, const QMarginsF& raender,
                                  double mindestrand)
 {
@@ -57,7 +50,7 @@ Posteraufteilung PosterAufteilen(int n, double breite, double hoehe, double uebe
 
 QString Blattangabe(int n, int zeile, int spalte)
 {
-    return trDruckausgabe("Blatt %1 von %2, Zeile %3, Spalte %4")
+    return QCoreApplication::translate("Drucken", "Blatt %1 von %2, Zeile %3, Spalte %4")
         .arg((zeile - 1) * n + spalte)
         .arg(n * n)
         .arg(zeile)
@@ -265,8 +258,9 @@ bool PrintOut(clsDokument& dok, QPrinter& drucker, const Druckauftrag& auftrag)
         return true;
     const bool ok = SeitenZeichnen(dok, drucker, drucker.resolution(), auftrag);
     if (!ok) {
-        app.Meldung().Zeigen(trDruckausgabe("Das Dokument wurde nicht korrekt gedruckt."),
-                             trDruckausgabe("Druckerfehler:"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
+        app.Meldung().Zeigen(QCoreApplication::translate("Drucken", "Das Dokument wurde nicht korrekt gedruckt."),
+                             QCoreApplication::translate("Drucken", "Druckerfehler:"), MeldungKnoepfe::Ok,
+                             MeldungSymbol::Fehler);
     }
     app.EventPrintKarte(0, 0);
     return ok;

@@ -10,28 +10,25 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-namespace {
-QString trExportdatei(const char* text)
-{
-    return QCoreApplication::translate("Exportdatei", text);
-}
-}
-
 bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std::function<bool(QIODevice&)>& schreiben)
 {
     const QString name = QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(datei);
     const QString ordner = QFileInfo(datei).absolutePath();
     if (!QFileInfo(ordner).isDir()) {
-        app.Meldung().Dateifehler(trExportdatei("Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
-                                                "Die Datei wurde nicht gespeichert.")
-                                      .arg(QDir::toNativeSeparators(ordner))
-                                  + name);
+        app.Meldung().Dateifehler(
+            QCoreApplication::translate("Exportdatei",
+                                        "Fehler beim Anlegen der Datei. Der Ordner \"%1\" existiert nicht. "
+                                        "Die Datei wurde nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(ordner))
+            + name);
         return false;
     }
     const QString sonder = ZielErsetzbar(datei);
     if (!sonder.isEmpty()) {
-        app.Meldung().Dateifehler(trExportdatei("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
-                                  + QStringLiteral("\r\n\r\n") + sonder);
+        app.Meldung().Dateifehler(
+            QCoreApplication::translate("Exportdatei",
+                                        "Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert.")
+            + QStringLiteral("\r\n\r\n") + sonder);
         return false;
     }
     int grund = 0;
@@ -45,8 +42,10 @@ bool ExportdateiSchreiben(Programmumgebung& app, const QString& datei, const std
         nullptr, &grund);
     if (!ok)
         app.Meldung().Dateifehler(
-            (angelegt ? trExportdatei("Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
-                      : trExportdatei("Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
+            (angelegt ? QCoreApplication::translate(
+                 "Exportdatei", "Fehler beim Schreiben der Datei. Die Datei wurde nicht gespeichert.")
+                      : QCoreApplication::translate(
+                          "Exportdatei", "Fehler beim Anlegen der Datei. Die Datei wurde nicht gespeichert."))
             + MitSystemgrund(name, grund));
     return ok;
 }

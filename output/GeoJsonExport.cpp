@@ -27,11 +27,6 @@
 
 namespace {
 
-QString trGeoJsonExport(const char* text)
-{
-    return QCoreApplication::translate("GeoJsonExport", text);
-}
-
 void GeosMeldung(const char*, void*)
 {
     // GEOS reports invalid input here; the caller checks every result itself.
@@ -668,7 +663,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitzahlen, Importfortschritt* lauf)
 {
     Programmumgebung& app = dok.App();
-    const QString status = trGeoJsonExport("Als GeoJSON exportieren...");
+    const QString status = QCoreApplication::translate("GeoJsonExport", "Als GeoJSON exportieren...");
     auto fehler = [&](const QString& text) {
         app.EventWait(QString());
         app.Meldung().Dateifehler(text + QStringLiteral("\r\n\r\n") + dateiname);
@@ -677,8 +672,9 @@ bool GeoJsonExport(clsDokument& dok, const QString& dateiname, bool mitPostleitz
     app.EventWait(status);
     const GeoUmrisse umrisse;
     if (!umrisse.Gueltig())
-        return fehler(trGeoJsonExport("Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
-                                      "(PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben."));
+        return fehler(QCoreApplication::translate(
+            "GeoJsonExport", "Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
+                             "(PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben."));
 
     // The status window repaints with every report; the bar at most ten
     // times a second, because it also hands the event loop a moment.

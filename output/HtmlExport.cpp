@@ -22,11 +22,6 @@
 
 namespace {
 
-QString trHtmlExport(const char* text)
-{
-    return QCoreApplication::translate("HtmlExport", text);
-}
-
 // The name without an extension of up to four letters (".htm", ".html").
 QString OhneEndung(const QString& name)
 {
@@ -252,7 +247,7 @@ QString HtmlLink(const QString& adresse)
 bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double zoom)
 {
     Programmumgebung& app = dok.App();
-    app.EventWait(trHtmlExport("Karte als HTML-Dokument speichern..."));
+    app.EventWait(QCoreApplication::translate("HtmlExport", "Karte als HTML-Dokument speichern..."));
 
     const int kartenNr = dok.View().Typ() == 1 && dok.Karten().Count() >= 2 ? 2 : 1;
     const clsKarte& karte = *dok.Karten().Item(kartenNr);
@@ -318,7 +313,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     std::vector<Bildeintrag> eintraege;
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
-        app.EventWait(QStringLiteral("Gebiet ") + g.Text + QStringLiteral("..."));
+        app.EventWait(QCoreApplication::translate("HtmlExport", "Gebiet %1...").arg(g.Text));
         gebiete.GrenzenBildenGebiet(p);
         std::vector<Grenzsegment> segmente(gebiete.Gebietsumriss.begin() + 1, gebiete.Gebietsumriss.end());
         for (const std::vector<QPoint>& ring : Ringe(std::move(segmente), s))

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString trTextexport(const char* text)
-{
-    return QCoreApplication::translate("Textexport", text);
-}
-
 const QString kExportZeilenende = QStringLiteral("\r\n");
 
 bool IstNumerisch(const QString& text)
@@ -168,8 +163,8 @@ QString ExportFarbe(uint32_t farbe)
 
 bool ExportDaten(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, trTextexport("Daten exportieren..."),
-                trTextexport("Fehler beim Exportieren der Daten."));
+    Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "Daten exportieren..."),
+                QCoreApplication::translate("Textexport", "Fehler beim Exportieren der Daten."));
     aus.Zeile({QStringLiteral("PLZ"), QStringLiteral("Wert")});
     const clsDaten& daten = dok.Daten();
     for (int i = 1; i <= daten.Count(); ++i) {
@@ -182,8 +177,8 @@ bool ExportDaten(clsDokument& dok, const QString& dateiname)
 
 bool ExportFahnen(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, trTextexport("Fahnen exportieren..."),
-                trTextexport("Fehler beim Exportieren der Fahnen."));
+    Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "Fahnen exportieren..."),
+                QCoreApplication::translate("Textexport", "Fehler beim Exportieren der Fahnen."));
     aus.Zeile({QStringLiteral("PLZ"), QStringLiteral("Bezeichnung"), QStringLiteral("Farbe"),
                QStringLiteral("Ausrichtung"), QStringLiteral("Symbol")});
     const clsFahnen& fahnen = dok.Fahnen();
@@ -203,8 +198,8 @@ bool ExportFahnen(clsDokument& dok, const QString& dateiname)
 
 bool ExportGebiete(clsDokument& dok, const QString& dateiname)
 {
-    Ausgabe aus(dok, dateiname, trTextexport("PLZ-Bereiche exportieren..."),
-                trTextexport("Fehler beim Exportieren der PLZ-Bereiche."));
+    Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "PLZ-Bereiche exportieren..."),
+                QCoreApplication::translate("Textexport", "Fehler beim Exportieren der PLZ-Bereiche."));
     aus.Zeile({QStringLiteral("Gebiet"), QStringLiteral("PLZ-von"), QStringLiteral("PLZ-bis"), QStringLiteral("Land")});
     const clsGebiete& gebiete = dok.Gebiete();
     for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
@@ -228,8 +223,8 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname)
 
 bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswahl& auswahl)
 {
-    Ausgabe aus(dok, dateiname, trTextexport("Postleitzahlenliste exportieren..."),
-                trTextexport("Fehler beim Exportieren der Postleitzahlenliste."));
+    Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "Postleitzahlenliste exportieren..."),
+                QCoreApplication::translate("Textexport", "Fehler beim Exportieren der Postleitzahlenliste."));
     QStringList kopf{QStringLiteral("Land"), QStringLiteral("PLZ")};
     if (auswahl.Bezeichnung)
         kopf << QStringLiteral("Ort");

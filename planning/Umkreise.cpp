@@ -368,7 +368,7 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     }
     // The classes are zones now: the legend says so, unless its heading is the user's.
     dok.LegendenueberschriftenVorschlagen(QCoreApplication::translate("Umkreise", "Einzugsgebiete"), QString());
-    dok.Bearbeitet(QStringLiteral("Einzugsgebiete einzeichnen"));
+    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Einzugsgebiete einzeichnen"));
     return umstellen;
 }
 
@@ -425,7 +425,7 @@ bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
     e.FahnenZusammenfassen = vorgaben.Zusammenfassen;
     e.FahnenEinfarbig = vorgaben.Einfarbig;
     dok.UmkreiseSetzen(e);
-    dok.Bearbeitet(QStringLiteral("Vertriebsgebiete berechnen"));
+    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Vertriebsgebiete berechnen"));
     return true;
 }
 

@@ -17,15 +17,6 @@
 #include <QFile>
 #include <QStringList>
 
-namespace {
-
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("Zweistellig", text);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- prefix file
 
 VorwahlLesen VorwahlenLesen(const QString& datei, Vorwahltabelle& tabelle)
@@ -78,9 +69,12 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     clsGebiete& gebiete = dok.Gebiete();
     Meldungen& meldung = dok.App().Meldung();
     if (gebiete.Count() - 1 > 1) {
-        const QString frage = Text("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
-                                   "überschrieben.")
-                              + QStringLiteral("\r\n\r\n") + Text("Möchten Sie fortfahren?");
+        const QString frage = QCoreApplication::translate(
+                                  "Zweistellig",
+                                  "Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
+                                  "überschrieben.")
+                              + QStringLiteral("\r\n\r\n")
+                              + QCoreApplication::translate("Zweistellig", "Möchten Sie fortfahren?");
         if (meldung.Zeigen(frage, Einstellungen::Anwendungstitel(), MeldungKnoepfe::JaNein, MeldungSymbol::Frage)
             != MeldungAntwort::Ja)
             return false;
@@ -102,9 +96,11 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
         einLand = einLand || wahl.Laender[land] != 0;
     if (!einLand) {
         // Nothing would happen: say why instead of leaving the button dead.
-        meldung.Zeigen(Text("Es ist kein Land ausgewählt. Bitte wählen Sie unter \"Länder und PLZ-Bereiche "
-                            "berechnen...\" mindestens ein Land aus."),
-                       Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        meldung.Zeigen(
+            QCoreApplication::translate("Zweistellig",
+                                        "Es ist kein Land ausgewählt. Bitte wählen Sie unter \"Länder und PLZ-Bereiche "
+                                        "berechnen...\" mindestens ein Land aus."),
+            Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
         return false;
     }
 
@@ -113,7 +109,7 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     dok.SetGebietsweise(true);
     dok.SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);
-    dok.Bearbeitet(Text("PLZ-Bereiche berechnen"));
+    dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "PLZ-Bereiche berechnen"));
     return true;
 }
 
@@ -123,7 +119,7 @@ int KonvertierenZweistellig(clsDokument& dok)
     // A refresh would put the two-digit codes back.
     dok.Daten().VerknuepfungAufheben();
     dok.DatenNeuBerechnen();
-    dok.Bearbeitet(Text("Daten konvertieren"));
+    dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "Daten konvertieren"));
     return verschoben;
 }
 
@@ -134,8 +130,8 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
     // Read first: a missing or broken file leaves the values as they are.
     Vorwahltabelle plz{};
     if (VorwahlenLesen(datei, plz) != VorwahlLesen::Gelesen) {
-        dok.App().Meldung().Zeigen(Text("Übertragungsfehler!"), Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok,
-                                   MeldungSymbol::Fehler);
+        dok.App().Meldung().Zeigen(QCoreApplication::translate("Zweistellig", "Übertragungsfehler!"),
+                                   Einstellungen::Anwendungstitel(), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);
         return false;
     }
 
@@ -163,6 +159,6 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
     // replace them with the raw prefixes again.
     daten.VerknuepfungAufheben();
     dok.DatenNeuBerechnen();
-    dok.Bearbeitet(Text("Daten konvertieren"));
+    dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "Daten konvertieren"));
     return true;
 }

@@ -1,4 +1,5 @@
 #include "render/KartenZeichnen.h"
+#include "core/Sprache.h"
 
 #include "core/Polygon.h"
 #include "core/Zahlen.h"
@@ -1240,8 +1241,7 @@ Zeichenergebnis TextZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const 
 {
     const double b = geraet.Drucker ? geraet.Druckerfaktor : zoom;
     static const QRegularExpression datum(QStringLiteral("#Datum#"), QRegularExpression::CaseInsensitiveOption);
-    const QString inhalt =
-        QString(text.Text()).replace(datum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString inhalt = clsText::TextAnzeigen(text.Text()).replace(datum, Datumstext(QDate::currentDate()));
     z.SetzeSchrift(SchriftFuer(text.Font(), text.Font().Size * zoom * t));
     const double breite = z.TextBreite(inhalt);
     const double hoehe = z.TextHoehe(inhalt);

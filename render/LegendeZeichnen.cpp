@@ -180,7 +180,7 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
         klasse0 = dok.NullwerteAnzeigen() || farben.Stufe(0).Untergrenze < 0;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i)
             b = std::max(b, z.TextBreite(m.texte[static_cast<size_t>(i)]));
-        b = std::max(b, z.TextBreite(karte.LegendeText) - c);
+        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeText)) - c);
         n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
         m.radien.assign(static_cast<size_t>(abstufungen) + 1, 0.0);
         m.zeilen.assign(static_cast<size_t>(abstufungen) + 1, 1.0);
@@ -206,7 +206,7 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
                 n += 1;
             b = std::max(b, z.TextBreite(e.Text));
         }
-        b = std::max(b, z.TextBreite(karte.LegendeTextIndividuell) - c);
+        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell)) - c);
         n += farben.LegTableMax() + 0.25 + (karte.LegendeTextIndividuell.isEmpty() ? 0 : 1) + (klassen ? 1 : 0);
     }
 
@@ -270,7 +270,7 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
     };
     if (klassen) {
         if (!karte.LegendeText.isEmpty()) {
-            WennPlatz(z, x + w, y + zeile * h, karte.LegendeText, textfarbe);
+            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeText), textfarbe);
             zeile += 1;
         }
         zeile += 0.25;
@@ -295,7 +295,7 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
     }
     if (eigene) {
         if (!karte.LegendeTextIndividuell.isEmpty()) {
-            WennPlatz(z, x + w, y + zeile * h, karte.LegendeTextIndividuell, textfarbe);
+            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell), textfarbe);
             zeile += 1;
         }
         zeile += 0.25;

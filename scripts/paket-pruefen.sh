@@ -52,6 +52,9 @@ echo "$ausgabe"
 [ "$ausgabe" = "Mapora $version" ] || { echo "paket-pruefen: erwartet \"Mapora $version\"" >&2; exit 1; }
 /usr/bin/mapora --help >/dev/null
 
+echo "== Sprachkatalog"
+[ -f /usr/share/mapora/Sprachen/mapora_de.qm ] || { echo "paket-pruefen: kein Sprachkatalog /usr/share/mapora/Sprachen/mapora_de.qm" >&2; exit 1; }
+
 echo "== mapora /B"
 cp /usr/share/mapora/Vorlagen/Standard.vkg "$arbeit/Plan.vkr"
 /usr/bin/mapora /B "$arbeit/Plan.vkr" "$arbeit/Plan.png"

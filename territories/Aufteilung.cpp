@@ -25,11 +25,6 @@
 
 namespace {
 
-QString trAufteilung(const char* text)
-{
-    return QCoreApplication::translate("Ausgleich", text);
-}
-
 double Abstand2(const clsFlaechengraph& g, int32_t a, int32_t b)
 {
     const double dx = g.X[static_cast<size_t>(a)] - g.X[static_cast<size_t>(b)];
@@ -413,7 +408,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     };
     std::vector<int32_t> knoten = knotenListe();
     if (knoten.empty()) {
-        leer.Fehler = trAufteilung("Keine PLZ zum Aufteilen vorhanden.");
+        leer.Fehler = QCoreApplication::translate("Ausgleich", "Keine PLZ zum Aufteilen vorhanden.");
         return leer;
     }
     QString fehler;
@@ -451,7 +446,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         std::sort(saaten.begin(), saaten.end());
         saaten.erase(std::unique(saaten.begin(), saaten.end()), saaten.end());
         if (saaten.empty()) {
-            leer.Fehler = trAufteilung("In den gewählten Gebieten steht keine Fahne.");
+            leer.Fehler = QCoreApplication::translate("Ausgleich", "In den gewählten Gebieten steht keine Fahne.");
             if (verkleinert)
                 leer.Fehler += QLatin1Char(' ') + KennzahllueckenHinweis(luecken, false);
             return leer;
@@ -471,14 +466,15 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
             std::sort(ohneFahne.begin(), ohneFahne.end());
             ohneFahne.erase(std::unique(ohneFahne.begin(), ohneFahne.end()), ohneFahne.end());
             if (!ohneFahne.empty())
-                hinweise << trAufteilung("Ohne Fahne, nicht aufgeteilt: %1.").arg(Laendernamen(dok, ohneFahne));
+                hinweise << QCoreApplication::translate("Ausgleich", "Ohne Fahne, nicht aufgeteilt: %1.")
+                                .arg(Laendernamen(dok, ohneFahne));
         }
     }
     if (verkleinert || !hinweise.isEmpty()) {
         knoten = knotenListe();
         if (knoten.empty()) {
-            leer.Fehler = trAufteilung("Keine PLZ zum Aufteilen vorhanden.") + QLatin1Char(' ')
-                          + KennzahllueckenHinweis(luecken, false);
+            leer.Fehler = QCoreApplication::translate("Ausgleich", "Keine PLZ zum Aufteilen vorhanden.")
+                          + QLatin1Char(' ') + KennzahllueckenHinweis(luecken, false);
             return leer;
         }
         wert = Ausgleichsmass(dok, gr, e, dabei, fehler);
@@ -501,7 +497,8 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         anzahlJeLand = AnzahlJeLand(gr, knoten, wert, laender, anzahl);
         const int summe = std::accumulate(anzahlJeLand.begin(), anzahlJeLand.end(), 0);
         if (summe > anzahl)
-            hinweise << trAufteilung("Jedes Land bekommt mindestens ein Gebiet: %1 statt %2 Gebiete.")
+            hinweise << QCoreApplication::translate("Ausgleich",
+                                                    "Jedes Land bekommt mindestens ein Gebiet: %1 statt %2 Gebiete.")
                             .arg(summe)
                             .arg(anzahl);
         anzahl = summe;
@@ -564,7 +561,8 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
                 for (size_t i = 0; i < gruppe.size(); ++i)
                     lokal[static_cast<size_t>(gruppe[i])] = static_cast<int32_t>(i);
                 if (!MetisTeilen(nachbarn, gruppe, lokal, wert, n, e.Toleranz / 100, teil)) {
-                    leer.Fehler = trAufteilung("Die Aufteilung konnte nicht berechnet werden.");
+                    leer.Fehler = QCoreApplication::translate("Ausgleich",
+                                                              "Die Aufteilung konnte nicht berechnet werden.");
                     return leer;
                 }
                 for (int32_t v : gruppe) {
@@ -668,7 +666,8 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         while (naechste <= INT16_MAX && belegt[static_cast<size_t>(naechste)])
             ++naechste;
         if (naechste > INT16_MAX) {
-            leer.Fehler = trAufteilung("Es sind nicht genug freie Gebietsnummern vorhanden.");
+            leer.Fehler = QCoreApplication::translate("Ausgleich",
+                                                      "Es sind nicht genug freie Gebietsnummern vorhanden.");
             return leer;
         }
         nummer[static_cast<size_t>(t)] = naechste;

@@ -1,4 +1,5 @@
 #include "territories/Ausgleich.h"
+#include "core/Sprache.h"
 
 #include "data/clsDaten.h"
 #include "document/Programmumgebung.h"
@@ -20,24 +21,19 @@
 
 namespace {
 
-QString trAusgleich(const char* text)
-{
-    return QCoreApplication::translate("Ausgleich", text);
-}
-
 constexpr int kMasse[] = {kSpalteEinwohner, kSpalteWert, kSpalteAnzahl, kSpalteFlaeche, kSpaltePLZ, kSpalteFahnen};
 const char* const kMassSchluessel[] = {"Einwohner", "Wertsumme", "AnzahlWerte", "Flaeche", "PLZ", "Fahnen"};
 
 QString Zahl(double wert)
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale& de = Gebietsschema();
     const bool ganz = std::abs(wert - std::round(wert)) < 1e-6 || std::abs(wert) >= 1000;
     return de.toString(wert, 'f', ganz ? 0 : 1);
 }
 
 QString Prozent(double wert, bool vorzeichen)
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale& de = Gebietsschema();
     return (vorzeichen && wert > 0.05 ? QStringLiteral("+") : QString()) + de.toString(wert, 'f', 1);
 }
 
@@ -172,7 +168,7 @@ void AusgleichseinstellungenSetzen(clsDokument& dok, Ausgleichseinstellungen ein
     if (dok.Gebiete().Ausgleich() == einstellungen)
         return;
     dok.Gebiete().SetAusgleich(einstellungen);
-    dok.Bearbeitet(trAusgleich("Ausgleichseinstellungen"));
+    dok.Bearbeitet(QCoreApplication::translate("Ausgleich", "Ausgleichseinstellungen"));
 }
 
 // ---- shared by both commands ------------------------------------------
@@ -181,7 +177,7 @@ QString Ausgleichsmassname(const Ausgleichseinstellungen& e)
 {
     QString name = BilanzUeberschrift(e.Kriterium);
     if (e.Kriterium2 >= 0 && e.Gewicht2 > 0) {
-        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale& de = Gebietsschema();
         name = QStringLiteral("%1 % %2, %3 % %4")
                    .arg(de.toString(100 - e.Gewicht2, 'f', 0), name, de.toString(e.Gewicht2, 'f', 0),
                         BilanzUeberschrift(e.Kriterium2));
@@ -202,7 +198,8 @@ std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengrap
     };
     const double s1 = summe(m);
     if (!(s1 > 0)) {
-        fehler = trAusgleich("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
+        fehler = QCoreApplication::translate("Ausgleich",
+                                             "Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
                      .arg(BilanzUeberschrift(e.Kriterium));
         return {};
     }
@@ -210,7 +207,8 @@ std::vector<double> Ausgleichsmass(const clsDokument& dok, const clsFlaechengrap
         const std::vector<double> m2 = EinMass(dok, graph, e.Kriterium2);
         const double s2 = summe(m2);
         if (!(s2 > 0)) {
-            fehler = trAusgleich("Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
+            fehler = QCoreApplication::translate("Ausgleich",
+                                                 "Für \"%1\" liegen in den beteiligten Gebieten keine Kennzahlen vor.")
                          .arg(BilanzUeberschrift(e.Kriterium2));
             return {};
         }
@@ -301,11 +299,12 @@ Kennzahlluecken KennzahllueckenFinden(const clsDokument& dok, const clsFlaecheng
             namen << QStringLiteral("%1 \"%2\"").arg(l.Gebiete[i]).arg(g ? g->Bezeichnung().simplified() : QString());
         }
         if (l.Gebiete.size() > kHoechstens)
-            namen << trAusgleich("und %1 weitere").arg(l.Gebiete.size() - kHoechstens);
-        teile << (l.Gebiete.size() == 1 ? trAusgleich("Gebiet %1") : trAusgleich("Gebiete %1"))
+            namen << QCoreApplication::translate("Ausgleich", "und %1 weitere").arg(l.Gebiete.size() - kHoechstens);
+        teile << (l.Gebiete.size() == 1 ? QCoreApplication::translate("Ausgleich", "Gebiet %1")
+                                        : QCoreApplication::translate("Ausgleich", "Gebiete %1"))
                      .arg(namen.join(QStringLiteral(", ")));
     }
-    l.Meldung = trAusgleich("Für \"%1\" liegen keine Kennzahlen vor: %2.")
+    l.Meldung = QCoreApplication::translate("Ausgleich", "Für \"%1\" liegen keine Kennzahlen vor: %2.")
                     .arg(Ausgleichsmassname(e), teile.join(QStringLiteral("; ")));
     return l;
 }
@@ -315,8 +314,9 @@ QString KennzahllueckenHinweis(const Kennzahlluecken& luecken, bool einbezogen)
     if (luecken.Leer())
         return {};
     return luecken.Meldung + QLatin1Char(' ')
-           + (einbezogen ? trAusgleich("Sie sind trotzdem einbezogen.")
-                         : trAusgleich("Sie bleiben, wie sie sind, und zählen nicht zum Mittel."));
+           + (einbezogen ? QCoreApplication::translate("Ausgleich", "Sie sind trotzdem einbezogen.")
+                         : QCoreApplication::translate("Ausgleich",
+                                                       "Sie bleiben, wie sie sind, und zählen nicht zum Mittel."));
 }
 
 Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlage& g)
@@ -412,23 +412,25 @@ std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const
         case Aussengrund::Keiner:
             continue;
         case Aussengrund::KeinNachbar:
-            text = trAusgleich("es grenzt an kein anderes beteiligtes Gebiet");
+            text = QCoreApplication::translate("Ausgleich", "es grenzt an kein anderes beteiligtes Gebiet");
             break;
         case Aussengrund::PLZZuGross: {
             const auto v = static_cast<size_t>(a.GrundKnoten[t]);
-            text = trAusgleich("die PLZ %1 allein hat schon %2 (obere Grenze %3)")
+            text = QCoreApplication::translate("Ausgleich", "die PLZ %1 allein hat schon %2 (obere Grenze %3)")
                        .arg(
                            PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land[v], a.Graph->PLZ[v]),
                            Zahl(a.Wert[v]), Zahl(oben));
             break;
         }
         case Aussengrund::FestZuViel:
-            text = trAusgleich("seine PLZ, die sich nicht bewegen dürfen, haben allein schon mehr als die obere "
-                               "Grenze %1")
+            text = QCoreApplication::translate(
+                       "Ausgleich", "seine PLZ, die sich nicht bewegen dürfen, haben allein schon mehr als die obere "
+                                    "Grenze %1")
                        .arg(Zahl(oben));
             break;
         case Aussengrund::KeinTauschMehr:
-            text = trAusgleich("kein zusammenhängender Tausch mit einem Nachbargebiet bringt es näher an das Mittel");
+            text = QCoreApplication::translate(
+                "Ausgleich", "kein zusammenhängender Tausch mit einem Nachbargebiet bringt es näher an das Mittel");
             break;
         }
         gruende.emplace_back(nummern[t], text);
@@ -441,25 +443,30 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
     if (!Fehler.isEmpty())
         return {Fehler};
     if (Abgebrochen)
-        return {trAusgleich("Die Berechnung wurde abgebrochen.")};
+        return {QCoreApplication::translate("Ausgleich", "Die Berechnung wurde abgebrochen.")};
     QStringList zeilen;
-    const QLocale de(QLocale::German, QLocale::Germany);
-    zeilen << trAusgleich("%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %")
+    const QLocale& de = Gebietsschema();
+    zeilen << QCoreApplication::translate("Ausgleich", "%1 von %2 Gebieten innerhalb der Toleranz von ±%3 %")
                   .arg(InnerhalbToleranz)
                   .arg(Beteiligte)
                   .arg(de.toString(Toleranz, 'f', Toleranz == std::round(Toleranz) ? 0 : 1));
-    zeilen << trAusgleich("%1 PLZ verschoben, bewegt: %2 %3").arg(Wechsel.size()).arg(Zahl(BewegterWert), Kriterium);
+    zeilen << QCoreApplication::translate("Ausgleich", "%1 PLZ verschoben, bewegt: %2 %3")
+                  .arg(Wechsel.size())
+                  .arg(Zahl(BewegterWert), Kriterium);
     if (!OhneKennzahlen.Leer())
         zeilen << KennzahllueckenHinweis(OhneKennzahlen, OhneKennzahlenEinbezogen);
     zeilen << Hinweise;
     for (const Ausgleichszeile& z : Zeilen) {
         if (z.Beteiligt && !z.InToleranz)
-            zeilen << (z.Grund.isEmpty() ? trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
-                                               .arg(z.Nr)
-                                               .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel))
-                                         : trAusgleich("Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4), denn %5")
-                                               .arg(z.Nr)
-                                               .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel), z.Grund));
+            zeilen << (z.Grund.isEmpty()
+                           ? QCoreApplication::translate("Ausgleich",
+                                                         "Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
+                                 .arg(z.Nr)
+                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel))
+                           : QCoreApplication::translate("Ausgleich",
+                                                         "Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4), denn %5")
+                                 .arg(z.Nr)
+                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel), z.Grund));
     }
     return zeilen;
 }
@@ -514,8 +521,9 @@ Ausgleichsteilnahme AusgleichTeilnahme(const clsDokument& dok, const clsFlaechen
 
 QString ZuWenigeGebiete(size_t beteiligte)
 {
-    return beteiligte == 0 ? trAusgleich("Keine Gebiete zum Ausgleichen vorhanden.")
-                           : trAusgleich("Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
+    return beteiligte == 0
+               ? QCoreApplication::translate("Ausgleich", "Keine Gebiete zum Ausgleichen vorhanden.")
+               : QCoreApplication::translate("Ausgleich", "Zum Ausgleichen werden mindestens zwei Gebiete gebraucht.");
 }
 
 } // namespace
@@ -721,8 +729,10 @@ Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis
     QString liste = GenaueBereiche(g);
     bool keineMeldungen = false;
     g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
-    Zuordnungsaenderung a = ZuordnungNachfuehren(
-        dok, vorher, ergebnis.Aufteilung ? trAusgleich("Gebiete neu aufteilen") : trAusgleich("Gebiete ausgleichen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher,
+                                                 ergebnis.Aufteilung
+                                                     ? QCoreApplication::translate("Ausgleich", "Gebiete neu aufteilen")
+                                                     : QCoreApplication::translate("Ausgleich", "Gebiete ausgleichen"));
     if (ergebnis.Aufteilung)
         a.Alles = true; // new and removed labels
     return a;

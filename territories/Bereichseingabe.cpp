@@ -12,12 +12,6 @@
 
 namespace {
 
-QString trBereichseingabe(const char* text)
-{
-    return QCoreApplication::translate("Bereichseingabe", text);
-}
-
-
 QString Fuenf(int wert)
 {
     return QStringLiteral("%1").arg(wert, 5, 10, QLatin1Char('0'));
@@ -132,7 +126,7 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
     std::sort(flaechen.begin(), flaechen.end());
     flaechen.erase(std::unique(flaechen.begin(), flaechen.end()), flaechen.end());
     auto name = [&g](int nr) {
-        return trBereichseingabe("Nr. %1 \"%2\"")
+        return QCoreApplication::translate("Bereichseingabe", "Nr. %1 \"%2\"")
             .arg(nr)
             .arg(g.ItemNr(nr)->Bezeichnung().replace(QLatin1String("\r\n"), QLatin1String(" ")));
     };
@@ -166,16 +160,19 @@ QStringList VonDerKarteGeaenderteBereiche(const clsGebiete& g, const QString& be
         const QString bereich = f.mid(1).join(u';');
         QString was;
         if (alle == 0)
-            was = trBereichseingabe("entfällt, er enthält kein PLZ-Gebiet der Karte");
+            was = QCoreApplication::translate("Bereichseingabe", "entfällt, er enthält kein PLZ-Gebiet der Karte");
         else if (fremde == alle)
-            was = ziele.isEmpty() ? trBereichseingabe("entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
-                                  : trBereichseingabe("entfällt, seine PLZ-Gebiete gehören zu %1")
-                                        .arg(ziele.join(QStringLiteral(", ")));
+            was = ziele.isEmpty()
+                      ? QCoreApplication::translate("Bereichseingabe",
+                                                    "entfällt, seine PLZ-Gebiete gehören zu keinem Gebiet")
+                      : QCoreApplication::translate("Bereichseingabe", "entfällt, seine PLZ-Gebiete gehören zu %1")
+                            .arg(ziele.join(QStringLiteral(", ")));
         else
-            was = trBereichseingabe("%1 von %2 PLZ-Gebieten gehören zu %3")
+            was = QCoreApplication::translate("Bereichseingabe", "%1 von %2 PLZ-Gebieten gehören zu %3")
                       .arg(fremde)
                       .arg(alle)
-                      .arg(ziele.isEmpty() ? trBereichseingabe("keinem Gebiet") : ziele.join(QStringLiteral(", ")));
+                      .arg(ziele.isEmpty() ? QCoreApplication::translate("Bereichseingabe", "keinem Gebiet")
+                                           : ziele.join(QStringLiteral(", ")));
         ergebnis << QStringLiteral("%1: %2 – %3").arg(name(gebiet), bereich, was);
     }
     return ergebnis;
@@ -249,11 +246,14 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         int land = 0;
         const QString kurz = LandText(g, e, land);
         if (land == 0) {
-            fehler << trBereichseingabe("%1: Das Land \"%2\" gibt es nicht.").arg(zitat, kurz);
+            fehler << QCoreApplication::translate("Bereichseingabe", "%1: Das Land \"%2\" gibt es nicht.")
+                          .arg(zitat, kurz);
             continue;
         }
         if (e.Gebiet <= 0 || e.Gebiet > INT16_MAX || g.Position(e.Gebiet) == 0) {
-            fehler << trBereichseingabe("%1: Das Gebiet Nr. %2 gibt es nicht.").arg(zitat).arg(e.Gebiet);
+            fehler << QCoreApplication::translate("Bereichseingabe", "%1: Das Gebiet Nr. %2 gibt es nicht.")
+                          .arg(zitat)
+                          .arg(e.Gebiet);
             continue;
         }
         bool lesbar = true;
@@ -264,14 +264,17 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
             if (IstZahl(t)) {
                 const double v = NumWert(QString(t).replace(u',', u'.'));
                 if (v < 0 || v > 99999) {
-                    fehler << trBereichseingabe("%1: Die PLZ %2 liegt außerhalb von 0 bis 99999.").arg(zitat, t);
+                    fehler << QCoreApplication::translate("Bereichseingabe",
+                                                          "%1: Die PLZ %2 liegt außerhalb von 0 bis 99999.")
+                                  .arg(zitat, t);
                     lesbar = false;
                     break;
                 }
             }
             const QString plz = Normalisiert(g, e, t);
             if (!IstZahl(t) && plz == QLatin1String("00000")) {
-                fehler << trBereichseingabe("%1: Die PLZ \"%2\" ist unbekannt.").arg(zitat, t);
+                fehler << QCoreApplication::translate("Bereichseingabe", "%1: Die PLZ \"%2\" ist unbekannt.")
+                              .arg(zitat, t);
                 lesbar = false;
                 break;
             }
@@ -280,7 +283,8 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         if (!lesbar)
             continue;
         if (werte[0] > werte[1]) {
-            fehler << trBereichseingabe("%1: Der Bereich ist umgekehrt, die erste PLZ ist größer als die zweite.")
+            fehler << QCoreApplication::translate(
+                          "Bereichseingabe", "%1: Der Bereich ist umgekehrt, die erste PLZ ist größer als die zweite.")
                           .arg(zitat);
             continue;
         }
@@ -291,7 +295,8 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
     for (size_t i = 0; i < neu.size(); ++i) {
         for (size_t j = i + 1; j < neu.size(); ++j) {
             if (neu[i].Land == neu[j].Land && neu[i].Von <= neu[j].Bis && neu[j].Von <= neu[i].Bis)
-                fehler << trBereichseingabe("\"%1\" überschneidet sich mit \"%2\".").arg(neu[i].Text, neu[j].Text);
+                fehler << QCoreApplication::translate("Bereichseingabe", "\"%1\" überschneidet sich mit \"%2\".")
+                              .arg(neu[i].Text, neu[j].Text);
         }
     }
     const QString kopf = Fuenf(nr);
@@ -307,7 +312,8 @@ QStringList BereicheEingabePruefen(const clsGebiete& g, int nr, const QString& b
         const int32_t bis = NumWertInt(f.value(2));
         for (const Bereich& b : neu) {
             if (b.Gebiet != gebiet && b.Land == land && b.Von <= bis && von <= b.Bis)
-                fehler << trBereichseingabe("\"%1\" überschneidet sich mit dem Gebiet \"%2\" (%3 bis %4).")
+                fehler << QCoreApplication::translate("Bereichseingabe",
+                                                      "\"%1\" überschneidet sich mit dem Gebiet \"%2\" (%3 bis %4).")
                               .arg(b.Text, g.ItemNr(gebiet)->Bezeichnung(), Fuenf(von), Fuenf(bis));
         }
     }
@@ -322,19 +328,23 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
     if (!m)
         return anzahl;
     if (anzahl == 0) {
-        m->Zeigen(trBereichseingabe("Die Zuordnungen sind plausibel, es wurden keine Überschneidungen gefunden."),
+        m->Zeigen(QCoreApplication::translate(
+                      "Bereichseingabe", "Die Zuordnungen sind plausibel, es wurden keine Überschneidungen gefunden."),
                   QString(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
         return 0;
     }
-    const QString frage =
-        (anzahl == 1 ? trBereichseingabe("Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen "
-                                         "gefunden.\r\n\r\nMöchten Sie diese Überschneidung jetzt automatisch "
-                                         "korrigieren?\r\n\r\n")
-                     : trBereichseingabe("Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen "
-                                         "gefunden.\r\n\r\nMöchten Sie diese Überschneidungen jetzt automatisch "
-                                         "korrigieren?\r\n\r\n")
-                           .arg(anzahl))
-        + trBereichseingabe("(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)");
+    const QString frage = (anzahl == 1 ? QCoreApplication::translate(
+                               "Bereichseingabe", "Es wurde insgesamt 1 Überschneidung von zugewiesenen PLZ-Bereichen "
+                                                  "gefunden.\r\n\r\nMöchten Sie diese Überschneidung jetzt automatisch "
+                                                  "korrigieren?\r\n\r\n")
+                                       : QCoreApplication::translate(
+                                             "Bereichseingabe",
+                                             "Es wurden insgesamt %1 Überschneidungen von zugewiesenen PLZ-Bereichen "
+                                             "gefunden.\r\n\r\nMöchten Sie diese Überschneidungen jetzt automatisch "
+                                             "korrigieren?\r\n\r\n")
+                                             .arg(anzahl))
+                          + QCoreApplication::translate(
+                              "Bereichseingabe", "(Die Aufteilung wie auf der Karte zu sehen, bleibt dabei erhalten.)");
     // No is the default: Enter must not rewrite the whole list.
     if (m->Zeigen(frage, QString(), MeldungKnoepfe::JaNeinVorgabeNein, MeldungSymbol::Frage) == MeldungAntwort::Ja) {
         const QStringList geaendert = VonDerKarteGeaenderteBereiche(g, bereichsliste);
@@ -342,8 +352,8 @@ int UeberschneidungenPruefen(clsGebiete& g, QString& bereichsliste)
         bool keine = false;
         g.EintraegeUebernehmen(bereichsliste, QString(), keine);
         if (!geaendert.isEmpty())
-            m->Zeigen(trBereichseingabe("Die Korrektur hat diese PLZ-Bereiche geändert:") + QStringLiteral("\r\n\r\n")
-                          + geaendert.join(QStringLiteral("\r\n")),
+            m->Zeigen(QCoreApplication::translate("Bereichseingabe", "Die Korrektur hat diese PLZ-Bereiche geändert:")
+                          + QStringLiteral("\r\n\r\n") + geaendert.join(QStringLiteral("\r\n")),
                       QString(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
     }
     return anzahl;

@@ -14,14 +14,6 @@
 #include <QImage>
 #include <algorithm>
 
-namespace {
-
-QString trGebieteBearbeiten(const char* text)
-{
-    return QCoreApplication::translate("GebieteBearbeiten", text);
-}
-
-} // namespace
 
 Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok)
 {
@@ -98,7 +90,8 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     }
     bool keineMeldungen = false;
     dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Bereiche zuordnen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(
+        dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche zuordnen"));
     // The label left its old place, which may lie outside the changed areas.
     if (beschriftungVerschoben) {
         a.Alles = true;
@@ -116,13 +109,13 @@ void BezeichnungenZentrieren(clsDokument& dok)
         g.Item(i)->Y = 0;
     }
     dok.GebietsbezeichnungenAusrichten();
-    dok.Bearbeitet(trGebieteBearbeiten("Bezeichnungen zentrieren"));
+    dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Bezeichnungen zentrieren"));
 }
 
 void BereicheAbschliessen(clsDokument& dok)
 {
     dok.KartengroesseGebieteErmitteln();
-    dok.Bearbeitet(trGebieteBearbeiten("PLZ-Bereiche bearbeiten"));
+    dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche bearbeiten"));
 }
 
 bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
@@ -130,7 +123,7 @@ bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schr
     if (schrift == karte.GebieteFont)
         return false;
     karte.GebieteFont = schrift;
-    dok.Bearbeitet(trGebieteBearbeiten("Schrift der PLZ-Bereiche"));
+    dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Schrift der PLZ-Bereiche"));
     return true;
 }
 
@@ -177,7 +170,8 @@ Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& 
         g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
     }
     bereichsliste = liste;
-    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Bereich löschen"));
+    Zuordnungsaenderung a = ZuordnungNachfuehren(
+        dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereich löschen"));
     // The deleted territory's label goes even where no area changed.
     a.Alles = true;
     return a;
@@ -198,5 +192,5 @@ Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ans
     bereichsliste = g.PLZGebieteNeuBerechnen();
     bool keineMeldungen = false;
     g.EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    return ZuordnungNachfuehren(dok, vorher, trGebieteBearbeiten("PLZ-Gebiete zuordnen"));
+    return ZuordnungNachfuehren(dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Gebiete zuordnen"));
 }

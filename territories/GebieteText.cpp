@@ -16,11 +16,6 @@
 
 namespace {
 
-QString trGebieteText(const char* text)
-{
-    return QCoreApplication::translate("clsGebiete", text);
-}
-
 const QString kZeilenende = QStringLiteral("\r\n");
 
 // Lines of a text, whatever line ends it uses; empty lines are dropped.
@@ -124,8 +119,9 @@ int clsGebiete::EintraegeUebernehmen(QString& bereichsliste, const QString& gebi
             name.replace(QLatin1String("\r\n"), QLatin1String(" "));
             if (name.isEmpty())
                 name = QString::number(alt);
-            const QString text = trGebieteText("Achtung, das Gebiet \"%1;%2;%3\" überschneidet sich mit dem Gebiet "
-                                               "\"%4\"\n\nWeitere Überschneidungen anzeigen?")
+            const QString text = QCoreApplication::translate(
+                                     "clsGebiete", "Achtung, das Gebiet \"%1;%2;%3\" überschneidet sich mit dem Gebiet "
+                                                   "\"%4\"\n\nWeitere Überschneidungen anzeigen?")
                                      .arg(z.gebiet)
                                      .arg(von)
                                      .arg(bis)

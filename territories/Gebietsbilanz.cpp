@@ -1,4 +1,5 @@
 #include "territories/Gebietsbilanz.h"
+#include "core/Sprache.h"
 
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
@@ -18,11 +19,6 @@
 #include <numeric>
 
 namespace {
-
-QString trGebietsbilanz(const char* text)
-{
-    return QCoreApplication::translate("Gebietsbilanz", text);
-}
 
 // One polygon edge, direction-free, with the piece of the area it bounds.
 struct Bilanzkante
@@ -199,7 +195,7 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
     }
 
     Gebietszeile& s = bilanz.Summe;
-    s.Name = trGebietsbilanz("Summe");
+    s.Name = QCoreApplication::translate("Gebietsbilanz", "Summe");
     bool einwohnerBekannt = false;
     for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
         Gebietszeile& z = bilanz.Zeilen[r];
@@ -238,27 +234,27 @@ QString BilanzUeberschrift(int spalte)
 {
     switch (spalte) {
     case kSpalteNr:
-        return trGebietsbilanz("Nr.");
+        return QCoreApplication::translate("Gebietsbilanz", "Nr.");
     case kSpalteGebiet:
-        return trGebietsbilanz("Gebiet");
+        return QCoreApplication::translate("Gebietsbilanz", "Gebiet");
     case kSpaltePLZ:
-        return trGebietsbilanz("PLZ");
+        return QCoreApplication::translate("Gebietsbilanz", "PLZ");
     case kSpalteFlaeche:
-        return trGebietsbilanz("Fläche km²");
+        return QCoreApplication::translate("Gebietsbilanz", "Fläche km²");
     case kSpalteEinwohner:
-        return trGebietsbilanz("Einwohner");
+        return QCoreApplication::translate("Gebietsbilanz", "Einwohner");
     case kSpalteWert:
-        return trGebietsbilanz("Wertsumme");
+        return QCoreApplication::translate("Gebietsbilanz", "Wertsumme");
     case kSpalteAnzahl:
-        return trGebietsbilanz("Anzahl Werte");
+        return QCoreApplication::translate("Gebietsbilanz", "Anzahl Werte");
     case kSpalteFahnen:
-        return trGebietsbilanz("Fahnen");
+        return QCoreApplication::translate("Gebietsbilanz", "Fahnen");
     case kSpalteAnteil:
-        return trGebietsbilanz("Anteil %");
+        return QCoreApplication::translate("Gebietsbilanz", "Anteil %");
     case kSpalteAbweichung:
-        return trGebietsbilanz("Abweichung %");
+        return QCoreApplication::translate("Gebietsbilanz", "Abweichung %");
     case kSpalteTeile:
-        return trGebietsbilanz("Teile");
+        return QCoreApplication::translate("Gebietsbilanz", "Teile");
     default:
         return {};
     }
@@ -266,7 +262,7 @@ QString BilanzUeberschrift(int spalte)
 
 QString BilanzFeld(const Gebietszeile& z, int spalte, bool summe, bool gruppiert)
 {
-    QLocale de(QLocale::German, QLocale::Germany);
+    QLocale de = Gebietsschema();
     if (!gruppiert)
         de.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (spalte) {

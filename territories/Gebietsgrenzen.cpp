@@ -13,11 +13,6 @@
 
 namespace {
 
-QString trGebietsgrenzen(const char* text)
-{
-    return QCoreApplication::translate("clsGebiete", text);
-}
-
 // One edge: the four coordinates packed so that the integer order is the
 // order of (x1, y1, x2, y2) as signed numbers, then the territory.
 struct Grenzkante
@@ -206,7 +201,7 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
     };
 
     double prozent = 0;
-    melden(trGebietsgrenzen("Grenzen neu berechnen..."), 0);
+    melden(QCoreApplication::translate("clsGebiete", "Grenzen neu berechnen..."), 0);
 
     std::vector<Grenzkante> kanten;
     const clsGrundkarte* karte = m_umgebung.Karte;
@@ -224,14 +219,14 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
         }
         if (fortschritt && static_cast<double>(i) / anzahl * 100 > prozent) {
             prozent += 5;
-            melden(trGebietsgrenzen("Grenzen einlesen..."), prozent);
+            melden(QCoreApplication::translate("clsGebiete", "Grenzen einlesen..."), prozent);
         }
     }
 
-    melden(trGebietsgrenzen("Grenzen berechnen..."), prozent);
+    melden(QCoreApplication::translate("clsGebiete", "Grenzen berechnen..."), prozent);
     std::sort(kanten.begin(), kanten.end());
 
-    melden(trGebietsgrenzen("Grenzen schreiben..."), 0);
+    melden(QCoreApplication::translate("clsGebiete", "Grenzen schreiben..."), 0);
     ziel.assign(1, Grenzsegment{});
     if (gebiete)
         gebiete->assign(1, 0);
@@ -250,7 +245,7 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
         ++i;
         if (fortschritt && static_cast<double>(i) / n * 100 > prozent) {
             prozent += 5;
-            melden(trGebietsgrenzen("Grenzen schreiben..."), prozent);
+            melden(QCoreApplication::translate("clsGebiete", "Grenzen schreiben..."), prozent);
         }
     }
 }

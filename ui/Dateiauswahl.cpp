@@ -1,4 +1,5 @@
 #include "ui/Dateiauswahl.h"
+#include "core/Sprache.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -32,9 +33,7 @@ public:
         if (index.column() == 1)
             return info.isDir() ? QString() : DeutscheDateigroesse(info.size());
         const QDateTime zeit = dateien->lastModified(quelle);
-        return zeit.isValid()
-                   ? QLocale(QLocale::German, QLocale::Germany).toString(zeit, QStringLiteral("dd.MM.yyyy HH:mm"))
-                   : QString();
+        return zeit.isValid() ? Zeitpunkttext(zeit) : QString();
     }
 
     // The file system model sorts itself (folders first); the list follows it.
@@ -86,7 +85,7 @@ private:
 
 QString DeutscheDateigroesse(qint64 bytes)
 {
-    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return Gebietsschema().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString FilterAusQt(const QString& filter)

@@ -20,7 +20,8 @@
 
 namespace {
 
-const char* const kTextFilter = "Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+const char* const kTextFilter = QT_TRANSLATE_NOOP(
+    "QObject", "Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*");
 
 // The chosen file, or the empty text when the user cancelled.
 QString TextdateiWaehlen(frmMain& f, const QString& titel)

@@ -25,6 +25,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace {
+
+// The symbol of a row of the list as the flag keeps it: the first row,
+// shown as "(kein Symbol)" in the program's language, is the flag's own word.
+QString FahnenSymbolDerZeile(const QListWidget* liste, int zeile)
+{
+    if (zeile <= 0 || !liste->item(zeile))
+        return QString::fromLatin1(clsFahnen::kKeinSymbol);
+    return liste->item(zeile)->text();
+}
+
+} // namespace
+
 FahneText::FahneText(Fahnendialog& d)
     : Fahnenseite(d, "tabText")
 {
@@ -50,7 +63,7 @@ FahneText::FahneText(Fahnendialog& d)
     fraSymbol = Benannt(new QGroupBox(tr("Anderes Symbol (Bilddatei)"), this), "fraSymbol");
     auto* symbolL = new QHBoxLayout(fraSymbol);
     lstSymbol = Benannt(new QListWidget(fraSymbol), "lstSymbol");
-    lstSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
+    lstSymbol->addItem(tr("(kein Symbol)"));
     lstSymbol->addItems(SymbolNamen(m_d.Fenster.Anw.Options().Symbolverzeichnis()));
     lstSymbol->setMinimumWidth(160);
     picSymbol = Benannt(new QLabel(fraSymbol), "picSymbol");
@@ -124,7 +137,9 @@ void FahneText::Verbinden()
             return;
         Aendern([&t](clsFahnen::Angaben& a) { a.Farbe = TextZuFarbe(t); });
         emit FarbeGeaendert(t);
-        SymbolVorschau(picSymbol, Symbolname(lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString()));
+        SymbolVorschau(picSymbol,
+                       Symbolname(lstSymbol->currentItem() ? FahnenSymbolDerZeile(lstSymbol, lstSymbol->currentRow())
+                                                           : QString()));
         Neuzeichnen();
     });
     connect(cmdFarbe, &QPushButton::clicked, this, [this] {
@@ -132,7 +147,8 @@ void FahneText::Verbinden()
         FarbeWaehlen(txtFarbe);
     });
     connect(lstSymbol, &QListWidget::currentRowChanged, this, [this](int) {
-        const QString name = Symbolname(lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString());
+        const QString name = Symbolname(
+            lstSymbol->currentItem() ? FahnenSymbolDerZeile(lstSymbol, lstSymbol->currentRow()) : QString());
         SymbolVorschau(picSymbol, name);
         if (m_d.Laden)
             return;
@@ -230,7 +246,7 @@ void FahneText::Fuellen()
     m_ausrichtungen->button(std::clamp<int>(f.Ausrichtung, 0, 2))->setChecked(true);
     const int zeile = SymbolZeile(true);
     lstSymbol->setCurrentRow(zeile);
-    SymbolVorschau(picSymbol, Symbolname(lstSymbol->item(zeile)->text()));
+    SymbolVorschau(picSymbol, Symbolname(FahnenSymbolDerZeile(lstSymbol, zeile)));
 }
 
 void FahneText::FarbeSetzen(const QString& farbe)
@@ -260,7 +276,8 @@ void FahneText::Steuerdatei()
 
 QString FahneText::Symbol() const
 {
-    return lstSymbol->currentItem() ? lstSymbol->currentItem()->text() : QString::fromLatin1(clsFahnen::kKeinSymbol);
+    return lstSymbol->currentItem() ? FahnenSymbolDerZeile(lstSymbol, lstSymbol->currentRow())
+                                    : QString::fromLatin1(clsFahnen::kKeinSymbol);
 }
 
 bool FahneText::eventFilter(QObject* objekt, QEvent* e)

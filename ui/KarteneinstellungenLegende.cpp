@@ -142,8 +142,8 @@ void KarteneinstellungenLegende::Fuellen()
     const clsKarte& k = m_e.Karte;
     chkLegende2->setChecked(k.LegendeAnzeigen);
     chkLegendeI2->setChecked(k.LegendeAnzeigenIndividuell);
-    Setzen(txtLegende, k.LegendeText);
-    Setzen(txtLegendeIndividuell, k.LegendeTextIndividuell);
+    Setzen(txtLegende, clsKarte::UeberschriftAnzeigen(k.LegendeText));
+    Setzen(txtLegendeIndividuell, clsKarte::UeberschriftAnzeigen(k.LegendeTextIndividuell));
     KlassenLaden();
     EintraegeLaden();
 }
@@ -161,7 +161,7 @@ void KarteneinstellungenLegende::Verbinden()
         connect(feld, &QLineEdit::editingFinished, this, [this, feld, text] {
             if (m_e.Fuellen || !Abholen(feld))
                 return;
-            const QString neu = feld->text().trimmed();
+            const QString neu = clsKarte::UeberschriftSpeichern(feld->text().trimmed());
             Anzeige([text, &neu](clsKarte::Anzeige& a) { a.*text = neu; });
             Geaendert();
         });

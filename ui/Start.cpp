@@ -9,6 +9,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 Startauftrag StartauftragLesen(const QString& befehlszeile, Meldungen* meldungen)
@@ -39,12 +40,14 @@ bool CachedateiAbgelehnt(const Startauftrag& a, Meldungen& meldungen)
     if (!oeffnen || a.Datei.right(4).toUpper() != QLatin1String(".VKX"))
         return false;
     meldungen.Zeigen(
-        QStringLiteral("Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.") + QStringLiteral("   ")
+        QCoreApplication::translate("Start", "Sie versuchen, eine Datei mit der Dateiendung \"vkx\" zu öffnen.")
+        + QStringLiteral("   ") + QStringLiteral("\r\n\r\n")
+        + QCoreApplication::translate("Start", "Die Dateien werden von Mapora selbständig angelegt und verwaltet.")
+        + QCoreApplication::translate("Start",
+                                      " Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.")
         + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Die Dateien werden von Mapora selbständig angelegt und verwaltet.")
-        + QStringLiteral(" Sie können die Datei löschen, wenn Sie die zugehörige Diagrammdatei löschen.")
-        + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));
+        + QCoreApplication::translate(
+            "Start", "Bitte öffnen Sie an Stelle der vkx-Datei die zugehörige Diagrammdatei (*.vkr)."));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -33,118 +34,165 @@ struct Tipp
 
 // "\r\n" is a line break of the panel's text.
 const Tipp kTipps[] = {
-    {"Direkthilfe",
-     "Dieses Fenster zeigt Ihnen zu Beginn Ihrer Arbeit nützliche Hinweise zum Gebrauch der Software an.\r\n"
-     "Ich empfehle Ihnen daher, jeden einzelnen Hinweis erst dann mit dem Häkchen unten links abzuwählen, wenn Sie "
-     "ihn aufmerksam gelesen haben.\r\n\r\n"
-     "Die bereits abgewählten Hinweise können Sie wieder anzeigen lassen, wenn Sie im Menü Hilfe auf den Eintrag "
-     "DIREKTHILFE... klicken."},
-    {"Anzeigen der Direkthilfe",
-     "Die von Zeit zu Zeit beim Arbeiten mit dem Mapora eingeblendeten Hinweise unterstützen Sie dabei, sich mit der "
-     "Funktionsweise der Software vertraut zu machen.\r\n\r\n"
-     "Sie können die Hinweise einzeln abwählen, so dass sie nicht noch einmal gezeigt werden.\r\n"
-     "Setzen Sie hier unten das Häkchen, damit auch die bereits ausgeblendeten Hinweise noch einmal gezeigt werden."},
-    {"Vertriebsassistent",
-     "Der Vertriebsassistent führt Sie schnell zu den wichtigsten Funktionen des Programms. Sie rufen ihn entweder "
-     "über das Menü VERTRIEB oder über die Schaltfläche mit dem Balkendiagramm in der Symbolleiste auf.\r\n\r\n\r\n"
-     "Weitere Unterstützung erhalten Sie in der Online-Hilfe, die Sie jederzeit über die F1-Taste aufrufen können."},
-    {"Fahnen stecken",
-     "Platzieren Sie ihre Fahnen, indem Sie auf das gewünschte PLZ-Gebiet klicken. \r\n"
-     "Sie können dann Text eingeben, die Farbe auswählen und - wenn Sie es wünschen - den Umkreis um die Fahne "
-     "farbig markieren.\r\n\r\n"
-     "Um eine Fahne zu löschen, klicken Sie einfach auf die gewünschte Fahne und wählen dann die Schaltfläche \"Fahne "
-     "löschen\"."},
-    {"Lupe verwenden",
-     "Mit der Lupe können Sie in die Karte hinein- und hinauszoomen.\r\n"
-     "Um die Ansicht zu vergrößern, können Sie mit der linken Maustaste auf die Karte klicken oder mit der Maus "
-     "einen rechteckigen Ausschnitt markieren.\r\n"
-     "Um die Ansicht zu verkleinern, klicken Sie einfach mit der rechten Maustaste auf die Karte.\r\n"
-     "Das Kartensymbol links neben der Lupe führt Sie zur Gesamtansicht der Karte zurück."},
-    {"Text einfügen",
-     "Klicken Sie auf das Blatt Papier, um jetzt einen Text einzufügen und nach Wunsch zu formatieren.\r\n\r\n"
-     "Nutzen Sie dabei ggf. die \"Zeichentabelle\" und eine geeignete Schriftart (z. B. \"Wingdings\"), um Ihrer "
-     "Karte ein treffendes Symbol hinzuzufügen.\r\n\r\n"
-     "Mit Doppelklick auf einen erstellten Schriftzug können Sie einen bereits eingegebenen Text erneut bearbeiten."},
-    {"Ortsbezeichnungen",
-     "Bearbeiten Sie die Bezeichnungen der einzelnen Postleitzahlengebiete, indem Sie mit der Maus auf das "
-     "gewünschte Gebiet klicken.\r\n\r\n"
-     "Die Liste der angezeigten Schriftzüge für die größeren Städte können Sie editieren, wenn Sie im Menü "
-     "BEARBEITEN den Eintrag STÄDTENAMEN... auswählen."},
-    {"Entfernungsmarker setzen",
-     "Um die Entfernungskilometer (Luftlinie) zwischen zwei Punkten zu bestimmen können Sie den Entfernungsmarker "
-     "auf eine beliebige Stelle der Karte setzten. Wenn Sie dann den Mauszeiger über die Karte bewegen, wird "
-     "zusätzlich zum aktuellen PLZ-Gebiet auch die Entfernung zum Entfernungsmarker auf der Karte angezeigt.\r\n"},
-    {"Städtenamen",
-     "Auf der Karte werden Schriftzüge für größere Städte angezeigt.\r\n\r\n"
-     "Klicken Sie auf die Schaltfläche NEUE STADT, um einen weiteren Schriftzug hinzuzufügen, füllen Sie dann die "
-     "Eingabefelder aus und bestätigen Sie ihre Eingaben mit Klick auf die Schaltfläche ÜBERNEHMEN.\r\n"
-     " (Für die Eingabe der PLZ können Sie auch einfach auf die Karte klicken.)"},
-    {"Dateiablage",
-     "Erstellte Dokumente können als Diagrammdateien (*.vkr) oder - ähnlich wie in Microsoft Word die "
-     "Dokumentvorlagen - als Gebietsvorlagen (*.vkg) abgespeichert werden.\r\n\r\n"
-     "Die voreingestellten Speicher-Ordner für ihre Dokumente und Gebietsvorlagen können Sie unter EXTRAS - "
-     "EINSTELLUNGEN - DATEIABLAGE bearbeiten."},
-    {"Auf der Karte suchen",
-     "Geben Sie als Suchbegriff im eingeblendeten Dialog eine Postleitzahl (ggf. mit Länderkennung), einen Ort "
-     "oder den Text eines auf der Karte gesteckten Fahne ein.\r\n"
-     "Alle Treffer werden dann auf der Karte mit dem ausgewählten Symbol angezeigt.\r\n\r\n"
-     "Zusätzlich können Sie den ersten Treffer heranzoomen und ggf. den Entfernungsmarker zur Anzeige von "
-     "Entfernungen (km) setzen."},
-    {"Seiten-Layout-Ansicht",
-     "Neben der Normal-Ansicht, die für die Bearbeitung am Bildschirm optimiert ist, zeigt die Layout-Ansicht, wie "
-     "die Postleitzahlenkarte beim Ausdruck auf dem Blatt Papier erscheint.\r\n\r\n"
-     "Sie können die Karte auf dem Papier ausrichten, die KARTENEINSTELLUNGEN (Menü BEARBEITEN) für ihren "
-     "Ausdruck optimieren und ggf. einen gewünschten Kartenausschnitt heranzoomen."},
-    {"Kopieren und Einfügen",
-     "Mit der Funktion KOPIEREN übertragen Sie ein Bild (BMP) der aktuellen Ansicht in die Zwischenablage und "
-     "können es so mit dem Befehl EINFÜGEN in andere Anwendungen übertragen.\r\n\r\n"
-     "Die größten Kopien erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die Seitengröße "
-     "(Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen."},
-    {"HTML-Dokument",
-     "Mit der Funktion ALS HTML-DOKUMENT SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu "
-     "sehen ist, einschließlich der bei Fahnen und PLZ-Bereichen eingetragenen Verlinkungen als HTML-Dokument mit "
-     "interaktiver Karte abspeichern.\r\n\r\n"
-     "Der generierte Code sowie die parallel abgespeicherte Bild-Datei lassen sich problemlos in Ihre eigene "
-     "Website integrieren."},
-    {"Bitmap-Datei",
-     "Mit der Funktion ALS BITMAP-DATEI SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu "
-     "sehen ist, als Bilddatei abspeichern. Alternativ können Sie die aktuelle Ansicht über den Befehl KOPIEREN in "
-     "die Zwichenablage übertragen.\r\n"
-     "Die größten Bilder bzw. Kopieren erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die "
-     "Seitengröße (Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen."},
-    {"Layer-Dateien",
-     "Mit der Funktion ALS LAYER-DATEI SPEICHERN können Sie ihre individuell zusammengestellten PLZ-Bereiche als "
-     "Umrisskarte mit ihren Grenzen und den Bezeichnungen der PLZ-Bereiche abspeichern.\r\n\r\n"
-     "Anschließend können Sie diese Layer-Dateien in andere Diagramme als zusätzliche Grenzziehungen wieder "
-     "einbinden (Menü: BEARBEITEN - KARTENEINSTELLUNGEN)."},
-    {"Daten eingeben",
-     "Am einfachsten geben Sie Ihre Daten manuell ein, indem Sie auf die einzelnen Postleitzahlengebiete auf der "
-     "Karte klicken. Für jeden Klick wird der Wert für das betreffende PLZ-Gebiet um 1 nach oben gesetzt.\r\n\r\n"
-     "Um einen Wert zu korrigieren, tragen Sie den neuen Wert in das entsprechende Feld ein und wählen dann die "
-     "Schaltfläche WERT ÜBERNEHMEN."},
-    {"Farben verwenden",
-     "Sie können Farben über die Farbpalette auswählen oder auch direkt als hexadezimale Zahl in das Textfeld "
-     "eintragen.\r\n\r\n"
-     "Hexadezimale Zahlen für Farben bestehen aus max. 6 Ziffern, wobei auch die Buchstaben von A-F Verwendung "
-     "finden. Die Farben werden mit jeweils zwei Ziffern aus den Anteilen (R)ot, (G)rün und (B)lau zusammengesetzt. "
-     "Z. B. ist Rot = FF0000 und Grün = 00FF00."},
-    {"Kontextmenü",
-     "Über das Kontextmenü (rechte Maustaste) können Sie Ihre Daten direkt bearbeiten. Noch schneller geht es mit "
-     "folgenden Tastenkombinationen:\r\n"
-     "<STRG> <LINKE MAUSTASTE>      +1\r\n"
-     "<STRG> <RECHTE MAUSTASTE>  -1\r\n\r\n"
-     "Sofern Sie eine Fahne erstellen und im Text der Fahne eine Mail- oder Webadresse aufführen, können Sie diese "
-     "direkt aus dem Kontextmenü heraus ansteuern."},
-    {"Umkreis zeichnen",
-     "Wenn Sie im Umkreis einer Fahne einen PLZ-Bereich einfärben, können Sie entweder einen neuen PLZ-Bereich mit "
-     "einer neuen Farbe einzeichnen oder den Bereich, auf den sie die Fahne platziert haben, in der Größe des "
-     "Umkreises erweitern.\r\n\r\n"
-     "Die letztere Möglichkeit macht natürlich nur dann Sinn, wenn sich in der Umgebung der Fahne ein PLZ-Bereich "
-     "mit einer anderen Farbe befindet."},
-    {"Umkreis löschen",
-     "Um den einmal eingezeichneten Umkreis wieder zu löschen, müssen Sie einen anderen Weg einschlagen:\r\n\r\n"
-     "Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ-BEREICHE ZUSAMMENSTELLEN auf. "
-     "Dort können Sie alle neu angelegten PLZ-Bereiche nachträglich bearbeiten und auch wieder löschen."},
+    {QT_TRANSLATE_NOOP("Tipps", "Direkthilfe"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Dieses Fenster zeigt Ihnen zu Beginn Ihrer Arbeit nützliche Hinweise zum Gebrauch der Software an.\r\n"
+         "Ich empfehle Ihnen daher, jeden einzelnen Hinweis erst dann mit dem Häkchen unten links abzuwählen, wenn Sie "
+         "ihn aufmerksam gelesen haben.\r\n\r\n"
+         "Die bereits abgewählten Hinweise können Sie wieder anzeigen lassen, wenn Sie im Menü Hilfe auf den Eintrag "
+         "DIREKTHILFE... klicken.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Anzeigen der Direkthilfe"),
+     QT_TRANSLATE_NOOP("Tipps",
+                       "Die von Zeit zu Zeit beim Arbeiten mit dem Mapora eingeblendeten Hinweise unterstützen Sie "
+                       "dabei, sich mit der "
+                       "Funktionsweise der Software vertraut zu machen.\r\n\r\n"
+                       "Sie können die Hinweise einzeln abwählen, so dass sie nicht noch einmal gezeigt werden.\r\n"
+                       "Setzen Sie hier unten das Häkchen, damit auch die bereits ausgeblendeten Hinweise noch einmal "
+                       "gezeigt werden.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Vertriebsassistent"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Der Vertriebsassistent führt Sie schnell zu den wichtigsten Funktionen des Programms. Sie rufen ihn entweder "
+         "über das Menü VERTRIEB oder über die Schaltfläche mit dem Balkendiagramm in der Symbolleiste auf.\r\n\r\n\r\n"
+         "Weitere Unterstützung erhalten Sie in der Online-Hilfe, die Sie jederzeit über die F1-Taste aufrufen "
+         "können.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Fahnen stecken"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Platzieren Sie ihre Fahnen, indem Sie auf das gewünschte PLZ-Gebiet klicken. \r\n"
+         "Sie können dann Text eingeben, die Farbe auswählen und - wenn Sie es wünschen - den Umkreis um die Fahne "
+         "farbig markieren.\r\n\r\n"
+         "Um eine Fahne zu löschen, klicken Sie einfach auf die gewünschte Fahne und wählen dann die Schaltfläche "
+         "\"Fahne "
+         "löschen\".")},
+    {QT_TRANSLATE_NOOP("Tipps", "Lupe verwenden"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Mit der Lupe können Sie in die Karte hinein- und hinauszoomen.\r\n"
+         "Um die Ansicht zu vergrößern, können Sie mit der linken Maustaste auf die Karte klicken oder mit der Maus "
+         "einen rechteckigen Ausschnitt markieren.\r\n"
+         "Um die Ansicht zu verkleinern, klicken Sie einfach mit der rechten Maustaste auf die Karte.\r\n"
+         "Das Kartensymbol links neben der Lupe führt Sie zur Gesamtansicht der Karte zurück.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Text einfügen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Klicken Sie auf das Blatt Papier, um jetzt einen Text einzufügen und nach Wunsch zu formatieren.\r\n\r\n"
+         "Nutzen Sie dabei ggf. die \"Zeichentabelle\" und eine geeignete Schriftart (z. B. \"Wingdings\"), um Ihrer "
+         "Karte ein treffendes Symbol hinzuzufügen.\r\n\r\n"
+         "Mit Doppelklick auf einen erstellten Schriftzug können Sie einen bereits eingegebenen Text erneut "
+         "bearbeiten.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Ortsbezeichnungen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Bearbeiten Sie die Bezeichnungen der einzelnen Postleitzahlengebiete, indem Sie mit der Maus auf das "
+         "gewünschte Gebiet klicken.\r\n\r\n"
+         "Die Liste der angezeigten Schriftzüge für die größeren Städte können Sie editieren, wenn Sie im Menü "
+         "BEARBEITEN den Eintrag STÄDTENAMEN... auswählen.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Entfernungsmarker setzen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Um die Entfernungskilometer (Luftlinie) zwischen zwei Punkten zu bestimmen können Sie den Entfernungsmarker "
+         "auf eine beliebige Stelle der Karte setzten. Wenn Sie dann den Mauszeiger über die Karte bewegen, wird "
+         "zusätzlich zum aktuellen PLZ-Gebiet auch die Entfernung zum Entfernungsmarker auf der Karte angezeigt.\r\n")},
+    {QT_TRANSLATE_NOOP("Tipps", "Städtenamen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Auf der Karte werden Schriftzüge für größere Städte angezeigt.\r\n\r\n"
+         "Klicken Sie auf die Schaltfläche NEUE STADT, um einen weiteren Schriftzug hinzuzufügen, füllen Sie dann die "
+         "Eingabefelder aus und bestätigen Sie ihre Eingaben mit Klick auf die Schaltfläche ÜBERNEHMEN.\r\n"
+         " (Für die Eingabe der PLZ können Sie auch einfach auf die Karte klicken.)")},
+    {QT_TRANSLATE_NOOP("Tipps", "Dateiablage"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Erstellte Dokumente können als Diagrammdateien (*.vkr) oder - ähnlich wie in Microsoft Word die "
+         "Dokumentvorlagen - als Gebietsvorlagen (*.vkg) abgespeichert werden.\r\n\r\n"
+         "Die voreingestellten Speicher-Ordner für ihre Dokumente und Gebietsvorlagen können Sie unter EXTRAS - "
+         "EINSTELLUNGEN - DATEIABLAGE bearbeiten.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Auf der Karte suchen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Geben Sie als Suchbegriff im eingeblendeten Dialog eine Postleitzahl (ggf. mit Länderkennung), einen Ort "
+         "oder den Text eines auf der Karte gesteckten Fahne ein.\r\n"
+         "Alle Treffer werden dann auf der Karte mit dem ausgewählten Symbol angezeigt.\r\n\r\n"
+         "Zusätzlich können Sie den ersten Treffer heranzoomen und ggf. den Entfernungsmarker zur Anzeige von "
+         "Entfernungen (km) setzen.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Seiten-Layout-Ansicht"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Neben der Normal-Ansicht, die für die Bearbeitung am Bildschirm optimiert ist, zeigt die Layout-Ansicht, wie "
+         "die Postleitzahlenkarte beim Ausdruck auf dem Blatt Papier erscheint.\r\n\r\n"
+         "Sie können die Karte auf dem Papier ausrichten, die KARTENEINSTELLUNGEN (Menü BEARBEITEN) für ihren "
+         "Ausdruck optimieren und ggf. einen gewünschten Kartenausschnitt heranzoomen.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Kopieren und Einfügen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Mit der Funktion KOPIEREN übertragen Sie ein Bild (BMP) der aktuellen Ansicht in die Zwischenablage und "
+         "können es so mit dem Befehl EINFÜGEN in andere Anwendungen übertragen.\r\n\r\n"
+         "Die größten Kopien erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die Seitengröße "
+         "(Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen.")},
+    {QT_TRANSLATE_NOOP("Tipps", "HTML-Dokument"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Mit der Funktion ALS HTML-DOKUMENT SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu "
+         "sehen ist, einschließlich der bei Fahnen und PLZ-Bereichen eingetragenen Verlinkungen als HTML-Dokument mit "
+         "interaktiver Karte abspeichern.\r\n\r\n"
+         "Der generierte Code sowie die parallel abgespeicherte Bild-Datei lassen sich problemlos in Ihre eigene "
+         "Website integrieren.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Bitmap-Datei"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Mit der Funktion ALS BITMAP-DATEI SPEICHERN können Sie die Karte, so wie sie in der aktuellen Ansicht zu "
+         "sehen ist, als Bilddatei abspeichern. Alternativ können Sie die aktuelle Ansicht über den Befehl KOPIEREN in "
+         "die Zwichenablage übertragen.\r\n"
+         "Die größten Bilder bzw. Kopieren erhalten Sie, wenn Sie in die Layout-Ansicht wechseln und dort die "
+         "Seitengröße (Listenfeld in der Symbolleiste) auf einen hohen Wert (z. B. 150%) einstellen.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Layer-Dateien"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Mit der Funktion ALS LAYER-DATEI SPEICHERN können Sie ihre individuell zusammengestellten PLZ-Bereiche als "
+         "Umrisskarte mit ihren Grenzen und den Bezeichnungen der PLZ-Bereiche abspeichern.\r\n\r\n"
+         "Anschließend können Sie diese Layer-Dateien in andere Diagramme als zusätzliche Grenzziehungen wieder "
+         "einbinden (Menü: BEARBEITEN - KARTENEINSTELLUNGEN).")},
+    {QT_TRANSLATE_NOOP("Tipps", "Daten eingeben"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Am einfachsten geben Sie Ihre Daten manuell ein, indem Sie auf die einzelnen Postleitzahlengebiete auf der "
+         "Karte klicken. Für jeden Klick wird der Wert für das betreffende PLZ-Gebiet um 1 nach oben gesetzt.\r\n\r\n"
+         "Um einen Wert zu korrigieren, tragen Sie den neuen Wert in das entsprechende Feld ein und wählen dann die "
+         "Schaltfläche WERT ÜBERNEHMEN.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Farben verwenden"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Sie können Farben über die Farbpalette auswählen oder auch direkt als hexadezimale Zahl in das Textfeld "
+         "eintragen.\r\n\r\n"
+         "Hexadezimale Zahlen für Farben bestehen aus max. 6 Ziffern, wobei auch die Buchstaben von A-F Verwendung "
+         "finden. Die Farben werden mit jeweils zwei Ziffern aus den Anteilen (R)ot, (G)rün und (B)lau "
+         "zusammengesetzt. "
+         "Z. B. ist Rot = FF0000 und Grün = 00FF00.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Kontextmenü"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Über das Kontextmenü (rechte Maustaste) können Sie Ihre Daten direkt bearbeiten. Noch schneller geht es mit "
+         "folgenden Tastenkombinationen:\r\n"
+         "<STRG> <LINKE MAUSTASTE>      +1\r\n"
+         "<STRG> <RECHTE MAUSTASTE>  -1\r\n\r\n"
+         "Sofern Sie eine Fahne erstellen und im Text der Fahne eine Mail- oder Webadresse aufführen, können Sie diese "
+         "direkt aus dem Kontextmenü heraus ansteuern.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Umkreis zeichnen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Wenn Sie im Umkreis einer Fahne einen PLZ-Bereich einfärben, können Sie entweder einen neuen PLZ-Bereich mit "
+         "einer neuen Farbe einzeichnen oder den Bereich, auf den sie die Fahne platziert haben, in der Größe des "
+         "Umkreises erweitern.\r\n\r\n"
+         "Die letztere Möglichkeit macht natürlich nur dann Sinn, wenn sich in der Umgebung der Fahne ein PLZ-Bereich "
+         "mit einer anderen Farbe befindet.")},
+    {QT_TRANSLATE_NOOP("Tipps", "Umkreis löschen"),
+     QT_TRANSLATE_NOOP(
+         "Tipps",
+         "Um den einmal eingezeichneten Umkreis wieder zu löschen, müssen Sie einen anderen Weg einschlagen:\r\n\r\n"
+         "Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ-BEREICHE ZUSAMMENSTELLEN auf. "
+         "Dort können Sie alle neu angelegten PLZ-Bereiche nachträglich bearbeiten und auch wieder löschen.")},
 };
 
 } // namespace
@@ -153,7 +201,7 @@ QString Tipptext(const QString& titel)
 {
     for (const Tipp& t : kTipps) {
         if (titel == QString::fromUtf8(t.Titel))
-            return QString::fromUtf8(t.Text);
+            return QCoreApplication::translate("Tipps", t.Text);
     }
     return QObject::tr("Für das angegebene Thema ist leider keine Direkthilfe vorhanden.");
 }
@@ -207,7 +255,7 @@ Tippfenster::Tippfenster(Einstellungen& einstellungen, QWidget* fenster)
 
 QString Tippfenster::Titel() const
 {
-    return lblTippMessage->text();
+    return m_titel;
 }
 
 void Tippfenster::TippZeigen(const QString& titel, bool erzwingen)
@@ -222,7 +270,9 @@ void Tippfenster::TippZeigen(const QString& titel, bool erzwingen)
         BeimDialog(dialog);
     else
         ImHauptfenster();
-    lblTippMessage->setText(titel);
+    // The title is the tip's key; the panel shows it in the program's language.
+    m_titel = titel;
+    lblTippMessage->setText(QCoreApplication::translate("Tipps", titel.toUtf8().constData()));
     txtTippMessage->setPlainText(QString(Tipptext(titel)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     chkTippNichtMehr->setChecked(false);
     chkTippNichtMehr->setText(erzwingen ? tr("Alle Hinweise erneut anzeigen.")

@@ -60,6 +60,8 @@ private:
     Einstellungen& m_einstellungen;
     QWidget* m_hauptfenster;
     QPointer<QWidget> m_dialog;
+    // The key of the tip shown (its German title).
+    QString m_titel;
 
 private:
     // Tests find the controls by their names (ui/Reglername.h).

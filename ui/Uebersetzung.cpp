@@ -1,5 +1,7 @@
 #include "ui/Uebersetzung.h"
 
+#include "core/Sprache.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,7 +12,7 @@ QTranslator* QtTexteDeutschLaden(QCoreApplication& app)
     // "qtbase" holds the widgets' texts; the translator lives as long as the
     // application, which owns it.
     auto* uebersetzer = new QTranslator(&app);
-    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!uebersetzer->load(Gebietsschema(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzer;
         return nullptr;

@@ -1,4 +1,5 @@
 #include "ui/frmEinzugsbereich.h"
+#include "core/Sprache.h"
 #include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
@@ -118,7 +119,7 @@ void frmEinzugsbereich::GesamtAnzeigen()
 {
     const double summe = NumWert(QString(txtZone1->text()).replace(u',', u'.'))
                          + NumWert(QString(txtZone2->text()).replace(u',', u'.'));
-    txtGesamt->setText(QLocale(QLocale::German).toString(summe, 'g', 10));
+    txtGesamt->setText(Gebietsschema().toString(summe, 'g', 10));
 }
 
 bool frmEinzugsbereich::Berechnen()

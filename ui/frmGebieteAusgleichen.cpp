@@ -1,4 +1,5 @@
 #include "ui/frmGebieteAusgleichen.h"
+#include "core/Sprache.h"
 #include "ui/Statusfenster.h"
 
 #include "application/clsApp.h"
@@ -59,20 +60,14 @@
 
 namespace {
 
-const QLocale& Deutsch()
-{
-    static const QLocale de(QLocale::German, QLocale::Germany);
-    return de;
-}
-
 QString Zahl(double wert)
 {
-    return Deutsch().toString(wert, 'f', std::abs(wert) < 100 && wert != std::round(wert) ? 1 : 0);
+    return Gebietsschema().toString(wert, 'f', std::abs(wert) < 100 && wert != std::round(wert) ? 1 : 0);
 }
 
 QString Prozent(double wert)
 {
-    return (wert > 0 ? QStringLiteral("+") : QString()) + Deutsch().toString(wert, 'f', 1) + QStringLiteral(" %");
+    return (wert > 0 ? QStringLiteral("+") : QString()) + Gebietsschema().toString(wert, 'f', 1) + QStringLiteral(" %");
 }
 
 int64_t Code(const FestePLZ& p)

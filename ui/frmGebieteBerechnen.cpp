@@ -68,8 +68,8 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     auto* rechts = new QVBoxLayout;
     auto* detailBox = new QGroupBox(tr("Unterteilung"), this);
     auto* detailLayout = new QVBoxLayout(detailBox);
-    const char* details[] = {"nicht unterteilen", "Postleit-Zonen (1xxxx)", "Postleit-Regionen (12xxx)",
-                             "Postleit-Gebiete (123xx)"};
+    const char* details[] = {QT_TR_NOOP("nicht unterteilen"), QT_TR_NOOP("Postleit-Zonen (1xxxx)"),
+                             QT_TR_NOOP("Postleit-Regionen (12xxx)"), QT_TR_NOOP("Postleit-Gebiete (123xx)")};
     auto* detailGruppe = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         optDetails[i] = new QRadioButton(tr(details[i]), detailBox);

@@ -391,7 +391,7 @@ void frmMain::Neuzeichnen()
                 int p = RundenInt(verhaeltnis * 100);
                 p = std::clamp(p, 5, 200);
                 m_anzeigezoom = p / 100.0;
-                cboZoom->setEditText(QStringLiteral("Seite"));
+                cboZoom->setEditText(tr("Seite"));
             }
             const double z = m_anzeigezoom;
             picRahmen->setGeometry(0, 0, std::max(W - leiste, 0), std::max(H - leiste, 0));
@@ -601,7 +601,9 @@ void frmMain::ZoomComboUebernehmen()
     const QString text = cboZoom->currentText();
     if (text.trimmed().isEmpty())
         return;
-    dok->View().SetZoom(text);
+    // The box shows "Seite" in the program's language; the view keeps its own word.
+    const bool seite = text.trimmed().compare(tr("Seite"), Qt::CaseInsensitive) == 0;
+    dok->View().SetZoom(seite ? QStringLiteral("Seite") : text);
     Neuzeichnen();
 }
 

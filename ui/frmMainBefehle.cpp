@@ -41,14 +41,17 @@
 
 namespace {
 
-const QString kDiagrammFilter = QStringLiteral(
-    "Diagrammdateien (*.vkr)|*.vkr|Gebietsvorlagen (*.vkg)|*.vkg|Alle Dateien (*.*)|*.*");
-const QString kVorlagenFilter = QStringLiteral(
-    "Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*");
-const QString kLayerFilter = QStringLiteral("Layerdateien(*.vkl)|*.vkl|Alle Dateien (*.*)|*.*");
+// File choices, shown through tr().
+const char* const kDiagrammFilter = QT_TRANSLATE_NOOP(
+    "frmMain", "Diagrammdateien (*.vkr)|*.vkr|Gebietsvorlagen (*.vkg)|*.vkg|Alle Dateien (*.*)|*.*");
+const char* const kVorlagenFilter = QT_TRANSLATE_NOOP(
+    "frmMain", "Gebietsvorlagen (*.vkg)|*.vkg|Diagrammdateien (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*");
+const char* const kLayerFilter = QT_TRANSLATE_NOOP("frmMain", "Layerdateien(*.vkl)|*.vkl|Alle Dateien (*.*)|*.*");
 
-// The menus of the menu bar, left to right.
-const char* const kMenues[] = {"&Datei", "&Bearbeiten", "&Ansicht", "&Vertrieb", "&Extras", "&Hilfe"};
+// The menus of the menu bar, left to right (their German titles are also their keys).
+const char* const kMenues[] = {QT_TRANSLATE_NOOP("frmMain", "&Datei"),   QT_TRANSLATE_NOOP("frmMain", "&Bearbeiten"),
+                               QT_TRANSLATE_NOOP("frmMain", "&Ansicht"), QT_TRANSLATE_NOOP("frmMain", "&Vertrieb"),
+                               QT_TRANSLATE_NOOP("frmMain", "&Extras"),  QT_TRANSLATE_NOOP("frmMain", "&Hilfe")};
 
 }
 
@@ -233,7 +236,7 @@ void frmMain::ToolbarAnlegen()
     cboZoom->setEditable(true);
     cboZoom->setToolTip(tr("Seitengrösse"));
     cboZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("Seite")});
+                       QStringLiteral("125%"), QStringLiteral("150%"), tr("Seite")});
     cboZoom->setInsertPolicy(QComboBox::NoInsert);
     cboZoom->setMinimumContentsLength(6);
     m_zoomAktion = Toolbar->addWidget(cboZoom);
@@ -678,7 +681,7 @@ void frmMain::NeuesDiagramm(bool vorlageWaehlen)
         return;
     Tipp(QStringLiteral("Dateiablage"));
     const QString datei = Dialoge.Datei(tr("Gebietsvorlage auswählen..."), Anw.Options().Vorlagenverzeichnis(),
-                                        kVorlagenFilter, false);
+                                        tr(kVorlagenFilter), false);
     if (datei.isEmpty())
         return;
     DokumentErsetzen(true, datei, false);
@@ -690,7 +693,7 @@ void frmMain::DiagrammOeffnen()
         return;
     Tipp(QStringLiteral("Dateiablage"));
     const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
-    const QString datei = Dialoge.Datei(tr("Diagramm öffnen..."), ordner, kDiagrammFilter, false);
+    const QString datei = Dialoge.Datei(tr("Diagramm öffnen..."), ordner, tr(kDiagrammFilter), false);
     if (datei.isEmpty())
         return;
     m_dateiordner = QFileInfo(datei).absolutePath();
@@ -748,7 +751,7 @@ bool frmMain::SpeichernUnter()
         return false;
     Tipp(QStringLiteral("Dateiablage"));
     const QString ordner = m_dateiordner.isEmpty() ? Anw.Options().Dokumentverzeichnis() : m_dateiordner;
-    const QString datei = Dialoge.Datei(tr("Diagramm speichern..."), ordner, kDiagrammFilter, true);
+    const QString datei = Dialoge.Datei(tr("Diagramm speichern..."), ordner, tr(kDiagrammFilter), true);
     if (datei.isEmpty())
         return false;
     m_dateiordner = QFileInfo(datei).absolutePath();
@@ -767,7 +770,7 @@ bool frmMain::AlsLayerSpeichern()
         return false;
     Tipp(QStringLiteral("Layer-Dateien"));
     const QString datei = Dialoge.Datei(tr("Diagramm als Layer speichern..."), Anw.Options().Layerverzeichnis(),
-                                        kLayerFilter, true);
+                                        tr(kLayerFilter), true);
     const bool ok = !datei.isEmpty() && dok->LayerDateiSpeichern(datei, karte->GebieteFont);
     MenuesAktualisieren();
     return ok;

@@ -2,6 +2,7 @@
 #include "ui/Reglername.h"
 
 #include "core/Meldungen.h"
+#include "core/Sprache.h"
 #include "core/Zahlformat.h"
 #include "core/Vorlagenkopie.h"
 #include "application/clsApp.h"
@@ -9,6 +10,7 @@
 #include "ui/Hauptfenster.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -92,6 +94,7 @@ frmOptionen::frmOptionen(clsApp& anw, const QString& tab, QWidget* eltern)
     chkKantenglaettung->setChecked(o.Kantenglaettung);
     chkRadVergroessert->setChecked(o.RadVorwaertsVergroessert);
     chkOfficeTasten->setChecked(o.OfficeTastenkuerzel);
+    cboSprache->setCurrentIndex(std::max(0, cboSprache->findData(o.Sprache)));
     txtVerlaufSchritte->setValue(o.VerlaufSchritte);
     txtVerlaufMB->setValue(o.VerlaufMB);
     txtWiederherstellung->setValue(o.WiederherstellungMinuten);
@@ -157,12 +160,21 @@ QWidget* frmOptionen::AllgemeinAnlegen()
     verlauf->addStretch(1);
     l->addWidget(new QLabel(tr("Rückgängig: höchstens"), seite), 4, 0);
     l->addLayout(verlauf, 4, 1, 1, 2);
-    l->setRowStretch(8, 1);
+    // The language of texts, numbers and dates: it is chosen at the start.
+    cboSprache = Benannt(new QComboBox(seite), "cboSprache");
+    cboSprache->addItem(tr("Systemsprache"), QString());
+    // Each language by its own name ("Deutsch"), so that its speakers find it.
+    for (const QString& sprache : VerfuegbareSprachen(Katalogordner(m_anw.Options().Programmordner)))
+        cboSprache->addItem(QLocale(sprache).nativeLanguageName(), sprache);
+    l->addWidget(new QLabel(tr("Sprache:"), seite), 8, 0);
+    l->addWidget(cboSprache, 8, 1);
+    l->addWidget(new QLabel(tr("(gilt ab dem nächsten Programmstart)"), seite), 8, 2);
+    l->setRowStretch(9, 1);
     l->setColumnStretch(2, 1);
     l->addWidget(Erklaerung(tr("Alle Postleitzahlen ohne Länderkennung (z. B. 41516 statt D-41516) werden beim "
                                "Einlesen von Daten automatisch dem hier ausgewählten Land zugeordnet."),
                             seite),
-                 9, 0, 1, 3);
+                 10, 0, 1, 3);
     return seite;
 }
 
@@ -281,6 +293,7 @@ void frmOptionen::Uebernehmen()
     o.Kantenglaettung = chkKantenglaettung->isChecked();
     o.RadVorwaertsVergroessert = chkRadVergroessert->isChecked();
     o.OfficeTastenkuerzel = chkOfficeTasten->isChecked();
+    o.Sprache = cboSprache->currentData().toString();
     o.VerlaufSchritte = txtVerlaufSchritte->value();
     o.VerlaufMB = txtVerlaufMB->value();
     o.WiederherstellungMinuten = txtWiederherstellung->value();

@@ -69,6 +69,9 @@ private:
     QCheckBox* chkRadVergroessert = nullptr;
     QCheckBox* chkKantenglaettung = nullptr;
     QCheckBox* chkOfficeTasten = nullptr;
+    // The language from the next start: "Systemsprache" (data ""), "Deutsch"
+    // ("de") and each other language with a catalogue (its language name).
+    QComboBox* cboSprache = nullptr;
     // Limits of the undo history: steps and megabytes.
     QSpinBox* txtVerlaufSchritte = nullptr;
     QSpinBox* txtVerlaufMB = nullptr;

@@ -70,10 +70,12 @@ frmSuchen::frmSuchen(clsDokument& dok, Einstellungen& einstellungen, const QStri
 
     auto* fraTreffer = new QGroupBox(tr("Treffer anzeigen"), this);
     cboSymbol = Benannt(new QComboBox(fraTreffer), "cboSymbol");
-    cboSymbol->addItem(QString::fromLatin1(clsFahnen::kKeinSymbol));
+    // Each entry's data is the symbol's name as flags and settings keep it;
+    // "(kein Symbol)" shows in the program's language.
+    cboSymbol->addItem(tr("(kein Symbol)"), QString::fromLatin1(clsFahnen::kKeinSymbol));
     for (const QString& name : SymbolNamen(symbolordner)) {
         if (!name.startsWith(QLatin1Char('.')))
-            cboSymbol->addItem(name);
+            cboSymbol->addItem(name, name);
     }
     chkTextanzeige = Benannt(new QCheckBox(tr("mit Angabe von PLZ/Ort"), fraTreffer), "chkTextanzeige");
     auto* trefferL = new QFormLayout(fraTreffer);
@@ -153,7 +155,7 @@ void frmSuchen::EinstellungenLesen()
     const QString gesucht = fahne.isEmpty() ? QStringLiteral("Fragezeichen") : fahne;
     int symbol = 0;
     for (int i = 0; i < cboSymbol->count(); ++i) {
-        if (SymbolnameGleich(cboSymbol->itemText(i), gesucht)) {
+        if (SymbolnameGleich(cboSymbol->itemData(i).toString(), gesucht)) {
             symbol = i;
             break;
         }
@@ -170,7 +172,7 @@ void frmSuchen::EinstellungenSchreiben() const
 {
     Einstellungen& e = m_einstellungen;
     e.Schreiben(kSuchAbschnitt, QStringLiteral("Vergrößerung"), QString::number(cboZoom->currentIndex()));
-    e.Schreiben(kSuchAbschnitt, QStringLiteral("Fahnen"), cboSymbol->currentText());
+    e.Schreiben(kSuchAbschnitt, QStringLiteral("Fahnen"), cboSymbol->currentData().toString());
     e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Finden"), chkFokus->isChecked());
     e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("Entfernung"), chkEntfernung->isChecked());
     e.SchreibenSchalter(kSuchAbschnitt, QStringLiteral("GanzesWort"), chkGanzesWort->isChecked());
@@ -251,7 +253,7 @@ void frmSuchen::InsDokument(bool ok) const
 {
     clsDokument::Suchoptionen suche;
     suche.Wort = ok ? txtSuchen->text() : QString();
-    suche.Fahne = cboSymbol->currentText();
+    suche.Fahne = cboSymbol->currentData().toString();
     suche.GanzesWort = chkGanzesWort->isChecked();
     suche.Entfernung = chkEntfernung->isChecked();
     suche.FaehnchenText = optFaehnchentext->isChecked();

@@ -1,4 +1,5 @@
 #include "ui/frmText.h"
+#include "core/Sprache.h"
 #include "ui/Reglername.h"
 
 #include "core/Textcodec.h"
@@ -105,7 +106,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
     setWindowTitle(tr("Text bearbeiten"));
     auto* layout = new QVBoxLayout(this);
     txtText = Benannt(new QPlainTextEdit(this), "txtText");
-    txtText->setPlainText(QString(text.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    txtText->setPlainText(clsText::TextAnzeigen(text.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     txtText->installEventFilter(this);
     layout->addWidget(txtText);
 
@@ -217,7 +218,7 @@ void frmText::TextUebernehmen()
 {
     if (m_geloescht || m_beendet)
         return;
-    const QString neu = MitCRLF(txtText->toPlainText());
+    const QString neu = clsText::TextSpeichern(MitCRLF(txtText->toPlainText()));
     if (neu == m_text.Text())
         return;
     Aendern([&neu](clsTexte& t, clsText& text) { t.TextSetzen(text, neu); });

@@ -35,41 +35,65 @@ struct Aufgabe
 };
 
 const Aufgabe kAufgaben[] = {
-    {"Karten für andere Länder erstellen", "Erstellen Sie Postleitzahlenkarten für verschiedene europäische Länder.",
-     "Wählen Sie die Länder aus, für die Sie eine Postleitzahlenkarte erstellen möchten.\n\n", "Flugzeug"},
-    {"PLZ-Bereiche berechnen",
-     "Unterteilen Sie die Postleitzahlenkarte in einzelne PLZ-Bereiche auf der Grundlage der ersten 1-3 Ziffern "
-     "der Postleitzahl.",
-     "Berechnen Sie auf der Grundlage der ersten 1-3 Ziffern der Postleitzahl zusammenhängende PLZ-Bereiche.\n"
-     "Eine Gliederung nach den ersten beiden Ziffern (Postleit-Regionen) kann nützlich sein, wenn Sie auf der Karte "
-     "PLZ-Daten abbilden und übersichtlich zusammenfassen möchten.",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "Karten für andere Länder erstellen"),
+     QT_TRANSLATE_NOOP("frmVertrieb", "Erstellen Sie Postleitzahlenkarten für verschiedene europäische Länder."),
+     QT_TRANSLATE_NOOP("frmVertrieb",
+                       "Wählen Sie die Länder aus, für die Sie eine Postleitzahlenkarte erstellen möchten.\n\n"),
+     "Flugzeug"},
+    {QT_TRANSLATE_NOOP("frmVertrieb", "PLZ-Bereiche berechnen"),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Unterteilen Sie die Postleitzahlenkarte in einzelne PLZ-Bereiche auf der Grundlage der ersten 1-3 Ziffern "
+         "der Postleitzahl."),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Berechnen Sie auf der Grundlage der ersten 1-3 Ziffern der Postleitzahl zusammenhängende PLZ-Bereiche.\n"
+         "Eine Gliederung nach den ersten beiden Ziffern (Postleit-Regionen) kann nützlich sein, wenn Sie auf der "
+         "Karte "
+         "PLZ-Daten abbilden und übersichtlich zusammenfassen möchten."),
      "Raute"},
-    {"Vertriebsgebiete zuordnen", "Erstellen Sie Postleitzahlenkarten mit Ihren eigenen Vertriebsgebieten.",
-     "Erstellen Sie ihre eigene Vertriebskarte, indem Sie ihre Vertriebsgebiete individuell zuordnen.\n"
-     "Sie können für jedes Vertriebsgebiet eine andere Farbe wählen, dass Gebiet benennen und die zugehörigen "
-     "PLZ-Gebiete mit Texteingabe oder per Maus festlegen.",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "Vertriebsgebiete zuordnen"),
+     QT_TRANSLATE_NOOP("frmVertrieb", "Erstellen Sie Postleitzahlenkarten mit Ihren eigenen Vertriebsgebieten."),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Erstellen Sie ihre eigene Vertriebskarte, indem Sie ihre Vertriebsgebiete individuell zuordnen.\n"
+         "Sie können für jedes Vertriebsgebiet eine andere Farbe wählen, dass Gebiet benennen und die zugehörigen "
+         "PLZ-Gebiete mit Texteingabe oder per Maus festlegen."),
      "Gruppe"},
-    {"PLZ-Daten auswerten", "Erstellen Sie eine Verteilungskarte für Ihre Kunden und analysieren Sie diese.",
-     "Erstellen Sie ein Mapora, dass Ihnen zeigt, in welchen PLZ-Gebieten Sie die meisten Kunden oder die größten "
-     "Umsätze haben.\n"
-     "Eine gute Übersicht (s. Abbildung) bekommen Sie, wenn Sie Ihre Daten zusammengefasst nach den "
-     "Postleit-Regionen anzeigen lassen.",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "PLZ-Daten auswerten"),
+     QT_TRANSLATE_NOOP("frmVertrieb", "Erstellen Sie eine Verteilungskarte für Ihre Kunden und analysieren Sie diese."),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Erstellen Sie ein Mapora, dass Ihnen zeigt, in welchen PLZ-Gebieten Sie die meisten Kunden oder die größten "
+         "Umsätze haben.\n"
+         "Eine gute Übersicht (s. Abbildung) bekommen Sie, wenn Sie Ihre Daten zusammengefasst nach den "
+         "Postleit-Regionen anzeigen lassen."),
      "Euro"},
-    {"Fahnen auf der Karte platzieren", "Markieren Sie wichtige PLZ-Gebiete mit Fahnen.",
-     "Stecken Sie (mit der Maus) auf der Karte Fahnen in verschiedenen Farben und beschriften Sie diese.\n"
-     "Sie können dabei auch einen Umkreis um die Fahne in der gewünschten Größe einzeichnen.",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "Fahnen auf der Karte platzieren"),
+     QT_TRANSLATE_NOOP("frmVertrieb", "Markieren Sie wichtige PLZ-Gebiete mit Fahnen."),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Stecken Sie (mit der Maus) auf der Karte Fahnen in verschiedenen Farben und beschriften Sie diese.\n"
+         "Sie können dabei auch einen Umkreis um die Fahne in der gewünschten Größe einzeichnen."),
      "Fahne"},
-    {"Layout der Karte gestalten",
-     "Bestimmen Sie die Details, die auf der Karte angezeigt werden sollen (z. B. Städte, Straßen, Maßstab, Legende)",
-     "Passen Sie das Aussehen der Karte an ihre aktuellen Vorstellungen an.\n"
-     "Sie können Schriftzüge ein- und ausblenden, eine Legende oder einen Entfernungsmaßstab einblenden und "
-     "bestimmen, wie und mit welchen Farben ihre PLZ-Daten auf der Karte angezeigt werden.",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "Layout der Karte gestalten"),
+     QT_TRANSLATE_NOOP("frmVertrieb", "Bestimmen Sie die Details, die auf der Karte angezeigt werden sollen (z. B. "
+                                      "Städte, Straßen, Maßstab, Legende)"),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Passen Sie das Aussehen der Karte an ihre aktuellen Vorstellungen an.\n"
+         "Sie können Schriftzüge ein- und ausblenden, eine Legende oder einen Entfernungsmaßstab einblenden und "
+         "bestimmen, wie und mit welchen Farben ihre PLZ-Daten auf der Karte angezeigt werden."),
      "Stern"},
-    {"Karten-Layer hinzufügen",
-     "Fügen Sie Ihrer Karte weitere Grenzlinien und deren Bezeichnungen hinzu (z. B. die Postleitzonen oder die "
-     "Bundesländer).",
-     "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wie gewünscht zusammenstellen "
-     "(Menü Vertrieb) und diese dann als Layer-Datei abspeichern (Menü Datei).",
+    {QT_TRANSLATE_NOOP("frmVertrieb", "Karten-Layer hinzufügen"),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Fügen Sie Ihrer Karte weitere Grenzlinien und deren Bezeichnungen hinzu (z. B. die Postleitzonen oder die "
+         "Bundesländer)."),
+     QT_TRANSLATE_NOOP(
+         "frmVertrieb",
+         "Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wie gewünscht zusammenstellen "
+         "(Menü Vertrieb) und diese dann als Layer-Datei abspeichern (Menü Datei)."),
      "Quadrat"},
 };
 constexpr int kAufgabenzahl = static_cast<int>(std::size(kAufgaben));

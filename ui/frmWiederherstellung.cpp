@@ -1,4 +1,5 @@
 #include "ui/frmWiederherstellung.h"
+#include "core/Sprache.h"
 
 #include "ui/Reglername.h"
 
@@ -43,8 +44,7 @@ frmWiederherstellung::frmWiederherstellung(const std::vector<Wiederherstellungsk
         const QString ordner = k.OhneBeschreibung  ? unbekannt
                                : k.Datei.isEmpty() ? tr("(nie gespeichert)")
                                                    : QDir::toNativeSeparators(datei.path());
-        auto* zeile = new QTreeWidgetItem(
-            m_liste, {name, k.Zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")), ordner});
+        auto* zeile = new QTreeWidgetItem(m_liste, {name, Zeitpunkttext(k.Zeit.toLocalTime()), ordner});
         zeile->setToolTip(0, k.OhneBeschreibung  ? unbekannt
                              : k.Datei.isEmpty() ? k.Name
                                                  : QDir::toNativeSeparators(k.Datei));

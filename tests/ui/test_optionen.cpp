@@ -264,3 +264,32 @@ TEST(Optionsdialog, VerzeichniswahlAbgebrochenLaesstDasFeld)
     EXPECT_EQ(start, QStringLiteral("/vorher"));
     EXPECT_EQ(feld.text(), QStringLiteral("/vorher"));
 }
+
+// "Sprache:" offers the system's language and German (and each language
+// with a catalogue); the choice is kept for the next start.
+TEST(Optionsdialog, SpracheWirdFuerDenNaechstenStartGespeichert)
+{
+    Optionsumgebung u;
+    EXPECT_EQ(u.App->Options().Sprache, QString()) << "the system language by default";
+    {
+        frmOptionen d(*u.App, QStringLiteral("Allgemein"));
+        auto* sprache = Regler<QComboBox>(d, "cboSprache");
+        ASSERT_GE(sprache->count(), 2);
+        EXPECT_EQ(sprache->itemText(0), QStringLiteral("Systemsprache"));
+        EXPECT_EQ(sprache->currentIndex(), 0);
+        const int deutsch = sprache->findText(QStringLiteral("Deutsch"));
+        ASSERT_GE(deutsch, 1);
+        sprache->setCurrentIndex(deutsch);
+        d.Uebernehmen();
+    }
+    EXPECT_EQ(u.App->Einstellungsspeicher().Lesen(QStringLiteral("Benutzer"), QStringLiteral("Sprache")),
+              QStringLiteral("de"));
+    u.Starten();
+    EXPECT_EQ(u.App->Options().Sprache, QStringLiteral("de"));
+    frmOptionen d(*u.App, QStringLiteral("Allgemein"));
+    EXPECT_EQ(Regler<QComboBox>(d, "cboSprache")->currentText(), QStringLiteral("Deutsch"));
+    Regler<QComboBox>(d, "cboSprache")->setCurrentIndex(0);
+    d.Uebernehmen();
+    u.Starten();
+    EXPECT_EQ(u.App->Options().Sprache, QString());
+}
