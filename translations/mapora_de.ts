@@ -537,6 +537,10 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
         <source>Druckerfehler:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Blatt %1 von %2, Zeile %3, Spalte %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Exportdatei</name>
@@ -1755,6 +1759,10 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
         <source>Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -2062,6 +2070,18 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Einzugsgebiete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>außerhalb der Zonen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 1 (bis %1 km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 2 (bis %1 km)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2710,6 +2730,30 @@ Weitere Überschneidungen anzeigen?</source>
         <source>(keine Vorschau verfügbar)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Weitere Textzeilen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die angehakten Felder folgen der Bezeichnung als weitere Zeilen des Fahnentexts, in der Reihenfolge der Liste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Infos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die angehakten Felder werden mit ihrem Namen unter &quot;Weitere Infos&quot; der Fahne eingetragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmDatenBearbeiten</name>
@@ -2890,6 +2934,14 @@ einstellungen...</source>
     </message>
     <message>
         <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überlappung zum Kleben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4293,6 +4345,10 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
         <source>&amp;Hilfe</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Druck&amp;vorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>
@@ -4627,7 +4683,49 @@ Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schließen</source>
+        <source>Ränder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ränder des Druckers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ränder, die der Drucker nicht bedrucken kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Seite hat jetzt eine andere Größe.
+
+Sollen Karten, Texte, Legenden und Maßstäbe im gleichen Verhältnis an die neue Seite angepasst werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4797,6 +4895,10 @@ Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)</source>
     </message>
     <message>
         <source>Schrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
