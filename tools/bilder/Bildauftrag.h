@@ -51,6 +51,13 @@ struct Bildgruppe
     bool NurAufWunsch = false;
 };
 
+class clsApp;
+class clsDokument;
+
+// Germany's two-digit territories, coloured from the palette; false (and
+// said) when they could not be made.
+bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok);
+
 // The windows on the shipped base map.
 std::vector<Bildgruppe> Fensterbilder();
 // Dialogs on the tests' small grid map.

@@ -13,24 +13,11 @@
 #include "document/clsPageSetup.h"
 #include "document/clsText.h"
 #include "output/Druckausgabe.h"
-#include "territories/GebieteErstellen.h"
 #include "ui/frmDrucken.h"
 
 #include <QFileInfo>
 
 namespace {
-
-bool DruckGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
-{
-    GebieteErstellenWahl wahl;
-    wahl.Stellen = 2;
-    wahl.Farbig = true;
-    for (int i = 0; i < 10; ++i)
-        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
-    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
-    wahl.Laender[1] = 1;
-    return GebieteErstellen(dok, wahl) || a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
-}
 
 bool Pdf(Bildauftrag& a, clsDokument& dok, int blaetter, const QString& datei)
 {
@@ -53,7 +40,7 @@ void Ausdrucke(Bildauftrag& a)
         return;
     }
     dok->Activate();
-    if (!DruckGebiete(a, app, *dok))
+    if (!ZweistelligeGebiete(a, app, *dok))
         return;
     dok->AnsichtSetzen(1);
 

@@ -129,18 +129,6 @@ void Startfenster(Bildauftrag& a)
     a.Speichern(h.F, QStringLiteral("fenster-start.png"));
 }
 
-// Germany's two-digit territories, coloured from the palette.
-bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
-{
-    GebieteErstellenWahl wahl;
-    wahl.Stellen = 2;
-    wahl.Farbig = true;
-    for (int i = 0; i < 10; ++i)
-        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
-    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
-    wahl.Laender[1] = 1;
-    return GebieteErstellen(dok, wahl) || a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
-}
 
 // The window with two-digit territories of Germany, values and the balance
 // beside it.
@@ -391,6 +379,18 @@ void Ausgleichsbilder(Bildauftrag& a)
 }
 
 } // namespace
+
+bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
+{
+    GebieteErstellenWahl wahl;
+    wahl.Stellen = 2;
+    wahl.Farbig = true;
+    for (int i = 0; i < 10; ++i)
+        wahl.Palette[static_cast<size_t>(i)] = app.Options().Farben(i);
+    wahl.Laender.assign(static_cast<size_t>(dok.Laenderzahl()) + 1, 0);
+    wahl.Laender[1] = 1;
+    return GebieteErstellen(dok, wahl) || a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
+}
 
 std::vector<Bildgruppe> Fensterbilder()
 {
