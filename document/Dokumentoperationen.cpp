@@ -167,7 +167,9 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
     k->Rahmen = true;
     k->AutoEinstellungen = true;
     AutoEinstellungenUebernehmen(*k);
-    Bearbeitet(QCoreApplication::translate("clsDokument", "Karte einfügen"));
+    Aenderung was(QCoreApplication::translate("clsDokument", "Karte einfügen"), Aenderungsart::Kartenansicht);
+    was.Karten = {m_karten.Count()};
+    Bearbeitet(was);
     return k;
 }
 
@@ -241,7 +243,10 @@ void clsDokument::FahneLoeschen(int fahne)
     if (fahne < 1 || fahne > Fahnen().Count())
         return;
     Fahnen().Remove(fahne);
-    Bearbeitet(QCoreApplication::translate("clsDokument", "Fahne löschen"));
+    // The number the flag had; those after it moved up by one.
+    Aenderung was(QCoreApplication::translate("clsDokument", "Fahne löschen"), Aenderungsart::Fahne);
+    was.Fahnen = {fahne};
+    Bearbeitet(was);
 }
 
 void clsDokument::SeiteEingerichtet()
@@ -257,11 +262,21 @@ bool clsDokument::SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen)
         return false;
     const double neuB = m_pageSetup.DruckbreiteBildschirm();
     const double neuH = m_pageSetup.DruckhoeheBildschirm();
+    bool skaliert = false;
     if (layoutAnpassen && altB > 0 && altH > 0 && neuB > 0 && neuH > 0) {
         const double faktor = std::min(neuB / altB, neuH / altH);
         LayoutSkalieren(faktor, (neuB - altB * faktor) / 2, (neuH - altH * faktor) / 2);
+        skaliert = true;
     }
-    Bearbeitet(QCoreApplication::translate("clsDokument", "Seite einrichten"));
+    Aenderung was(QCoreApplication::translate("clsDokument", "Seite einrichten"), Aenderungsart::Seite);
+    // A scaled layout moved every page map and every text.
+    if (skaliert) {
+        for (int i = 2; i <= m_karten.Count(); ++i)
+            was.Karten.push_back(i);
+        for (int i = 1; i <= m_texte.Count(); ++i)
+            was.Texte.push_back(i);
+    }
+    Bearbeitet(was);
     return true;
 }
 
@@ -310,7 +325,9 @@ void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_
     // A re-created territory has no sums yet; the colours follow the territory's.
     GebieteNeuBerechnen();
     ColorIndexNeu();
-    Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Bereich ändern"));
+    Aenderung was(QCoreApplication::translate("clsDokument", "PLZ-Bereich ändern"), Aenderungsart::Gebiet);
+    was.Gebiete = {nr};
+    Bearbeitet(was);
 }
 
 int clsDokument::GebietHinzufuegen()
@@ -323,7 +340,9 @@ int clsDokument::GebietHinzufuegen()
         return 0;
     g.Add(0, 0, static_cast<int16_t>(nr), QCoreApplication::translate("clsDokument", "Neuer PLZ-Bereich"),
           m_app.Options().Farben(nr % 10), QString());
-    Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Bereich hinzufügen"));
+    Aenderung was(QCoreApplication::translate("clsDokument", "PLZ-Bereich hinzufügen"), Aenderungsart::Gebiet);
+    was.Gebiete = {nr};
+    Bearbeitet(was);
     return nr;
 }
 

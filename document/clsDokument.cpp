@@ -53,7 +53,7 @@ void clsDokument::SetGeaendert(bool geaendert)
         m_geaendert = false;
 }
 
-void clsDokument::Bearbeitet(const QString& was)
+void clsDokument::Bearbeitet(const Aenderung& was)
 {
     if (m_ausgesetzt > 0)
         return;

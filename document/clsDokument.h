@@ -8,6 +8,7 @@
 // title, later the undo history). Setters of the document classes that are
 // edits call it; commands that set plain members call it themselves.
 
+#include "document/Aenderung.h"
 #include "document/clsKarten.h"
 #include "document/clsText.h"
 #include "document/clsView.h"
@@ -94,9 +95,10 @@ public:
     bool Geaendert() const { return m_geaendert; }
     // true reports an edit (as Bearbeitet()); false clears the flag (saving, loading).
     void SetGeaendert(bool geaendert);
-    // Marks the document changed and tells every listener what was done.
-    void Bearbeitet(const QString& was = QString());
-    using Aenderungsmeldung = std::function<void(const QString& was)>;
+    // Marks the document changed and tells every listener what was done
+    // and what it touched (a bare name: anything may have changed).
+    void Bearbeitet(const Aenderung& was = Aenderung());
+    using Aenderungsmeldung = std::function<void(const Aenderung& was)>;
     // Returns a number for AenderungAbmelden.
     int BeiAenderung(Aenderungsmeldung meldung);
     void AenderungAbmelden(int nummer);

@@ -11,6 +11,8 @@
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 #include <QCoreApplication>
 
 namespace {
@@ -35,8 +37,23 @@ void clsDokument::FahneVerschieben(int fahne, int x, int y)
         m_entfPx = f.X;
         m_entfPy = f.Y;
     }
+    // Sorting may move the flag to another number: every number that holds
+    // another flag afterwards is reported with it.
+    const auto kennzeichen = [&fahnen](int i) {
+        const Fahne& g = fahnen.Item(i);
+        return std::make_tuple(g.X, g.Y, g.PLZ, g.karteidx, g.Kennung, g.Bezeichnung);
+    };
+    std::vector<decltype(kennzeichen(1))> vorher;
+    vorher.reserve(static_cast<size_t>(fahnen.Count()));
+    for (int i = 1; i <= fahnen.Count(); ++i)
+        vorher.push_back(kennzeichen(i));
     fahnen.Sortieren();
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahne verschieben"));
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Fahne verschieben"), Aenderungsart::Fahne);
+    for (int i = 1; i <= fahnen.Count(); ++i) {
+        if (i == fahne || kennzeichen(i) != vorher[static_cast<size_t>(i - 1)])
+            was.Fahnen.push_back(i);
+    }
+    Bearbeitet(was);
 }
 
 int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt)
@@ -46,8 +63,11 @@ int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString
                                                                                          : fahnen.SymbolDefault;
     const int fahne = fahnen.Add(plz, static_cast<int16_t>(land), static_cast<int16_t>(x), static_cast<int16_t>(y),
                                  text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
-    if (bestaetigt)
-        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Neue Fahne"));
+    if (bestaetigt) {
+        Aenderung was(QCoreApplication::translate("clsVerlauf", "Neue Fahne"), Aenderungsart::Fahne);
+        was.Fahnen = {fahne};
+        Bearbeitet(was);
+    }
     return fahne;
 }
 
@@ -69,14 +89,18 @@ clsText* clsDokument::TextEinfuegen(int x, int y)
     // The user types the text: it starts empty, not as a copy of another.
     t->SetText(QString());
     t->SetRahmen(x, y, x + 10, y + 10);
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Text einfügen"));
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Text einfügen"), Aenderungsart::Text);
+    was.Texte = {texte.Count()};
+    Bearbeitet(was);
     return t;
 }
 
 void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
 {
     text.SetRahmen(text.x1() + dx, text.y1() + dy, text.x2() + dx, text.y2() + dy);
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Verschieben"), Aenderungsart::Text);
+    was.Texte = {Texte().Position(text.Name())};
+    Bearbeitet(was);
 }
 
 void clsDokument::EntfernungsmarkerSetzen(int x, int y)

@@ -408,8 +408,16 @@ void clsKarte::RahmenVerschieben(int dx, int dy, int griff)
         std::swap(y1, y2);
     if (y2 == y1)
         y2 += 1;
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    if (m_dokument) {
+        Aenderung was(QCoreApplication::translate("clsVerlauf", "Verschieben"), Aenderungsart::Kartenansicht);
+        const clsKarten& karten = m_dokument->Karten();
+        for (int i = 1; i <= karten.Count(); ++i) {
+            if (karten.Item(i) == this)
+                was.Karten = {i};
+        }
+        was.Alles = was.Karten.empty();
+        m_dokument->Bearbeitet(was);
+    }
 }
 
 void clsKarte::LegendeVerschieben(double x, double y, double zoom)

@@ -80,10 +80,14 @@ public:
     void FarbeSetzen(clsText& text, uint32_t farbe);
     void TransparentSetzen(clsText& text, bool transparent);
 
-private:
+    // 1-based position of the text of that name (without regard to case); 0 when none.
     int Position(const QString& name) const;
-    // Reported as was; empty: "Texte".
-    void Bearbeitet(const QString& was = QString());
+
+private:
+    // Reports an edit of the texts at the given positions as was (empty:
+    // "Texte"); no positions known: anything may have changed.
+    void Bearbeitet(const QString& was, std::vector<int> texte);
+    void Bearbeitet(const clsText& text, const QString& was);
 
     clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsText>> m_texte;

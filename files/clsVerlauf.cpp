@@ -17,7 +17,7 @@ clsVerlauf::clsVerlauf(clsDokument& dokument)
     : m_dok(dokument)
     , m_aktuell(DokumentTextInTeilen(dokument, &m_speicher))
 {
-    m_meldung = m_dok.BeiAenderung([this](const QString& was) { Gemeldet(was); });
+    m_meldung = m_dok.BeiAenderung([this](const Aenderung& was) { Gemeldet(was.Name); });
 }
 
 clsVerlauf::~clsVerlauf()

@@ -632,7 +632,9 @@ void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, doubl
     Fahne& fa = fahnen.Item(fahneNr);
     fa.X = static_cast<int16_t>(std::clamp(p.x(), -32768, 32767));
     fa.Y = static_cast<int16_t>(std::clamp(p.y(), -32768, 32767));
-    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen"));
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Fahnen"), Aenderungsart::Fahne);
+    was.Fahnen = {fahneNr};
+    dok.Bearbeitet(was);
 }
 
 ZeichenHaken FahnenHaken(const clsOptions& optionen)

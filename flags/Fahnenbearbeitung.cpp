@@ -8,12 +8,18 @@ void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool n
 {
     clsFahnen& fahnen = dok.Fahnen();
     fahnen.SetVorgaben(fahnen.Item(fahne).Farbe, symbol);
-    dok.Bearbeitet(neu ? QCoreApplication::translate("clsVerlauf", "Neue Fahne")
-                       : QCoreApplication::translate("clsVerlauf", "Fahne bearbeiten"));
+    Aenderung was(neu ? QCoreApplication::translate("clsVerlauf", "Neue Fahne")
+                      : QCoreApplication::translate("clsVerlauf", "Fahne bearbeiten"),
+                  Aenderungsart::Fahne);
+    was.Fahnen = {fahne};
+    dok.Bearbeitet(was);
 }
 
 void FahneEntfernen(clsDokument& dok, int fahne)
 {
     dok.Fahnen().Remove(fahne);
-    dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahne löschen"));
+    // The number the flag had; those after it moved up by one.
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Fahne löschen"), Aenderungsart::Fahne);
+    was.Fahnen = {fahne};
+    dok.Bearbeitet(was);
 }

@@ -729,11 +729,11 @@ Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis
     QString liste = GenaueBereiche(g);
     bool keineMeldungen = false;
     g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
-    Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher,
-                                                 ergebnis.Aufteilung
-                                                     ? QCoreApplication::translate("Ausgleich", "Gebiete neu aufteilen")
-                                                     : QCoreApplication::translate("Ausgleich", "Gebiete ausgleichen"));
-    if (ergebnis.Aufteilung)
-        a.Alles = true; // new and removed labels
-    return a;
+    return ZuordnungNachfuehren(dok, vorher,
+                                ergebnis.Aufteilung ? QCoreApplication::translate("Ausgleich", "Gebiete neu aufteilen")
+                                                    : QCoreApplication::translate("Ausgleich", "Gebiete ausgleichen"),
+                                [&ergebnis](Zuordnungsaenderung& a) {
+                                    if (ergebnis.Aufteilung)
+                                        a.Alles = true; // new and removed labels
+                                });
 }

@@ -31,7 +31,17 @@ Zuordnungsstand ZuordnungsstandNehmen(const clsDokument& dok)
     return s;
 }
 
-Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was)
+Aenderung ZuordnungAlsAenderung(const Zuordnungsaenderung& a, const QString& name)
+{
+    Aenderung e(name, Aenderungsart::Gebietszuordnung);
+    e.Gebiete = a.Gebiete;
+    e.Karte = a.Karte;
+    e.Alles = a.Alles;
+    return e;
+}
+
+Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was,
+                                         const std::function<void(Zuordnungsaenderung&)>& ergaenzen)
 {
     clsGebiete& g = dok.Gebiete();
     dok.PLZFahnenErgaenzen();
@@ -41,8 +51,11 @@ Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand
     dok.GebieteNeuBerechnen();
     dok.ColorIndexNeu();
     dok.GebietsbezeichnungenAusrichten();
-    dok.Bearbeitet(was);
-    return ZuordnungsaenderungErmitteln(dok, vorher, std::move(gebiete));
+    Zuordnungsaenderung a = ZuordnungsaenderungErmitteln(dok, vorher, std::move(gebiete));
+    if (ergaenzen)
+        ergaenzen(a);
+    dok.Bearbeitet(ZuordnungAlsAenderung(a, was));
+    return a;
 }
 
 Zuordnungsaenderung ZuordnungsaenderungErmitteln(const clsDokument& dok, const Zuordnungsstand& vorher,
@@ -90,15 +103,16 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     }
     bool keineMeldungen = false;
     dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
-    Zuordnungsaenderung a = ZuordnungNachfuehren(
-        dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche zuordnen"));
-    // The label left its old place, which may lie outside the changed areas.
-    if (beschriftungVerschoben) {
-        a.Alles = true;
-        if (a.Gebiete.empty())
-            a.Gebiete.push_back(neuPlatzieren);
-    }
-    return a;
+    return ZuordnungNachfuehren(dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche zuordnen"),
+                                [&](Zuordnungsaenderung& a) {
+                                    // The label left its old place, which may lie
+                                    // outside the changed areas.
+                                    if (beschriftungVerschoben) {
+                                        a.Alles = true;
+                                        if (a.Gebiete.empty())
+                                            a.Gebiete.push_back(neuPlatzieren);
+                                    }
+                                });
 }
 
 void BezeichnungenZentrieren(clsDokument& dok)
@@ -170,11 +184,9 @@ Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& 
         g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
     }
     bereichsliste = liste;
-    Zuordnungsaenderung a = ZuordnungNachfuehren(
-        dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereich löschen"));
     // The deleted territory's label goes even where no area changed.
-    a.Alles = true;
-    return a;
+    return ZuordnungNachfuehren(dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereich löschen"),
+                                [](Zuordnungsaenderung& a) { a.Alles = true; });
 }
 
 Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,

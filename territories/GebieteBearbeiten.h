@@ -5,12 +5,14 @@
 // outlines of the territories whose areas changed, reports one edit, and
 // says which part of the map has to be drawn again.
 
+#include "document/Aenderung.h"
 #include "territories/GebietsAnsicht.h"
 
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,10 +43,16 @@ struct Zuordnungsaenderung
     bool Alles = false;
 };
 
+// The edit of the assignment as reported to the document's listeners: kind
+// Gebietszuordnung with the territories and the box of `a`.
+Aenderung ZuordnungAlsAenderung(const Zuordnungsaenderung& a, const QString& name);
+
 // After the assignment table changed from `vorher`: flags' codes, the
 // outlines of the territories whose areas changed, sums, colours and
-// labels; one edit reported as `was`.
-Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was);
+// labels; one edit reported as `was` with what changed. `ergaenzen` may add
+// to what changed (a label that moved, new territories) before the report.
+Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was,
+                                         const std::function<void(Zuordnungsaenderung&)>& ergaenzen = {});
 
 // What the document's present state changed against `vorher`, the derived
 // data being up to date: `gebiete` are the territories whose areas changed;

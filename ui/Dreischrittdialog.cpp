@@ -72,7 +72,7 @@ void Dreischrittdialog::DatenEinlesen()
     const bool korrektur = daten.Korrektur();
     daten.KorrekturSetzen(false);
     bool eingelesen = false;
-    const int hoerer = dok->BeiAenderung([&eingelesen](const QString&) { eingelesen = true; });
+    const int hoerer = dok->BeiAenderung([&eingelesen](const Aenderung&) { eingelesen = true; });
     einlesen->trigger();
     // The import is modal: the document is still the active one.
     dok->AenderungAbmelden(hoerer);

@@ -93,7 +93,7 @@ frmGebieteAusgleichen::frmGebieteAusgleichen(Hauptfenster& fenster, Art art)
 
     m_dok = Dok();
     if (m_dok) {
-        m_hoerer = m_dok->BeiAenderung([this](const QString&) {
+        m_hoerer = m_dok->BeiAenderung([this](const Aenderung&) {
             if (m_eigen == 0 && !m_beendet)
                 QTimer::singleShot(0, this, [this] { DokumentGeaendert(); });
         });

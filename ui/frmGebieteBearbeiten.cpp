@@ -266,7 +266,7 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     Fuellen();
     m_dok = Dok();
     if (m_dok) {
-        m_hoerer = m_dok->BeiAenderung([this](const QString&) {
+        m_hoerer = m_dok->BeiAenderung([this](const Aenderung&) {
             if (m_eigen == 0 && !m_geschlossen)
                 DokumentGeaendert();
         });

@@ -192,7 +192,7 @@ void frmGebieteBerechnen::DokumentVerfolgen()
     if (m_dok) {
         // Undo, redo and any other edit of the document; the dialog's own
         // edits already show.
-        m_hoerer = m_dok->BeiAenderung([dialog = QPointer<frmGebieteBerechnen>(this)](const QString&) {
+        m_hoerer = m_dok->BeiAenderung([dialog = QPointer<frmGebieteBerechnen>(this)](const Aenderung&) {
             if (dialog && !dialog->m_laden)
                 dialog->AuswahlZeigen();
         });

@@ -237,7 +237,7 @@ void frmGebietsbilanz::DokumentAnmelden()
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (!dok)
         return;
-    dok->BeiAenderung([tafel = QPointer<frmGebietsbilanz>(this)](const QString&) {
+    dok->BeiAenderung([tafel = QPointer<frmGebietsbilanz>(this)](const Aenderung&) {
         if (tafel)
             tafel->Vormerken();
     });

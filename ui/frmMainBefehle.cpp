@@ -541,7 +541,7 @@ void frmMain::DokumentBeobachten(clsDokument* dok)
     // shows them at once. Saving and opening clear the mark through
     // MenuesAktualisieren.
     if (dok)
-        m_aenderungshoerer = dok->BeiAenderung([this](const QString&) { TitelAktualisieren(); });
+        m_aenderungshoerer = dok->BeiAenderung([this](const Aenderung&) { TitelAktualisieren(); });
 }
 
 void frmMain::TitelAktualisieren()

@@ -685,7 +685,12 @@ void frmMain::TextPlatzieren(double x, double y)
     Neuzeichnen();
     const bool ok = !Dialoge.Text || Dialoge.Text(*t, true);
     if (ok) {
-        dok->Bearbeitet(tr("Text einfügen"));
+        Aenderung was(tr("Text einfügen"), Aenderungsart::Text);
+        if (const int nr = dok->Texte().Position(name); nr > 0)
+            was.Texte = {nr};
+        else
+            was.Alles = true;
+        dok->Bearbeitet(was);
         return;
     }
     {

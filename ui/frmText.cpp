@@ -307,8 +307,14 @@ void frmText::accept()
     m_still.reset();
     // All changes of the dialog are one edit (a new text is reported by the caller).
     if (geaendert && !m_neu) {
-        if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-            dok->Bearbeitet(tr("Text bearbeiten"));
+        if (clsDokument* dok = m_fenster.Anw.ActiveDokument()) {
+            Aenderung was(tr("Text bearbeiten"), Aenderungsart::Text);
+            if (const int nr = dok->Texte().Position(m_text.Name()); nr > 0)
+                was.Texte = {nr};
+            else
+                was.Alles = true;
+            dok->Bearbeitet(was);
+        }
     }
     QDialog::accept();
 }

@@ -148,7 +148,7 @@ TEST(Dokument, BearbeitungenLaufenUeberEineStelle)
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
     QStringList gemeldet;
-    const int nummer = d.BeiAenderung([&gemeldet](const QString& was) { gemeldet.append(was); });
+    const int nummer = d.BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.append(was.Name); });
 
     d.Texte().Add();
     EXPECT_TRUE(d.Geaendert());

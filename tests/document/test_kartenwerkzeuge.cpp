@@ -28,7 +28,7 @@ struct Ansichtumgebung : Dokumentumgebung
         K->y1 = 0;
         K->x2 = 400;
         K->y2 = 300;
-        Dok->BeiAenderung([this](const QString& was) { Meldungen << was; });
+        Dok->BeiAenderung([this](const Aenderung& was) { Meldungen << was.Name; });
     }
 
     // The map point (relative to the document's corner) under a frame pixel.

@@ -384,7 +384,7 @@ TEST(Vertriebsgebiete, CancelledComputationLeavesTheTerritoriesAsTheyWere)
         for (int i = 0; i <= 11; ++i)
             vorher.push_back(k.Nr(10000 + i));
         QStringList gemeldet;
-        k.Dok->BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+        k.Dok->BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
         std::vector<int> gehoert;
         const bool fertig = VertriebsgebieteBerechnen(
             *k.Dok, {60, false, false, 0xFFFFFF}, [&gehoert](int f) { gehoert.push_back(f); },

@@ -197,7 +197,7 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         const ZeichenHaken haken = FahnenHaken(u.App->Options());
         dok.SetGeaendert(false);
         int meldungen = 0;
-        const int zuhoerer = dok.BeiAenderung([&meldungen](const QString&) { ++meldungen; });
+        const int zuhoerer = dok.BeiAenderung([&meldungen](const Aenderung&) { ++meldungen; });
         const QByteArray datei = DokumentText(dok);
         const clsKarte::Platzierung leer{Pixelrechteck{}, Pixelrechteck{}, std::vector<int8_t>{}};
         const auto platzierung = [&] {

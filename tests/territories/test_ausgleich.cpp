@@ -309,7 +309,7 @@ TEST(Ausgleich, AbbruchUndUebernahmeMitRueckgaengig)
     EXPECT_TRUE(std::is_sorted(promille.begin(), promille.end()));
 
     QStringList meldungen;
-    k.Dok->BeiAenderung([&meldungen](const QString& was) { meldungen << was; });
+    k.Dok->BeiAenderung([&meldungen](const Aenderung& was) { meldungen << was.Name; });
     const Zuordnungsaenderung a = AusgleichAnwenden(*k.Dok, r);
     EXPECT_EQ(a.Gebiete, (std::vector<int>{1, 2}));
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Gebiete ausgleichen")});

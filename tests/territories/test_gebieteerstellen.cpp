@@ -370,7 +370,7 @@ TEST(GebieteErstellen, UeberschriftDerVorlageFolgtDerEinteilung)
     dok.Activate();
     ASSERT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell, QStringLiteral("Postleitzonen"));
     QStringList edits;
-    dok.BeiAenderung([&edits](const QString& was) { edits << was; });
+    dok.BeiAenderung([&edits](const Aenderung& was) { edits << was.Name; });
 
     GebieteErstellenWahl wahl;
     wahl.Stellen = 0;

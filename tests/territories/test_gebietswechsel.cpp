@@ -103,7 +103,7 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     const double x = t.Px(1550), y = t.Py(250);
     QString liste;
     int bearbeitet = 0;
-    dok.BeiAenderung([&bearbeitet](const QString&) { ++bearbeitet; });
+    dok.BeiAenderung([&bearbeitet](const Aenderung&) { ++bearbeitet; });
     const Zuordnungsaenderung a = FlaechenZuweisen(dok, ansicht, x, y, x, y, 2, liste);
     EXPECT_EQ(a.Gebiete, (std::vector<int>{1, 2}));
     EXPECT_FALSE(a.Alles);

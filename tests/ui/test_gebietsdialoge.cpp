@@ -57,7 +57,7 @@ struct Editor
     Editor()
     {
         GebietsbefehleAnbinden(*U.F);
-        U.Dok().BeiAenderung([this](const QString& was) { Edits << was; });
+        U.Dok().BeiAenderung([this](const Aenderung& was) { Edits << was.Name; });
         QAction* f6 = U.F->Befehl(QStringLiteral("GebieteBearbeiten"));
         EXPECT_TRUE(f6->isEnabled());
         EXPECT_EQ(f6->shortcut(), QKeySequence(Qt::Key_F6));

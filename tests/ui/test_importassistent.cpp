@@ -895,7 +895,7 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
     QCoreApplication::processEvents();
     u.Dok().SetGeaendert(false);
     QStringList gemeldet;
-    const int hoerer = u.Dok().BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+    const int hoerer = u.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(Regler<QCheckBox>(*e, "chkKorrektur")->isChecked());

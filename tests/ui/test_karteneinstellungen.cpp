@@ -57,7 +57,7 @@ struct Einstellungsumgebung : Fensterumgebung
         Karte().OrteFont.Size = 20;
         F->Neuzeichnen();
         Dok().SetGeaendert(false);
-        Dok().BeiAenderung([this](const QString&) { ++Bearbeitungen; });
+        Dok().BeiAenderung([this](const Aenderung&) { ++Bearbeitungen; });
     }
 
     const QImage& Bild() { return F->picAnsicht->Bild(); }

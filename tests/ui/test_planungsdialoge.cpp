@@ -219,7 +219,7 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     Planungsfenster u;
     u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     int meldungen = 0;
-    u.Dok().BeiAenderung([&meldungen](const QString&) { ++meldungen; });
+    u.Dok().BeiAenderung([&meldungen](const Aenderung&) { ++meldungen; });
     frmFahne d(*u.F, 1, false);
     d.show();
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
@@ -502,7 +502,7 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     EXPECT_TRUE(Regler<QLabel>(d, "lblHinweis")->isVisible()) << "the dialog says what the zones need";
     EXPECT_TRUE(Regler<QLabel>(d, "lblHinweis")->text().contains(QStringLiteral("je PLZ-Gebiet")));
     QStringList edits;
-    u.Dok().BeiAenderung([&edits](const QString& was) { edits << was; });
+    u.Dok().BeiAenderung([&edits](const Aenderung& was) { edits << was.Name; });
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().Gebietsweise());
     EXPECT_TRUE(
@@ -608,7 +608,7 @@ TEST(Vertriebsgebietedialog, EscapeWhileComputingCancelsItAndKeepsTheDialog)
         ++gedrueckt;
     });
     QStringList gemeldet;
-    u.Dok().BeiAenderung([&gemeldet](const QString& was) { gemeldet << was; });
+    u.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
 
     QTest::mouseClick(berechnen, Qt::LeftButton);
     QApplication::processEvents();

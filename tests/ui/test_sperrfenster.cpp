@@ -77,7 +77,7 @@ TEST(Sperrfenster, JederWegDesSchliessensGibtDasHauptfensterFrei)
             ImportbefehleAnbinden(*u.F);
             AssistentenbefehleAnbinden(*u.F);
             QStringList edits;
-            u.Dok().BeiAenderung([&edits](const QString& was) { edits << was; });
+            u.Dok().BeiAenderung([&edits](const Aenderung& was) { edits << was.Name; });
             u.F->Befehl(QString::fromLatin1(befehl))->trigger();
             QDialog* d = OffenerDialog(*u.F);
             ASSERT_NE(d, nullptr);

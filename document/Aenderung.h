@@ -1,0 +1,63 @@
+#pragma once
+// One edit of the document as a value: its display name (for the undo
+// history and the window title) and what it touched, so that redraw, the
+// balance table, the undo history or a comparison of plans can learn from
+// the edit itself which territories, flags, map views and texts changed.
+//
+// An edit made from a bare text (every report that says no more) is of
+// kind Alles: anything may have changed.
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+enum class Aenderungsart {
+    Alles,            // unknown: anything may have changed
+    Gebietszuordnung, // areas changed their territory
+    Gebiet,           // a territory's own properties (text, colour, link) or a new territory
+    Fahne,            // flags placed, moved, edited or deleted
+    Kartenansicht,    // a map view: inserted, framed, moved on the page, its settings
+    Text,             // a text on the page: inserted, edited, moved, deleted
+    Seite,            // the page setup
+    Daten,            // the postal-code data
+    Darstellung,      // colours, classes, legend, display options
+    Orte,             // place names and city labels
+    Layer,            // an added layer
+};
+
+struct Aenderung
+{
+    Aenderung() = default;
+    // Implicit: a report that gives only its name changed anything.
+    Aenderung(const QString& name)
+        : Name(name)
+    {
+    }
+    Aenderung(const QString& name, Aenderungsart art)
+        : Name(name)
+        , Art(art)
+        , Alles(art == Aenderungsart::Alles)
+    {
+    }
+
+    QString Name; // as shown, already translated
+    Aenderungsart Art = Aenderungsart::Alles;
+    std::vector<int> Gebiete; // territory numbers
+    std::vector<int> Fahnen;  // flag indexes in clsFahnen (1-based)
+    std::vector<int> Karten;  // map view indexes in clsKarten (1-based)
+    std::vector<int> Texte;   // text indexes in clsTexte (1-based)
+    // Box in map units (left, top, right, bottom as the corners of a QRect)
+    // of what changed on the map; empty: not known.
+    QRect Karte;
+    // Anything may have changed, beyond the lists and the box.
+    bool Alles = true;
+};
+
+// The kind as a fixed token ("gebietszuordnung", "fahne", ...), not translated.
+QString AenderungsartToken(Aenderungsart art);
+
+// A stable, machine-readable line for the edit, without its display name:
+//   art=fahne;alles=0;gebiete=;fahnen=3;karten=;texte=;karte=
+// Lists are comma-separated in the order reported; karte is
+// left,top,right,bottom or empty when the box is not known.
+QString AenderungAlsText(const Aenderung& a);
