@@ -44,6 +44,8 @@ public:
 
 class clsDokument
 {
+    friend class Modellzugang;
+
 public:
     static constexpr int32_t kPLZSpalten = 100000;
 
