@@ -7,6 +7,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "files/Cachedatei.h"
 #include "files/Dokumentdatei.h"
@@ -52,7 +53,7 @@ struct Umgebung
         std::sort(codes.begin(), codes.end());
 
         // 100 territories of consecutive postal codes.
-        clsGebiete& g = d.Gebiete();
+        clsGebiete& g = Modellzugang(d).Gebiete();
         g.AlleEntfernen();
         g.Add(0, 0, 0, QString(), 16777215, QString());
         g.AddGebietsGruppe(clsGebGruppe{});

@@ -4,6 +4,7 @@
 // costs while the table is shown. The first computation, which builds the
 // neighbourhood of the areas once per base map, is measured apart.
 
+#include "document/Modellzugang.h"
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -25,7 +26,7 @@ struct Bilanzdokument
     Bilanzdokument()
     {
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         for (int r = 0; r < 1000; ++r) {
             g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 3, 10, QLatin1Char('0')),
                   0xCCFFCC, {});

@@ -10,6 +10,7 @@
 #include "render/Bildausgabe.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
@@ -34,7 +35,7 @@ struct Planungskarte
     explicit Planungskarte(int anzahl)
     {
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.EchteEntfernen();
         for (int r = 0; r < 10; ++r) {
             g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r), 0xCCFFCC, {});

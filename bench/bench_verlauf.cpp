@@ -3,6 +3,7 @@
 // (document read back with outlines, sums, colours and labels), undoing a
 // whole import of 8,000 values, and the memory of 100 one-area steps.
 
+#include "document/Modellzugang.h"
 #include "Benchkarte.h"
 #include "Benchmain.h"
 #include "core/Meldungen.h"
@@ -141,7 +142,7 @@ void BM_RueckgaengigImport(benchmark::State& state)
     clsDokument& d = *t->Dok;
     clsVerlauf& v = clsVerlauf::Von(d);
     // The import: every value replaced by 8,000 new ones.
-    d.Daten().Clear(&d.Gebiete());
+    Modellzugang(d).Daten().Clear(&Modellzugang(d).Gebiete());
     std::mt19937 zufall(9);
     const clsGrundkarte& k = t->App.Grundkarte();
     for (int i = 0; i < 8000; ++i) {

@@ -15,6 +15,7 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
@@ -211,7 +212,7 @@ void GrundkartenBilder(const QString& ordner)
     KonsolenMeldungen meldung;
     clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
     clsDokument& dok = *app.Dokumente().Add(true, QString());
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     // Colours as the documents store them: red + 256 green + 65536 blue.
     auto farbe = [](int r, int gr, int b) { return static_cast<uint32_t>(r + 256 * gr + 65536 * b); };
     int16_t nr = 0;

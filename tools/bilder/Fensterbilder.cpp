@@ -10,6 +10,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"
@@ -233,7 +234,7 @@ void Assistenten(Bildauftrag& a)
     }
     speichern(*v, "assistent-vorwahlen.png");
     // Calls per prefix (0201, 0211, ... as read by the import), then converted.
-    clsDaten& daten = app.ActiveDokument()->Daten();
+    clsDaten& daten = Modellzugang(*app.ActiveDokument()).Daten();
     for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
         daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
     QTest::mouseClick(Regler<QPushButton>(*v, "Command", 3), Qt::LeftButton);

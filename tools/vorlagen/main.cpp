@@ -17,6 +17,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
@@ -167,7 +168,7 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
 void GebieteSetzen(clsDokument& dok, const std::map<int, QString>& texte, const std::map<int, uint32_t>& farben,
                    const std::vector<clsGebGruppe>& bereiche)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     g.AlleEntfernen();
     g.Add(0, 0, 0, QString(), 16777215, QString());
     g.AddGebietsGruppe(clsGebGruppe{});
