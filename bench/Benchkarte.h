@@ -57,7 +57,7 @@ inline void NationaleTestkarte(clsDokument& dok)
     const clsGrundkarte& k = dok.App().Grundkarte();
     for (int i = 0; i < 8000; ++i) {
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-        dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
+        Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
     }
     dok.ZuordnungNeuBerechnen();
 }

@@ -279,7 +279,8 @@ void NationalbildSpeichern(const QString& datei)
     karte.GebieteAnzeigen = false;
     karte.LegendeAnzeigen = false;
     karte.LegendeAnzeigenIndividuell = false;
-    dok.Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(), l.App.KartenDef());
+    Modellzugang(dok).Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(),
+                                          l.App.KartenDef());
     if (!dok.Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
         qWarning("Layer der Bundesländer fehlt");
 

@@ -40,12 +40,12 @@ struct Bilanzdokument
         const clsGrundkarte& k = App.Grundkarte();
         for (int i = 0; i < 8000 && k.AnzahlFlaechen() > 0; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
+            Modellzugang(*Dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
         }
         for (int i = 0; i < 500 && k.AnzahlFlaechen() > 0; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0, false, {},
-                              {}, {});
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0,
+                                            false, {}, {}, {});
         }
         Dok->ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)

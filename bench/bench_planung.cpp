@@ -56,8 +56,8 @@ struct Planungskarte
         std::mt19937 zufall(11);
         for (int i = 0; i < anzahl && !deutsch.empty(); ++i) {
             const Flaeche& f = k.Flaechen[static_cast<size_t>(deutsch[zufall() % deutsch.size()])];
-            Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0, QStringLiteral("Standort %1").arg(i),
-                              0x0000FF + (zufall() % 200) * 256, 2, true, {}, {}, {});
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0, QStringLiteral("Standort %1").arg(i),
+                                            0x0000FF + (zufall() % 200) * 256, 2, true, {}, {}, {});
         }
     }
 };
@@ -126,7 +126,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         {93047, "Regensburg", 0xA02060}, {34117, "Kassel", 0x60A020},
     };
     for (const auto& s : standorte)
-        dok.Fahnen().Add(s.plz, 1, 0, 0, QString::fromUtf8(s.text), s.farbe, 2, true, {}, {}, {});
+        Modellzugang(dok).Fahnen().Add(s.plz, 1, 0, 0, QString::fromUtf8(s.text), s.farbe, 2, true, {}, {}, {});
     if (vertrieb) {
         VertriebsgebieteBerechnen(dok, {60, true, false, 0xFFFFFF});
     } else {

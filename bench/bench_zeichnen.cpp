@@ -304,7 +304,7 @@ void BeschriftungsBilder(const QString& ordner)
     const clsGrundkarte& grund = app.Grundkarte();
     for (int i = 1; i <= grund.AnzahlFlaechen(); i += 25) {
         const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
-        dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
+        Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
     }
     dok.SetDatenAnzeigen(2);
     dok.SetGebietsweise(false);

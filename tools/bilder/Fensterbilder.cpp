@@ -97,7 +97,7 @@ void Einstellungsdialoge(Bildauftrag& a)
     }
     dok.Layern().Add(layer, meldung);
     for (int plz = 10115; plz < 99999; plz += 997)
-        dok.Daten().SetzeZelle(1, plz, plz / 100, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, plz, plz / 100, 1);
     dok.DatenNeuBerechnen();
     dok.LegAutoBereiche();
 
@@ -150,7 +150,7 @@ void Bilanzfenster(Bildauftrag& a)
     for (int i = 0; i < 3000; ++i) {
         const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
         if (fl.Landindex == 1)
-            dok.Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
     }
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));

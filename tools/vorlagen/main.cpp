@@ -133,7 +133,7 @@ QString GroessterOrt(const Programmumgebung& app, const clsOrte& orte, int land,
 void Grundeinstellungen(clsDokument& dok, const QString& titel)
 {
     Programmumgebung& app = dok.App();
-    dok.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
+    Modellzugang(dok).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
     clsKarte& karte = *dok.Karten().Item(1);
     karte.MassstabAnzeigen = true;
     karte.StaedteAb = 250000; // the big cities; the user lowers it when zooming in
@@ -222,7 +222,7 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
                                .arg(von.second, 2, 10, QLatin1Char('0')));
         legSymbole.push_back(QString());
     }
-    dok->Farben().LegTableSet(legFarben, legTexte, legSymbole);
+    Modellzugang(*dok).Farben().LegTableSet(legFarben, legTexte, legSymbole);
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
         clsKarte& k = *dok->Karten().Item(i);
         k.LegendeAnzeigenIndividuell = true;
