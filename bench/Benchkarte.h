@@ -5,6 +5,7 @@
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "map/KartenDateien.h"
 #include "territories/clsGebiete.h"
@@ -41,7 +42,7 @@ inline QString BenchkarteSchreiben(QTemporaryDir& dir, std::vector<Flaeche>& fla
 // 8,000 values on random areas; derived data computed.
 inline void NationaleTestkarte(clsDokument& dok)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
     for (int r = 0; r < 100; ++r) {
         g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 2, 10, QLatin1Char('0')),
@@ -56,7 +57,7 @@ inline void NationaleTestkarte(clsDokument& dok)
     const clsGrundkarte& k = dok.App().Grundkarte();
     for (int i = 0; i < 8000; ++i) {
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-        dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
+        Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
     }
     dok.ZuordnungNeuBerechnen();
 }

@@ -8,6 +8,7 @@
 // once afterwards to count parts and outline lengths.
 
 #include "Benchmain.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "core/Meldungen.h"
 #include "data/clsDaten.h"
@@ -81,7 +82,7 @@ void DuenneWerte(clsDokument& dok, const clsFlaechengraph& graph, int land)
         const double u2 = gleich();
         const double z = std::sqrt(-2 * std::log(u1)) * std::cos(2 * 3.141592653589793 * u2);
         const double wert = std::round(1000 * std::exp(1.5 * z));
-        dok.Daten().SetzeZelle(land, graph.PLZ[static_cast<size_t>(v)], wert, 1);
+        Modellzugang(dok).Daten().SetzeZelle(land, graph.PLZ[static_cast<size_t>(v)], wert, 1);
     }
     dok.ZuordnungNeuBerechnen();
 }

@@ -7,6 +7,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "files/Cachedatei.h"
 #include "files/Dokumentdatei.h"
@@ -52,7 +53,7 @@ struct Umgebung
         std::sort(codes.begin(), codes.end());
 
         // 100 territories of consecutive postal codes.
-        clsGebiete& g = d.Gebiete();
+        clsGebiete& g = Modellzugang(d).Gebiete();
         g.AlleEntfernen();
         g.Add(0, 0, 0, QString(), 16777215, QString());
         g.AddGebietsGruppe(clsGebGruppe{});
@@ -67,15 +68,17 @@ struct Umgebung
         }
         // 8,000 values and 1,000 flags spread over the country.
         for (size_t i = 0; i < 8000 && i < codes.size(); ++i)
-            d.Daten().SetzeZelle(land, codes[i], 1000.0 + static_cast<double>(i) * 1.25, 1 + static_cast<int>(i % 5));
+            Modellzugang(d).Daten().SetzeZelle(land, codes[i], 1000.0 + static_cast<double>(i) * 1.25,
+                                               1 + static_cast<int>(i % 5));
         for (size_t i = 0; i < 1000; ++i) {
             const int32_t plz = codes[(i * 8) % codes.size()];
-            d.Fahnen().Add(plz, static_cast<int16_t>(land), 0, 0, QStringLiteral("Kunde %1\r\nFiliale").arg(i),
-                           16711680, static_cast<int16_t>(i % 3), true, QStringLiteral("https://example.com/%1").arg(i),
-                           QStringLiteral("Stern"),
-                           QStringLiteral("Umsatz: %1\r\nAnsprechpartner: Herr Müller\r\nTelefon: 0211 %2")
-                               .arg(i * 17)
-                               .arg(100000 + i));
+            Modellzugang(d).Fahnen().Add(
+                plz, static_cast<int16_t>(land), 0, 0, QStringLiteral("Kunde %1\r\nFiliale").arg(i), 16711680,
+                static_cast<int16_t>(i % 3), true, QStringLiteral("https://example.com/%1").arg(i),
+                QStringLiteral("Stern"),
+                QStringLiteral("Umsatz: %1\r\nAnsprechpartner: Herr Müller\r\nTelefon: 0211 %2")
+                    .arg(i * 17)
+                    .arg(100000 + i));
         }
         d.ZuordnungNeuBerechnen();
         Datei = Ordner.filePath(QStringLiteral("bench.vkr"));
@@ -171,7 +174,7 @@ void BM_Wiederherstellungskopie(benchmark::State& state)
     for (auto _ : state) {
         if (aendern) {
             state.PauseTiming();
-            u.Dok->Daten().SetzeZelle(land, 10115, wert += 1.0, 1);
+            Modellzugang(*u.Dok).Daten().SetzeZelle(land, 10115, wert += 1.0, 1);
             state.ResumeTiming();
         }
         w.KopieSchreiben(*u.Dok);

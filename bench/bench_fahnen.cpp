@@ -7,6 +7,7 @@
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
@@ -40,7 +41,7 @@ struct Fahnenkarte
     {
         App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         const uint32_t farben[] = {0xCCFFCC, 0xCCCCFF, 0xFFCCCC, 0xCCFFFF, 0xFFFFCC, 0x99FF99, 0x9999FF, 0xFF9999};
         for (int r = 0; r < 10; ++r) {
             g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r), farben[r % 8], {});
@@ -58,7 +59,7 @@ struct Fahnenkarte
         const auto& symbole = StandardSymbole();
         std::mt19937 zufall(7);
         const clsGrundkarte& k = App.Grundkarte();
-        clsFahnen& fahnen = Dok->Fahnen();
+        clsFahnen& fahnen = Modellzugang(*Dok).Fahnen();
         for (int i = 0; i < anzahl; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
             QString text = QStringLiteral("Kunde %1").arg(i);
@@ -170,7 +171,7 @@ BENCHMARK(BM_FahnenAufKarte5000)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 void BM_FahnenErstesZeichnen5000(benchmark::State& state)
 {
     FahnenUeberKarte u;
-    clsFahnen& fahnen = u.l.Dok->Fahnen();
+    clsFahnen& fahnen = Modellzugang(*u.l.Dok).Fahnen();
     for (auto _ : state) {
         state.PauseTiming();
         Textsatz::Hier().Leeren();
@@ -222,7 +223,7 @@ void BildSpeichern(const QString& datei)
     clsKarte& karte = *l.Dok->Karten().Item(1);
     karte.OrteAnzeigen = true;
     karte.FahneTextFeld = false;
-    clsFahnen& fahnen = l.Dok->Fahnen();
+    clsFahnen& fahnen = Modellzugang(*l.Dok).Fahnen();
     const clsGrundkarte& k = l.App.Grundkarte();
     const struct
     {
@@ -278,7 +279,8 @@ void NationalbildSpeichern(const QString& datei)
     karte.GebieteAnzeigen = false;
     karte.LegendeAnzeigen = false;
     karte.LegendeAnzeigenIndividuell = false;
-    dok.Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(), l.App.KartenDef());
+    Modellzugang(dok).Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(),
+                                          l.App.KartenDef());
     if (!dok.Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
         qWarning("Layer der Bundesländer fehlt");
 
@@ -286,7 +288,7 @@ void NationalbildSpeichern(const QString& datei)
     const auto& symbole = StandardSymbole();
     std::mt19937 zufall(11);
     const clsGrundkarte& k = l.App.Grundkarte();
-    clsFahnen& fahnen = dok.Fahnen();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
     for (int i = 0; i < 300; ++i) {
         // German areas only: the small Swiss cells would crowd the south-west.
         const Flaeche* fp = nullptr;

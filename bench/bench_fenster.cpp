@@ -7,6 +7,7 @@
 // fenster-normal.png and fenster-seite.png there, for a look.
 
 #include "Benchkarte.h"
+#include "document/Modellzugang.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -146,8 +147,8 @@ void BilderSpeichern(const QString& ordner)
                   {80331, "Niederlassung München", 0x00A000},
                   {50667, "Kunde Köln", 0xFF0000}};
     for (const auto& kunde : kunden)
-        dok.Fahnen().Add(kunde.plz, 1, 0, 0, QString::fromUtf8(kunde.text), kunde.farbe, 2, true, QString(), QString(),
-                         QString());
+        Modellzugang(dok).Fahnen().Add(kunde.plz, 1, 0, 0, QString::fromUtf8(kunde.text), kunde.farbe, 2, true,
+                                       QString(), QString(), QString());
     f.F->resize(1280, 860);
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-normal.png"));

@@ -4,6 +4,7 @@
 // costs while the table is shown. The first computation, which builds the
 // neighbourhood of the areas once per base map, is measured apart.
 
+#include "document/Modellzugang.h"
 #include "Benchkarte.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -25,7 +26,7 @@ struct Bilanzdokument
     Bilanzdokument()
     {
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         for (int r = 0; r < 1000; ++r) {
             g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r, 3, 10, QLatin1Char('0')),
                   0xCCFFCC, {});
@@ -39,12 +40,12 @@ struct Bilanzdokument
         const clsGrundkarte& k = App.Grundkarte();
         for (int i = 0; i < 8000 && k.AnzahlFlaechen() > 0; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
+            Modellzugang(*Dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
         }
         for (int i = 0; i < 500 && k.AnzahlFlaechen() > 0; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0, false, {},
-                              {}, {});
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0,
+                                            false, {}, {}, {});
         }
         Dok->ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)

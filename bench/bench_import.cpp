@@ -7,6 +7,7 @@
 // the colour classes, as the refresh of a data link does.
 
 #include "Benchkarte.h"
+#include "document/Modellzugang.h"
 #include "core/Meldungen.h"
 #include "core/Textcodec.h"
 #include "application/clsApp.h"
@@ -211,7 +212,7 @@ Umgebung& Vorbereiten()
     {
         clsDaten::Datenverknuepfung link = u->Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
-        u->Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u->Dok).Daten().VerknuepfungSetzen(link);
     }
     return *u;
 }
@@ -312,7 +313,7 @@ void BM_TextImport1000000Zeilen(benchmark::State& state)
     ImportErgebnis e;
     for (auto _ : state) {
         state.PauseTiming();
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
         SpitzeZuruecksetzen();
         const long vorher = SpeicherKB("VmRSS");
         state.ResumeTiming();

@@ -10,6 +10,7 @@
 #include "render/Bildausgabe.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
@@ -34,7 +35,7 @@ struct Planungskarte
     explicit Planungskarte(int anzahl)
     {
         Dok = App.Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.EchteEntfernen();
         for (int r = 0; r < 10; ++r) {
             g.Add(0, 0, static_cast<int16_t>(r + 1), QStringLiteral("Region %1").arg(r), 0xCCFFCC, {});
@@ -55,8 +56,8 @@ struct Planungskarte
         std::mt19937 zufall(11);
         for (int i = 0; i < anzahl && !deutsch.empty(); ++i) {
             const Flaeche& f = k.Flaechen[static_cast<size_t>(deutsch[zufall() % deutsch.size()])];
-            Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0, QStringLiteral("Standort %1").arg(i),
-                              0x0000FF + (zufall() % 200) * 256, 2, true, {}, {}, {});
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0, QStringLiteral("Standort %1").arg(i),
+                                            0x0000FF + (zufall() % 200) * 256, 2, true, {}, {}, {});
         }
     }
 };
@@ -125,7 +126,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         {93047, "Regensburg", 0xA02060}, {34117, "Kassel", 0x60A020},
     };
     for (const auto& s : standorte)
-        dok.Fahnen().Add(s.plz, 1, 0, 0, QString::fromUtf8(s.text), s.farbe, 2, true, {}, {}, {});
+        Modellzugang(dok).Fahnen().Add(s.plz, 1, 0, 0, QString::fromUtf8(s.text), s.farbe, 2, true, {}, {}, {});
     if (vertrieb) {
         VertriebsgebieteBerechnen(dok, {60, true, false, 0xFFFFFF});
     } else {

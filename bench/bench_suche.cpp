@@ -3,6 +3,7 @@
 // territories of the national test document and 5,000 flags.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "document/Suche.h"
 #include "document/clsDokument.h"
@@ -32,9 +33,10 @@ struct Suchkarte
         const clsGrundkarte& k = App.Grundkarte();
         for (int i = 0; i < 5000; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0,
-                              woerter[static_cast<int>(zufall() % 5)] + QStringLiteral(" %1\r\n%2").arg(i).arg(f.Name),
-                              0, 0, false, {}, {}, {});
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, 0, 0,
+                                            woerter[static_cast<int>(zufall() % 5)]
+                                                + QStringLiteral(" %1\r\n%2").arg(i).arg(f.Name),
+                                            0, 0, false, {}, {}, {});
         }
     }
 };

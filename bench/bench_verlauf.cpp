@@ -3,6 +3,7 @@
 // (document read back with outlines, sums, colours and labels), undoing a
 // whole import of 8,000 values, and the memory of 100 one-area steps.
 
+#include "document/Modellzugang.h"
 #include "Benchkarte.h"
 #include "Benchmain.h"
 #include "core/Meldungen.h"
@@ -43,8 +44,9 @@ struct Testdokument
         const clsGrundkarte& k = App.Grundkarte();
         for (int i = 0; i < 1000; ++i) {
             const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-            Dok->Fahnen().Add(f.PLZNummer(), static_cast<int16_t>(f.Landindex), 0, 0, QStringLiteral("Kunde %1").arg(i),
-                              255, 0, false, QString(), QString(), QString());
+            Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), static_cast<int16_t>(f.Landindex), 0, 0,
+                                            QStringLiteral("Kunde %1").arg(i), 255, 0, false, QString(), QString(),
+                                            QString());
         }
         Dok->ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
@@ -62,8 +64,8 @@ void EinGebietAendern(clsDokument& d, int i)
 {
     const clsGrundkarte& k = d.App().Grundkarte();
     const Flaeche& f = k.Flaechen[static_cast<size_t>(1 + (i * 7919) % k.AnzahlFlaechen())];
-    d.Gebiete().AddGebietsGruppe(clsGebGruppe{f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100),
-                                              static_cast<int16_t>(f.Landindex)});
+    Modellzugang(d).Gebiete().AddGebietsGruppe(clsGebGruppe{
+        f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100), static_cast<int16_t>(f.Landindex)});
     d.ZuordnungNeuBerechnen();
     d.Bearbeitet(QStringLiteral("Gebiet ändern"));
 }
@@ -141,12 +143,12 @@ void BM_RueckgaengigImport(benchmark::State& state)
     clsDokument& d = *t->Dok;
     clsVerlauf& v = clsVerlauf::Von(d);
     // The import: every value replaced by 8,000 new ones.
-    d.Daten().Clear(&d.Gebiete());
+    Modellzugang(d).Daten().Clear(&Modellzugang(d).Gebiete());
     std::mt19937 zufall(9);
     const clsGrundkarte& k = t->App.Grundkarte();
     for (int i = 0; i < 8000; ++i) {
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-        d.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 5000, 1);
+        Modellzugang(d).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 5000, 1);
     }
     d.DatenNeuBerechnen();
     d.Bearbeitet(QStringLiteral("PLZ-Daten einlesen"));

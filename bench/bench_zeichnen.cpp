@@ -15,6 +15,7 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
@@ -211,7 +212,7 @@ void GrundkartenBilder(const QString& ordner)
     KonsolenMeldungen meldung;
     clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
     clsDokument& dok = *app.Dokumente().Add(true, QString());
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     // Colours as the documents store them: red + 256 green + 65536 blue.
     auto farbe = [](int r, int gr, int b) { return static_cast<uint32_t>(r + 256 * gr + 65536 * b); };
     int16_t nr = 0;
@@ -303,7 +304,7 @@ void BeschriftungsBilder(const QString& ordner)
     const clsGrundkarte& grund = app.Grundkarte();
     for (int i = 1; i <= grund.AnzahlFlaechen(); i += 25) {
         const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
-        dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
+        Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
     }
     dok.SetDatenAnzeigen(2);
     dok.SetGebietsweise(false);

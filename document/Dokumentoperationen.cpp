@@ -234,7 +234,7 @@ void clsDokument::AnsichtSetzen(int32_t typ)
 
 void clsDokument::AlleFahnenLoeschen()
 {
-    Fahnen().Clear();
+    m_fahnen->Clear();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Alle Fahnen löschen"));
 }
 
@@ -242,7 +242,7 @@ void clsDokument::FahneLoeschen(int fahne)
 {
     if (fahne < 1 || fahne > Fahnen().Count())
         return;
-    Fahnen().Remove(fahne);
+    m_fahnen->Remove(fahne);
     // The number the flag had; those after it moved up by one.
     Aenderung was(QCoreApplication::translate("clsDokument", "Fahne löschen"), Aenderungsart::Fahne);
     was.Fahnen = {fahne};
@@ -317,7 +317,7 @@ void clsDokument::EntfernungsmarkerVerlegen(int x, int y)
 
 void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_t farbe, const QString& url)
 {
-    clsGebiete& g = Gebiete();
+    clsGebiete& g = *m_gebiete;
     if (nr < 1 || nr > INT16_MAX || g.Position(nr) == 0)
         return;
     const clsGebiet alt = *g.ItemNr(nr);
@@ -332,7 +332,7 @@ void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_
 
 int clsDokument::GebietHinzufuegen()
 {
-    clsGebiete& g = Gebiete();
+    clsGebiete& g = *m_gebiete;
     int nr = 1;
     while (g.Position(nr) != 0 && nr < INT16_MAX)
         ++nr;
@@ -349,7 +349,7 @@ int clsDokument::GebietHinzufuegen()
 void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
 {
     bool keineMeldungen = false;
-    Gebiete().EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
+    m_gebiete->EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
     ZuordnungNeuBerechnen();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Änderungen zurücknehmen"));
 }

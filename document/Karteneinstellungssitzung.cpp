@@ -1,4 +1,5 @@
 #include "document/Karteneinstellungssitzung.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsFarbtabelle.h"
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ void Karteneinstellungssitzung::Verwerfen()
     // Nothing was reported while the session was open: with the old state
     // back, the document is exactly as it was, its changed flag included.
     m_karte = m_altKarte;
-    m_dok.Farben() = *m_altFarben;
+    Modellzugang(m_dok).Farben() = *m_altFarben;
     m_dok.Layern().Wiederherstellen(m_altLayer);
     m_dok.SetDatendarstellung(m_altDaten);
     m_dok.ColorIndexNeu();

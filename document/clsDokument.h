@@ -70,23 +70,17 @@ public:
     // ---- owned objects (in the order they are created) ----------------
     clsKarten& Karten() { return m_karten; }
     const clsKarten& Karten() const { return m_karten; }
-    clsFahnen& Fahnen() { return *m_fahnen; }
     const clsFahnen& Fahnen() const { return *m_fahnen; }
     // The territories with their ranges, assignment table and borders.
-    clsGebiete& Gebiete() { return *m_gebiete; }
     const clsGebiete& Gebiete() const { return *m_gebiete; }
     clsPageSetup& PageSetup() { return m_pageSetup; }
     const clsPageSetup& PageSetup() const { return m_pageSetup; }
-    clsOrte& Orte() { return *m_orte; }
     const clsOrte& Orte() const { return *m_orte; }
-    clsOrte2& Orte2() { return *m_orte2; }
     const clsOrte2& Orte2() const { return *m_orte2; }
     clsView& View() { return m_view; }
     const clsView& View() const { return m_view; }
-    clsDaten& Daten() { return *m_daten; }
     const clsDaten& Daten() const { return *m_daten; }
     // Colour scale, colour classes, the colour of every area and the individual legend.
-    clsFarbtabelle& Farben() { return *m_farben; }
     const clsFarbtabelle& Farben() const { return *m_farben; }
     clsTexte& Texte() { return m_texte; }
     const clsTexte& Texte() const { return m_texte; }

@@ -26,7 +26,7 @@ int16_t Kurz(int v)
 
 void clsDokument::FahneVerschieben(int fahne, int x, int y)
 {
-    clsFahnen& fahnen = Fahnen();
+    clsFahnen& fahnen = *m_fahnen;
     if (fahne < 1 || fahne > fahnen.Count())
         return;
     Fahne& f = fahnen.Item(fahne);
@@ -58,7 +58,7 @@ void clsDokument::FahneVerschieben(int fahne, int x, int y)
 
 int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt)
 {
-    clsFahnen& fahnen = Fahnen();
+    clsFahnen& fahnen = *m_fahnen;
     const QString symbol = fahnen.SymbolDefault == QLatin1String(clsFahnen::kKeinSymbol) ? QString()
                                                                                          : fahnen.SymbolDefault;
     const int fahne = fahnen.Add(plz, static_cast<int16_t>(land), static_cast<int16_t>(x), static_cast<int16_t>(y),
@@ -113,13 +113,13 @@ void clsDokument::EntfernungsmarkerSetzen(int x, int y)
 
 void clsDokument::OrtsbezeichnungSetzen(int32_t plz, int land, const QString& bezeichnung)
 {
-    Orte2().Add(plz, static_cast<int16_t>(land), bezeichnung);
+    m_orte2->Add(plz, static_cast<int16_t>(land), bezeichnung);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ortsbezeichnung"));
 }
 
 void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte)
 {
-    if (Daten().PLZWertAendern(land, plz, delta) && karte)
+    if (m_daten->PLZWertAendern(land, plz, delta) && karte)
         karte->LegendeAnzeigen = true;
     DatenNeuBerechnen();
     Bearbeitet(delta > 0 ? QCoreApplication::translate("clsVerlauf", "PLZ-Wert +1")
@@ -128,7 +128,7 @@ void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* 
 
 bool clsDokument::GebietsbezeichnungVerschieben(int position, double dx, double dy, const GebietsAnsicht& ansicht)
 {
-    if (!Gebiete().GebietAusrichten(position, dx, dy, ansicht))
+    if (!m_gebiete->GebietAusrichten(position, dx, dy, ansicht))
         return false;
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Gebietsbezeichnung verschieben"));
     return true;
@@ -138,32 +138,32 @@ void clsDokument::OrtUebernehmen(const QString& ersetzt, const QString& name, in
                                  const QString& land, const QString& plz)
 {
     if (!ersetzt.isEmpty())
-        Orte().Remove(ersetzt);
-    Orte().Add(name, einwohner, static_cast<int16_t>(x), static_cast<int16_t>(y), land, plz);
+        m_orte->Remove(ersetzt);
+    m_orte->Add(name, einwohner, static_cast<int16_t>(x), static_cast<int16_t>(y), land, plz);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrtNeu(const QString& land)
 {
-    Orte().Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
+    m_orte->Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrtLoeschen(const QString& name)
 {
-    Orte().Remove(name);
+    m_orte->Remove(name);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrteLoeschen()
 {
-    Orte().Clear();
+    m_orte->Clear();
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 
 void clsDokument::OrteZuruecksetzen(const QString& was)
 {
-    Orte().Clear();
-    Orte().OrteEinlesen(m_app.Programmordner(), QString(), m_app.Grundkarte(), m_app.KartenDef());
+    m_orte->Clear();
+    m_orte->OrteEinlesen(m_app.Programmordner(), QString(), m_app.Grundkarte(), m_app.KartenDef());
     Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Städtenamen") : was);
 }

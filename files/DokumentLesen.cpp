@@ -9,6 +9,7 @@
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Dateiformat.h"
@@ -316,7 +317,7 @@ void Leser::Datenanzeige(int k)
     Klasseneinteilung einteilung = Klasseneinteilung::GleicheBreite;
     if (const std::optional<QString> t = Text(k, N().KLASSENEINTEILUNG))
         einteilung = KlasseneinteilungAusKennung(*t).value_or(Klasseneinteilung::GleicheBreite);
-    d.Farben().SetzeEinteilung(einteilung);
+    Modellzugang(d).Farben().SetzeEinteilung(einteilung);
 }
 
 void Leser::Wert(int k)
@@ -345,7 +346,7 @@ void Leser::Wert(int k)
     if (!wert)
         return;
     const auto anzahl = static_cast<int32_t>(Ganzzahl(QStringView(inhalt).mid(p1 + 1, p2 - p1 - 1), 0, INT32_MAX, 0));
-    d.Daten().SetzeZelle(land, nummer, *wert, anzahl);
+    Modellzugang(d).Daten().SetzeZelle(land, nummer, *wert, anzahl);
 }
 
 void Leser::Individuell(int k)
@@ -360,7 +361,7 @@ void Leser::Individuell(int k)
     };
 
     constexpr int kKlassen = 100;
-    clsFarbtabelle& farben = d.Farben();
+    clsFarbtabelle& farben = Modellzugang(d).Farben();
     farben.ColortableGroesse(kKlassen - 1);
     std::vector<QString> farbe(kKlassen, AutoText());
     std::vector<QString> legende(kKlassen, AutoText());
@@ -436,7 +437,7 @@ void Leser::Ort(int k)
     }
     if (land.isEmpty())
         land = app.KartenDef().BezeichnungKurz(LandDefault());
-    d.Orte().Add(name, einwohner, ox, oy, land, plz);
+    Modellzugang(d).Orte().Add(name, einwohner, ox, oy, land, plz);
 }
 
 void Leser::Ort2(int k)
@@ -446,7 +447,7 @@ void Leser::Ort2(int k)
         return;
     const auto plz = static_cast<int32_t>(Ganzzahl(f[0], 0, 99999, 0));
     const int land = f.size() == 2 ? 1 : Land(f[2]);
-    d.Orte2().Add(plz, static_cast<int16_t>(land), f[1]);
+    Modellzugang(d).Orte2().Add(plz, static_cast<int16_t>(land), f[1]);
 }
 
 void Leser::Fahne(int k)
@@ -469,7 +470,7 @@ void Leser::Fahne(int k)
     const int16_t ausrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
     const QString bezeichnung = Kurz(W(k, N().BEZEICHNUNG));
     const QString memo = W(k, N().MEMO).left(32000);
-    clsFahnen& fahnen = d.Fahnen();
+    clsFahnen& fahnen = Modellzugang(d).Fahnen();
     const int pos = fahnen.Add(plz, static_cast<int16_t>(land), fx, fy, bezeichnung, farbe, ausrichtung, false,
                                W(k, N().URL), W(k, N().SYMBOL), memo);
     ::Fahne& f = fahnen.Item(pos);
@@ -530,9 +531,9 @@ void Leser::Gebiet(int k)
     // 0 is the entry of the areas without territory; it must stay first.
     if (nummer < 1 || nummer > INT16_MAX)
         return;
-    clsGebiet* g = d.Gebiete().Add(Int16(Ganzzahl(gx, INT16_MIN, INT16_MAX, 0)),
-                                   Int16(Ganzzahl(gy, INT16_MIN, INT16_MAX, 0)), static_cast<int16_t>(nummer), text,
-                                   Hexwert(farbe).value_or(16777215), W(k, N().URL));
+    clsGebiet* g = Modellzugang(d).Gebiete().Add(
+        Int16(Ganzzahl(gx, INT16_MIN, INT16_MAX, 0)), Int16(Ganzzahl(gy, INT16_MIN, INT16_MAX, 0)),
+        static_cast<int16_t>(nummer), text, Hexwert(farbe).value_or(16777215), W(k, N().URL));
     if (g)
         g->Text = text;
 }
@@ -553,7 +554,7 @@ void Leser::Eintrag(int k)
     bereich.Bis = static_cast<int32_t>(Ganzzahl(f[1], 0, 99999, 0));
     bereich.Gruppe = static_cast<int16_t>(gruppe);
     bereich.karteidx = static_cast<int16_t>(land);
-    d.Gebiete().AddGebietsGruppe(bereich);
+    Modellzugang(d).Gebiete().AddGebietsGruppe(bereich);
 }
 
 void Leser::Textobjekt(int k)
@@ -672,7 +673,7 @@ void Leser::Karte(int k, clsKarte& karte)
 
 void Leser::Datenquelle(int k)
 {
-    clsDaten& daten = d.Daten();
+    clsDaten& daten = Modellzugang(d).Daten();
     clsDaten::Datenverknuepfung link = daten.Verknuepfung();
     Setze(link.Dateiname, Text(k, N().DATEINAME));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
@@ -729,7 +730,7 @@ void Leser::Fahnenquelle(int k)
     d.FahnenAktSetzen(f);
     const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();
     if (!steuerdatei.isEmpty()) {
-        clsFahnen& fahnen = d.Fahnen();
+        clsFahnen& fahnen = Modellzugang(d).Fahnen();
         fahnen.SetSteuerdatei(steuerdatei);
         if (!fahnen.Steuerdatei().isEmpty()) {
             for (int i = 1; i <= fahnen.Count(); ++i)
@@ -740,7 +741,7 @@ void Leser::Fahnenquelle(int k)
 
 void Leser::Gebietequelle(int k)
 {
-    clsGebiete& g = d.Gebiete();
+    clsGebiete& g = Modellzugang(d).Gebiete();
     clsDokument::Gebieteverknuepfung v = d.GebieteAkt();
     Setze(v.Autostart, Schalter(k, N().AUTOSTART));
     Setze(v.Dateiname, Text(k, N().DATEINAME));
@@ -759,7 +760,7 @@ void Leser::Gebietequelle(int k)
 
 void Leser::GebieteBerechnen(int k)
 {
-    clsGebiete& g = d.Gebiete();
+    clsGebiete& g = Modellzugang(d).Gebiete();
     gebieteBerechnenGelesen = true;
     g.BerechnungsvorgabenSetzen();
     if (const std::optional<int64_t> details = Ganz(k, N().DETAILS, 0, 3))
@@ -804,14 +805,14 @@ void Leser::Ausgleich(int k)
     }
     Setze(a.UeberLaendergrenzen, Schalter(k, N().UEBERLAENDERGRENZEN));
     a.Bereinigen();
-    d.Gebiete().SetAusgleich(a);
+    Modellzugang(d).Gebiete().SetAusgleich(a);
 }
 
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
         // Territories and ranges start from the entry of the areas without territory.
-        clsGebiete& g = d.Gebiete();
+        clsGebiete& g = Modellzugang(d).Gebiete();
         g.AlleEntfernen();
         g.Add(0, 0, 0, QString(), 16777215, QString());
         g.AddGebietsGruppe(clsGebGruppe{});
@@ -873,7 +874,7 @@ void Leser::Lesen()
                                                                         : clsPageSetup::kHochformat;
         } else if (name == n.ORTE) {
             if (Gleich(x.Inhalt(k), "STANDARD"))
-                d.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
+                Modellzugang(d).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
         } else if (name == n.ORT)
             Ort(k);
         else if (name == n.ORT2)
@@ -939,14 +940,14 @@ void Leser::Abschluss()
         d.Farben().ColortableGet(farben, farbe, legende, wertBis);
         if (wertBis.size() > 1) {
             wertBis[1] = bereichVon->trimmed();
-            d.Farben().ColortableTexteSetzen(farbe, legende, wertBis);
+            Modellzugang(d).Farben().ColortableTexteSetzen(farbe, legende, wertBis);
         }
     }
     if (Nimmt(Dateiabschnitt::Gebiete))
         d.StandardGebietAnlegen();
     if (Nimmt(Dateiabschnitt::Fahnen)) {
         // By Y, largest first; flags at the same height keep their order.
-        clsFahnen& fahnen = d.Fahnen();
+        clsFahnen& fahnen = Modellzugang(d).Fahnen();
         std::vector<::Fahne> liste;
         for (int i = 1; i <= fahnen.Count(); ++i)
             liste.push_back(fahnen.Item(i));
@@ -961,9 +962,9 @@ void Leser::Abschluss()
     }
     // Files from before these choices were kept get those of a new document.
     if (!gebieteBerechnenGelesen)
-        d.Gebiete().BerechnungsvorgabenSetzen();
+        Modellzugang(d).Gebiete().BerechnungsvorgabenSetzen();
     if (!ausgleichGelesen)
-        d.Gebiete().SetAusgleich({});
+        Modellzugang(d).Gebiete().SetAusgleich({});
     clsPageSetup& seite = d.PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());

@@ -2,6 +2,7 @@
 // sources that are document files.
 
 #include "files/Dokumentdatei.h"
+#include "document/Modellzugang.h"
 
 #include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
@@ -85,8 +86,8 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     } else {
         karten.Add();
     }
-    dok.Fahnen().Clear();
-    dok.Orte().Clear();
+    Modellzugang(dok).Fahnen().Clear();
+    Modellzugang(dok).Orte().Clear();
     if (app.ActiveDokument() == &dok)
         app.SetActiveKarte(karten.Item(1));
     dok.View().SetTyp(clsView::kNormal);
@@ -113,7 +114,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     dok.GebieteNeuBerechnen();
     if (dok.Version().isEmpty() || dok.Version() == QLatin1String("3.5")) {
         // Earlier versions placed the labels differently.
-        clsGebiete& gebiete = dok.Gebiete();
+        clsGebiete& gebiete = Modellzugang(dok).Gebiete();
         for (int i = 2; i <= gebiete.Count(); ++i) {
             gebiete.Item(i)->X = 0;
             gebiete.Item(i)->Y = 0;
@@ -143,9 +144,9 @@ Datensicherung DatenSichern(const clsDaten& daten)
 
 void DatenZurueck(clsDokument& dok, const Datensicherung& s)
 {
-    dok.Daten().Clear(&dok.Gebiete());
+    Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
     for (const DatenEintrag& e : s.Zellen)
-        dok.Daten().SetzeZelle(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
+        Modellzugang(dok).Daten().SetzeZelle(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
 }
 
 void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
@@ -172,14 +173,14 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
         else if (dok.GebieteLeser)
             dok.GebieteLeser(dok); // rebuilds outlines, sums and colours itself
     }
-    clsDaten& d = dok.Daten();
+    clsDaten& d = Modellzugang(dok).Daten();
     if (d.Verknuepfung().Autostart && !d.Dateiname().isEmpty()) {
         if (!QFileInfo::exists(d.Dateiname())) {
             VerknuepfungFehlt(meldungen, d.Dateiname());
         } else {
             const Datensicherung sicherung = DatenSichern(d);
-            d.Clear(&dok.Gebiete());
-            if (!d.Aktualisieren(&dok.Gebiete()))
+            d.Clear(&Modellzugang(dok).Gebiete());
+            if (!d.Aktualisieren(&Modellzugang(dok).Gebiete()))
                 DatenZurueck(dok, sicherung);
             daten = true;
         }
@@ -203,9 +204,9 @@ bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt absch
         return false;
     clsDokument::AenderungenAussetzen lesen(dok);
     if (abschnitt == Dateiabschnitt::Daten)
-        dok.Daten().Clear(&dok.Gebiete());
+        Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
     else if (abschnitt == Dateiabschnitt::Fahnen)
-        dok.Fahnen().Clear();
+        Modellzugang(dok).Fahnen().Clear();
     return XMLEinlesen(dok, xml, abschnitt, meldungen);
 }
 
@@ -219,7 +220,7 @@ void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vo
 void DateiLeserRegistrieren(clsDokument& dok)
 {
     clsDokument* d = &dok;
-    dok.Daten().DokumentLeser = [d](clsDaten&, const QString& datei) {
+    Modellzugang(dok).Daten().DokumentLeser = [d](clsDaten&, const QString& datei) {
         return DatenAusDokumentLesen(*d, datei, d->App().Meldung());
     };
     // Flag and territory links that are document files are read here; any
@@ -272,8 +273,8 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     // Everything the reader adds to starts empty; the rest it replaces.
     // The data link's settings as in a new document: the values come before
     // the link in the text, and how they are read depends on them.
-    clsDaten& daten = dok.Daten();
-    daten.Clear(&dok.Gebiete());
+    clsDaten& daten = Modellzugang(dok).Daten();
+    daten.Clear(&Modellzugang(dok).Gebiete());
     {
         clsDaten::Datenverknuepfung link = daten.Verknuepfung();
         link.Spaltenueberschriften = false;
@@ -287,7 +288,7 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     while (dok.Texte().Count() > 0)
         dok.Texte().Remove(dok.Texte().Count());
     dok.Layern().Clear();
-    dok.Orte2().Clear();
+    Modellzugang(dok).Orte2().Clear();
     const QString name = dok.Name();
     const QString datei = dok.Filename();
     // Without a file name the outlines are built, never taken from a cache file.
@@ -402,12 +403,12 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     if (hat(Textteil::Gebiete))
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Gebiete, meldungen) && ok;
     if (hat(Textteil::Fahnen)) {
-        dok.Fahnen().Clear();
+        Modellzugang(dok).Fahnen().Clear();
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Fahnen, meldungen) && ok;
     }
     if (hat(Textteil::Werte) || hat(Textteil::Datenanzeige)) {
         if (hat(Textteil::Werte))
-            dok.Daten().Clear(&dok.Gebiete());
+            Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Daten, meldungen) && ok;
     }
     // Derived data as after opening; only the outlines of the territories
@@ -415,7 +416,7 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     if (hat(Textteil::Gebiete) || hat(Textteil::Fahnen)) {
         dok.PLZFahnenErgaenzen();
         gebiete = dok.Gebiete().GeaenderteGebiete(vorher);
-        dok.Gebiete().GrenzenBildenGebiete(gebiete);
+        Modellzugang(dok).Gebiete().GrenzenBildenGebiete(gebiete);
         dok.KartengroesseGebieteErmitteln();
         dok.GebieteNeuBerechnen();
         dok.ColorIndexNeu();

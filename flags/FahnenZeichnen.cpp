@@ -1,4 +1,5 @@
 #include "flags/FahnenZeichnen.h"
+#include "document/Modellzugang.h"
 #include "document/Suche.h"
 
 #include "core/Zahlen.h"
@@ -625,7 +626,7 @@ QPoint FahnenXY(const clsDokument& dok, const clsKarte& karte, int fahne, double
 void FahneAusrichten(clsDokument& dok, const clsKarte& karte, int fahneNr, double x, double y, double zoom,
                      const Zielgeraet& geraet)
 {
-    clsFahnen& fahnen = dok.Fahnen();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
     if (fahneNr < 1 || fahneNr > fahnen.Count())
         return;
     const QPoint p = Skalieren(geraet, dok, karte, zoom).Kartenpunkt(x, y);

@@ -226,7 +226,28 @@ QStringList Woerter(const QString& text)
 
 QString clsFahnen::Mail(int fahne, int index) const
 {
-    const Fahne& f = Item(fahne);
+    return FahnenMail(Item(fahne), index);
+}
+
+QString clsFahnen::Web(int fahne, int index) const
+{
+    return FahnenWeb(Item(fahne), index);
+}
+
+QStringList FahnenAdressen(const Fahne& f, bool mail)
+{
+    QStringList adressen;
+    for (int i = 1;; ++i) {
+        const QString a = mail ? FahnenMail(f, i) : FahnenWeb(f, i);
+        if (a.isEmpty())
+            break;
+        adressen << a;
+    }
+    return adressen;
+}
+
+QString FahnenMail(const Fahne& f, int index)
+{
     QString text = f.Bezeichnung + QStringLiteral("\r\n") + f.MEMO;
     for (QChar c : {u'=', u':', u';', u','})
         text.replace(c, u' ');
@@ -238,9 +259,8 @@ QString clsFahnen::Mail(int fahne, int index) const
     return {};
 }
 
-QString clsFahnen::Web(int fahne, int index) const
+QString FahnenWeb(const Fahne& f, int index)
 {
-    const Fahne& f = Item(fahne);
     QString text = f.Bezeichnung + QStringLiteral("\r\n") + f.MEMO;
     const QString schutz = QStringLiteral("\x01\x02\x03");
     text.replace(QLatin1String("://"), schutz);

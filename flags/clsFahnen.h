@@ -51,6 +51,12 @@ struct Fahne
     mutable bool KastenAbgesetzt = false;
 };
 
+// The same for a flag that belongs to no document; and all addresses of
+// one kind at once, in the order they stand (the web link first).
+QString FahnenMail(const Fahne& f, int index);
+QString FahnenWeb(const Fahne& f, int index);
+QStringList FahnenAdressen(const Fahne& f, bool mail);
+
 class clsFahnen
 {
 public:
@@ -101,6 +107,8 @@ public:
     // digits (the lower one on a tie), staying in the country when it can.
     void FindePLZ(int karte, QString& plz) const;
 
+    // The index-th (1-based) mail or web address in the box text and memo
+    // of flag fahne (its link first for the web); empty when there is none.
     QString Mail(int fahne, int index) const;
     QString Web(int fahne, int index) const;
 

@@ -1,6 +1,7 @@
 // Values per postal code from text files and spreadsheets.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "map/clsKartenDef.h"
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
@@ -262,8 +263,8 @@ public:
 
     void Uebernehmen(bool ersetzen)
     {
-        clsDaten& daten = m_dok.Daten();
-        clsGebiete& gebiete = m_dok.Gebiete();
+        clsDaten& daten = Modellzugang(m_dok).Daten();
+        clsGebiete& gebiete = Modellzugang(m_dok).Gebiete();
         if (ersetzen)
             daten.Clear(&gebiete);
         for (const Summe& s : m_summen) {
@@ -628,7 +629,7 @@ bool ZeilenLesen(clsDokument& dok, const Importauftrag& a, Importquelle& quelle,
                  Importstatus& status, Meldungen& meldungen)
 {
     if (a.PLZAusGebiet)
-        dok.Gebiete().GebieteIndexErstellen();
+        Modellzugang(dok).Gebiete().GebieteIndexErstellen();
     QStringList felder;
     if (a.Ueberschriften && quelle.Zeile(felder))
         sammler.Kopf(felder);

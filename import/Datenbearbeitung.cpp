@@ -1,4 +1,5 @@
 #include "import/Datenbearbeitung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Zahlformat.h"
 #include "document/Programmumgebung.h"
@@ -59,7 +60,7 @@ QStringList DatenListe(const clsDokument& dok)
 
 double WertSetzen(clsDokument& dok, int land, int32_t plz, double wert)
 {
-    clsDaten& d = dok.Daten();
+    clsDaten& d = Modellzugang(dok).Daten();
     const Datenzelle z = d.Zelle(land, plz);
     d.SetzeZelle(land, plz, wert, z.Anzahl > 0 ? z.Anzahl : 1);
     Fertig(dok);
@@ -68,7 +69,7 @@ double WertSetzen(clsDokument& dok, int land, int32_t plz, double wert)
 
 double WertZaehlen(clsDokument& dok, int land, int32_t plz)
 {
-    clsDaten& d = dok.Daten();
+    clsDaten& d = Modellzugang(dok).Daten();
     const Datenzelle z = d.Zelle(land, plz);
     const double wert = z.Anzahl > 0 ? z.Wert + 1 : 1;
     d.SetzeZelle(land, plz, wert, z.Anzahl + 1);
@@ -78,19 +79,19 @@ double WertZaehlen(clsDokument& dok, int land, int32_t plz)
 
 void WertLoeschen(clsDokument& dok, int land, int32_t plz)
 {
-    dok.Daten().SetzeZelle(land, plz, 0, 0);
+    Modellzugang(dok).Daten().SetzeZelle(land, plz, 0, 0);
     Fertig(dok);
 }
 
 void AlleWerteLoeschen(clsDokument& dok)
 {
-    dok.Daten().Clear(&dok.Gebiete());
+    Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
     Fertig(dok);
 }
 
 void KorrekturSetzen(clsDokument& dok, bool an)
 {
-    clsDaten& d = dok.Daten();
+    clsDaten& d = Modellzugang(dok).Daten();
     if (d.Korrektur() == an)
         return;
     d.KorrekturSetzen(an);

@@ -2,6 +2,7 @@
 // choices or the document's flag link).
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
@@ -214,7 +215,7 @@ public:
 
     void Uebernehmen(bool ersetzen, Importstatus& status)
     {
-        clsFahnen& fahnen = m_dok.Fahnen();
+        clsFahnen& fahnen = Modellzugang(m_dok).Fahnen();
         if (ersetzen)
             fahnen.Clear();
         for (const Neu& f : m_neu)

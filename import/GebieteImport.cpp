@@ -3,6 +3,7 @@
 // that give a territory name its display text and colour.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "import/Feldregeln.h"
@@ -142,7 +143,7 @@ public:
 
     void Uebernehmen(Importstatus& status)
     {
-        clsGebiete& gebiete = m_dok.Gebiete();
+        clsGebiete& gebiete = Modellzugang(m_dok).Gebiete();
         const clsOptions& optionen = m_dok.App().Options();
         gebiete.AddGebietsGruppe(clsGebGruppe{});
         gebiete.EchteEntfernen();

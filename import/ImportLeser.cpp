@@ -3,6 +3,7 @@
 
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "import/Import.h"
 #include "import/Tabellenmappe.h"
@@ -66,15 +67,16 @@ void ImportLeserRegistrieren(clsDokument& dok)
     // The readers live in the document's own objects, so the document
     // outlives them.
     clsDokument* d = &dok;
-    dok.Daten().TextLeser = [d](clsDaten& daten, const QString& datei, const QString& trennzeichen, int16_t spPLZ,
-                                int16_t spWert) {
+    Modellzugang(dok).Daten().TextLeser = [d](clsDaten& daten, const QString& datei, const QString& trennzeichen,
+                                              int16_t spPLZ, int16_t spWert) {
         // The data set sends every file it does not know as a spreadsheet
         // here, ".ods" among them.
         if (IstTabellendatei(datei))
             return DatenEinlesenExcel(*d, datei, daten.IdxTabelle(), spPLZ, spWert, d->App().Meldung()).Erfolg;
         return DatenEinlesenText(*d, datei, trennzeichen, spPLZ, spWert, d->App().Meldung()).Erfolg;
     };
-    dok.Daten().TabellenLeser = [d](clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert) {
+    Modellzugang(dok).Daten().TabellenLeser = [d](clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ,
+                                                  int16_t spWert) {
         return DatenEinlesenExcel(*d, datei, tabelle, spPLZ, spWert, d->App().Meldung()).Erfolg;
     };
     dok.FahnenLeser = [](clsDokument& x) { return FahnenQuelleLesen(x, x.App().Meldung()).Erfolg; };

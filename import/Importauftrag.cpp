@@ -2,6 +2,7 @@
 // task by kind, and re-reading a link.
 
 #include "import/Importauftrag.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -134,7 +135,7 @@ void DatenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     d.AutoAktualisieren = a.Aktualisieren;
     d.Autostart = a.Autostart;
     d.AktIntervall = KurzBegrenzt(a.Intervall);
-    dok.Daten().VerknuepfungSetzen(d);
+    Modellzugang(dok).Daten().VerknuepfungSetzen(d);
 }
 
 void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
@@ -170,7 +171,7 @@ void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 
 void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     g.Trennzeichen = a.Trennzeichen;
     g.Tabelle = KurzBegrenzt(a.Tabelle);
     g.Spaltenueberschriften = a.Ueberschriften;
@@ -213,7 +214,7 @@ ImportErgebnis DatenImportierenOhneMeldung(clsDokument& dok, const Importauftrag
         dok.SetGebietsweise(true);
     }
     if (a.Klassen)
-        dok.Farben().SetzeEinteilung(*a.Klassen);
+        Modellzugang(dok).Farben().SetzeEinteilung(*a.Klassen);
     dok.DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
     return e;
@@ -331,7 +332,7 @@ void VerknuepfungLoeschen(clsDokument& dok, Importart art)
 {
     switch (art) {
     case Importart::Daten:
-        dok.Daten().VerknuepfungAufheben();
+        Modellzugang(dok).Daten().VerknuepfungAufheben();
         break;
     case Importart::Fahnen:
         FahnenquelleSetzen(dok, QString());

@@ -1,4 +1,5 @@
 #include "import/Steuerdateiimport.h"
+#include "document/Modellzugang.h"
 
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
@@ -11,7 +12,7 @@
 
 bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
-    clsFahnen& fahnen = dok.Fahnen();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
     const QString vorher = fahnen.Steuerdatei();
     fahnen.SetSteuerdatei(datei);
     if (fahnen.Steuerdatei().isEmpty()) {
@@ -32,7 +33,7 @@ bool SteuerdateiUebernehmen(clsDokument& dok, const QString& datei, Meldungen& m
 
 bool SteuerdateiLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen, Importfortschritt* fortschritt)
 {
-    dok.Fahnen().SetSteuerdatei(datei);
+    Modellzugang(dok).Fahnen().SetSteuerdatei(datei);
     if (dok.Fahnen().Steuerdatei().isEmpty()) {
         meldungen.Dateifehler(
             QCoreApplication::translate("Import", "Fehler: Die Steuerdatei \"%1\" konnte nicht gelesen werden.")

@@ -536,7 +536,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
 {
     const clsGrundkarte& karte = dok.App().Grundkarte();
     const clsKartenDef& laender = dok.App().KartenDef();
-    clsGebiete& gebiete = dok.Gebiete();
+    const clsGebiete& gebiete = dok.Gebiete();
     const clsDaten& daten = dok.Daten();
 
     // Postal codes: the areas of every code (a code may be drawn as several).

@@ -309,14 +309,12 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     }
 
     // Territories: one entry per closed outline ring.
-    clsGebiete& gebiete = dok.Gebiete();
+    const clsGebiete& gebiete = dok.Gebiete();
     std::vector<Bildeintrag> eintraege;
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
         app.EventWait(QCoreApplication::translate("HtmlExport", "Gebiet %1...").arg(g.Text));
-        gebiete.GrenzenBildenGebiet(p);
-        std::vector<Grenzsegment> segmente(gebiete.Gebietsumriss.begin() + 1, gebiete.Gebietsumriss.end());
-        for (const std::vector<QPoint>& ring : Ringe(std::move(segmente), s))
+        for (const std::vector<QPoint>& ring : Ringe(gebiete.UmrissVon(p), s))
             eintraege.push_back(Ringeintrag(ring, flaeche, g));
     }
     std::stable_sort(eintraege.begin(), eintraege.end());

@@ -8,6 +8,7 @@
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
+#include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "flags/clsFahnen.h"
@@ -134,8 +135,8 @@ void Flaechenraster::Umgebung(double x, double y, double r, const std::function<
 int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeichnung, uint32_t farbe,
                      const QString& url, bool neuesGebiet, bool abstand, const Flaechenraster* raster)
 {
-    clsFahnen& fahnen = dok.Fahnen();
-    clsGebiete& gebiete = dok.Gebiete();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     const clsGrundkarte& karte = dok.App().Grundkarte();
     if (fahne < 1 || fahne > fahnen.Count())
         return 0;
@@ -205,7 +206,7 @@ int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeich
 
 void UmkreisUebernehmen(clsDokument& dok)
 {
-    clsGebiete& gebiete = dok.Gebiete();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     QString bereiche = gebiete.PLZGebieteNeuBerechnen();
     bool meldungen = false;
     gebiete.EintraegeUebernehmen(bereiche, QString(), meldungen);
@@ -218,7 +219,7 @@ void UmkreisUebernehmen(clsDokument& dok)
 
 void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste)
 {
-    clsGebiete& gebiete = dok.Gebiete();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     if (gebietsliste.isEmpty())
         gebiete.EchteEntfernen();
     QString bereiche = bereichsliste;
@@ -259,7 +260,7 @@ QString KmText(double km)
 // whatever colours the territories or a template gave them.
 void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
 {
-    clsFarbtabelle& tabelle = dok.Farben();
+    clsFarbtabelle& tabelle = Modellzugang(dok).Farben();
     const int h = std::max<int>(dok.Abstufungen(), 1);
     tabelle.ColortableGroesse(h);
     std::vector<uint32_t> farben;
@@ -290,9 +291,9 @@ void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
 bool EinzugsbereicheBerechnen(clsDokument& dok)
 {
     const clsGrundkarte& karte = dok.App().Grundkarte();
-    const clsFahnen& fahnen = dok.Fahnen();
-    clsDaten& daten = dok.Daten();
-    daten.Clear(&dok.Gebiete());
+    const clsFahnen& fahnen = Modellzugang(dok).Fahnen();
+    clsDaten& daten = Modellzugang(dok).Daten();
+    daten.Clear(&Modellzugang(dok).Gebiete());
 
     const double zone1 = dok.Umkreise().EZone1;
     const double zone2 = dok.Umkreise().EZone2;
@@ -378,8 +379,8 @@ bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
                                const std::function<void(int fahne)>& fortschritt,
                                const std::function<bool()>& abbrechen)
 {
-    clsFahnen& fahnen = dok.Fahnen();
-    clsGebiete& gebiete = dok.Gebiete();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     const int km = std::clamp(vorgaben.Km, 1, 30000);
     const Flaechenraster raster(dok.App().Grundkarte());
     // What a cancel puts back.
@@ -427,6 +428,29 @@ bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
     dok.UmkreiseSetzen(e);
     dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Vertriebsgebiete berechnen"));
     return true;
+}
+
+bool VertriebsgebieteNeuBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
+                                  const QString& ausgangGebiete, const QString& ausgangBereiche,
+                                  const std::function<void(int fahne)>& fortschritt,
+                                  const std::function<bool()>& abbrechen)
+{
+    QString standGebiete;
+    QString standBereiche;
+    Modellzugang(dok).Gebiete().GebietezuText(standGebiete, standBereiche);
+    {
+        // The start of the computation is no edit of its own.
+        clsGebiete& gebiete = Modellzugang(dok).Gebiete();
+        if (ausgangGebiete.isEmpty())
+            gebiete.EchteEntfernen();
+        QString bereiche = ausgangBereiche;
+        bool meldungen = false;
+        gebiete.EintraegeUebernehmen(bereiche, ausgangGebiete, meldungen);
+    }
+    if (VertriebsgebieteBerechnen(dok, vorgaben, fortschritt, abbrechen))
+        return true;
+    GebieteWiederherstellen(dok, standGebiete, standBereiche);
+    return false;
 }
 
 // ---------------------------------------------------------------- postal-code list

@@ -94,6 +94,17 @@ bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
                                const std::function<void(int fahne)>& fortschritt = {},
                                const std::function<bool()>& abbrechen = {});
 
+// "Jetzt berechnen..." once more: the territories start again from those
+// given in text form (as GebietezuText wrote them before the first
+// computation; an empty territory list: no real territory) and are cut
+// anew as VertriebsgebieteBerechnen does, as one edit. Cancelled, the
+// territories are put back as they were when this was called and nothing
+// is marked.
+bool VertriebsgebieteNeuBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben& vorgaben,
+                                  const QString& ausgangGebiete, const QString& ausgangBereiche,
+                                  const std::function<void(int fahne)>& fortschritt = {},
+                                  const std::function<bool()>& abbrechen = {});
+
 // Writes the postal codes of territory `gebiet` (each once, in map order) with
 // their place names as a text file "PLZ;Ort". False with a German reason in
 // fehler when the file cannot be written.

@@ -1,4 +1,5 @@
 #include "planning/Zweistellig.h"
+#include "document/Modellzugang.h"
 
 #include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
@@ -66,7 +67,7 @@ int Vorwahlschluessel(int32_t code)
 
 bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 {
-    clsGebiete& gebiete = dok.Gebiete();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     Meldungen& meldung = dok.App().Meldung();
     if (gebiete.Count() - 1 > 1) {
         const QString frage = QCoreApplication::translate(
@@ -115,9 +116,9 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 
 int KonvertierenZweistellig(clsDokument& dok)
 {
-    const int verschoben = dok.Daten().ZweistelligeVerschieben(&dok.App().Grundkarte());
+    const int verschoben = Modellzugang(dok).Daten().ZweistelligeVerschieben(&dok.App().Grundkarte());
     // A refresh would put the two-digit codes back.
-    dok.Daten().VerknuepfungAufheben();
+    Modellzugang(dok).Daten().VerknuepfungAufheben();
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "Daten konvertieren"));
     return verschoben;
@@ -135,7 +136,7 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
         return false;
     }
 
-    clsDaten& daten = dok.Daten();
+    clsDaten& daten = Modellzugang(dok).Daten();
     std::array<double, 100> summe{};
     for (int i = 1; i <= daten.Count(); ++i) {
         const DatenEintrag e = daten.Daten(i);
@@ -144,7 +145,7 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
             summe[static_cast<size_t>(schluessel)] += e.Wert;
     }
 
-    daten.Clear(&dok.Gebiete());
+    daten.Clear(&Modellzugang(dok).Gebiete());
     for (size_t schluessel = 1; schluessel < summe.size(); ++schluessel) {
         // A key without a line in the file has no postal code, and no area
         // could show its sum.

@@ -1,6 +1,7 @@
 #include "render/Zeichenergebnis.h"
 
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsText.h"
 
@@ -94,10 +95,11 @@ void ZeichnungUebernehmen(clsDokument& dok, const Zeichenergebnis& ergebnis)
                 text->SetRahmen(t.Rahmen.x1, t.Rahmen.y1, t.Rahmen.x2, t.Rahmen.y2);
         }
     }
-    clsFarbtabelle& farben = dok.Farben();
+    // What the drawing measured is kept for the hit tests; no edit.
+    clsFarbtabelle& farben = Modellzugang(dok).Farben();
     for (size_t i = 0; i < ergebnis.Klassentexte.size(); ++i)
         farben.SetzeLegendeAuto(static_cast<int>(i), ergebnis.Klassentexte[i]);
-    clsFahnen& fahnen = dok.Fahnen();
+    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
     for (const Zeichenergebnis::Fahnenkasten& k : ergebnis.Fahnen) {
         if (k.Fahne >= 1 && k.Fahne <= fahnen.Count())
             TrefferrechteckSetzen(fahnen.Item(k.Fahne), k.Rechteck);

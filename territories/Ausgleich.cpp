@@ -1,4 +1,5 @@
 #include "territories/Ausgleich.h"
+#include "document/Modellzugang.h"
 #include "core/Sprache.h"
 
 #include "data/clsDaten.h"
@@ -167,7 +168,7 @@ void AusgleichseinstellungenSetzen(clsDokument& dok, Ausgleichseinstellungen ein
     einstellungen.Bereinigen();
     if (dok.Gebiete().Ausgleich() == einstellungen)
         return;
-    dok.Gebiete().SetAusgleich(einstellungen);
+    Modellzugang(dok).Gebiete().SetAusgleich(einstellungen);
     dok.Bearbeitet(QCoreApplication::translate("Ausgleich", "Ausgleichseinstellungen"));
 }
 
@@ -701,7 +702,7 @@ Zuordnungsaenderung AusgleichAnwenden(clsDokument& dok, const Ausgleichsergebnis
     if (!ergebnis.Gueltig()
         || (ergebnis.Wechsel.empty() && ergebnis.NeueGebiete.empty() && ergebnis.EntfernteGebiete.empty()))
         return {};
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
     // Codes of removed territories that are not on the map go with them
     // (those on the map all have their new territory in the result).

@@ -1,11 +1,14 @@
 #include "territories/GebieteBearbeiten.h"
+#include "document/Modellzugang.h"
 
+#include "core/Zahlen.h"
 #include "document/Programmumgebung.h"
 #include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsView.h"
 #include "map/Grundkarte.h"
+#include "territories/Bereichseingabe.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -43,7 +46,7 @@ Aenderung ZuordnungAlsAenderung(const Zuordnungsaenderung& a, const QString& nam
 Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand& vorher, const QString& was,
                                          const std::function<void(Zuordnungsaenderung&)>& ergaenzen)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     dok.PLZFahnenErgaenzen();
     std::vector<int> gebiete = g.GeaenderteGebiete(vorher.Tabelle);
     // The extent stays until the editor closes, so the picture keeps its scale.
@@ -96,13 +99,13 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
     bool beschriftungVerschoben = false;
     if (neuPlatzieren >= 1 && dok.Gebiete().Position(neuPlatzieren) != 0) {
-        clsGebiet* g = dok.Gebiete().ItemNr(neuPlatzieren);
+        clsGebiet* g = Modellzugang(dok).Gebiete().ItemNr(neuPlatzieren);
         beschriftungVerschoben = g->X != 0 || g->Y != 0;
         g->X = 0;
         g->Y = 0;
     }
     bool keineMeldungen = false;
-    dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
+    Modellzugang(dok).Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
     return ZuordnungNachfuehren(dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche zuordnen"),
                                 [&](Zuordnungsaenderung& a) {
                                     // The label left its old place, which may lie
@@ -117,7 +120,7 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
 
 void BezeichnungenZentrieren(clsDokument& dok)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     for (int i = 1; i <= g.Count(); ++i) {
         g.Item(i)->X = 0;
         g.Item(i)->Y = 0;
@@ -161,7 +164,7 @@ int UebernahmeVorschlag(const clsGebiete& g, int nr)
 
 Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& bereichsliste)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     const int position = g.Position(nr);
     if (nr < 1 || position == 0 || ziel == nr || (ziel != 0 && g.Position(ziel) == 0))
         return {};
@@ -189,10 +192,51 @@ Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& 
                                 [](Zuordnungsaenderung& a) { a.Alles = true; });
 }
 
+Zuordnungsaenderung UeberschneidungenBereinigen(clsDokument& dok, QString& bereichsliste)
+{
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    UeberschneidungenPruefen(Modellzugang(dok).Gebiete(), bereichsliste);
+    return ZuordnungNachfuehren(dok, vorher,
+                                QCoreApplication::translate("frmGebieteBearbeiten", "Zuordnungen überprüfen"));
+}
+
+Zuordnungsaenderung GebieteBehalten(clsDokument& dok, const std::vector<int>& bleiben, QString& bereichsliste)
+{
+    clsGebiete& g = Modellzugang(dok).Gebiete();
+    const auto behalten = [&bleiben](int nr) { return std::find(bleiben.begin(), bleiben.end(), nr) != bleiben.end(); };
+    std::vector<int> weg;
+    for (int i = 2; i <= g.Count(); ++i) {
+        if (!behalten(g.Item(i)->Nr))
+            weg.push_back(g.Item(i)->Nr);
+    }
+    if (weg.empty())
+        return {};
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    for (const int nr : weg)
+        g.Remove(g.Position(nr));
+    QString liste;
+    for (const QString& zeile : bereichsliste.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (behalten(NumWertInt(zeile.section(u';', 0, 0))))
+            liste += zeile + QStringLiteral("\r\n");
+    }
+    bool keineMeldungen = false;
+    g.EintraegeUebernehmen(liste, QString(), keineMeldungen);
+    bereichsliste = liste;
+    // The labels of the deleted territories go even where no area changed.
+    return ZuordnungNachfuehren(dok, vorher, QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche zuordnen"),
+                                [&weg](Zuordnungsaenderung& a) {
+                                    a.Alles = true;
+                                    for (const int nr : weg) {
+                                        if (std::find(a.Gebiete.begin(), a.Gebiete.end(), nr) == a.Gebiete.end())
+                                            a.Gebiete.push_back(nr);
+                                    }
+                                });
+}
+
 Zuordnungsaenderung FlaechenZuweisen(clsDokument& dok, const GebietsAnsicht& ansicht, double x, double y, double xx,
                                      double yy, int nr, QString& bereichsliste)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     if (nr < 1 || nr > INT16_MAX)
         return {};
     const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);

@@ -88,6 +88,18 @@ int UebernahmeVorschlag(const clsGebiete& g, int nr);
 // canonical one.
 Zuordnungsaenderung GebietLoeschen(clsDokument& dok, int nr, int ziel, QString& bereichsliste);
 
+// "Überschneidungen": checks the list for overlaps with the questions of
+// UeberschneidungenPruefen (territories/Bereichseingabe.h), corrects the
+// list and applies it; one edit ("Zuordnungen überprüfen").
+Zuordnungsaenderung UeberschneidungenBereinigen(clsDokument& dok, QString& bereichsliste);
+
+// "Auswahl": keeps the territories numbered in `bleiben` and deletes every
+// other one with its ranges; the list keeps only the lines of the kept
+// territories and is applied (no overlap questions), becoming the canonical
+// one. One edit ("PLZ-Bereiche zuordnen") that names the changed and the
+// deleted territories; nothing changes when every territory stays.
+Zuordnungsaenderung GebieteBehalten(clsDokument& dok, const std::vector<int>& bleiben, QString& bereichsliste);
+
 // Gives the area under (x, y), or every area wholly inside the rectangle up
 // to (xx, yy), to territory nr; the list becomes the range list derived
 // from the map. Nothing changes (and no edit is reported) when no area

@@ -1,4 +1,5 @@
 #include "territories/GebieteErstellen.h"
+#include "document/Modellzugang.h"
 
 #include "core/Zahlen.h"
 #include "document/clsDokument.h"
@@ -253,7 +254,7 @@ bool GebieteErstellen(clsDokument& dok, const GebieteErstellenWahl& wahl)
     {
         // One command, one edit: the steps below report nothing themselves.
         clsDokument::AenderungenAussetzen einEdit(dok);
-        if (!GebieteErstellen(dok.Gebiete(), wahl))
+        if (!GebieteErstellen(Modellzugang(dok).Gebiete(), wahl))
             return false;
         if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.GebietsweiseEingestellt()) {
             dok.SetGebietsweise(true);
@@ -279,7 +280,7 @@ void LandWaehlen(clsDokument& dok, int land, bool gewaehlt)
     const int16_t neu = gewaehlt ? -1 : 0;
     if (land < 1 || land >= static_cast<int>(wahl.size()) || wahl[static_cast<size_t>(land)] == neu)
         return;
-    dok.Gebiete().SetLandGewaehlt(land, gewaehlt);
+    Modellzugang(dok).Gebiete().SetLandGewaehlt(land, gewaehlt);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Länderauswahl"));
 }
 
@@ -288,7 +289,7 @@ void UnterteilungWaehlen(clsDokument& dok, int details)
     const auto neu = static_cast<int16_t>(std::clamp(details, 0, 3));
     if (dok.Gebiete().Details() == neu)
         return;
-    dok.Gebiete().SetDetails(neu);
+    Modellzugang(dok).Gebiete().SetDetails(neu);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Unterteilung"));
 }
 
@@ -296,6 +297,6 @@ void FarbigWaehlen(clsDokument& dok, bool farbig)
 {
     if (dok.Gebiete().Farbig() == farbig)
         return;
-    dok.Gebiete().SetFarbig(farbig);
+    Modellzugang(dok).Gebiete().SetFarbig(farbig);
     dok.Bearbeitet(QCoreApplication::translate("GebieteErstellen", "Farben der PLZ-Bereiche"));
 }

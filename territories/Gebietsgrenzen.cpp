@@ -63,14 +63,23 @@ void clsGebiete::GrenzenBilden()
 
 void clsGebiete::GrenzenBildenGebiet(int position)
 {
+    std::vector<Grenzsegment> umriss = UmrissVon(position);
+    Gebietsumriss.assign(1, Grenzsegment{});
+    Gebietsumriss.insert(Gebietsumriss.end(), umriss.begin(), umriss.end());
+}
+
+std::vector<Grenzsegment> clsGebiete::UmrissVon(int position) const
+{
     // Only an existing real territory has an outline; number 0 never
     // contributes edges.
     const int nr = position >= 1 && position <= Count() ? Item(position)->Nr : 0;
-    if (nr <= 0) {
-        Gebietsumriss.assign(1, Grenzsegment{});
-        return;
-    }
-    GrenzenBerechnen([nr](int g) { return g == nr; }, Gebietsumriss, nullptr, false);
+    if (nr <= 0)
+        return {};
+    std::vector<Grenzsegment> segmente;
+    GrenzenBerechnen([nr](int g) { return g == nr; }, segmente, nullptr, false);
+    if (!segmente.empty())
+        segmente.erase(segmente.begin());
+    return segmente;
 }
 
 std::map<int, std::vector<Grenzsegment>> clsGebiete::Gebietsumrisse() const

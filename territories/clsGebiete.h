@@ -192,6 +192,11 @@ public:
     void GrenzenBilden();
     // Rebuilds Gebietsumriss for the territory at this position.
     void GrenzenBildenGebiet(int position);
+    // The outline of the territory at this position as a value, without the
+    // unused slot 0 (the segments GrenzenBildenGebiet gives from slot 1 on);
+    // empty for the no-territory entry, a territory without areas or a
+    // position outside 1..Count. Nothing of the territories changes.
+    std::vector<Grenzsegment> UmrissVon(int position) const;
     // The outline of every territory at once, by territory number: for each
     // the segments GrenzenBildenGebiet gives (territories without areas are
     // missing). Exports that need all outlines sort the edges only once.

@@ -64,20 +64,10 @@ Dreischrittdialog::Dreischrittdialog(Hauptfenster& fenster, const QString& titel
 
 void Dreischrittdialog::DatenEinlesen()
 {
-    clsDokument* dok = m_fenster.Anw.ActiveDokument();
-    QAction* einlesen = m_fenster.Befehl(QStringLiteral("DatenEinlesen"));
-    if (!dok || !einlesen || !einlesen->isEnabled())
+    const QAction* einlesen = m_fenster.Befehl(QStringLiteral("DatenEinlesen"));
+    if (!m_fenster.Anw.ActiveDokument() || !einlesen || !einlesen->isEnabled() || !m_fenster.Dialoge.Datenimport)
         return;
-    clsDaten& daten = dok->Daten();
-    const bool korrektur = daten.Korrektur();
-    daten.KorrekturSetzen(false);
-    bool eingelesen = false;
-    const int hoerer = dok->BeiAenderung([&eingelesen](const Aenderung&) { eingelesen = true; });
-    einlesen->trigger();
-    // The import is modal: the document is still the active one.
-    dok->AenderungAbmelden(hoerer);
-    if (!eingelesen)
-        daten.KorrekturSetzen(korrektur);
+    m_fenster.Dialoge.Datenimport(false);
 }
 
 void Dreischrittdialog::Konvertiert()

@@ -1,6 +1,7 @@
 #include "ui/FahneInfos.h"
 
 #include "document/clsDokument.h"
+#include "flags/Fahnenbearbeitung.h"
 #include "ui/Reglername.h"
 
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ FahneInfos::FahneInfos(Fahnendialog& d)
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         if (m_d.Laden || txtMemo->isReadOnly())
             return;
-        m_d.Dok.Fahnen().LetMemo(m_d.Fahne, MitCRLF(txtMemo->toPlainText()));
+        m_d.Sitzung.MemoSetzen(MitCRLF(txtMemo->toPlainText()));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ui/FahneSteuerdatei.h"
+#include "flags/Fahnenbearbeitung.h"
 
 #include "application/clsApp.h"
 #include "core/Zahlen.h"
@@ -121,7 +122,7 @@ void FahneSteuerdatei::Uebernehmen()
 {
     if (m_d.Laden)
         return;
-    clsFahnen& fahnen = m_d.Dok.Fahnen();
+    const clsFahnen& fahnen = m_d.Dok.Fahnen();
     const QString farbe = cboBeFarbe->currentText();
     const QString symbol = cboBeSymbol->currentText();
     QString memo = fahnen.BeFarben + QStringLiteral(": ") + farbe + QStringLiteral("\r\n") + fahnen.BeSymbole
@@ -136,7 +137,7 @@ void FahneSteuerdatei::Uebernehmen()
         memo += name + QStringLiteral(": ") + wert + QStringLiteral("\r\n");
         text.replace(QLatin1Char('<') + name + QLatin1Char('>'), wert);
     }
-    fahnen.LetMemo(m_d.Fahne, memo);
+    m_d.Sitzung.MemoSetzen(memo);
     emit Uebernommen(text);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/Fahnenseite.h"
+#include "flags/Fahnenbearbeitung.h"
 
 #include "application/clsApp.h"
 #include "data/Farben.h"
@@ -31,7 +32,7 @@ void Fahnenseite::Aendern(const std::function<void(clsFahnen::Angaben&)>& aender
 {
     clsFahnen::Angaben a = m_d.Dok.Fahnen().AngabenVon(m_d.Fahne);
     aendern(a);
-    m_d.Dok.Fahnen().SetAngaben(m_d.Fahne, a);
+    m_d.Sitzung.AngabenSetzen(a);
 }
 
 void Fahnenseite::Neuzeichnen()

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class Fahnensitzung;
 class Symbolspeicher;
 class clsDokument;
 class Hauptfenster;
@@ -24,6 +25,8 @@ struct Fahnendialog
     int Fahne;
     bool Neu;
     Symbolspeicher& Symbole;
+    // The open edit of the flag: every change of the pages goes through it.
+    Fahnensitzung& Sitzung;
     // While the controls are filled, their signals change nothing.
     bool Laden = true;
     // The text changed: the map redraws when the text field loses focus.

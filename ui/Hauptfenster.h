@@ -45,6 +45,11 @@ struct Fensterdialoge
     std::function<void(int fahne)> Fahne;                              // flag editor, modal
     std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
     std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing
+    // "PLZ-Daten aus einer Datei einlesen...": the import wizard, started
+    // from the document's link; a given korrektur replaces the link's
+    // correction of codes without area for this import (the wizard shows it,
+    // and the import keeps it with the link).
+    std::function<void(std::optional<bool> korrektur)> Datenimport;
     // File choice: title, start folder, filter ("Name (*.x)|*.x|..."), save
     // or open; the empty text when cancelled.
     std::function<QString(const QString& titel, const QString& ordner, const QString& filter, bool speichern)> Datei;
@@ -60,6 +65,8 @@ struct Fensterdialoge
     // when in the text): "Schreibgeschützt öffnen", "Trotzdem öffnen", "Abbrechen".
     std::function<Sperrantwort(const QString& text)> Sperrfrage;
 };
+
+class Fahnensitzung;
 
 class Hauptfenster
 {
@@ -107,8 +114,9 @@ public:
     virtual void SperrenWaehrend(QDialog* dialog) = 0;
     // Started view-only (/Z).
     virtual bool NurAnzeige() const = 0;
-    // The flag the flag tool has just added while its editor is open, else 0.
-    virtual int NeueFahne() const = 0;
+    // The edit of the flag the flag tool has just placed, while its editor
+    // is open; else null. The editor keeps or drops the flag through it.
+    virtual Fahnensitzung* NeueFahne() const = 0;
     // The state of the active tool or drag ("" none, "Lupe", "Fahne", ...).
     virtual QString Werkzeug() const = 0;
     // A dialog hands its tool for map clicks to the window until it signs

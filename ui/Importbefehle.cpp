@@ -62,12 +62,15 @@ std::optional<Wahl> Erfragen(frmMain& f, const QString& was, const Importauftrag
     return wahl;
 }
 
-void DatenEinlesen(frmMain& f)
+void DatenEinlesen(frmMain& f, std::optional<bool> korrektur = std::nullopt)
 {
     clsDokument* dok = f.Anw.ActiveDokument();
     if (!dok)
         return;
-    if (const auto wahl = Erfragen(f, QStringLiteral("Daten"), DatenauftragVon(*dok))) {
+    Importauftrag link = DatenauftragVon(*dok);
+    if (korrektur)
+        link.Korrektur = *korrektur;
+    if (const auto wahl = Erfragen(f, QStringLiteral("Daten"), link)) {
         if (DatenImportieren(*dok, wahl->Auftrag, f.Anw.Meldung(), wahl->Wertname).Erfolg) {
             f.Neuzeichnen();
             f.MenuesAktualisieren();
@@ -142,6 +145,7 @@ void ImportbefehleAnbinden(frmMain& f)
 {
     f.BefehlAnbinden(
         QStringLiteral("DatenEinlesen"), [&f] { DatenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
+    f.Dialoge.Datenimport = [&f](std::optional<bool> korrektur) { DatenEinlesen(f, korrektur); };
     f.BefehlAnbinden(
         QStringLiteral("FahnenEinlesen"), [&f] { FahnenEinlesen(f); }, &frmMain::Befehlslage::MitDokument);
     f.BefehlAnbinden(

@@ -2,6 +2,7 @@
 
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
+#include "flags/Fahnenbearbeitung.h"
 #include "flags/clsFahnen.h"
 #include "ui/frmEinzugsbereich.h"
 #include "ui/frmFahne.h"
@@ -11,9 +12,9 @@
 void PlanungsbefehleAnbinden(Hauptfenster& f)
 {
     f.Dialoge.Fahne = [&f](int fahne) {
-        // A flag added just before the editor opens is its last new one.
-        clsDokument* dok = f.Anw.ActiveDokument();
-        const bool neu = dok && f.NeueFahne() == fahne;
+        // A flag placed just before the editor opens is its new one.
+        const Fahnensitzung* platziert = f.NeueFahne();
+        const bool neu = platziert && &platziert->Dokument() == f.Anw.ActiveDokument() && platziert->Fahne() == fahne;
         frmFahne::Bearbeiten(f, fahne, neu, f.NurAnzeige());
     };
     f.BefehlAnbinden(

@@ -20,6 +20,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The dialog's own edit of the flag, unless it is the one the main window
+// has just placed (whose edit the window holds).
+std::unique_ptr<Fahnensitzung> EigeneSitzung(Hauptfenster& fenster, clsDokument& dok, int fahne, bool neu)
+{
+    const Fahnensitzung* platziert = fenster.NeueFahne();
+    if (neu && platziert && &platziert->Dokument() == &dok && platziert->Fahne() == fahne && platziert->Offen())
+        return nullptr;
+    return std::make_unique<Fahnensitzung>(dok, fahne, neu);
+}
+
+} // namespace
+
 frmFahne::frmFahne(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnzeige)
     : QDialog(fenster.Widget())
     , m_fenster(fenster)
@@ -28,10 +42,11 @@ frmFahne::frmFahne(Hauptfenster& fenster, int fahne, bool neueFahne, bool nurAnz
     , m_neu(neueFahne)
     , m_nurAnzeige(nurAnzeige)
     , m_symbole(std::make_unique<Symbolspeicher>(fenster.Anw.Options().Symbolverzeichnis()))
-    , m_d(std::make_unique<Fahnendialog>(Fahnendialog{fenster, m_dok, fahne, neueFahne, *m_symbole}))
+    , m_eigeneSitzung(EigeneSitzung(fenster, m_dok, fahne, neueFahne))
+    , m_sitzung(m_eigeneSitzung ? *m_eigeneSitzung : *fenster.NeueFahne())
+    , m_d(std::make_unique<Fahnendialog>(Fahnendialog{fenster, m_dok, fahne, neueFahne, *m_symbole, m_sitzung}))
 {
     setWindowTitle(tr("Fahnen bearbeiten"));
-    m_alt = m_dok.Fahnen().AngabenVon(m_fahne);
     Aufbauen();
     Fuellen();
     m_d->Laden = false;
@@ -177,7 +192,7 @@ void frmFahne::accept()
     }
     hide();
     m_d->Laden = false;
-    FahneUebernehmen(m_dok, m_fahne, m_text->Symbol(), m_neu);
+    m_sitzung.Uebernehmen(m_text->Symbol());
     m_fenster.Neuzeichnen();
     QDialog::accept();
 }
@@ -189,13 +204,9 @@ void frmFahne::reject()
         return;
     }
     m_umkreis->GebietWiederherstellen();
-    if (m_neu) {
-        m_dok.Fahnen().Remove(m_fahne);
-    } else {
-        // The flag exactly as it was: text, colour and symbol as saved, not
-        // as a control file would derive them from the memo.
-        m_dok.Fahnen().SetAngaben(m_fahne, m_alt);
-    }
+    // A new flag goes; an existing one is exactly as it was: text, colour
+    // and symbol as saved, not as a control file would derive them from the memo.
+    m_sitzung.Verwerfen();
     m_fenster.Neuzeichnen();
     QDialog::reject();
 }
@@ -203,7 +214,7 @@ void frmFahne::reject()
 void frmFahne::FahneLoeschen()
 {
     m_umkreis->GebietWiederherstellen();
-    FahneEntfernen(m_dok, m_fahne);
+    m_sitzung.Loeschen();
     m_fenster.Neuzeichnen();
     done(QDialog::Accepted + 1);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class FahneInfos;
+class Fahnensitzung;
 class FahneSteuerdatei;
 class FahneText;
 class FahneUmkreis;
@@ -70,8 +71,9 @@ private:
     bool m_neu;
     bool m_nurAnzeige;
     std::unique_ptr<Symbolspeicher> m_symbole;
+    // The edit of the flag: the main window's for the flag it has just
+    // placed, else the dialog's own.
+    std::unique_ptr<Fahnensitzung> m_eigeneSitzung;
+    Fahnensitzung& m_sitzung;
     std::unique_ptr<Fahnendialog> m_d;
-
-    // As opened, for "Abbrechen".
-    clsFahnen::Angaben m_alt;
 };

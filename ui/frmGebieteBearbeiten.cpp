@@ -548,24 +548,13 @@ void frmGebieteBearbeiten::Auswahl()
     frmAuswahl auswahl(zeilen, lstGebiete->currentRow(), this);
     if (auswahl.exec() != QDialog::Accepted)
         return;
-    QList<int> bleiben;
+    std::vector<int> bleiben;
     for (const QString& z : auswahl.Gewaehlt())
-        bleiben << NummerDerZeile(z);
-    clsGebiete& g = dok->Gebiete();
-    for (const QString& z : zeilen) {
-        const int nr = NummerDerZeile(z);
-        if (!bleiben.contains(nr))
-            g.Remove(g.Position(nr));
-    }
-    QString neu;
-    for (const QString& z : m_bereiche.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        if (bleiben.contains(NumWertInt(z.section(u';', 0, 0))))
-            neu += z + QStringLiteral("\r\n");
-    }
-    m_bereiche = neu;
+        bleiben.push_back(NummerDerZeile(z));
+    const Zuordnungsaenderung aenderung = GebieteBehalten(*dok, bleiben, m_bereiche);
     m_bereicheGeaendert = true;
     ListeFuellen(-1);
-    Anwenden();
+    Zeichnen(aenderung);
 }
 
 void frmGebieteBearbeiten::Ueberschneidungen()
@@ -574,9 +563,7 @@ void frmGebieteBearbeiten::Ueberschneidungen()
     if (!dok || !BoxUebernehmen())
         return;
     const Selbst selbst(m_eigen);
-    const Zuordnungsstand vorher = ZuordnungsstandNehmen(*dok);
-    UeberschneidungenPruefen(dok->Gebiete(), m_bereiche);
-    const Zuordnungsaenderung aenderung = ZuordnungNachfuehren(*dok, vorher, tr("Zuordnungen überprüfen"));
+    const Zuordnungsaenderung aenderung = UeberschneidungenBereinigen(*dok, m_bereiche);
     m_bereicheGeaendert = true;
     FelderZeigen(m_nr);
     Zeichnen(aenderung);

@@ -278,12 +278,8 @@ void frmMain::UmrissBilden()
         m_hervorgehoben = 0;
         return;
     }
-    clsGebiete& gebiete = dok->Gebiete();
-    gebiete.GrenzenBildenGebiet(m_hervorgehoben);
-    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
-        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+    for (const Grenzsegment& s : dok->Gebiete().UmrissVon(m_hervorgehoben))
         m_umriss.emplace_back(s.x1, s.y1, s.x2, s.y2);
-    }
 }
 
 void frmMain::HervorhebungZeichnen()
@@ -307,15 +303,12 @@ void frmMain::GebietZentrieren(int position)
     clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
     if (!k || position < 1 || position > dok->Gebiete().Count())
         return;
-    clsGebiete& gebiete = dok->Gebiete();
-    gebiete.GrenzenBildenGebiet(position);
-    if (gebiete.GebietsumrissCount() == 0)
+    const std::vector<Grenzsegment> umriss = dok->Gebiete().UmrissVon(position);
+    if (umriss.empty())
         return;
     QRect kasten;
-    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
-        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+    for (const Grenzsegment& s : umriss)
         kasten |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
-    }
     k->Zentrieren(kasten.center().x(), kasten.center().y());
     Neuzeichnen();
 }

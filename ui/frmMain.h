@@ -149,8 +149,8 @@ public:
     void SperrenWaehrend(QDialog* dialog) override;
     bool Gesperrt() const { return m_sperren; }
     bool NurAnzeige() const override { return m_optionen.NurAnzeige; }
-    // The flag the flag tool has just added while its editor is open, else 0.
-    int NeueFahne() const override { return m_neueFahne; }
+    // The edit of the flag the flag tool has just placed while its editor is open, else null.
+    Fahnensitzung* NeueFahne() const override { return m_neueFahne; }
     double Anzeigezoom() const override { return m_anzeigezoom; }
     QPoint LetztePosition() const { return {m_mx, m_my}; }
     // What a panel over the window should leave visible, in window
@@ -457,7 +457,7 @@ private:
     int m_xd = 0, m_yd = 0, m_xc = 0, m_yc = 0;
     int m_mx = -1, m_my = -1;
     int m_fahne = 0;
-    int m_neueFahne = 0;
+    Fahnensitzung* m_neueFahne = nullptr;
     int m_flaeche = 0;
     int m_griff = 0;
     QString m_gemerkterText;        // for "Weitere Mailadressen..." / "Weitere URL..."

@@ -1066,20 +1066,10 @@ void frmMain::AdressenListe(bool mail)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    // The remembered text is scanned through the scratch flag.
-    clsFahnen& fahnen = dok->Fahnen();
-    Fahne& schmier = fahnen.Item(0);
-    const Fahne alt = schmier;
-    schmier = Fahne{};
-    schmier.Bezeichnung = m_gemerkterText;
-    QStringList adressen;
-    for (int i = 1;; ++i) {
-        const QString a = mail ? fahnen.Mail(0, i) : fahnen.Web(0, i);
-        if (a.isEmpty())
-            break;
-        adressen << a;
-    }
-    schmier = alt;
+    // The remembered text is scanned as the box text of a flag of its own.
+    Fahne gemerkt;
+    gemerkt.Bezeichnung = m_gemerkterText;
+    QStringList adressen = FahnenAdressen(gemerkt, mail);
     adressen.sort(Qt::CaseInsensitive);
     const QString titel = mail ? tr("Weitere Mailadressen...") : tr("Weitere URL...");
     const QString wahl = Dialoge.Liste ? Dialoge.Liste(titel, adressen) : QString();

@@ -13,6 +13,7 @@
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
+#include "flags/Fahnenbearbeitung.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
 #include "map/PLZSchreibweise.h"
@@ -645,21 +646,28 @@ void frmMain::FahnenBefehl()
     if (m_fahnenBefehlLaeuft || !dok || !karte || (m_fahne <= 0 && m_flaeche <= 0))
         return;
     m_fahnenBefehlLaeuft = true;
+    std::unique_ptr<Fahnensitzung> neu;
     if (m_fahne <= 0) {
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(m_flaeche)];
         const QPoint p = KartenPunkt(m_xc, m_yc);
         const QString text = fl.Name.trimmed() + QLatin1Char(' ')
                              + PLZSichtbar(Anw.Grundkarte(), fl.Landindex, fl.PLZNummer());
-        // With an editor the flag counts only once the user confirms it there.
-        m_fahne = dok->FahneStecken(fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text, !Dialoge.Fahne);
-        m_neueFahne = m_fahne;
+        if (Dialoge.Fahne) {
+            // With an editor the flag counts only once the user keeps it there.
+            neu = std::make_unique<Fahnensitzung>(*dok, fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text);
+            m_fahne = neu->Fahne();
+            m_neueFahne = neu.get();
+        } else {
+            m_fahne = dok->FahneStecken(fl.PLZNummer(), fl.Landindex, p.x(), p.y(), text, true);
+        }
         Neuzeichnen();
     }
     lblFaehnchen->hide();
     // The editor reports its own edit on "OK"; cancelling leaves the document as it was.
     if (Dialoge.Fahne)
         Dialoge.Fahne(m_fahne);
-    m_neueFahne = 0;
+    m_neueFahne = nullptr;
+    neu.reset();
     m_fahnenBefehlLaeuft = false;
 }
 

@@ -161,18 +161,10 @@ bool frmVertriebsgebiete::Berechnen()
                                           "Standorte mit Fahnen markieren."));
         return false;
     }
-    // What a cancel puts back: the territories as they are now.
+    // A repeated computation starts again from the territories before the
+    // first; a cancel leaves them as they are now.
     const bool warBerechnet = m_berechnet;
-    QString standGebiete;
-    QString standBereiche;
-    dok->Gebiete().GebietezuText(standGebiete, standBereiche);
-    if (m_berechnet) {
-        QString bereiche = m_bereiche;
-        bool meldungen = false;
-        if (m_gebiete.isEmpty())
-            dok->Gebiete().EchteEntfernen();
-        dok->Gebiete().EintraegeUebernehmen(bereiche, m_gebiete, meldungen);
-    } else {
+    if (!m_berechnet) {
         dok->Gebiete().GebietezuText(m_gebiete, m_bereiche);
         m_berechnet = true;
         cmdRueckgaengig->setEnabled(true);
@@ -188,19 +180,17 @@ bool frmVertriebsgebiete::Berechnen()
     {
         // Escape cancels; any other input waits for the end (it goes nowhere).
         Eingabesperre sperre([&abgebrochen] { abgebrochen = true; });
-        fertig = VertriebsgebieteBerechnen(
-            *dok, v,
-            [&anw](int fahne) {
-                anw.EventWait(tr("Berechne Fahne: ") + QString::number(fahne));
-                QApplication::processEvents();
-            },
-            [&abgebrochen] { return abgebrochen; });
+        const auto fortschritt = [&anw](int fahne) {
+            anw.EventWait(tr("Berechne Fahne: ") + QString::number(fahne));
+            QApplication::processEvents();
+        };
+        const auto abbrechen = [&abgebrochen] { return abgebrochen; };
+        fertig = warBerechnet ? VertriebsgebieteNeuBerechnen(*dok, v, m_gebiete, m_bereiche, fortschritt, abbrechen)
+                              : VertriebsgebieteBerechnen(*dok, v, fortschritt, abbrechen);
     }
     anw.EventWait(QString());
     if (!fertig) {
-        // The territories as they were when "Jetzt berechnen..." was pressed.
-        if (warBerechnet)
-            GebieteWiederherstellen(*dok, standGebiete, standBereiche);
+        // The territories are as they were when "Jetzt berechnen..." was pressed.
         m_berechnet = warBerechnet;
         cmdRueckgaengig->setEnabled(warBerechnet);
         m_fenster.Neuzeichnen();

@@ -1,4 +1,5 @@
 #include "Prozesshilfen.h"
+#include "document/Modellzugang.h"
 #include "application/Dokumentsperre.h"
 #include "application/Prozesse.h"
 #include "application/Wiederherstellung.h"
@@ -31,7 +32,7 @@ struct Kopienumgebung
         Datei = U.Pfad(QStringLiteral("Plan Nord.vkr"));
         EXPECT_TRUE(DokumentSpeichern(*U.Dok, Datei, U.Meldung));
         Gespeichert = DateiLesen(Datei);
-        U.Dok->Daten().SetzeZelle(1, 40213, 1234.5, 1);
+        Modellzugang(*U.Dok).Daten().SetzeZelle(1, 40213, 1234.5, 1);
         U.Dok->SetGeaendert(true);
     }
 
@@ -73,7 +74,7 @@ TEST(Wiederherstellung, KopieImDatenordnerNieUeberDerDateiDesBenutzers)
     EXPECT_TRUE(QDateTime::fromString(info.Wert(QStringLiteral("Zeit")), Qt::ISODateWithMs).isValid());
 
     // A further change is in the next copy: parts kept from the last copy are not stale.
-    k.U.Dok->Daten().SetzeZelle(1, 40214, 777.0, 1);
+    Modellzugang(*k.U.Dok).Daten().SetzeZelle(1, 40214, 777.0, 1);
     w.KopieSchreiben(*k.U.Dok);
     w.Warten();
     EXPECT_EQ(DateiLesen(basis + QStringLiteral(".vkr")), DokumentText(*k.U.Dok));

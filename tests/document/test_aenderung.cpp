@@ -3,6 +3,7 @@
 // line it is written out as.
 
 #include "document/Aenderung.h"
+#include "document/Modellzugang.h"
 #include "document/Dokumentumgebung.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
@@ -74,7 +75,7 @@ TEST(Aenderung, AlsTextHatEineFesteForm)
 TEST(Aenderung, FahnenoperationenMeldenGenauIhreFahnen)
 {
     Aenderungsprotokoll p;
-    clsFahnen& fahnen = p.Dok->Fahnen();
+    clsFahnen& fahnen = Modellzugang(*p.Dok).Fahnen();
     // Sorted from the top down: Nord (y 400) is 1, Mitte (y 250) 2, Sued (y 100) 3.
     for (const auto& [text, y] : {std::pair{"Nord", 400}, std::pair{"Mitte", 250}, std::pair{"Sued", 100}})
         fahnen.Add(41515, 1, 50, static_cast<int16_t>(y), QString::fromLatin1(text), 255, 0, false, QString(),

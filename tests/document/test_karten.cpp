@@ -1,4 +1,5 @@
 #include "document/Dokumentumgebung.h"
+#include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
 
@@ -461,7 +462,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     u.App->dX = 1000;
     u.App->dY = 1000;
     d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
-    clsFahnen& fahnen = d.Fahnen();
+    clsFahnen& fahnen = Modellzugang(d).Fahnen();
     // In list order; the postal codes do not matter for the search.
     fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});
     fahnen.Add(41516, 1, 70, 120, QStringLiteral("  Filiale  "), 255, 0, false, {}, {}, {});

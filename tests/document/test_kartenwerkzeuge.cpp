@@ -2,6 +2,7 @@
 // map view or the document and report the edit once.
 
 #include "document/Dokumentumgebung.h"
+#include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "flags/clsFahnen.h"
@@ -152,7 +153,7 @@ TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
 TEST(Kartenwerkzeuge, FahneVerschiebenNimmtDenEntfernungsmarkerMit)
 {
     Ansichtumgebung u;
-    clsFahnen& fahnen = u.Dok->Fahnen();
+    clsFahnen& fahnen = Modellzugang(*u.Dok).Fahnen();
     fahnen.Add(41516, 1, 15, 5, QStringLiteral("Kunde"), 255, 2, false, QString(), QString(), QString());
     fahnen.Add(41515, 1, 5, 8, QStringLiteral("Lager"), 255, 2, true, QString(), QString(), QString());
     const int kunde = fahnen.Item(1).Bezeichnung == QLatin1String("Kunde") ? 1 : 2;
@@ -213,7 +214,7 @@ TEST(Kartenwerkzeuge, TexteUebernehmenDieSchriftDesVorigen)
 TEST(Kartenwerkzeuge, StaedteWerdenAlsEineBearbeitungGemeldet)
 {
     Ansichtumgebung u;
-    clsOrte& orte = u.Dok->Orte();
+    clsOrte& orte = Modellzugang(*u.Dok).Orte();
     const int vorher = orte.Count();
     u.Dok->OrtNeu(QStringLiteral("D"));
     ASSERT_EQ(orte.Count(), vorher + 1);

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "document/Suche.h"
 #include "document/clsDokument.h"
@@ -52,12 +53,12 @@ struct Suchumgebung
             Datei.Ueberschreiben(QStringLiteral("Einwohner.txt"), einwohner);
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Nordrhein Süd\r\nTeam 2"), 0x00FF00, {});
         g.AddGebietsGruppe({0, 99999, 1, 1});
         g.AddGebietsGruppe({0, 99999, 1, 2});
         Dok->ZuordnungNeuBerechnen();
-        clsFahnen& fa = Dok->Fahnen();
+        clsFahnen& fa = Modellzugang(*Dok).Fahnen();
         fa.Add(41516, 1, 5, 5, QStringLiteral("Filiale Straße 1\r\nMitte"), 0, 0, false, {}, {}, {});
         fa.Add(80331, 1, 65, 35, QStringLiteral("Außendienst Süd"), 0, 0, false, {}, {}, {});
         fa.Add(40210, 1, 45, 25, QStringLiteral("  Lager  "), 0, 0, false, {}, {}, {});

@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -51,16 +52,18 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     // Places: one just below its area's label point (written with its code),
     // one elsewhere with a code of its own and a ";" in its name, one on the
     // label point of its area.
-    d.Orte().Clear();
-    d.Orte().Add(QStringLiteral("Düsseldorf"), 600000, flaeche(1, 40213).BezX,
-                 static_cast<int16_t>(flaeche(1, 40213).BezY - 4), QStringLiteral("D"), QStringLiteral("40213"));
-    d.Orte().Add(QStringLiteral("Neuss;Süd"), 150000, 33, 17, QStringLiteral("D"), QStringLiteral("40215"));
-    d.Orte().Add(QStringLiteral("Wien"), 1800000, flaeche(2, 1010).BezX, flaeche(2, 1010).BezY, QStringLiteral("A"),
-                 QStringLiteral("1010"));
-    d.Orte2().Add(40220, 1, QStringLiteral("Altstadt <Nord>; West"));
+    Modellzugang(d).Orte().Clear();
+    Modellzugang(d).Orte().Add(QStringLiteral("Düsseldorf"), 600000, flaeche(1, 40213).BezX,
+                               static_cast<int16_t>(flaeche(1, 40213).BezY - 4), QStringLiteral("D"),
+                               QStringLiteral("40213"));
+    Modellzugang(d).Orte().Add(QStringLiteral("Neuss;Süd"), 150000, 33, 17, QStringLiteral("D"),
+                               QStringLiteral("40215"));
+    Modellzugang(d).Orte().Add(QStringLiteral("Wien"), 1800000, flaeche(2, 1010).BezX, flaeche(2, 1010).BezY,
+                               QStringLiteral("A"), QStringLiteral("1010"));
+    Modellzugang(d).Orte2().Add(40220, 1, QStringLiteral("Altstadt <Nord>; West"));
 
     // Territories with ranges, "#" names, a line break, "<" and ";".
-    clsGebiete& g = d.Gebiete();
+    clsGebiete& g = Modellzugang(d).Gebiete();
     g.AlleEntfernen();
     g.Add(0, 0, 0, QString(), 16777215, QString());
     g.AddGebietsGruppe(clsGebGruppe{});
@@ -74,7 +77,7 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     g.AddGebietsGruppe(clsGebGruppe{40225, 40226, 12, 1}); // overrides part of territory 2
 
     // Values, the colour scale with overrides and an individual legend.
-    clsDaten& daten = d.Daten();
+    clsDaten& daten = Modellzugang(d).Daten();
     daten.SetzeZelle(1, 40210, 1234.5, 3);
     daten.SetzeZelle(1, 40211, -0.125, 1);
     daten.SetzeZelle(2, 1010, 1e-7, 2);
@@ -86,15 +89,17 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     d.SetDatenPunktGroesse(2.5);
     d.SetDatenPunktGroesseBis(12);
     d.Skala(4, 0xFFFFFF, 0x0000FF);
-    d.Farben().ColortableGroesse(4);
-    d.Farben().ColortableTexteSetzen({QStringLiteral("255"), AutoText(), AutoText(), AutoText(), AutoText()},
-                                     {AutoText(), AutoText(), QStringLiteral("Mittel <50%>"), AutoText(), AutoText()},
-                                     {AutoText(), AutoText(), AutoText(), QStringLiteral("1000,5"), AutoText()});
-    d.Farben().LegTableSet({0, 255, 0x00FF00}, {QString(), QStringLiteral("Kunden A"), QStringLiteral("Händler & Co")},
-                           {QString(), QStringLiteral("Kreis"), QString()});
+    Modellzugang(d).Farben().ColortableGroesse(4);
+    Modellzugang(d).Farben().ColortableTexteSetzen(
+        {QStringLiteral("255"), AutoText(), AutoText(), AutoText(), AutoText()},
+        {AutoText(), AutoText(), QStringLiteral("Mittel <50%>"), AutoText(), AutoText()},
+        {AutoText(), AutoText(), AutoText(), QStringLiteral("1000,5"), AutoText()});
+    Modellzugang(d).Farben().LegTableSet({0, 255, 0x00FF00},
+                                         {QString(), QStringLiteral("Kunden A"), QStringLiteral("Händler & Co")},
+                                         {QString(), QStringLiteral("Kreis"), QString()});
 
     // Flags, ordered by height as the reader orders them.
-    clsFahnen& fahnen = d.Fahnen();
+    clsFahnen& fahnen = Modellzugang(d).Fahnen();
     int f = fahnen.Add(40213, 1, 0, 0, QStringLiteral("Filiale <1>\r\nDüsseldorf"), 0x00FF00, 2, true,
                        QStringLiteral("https://example.com/x"), QStringLiteral("Stern"),
                        QStringLiteral("Memo Zeile 1\r\nZeile 2 mit <Tag> & \"Zitat\"\r\n"));

@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -235,7 +236,7 @@ TEST(Dokumentdatei, ZuordnungNurInDerTabelleGehtNichtVerloren)
     Dateiumgebung u;
     clsDokument& d = *u.Dok;
     // A click in the territory editor changes the table, not the range list.
-    d.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, QString());
+    Modellzugang(d).Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, QString());
     d.SetGebgruppe(1, 40215, 2);
     d.SetGebgruppe(1, 8001, 0);
     d.SetGebgruppe(3, 8001, 2);

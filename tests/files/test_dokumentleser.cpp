@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 #include "support/Dateihilfen.h"
 
 #include "core/Textcodec.h"
@@ -207,7 +208,7 @@ TEST(Dokumentleser, OrtsbezeichnungenZweierOffenerDokumente)
 
         clsDokument& erstes = *u.Dok;
         if (!alt.isEmpty())
-            erstes.Orte2().Add(40215, 1, alt);
+            Modellzugang(erstes).Orte2().Add(40215, 1, alt);
         const QString ort2 = neu.isEmpty() ? QString() : QStringLiteral("  <Ort2>40215;%1;D</Ort2>\r\n").arg(neu);
         clsDokument* zweites = Oeffnen(u, Hand(ort2.toUtf8().constData()), QStringLiteral("zweites.vkr"));
         ASSERT_NE(zweites, nullptr);
@@ -257,7 +258,7 @@ TEST(Dokumentleser, AbschnitteLesenNurIhrenTeil)
     ASSERT_TRUE(DokumentSpeichern(quelle, pfad, u.Meldung));
 
     clsDokument& ziel = u.NeuesDokument();
-    ziel.Daten().SetzeZelle(1, 40230, 5, 1);
+    Modellzugang(ziel).Daten().SetzeZelle(1, 40230, 5, 1);
     ASSERT_TRUE(FahnenAusDokumentLesen(ziel, pfad, u.Meldung));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);
     EXPECT_EQ(ziel.Gebiete().Count(), 2); // still the default territory only
@@ -328,14 +329,14 @@ TEST(Dokumentleser, DatenverknuepfungAufEineDokumentdatei)
 {
     Dateiumgebung u;
     clsDokument& quelle = *u.Dok;
-    quelle.Daten().SetzeZelle(1, 40212, 42, 2);
+    Modellzugang(quelle).Daten().SetzeZelle(1, 40212, 42, 2);
     const QString pfad = u.Pfad(QStringLiteral("werte.vkr"));
     ASSERT_TRUE(DokumentSpeichern(quelle, pfad, u.Meldung));
 
     clsDokument& ziel = u.NeuesDokument();
-    ziel.Daten().SchreibQuelle(pfad, QStringLiteral(";"), 1, 1, 0);
-    ziel.Daten().SetzeZelle(1, 40230, 5, 1);
-    ASSERT_TRUE(ziel.Daten().Aktualisieren(&ziel.Gebiete()));
+    Modellzugang(ziel).Daten().SchreibQuelle(pfad, QStringLiteral(";"), 1, 1, 0);
+    Modellzugang(ziel).Daten().SetzeZelle(1, 40230, 5, 1);
+    ASSERT_TRUE(Modellzugang(ziel).Daten().Aktualisieren(&Modellzugang(ziel).Gebiete()));
     EXPECT_EQ(ziel.Daten().Count(), 1);
     EXPECT_EQ(ziel.Daten().Zelle(1, 40212).Wert, 42);
 }

@@ -4,6 +4,7 @@
 // had before it was saved, in the normal view and in the page layout.
 
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -74,7 +75,7 @@ TEST(KlassenNachDemOeffnen, GleichOhneRuecksichtAufDenWegInsProgramm)
         dok.Activate();
         // Three Ctrl-clicks on one area, as the window runs them.
         for (int i = 0; i < 3; ++i) {
-            dok.Daten().PLZWertAendern(1, kPLZ, 1);
+            Modellzugang(dok).Daten().PLZWertAendern(1, kPLZ, 1);
             dok.DatenNeuBerechnen();
         }
         dok.View().SetTyp(ansicht);

@@ -2,6 +2,7 @@
 // it (older files, templates) read as equal widths.
 
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/Klassengrenzen.h"
 #include "data/clsDaten.h"
@@ -19,7 +20,7 @@ void KlassenUmsatzSetzen(clsDokument& dok)
     const double werte[] = {1, 2, 3, 5, 8, 13, 21, 400, 450, 9000};
     int32_t plz = 40210;
     for (double w : werte)
-        dok.Daten().SetzeZelle(1, plz++, w, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, plz++, w, 1);
     dok.SetGebietsweise(false);
     dok.DatenNeuBerechnen();
 }
@@ -109,7 +110,7 @@ TEST(KlasseneinteilungDatei, OhneDasElementGleicheBreite)
         // reads an earlier state), the file's equal widths win.
         ASSERT_EQ(dok.Einteilung(), Klasseneinteilung::NatuerlicheUnterbrechungen);
         clsDokument& zweites = u.NeuesDokument();
-        zweites.Farben().SetzeEinteilung(Klasseneinteilung::NatuerlicheUnterbrechungen);
+        Modellzugang(zweites).Farben().SetzeEinteilung(Klasseneinteilung::NatuerlicheUnterbrechungen);
         ASSERT_TRUE(DokumentLaden(zweites, datei, u.Meldung));
         EXPECT_EQ(zweites.Einteilung(), Klasseneinteilung::GleicheBreite);
     }

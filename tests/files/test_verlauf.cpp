@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
@@ -41,21 +42,21 @@ const std::vector<Bearbeitung>& Bearbeitungen()
     static const std::vector<Bearbeitung> liste = {
         {"Gebiet ändern",
          [](clsDokument& d, int i) {
-             d.Gebiete().AddGebietsGruppe(
+             Modellzugang(d).Gebiete().AddGebietsGruppe(
                  clsGebGruppe{40210 + i % 30, 40210 + i % 30, static_cast<int16_t>(1 + i % 2), 1});
              d.ZuordnungNeuBerechnen();
              d.Bearbeitet(QStringLiteral("Gebiet ändern"));
          }},
         {"Wert ändern",
          [](clsDokument& d, int i) {
-             d.Daten().SetzeZelle(1, 40210 + i % 30, 17 * i + 3, 1);
+             Modellzugang(d).Daten().SetzeZelle(1, 40210 + i % 30, 17 * i + 3, 1);
              d.DatenNeuBerechnen();
              d.Bearbeitet(QStringLiteral("Wert ändern"));
          }},
         {"Neue Fahne",
          [](clsDokument& d, int i) {
-             d.Fahnen().Add(40210 + i % 30, 1, 0, 0, QStringLiteral("Kunde %1").arg(i), 255, 0, true, QString(),
-                            QString(), QString());
+             Modellzugang(d).Fahnen().Add(40210 + i % 30, 1, 0, 0, QStringLiteral("Kunde %1").arg(i), 255, 0, true,
+                                          QString(), QString(), QString());
              d.Bearbeitet(QStringLiteral("Neue Fahne"));
          }},
         {"Text einfügen",
@@ -81,7 +82,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
                  gebietelink.Dateiname = i % 2 ? QString() : QStringLiteral("gebiete%1.txt").arg(i);
                  d.GebieteAktSetzen(gebietelink);
              }
-             d.Daten().SchreibQuelle(QString(), QStringLiteral(";"), 0, 1, 2);
+             Modellzugang(d).Daten().SchreibQuelle(QString(), QStringLiteral(";"), 0, 1, 2);
              d.Bearbeitet(QStringLiteral("Verknüpfung löschen"));
          }},
         {"Farbskala", [](clsDokument& d, int i) { d.Skala(3 + i % 5, 0x0000FF + static_cast<uint32_t>(i), 0x00FF00); }},

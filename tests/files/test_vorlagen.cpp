@@ -1,4 +1,5 @@
 #include "files/Dateiumgebung.h"
+#include "document/Modellzugang.h"
 #include "support/MitgelieferteKarte.h"
 #include "support/Dateihilfen.h"
 
@@ -166,7 +167,7 @@ TEST(Speichern, FehlerLassenDokumentUndDateiStehen)
 {
     Dateiumgebung u;
     clsDokument& d = *u.Dok;
-    d.Daten().SetzeZelle(1, 40210, 5, 1);
+    Modellzugang(d).Daten().SetzeZelle(1, 40210, 5, 1);
     d.Bearbeitet();
     const QString name = d.Filename();
     EXPECT_FALSE(DokumentSpeichern(d, u.Pfad(QStringLiteral("fehlt/karte.vkr")), u.Meldung));
@@ -234,12 +235,12 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
 
     // The template holds other values and links to the source with autostart.
     clsDokument& vorlage = u.NeuesDokument();
-    vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
-    vorlage.Daten().SchreibQuelle(quellpfad, QStringLiteral(";"), 1, 1, 0);
+    Modellzugang(vorlage).Daten().SetzeZelle(1, 40212, 99, 1);
+    Modellzugang(vorlage).Daten().SchreibQuelle(quellpfad, QStringLiteral(";"), 1, 1, 0);
     {
         clsDaten::Datenverknuepfung link = vorlage.Daten().Verknuepfung();
         link.Autostart = true;
-        vorlage.Daten().VerknuepfungSetzen(link);
+        Modellzugang(vorlage).Daten().VerknuepfungSetzen(link);
     }
     {
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
@@ -294,14 +295,15 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
     DateiSchreiben(u.Pfad(QStringLiteral("fahnen.csv")), "40213;Filiale\r\n");
 
     clsDokument& vorlage = u.NeuesDokument();
-    vorlage.Daten().SetzeZelle(1, 40212, 99, 1);
-    vorlage.Daten().SchreibQuelle(csv, QStringLiteral(";"), 1, 1, 2);
+    Modellzugang(vorlage).Daten().SetzeZelle(1, 40212, 99, 1);
+    Modellzugang(vorlage).Daten().SchreibQuelle(csv, QStringLiteral(";"), 1, 1, 2);
     {
         clsDaten::Datenverknuepfung link = vorlage.Daten().Verknuepfung();
         link.Autostart = true;
-        vorlage.Daten().VerknuepfungSetzen(link);
+        Modellzugang(vorlage).Daten().VerknuepfungSetzen(link);
     }
-    vorlage.Fahnen().Add(40215, 1, 0, 0, QStringLiteral("eigene"), 0, 0, true, QString(), QString(), QString());
+    Modellzugang(vorlage).Fahnen().Add(40215, 1, 0, 0, QStringLiteral("eigene"), 0, 0, true, QString(), QString(),
+                                       QString());
     {
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
         fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));

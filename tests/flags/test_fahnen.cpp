@@ -87,6 +87,47 @@ TEST(Fahnen, MailUndWebFindenAdressenImText)
     EXPECT_EQ(f.Web(0, 2), QStringLiteral("http://example.de/@team"));
 }
 
+// The addresses of a text that belongs to no document (the remembered text
+// of "Weitere Mailadressen..."): all of one kind in the order they stand.
+TEST(Fahnen, AdressenEinerFahneOhneDokument)
+{
+    const struct
+    {
+        const char* Text;
+        const char* Url;
+        bool Mail;
+        QStringList Erwartet;
+    } faelle[] = {
+        {"Kontakt:anna@example.de; http://example.de/@team\r\nbernd@example.org",
+         "",
+         true,
+         {QStringLiteral("anna@example.de"), QStringLiteral("bernd@example.org")}},
+        {"Kontakt:anna@example.de; http://example.de/@team\r\nwww.example.com",
+         "",
+         false,
+         {QStringLiteral("http://example.de/@team"), QStringLiteral("www.example.com")}},
+        {"www.example.com",
+         "https://firma.example",
+         false,
+         {QStringLiteral("https://firma.example"), QStringLiteral("www.example.com")}},
+        {"keine Adresse", "", true, {}},
+        {"", "", false, {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Text);
+        Fahne f;
+        f.Bezeichnung = QString::fromUtf8(fall.Text);
+        f.URL = QString::fromUtf8(fall.Url);
+        EXPECT_EQ(FahnenAdressen(f, fall.Mail), fall.Erwartet);
+        // The same as a document's flag gives them one by one.
+        FahnenKarte k;
+        clsFahnen fahnen(k.Karte, k.Laender);
+        const int nr = fahnen.Add(1067, 1, 1, 1, f.Bezeichnung, 0, 0, false, f.URL, {}, {});
+        for (int i = 1; i <= static_cast<int>(fall.Erwartet.size()) + 1; ++i)
+            EXPECT_EQ(fall.Mail ? fahnen.Mail(nr, i) : fahnen.Web(nr, i), fall.Erwartet.value(i - 1)) << i;
+    }
+}
+
 TEST(Fahnen, SteuerdateiLeitetTextFarbeUndSymbolAusDemMemoAb)
 {
     FahnenKarte k;

@@ -4,6 +4,7 @@
 // pin), and no box reaches out of the view's frame.
 
 #include "core/clsOptions.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
@@ -46,8 +47,8 @@ struct Platzierungskarte
     int Fahne(int32_t plz, const QString& text, int16_t ausrichtung = 2)
     {
         const int d = M.App->KartenDef().index(QStringLiteral("D"));
-        return Dok.Fahnen().Add(plz, static_cast<int16_t>(d), 0, 0, text, kPlatzierungBlau, ausrichtung, true, {}, {},
-                                {});
+        return Modellzugang(Dok).Fahnen().Add(plz, static_cast<int16_t>(d), 0, 0, text, kPlatzierungBlau, ausrichtung,
+                                              true, {}, {}, {});
     }
 
     QImage Zeichnen()

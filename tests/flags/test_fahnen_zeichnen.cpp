@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsFarbtabelle.h"
@@ -66,7 +67,7 @@ struct Fahnenumgebung
         App->Options().Kantenglaettung = false;
         EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
         Dok = App->Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Alle"), kFlaeche, {});
         g.AddGebietsGruppe({10000, 10007, 1, 1});
         Dok->ZuordnungNeuBerechnen();
@@ -83,7 +84,7 @@ struct Fahnenumgebung
     }
 
     clsKarte& Karte() { return *Dok->Karten().Item(1); }
-    clsFahnen& Fahnen() { return Dok->Fahnen(); }
+    clsFahnen& Fahnen() { return Modellzugang(*Dok).Fahnen(); }
 
     int Fahne(int16_t x, int16_t y, const QString& text, int16_t ausrichtung, uint32_t farbe = kFahnenblau,
               const QString& symbol = QString())
@@ -375,8 +376,8 @@ TEST(FahnenZeichnen, MesspunktUndLegendensymbole)
     clsKarte& k = u.Karte();
     k.LegendeAnzeigenIndividuell = true;
     const uint32_t gruen = 0x00B000;
-    u.Dok->Farben().LegTableSet({0, gruen}, {QString(), QStringLiteral("Filialen")},
-                                {QString(), QStringLiteral("Haus")});
+    Modellzugang(*u.Dok).Farben().LegTableSet({0, gruen}, {QString(), QStringLiteral("Filialen")},
+                                              {QString(), QStringLiteral("Haus")});
     const QImage bild = u.Zeichnen();
 
     // The marker is the "Messpunkt" picture in colour 208 (dark red) with

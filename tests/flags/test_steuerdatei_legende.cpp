@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsFarbtabelle.h"
@@ -44,8 +45,8 @@ struct Legendenumgebung
         App->Options().Kantenglaettung = false;
         EXPECT_TRUE(App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole")));
         Dok = App->Dokumente().Add(true, QString());
-        Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), 0xEEEEEE, {});
-        Dok->Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
+        Modellzugang(*Dok).Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), 0xEEEEEE, {});
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
         Dok->ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
         k.PostleitzahlenAnzeigen = false;
@@ -85,7 +86,7 @@ TEST(LegendeAusSteuerdatei, EintraegeFuerFarbenUndSymbole)
     EXPECT_FALSE(k.LegendeAnzeigenIndividuell);
     EXPECT_FALSE(u.Dok->Geaendert());
 
-    u.Dok->Fahnen().SetSteuerdatei(u.Steuerdatei());
+    Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(u.Steuerdatei());
     ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), u.Steuerdatei());
     u.Dok->LegAutoErstellen();
     EXPECT_EQ(k.LegendeTextIndividuell, QStringLiteral("Kundenstatus"));
@@ -130,7 +131,7 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
             fahnenlink.Autostart = true;
             u.Dok->FahnenAktSetzen(fahnenlink);
         }
-        clsFahnen& fahnen = u.Dok->Fahnen();
+        clsFahnen& fahnen = Modellzugang(*u.Dok).Fahnen();
         const int nr = fahnen.Add(10001, 1, 0, 0, QStringLiteral("Kunde"), 0xFF0000, 0, false, {}, {},
                                   QStringLiteral("Status: aktiv\r\nTyp: Filiale\r\nUmsatz: 5"));
         u.Meldung.Antworten = {antwort};
@@ -157,7 +158,7 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
 TEST(LegendeAusSteuerdatei, UnlesbareSteuerdateiLaesstDasDokumentWieEsWar)
 {
     Legendenumgebung u;
-    u.Dok->Fahnen().SetSteuerdatei(u.Steuerdatei());
+    Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(u.Steuerdatei());
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
         fahnenlink.Dateiname = QStringLiteral("kunden.csv");

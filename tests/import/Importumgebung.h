@@ -11,6 +11,7 @@
 // CH is not on the document's map.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "core/Textcodec.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -30,7 +31,7 @@
 // (heading; territory, from, to, country).
 inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldung, const QString& datei)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
         gebietelink.Dateiname = datei;
@@ -78,7 +79,7 @@ struct Importumgebung
 
     void GebieteAnlegen()
     {
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.AddGebietsGruppe(clsGebGruppe{});
         g.EchteEntfernen();
         g.Add(0, 0, 1, QStringLiteral("Nord"), 0x0000FF, QString());
@@ -95,7 +96,7 @@ struct Importumgebung
         b.Bis = bis;
         b.karteidx = land;
         b.Gruppe = gebiet;
-        Dok->Gebiete().AddGebietsGruppe(b);
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe(b);
     }
 
     QString Pfad(const QString& name) const { return Ordner.filePath(name); }

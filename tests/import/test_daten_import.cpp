@@ -1,6 +1,7 @@
 // Values per postal code from delimited text files.
 
 #include "Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 
@@ -26,7 +27,7 @@ TEST(DatenImport, FeldregelnFuerPostleitzahlUndWert)
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     const QString datei = u.Textdatei(QStringLiteral("werte.csv"), {
                                                                        "PLZ;Umsatz;Name",
@@ -101,7 +102,7 @@ TEST(DatenImport, ZahlenWieEinDeutscherSieSchreibt)
         {"7", 7},
     };
     Importumgebung u;
-    u.Dok->Daten().KorrekturSetzen(false);
+    Modellzugang(*u.Dok).Daten().KorrekturSetzen(false);
     QStringList zeilen;
     int32_t plz = 41600;
     for (const Fall& f : faelle)
@@ -149,11 +150,11 @@ TEST(DatenImport, TabulatorAnfuehrungszeichenUndByteOrderMark)
 TEST(DatenImport, GebietsnamenInJederKodierung)
 {
     Importumgebung u;
-    u.Dok->Gebiete().ItemNr(1)->Text = QStringLiteral("Nord#Mühle");
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->Text = QStringLiteral("Nord#Mühle");
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.PLZAusGebiet = true;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     const QString text = QStringLiteral("Süd;5\nmühle;2\nUnbekannt;9\nNord;1");
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
@@ -165,7 +166,7 @@ TEST(DatenImport, GebietsnamenInJederKodierung)
     };
     int n = 0;
     for (const QByteArray& bytes : varianten) {
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
         const ImportErgebnis e = Lesen(u, u.Datei(QStringLiteral("g%1.csv").arg(n), bytes), 1, 2);
         ASSERT_TRUE(e.Erfolg) << "Variante " << n;
         // A territory's name stands for its first postal code on the map.
@@ -190,8 +191,8 @@ TEST(DatenImport, AutokorrekturUnbekannterPostleitzahlen)
     EXPECT_EQ(u.Anzahl(1, 41519), 0);
     EXPECT_EQ(e.Korrigiert, 3);
 
-    u.Dok->Daten().Clear(&u.Dok->Gebiete());
-    u.Dok->Daten().KorrekturSetzen(false);
+    Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
+    Modellzugang(*u.Dok).Daten().KorrekturSetzen(false);
     e = Lesen(u, datei, 1, 2);
     ASSERT_TRUE(e.Erfolg);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41519), 1);
@@ -228,11 +229,11 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
     };
     for (const Fall& f : faelle) {
         Importumgebung u;
-        u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+        Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41515, 99, 3);
         {
             clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
             link.Spaltenueberschriften = f.ueberschriften;
-            u.Dok->Daten().VerknuepfungSetzen(link);
+            Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
         }
         const QString datei = *f.name ? u.Datei(QString::fromLatin1(f.name), f.inhalt)
                                       : u.Pfad(QStringLiteral("fehlt.csv"));
@@ -253,7 +254,7 @@ TEST(DatenImport, UnbrauchbareQuellenLassenDieDatenUnveraendert)
 TEST(DatenImport, GrosseDateien)
 {
     Importumgebung u;
-    u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+    Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41515, 99, 3);
 
     // 50 MB of binary data given as text: refused from its first bytes.
     QByteArray block(1024 * 1024, '\0');
@@ -303,10 +304,10 @@ TEST(DatenImport, VerknuepfungNeuLesen)
 {
     Importumgebung u;
     const QString datei = u.Textdatei(QStringLiteral("quelle.csv"), {"41516;5", "41517;6"});
-    u.Dok->Daten().SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
+    Modellzugang(*u.Dok).Daten().SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
 
     // The data set's own refresh goes through the registered text reader.
-    ASSERT_TRUE(u.Dok->Daten().Aktualisieren(&u.Dok->Gebiete()));
+    ASSERT_TRUE(Modellzugang(*u.Dok).Daten().Aktualisieren(&Modellzugang(*u.Dok).Gebiete()));
     EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 5);
 
     // Re-reading replaces the values; a source that vanished keeps them.
@@ -344,7 +345,7 @@ TEST(DatenImport, BerichtNenntJedeAbgewieseneZeile)
         {
             clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
             link.Spaltenueberschriften = true;
-            u.Dok->Daten().VerknuepfungSetzen(link);
+            Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
         }
         const QString datei = u.Textdatei(QStringLiteral("bericht.csv"), zeilen);
         const ImportErgebnis e = feldweise
@@ -416,7 +417,7 @@ TEST(DatenImport, OffenesAnfuehrungszeichenBisZumEndeWirdGemeldet)
 TEST(DatenImport, BerichtOhneKorrekturUndOhneAbweisungen)
 {
     Importumgebung u;
-    u.Dok->Daten().KorrekturSetzen(false);
+    Modellzugang(*u.Dok).Daten().KorrekturSetzen(false);
     ImportErgebnis e = Lesen(u, u.Textdatei(QStringLiteral("a.csv"), {"41519;1", "41516;2"}), 1, 2);
     ASSERT_TRUE(e.Erfolg);
     ASSERT_EQ(e.Bericht[Importabweisung::NichtAufKarte].Anzahl, 1);

@@ -1,6 +1,7 @@
 // Flags from delimited text files, by the document's flag link.
 
 #include "Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "flags/clsFahnen.h"
 
@@ -93,7 +94,7 @@ TEST(FahnenImport, MitSteuerdateiWirdJedeSpalteEineMemozeile)
                                                                          "Farbe01=aktiv;00FF00",
                                                                          "Farbe02=ruhend;808080",
                                                                      });
-    u.Dok->Fahnen().SetSteuerdatei(steuer);
+    Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(steuer);
     ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), steuer);
     FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen));
     ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung).Erfolg);
@@ -139,7 +140,8 @@ TEST(FahnenImport, KorrekturNachDerGemeinsamenZiffernfolge)
 TEST(FahnenImport, FehlerLassenDieFahnenStehen)
 {
     Importumgebung u;
-    u.Dok->Fahnen().Add(41515, 1, 0, 0, QStringLiteral("alt"), 0, 0, false, QString(), QString(), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(41515, 1, 0, 0, QStringLiteral("alt"), 0, 0, false, QString(), QString(),
+                                      QString());
     FahnenLinkSetzen(*u.Dok, u.Pfad(QStringLiteral("fehlt.csv")));
     EXPECT_FALSE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg);
     FahnenLinkSetzen(*u.Dok, u.Textdatei(QStringLiteral("falsch.csv"), {"PLZ;Name", "Meier;41516"}));

@@ -1,6 +1,7 @@
 // Territories from delimited text files, by the document's territory link.
 
 #include "Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/clsOptions.h"
 #include "data/Farben.h"
@@ -14,7 +15,7 @@ void GebieteLinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
         gebietelink.Dateiname = datei;
         dok.GebieteAktSetzen(gebietelink);
     }
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     g.Trennzeichen = QStringLiteral(";");
     g.Spaltenueberschriften = true;
     g.GebietFeld = 1;
@@ -142,7 +143,7 @@ TEST(GebieteImport, VerknuepfungNeuLesenUeberDasDokument)
     const QString datei = u.Textdatei(QStringLiteral("g.txt"),
                                       {"Gebiet\tVon\tBis", "A\t41515\t41516", "B\t41517\t42000"});
     GebieteLinkSetzen(*u.Dok, datei, 0);
-    u.Dok->Gebiete().Trennzeichen = QStringLiteral("\t");
+    Modellzugang(*u.Dok).Gebiete().Trennzeichen = QStringLiteral("\t");
     ASSERT_TRUE(u.Dok->GebieteLeser);
     ASSERT_TRUE(u.Dok->GebieteLeser(*u.Dok));
     EXPECT_EQ(u.Dok->Gebiete().Count(), 4);

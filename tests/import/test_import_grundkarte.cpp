@@ -1,6 +1,7 @@
 // The autocorrection of unknown postal codes on the shipped base map.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "core/Textcodec.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -38,7 +39,7 @@ protected:
         ASSERT_GT(m_land, 0);
 
         // Every country wholly on the map, so that only the areas decide.
-        clsGebiete& g = m_dok->Gebiete();
+        clsGebiete& g = Modellzugang(*m_dok).Gebiete();
         g.AddGebietsGruppe(clsGebGruppe{});
         g.EchteEntfernen();
         g.Add(0, 0, 1, QStringLiteral("Alles"), 0xFFFFFF, QString());
@@ -134,8 +135,8 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
     }
 
     // Without correction the values stay on the unknown codes and the flags are not set.
-    m_dok->Daten().Clear(&m_dok->Gebiete());
-    m_dok->Daten().KorrekturSetzen(false);
+    Modellzugang(*m_dok).Daten().Clear(&Modellzugang(*m_dok).Gebiete());
+    Modellzugang(*m_dok).Daten().KorrekturSetzen(false);
     {
         clsDokument::Fahnenverknuepfung fahnenlink = m_dok->FahnenAkt();
         fahnenlink.Korrektur = false;

@@ -2,6 +2,7 @@
 // give exactly what cutting every line into fields as text gives.
 
 #include "Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "import/Bytefelder.h"
 #include "import/Feldregeln.h"
@@ -120,7 +121,7 @@ Gelesen Einlesen(const QByteArray& inhalt, bool schnell, bool ueberschrift, int 
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = ueberschrift;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     const QString datei = u.Datei(QStringLiteral("werte.txt"), inhalt);
     Gelesen g;
@@ -222,7 +223,7 @@ TEST(Schnellimport, AbbrechenLaesstDieDatenWieSieWaren)
     for (int fall = 0; fall < 3; ++fall) {
         SCOPED_TRACE(fall);
         Importumgebung u;
-        u.Dok->Daten().SetzeZelle(1, 41516, 3, 1);
+        Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41516, 3, 1);
         QByteArray inhalt;
         for (int i = 0; i < 3000; ++i)
             inhalt += "41517;1\r\n";

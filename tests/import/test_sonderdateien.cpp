@@ -6,6 +6,7 @@
 // place reads gigabytes.
 
 #include "import/Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "application/Dokumentsperre.h"
 #include "files/Cachedatei.h"
@@ -203,7 +204,7 @@ TEST(Sonderdateien, JedeStelleEndetSchnellOhneDieDateiAuszulesen)
          true},
         {"Steuerdatei", "fahnen.ini",
          [](Importumgebung& u, const QString& d) {
-             u.Dok->Fahnen().SetSteuerdatei(d);
+             Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(d);
              return u.Dok->Fahnen().BeTextfelder.isEmpty();
          },
          false},

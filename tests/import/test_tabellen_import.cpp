@@ -2,6 +2,7 @@
 // tabellen_erzeugen.py): the same workbook as .xlsx, .xlsm, .ods and .xls.
 
 #include "Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "flags/clsFahnen.h"
 #include "import/Tabellenmappe.h"
@@ -105,11 +106,11 @@ TEST(TabellenImport, WerteAusJedemFormat)
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     for (const QString& datei : AlleFormate(u)) {
         SCOPED_TRACE(datei.toStdString());
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
         const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 2, u.Meldung);
         ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         EXPECT_EQ(e.Zeilen, 7);
@@ -142,11 +143,11 @@ TEST(TabellenImport, DeutscheZahlenInTextzellen)
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
         link.Korrektur = false;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     for (const QString& datei : AlleFormate(u)) {
         SCOPED_TRACE(datei.toStdString());
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
         const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 4, 1, 2, u.Meldung);
         ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         for (const auto& [plz, wert] : erwartet)
@@ -191,7 +192,7 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
             }
         }
 
-        clsGebiete& g = d.Gebiete();
+        clsGebiete& g = Modellzugang(d).Gebiete();
         {
             clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
             gebietelink.Dateiname = datei;
@@ -251,8 +252,8 @@ TEST(TabellenImport, DefekteUndFremdeDateien)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());
         u.Meldung.Texte.clear();
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
-        u.Dok->Daten().SetzeZelle(1, 41515, 99, 3);
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
+        Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41515, 99, 3);
         const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, f.datei, f.tabelle, 1, 2, u.Meldung, true);
         EXPECT_FALSE(e.Erfolg);
         ASSERT_EQ(u.Meldung.Texte.size(), 1);
@@ -270,16 +271,16 @@ TEST(TabellenImport, AktualisierenDesDatensatzesNachDerEndung)
     const QStringList dateien = AlleFormate(u);
     for (const QString& datei : dateien) {
         SCOPED_TRACE(datei.toStdString());
-        clsDaten& d = u.Dok->Daten();
+        clsDaten& d = Modellzugang(*u.Dok).Daten();
         d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
         {
             clsDaten::Datenverknuepfung link = d.Verknuepfung();
             link.Spaltenueberschriften = true;
             d.VerknuepfungSetzen(link);
         }
-        d.Clear(&u.Dok->Gebiete());
+        d.Clear(&Modellzugang(*u.Dok).Gebiete());
         // ".ods" reaches the text reader of the data set, which hands it on.
-        ASSERT_TRUE(d.Aktualisieren(&u.Dok->Gebiete())) << u.Meldung.Texte.join(u'\n').toStdString();
+        ASSERT_TRUE(d.Aktualisieren(&Modellzugang(*u.Dok).Gebiete())) << u.Meldung.Texte.join(u'\n').toStdString();
         EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20);
         ASSERT_TRUE(DatenQuelleLesen(*u.Dok, u.Meldung).Erfolg);
         EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 20); // replaced, not added
@@ -371,7 +372,7 @@ TEST(TabellenImport, MappeMitAbsolutenZielen)
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, datei, 1, 1, 2, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -440,7 +441,7 @@ TEST(TabellenImport, XlsFormelnWerdenWerteUndUnlesbareZellenGemeldet)
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.Spaltenueberschriften = true;
         link.Korrektur = false;
-        u.Dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*u.Dok).Daten().VerknuepfungSetzen(link);
     }
     const ImportErgebnis e = DatenEinlesenExcel(*u.Dok, Vorlage(QStringLiteral("xls_formeln.xls")), 2, 1, 2, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();

@@ -15,6 +15,7 @@
 //   "Fern" (5): code 40000, a square at (3000,0)
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "support/Testkarte.h"
@@ -58,7 +59,7 @@ struct Enklavenkarte
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.EchteEntfernen();
         g.AddGebietsGruppe({});
         g.Add(0, 0, kUmland, QStringLiteral("Umland"), 0xCCFFCC, QStringLiteral("umland.de"));

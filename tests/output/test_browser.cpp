@@ -4,6 +4,7 @@
 // script never run.
 
 #include "support/Programmlauf.h"
+#include "document/Modellzugang.h"
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -102,7 +103,7 @@ TEST(HtmlImBrowser, BildLaedtFlaechenLiegenAufDenGebietenUndKeinSkriptLaeuft)
         clsDokument* dok = DokumentOeffnen(app,
                                            QDir(Programmordner()).filePath(QStringLiteral("Vorlagen/Standard.vkg")), m);
         ASSERT_TRUE(dok);
-        clsGebiete& g = dok->Gebiete();
+        clsGebiete& g = Modellzugang(*dok).Gebiete();
         ASSERT_TRUE(g.ItemNr(17) && g.ItemNr(97));
         g.ItemNr(17)->Text = kSkriptName;
         g.ItemNr(17)->URL = QStringLiteral("javascript:document.title='Y'");

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
@@ -41,7 +42,7 @@ struct Seitenumgebung
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Nord"), 0x00C000, {});
         g.Add(0, 0, 2, QStringLiteral("Süd"), 0xC00000, {});
         g.AddGebietsGruppe({10000, 10007, 2, 1});
@@ -245,8 +246,8 @@ TEST(Drucken, PosterVergroessertDieLegendeWieDieKarte)
     // One box of the individual legend in a colour found nowhere else, in
     // the top left corner of the left map, well inside the first sheet.
     constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
-    u.Dok->Farben().LegTableSet({0, qRed(kLegende) + 256u * qGreen(kLegende) + 65536u * qBlue(kLegende)},
-                                {QString(), QStringLiteral("Filiale")}, {QString(), QString()});
+    Modellzugang(*u.Dok).Farben().LegTableSet({0, qRed(kLegende) + 256u * qGreen(kLegende) + 65536u * qBlue(kLegende)},
+                                              {QString(), QStringLiteral("Filiale")}, {QString(), QString()});
     clsKarte& links = *u.Dok->Karten().Item(2);
     links.LegendeAnzeigenIndividuell = true;
     links.SetLegendeX(0);
@@ -404,7 +405,8 @@ TEST(Drucken, PdfZeigtDieFahnenWieDasFenster)
     // Orange: far from both territory colours, the white page and the frames.
     constexpr QRgb kFahne = qRgb(0xF0, 0x90, 0x10);
     const uint32_t wert = qRed(kFahne) + 256u * qGreen(kFahne) + 65536u * qBlue(kFahne);
-    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert, 0, false, QString(), QStringLiteral("Quadrat"), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(10005, 1, 150, 150, QString(), wert, 0, false, QString(),
+                                      QStringLiteral("Quadrat"), QString());
 
     QTemporaryDir dir;
     Druckauftrag auftrag;
@@ -471,10 +473,10 @@ TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
     constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
     // The shaded half of the symbol, 64 darker per channel: only the picture has it.
     constexpr QRgb kLegendeSchatten = qRgb(0x60, 0x10, 0xA0);
-    u.Dok->Fahnen().Add(10005, 1, 150, 150, QString(), wert(kFahne), 0, false, QString(), QStringLiteral("Quadrat"),
-                        QString());
-    u.Dok->Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
-                                {QString(), QStringLiteral("Quadrat")});
+    Modellzugang(*u.Dok).Fahnen().Add(10005, 1, 150, 150, QString(), wert(kFahne), 0, false, QString(),
+                                      QStringLiteral("Quadrat"), QString());
+    Modellzugang(*u.Dok).Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
+                                              {QString(), QStringLiteral("Quadrat")});
     for (int k = 2; k <= u.Dok->Karten().Count(); ++k)
         u.Dok->Karten().Item(k)->LegendeAnzeigenIndividuell = true;
 

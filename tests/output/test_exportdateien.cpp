@@ -5,6 +5,7 @@
 // way.
 
 #include "import/Importumgebung.h"
+#include "document/Modellzugang.h"
 #include "support/Dateihilfen.h"
 
 #include "core/Binaerdaten.h"
@@ -68,7 +69,7 @@ struct DreiLaender
                  {A, 1150, "A-1150"},  {A, 6020, "A-6020"},   {CH, 8001, "CH-8001"}, {CH, 8050, "CH-8050"}};
         Dok = App->Dokumente().Add(true, QString());
         ImportLeserRegistrieren(*Dok);
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.AddGebietsGruppe(clsGebGruppe{});
         g.EchteEntfernen();
         g.Add(0, 0, 1, QStringLiteral("Ost"), 0x0000FF, QString());
@@ -81,9 +82,9 @@ struct DreiLaender
         Bereich(8000, 8099, CH, 3);
         double wert = 1;
         for (const Code& c : Codes) {
-            Dok->Daten().SetzeZelle(c.land, c.plz, wert++, 1);
-            Dok->Fahnen().Add(c.plz, static_cast<int16_t>(c.land), 0, 0, QString::fromUtf8(c.text), 0xFF, 0, false,
-                              QString(), QString(), QString());
+            Modellzugang(*Dok).Daten().SetzeZelle(c.land, c.plz, wert++, 1);
+            Modellzugang(*Dok).Fahnen().Add(c.plz, static_cast<int16_t>(c.land), 0, 0, QString::fromUtf8(c.text), 0xFF,
+                                            0, false, QString(), QString(), QString());
         }
         Dok->ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
@@ -91,7 +92,7 @@ struct DreiLaender
 
     void Bereich(int32_t von, int32_t bis, int land, int16_t gebiet)
     {
-        Dok->Gebiete().AddGebietsGruppe({von, bis, gebiet, static_cast<int16_t>(land)});
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe({von, bis, gebiet, static_cast<int16_t>(land)});
     }
 
     QString Pfad(const QString& name) const { return Ordner.filePath(name); }
@@ -160,7 +161,7 @@ TEST(Exportcodes, WerteUndFahnenMitDenEchtenCodesZurueck)
     }
 
     // Read back: the same values on the same areas, the flags on the same codes.
-    u.Dok->Daten().Clear(&u.Dok->Gebiete());
+    Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
     ASSERT_TRUE(DatenEinlesenText(*u.Dok, werte, QStringLiteral(";"), 1, 2, u.Meldung, true).Erfolg);
     EXPECT_EQ(u.Dok->Daten().Count(), static_cast<int>(u.Codes.size()));
     wert = 1;
@@ -269,9 +270,9 @@ TEST(Exportcodes, Ogr2ogrBehaeltDieCodesInGeoPackageUndShapefile)
         GTEST_SKIP() << "ogr2ogr/ogrinfo fehlen (Paket gdal-bin, scripts/install-deps.sh installiert es)";
     MIT_KARTE(u);
     // Vienna's 23 codes fit a Shapefile's text field (254 characters).
-    clsGebiete& g = u.Dok->Gebiete();
-    u.Dok->Daten().Clear(&g);
-    u.Dok->Fahnen().Clear(); // a flag would bring its code into the territory
+    clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
+    Modellzugang(*u.Dok).Daten().Clear(&g);
+    Modellzugang(*u.Dok).Fahnen().Clear(); // a flag would bring its code into the territory
     g.AddGebietsGruppe(clsGebGruppe{});
     g.EchteEntfernen();
     g.Add(0, 0, 2, QStringLiteral("Wien"), 0x00FF00, QString());
@@ -342,10 +343,12 @@ QStringList OrdnerInhalt(const QString& ordner)
 TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
 {
     Importumgebung u;
-    u.Dok->Daten().SetzeZelle(1, 41516, 2.5, 1);
-    u.Dok->Daten().SetzeZelle(2, 1010, 7, 1);
-    u.Dok->Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Neuss"), 0xFF, 0, false, QString(), QString(), QString());
-    u.Dok->Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Dresden"), 0xFF, 0, false, QString(), QString(), QString());
+    Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41516, 2.5, 1);
+    Modellzugang(*u.Dok).Daten().SetzeZelle(2, 1010, 7, 1);
+    Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Neuss"), 0xFF, 0, false, QString(), QString(),
+                                      QString());
+    Modellzugang(*u.Dok).Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Dresden"), 0xFF, 0, false, QString(), QString(),
+                                      QString());
     u.Dok->GrenzenBilden();
     u.Dok->KartengroesseGebieteErmitteln();
 

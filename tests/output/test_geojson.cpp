@@ -2,6 +2,7 @@
 // from outline segments, the features and their properties.
 
 #include "Enklavenkarte.h"
+#include "document/Modellzugang.h"
 #include "import/Importumgebung.h"
 #include "support/Programmlauf.h"
 
@@ -229,10 +230,10 @@ TEST(GeoJson, EinfacherRingDirektSonstDerAllgemeineWeg)
 TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
 {
     Importumgebung u;
-    u.Dok->Daten().SetzeZelle(1, 41516, 2.5, 1);
-    u.Dok->Daten().SetzeZelle(3, 8001, 7, 1); // data outside every territory
+    Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41516, 2.5, 1);
+    Modellzugang(*u.Dok).Daten().SetzeZelle(3, 8001, 7, 1); // data outside every territory
     u.Dok->GebieteNeuBerechnen();
-    clsGebiete& g = u.Dok->Gebiete();
+    clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
     g.ItemNr(1)->Text = QStringLiteral("Nord \"1\"\\\r\nzwei#Zweitname");
     g.ItemNr(1)->Color = 0x3366FF; // red FF, green 66, blue 33
     g.Add(0, 0, 9, QStringLiteral("Leer"), 0, QString());
@@ -453,7 +454,7 @@ TEST(GeoJson, JungholzNurInOesterreich)
             oesterreich = l;
     }
     ASSERT_GT(oesterreich, 0);
-    clsGebiete& g = dok->Gebiete();
+    clsGebiete& g = Modellzugang(*dok).Gebiete();
     g.EchteEntfernen();
     g.AddGebietsGruppe({});
     g.Add(0, 0, 1, QStringLiteral("Allgäu"), 0xCCFFCC, {});
@@ -495,7 +496,7 @@ TEST(GeoJson, ZahlenInDerKuerzestenFormDieGenauZurueckliest)
     } werte[] = {{1, 41516, 1480026.25}, {1, 41517, 2926719.78}, {1, 42000, 494315.02}, {2, 1010, 1677455.13},
                  {2, 41516, 781647.25},  {1, 1067, 0.1 + 0.2},   {1, 41515, -2.5e-7}};
     for (const auto& w : werte)
-        u.Dok->Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
+        Modellzugang(*u.Dok).Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
     u.Dok->GebieteNeuBerechnen();
 
     const GeoUmrisse umrisse;

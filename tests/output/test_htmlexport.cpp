@@ -1,6 +1,7 @@
 // The web page with the picture and its image map.
 
 #include "Enklavenkarte.h"
+#include "document/Modellzugang.h"
 #include "import/Importumgebung.h"
 
 #include "flags/clsFahnen.h"
@@ -76,15 +77,16 @@ TEST(HtmlExport, TexteUndAdressenWerdenEntschaerft)
 TEST(HtmlExport, SeiteMitFahnenUndGebietenIstGueltigesXhtml)
 {
     Importumgebung u;
-    clsGebiete& g = u.Dok->Gebiete();
+    clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
     g.ItemNr(1)->Text = QStringLiteral("<script>alert(\"x\")</script> & Co");
     g.ItemNr(1)->URL = QStringLiteral("javascript:alert(1)");
     g.ItemNr(2)->URL = QStringLiteral("www.sued.de");
     u.Dok->GrenzenBilden();
     u.Dok->KartengroesseGebieteErmitteln();
-    u.Dok->Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Kunde \"A\" <b>"), 0xFF, 0, false,
-                        QStringLiteral("https://kunde.de/?x=1&y=2"), QString(), QString());
-    u.Dok->Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Ohne"), 0xFF, 0, false, QString(), QString(), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Kunde \"A\" <b>"), 0xFF, 0, false,
+                                      QStringLiteral("https://kunde.de/?x=1&y=2"), QString(), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Ohne"), 0xFF, 0, false, QString(), QString(),
+                                      QString());
 
     const QString datei = u.Pfad(QStringLiteral("karte.htm"));
     ASSERT_TRUE(SaveHTML(*u.Dok, QSize(800, 600), datei, 1.0)) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -285,7 +287,7 @@ TEST(HtmlExport, FlaechenOhneInhaltUndSplitterFehlen)
     clsApp app(datei.Ordner(), meldung);
     clsDokument* dok = app.Dokumente().Add(true, QString());
     app.SetActiveDokument(dok);
-    clsGebiete& g = dok->Gebiete();
+    clsGebiete& g = Modellzugang(*dok).Gebiete();
     g.EchteEntfernen();
     g.AddGebietsGruppe({});
     const char* namen[] = {"Gitter", "Streifen", "Nadel", "Linie"};

@@ -1,6 +1,7 @@
 // The delimited text exports, read back through the imports.
 
 #include "import/Importumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/clsOptions.h"
 #include "flags/clsFahnen.h"
@@ -92,7 +93,7 @@ TEST(Textexport, WerteZurueckGelesenGleich)
             double wert;
         } werte[] = {{1, 1067, 1.234}, {1, 41515, 45000}, {1, 41516, -0.5}, {2, 1010, 1234567.25}, {2, 41516, 3}};
         for (const auto& w : werte)
-            u.Dok->Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
+            Modellzugang(*u.Dok).Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
         ASSERT_TRUE(ExportDaten(*u.Dok, datei));
         const QStringList zeilen = ExportZeilen(datei);
         ASSERT_EQ(zeilen.size(), 6);
@@ -102,7 +103,7 @@ TEST(Textexport, WerteZurueckGelesenGleich)
         EXPECT_EQ(u.Status.value(0), QStringLiteral("Daten exportieren..."));
         EXPECT_EQ(u.Status.last(), QString());
 
-        u.Dok->Daten().Clear(&u.Dok->Gebiete());
+        Modellzugang(*u.Dok).Daten().Clear(&Modellzugang(*u.Dok).Gebiete());
         const ImportErgebnis e = DatenEinlesenText(*u.Dok, datei, trenn, 1, 2, u.Meldung, true);
         ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         EXPECT_EQ(u.Dok->Daten().Count(), 5);
@@ -114,7 +115,7 @@ TEST(Textexport, WerteZurueckGelesenGleich)
 TEST(Textexport, FahnenZurueckGelesenGleich)
 {
     Importumgebung u;
-    clsFahnen& fahnen = u.Dok->Fahnen();
+    clsFahnen& fahnen = Modellzugang(*u.Dok).Fahnen();
     fahnen.Add(41516, 1, 0, 0, QStringLiteral("Müller\r\nNeuss"), 0x00FFFF, 2, false, QString(),
                QStringLiteral("Stern"), QString());
     fahnen.Add(1067, 1, 0, 0, QStringLiteral("Dresden"), 0x0000FF, 0, false, QString(), QString(), QString());
@@ -173,7 +174,7 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
 TEST(Textexport, GebieteZurueckGelesenGleich)
 {
     Importumgebung u;
-    clsGebiete& g = u.Dok->Gebiete();
+    clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
     g.ItemNr(2)->Text = QStringLiteral("Süd\r\nMitte");
     u.Bereich(1067, 1067, 1, 2);
     const QStringList vorher = Zuordnung(*u.Dok);
@@ -198,7 +199,7 @@ TEST(Textexport, GebieteZurueckGelesenGleich)
 TEST(Textexport, PostleitzahlenlisteNachGebietUndSpalten)
 {
     Importumgebung u;
-    u.Dok->Daten().SetzeZelle(1, 41516, 2.5, 1);
+    Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41516, 2.5, 1);
     const QString datei = u.Pfad(QStringLiteral("liste.txt"));
 
     // Every territory, all columns: areas of no territory (CH) are left out,
@@ -257,10 +258,10 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         SCOPED_TRACE(trenn.toStdString());
         Importumgebung u;
         u.App->Options().Trennzeichen = trenn;
-        u.Dok->Fahnen().Add(41516, 1, 0, 0, flagge, 0xFF, 0, false, QString(), QString(), QString());
-        u.Dok->Fahnen().Add(1010, 2, 0, 0, QStringLiteral("Tab\tund \"Ende"), 0xFF, 0, false, QString(), QString(),
-                            QString());
-        clsGebiete& g = u.Dok->Gebiete();
+        Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, flagge, 0xFF, 0, false, QString(), QString(), QString());
+        Modellzugang(*u.Dok).Fahnen().Add(1010, 2, 0, 0, QStringLiteral("Tab\tund \"Ende"), 0xFF, 0, false, QString(),
+                                          QString(), QString());
+        clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
         g.ItemNr(2)->Text = gebiet;
 
         // Flags: the texts come back whole through the flag import.
@@ -320,13 +321,14 @@ TEST(Textexport, ZeichenAusserhalbDerCodepageMachenDieDateiZuUtf8)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     // Text the code page holds: Windows-1252 without a mark, as before.
-    u.Dok->Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Müller €"), 0xFF, 0, false, QString(), QString(), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Müller €"), 0xFF, 0, false, QString(), QString(),
+                                      QString());
     ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
     EXPECT_TRUE(lesen().contains("D-41516;M\xFCller \x80;"));
 
     // An emoji: the whole file as UTF-8 with a byte-order mark, nothing turned into "?".
     const QString rakete = QStringLiteral("Filiale \U0001F680 Nord");
-    u.Dok->Fahnen().Add(1067, 1, 0, 0, rakete, 0xFF, 0, false, QString(), QString(), QString());
+    Modellzugang(*u.Dok).Fahnen().Add(1067, 1, 0, 0, rakete, 0xFF, 0, false, QString(), QString(), QString());
     ASSERT_TRUE(ExportFahnen(*u.Dok, datei));
     const QByteArray bytes = lesen();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"

@@ -3,6 +3,7 @@
 // a test wants them: distances from flags are measured to the anchors.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
 #include "flags/clsFahnen.h"
@@ -35,13 +36,13 @@ struct Planungskarte
         App = std::make_unique<clsApp>(Karte.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         // No territories and no ranges, whatever the template brought.
-        Dok->Gebiete().EchteEntfernen();
-        Dok->Gebiete().AddGebietsGruppe(clsGebGruppe{});
+        Modellzugang(*Dok).Gebiete().EchteEntfernen();
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe(clsGebGruppe{});
         Dok->SetGeaendert(false);
     }
 
-    clsGebiete& Gebiete() { return Dok->Gebiete(); }
-    clsFahnen& Fahnen() { return Dok->Fahnen(); }
+    clsGebiete& Gebiete() { return Modellzugang(*Dok).Gebiete(); }
+    clsFahnen& Fahnen() { return Modellzugang(*Dok).Fahnen(); }
 
     // Territory nr with its text, holding the postal codes von..bis of country 1.
     void Gebiet(int16_t nr, const QString& text, int32_t von, int32_t bis, uint32_t farbe = 0xCCCCCC)

@@ -1,6 +1,7 @@
 // Radius territories, catchment zones and sales territories from flags.
 
 #include "planning/Planungskarte.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 #include "document/clsKarte.h"
@@ -166,7 +167,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
         e.EZone2 = 20;
         k.Dok->UmkreiseSetzen(e);
     }
-    k.Dok->Daten().SetzeZelle(1, 12345, 77, 1);
+    Modellzugang(*k.Dok).Daten().SetzeZelle(1, 12345, 77, 1);
     k.Dok->Karten().Item(1)->Datenbeschriftung = true;
     k.Fahne(10000, QStringLiteral("Filiale"));
     k.Dok->SetGeaendert(false);
@@ -397,6 +398,53 @@ TEST(Vertriebsgebiete, CancelledComputationLeavesTheTerritoriesAsTheyWere)
         EXPECT_EQ(bereicheNach, bereiche);
         for (int i = 0; i <= 11; ++i)
             EXPECT_EQ(k.Nr(10000 + i), vorher[static_cast<size_t>(i)]) << i;
+        EXPECT_TRUE(gemeldet.isEmpty());
+        EXPECT_FALSE(k.Dok->Geaendert());
+    }
+}
+
+// "Jetzt berechnen..." again: from the territories before the first
+// computation, as if computed once, in one edit; cancelled, the present
+// territories stay and nothing is reported.
+TEST(Vertriebsgebiete, NochmalsVomAusgangGleichtEinmalUndAbbruchLaesstDenStand)
+{
+    for (const bool mitGebiet : {true, false}) {
+        SCOPED_TRACE(mitGebiet);
+        const auto aufbauen = [mitGebiet](Reihe& k) {
+            if (!mitGebiet)
+                k.Gebiete().EchteEntfernen();
+            k.Fahne(10000, QStringLiteral("West"));
+            k.Fahne(10010, QStringLiteral("Ost"));
+            UmkreisUebernehmen(*k.Dok);
+        };
+        const auto stand = [](Reihe& k) {
+            QString g, b;
+            k.Gebiete().GebietezuText(g, b);
+            return g + QLatin1Char('|') + b;
+        };
+        Reihe einmal;
+        aufbauen(einmal);
+        VertriebsgebieteBerechnen(*einmal.Dok, {60, false, true, 0x336699});
+
+        Reihe k;
+        aufbauen(k);
+        QString ausgangGebiete, ausgangBereiche;
+        k.Gebiete().GebietezuText(ausgangGebiete, ausgangBereiche);
+        VertriebsgebieteBerechnen(*k.Dok, {20, true, true, 0x112233});
+        const QString erstes = stand(k);
+        ASSERT_NE(erstes, stand(einmal));
+        QStringList gemeldet;
+        k.Dok->BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
+        EXPECT_TRUE(VertriebsgebieteNeuBerechnen(*k.Dok, {60, false, true, 0x336699}, ausgangGebiete, ausgangBereiche));
+        EXPECT_EQ(stand(k), stand(einmal));
+        EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Vertriebsgebiete berechnen")});
+
+        const QString jetzt = stand(k);
+        gemeldet.clear();
+        k.Dok->SetGeaendert(false);
+        EXPECT_FALSE(VertriebsgebieteNeuBerechnen(*k.Dok, {20, true, true, 0x112233}, ausgangGebiete, ausgangBereiche,
+                                                  {}, [] { return true; }));
+        EXPECT_EQ(stand(k), jetzt);
         EXPECT_TRUE(gemeldet.isEmpty());
         EXPECT_FALSE(k.Dok->Geaendert());
     }

@@ -3,6 +3,7 @@
 // two-digit region, on small maps and on the shipped base map and template.
 
 #include "Planungskarte.h"
+#include "document/Modellzugang.h"
 #include "support/MitgelieferteKarte.h"
 
 #include "core/Textcodec.h"
@@ -136,7 +137,7 @@ TEST(Vorwahlen, SummenJeVorwahlbereichAufDiePLZDerDatei)
 {
     Vorwahlkarte u;
     const QString datei = u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n21\t40210\r\n30\t10117\r\n33\t10117\r\n");
-    clsDaten& d = u.Dok->Daten();
+    clsDaten& d = Modellzugang(*u.Dok).Daten();
     // 0211 and 0212 as read by the import, 030, 033 (same PLZ as 030), a key
     // without a line (040), a sum that is not positive (089).
     Werte(d, {{211, 3}, {212, 4}, {30, 2}, {33, 0.5}, {40, 9}, {89, -1}, {8912, 0.5}});
@@ -164,7 +165,7 @@ TEST(Vorwahlen, SummenJeVorwahlbereichAufDiePLZDerDatei)
 TEST(Vorwahlen, NurUeberschriftLeertDieDaten)
 {
     Vorwahlkarte u;
-    Werte(u.Dok->Daten(), {{211, 3}, {30, 2}});
+    Werte(Modellzugang(*u.Dok).Daten(), {{211, 3}, {30, 2}});
     ASSERT_TRUE(VorwahlenKonvertieren(*u.Dok, u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n")));
     EXPECT_EQ(u.Dok->Daten().Count(), 0);
     EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(30)->Wert, 0);
@@ -174,7 +175,7 @@ TEST(Vorwahlen, NurUeberschriftLeertDieDaten)
 TEST(Vorwahlen, UebertragungsfehlerLaesstDieDatenStehen)
 {
     Vorwahlkarte u;
-    Werte(u.Dok->Daten(), {{211, 3}, {30, 2}});
+    Werte(Modellzugang(*u.Dok).Daten(), {{211, 3}, {30, 2}});
     u.Dok->DatenNeuBerechnen();
     const QByteArray vorher = DokumentText(*u.Dok);
     const QString fehlt = u.Datei.Ordner.filePath(QStringLiteral("fehlt.txt"));
@@ -198,7 +199,7 @@ TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
         Vorwahlkarte u;
         const QString prefixe = u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n21\t40210\r\n");
         const QString quelle = u.Datei.Ordner.filePath(QStringLiteral("werte.csv"));
-        clsDaten& d = u.Dok->Daten();
+        clsDaten& d = Modellzugang(*u.Dok).Daten();
         Werte(d, {{211, 3}, {41, 2}});
         d.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
         {
@@ -303,7 +304,7 @@ TEST(Zweistellig, KonvertierenVerschiebtUndSummiertAlsEinSchritt)
     u.Meldung.Antworten = {MeldungAntwort::Ja};
     ASSERT_TRUE(ZweistelligeGebieteBerechnen(*u.Dok, nullptr));
     clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
-    Werte(u.Dok->Daten(), {{41, 20}, {41000, 3}, {10, 5}, {40227, 1}});
+    Werte(Modellzugang(*u.Dok).Daten(), {{41, 20}, {41000, 3}, {10, 5}, {40227, 1}});
     EXPECT_EQ(KonvertierenZweistellig(*u.Dok), 2);
     EXPECT_EQ(Zellen(u.Dok->Daten()), (std::vector<std::pair<int32_t, double>>{{10000, 5}, {40227, 1}, {41000, 20}}));
     EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(41500))->Wert, 20);
@@ -326,8 +327,8 @@ TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
     ASSERT_NE(dok, nullptr);
     const int d = m.App->KartenDef().index(QStringLiteral("D"));
     ASSERT_EQ(m.App->LandDefault(), d);
-    dok->Gebiete().LaenderAuswahlLeeren();
-    dok->Gebiete().SetLandGewaehlt(d, true);
+    Modellzugang(*dok).Gebiete().LaenderAuswahlLeeren();
+    Modellzugang(*dok).Gebiete().SetLandGewaehlt(d, true);
 
     // The regions of Germany on the map.
     std::set<int> regionen;
@@ -353,7 +354,7 @@ TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
     EXPECT_GT(dok->Gebiete().GebietsgrenzenCount(), 0);
 
     // A value for region 41 and one for 01 end up in their territories.
-    Werte(dok->Daten(), {{41, 12}, {1, 4}});
+    Werte(Modellzugang(*dok).Daten(), {{41, 12}, {1, 4}});
     EXPECT_EQ(KonvertierenZweistellig(*dok), 2);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 41000))->Wert, 12);
     EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 1067))->Wert, 4);
@@ -375,9 +376,9 @@ TEST(Zweistellig, EchteKarteZonenUndRegionenJedesLandes)
     const int ch = laender.index(QStringLiteral("CH"));
     ASSERT_TRUE(d > 0 && a > 0 && ch > 0);
     ASSERT_EQ(m.App->LandDefault(), d);
-    dok->Gebiete().LaenderAuswahlLeeren();
+    Modellzugang(*dok).Gebiete().LaenderAuswahlLeeren();
     for (const int land : {d, a, ch})
-        dok->Gebiete().SetLandGewaehlt(land, true);
+        Modellzugang(*dok).Gebiete().SetLandGewaehlt(land, true);
     const clsGrundkarte& karte = m.App->Grundkarte();
 
     // The text of the territory an area lies in, per country, and what it
@@ -419,9 +420,9 @@ TEST(Zweistellig, EchteKarteZonenUndRegionenJedesLandes)
     const std::set<QString> regionen = pruefen(2);
     for (const char* name : {"41", "A-10", "A-80", "CH-80", "CH-94"})
         EXPECT_TRUE(regionen.count(QString::fromLatin1(name))) << name;
-    dok->Daten().SetzeZelle(d, 41, 12, 1);
-    dok->Daten().SetzeZelle(a, 10, 5, 1);
-    dok->Daten().SetzeZelle(ch, 80, 7, 1);
+    Modellzugang(*dok).Daten().SetzeZelle(d, 41, 12, 1);
+    Modellzugang(*dok).Daten().SetzeZelle(a, 10, 5, 1);
+    Modellzugang(*dok).Daten().SetzeZelle(ch, 80, 7, 1);
     EXPECT_EQ(KonvertierenZweistellig(*dok), 3);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(d, 41000).Wert, 12);
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(a, 1000).Wert, 5);
@@ -458,7 +459,7 @@ TEST(Vorwahlen, MitgelieferteDateiPasstZurVorlage)
     EXPECT_GT(zeilen, 70);
 
     // 0211 and 0212 as the import reads them, 030 and 089.
-    Werte(dok.Daten(), {{211, 3}, {212, 4}, {30, 10}, {89, 2}});
+    Werte(Modellzugang(dok).Daten(), {{211, 3}, {212, 4}, {30, 10}, {89, 2}});
     ASSERT_TRUE(VorwahlenKonvertieren(dok, datei));
     EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(21)->Wert, 7);
     EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(30)->Wert, 10);

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "support/Farben.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
@@ -33,8 +34,8 @@ struct Bearbeitungsumgebung
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
-        Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), kGruen, {});
-        Dok->Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
+        Modellzugang(*Dok).Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), kGruen, {});
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
         Dok->ZuordnungNeuBerechnen();
         clsKarte* k = Dok->Karten().Item(1);
         k->x1 = 0;
@@ -86,8 +87,8 @@ TEST(Bearbeitungsansicht, MarkenDesGewaehltenGebiets)
     b.AuswahlAbschnitt = 0;
     // The territory's label, with its halo, in the top right square, away
     // from the corners looked at.
-    u.Dok->Gebiete().ItemNr(1)->X = 350;
-    u.Dok->Gebiete().ItemNr(1)->Y = 150;
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->X = 350;
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->Y = 150;
     ZeichenHaken haken;
     haken.Bearbeitung = [&b](Zeichenflaeche& z, const Skalierung& s, const QRect&, const clsDokument&, const clsKarte&,
                              double) { BearbeitungsmarkenZeichnen(z, s, b); };

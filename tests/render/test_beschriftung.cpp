@@ -1,6 +1,7 @@
 // Labels without overlaps on the shipped map, and smooth edges.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -324,10 +325,11 @@ TEST(Beschriftung, FahnenBleibenUndBeschriftungenWeichenIhnenAus)
     // A flag with a text box standing right on the name of Cologne.
     const Skalierung s = Skalieren(Bildziel(*l.Dok), *l.Dok, *l.Dok->Karten().Item(1), 1.0);
     const QPoint punkt = s.Kartenpunkt(name.center().x(), name.bottom());
-    const int nr = l.Dok->Fahnen().Add(50667, 1, static_cast<int16_t>(punkt.x()), static_cast<int16_t>(punkt.y()),
-                                       QStringLiteral("Filiale Köln"), 255, 1, false, QString(), QString(), QString());
+    const int nr = Modellzugang(*l.Dok).Fahnen().Add(50667, 1, static_cast<int16_t>(punkt.x()),
+                                                     static_cast<int16_t>(punkt.y()), QStringLiteral("Filiale Köln"),
+                                                     255, 1, false, QString(), QString(), QString());
     p = Plan(*l.Dok);
-    l.Dok->Fahnen().Remove(nr);
+    Modellzugang(*l.Dok).Fahnen().Remove(nr);
     ASSERT_FALSE(p.Gesetzt.empty());
     EXPECT_EQ(p.Gesetzt.front().Art, Beschriftungsart::Fahne);
     OhneUeberschneidung(p, "Fahne bei Köln");
@@ -471,7 +473,7 @@ struct ZweiGebietsbezeichnungen
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(150, 100, 1, QStringLiteral("Nord"), 0x00FF00, {});
         g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
         g.AddGebietsGruppe({10000, ab - 1, 1, 1});
@@ -488,7 +490,7 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
 {
     ZweiGebietsbezeichnungen u(10007);
     clsDokument& dok = *u.Dok;
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     // The second label stands on the first territory (its own is area
     // 10007 alone): moved a line or half its width, its middle stays off
     // its own area, so it has no other place to go.
@@ -601,14 +603,14 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
     const clsGrundkarte& karte = l.App.Grundkarte();
     const int oesterreich = l.App.KartenDef().index(QStringLiteral("A"));
     ASSERT_GT(oesterreich, 1);
-    dok.Gebiete().Add(0, 0, 900, QStringLiteral("Österreich"), 0xFFEEDD, {});
-    dok.Gebiete().AddGebietsGruppe({0, 99999, 900, static_cast<int16_t>(oesterreich)});
+    Modellzugang(dok).Gebiete().Add(0, 0, 900, QStringLiteral("Österreich"), 0xFFEEDD, {});
+    Modellzugang(dok).Gebiete().AddGebietsGruppe({0, 99999, 900, static_cast<int16_t>(oesterreich)});
     dok.ZuordnungNeuBerechnen();
     const int wien = karte.PLZIndex(oesterreich, 1010);
     ASSERT_GT(wien, 0);
     const Flaeche& innenstadt = karte.Flaechen[static_cast<size_t>(wien)];
-    dok.Orte().Add(QStringLiteral("Wien"), 1691468, innenstadt.BezX, innenstadt.BezY, QStringLiteral("A"),
-                   QStringLiteral("1010"));
+    Modellzugang(dok).Orte().Add(QStringLiteral("Wien"), 1691468, innenstadt.BezX, innenstadt.BezY, QStringLiteral("A"),
+                                 QStringLiteral("1010"));
 
     struct Fall
     {
@@ -736,8 +738,9 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
     const int16_t py = gebiet->Y;
     const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
     const uint32_t gruen = 0xFF00;
-    const int fahne = dok.Fahnen().Add(80331, 1, px, py, QString(), gruen, 1, false, QString(), QString(), QString());
-    dok.Fahnen().Item(fahne).Umkreis = 2;
+    const int fahne = Modellzugang(dok).Fahnen().Add(80331, 1, px, py, QString(), gruen, 1, false, QString(), QString(),
+                                                     QString());
+    Modellzugang(dok).Fahnen().Item(fahne).Umkreis = 2;
     const bool glatt = l.App.Options().Kantenglaettung;
     l.App.Options().Kantenglaettung = false;
     for (const double F : {16.0, 64.0, 256.0}) {
@@ -768,7 +771,7 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
         EXPECT_LE(linie, 4);
     }
     l.App.Options().Kantenglaettung = glatt;
-    dok.Fahnen().Remove(fahne);
+    Modellzugang(dok).Fahnen().Remove(fahne);
 }
 
 // Places come before territory labels, which give way within their
@@ -893,9 +896,9 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
     dok.SetDatenAnzeigen(2);
     dok.SetGebietsweise(false);
     const int32_t codes[] = {80331, 50676, 20095};
-    dok.Daten().SetzeZelle(1, codes[0], 100, 1);
-    dok.Daten().SetzeZelle(1, codes[1], 500, 1);
-    dok.Daten().SetzeZelle(1, codes[2], 1000, 1);
+    Modellzugang(dok).Daten().SetzeZelle(1, codes[0], 100, 1);
+    Modellzugang(dok).Daten().SetzeZelle(1, codes[1], 500, 1);
+    Modellzugang(dok).Daten().SetzeZelle(1, codes[2], 1000, 1);
     dok.DatenNeuBerechnen();
     ASSERT_EQ(dok.ColorIndex(2, 1, codes[2]), dok.Abstufungen());
     const clsGrundkarte& karte = l.App.Grundkarte();
@@ -937,7 +940,7 @@ TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
 {
     ZweiGebietsbezeichnungen u(10004);
     clsDokument& dok = *u.Dok;
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     const int zweites = g.Position(2);
     ASSERT_GT(zweites, 0);
     clsKarte& k = *dok.Karten().Item(1);

@@ -2,6 +2,7 @@
 // far from its border, and readable on any fill.
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "core/Polpunkt.h"
 #include "core/Polygon.h"
 #include "application/clsApp.h"
@@ -85,7 +86,7 @@ TEST(Gebietsbezeichnungen, StehenImGroesstenTeilFernVomRand)
     BezKarte l;
     clsDokument& dok = *l.Dok;
     const clsGrundkarte& karte = l.App.Grundkarte();
-    clsGebiete& gebiete = dok.Gebiete();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     const BezGebiet faelle[] = {
         {"Österreich", 501, "A", 0, 99999},
         {"Schweiz", 502, "CH", 0, 99999},
@@ -143,14 +144,14 @@ TEST(Gebietsbezeichnungen, GrauAufRotMitLichthof)
 {
     BezKarte l;
     clsDokument& dok = *l.Dok;
-    clsGebiete& gebiete = dok.Gebiete();
+    clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     clsKarte& k = *dok.Karten().Item(1);
     const int a = l.Land("A");
     gebiete.Add(0, 0, 501, QStringLiteral("05"), 0x0000FF, {});
     gebiete.AddGebietsGruppe({0, 99999, 501, static_cast<int16_t>(a)});
     dok.ZuordnungNeuBerechnen();
     for (int32_t plz = 1010; plz < 9999; plz += 37)
-        dok.Daten().SetzeZelle(a, plz, 43927, 1);
+        Modellzugang(dok).Daten().SetzeZelle(a, plz, 43927, 1);
     dok.SetDatenAnzeigen(0); // the territories' own colours
     dok.DatenNeuBerechnen();
     const uint32_t grau = 0x808080;

@@ -1,4 +1,5 @@
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "support/Farben.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -46,7 +47,7 @@ struct Zeichenumgebung
         // The pixels below are those of the unsmoothed drawing.
         App->Options().Kantenglaettung = false;
         Dok = App->Dokumente().Add(true, QString());
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(0, 0, 1, QStringLiteral("West"), 0x00FF00, {});
         g.Add(0, 0, 2, QStringLiteral("Ost"), 0xFF0000, {});
         g.AddGebietsGruppe({10000, 10001, 1, 1});
@@ -125,7 +126,7 @@ TEST(KartenZeichnen, FlaechenInGebietsfarbenMitUndOhneGrenzen)
 TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
 {
     Zeichenumgebung u;
-    clsDaten& d = u.Dok->Daten();
+    clsDaten& d = Modellzugang(*u.Dok).Daten();
     d.SetzeZelle(1, 10000, 100, 1);
     d.SetzeZelle(1, 10003, 1000, 1);
     u.Dok->SetGebietsweise(false);
@@ -149,7 +150,7 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     k.MassstabAnzeigen = true;
     k.SetMassstabX(0);
     k.SetMassstabY(100);
-    u.Dok->Daten().SetzeZelle(1, 10000, 1000, 1);
+    Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
     u.Dok->DatenNeuBerechnen();
     const QImage bild = DokumentAlsBild(*u.Dok, QSize(700, 500));
     const Pixelrechteck& l = k.Legendenrechteck();
@@ -190,9 +191,9 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         k->RahmenSetzen(0, 0, groesse.width(), groesse.height());
         k->LegendeAnzeigen = true;
         k->MassstabAnzeigen = true;
-        dok.Daten().SetzeZelle(1, 10000, 1000, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10000, 1000, 1);
         dok.DatenNeuBerechnen();
-        dok.Fahnen().Add(10005, 1, 150, 150, QStringLiteral("Filiale"), 0xFF0000, 2, false, {}, {}, {});
+        Modellzugang(dok).Fahnen().Add(10005, 1, 150, 150, QStringLiteral("Filiale"), 0xFF0000, 2, false, {}, {}, {});
         dok.EntfernungsmarkerSetzen(250, 50);
         const ZeichenHaken haken = FahnenHaken(u.App->Options());
         dok.SetGeaendert(false);
@@ -337,7 +338,7 @@ TEST(Legende, KlassentexteNachDezimalstellen)
         clsKarte& k = *u.Dok->Karten().Item(1);
         k.LegendeAnzeigen = true;
         k.Dezimalstellen = fall.dezimalstellen;
-        u.Dok->Daten().SetzeZelle(1, 10000, fall.maximum, 1);
+        Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, fall.maximum, 1);
         u.Dok->DatenNeuBerechnen();
         ASSERT_EQ(u.Dok->Farben().Abstufungen(), 5);
         QImage bild(700, 500, QImage::Format_RGB32);
@@ -365,7 +366,7 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         k.SetLegendeY(fall.ly);
         k.LegendeText.clear();
         u.Dok->SetNullwerteAnzeigen(false);
-        u.Dok->Daten().SetzeZelle(1, 10000, 1000, 1);
+        Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
         u.Dok->DatenNeuBerechnen();
         QImage bild(700, 500, QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -517,9 +518,9 @@ TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
         dok.SetGebietsweise(false);
         dok.SetDatenPunktGroesse(fall.von);
         dok.SetDatenPunktGroesseBis(fall.bis);
-        dok.Daten().SetzeZelle(1, 10000, 100, 1);
-        dok.Daten().SetzeZelle(1, 10001, 600, 1);
-        dok.Daten().SetzeZelle(1, 10002, 1000, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10000, 100, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10001, 600, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10002, 1000, 1);
         dok.DatenNeuBerechnen();
         const int32_t plz[] = {10000, 10001, 10002};
         ASSERT_LT(dok.ColorIndex(2, 1, 10000), dok.ColorIndex(2, 1, 10001));

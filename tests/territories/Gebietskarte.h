@@ -3,6 +3,7 @@
 // KarteLaden, with a territory collection on top of it.
 
 #include "application/clsApp.h"
+#include "document/Modellzugang.h"
 #include "core/Meldungen.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
@@ -89,7 +90,7 @@ struct Ausgleichsgrundlage
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.EchteEntfernen();
         g.AddGebietsGruppe({});
         for (int nr = 1; nr <= 9; ++nr) {

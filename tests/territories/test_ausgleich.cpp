@@ -1,4 +1,5 @@
 #include "Gebietskarte.h"
+#include "document/Modellzugang.h"
 
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
@@ -147,7 +148,7 @@ TEST(Ausgleich, GesperrtesGebietBleibtAufsByteGleich)
     std::vector<int> ew(12, 100);
     ew[3] = ew[7] = ew[11] = 5000;
     Ausgleichskarte k(4, ew, QStringLiteral("112311231123"));
-    k.Dok->Gebiete().Item(QStringLiteral("3"))->URL = QStringLiteral("https://example.org/3");
+    Modellzugang(*k.Dok).Gebiete().Item(QStringLiteral("3"))->URL = QStringLiteral("https://example.org/3");
     const std::vector<int16_t> tabelle = k.Dok->Gebiete().Zuordnungstabelle();
     QString gebiete;
     QString bereiche;
@@ -387,9 +388,9 @@ TEST(Ausgleich, NeuAufteilenZusammenhaengendUndInDerToleranz)
         EXPECT_EQ(teile, 1) << "Gebiet " << nr;
 
     // Seeded by flags: one territory around each flag's code.
-    k.Dok->Fahnen().Add(10000, 1, 0, 0, QStringLiteral("A"), 255, 0, false, {}, {}, {});
-    k.Dok->Fahnen().Add(10143, 1, 0, 0, QStringLiteral("B"), 255, 0, false, {}, {}, {});
-    k.Dok->Fahnen().Add(10011, 1, 0, 0, QStringLiteral("C"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(10000, 1, 0, 0, QStringLiteral("A"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(10143, 1, 0, 0, QStringLiteral("B"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(10011, 1, 0, 0, QStringLiteral("C"), 255, 0, false, {}, {}, {});
     wahl.Fahnen = true;
     const Ausgleichsergebnis f = GebieteAufteilenBerechnen(*k.Dok, Vorgaben(5, 50), wahl);
     ASSERT_TRUE(f.Gueltig()) << f.Fehler.toStdString();

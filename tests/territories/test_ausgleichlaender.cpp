@@ -2,6 +2,7 @@
 // territories that must not reach across the border.
 
 #include "Gebietskarte.h"
+#include "document/Modellzugang.h"
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -154,7 +155,7 @@ TEST(AusgleichUeberLaender, GebietOhneKennzahlenBleibtAussenVorUndDieGrenzeHaelt
 TEST(AusgleichUeberLaender, VorpruefungNenntLaenderUndGebieteJeKennzahl)
 {
     Zweilaenderkarte k(6, Zeilen("11112233"));
-    clsDaten& daten = k.Dok->Daten();
+    clsDaten& daten = Modellzugang(*k.Dok).Daten();
     daten.SetzeZelle(1, 10000, 500, 1);
     daten.SetzeZelle(1, 10001, 0, 1); // a value of 0 is data
     const struct
@@ -257,8 +258,8 @@ TEST(AusgleichUeberLaender, NeuAufteilenJeLand)
             << zwei.Hinweise.join(u'\n').toStdString();
 
         // Flags only in Germany: Austria has nothing to grow from.
-        k.Dok->Fahnen().Add(10000, 1, 0, 0, QStringLiteral("West"), 255, 0, false, {}, {}, {});
-        k.Dok->Fahnen().Add(10028, 1, 0, 0, QStringLiteral("Ost"), 255, 0, false, {}, {}, {});
+        Modellzugang(*k.Dok).Fahnen().Add(10000, 1, 0, 0, QStringLiteral("West"), 255, 0, false, {}, {}, {});
+        Modellzugang(*k.Dok).Fahnen().Add(10028, 1, 0, 0, QStringLiteral("Ost"), 255, 0, false, {}, {}, {});
         Aufteilungswahl fahnen = wahl;
         fahnen.Fahnen = true;
         const Ausgleichsergebnis f = GebieteAufteilenBerechnen(*k.Dok, Laendervorgaben(), fahnen);

@@ -3,6 +3,7 @@
 // sparse measures (most codes without a value).
 
 #include "Gebietskarte.h"
+#include "document/Modellzugang.h"
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -52,7 +53,7 @@ struct Zellenkarte : Ausgleichsgrundlage
         }
         if (alsWertsumme) {
             for (const auto& [buchstabe, wert] : werte)
-                Dok->Daten().SetzeZelle(1, Plz(buchstabe).toInt(), wert, 1);
+                Modellzugang(*Dok).Daten().SetzeZelle(1, Plz(buchstabe).toInt(), wert, 1);
         }
         Dok->ZuordnungNeuBerechnen();
     }

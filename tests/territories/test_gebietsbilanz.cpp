@@ -1,4 +1,5 @@
 #include "Gebietskarte.h"
+#include "document/Modellzugang.h"
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
@@ -38,7 +39,7 @@ struct Bilanzkarte
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        clsGebiete& g = Dok->Gebiete();
+        clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.EchteEntfernen();     // the new document's default territory
         g.AddGebietsGruppe({}); // and its range
         g.Add(0, 0, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
@@ -70,15 +71,15 @@ const Gebietszeile& ZeileNr(const Gebietsbilanz& b, int nr)
 TEST(Gebietsbilanz, ZahlenJeGebietAufDerGitterkarte)
 {
     Bilanzkarte k;
-    clsDaten& d = k.Dok->Daten();
+    clsDaten& d = Modellzugang(*k.Dok).Daten();
     d.SetzeZelle(1, 10000, 50, 2);  // territory 1
     d.SetzeZelle(1, 10010, 10, 1);  // territory 1
     d.SetzeZelle(1, 10005, 30, 1);  // territory 2
     d.SetzeZelle(1, 20001, 30, 3);  // territory 3
     d.SetzeZelle(1, 55555, 999, 1); // in no territory
-    k.Dok->Fahnen().Add(10002, 1, 0, 0, QStringLiteral("A"), 255, 0, false, {}, {}, {});
-    k.Dok->Fahnen().Add(10003, 1, 0, 0, QStringLiteral("B"), 255, 0, false, {}, {}, {});
-    k.Dok->Fahnen().Add(20000, 1, 0, 0, QStringLiteral("C"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(10002, 1, 0, 0, QStringLiteral("A"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(10003, 1, 0, 0, QStringLiteral("B"), 255, 0, false, {}, {}, {});
+    Modellzugang(*k.Dok).Fahnen().Add(20000, 1, 0, 0, QStringLiteral("C"), 255, 0, false, {}, {}, {});
 
     clsGebietsbilanz rechner;
     const Gebietsbilanz b = rechner.Berechnen(*k.Dok);
@@ -142,7 +143,7 @@ TEST(Gebietsbilanz, OhneWerteZaehlenDieEinwohnerUndAenderungenWirkenSofort)
     // Column 1 goes back to territory 1: it is whole again, territory 2 is
     // left with its island only. The same calculator sees the change.
     for (int plz : {10001, 10005, 10009})
-        k.Dok->Gebiete().AddGebgruppen(plz, plz, 1, 1);
+        Modellzugang(*k.Dok).Gebiete().AddGebgruppen(plz, plz, 1, 1);
     b = rechner.Berechnen(*k.Dok);
     EXPECT_EQ(ZeileNr(b, 1).Teile, 1);
     EXPECT_EQ(ZeileNr(b, 1).PLZ, 12);
@@ -152,8 +153,8 @@ TEST(Gebietsbilanz, OhneWerteZaehlenDieEinwohnerUndAenderungenWirkenSofort)
 
     // A corner cut off by territory 2 touches territory 1 only at a point:
     // squares meeting at a corner are not joined.
-    k.Dok->Gebiete().AddGebgruppen(10001, 10001, 1, 2);
-    k.Dok->Gebiete().AddGebgruppen(10004, 10004, 1, 2);
+    Modellzugang(*k.Dok).Gebiete().AddGebgruppen(10001, 10001, 1, 2);
+    Modellzugang(*k.Dok).Gebiete().AddGebgruppen(10004, 10004, 1, 2);
     b = rechner.Berechnen(*k.Dok);
     EXPECT_EQ(ZeileNr(b, 1).Teile, 2);
     EXPECT_EQ(ZeileNr(b, 2).Teile, 2);
@@ -162,8 +163,8 @@ TEST(Gebietsbilanz, OhneWerteZaehlenDieEinwohnerUndAenderungenWirkenSofort)
 TEST(Gebietsbilanz, TextMitTabulatorenUndCsv)
 {
     Bilanzkarte k;
-    k.Dok->Gebiete().ItemNr(3)->Text = QStringLiteral("Drei; \"groß\"");
-    k.Dok->Daten().SetzeZelle(1, 10000, 1234.5, 1);
+    Modellzugang(*k.Dok).Gebiete().ItemNr(3)->Text = QStringLiteral("Drei; \"groß\"");
+    Modellzugang(*k.Dok).Daten().SetzeZelle(1, 10000, 1234.5, 1);
     clsGebietsbilanz rechner;
     const Gebietsbilanz b = rechner.Berechnen(*k.Dok);
     const QString tab = GebietsbilanzText(b, {2, 0}, u'\t');

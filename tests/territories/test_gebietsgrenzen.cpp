@@ -196,6 +196,36 @@ TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
     }
 }
 
+// The outline as a value: the same segments the rebuilt field holds from
+// slot 1 on, for every position, and the territories keep their field.
+TEST(Gebietsgrenzen, UmrissAlsWertLaesstDieGebieteUnberuehrt)
+{
+    Gebietskarte k;
+    k.Datei.GitterHinzufuegen(3, 1, 30000);
+    k.Laden();
+    k.Gebiete->Add(0, 0, 7, QStringLiteral("Sieben"), 255, {});
+    k.Gebiete->Add(0, 0, 3, QStringLiteral("Drei"), 255, {});
+    k.Gebiete->Add(0, 0, 9, QStringLiteral("Leer"), 255, {});
+    k.Zuweisen(30000, 30001, 7);
+    k.Zuweisen(30002, 30002, 3);
+    const struct
+    {
+        int Position;
+        int Segmente;
+    } faelle[] = {{2, 6}, {3, 4}, {4, 0}, {1, 0}, {0, 0}, {5, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Position);
+        k.Gebiete->Gebietsumriss.assign(1, Grenzsegment{});
+        const std::vector<Grenzsegment> umriss = k.Gebiete->UmrissVon(f.Position);
+        EXPECT_EQ(static_cast<int>(umriss.size()), f.Segmente);
+        EXPECT_EQ(k.Gebiete->GebietsumrissCount(), 0) << "no field of the territories is written";
+        k.Gebiete->GrenzenBildenGebiet(f.Position);
+        std::vector<Grenzsegment> mitKopf{Grenzsegment{}};
+        mitKopf.insert(mitKopf.end(), umriss.begin(), umriss.end());
+        EXPECT_EQ(OhneKopfSortiert(mitKopf), OhneKopfSortiert(k.Gebiete->Gebietsumriss));
+    }
+}
+
 TEST(Gebietsgrenzen, EinGebietUeberDieEchteKarte)
 {
     const QDir daten(QStringLiteral(MAPORA_SHARE_DIR));

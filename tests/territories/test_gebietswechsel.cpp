@@ -1,4 +1,5 @@
 #include "Gebietskarte.h"
+#include "document/Modellzugang.h"
 
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
@@ -45,10 +46,10 @@ struct ZweiGebiete
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
         // The labels in the middle of the map and of the strip below it.
-        Dok->Gebiete().Add(1000, 500, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
-        Dok->Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
-        Dok->Gebiete().Add(500, 50, 2, QStringLiteral("Zwei"), 0x3333CC, {});
-        Dok->Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
+        Modellzugang(*Dok).Gebiete().Add(1000, 500, 1, QStringLiteral("Eins"), 0xCCFFCC, {});
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
+        Modellzugang(*Dok).Gebiete().Add(500, 50, 2, QStringLiteral("Zwei"), 0x3333CC, {});
+        Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
         Dok->ZuordnungNeuBerechnen();
     }
 };
@@ -180,7 +181,7 @@ TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
     EXPECT_EQ(DokumentText(dok), nachKlick);
 
     // A territory renamed: its label may stand anywhere.
-    dok.Gebiete().Item(dok.Gebiete().Position(2))->Text = QStringLiteral("Zwei neu");
+    Modellzugang(dok).Gebiete().Item(Modellzugang(dok).Gebiete().Position(2))->Text = QStringLiteral("Zwei neu");
     dok.Bearbeitet(QStringLiteral("Gebiet umbenennen"));
     v.Abschliessen();
     ASSERT_TRUE(v.Rueckgaengig());

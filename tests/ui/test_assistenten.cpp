@@ -8,6 +8,7 @@
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "files/clsVerlauf.h"
 #include "territories/clsGebiete.h"
 #include "ui/Assistentenbefehle.h"
@@ -113,7 +114,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     QTemporaryDir dateien;
     u.DateiAntwort = DateiAblegen(dateien, QStringLiteral("regionen.txt"), "Region;Wert\r\n10;5\r\n10;2,5\r\n41;8\r\n");
     u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
-    u.Dok().Daten().KorrekturSetzen(true);
+    Modellzugang(u.Dok()).Daten().KorrekturSetzen(true);
     bool korrekturAn = true;
     AssistentEinlesen(Regler<QPushButton>(*d, "Command2"), &korrekturAn);
     EXPECT_FALSE(korrekturAn);
@@ -134,7 +135,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     EXPECT_EQ(verlauf.RueckgaengigNamen().last(), QStringLiteral("Daten konvertieren"));
 
     // Step 1 again with a second real territory: asked, and "Nein" keeps them.
-    u.Dok().Gebiete().Add(0, 0, 7, QStringLiteral("Nord"), 0xFF, {});
+    Modellzugang(u.Dok()).Gebiete().Add(0, 0, 7, QStringLiteral("Nord"), 0xFF, {});
     u.Meldung.Texte.clear();
     u.Meldung.Antworten = {MeldungAntwort::Nein};
     QTest::mouseClick(Regler<QPushButton>(*d, "Command1"), Qt::LeftButton);
@@ -157,7 +158,7 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
     u.F->Befehl(QStringLiteral("Telefonnummern"))->trigger();
     frmVorwahlen* d = Offen<frmVorwahlen>(*u.F);
     ASSERT_NE(d, nullptr);
-    u.Dok().Daten().KorrekturSetzen(true);
+    Modellzugang(u.Dok()).Daten().KorrekturSetzen(true);
     u.Dok().SetGeaendert(false);
     bool korrekturAn = true;
     Beantworten<frmDaten>([&korrekturAn](frmDaten* w) {
@@ -171,6 +172,40 @@ TEST(Assistenten, ImportAbgebrochenLaesstDieKorrektur)
     // "Schließen" unlocks the window.
     QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(u.F->Gesperrt());
+}
+
+// The assistant hands the switched-off correction to the import as its
+// option: while the wizard is open, the document's link keeps its own
+// setting, and a cancelled import leaves it and reports nothing.
+TEST(Assistenten, KorrekturAlsOptionDesImportsNichtImDokument)
+{
+    for (const bool vorher : {true, false}) {
+        SCOPED_TRACE(vorher);
+        Fensterumgebung u;
+        AssistentenbefehleAnbinden(*u.F);
+        ImportbefehleAnbinden(*u.F);
+        u.F->Befehl(QStringLiteral("Zweistellig"))->trigger();
+        frmZweistellig* d = Offen<frmZweistellig>(*u.F);
+        ASSERT_NE(d, nullptr);
+        Modellzugang(u.Dok()).Daten().KorrekturSetzen(vorher);
+        u.Dok().SetGeaendert(false);
+        QStringList gemeldet;
+        u.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
+        bool korrekturAn = true;
+        bool imDokument = !vorher;
+        Beantworten<frmDaten>([&](frmDaten* w) {
+            korrekturAn = w->chkKorrektur->isChecked();
+            imDokument = u.Dok().Daten().Korrektur();
+            Druecken(w->cmdAbbrechen);
+        });
+        QTest::mouseClick(Regler<QPushButton>(*d, "Command2"), Qt::LeftButton);
+        EXPECT_FALSE(korrekturAn) << "the wizard starts with the correction off";
+        EXPECT_EQ(imDokument, vorher) << "the document's link is not switched for the wizard";
+        EXPECT_EQ(u.Dok().Daten().Korrektur(), vorher);
+        EXPECT_TRUE(gemeldet.isEmpty());
+        EXPECT_FALSE(u.Dok().Geaendert());
+        d->close();
+    }
 }
 
 TEST(Assistenten, SchritteNurMitIhrenBefehlen)
@@ -205,7 +240,7 @@ TEST(Assistenten, VorwahlenOhneDateiMeldenUebertragungsfehler)
     u.F->Befehl(QStringLiteral("Telefonnummern"))->trigger();
     frmVorwahlen* d = Offen<frmVorwahlen>(*u.F);
     ASSERT_NE(d, nullptr);
-    u.Dok().Daten().SetzeZelle(1, 211, 3, 1);
+    Modellzugang(u.Dok()).Daten().SetzeZelle(1, 211, 3, 1);
     QTest::mouseClick(Regler<QPushButton>(*d, "Command3"), Qt::LeftButton);
     EXPECT_EQ(u.Meldung.Texte, QStringList{QStringLiteral("Übertragungsfehler!")});
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 211).Wert, 3);
@@ -297,7 +332,7 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     {
         clsDaten::Datenverknuepfung link = dok->Daten().Verknuepfung();
         link.AutoAktualisieren = true;
-        dok->Daten().VerknuepfungSetzen(link);
+        Modellzugang(*dok).Daten().VerknuepfungSetzen(link);
     }
     f.AktualisierungenSetzen();
     ASSERT_TRUE(f.timDaten->isActive());

@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 #include "map/Grundkarte.h"
@@ -43,7 +44,7 @@ struct Ausgleichsfenster
     {
         AusgleichsbefehleAnbinden(*U.F);
         VerlaufsbefehleAnbinden(*U.F);
-        clsGebiete& g = U.Dok().Gebiete();
+        clsGebiete& g = Modellzugang(U.Dok()).Gebiete();
         g.Add(0, 0, 2, QStringLiteral("Ost"), kOst, {});
         for (int r = 0; r < 10; ++r)
             g.AddGebietsGruppe({10000 + 20 * r + 15, 10000 + 20 * r + 19, 2, 1});
@@ -347,7 +348,7 @@ TEST(Ausgleichsdialog, BefehleImMenueVertriebUndEinDialogZurZeit)
     EXPECT_TRUE(aufteilen->isEnabled());
 
     // Without territories there is nothing to even out; a new cut still works.
-    f.U.Dok().Gebiete().EchteEntfernen();
+    Modellzugang(f.U.Dok()).Gebiete().EchteEntfernen();
     f.U.F->MenuesAktualisieren();
     EXPECT_FALSE(ausgleichen->isEnabled());
     EXPECT_TRUE(aufteilen->isEnabled());
@@ -403,7 +404,7 @@ TEST(Ausgleichsdialog, ZoomBehaeltDieVorschauEineAndereGebietsaenderungVerwirftS
     EXPECT_TRUE(d->VorschauAktiv()) << "a view change keeps the preview";
 
     // The territories change by other means: the preview no longer holds.
-    f.U.Dok().Gebiete().AddGebietsGruppe({10000, 10000, 2, 1});
+    Modellzugang(f.U.Dok()).Gebiete().AddGebietsGruppe({10000, 10000, 2, 1});
     f.U.Dok().ZuordnungNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     QApplication::processEvents();
@@ -625,7 +626,7 @@ TEST(Ausgleichsdialog, NenntGebieteOhneKennzahlenVorDemBerechnen)
     Ausgleichsfenster f;
     // Values for the western territory only.
     for (int32_t plz = 10000; plz < 10010; ++plz)
-        f.U.Dok().Daten().SetzeZelle(1, plz, 10, 1);
+        Modellzugang(f.U.Dok()).Daten().SetzeZelle(1, plz, 10, 1);
     frmGebieteAusgleichen* d = f.Oeffnen();
     ASSERT_NE(d, nullptr);
     auto* hinweis = Regler<QLabel>(*d, "lblOhneKennzahlen");

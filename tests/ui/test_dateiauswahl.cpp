@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "map/clsLayern.h"
 #include "territories/clsGebiete.h"
@@ -370,7 +371,7 @@ TEST(Dateiauswahl, SpaltenDerDateilisteWerdenNichtAbgeschnitten)
 TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
 {
     Dialogumgebung u;
-    clsGebiete& gebiete = u.Dok().Gebiete();
+    clsGebiete& gebiete = Modellzugang(u.Dok()).Gebiete();
     ASSERT_EQ(gebiete.Count(), 2) << "the new document has the default territory";
     ASSERT_GT(gebiete.GebietsgrenzenCount(), 0);
     gebiete.Item(2)->Text = QStringLiteral("Nord#7");

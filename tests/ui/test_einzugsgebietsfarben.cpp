@@ -4,6 +4,7 @@
 // them is neutral (white), and the legend names the zones by their radii.
 
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
@@ -70,8 +71,9 @@ TEST(Einzugsgebietsfarben, AusserhalbDerZonenNeutralUndDieLegendeNenntDieZonen)
 
     // A flag in Kassel (34117); Hanover lies about 120 km away, Munich far.
     const Flaeche& kassel = EinzugFlaeche(app, 34117);
-    dok->Fahnen().Add(34117, kassel.Landindex, static_cast<int16_t>(kassel.BezX), static_cast<int16_t>(kassel.BezY),
-                      QStringLiteral("Filiale"), 255, 2, false, {}, {}, {});
+    Modellzugang(*dok).Fahnen().Add(34117, kassel.Landindex, static_cast<int16_t>(kassel.BezX),
+                                    static_cast<int16_t>(kassel.BezY), QStringLiteral("Filiale"), 255, 2, false, {}, {},
+                                    {});
     f.Neuzeichnen();
     clsKarte& karte = *app.ActiveKarte();
     const auto pixel = [&](int32_t plz) {

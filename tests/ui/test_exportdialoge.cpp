@@ -1,6 +1,7 @@
 // The export commands of the main window, driven as a user would.
 
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
@@ -73,7 +74,7 @@ struct Exportumgebung
 TEST(Exportdialoge, TextexporteFragenNachDerDateiUndSchreibenSie)
 {
     Exportumgebung e;
-    e.U.Dok().Daten().SetzeZelle(1, 10005, 2.5, 1);
+    Modellzugang(e.U.Dok()).Daten().SetzeZelle(1, 10005, 2.5, 1);
     const struct
     {
         const char* befehl;
@@ -121,7 +122,7 @@ TEST(Exportdialoge, TextexporteFragenNachDerDateiUndSchreibenSie)
 TEST(Exportdialoge, PostleitzahlenlisteMitAuswahlUndAnsehen)
 {
     Exportumgebung e;
-    clsGebiete& g = e.U.Dok().Gebiete();
+    clsGebiete& g = Modellzugang(e.U.Dok()).Gebiete();
     g.Add(0, 0, 7, QStringLiteral("Nord"), 0x0000FF, QString());
     clsGebGruppe b;
     b.Von = 10001;
@@ -129,7 +130,7 @@ TEST(Exportdialoge, PostleitzahlenlisteMitAuswahlUndAnsehen)
     b.Gruppe = 7;
     b.karteidx = 1;
     g.AddGebietsGruppe(b);
-    e.U.Dok().Daten().SetzeZelle(1, 10002, 4, 1);
+    Modellzugang(e.U.Dok()).Daten().SetzeZelle(1, 10002, 4, 1);
     e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("liste.csv"));
     QAction* a = e.Befehl("PLZListeExportieren");
     ASSERT_TRUE(a && a->isEnabled());
@@ -271,7 +272,7 @@ TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
     EXPECT_EQ(tipps, QStringList{QStringLiteral("HTML-Dokument")});
     EXPECT_TRUE(QDir(e.Ordner.path()).isEmpty());
 
-    e.U.Dok().Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
+    Modellzugang(e.U.Dok()).Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
     e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
     // The status window names each territory; a name is shown as plain text, never as markup.
     QStringList status;

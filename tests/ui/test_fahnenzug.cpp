@@ -3,6 +3,7 @@
 // undo step.
 
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Zahlen.h"
 #include "core/clsOptions.h"
@@ -64,13 +65,13 @@ TEST(Fahnenzug, SymbolUndTextkastenZiehenVerschiebtDieFahne)
         u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
         clsDokument& dok = u.Dok();
         if (!fall.GebietZugeordnet)
-            dok.Gebiete().DelGebgruppen();
+            Modellzugang(dok).Gebiete().DelGebgruppen();
         else
             ASSERT_GT(dok.Gebiete().Gebgruppe(10021, 1), 0);
         u.F->Neuzeichnen();
         const QImage ohne = u.F->picAnsicht->Bild().copy();
-        dok.Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde Nord"), 255, 0, false, QString(),
-                         QStringLiteral("Haus"), QString());
+        Modellzugang(dok).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde Nord"), 255, 0, false, QString(),
+                                       QStringLiteral("Haus"), QString());
         dok.Bearbeitet(QStringLiteral("Neue Fahne"));
         u.F->Neuzeichnen();
         QCoreApplication::processEvents();

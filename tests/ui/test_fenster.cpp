@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Dateiliste.h"
 #include "core/Zahlen.h"
@@ -328,7 +329,7 @@ TEST(Werkzeug, HandVerschiebtDenAusschnittErstBeimLoslassen)
 TEST(Werkzeug, GebietsbezeichnungZiehen)
 {
     Fensterumgebung u;
-    clsGebiet& g = *u.Dok().Gebiete().ItemNr(1);
+    clsGebiet& g = *Modellzugang(u.Dok()).Gebiete().ItemNr(1);
     const int16_t x = g.X;
     const int16_t y = g.Y;
     const QPoint p = u.Pixel(x, y);
@@ -351,7 +352,7 @@ TEST(Werkzeug, AusgewicheneGebietsbezeichnungEndetWoSieLosgelassenWird)
 {
     Fensterumgebung u;
     clsDokument& dok = u.Dok();
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     // Two territories, the lower and the upper half of the grid, with the
     // upper one's label pressed against the lower one's.
     g.AddGebietsGruppe({0, 0, 0, 0});
@@ -609,7 +610,7 @@ TEST(Fahnenwerkzeug, FahneBleibtBeimZiehenInIhremGebiet)
     Fensterumgebung u;
     QList<int> editor;
     u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
-    clsFahnen& fahnen = u.Dok().Fahnen();
+    clsFahnen& fahnen = Modellzugang(u.Dok()).Fahnen();
     fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, QString(), QString(),
                QStringLiteral("Notiz"));
     u.F->Neuzeichnen();
@@ -740,7 +741,7 @@ TEST(Dateibefehle, TeilweiseGelesenesDokumentUeberschreibtDieDateiNicht)
         return u.DateiAntwort;
     };
     for (int plz = 10000; plz < 10100; ++plz)
-        u.Dok().Daten().SetzeZelle(1, plz, plz, 1);
+        Modellzugang(u.Dok()).Daten().SetzeZelle(1, plz, plz, 1);
     const QString plan = u.Datei.Pfad(QStringLiteral("Plan.vkr"));
     ASSERT_TRUE(DokumentSpeichern(u.Dok(), plan, u.Meldung));
     // The file ends in the middle of the values.
@@ -789,7 +790,7 @@ TEST(Verknuepfungen, AktualisierenPerBefehlUndAlleZehnSekundenImTakt)
         f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     };
     schreiben("10021;5\r\n");
-    clsDaten& daten = u.Dok().Daten();
+    clsDaten& daten = Modellzugang(u.Dok()).Daten();
     daten.SchreibQuelle(quelle, QStringLiteral(";"), 0, 1, 2);
     {
         clsDaten::Datenverknuepfung link = daten.Verknuepfung();
@@ -857,7 +858,7 @@ TEST(Startschalter, DateiGesperrtUndNurAnzeige)
         EXPECT_EQ(u.F->Dateien() != nullptr, datei) << "no recent files without file commands";
 
         // View only: dragging a label changes nothing.
-        clsGebiet& g = *u.Dok().Gebiete().ItemNr(1);
+        clsGebiet& g = *Modellzugang(u.Dok()).Gebiete().ItemNr(1);
         const int16_t x = g.X;
         const QPoint p = u.Pixel(g.X, g.Y);
         u.Drag(p, p + QPoint(50, 0));
@@ -943,7 +944,7 @@ QString Adressen(int n)
 TEST(Kontextmenue, MailUndWebNurMitSicherenSchemata)
 {
     Fensterumgebung u;
-    clsFahnen& fahnen = u.Dok().Fahnen();
+    clsFahnen& fahnen = Modellzugang(u.Dok()).Fahnen();
     const int nr = fahnen.Add(10021, 1, 150, 150,
                               QStringLiteral("Kunde\r\n") + Adressen(12)
                                   + QStringLiteral("\r\nhttps://beispiel.de/seite file:///etc/passwd"),
@@ -991,7 +992,7 @@ TEST(Kontextmenue, MailUndWebNurMitSicherenSchemata)
 TEST(Kontextmenue, FlaecheOhneFahneZeigtDieURLDesGebiets)
 {
     Fensterumgebung u;
-    u.Dok().Gebiete().ItemNr(1)->URL = QStringLiteral("www.vertrieb-nord.de");
+    Modellzugang(u.Dok()).Gebiete().ItemNr(1)->URL = QStringLiteral("www.vertrieb-nord.de");
     u.Klick(u.Pixel(150, 150), Qt::RightButton);
     ASSERT_NE(u.Menue, nullptr);
     EXPECT_NE(Eintrag(u.Menue, QStringLiteral("Neue Fahne...")), nullptr);
@@ -1113,10 +1114,10 @@ TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)
         Startumgebung vorher(leer);
         DokumentStarten(*vorher.F, leer);
         clsDokument& dok = *vorher.App->ActiveDokument();
-        dok.Gebiete().Add(0, 0, 7, QStringLiteral("Nordwest"), 0x00FF00, {});
-        dok.Gebiete().AddGebietsGruppe({10000, 10005, 7, 1});
+        Modellzugang(dok).Gebiete().Add(0, 0, 7, QStringLiteral("Nordwest"), 0x00FF00, {});
+        Modellzugang(dok).Gebiete().AddGebietsGruppe({10000, 10005, 7, 1});
         dok.ZuordnungNeuBerechnen();
-        dok.Daten().SetzeZelle(1, 10003, 4711, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10003, 4711, 1);
         ASSERT_TRUE(DokumentSpeichern(dok, datei, vorher.Meldung));
     }
     const QByteArray gespeichert = [&] {

@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "flags/clsFahnen.h"
 #include "ui/Start.h"
@@ -17,8 +18,8 @@ struct Fahnenfenster : Fensterumgebung
 {
     Fahnenfenster()
     {
-        Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, QString(), QString(),
-                           QStringLiteral("Notiz"));
+        Modellzugang(Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, QString(),
+                                         QString(), QStringLiteral("Notiz"));
         F->Neuzeichnen();
         Dok().SetGeaendert(false);
     }

@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
 #include "territories/GebieteErstellen.h"
@@ -45,7 +46,7 @@ struct Bilanzfenster
             if (a->text().remove(u'&') == QStringLiteral("Gebietsbilanz"))
                 Schalter = a;
         }
-        clsGebiete& g = U.Dok().Gebiete();
+        clsGebiete& g = Modellzugang(U.Dok()).Gebiete();
         g.Add(0, 0, 2, QStringLiteral("Süd"), 0x00FF00, {});
         for (int r = 0; r < 10; ++r)
             g.AddGebietsGruppe({10000 + 20 * r, 10000 + 20 * r, 2, 1});
@@ -91,7 +92,7 @@ TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAe
     EXPECT_EQ(f.Zelle(f.ZeileVon(1), kSpalteTeile), QStringLiteral("1"));
 
     // A value typed in: the table follows without being asked.
-    f.U.Dok().Daten().SetzeZelle(1, 10005, 600, 2);
+    Modellzugang(f.U.Dok()).Daten().SetzeZelle(1, 10005, 600, 2);
     f.U.Dok().DatenNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Daten"));
     f.Warten();
@@ -102,7 +103,7 @@ TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAe
 
     // Territory 3 takes code 10046 of row 2, away from its codes in row 0:
     // a second piece.
-    f.U.Dok().Gebiete().AddGebietsGruppe({10046, 10046, 3, 1});
+    Modellzugang(f.U.Dok()).Gebiete().AddGebietsGruppe({10046, 10046, 3, 1});
     f.U.Dok().ZuordnungNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     f.Warten();
@@ -112,8 +113,8 @@ TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAe
     f.U.F->DokumentErsetzen(true, QString(), false);
     f.Warten();
     EXPECT_EQ(f.Zeilen(), 2) << "the new document's default territory and the total";
-    f.U.Dok().Gebiete().Add(0, 0, 9, QStringLiteral("Neu"), 0xFF0000, {});
-    f.U.Dok().Gebiete().AddGebietsGruppe({10010, 10019, 9, 1});
+    Modellzugang(f.U.Dok()).Gebiete().Add(0, 0, 9, QStringLiteral("Neu"), 0xFF0000, {});
+    Modellzugang(f.U.Dok()).Gebiete().AddGebietsGruppe({10010, 10019, 9, 1});
     f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     f.Warten();
     EXPECT_EQ(f.Zeilen(), 3);
@@ -260,7 +261,7 @@ TEST(Gebietsbilanzfenster, WertsummeBleibtImSchmalenDockLesbar)
     Bilanzfenster f;
     clsDokument& dok = f.U.Dok();
     for (int i = 0; i < 200; ++i)
-        dok.Daten().SetzeZelle(1, 10000 + i, 7931.1 * (i + 1), 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10000 + i, 7931.1 * (i + 1), 1);
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));
     f.Schalter->trigger();

@@ -1,6 +1,7 @@
 #include "Fensterumgebung.h"
 
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "data/clsFarbtabelle.h"
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
@@ -19,6 +20,7 @@
 #include "ui/Farbfeld.h"
 #include "ui/frmOptionen.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QAbstractButton>
@@ -69,7 +71,7 @@ struct Editor
         }
     }
 
-    clsGebiete& G() { return U.Dok().Gebiete(); }
+    clsGebiete& G() { return Modellzugang(U.Dok()).Gebiete(); }
     int Gebiet(int plz) { return G().Gebgruppe(plz, 1); }
 
     // Types a line into the range box (replacing what is there) and presses Enter.
@@ -314,6 +316,82 @@ TEST(Gebietseditor, AuswahlBehaeltNurDieAngehakten)
     e.D->close();
 }
 
+// "Auswahl" deletes the territories not ticked as one edit of the
+// assignment that names every deleted territory, one without areas too,
+// and has the whole picture drawn again (their labels go); one undo step
+// brings them back.
+TEST(Gebietseditor, AuswahlIstEinSchrittUndNenntDieGeloeschtenGebiete)
+{
+    Editor e;
+    for (int k = 0; k < 3; ++k) {
+        Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
+        e.BereicheTippen(QStringLiteral("%1;%2").arg(10100 + 10 * k).arg(10109 + 10 * k));
+    }
+    Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click(); // territory 5, no areas
+    ASSERT_EQ(e.G().Count(), 6);
+    clsVerlauf& verlauf = clsVerlauf::Von(e.U.Dok());
+    verlauf.Abschliessen();
+    const int schritte = static_cast<int>(verlauf.RueckgaengigNamen().size());
+    std::vector<Aenderung> gemeldet;
+    e.U.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.push_back(was); });
+    QTimer::singleShot(0, [&] {
+        auto* a = qobject_cast<frmAuswahl*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        QListWidget* liste = Regler<QListWidget>(*a, "lstGebiete");
+        for (int i = 0; i < liste->count(); ++i)
+            liste->item(i)->setCheckState(liste->item(i)->text().endsWith(QLatin1String("(00003)")) ? Qt::Checked
+                                                                                                    : Qt::Unchecked);
+        Regler<QPushButton>(*a, "cmdOK")->click();
+    });
+    Regler<QPushButton>(*e.D, "cmdAuswahl")->click();
+    ASSERT_EQ(e.G().Count(), 2);
+    EXPECT_EQ(e.Gebiet(10110), 3);
+    ASSERT_EQ(gemeldet.size(), 1u);
+    const Aenderung& was = gemeldet[0];
+    EXPECT_EQ(was.Name, QStringLiteral("PLZ-Bereiche zuordnen"));
+    EXPECT_EQ(was.Art, Aenderungsart::Gebietszuordnung);
+    EXPECT_TRUE(was.Alles) << "the labels of the deleted territories go";
+    std::vector<int> gebiete = was.Gebiete;
+    std::sort(gebiete.begin(), gebiete.end());
+    EXPECT_EQ(gebiete, (std::vector<int>{1, 2, 4, 5}));
+
+    verlauf.Abschliessen();
+    ASSERT_EQ(static_cast<int>(verlauf.RueckgaengigNamen().size()), schritte + 1);
+    EXPECT_EQ(verlauf.RueckgaengigNamen().last(), QStringLiteral("PLZ-Bereiche zuordnen"));
+    ASSERT_TRUE(verlauf.Rueckgaengig());
+    EXPECT_EQ(e.G().Count(), 6);
+    EXPECT_EQ(e.Gebiet(10100), 2);
+    EXPECT_EQ(e.Gebiet(10120), 4);
+    e.D->close();
+}
+
+// Outlining and centring a territory of the list work on its outline as a
+// value: the territories' outline field stays as it was.
+TEST(Gebietseditor, HervorhebenUndZentrierenSchreibenKeinenUmrissInsModell)
+{
+    Fensterumgebung u;
+    clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
+    g.Add(0, 0, 2, QStringLiteral("Mitte"), 0xFF, {});
+    g.AddGebietsGruppe({10021, 10021, 2, 1});
+    g.AddGebietsGruppe({10041, 10041, 2, 1});
+    u.Dok().GrenzenBilden();
+    const int position = g.Position(2);
+    ASSERT_GT(position, 0);
+    const std::vector<Grenzsegment> umriss = u.Dok().Gebiete().UmrissVon(position);
+    ASSERT_EQ(umriss.size(), 6u) << "two squares one above the other";
+
+    g.Gebietsumriss.assign(1, Grenzsegment{});
+    u.F->GebietHervorheben(position);
+    EXPECT_EQ(u.F->picAnsicht->Hervorhebung().size(), umriss.size());
+    EXPECT_EQ(u.Dok().Gebiete().GebietsumrissCount(), 0);
+
+    u.F->GebietZentrieren(position);
+    EXPECT_EQ(u.Dok().Gebiete().GebietsumrissCount(), 0);
+
+    u.F->GebietHervorheben(0);
+    EXPECT_TRUE(u.F->picAnsicht->Hervorhebung().empty());
+}
+
 TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
 {
     Editor e;
@@ -369,7 +447,7 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     EXPECT_TRUE(u.Dok().Gebiete().Farbig());
     u.Dok().SetGeaendert(false);
     Regler<QPushButton>(*d, "cmdBerechnen")->click();
-    clsGebiete& g = u.Dok().Gebiete();
+    clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
     ASSERT_EQ(g.Count(), 3);
     EXPECT_EQ(g.Item(2)->Text, QStringLiteral("100"));
     EXPECT_EQ(g.Item(3)->Text, QStringLiteral("101"));
@@ -790,12 +868,12 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
         GebietsbefehleAnbinden(*u.F);
         clsDokument& dok = u.Dok();
         if (mehrereGebiete) {
-            dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
-            dok.Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
+            Modellzugang(dok).Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
+            Modellzugang(dok).Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
         }
         dok.SetGebietsweise(false);
         for (int plz = 10000; plz <= 10199; ++plz)
-            dok.Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
+            Modellzugang(dok).Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
         dok.Skala(5, 0xFFFFFF, 0x0000FF);
         dok.ZuordnungNeuBerechnen();
         ASSERT_NE(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001)) << "per area: 10000 stands out";
@@ -875,14 +953,14 @@ TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
         SCOPED_TRACE(f.Vorher);
         Fensterumgebung u;
         clsDokument& dok = u.Dok();
-        dok.Daten().SetzeZelle(1, 10005, 1200, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, 10005, 1200, 1);
         dok.DatenNeuBerechnen();
         if (f.Herkunft == Ueberschriftherkunft::Programm)
             DatenlegendeEinrichten(dok, QString::fromUtf8(f.Vorher));
         else if (f.Herkunft == Ueberschriftherkunft::Benutzer)
             LegendenueberschriftTippen(u, "txtLegende", QString::fromUtf8(f.Vorher));
         ASSERT_EQ(u.Karte().LegendeText, QString::fromUtf8(f.Vorher));
-        dok.Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Filiale"), 255, 2, false, {}, {}, {});
+        Modellzugang(dok).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Filiale"), 255, 2, false, {}, {}, {});
         clsVerlauf& verlauf = VerlaufAbHier(dok);
 
         frmEinzugsbereich d(*u.F);

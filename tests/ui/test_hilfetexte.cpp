@@ -3,6 +3,7 @@
 // pictures and links exist.
 
 #include "Alledialoge.h"
+#include "document/Modellzugang.h"
 
 #include "document/clsText.h"
 #include "flags/clsFahnen.h"
@@ -249,7 +250,7 @@ TEST(Hilfetexte, JedeSeiteNenntDieReglerIhresDialogs)
 TEST(Hilfetexte, JedeSeiteNenntDieReglerDerUebrigenDialoge)
 {
     Alle u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
     clsText* text = u.Dok().Texte().Add();
     Wiederherstellungskopie kopie;
     kopie.Name = QStringLiteral("Dokument2");

@@ -3,6 +3,7 @@
 // through its pages and finishes, and looks at the document afterwards.
 
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Textcodec.h"
 #include "data/Farben.h"
@@ -425,7 +426,7 @@ TEST(Importassistent, ZeitgeberLiestDieVerknuepfungNeu)
 {
     Importfenster u;
     const QString datei = u.Datei(QStringLiteral("werte.txt"), "10001;5\r\n");
-    clsDaten& d = u.Dok().Daten();
+    clsDaten& d = Modellzugang(u.Dok()).Daten();
     d.SchreibQuelle(datei, QStringLiteral(";"), 1, 1, 2);
     ASSERT_TRUE(u.F->VerknuepfungLesen(0));
     {
@@ -526,8 +527,8 @@ TEST(Datenbearbeitung, DatenpunkteUndZurueckBehaltenDieSummenJeGebiet)
     Importfenster u;
     clsDokument& dok = u.Dok();
     ASSERT_TRUE(dok.Gebietsweise());
-    dok.Gebiete().Add(0, 0, 2, QStringLiteral("West"), 0xFF00FF, QString());
-    dok.Gebiete().AddGebgruppen(10000, 10019, 1, 2);
+    Modellzugang(dok).Gebiete().Add(0, 0, 2, QStringLiteral("West"), 0xFF00FF, QString());
+    Modellzugang(dok).Gebiete().AddGebgruppen(10000, 10019, 1, 2);
     dok.ZuordnungNeuBerechnen();
     WertSetzen(dok, 1, 10001, 100);
     WertSetzen(dok, 1, 10002, 300);
@@ -807,7 +808,7 @@ QStringList Eintraege(const QListWidget& liste)
 TEST(Datenbearbeitung, ListeZeigtGenauDieDaten)
 {
     Importfenster u;
-    clsDaten& d = u.Dok().Daten();
+    clsDaten& d = Modellzugang(u.Dok()).Daten();
     d.SetzeZelle(1, 10003, 3, 1);
     d.SetzeZelle(1, 10007, 4, 1);
     d.SetzeZelle(1, 10150, 1, 1);
@@ -862,7 +863,7 @@ TEST(Datenbearbeitung, ListeZeigtGenauDieDaten)
 TEST(Datenbearbeitung, WerteAusgeschrieben)
 {
     Importfenster u;
-    clsDaten& d = u.Dok().Daten();
+    clsDaten& d = Modellzugang(u.Dok()).Daten();
     d.SetzeZelle(1, 10001, 1e15, 1);
     d.SetzeZelle(1, 10002, 1234.5, 1);
     d.SetzeZelle(1, 10003, 0.1 + 0.2, 2);
@@ -889,7 +890,7 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
 {
     Importfenster u;
     VerlaufsbefehleAnbinden(*u.F);
-    u.Dok().Daten().SetzeZelle(1, 10003, 3, 1); // with data the legend stays as it is
+    Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10003, 3, 1); // with data the legend stays as it is
     u.Dok().DatenNeuBerechnen();
     u.Dok().Bearbeitet(QStringLiteral("PLZ-Daten"));
     QCoreApplication::processEvents();
@@ -963,7 +964,7 @@ TEST(Datenbearbeitung, VierstelligeCodesWieInDenExporten)
     f.show();
     f.DokumentErsetzen(true, QString(), false);
     clsDokument& dok = *app.ActiveDokument();
-    dok.Daten().SetzeZelle(2, 1010, 3, 1);
+    Modellzugang(dok).Daten().SetzeZelle(2, 1010, 3, 1);
     dok.DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(f);
     ASSERT_NE(e, nullptr);
@@ -1002,7 +1003,7 @@ TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)
 {
     Importfenster u;
     clsDokument& dok = u.Dok();
-    dok.Daten().SetzeZelle(1, 10001, 7931.1, 1);
+    Modellzugang(dok).Daten().SetzeZelle(1, 10001, 7931.1, 1);
     dok.DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
@@ -1075,7 +1076,7 @@ TEST(Importassistent, BilderAllerSeiten)
     });
 
     for (int i = 0; i < 12; ++i)
-        u.Dok().Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
+        Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
     u.Dok().DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
@@ -1272,7 +1273,7 @@ TEST(Importassistent, FahnentextAusMehrerenSpaltenUndWeitereInfos)
     ASSERT_TRUE(DokumentTextLesen(*neu, alt, u.Meldung));
     EXPECT_TRUE(neu->FahnenAkt().BezeichnungFelder.isEmpty());
     EXPECT_TRUE(neu->FahnenAkt().InfoFelder.isEmpty());
-    neu->Fahnen().Clear();
+    Modellzugang(*neu).Fahnen().Clear();
     ASSERT_TRUE(FahnenEinlesenText(*neu, u.Meldung, true).Erfolg);
     ASSERT_EQ(neu->Fahnen().Count(), 2);
     for (int i = 1; i <= 2; ++i) {

@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "data/Farben.h"
 #include "data/Klassengrenzen.h"
@@ -47,12 +48,13 @@ struct Einstellungsumgebung : Fensterumgebung
     Einstellungsumgebung()
     {
         EinstellungsbefehleAnbinden(*F);
-        clsDaten& d = Dok().Daten();
+        clsDaten& d = Modellzugang(Dok()).Daten();
         for (int i = 0; i < 200; i += 7)
             d.SetzeZelle(1, 10000 + i, i * 10, 1);
         Dok().DatenNeuBerechnen();
         // A large city: its name in a colour found nowhere else on the map.
-        Dok().Orte().Add(QStringLiteral("Großstadt"), 2000000, 1000, 500, QStringLiteral("D"), QStringLiteral("10045"));
+        Modellzugang(Dok()).Orte().Add(QStringLiteral("Großstadt"), 2000000, 1000, 500, QStringLiteral("D"),
+                                       QStringLiteral("10045"));
         Karte().OrteFont.Color = 0xFF00FF;
         Karte().OrteFont.Size = 20;
         F->Neuzeichnen();
@@ -533,7 +535,7 @@ TEST(Karteneinstellungen, KlasseneditorZeigtUndSchreibtKlassen)
 TEST(Karteneinstellungen, EigeneEintraegeHinzufuegenLoeschenUndAutomatisch)
 {
     Einstellungsumgebung u;
-    clsGebiete& g = u.Dok().Gebiete();
+    clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
     // The default territory and eight more: the question lists the first
     // four, "..." and the last.
     ASSERT_EQ(g.Count(), 2);
@@ -736,8 +738,8 @@ TEST(Karteneinstellungen, KlassengrenzenWaehlenZeigtSieInDerLegende)
         SCOPED_TRACE(ok ? "OK" : "Abbrechen");
         Einstellungsumgebung u;
         // Two large customers among many small ones, per postal code.
-        u.Dok().Daten().SetzeZelle(1, 10003, 50000, 1);
-        u.Dok().Daten().SetzeZelle(1, 10005, 48000, 1);
+        Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10003, 50000, 1);
+        Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10005, 48000, 1);
         u.Dok().SetGebietsweise(false);
         u.Dok().DatenNeuBerechnen();
         u.Karte().LegendeAnzeigen = true;

@@ -5,6 +5,7 @@
 // with room to spare.
 
 #include "ui/Fensterumgebung.h"
+#include "document/Modellzugang.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Ausgleichsbefehle.h"
 #include "ui/frmGebieteAusgleichen.h"
@@ -151,11 +152,12 @@ struct Umgebung
     {
         GebietsbefehleAnbinden(*U.F);
         AusgleichsbefehleAnbinden(*U.F);
-        clsGebiete& g = U.Dok().Gebiete();
+        clsGebiete& g = Modellzugang(U.Dok()).Gebiete();
         g.Add(0, 0, 2, QStringLiteral("Österreich"), 0x00FF00, {});
         g.AddGebietsGruppe({0, 99999, 2, 2});
         U.Dok().ZuordnungNeuBerechnen();
-        U.Dok().Orte().Add(QStringLiteral("Überlingen"), 22000, 150, 150, QStringLiteral("D"), QStringLiteral("10021"));
+        Modellzugang(U.Dok()).Orte().Add(QStringLiteral("Überlingen"), 22000, 150, 150, QStringLiteral("D"),
+                                         QStringLiteral("10021"));
         U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     }
 

@@ -7,6 +7,8 @@
 #include "core/clsOptions.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
+#include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Planungsbefehle.h"
@@ -137,7 +139,7 @@ TEST(Fahneneditor, CancellingANewFlagRemovesIt)
     EXPECT_FALSE(u.Dok().Geaendert()) << "only the editor's OK is an edit";
 
     // Cancelling the editor of an existing flag is no edit either.
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.F->Neuzeichnen();
     u.ImEditor([](frmFahne& d) {
         FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
@@ -152,7 +154,7 @@ TEST(Fahneneditor, CancellingANewFlagRemovesIt)
 TEST(Fahneneditor, CancelRestoresTheFlagAndUndoesTheRadiusTerritory)
 {
     Planungsfenster u;
-    clsFahnen& fahnen = u.Dok().Fahnen();
+    clsFahnen& fahnen = Modellzugang(u.Dok()).Fahnen();
     fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Stern"),
                QStringLiteral("Notiz"));
     const QString vorher = u.Bereiche();
@@ -203,7 +205,8 @@ TEST(Fahneneditor, FahneMitDemAltenSymbolnamenZeigtBuero)
 {
     // Documents written before the symbol was called "Büro" say "Buero".
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Buero"), {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {},
+                                       QStringLiteral("Buero"), {});
     frmFahne d(*u.F, 1, false);
     d.show();
     QListWidgetItem* gewaehlt = Regler<QListWidget>(d, "lstSymbol")->currentItem();
@@ -217,7 +220,7 @@ TEST(Fahneneditor, FahneMitDemAltenSymbolnamenZeigtBuero)
 TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     int meldungen = 0;
     u.Dok().BeiAenderung([&meldungen](const Aenderung&) { ++meldungen; });
     frmFahne d(*u.F, 1, false);
@@ -250,7 +253,7 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
 TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
@@ -272,9 +275,9 @@ TEST(Fahneneditor, ExportsThePostalCodesOfTheRadiusTerritory)
 TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsText)
 {
     Planungsfenster u;
-    u.Dok().Gebiete().Add(0, 0, 2, QStringLiteral("Kunde"), 0x445566, {});
-    u.Dok().Gebiete().AddGebietsGruppe({10021, 10021, 2, 1});
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Gebiete().Add(0, 0, 2, QStringLiteral("Kunde"), 0x445566, {});
+    Modellzugang(u.Dok()).Gebiete().AddGebietsGruppe({10021, 10021, 2, 1});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
     EXPECT_TRUE(Regler<QRadioButton>(d, "optErweitern")->isChecked());
@@ -295,7 +298,7 @@ TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsTex
 TEST(Fahneneditor, DeleteRemovesTheFlag)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     // "Fahne bearbeiten..." from the context menu of the flag.
     const QPoint fahne = u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom());
     u.Klick(fahne + QPoint(0, -6), Qt::RightButton);
@@ -312,10 +315,94 @@ TEST(Fahneneditor, DeleteRemovesTheFlag)
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 
+// Every way of closing the editor is one edit or none, for a flag the tool
+// has just placed and for an existing one; nothing is reported while the
+// editor is open, and one undo step takes back what it kept.
+TEST(Fahneneditor, EveryWayOfClosingIsOneStepOrNone)
+{
+    const QString zeile = QStringLiteral("art=fahne;alles=0;gebiete=;fahnen=1;karten=;texte=;karte=");
+    const struct
+    {
+        bool Neu;
+        const char* Knopf;
+        int Anzahl;      // flags afterwards
+        QString Schritt; // the undo step, empty: none
+        QString Text;    // flag 1's text afterwards
+    } faelle[] = {
+        {true, "cmdOK", 1, QStringLiteral("Neue Fahne"), QStringLiteral("Anders")},
+        {true, "cmdAbbrechen", 0, {}, {}},
+        {false, "cmdOK", 1, QStringLiteral("Fahne bearbeiten"), QStringLiteral("Anders")},
+        {false, "cmdAbbrechen", 1, {}, QStringLiteral("Kunde")},
+        {false, "cmdLoeschen", 0, QStringLiteral("Fahne löschen"), {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.Neu ? "neu " : "vorhanden ") + fall.Knopf);
+        Planungsfenster u;
+        if (!fall.Neu) {
+            Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+            u.Dok().SetGeaendert(false);
+            u.F->Neuzeichnen();
+        }
+        clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
+        std::vector<Aenderung> gemeldet;
+        u.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.push_back(was); });
+        bool offenGemeldet = true;
+        const char* knopf = fall.Knopf;
+        u.ImEditor([&gemeldet, &offenGemeldet, knopf](frmFahne& d) {
+            FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
+            offenGemeldet = !gemeldet.empty();
+            QTest::mouseClick(Regler<QPushButton>(d, knopf), Qt::LeftButton);
+        });
+        u.F->Befehl(QStringLiteral("Knopf:Fahne"))->trigger();
+        if (fall.Neu)
+            u.Klick(u.Pixel(150, 150));
+        else
+            u.Klick(u.F->Fahnen.XY(u.Dok(), u.Karte(), 1, u.F->Anzeigezoom()) + QPoint(0, -6));
+        EXPECT_FALSE(offenGemeldet) << "nothing is reported while the editor is open";
+        ASSERT_EQ(u.Dok().Fahnen().Count(), fall.Anzahl);
+        if (fall.Anzahl > 0) {
+            EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, fall.Text);
+        }
+        verlauf.Abschliessen();
+        if (fall.Schritt.isEmpty()) {
+            EXPECT_TRUE(gemeldet.empty());
+            EXPECT_FALSE(u.Dok().Geaendert());
+            EXPECT_TRUE(verlauf.RueckgaengigNamen().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(gemeldet.size(), 1u);
+        EXPECT_EQ(gemeldet[0].Name, fall.Schritt);
+        EXPECT_EQ(AenderungAlsText(gemeldet[0]), zeile);
+        EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{fall.Schritt});
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        EXPECT_EQ(u.Dok().Fahnen().Count(), fall.Neu ? 0 : 1);
+        if (!fall.Neu) {
+            EXPECT_EQ(u.Dok().Fahnen().Item(1).Bezeichnung, QStringLiteral("Kunde"));
+        }
+    }
+}
+
+// An editor that neither keeps nor drops the flag the tool placed leaves it
+// on the map as an edit of its own: the document never holds a flag it
+// was not told of.
+TEST(Fahneneditor, AFlagNobodyDecidedOnIsANewFlag)
+{
+    Planungsfenster u;
+    QList<int> editor;
+    u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
+    QStringList gemeldet;
+    u.Dok().BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet << was.Name; });
+    u.FahneSetzen();
+    EXPECT_EQ(editor, QList<int>{1});
+    EXPECT_EQ(u.Dok().Fahnen().Count(), 1);
+    EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Neue Fahne")});
+    EXPECT_TRUE(u.Dok().Geaendert());
+}
+
 TEST(Fahneneditor, DisplaySettingsOfTheMapView)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
     EXPECT_EQ(Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked(), u.Karte().FahnenAnzeigen);
@@ -339,7 +426,7 @@ TEST(Fahneneditor, ColourFieldsWriteReadablyOnTheirColour)
     };
     const Fall faelle[] = {{"2060E0", Qt::white}, {"000080", Qt::white}, {"FFFF00", Qt::black}, {"40C040", Qt::black}};
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
     for (const auto& [name, seite] : {std::pair{"txtFarbe", "tabText"}, std::pair{"txtGebietFarbe", "tabUmkreis"}}) {
@@ -357,7 +444,8 @@ TEST(Fahneneditor, ColourFieldsWriteReadablyOnTheirColour)
 TEST(Fahneneditor, ViewOnlyShowsTheMemoAlone)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, QStringLiteral("Notiz"));
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {},
+                                       QStringLiteral("Notiz"));
     frmFahne d(*u.F, 1, false, true);
     d.show();
     EXPECT_EQ(Regler<QTabWidget>(d, "Register")->count(), 1);
@@ -390,7 +478,7 @@ QString Steuerdatei(const QString& ordner)
 TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
+    Modellzugang(u.Dok()).Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
     ASSERT_FALSE(u.Dok().Fahnen().Steuerdatei().isEmpty());
     u.ImEditor([](frmFahne& d) {
         EXPECT_EQ(Regler<QTabWidget>(d, "Register")->currentWidget(), Regler<QWidget>(d, "tabSteuerdatei"));
@@ -426,7 +514,7 @@ TEST(Fahneneditor, WithAControlFileTheFieldsMakeTextColourSymbolAndMemo)
 TEST(Fahneneditor, WithAControlFileANewFlagStartsWithTheFirstEntries)
 {
     Planungsfenster u;
-    u.Dok().Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
+    Modellzugang(u.Dok()).Fahnen().SetSteuerdatei(Steuerdatei(u.Datei.Ordner()));
     u.ImEditor([](frmFahne& d) { QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton); });
     u.FahneSetzen();
     ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
@@ -457,8 +545,8 @@ TEST(Einzugsgebietedialog, ComputesZonesAfterAskingOnce)
     ASSERT_EQ(u.Meldung.Texte.size(), 1);
     EXPECT_TRUE(u.Meldung.Texte[0].startsWith(QStringLiteral("Bevor Sie Einzugsgebiete berechnen können")));
 
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
-    u.Dok().Daten().SetzeZelle(1, 10199, 42, 1);
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10199, 42, 1);
     FeldTippen(Regler<QLineEdit>(d, "txtZone1"), QStringLiteral("5,6"));
     FeldTippen(Regler<QLineEdit>(d, "txtZone2"), QStringLiteral("10"));
     EXPECT_EQ(Regler<QLineEdit>(d, "txtGesamt")->text(), QStringLiteral("15,6"));
@@ -492,7 +580,7 @@ TEST(Einzugsgebietedialog, ZonenErscheinenAuchImDokumentMitSummenJeGebiet)
     // vanishes in the territory's total.
     Planungsfenster u;
     ASSERT_TRUE(u.Dok().Gebietsweise());
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     u.F->Neuzeichnen();
     const QPoint fahne = u.Pixel(150, 150) + QPoint(0, 12);
     const QPoint fern = u.Pixel(1850, 850);
@@ -526,8 +614,8 @@ struct Vertriebsfenster : Planungsfenster
 {
     Vertriebsfenster()
     {
-        Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
-        Dok().Fahnen().Add(10028, 1, 850, 150, QStringLiteral("Ost"), 0x00FF00, 2, true, {}, {}, {});
+        Modellzugang(Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
+        Modellzugang(Dok()).Fahnen().Add(10028, 1, 850, 150, QStringLiteral("Ost"), 0x00FF00, 2, true, {}, {}, {});
     }
 };
 

@@ -5,6 +5,7 @@
 // up, so that the catalogue holds it for a translator.
 
 #include "Alledialoge.h"
+#include "document/Modellzugang.h"
 
 #include "core/Sprache.h"
 #include "document/clsText.h"
@@ -412,7 +413,7 @@ TEST(Sprachpruefung, FahnendialogZeigtUebersetztUndBehaeltDasSymbolwort)
     Fensterumgebung u;
     u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
     DatennamenSammeln(*u.App);
-    clsFahnen& fahnen = u.Dok().Fahnen();
+    clsFahnen& fahnen = Modellzugang(u.Dok()).Fahnen();
     fahnen.Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, QStringLiteral("Stern"),
                QStringLiteral("Notiz"));
     frmFahne d(*u.F, 1, false);

@@ -1,4 +1,5 @@
 #include "Fensterumgebung.h"
+#include "document/Modellzugang.h"
 
 #include "core/Einstellungen.h"
 #include "core/clsOptions.h"
@@ -99,7 +100,7 @@ TEST(Suchdialog, VierstelligerCodeMitSeinemLand)
         k.Laender.push_back({QStringLiteral("A"), QStringLiteral("Österreich")});
         k.QuadratHinzufuegen(QStringLiteral("2392 "), 2, 2100, 0, 100, QStringLiteral("Wienerwald"));
     });
-    clsGebiete& g = u.Dok().Gebiete();
+    clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
     g.AddGebietsGruppe({0, 99999, 1, 2});
     u.Dok().ZuordnungNeuBerechnen();
     frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
@@ -200,8 +201,9 @@ TEST(Suchbefehl, DoppelklickAufEineMehrzeiligeFahneFindetSie)
     u.App->Options().SetSymbolverzeichnis(kSymbole);
     SuchbefehlAnbinden(*u.F);
     clsDokument& dok = u.Dok();
-    dok.Fahnen().Add(10155, 1, 550, 750, QStringLiteral("Filiale Nord\r\nLeitung Meier"), 255, 2, false, {}, {}, {});
-    dok.Fahnen().Add(10044, 1, 450, 450, QStringLiteral("Filiale Süd"), 255, 2, false, {}, {}, {});
+    Modellzugang(dok).Fahnen().Add(10155, 1, 550, 750, QStringLiteral("Filiale Nord\r\nLeitung Meier"), 255, 2, false,
+                                   {}, {}, {});
+    Modellzugang(dok).Fahnen().Add(10044, 1, 450, 450, QStringLiteral("Filiale Süd"), 255, 2, false, {}, {}, {});
     QString liste;
     Beantworten<frmSuchen>([&liste](frmSuchen* d) {
         Regler<QRadioButton>(*d, "optFaehnchentext")->setChecked(true);

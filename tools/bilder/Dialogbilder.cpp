@@ -2,6 +2,7 @@
 // 10000..10199), where the dialog and not the map is the subject.
 
 #include "Bildauftrag.h"
+#include "document/Modellzugang.h"
 
 #include "ui/Fensterumgebung.h"
 
@@ -51,10 +52,10 @@ void Planung(Bildauftrag& a)
     u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
     PlanungsbefehleAnbinden(*u.F);
     u.Dok().SetGeaendert(false);
-    u.Dok().Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
-    u.Dok().Fahnen().Add(10028, 1, 850, 150, QStringLiteral("Ost"), 0x00FF00, 2, true, {}, {}, {});
-    u.Dok().Fahnen().Item(1).MEMO = QStringLiteral("Ansprechpartner: Frau Berg\r\nTelefon: 02131 12345");
-    u.Dok().Fahnen().Item(1).SYMBOL = QStringLiteral("Laden");
+    Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Add(10028, 1, 850, 150, QStringLiteral("Ost"), 0x00FF00, 2, true, {}, {}, {});
+    Modellzugang(u.Dok()).Fahnen().Item(1).MEMO = QStringLiteral("Ansprechpartner: Frau Berg\r\nTelefon: 02131 12345");
+    Modellzugang(u.Dok()).Fahnen().Item(1).SYMBOL = QStringLiteral("Laden");
     auto speichern = [&a](QWidget& w, const char* name) {
         w.show();
         QTest::qWait(200);
@@ -78,11 +79,11 @@ void Planung(Bildauftrag& a)
                                            "Auswahl401=A\r\nAuswahl402=B\r\n"
                                            "Farben=Status\r\nFarbe01=aktiv;00FF00\r\nFarbe02=inaktiv;FF0000\r\n"
                                            "Symbole=Art\r\nSymbol01=Laden;Laden\r\nSymbol02=Lager;Lager\r\n")));
-        u.Dok().Fahnen().SetSteuerdatei(steuerdatei);
+        Modellzugang(u.Dok()).Fahnen().SetSteuerdatei(steuerdatei);
         frmFahne d(*u.F, 2, true);
         speichern(d, "fahne-steuerdatei.png");
         QTest::mouseClick(Regler<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton);
-        u.Dok().Fahnen().SetSteuerdatei(QString());
+        Modellzugang(u.Dok()).Fahnen().SetSteuerdatei(QString());
     }
     {
         frmEinzugsbereich d(*u.F);
@@ -186,7 +187,7 @@ void Import(Bildauftrag& a)
     });
 
     for (int i = 0; i < 12; ++i)
-        u.Dok().Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
+        Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
     u.Dok().DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();

@@ -10,6 +10,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"
@@ -96,7 +97,7 @@ void Einstellungsdialoge(Bildauftrag& a)
     }
     dok.Layern().Add(layer, meldung);
     for (int plz = 10115; plz < 99999; plz += 997)
-        dok.Daten().SetzeZelle(1, plz, plz / 100, 1);
+        Modellzugang(dok).Daten().SetzeZelle(1, plz, plz / 100, 1);
     dok.DatenNeuBerechnen();
     dok.LegAutoBereiche();
 
@@ -149,7 +150,7 @@ void Bilanzfenster(Bildauftrag& a)
     for (int i = 0; i < 3000; ++i) {
         const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
         if (fl.Landindex == 1)
-            dok.Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
     }
     dok.DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));
@@ -233,7 +234,7 @@ void Assistenten(Bildauftrag& a)
     }
     speichern(*v, "assistent-vorwahlen.png");
     // Calls per prefix (0201, 0211, ... as read by the import), then converted.
-    clsDaten& daten = app.ActiveDokument()->Daten();
+    clsDaten& daten = Modellzugang(*app.ActiveDokument()).Daten();
     for (int32_t schluessel = 20; schluessel <= 99; ++schluessel)
         daten.SetzeZelle(1, schluessel * 10 + 1, 10 + (schluessel * 37) % 90, 1);
     QTest::mouseClick(Regler<QPushButton>(*v, "Command", 3), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
@@ -132,7 +133,7 @@ QString GroessterOrt(const Programmumgebung& app, const clsOrte& orte, int land,
 void Grundeinstellungen(clsDokument& dok, const QString& titel)
 {
     Programmumgebung& app = dok.App();
-    dok.Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
+    Modellzugang(dok).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
     clsKarte& karte = *dok.Karten().Item(1);
     karte.MassstabAnzeigen = true;
     karte.StaedteAb = 250000; // the big cities; the user lowers it when zooming in
@@ -167,7 +168,7 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
 void GebieteSetzen(clsDokument& dok, const std::map<int, QString>& texte, const std::map<int, uint32_t>& farben,
                    const std::vector<clsGebGruppe>& bereiche)
 {
-    clsGebiete& g = dok.Gebiete();
+    clsGebiete& g = Modellzugang(dok).Gebiete();
     g.AlleEntfernen();
     g.Add(0, 0, 0, QString(), 16777215, QString());
     g.AddGebietsGruppe(clsGebGruppe{});
@@ -221,7 +222,7 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
                                .arg(von.second, 2, 10, QLatin1Char('0')));
         legSymbole.push_back(QString());
     }
-    dok->Farben().LegTableSet(legFarben, legTexte, legSymbole);
+    Modellzugang(*dok).Farben().LegTableSet(legFarben, legTexte, legSymbole);
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
         clsKarte& k = *dok->Karten().Item(i);
         k.LegendeAnzeigenIndividuell = true;
