@@ -8,6 +8,9 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "flags/clsFahnen.h"
+#include "document/Modellzugang.h"
+#include "document/clsText.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
 #include "Benchmain.h"
 
@@ -88,6 +91,64 @@ void BM_GebietsbilanzErsteBerechnung(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GebietsbilanzErsteBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// What the table costs after an edit of the document while it is shown:
+// an edit is made (not timed), then the table is brought up to date, either
+// by computing it whole as it once did on every change (modus 0) or by
+// following the reported change (modus 1). art 0: a text moved on the page;
+// art 1: a postal code given to another territory as the territory tool does
+// (ZuordnungNachfuehren), back and forth between two territories.
+void BM_GebietsbilanzNachAenderung(benchmark::State& state)
+{
+    Bilanzdokument& d = Dokument();
+    const clsGrundkarte& k = d.App.Grundkarte();
+    if (k.AnzahlFlaechen() == 0) {
+        state.SkipWithError("keine mitgelieferte Karte");
+        return;
+    }
+    const bool text = state.range(0) == 0;
+    const bool folgen = state.range(1) == 1;
+    clsDokument& dok = *d.Dok;
+    if (dok.Texte().Count() == 0)
+        dok.TextEinfuegen(100, 100);
+    clsGebietsbilanz rechner;
+    const int hoerer = dok.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
+    Gebietsbilanz bilanz = rechner.Berechnen(dok);
+    // A code of region 450 that goes to region 451 and back.
+    const Flaeche* flaeche = nullptr;
+    for (int i = 1; i <= k.AnzahlFlaechen() && !flaeche; ++i) {
+        if (k.Flaechen[static_cast<size_t>(i)].Landindex == 1
+            && dok.Gebgruppe(1, k.Flaechen[static_cast<size_t>(i)].PLZNummer()) == 451)
+            flaeche = &k.Flaechen[static_cast<size_t>(i)];
+    }
+    int16_t ziel = 452;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (text) {
+            dok.TextVerschieben(*Modellzugang(dok).Texte().Item(1), 1, 0);
+        } else if (flaeche) {
+            const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+            Modellzugang(dok).Gebiete().AddGebgruppen(flaeche->PLZNummer(), flaeche->PLZNummer(), 1, ziel);
+            ZuordnungNachfuehren(dok, vorher, QStringLiteral("Zuweisen"));
+            ziel = ziel == 452 ? 451 : 452;
+        }
+        state.ResumeTiming();
+        bilanz = folgen ? rechner.Nachfuehren(dok, bilanz) : rechner.Berechnen(dok);
+        benchmark::DoNotOptimize(bilanz.Summe.Teile);
+    }
+    dok.AenderungAbmelden(hoerer);
+    state.SetLabel(std::string(text ? "Text verschoben" : "PLZ zugewiesen") + (folgen ? ", nachgefuehrt" : ", ganz"));
+    state.counters["ganz"] = rechner.VollstaendigBerechnet();
+    state.counters["zeilenweise"] = rechner.TeilweiseBerechnet();
+}
+BENCHMARK(BM_GebietsbilanzNachAenderung)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
