@@ -112,25 +112,34 @@ void BM_GebietsbilanzNachAenderung(benchmark::State& state)
     if (dok.Texte().Count() == 0)
         dok.TextEinfuegen(100, 100);
     clsGebietsbilanz rechner;
-    const int hoerer = dok.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
+    int meldungen = 0;
+    const int hoerer = dok.BeiAenderung([&rechner, &meldungen](const Aenderung& was) {
+        rechner.Vormerken(was);
+        ++meldungen;
+    });
     Gebietsbilanz bilanz = rechner.Berechnen(dok);
-    // A code of region 450 that goes to region 451 and back.
+    // A code of the middle region that goes to the next region and back.
     const Flaeche* flaeche = nullptr;
-    for (int i = 1; i <= k.AnzahlFlaechen() && !flaeche; ++i) {
-        if (k.Flaechen[static_cast<size_t>(i)].Landindex == 1
-            && dok.Gebgruppe(1, k.Flaechen[static_cast<size_t>(i)].PLZNummer()) == 451)
-            flaeche = &k.Flaechen[static_cast<size_t>(i)];
+    int16_t heimat = 0;
+    for (int i = k.AnzahlFlaechen() / 2; i <= k.AnzahlFlaechen() && !flaeche; ++i) {
+        const Flaeche& f = k.Flaechen[static_cast<size_t>(i)];
+        const int16_t nr = dok.Gebgruppe(f.Landindex, f.PLZNummer());
+        if (nr > 0 && nr < 1000) {
+            flaeche = &f;
+            heimat = nr;
+        }
     }
-    int16_t ziel = 452;
+    int16_t ziel = static_cast<int16_t>(heimat + 1);
     for (auto _ : state) {
         state.PauseTiming();
         if (text) {
             dok.TextVerschieben(*Modellzugang(dok).Texte().Item(1), 1, 0);
         } else if (flaeche) {
             const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
-            Modellzugang(dok).Gebiete().AddGebgruppen(flaeche->PLZNummer(), flaeche->PLZNummer(), 1, ziel);
+            Modellzugang(dok).Gebiete().AddGebgruppen(flaeche->PLZNummer(), flaeche->PLZNummer(), flaeche->Landindex,
+                                                      ziel);
             ZuordnungNachfuehren(dok, vorher, QStringLiteral("Zuweisen"));
-            ziel = ziel == 452 ? 451 : 452;
+            ziel = ziel == heimat ? static_cast<int16_t>(heimat + 1) : heimat;
         }
         state.ResumeTiming();
         bilanz = folgen ? rechner.Nachfuehren(dok, bilanz) : rechner.Berechnen(dok);
@@ -140,6 +149,7 @@ void BM_GebietsbilanzNachAenderung(benchmark::State& state)
     state.SetLabel(std::string(text ? "Text verschoben" : "PLZ zugewiesen") + (folgen ? ", nachgefuehrt" : ", ganz"));
     state.counters["ganz"] = rechner.VollstaendigBerechnet();
     state.counters["zeilenweise"] = rechner.TeilweiseBerechnet();
+    state.counters["Meldungen"] = meldungen;
 }
 BENCHMARK(BM_GebietsbilanzNachAenderung)
     ->Args({0, 0})
