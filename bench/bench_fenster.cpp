@@ -11,6 +11,7 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
@@ -80,6 +81,38 @@ void BM_Neuzeichnen(benchmark::State& state)
     state.counters["Hoehe"] = f.F->picAnsicht->height();
 }
 BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the window does after a text moved on the page while the largest
+// territory (Austria) is highlighted from the balance table: Neuzeichnen.
+// Modus 0 builds the highlighted outline again as the window once did on
+// every redraw; modus 1 is the window as it is, which keeps the outline for
+// an edit that cannot move it.
+void BM_NeuzeichnenNachTextMitHervorhebung(benchmark::State& state)
+{
+    Fenster& f = Umgebung();
+    clsDokument& dok = *f.App.ActiveDokument();
+    if (dok.Texte().Count() == 0)
+        dok.TextEinfuegen(100, 100);
+    const int oesterreich = dok.Gebiete().Position(101);
+    f.F->GebietHervorheben(oesterreich);
+    const bool halten = state.range(0) == 1;
+    const int vorher = f.F->Umrissbildungen();
+    for (auto _ : state) {
+        dok.TextVerschieben(*Modellzugang(dok).Texte().Item(1), 1, 0);
+        if (!halten)
+            f.F->GebietHervorheben(oesterreich);
+        f.F->Neuzeichnen();
+        benchmark::DoNotOptimize(f.F->picAnsicht->Bild().constBits());
+    }
+    state.counters["Umrisse"] = f.F->Umrissbildungen() - vorher;
+    f.F->GebietHervorheben(0);
+}
+BENCHMARK(BM_NeuzeichnenNachTextMitHervorhebung)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_TrefferUnterDerMaus(benchmark::State& state)
 {

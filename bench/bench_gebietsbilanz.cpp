@@ -9,6 +9,9 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "flags/clsFahnen.h"
+#include "document/Modellzugang.h"
+#include "document/clsText.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
 #include "Benchmain.h"
 
@@ -89,6 +92,74 @@ void BM_GebietsbilanzErsteBerechnung(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GebietsbilanzErsteBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// What the table costs after an edit of the document while it is shown:
+// an edit is made (not timed), then the table is brought up to date, either
+// by computing it whole as it once did on every change (modus 0) or by
+// following the reported change (modus 1). art 0: a text moved on the page;
+// art 1: a postal code given to another territory as the territory tool does
+// (ZuordnungNachfuehren), back and forth between two territories.
+void BM_GebietsbilanzNachAenderung(benchmark::State& state)
+{
+    Bilanzdokument& d = Dokument();
+    const clsGrundkarte& k = d.App.Grundkarte();
+    if (k.AnzahlFlaechen() == 0) {
+        state.SkipWithError("keine mitgelieferte Karte");
+        return;
+    }
+    const bool text = state.range(0) == 0;
+    const bool folgen = state.range(1) == 1;
+    clsDokument& dok = *d.Dok;
+    if (dok.Texte().Count() == 0)
+        dok.TextEinfuegen(100, 100);
+    clsGebietsbilanz rechner;
+    int meldungen = 0;
+    const int hoerer = dok.BeiAenderung([&rechner, &meldungen](const Aenderung& was) {
+        rechner.Vormerken(was);
+        ++meldungen;
+    });
+    Gebietsbilanz bilanz = rechner.Berechnen(dok);
+    // A code of the middle region that goes to the next region and back.
+    const Flaeche* flaeche = nullptr;
+    int16_t heimat = 0;
+    for (int i = k.AnzahlFlaechen() / 2; i <= k.AnzahlFlaechen() && !flaeche; ++i) {
+        const Flaeche& f = k.Flaechen[static_cast<size_t>(i)];
+        const int16_t nr = dok.Gebgruppe(f.Landindex, f.PLZNummer());
+        if (nr > 0 && nr < 1000) {
+            flaeche = &f;
+            heimat = nr;
+        }
+    }
+    int16_t ziel = static_cast<int16_t>(heimat + 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (text) {
+            dok.TextVerschieben(*Modellzugang(dok).Texte().Item(1), 1, 0);
+        } else if (flaeche) {
+            const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+            Modellzugang(dok).Gebiete().AddGebgruppen(flaeche->PLZNummer(), flaeche->PLZNummer(), flaeche->Landindex,
+                                                      ziel);
+            ZuordnungNachfuehren(dok, vorher, QStringLiteral("Zuweisen"));
+            ziel = ziel == heimat ? static_cast<int16_t>(heimat + 1) : heimat;
+        }
+        state.ResumeTiming();
+        bilanz = folgen ? rechner.Nachfuehren(dok, bilanz) : rechner.Berechnen(dok);
+        benchmark::DoNotOptimize(bilanz.Summe.Teile);
+    }
+    dok.AenderungAbmelden(hoerer);
+    state.SetLabel(std::string(text ? "Text verschoben" : "PLZ zugewiesen") + (folgen ? ", nachgefuehrt" : ", ganz"));
+    state.counters["ganz"] = rechner.VollstaendigBerechnet();
+    state.counters["zeilenweise"] = rechner.TeilweiseBerechnet();
+    state.counters["Meldungen"] = meldungen;
+}
+BENCHMARK(BM_GebietsbilanzNachAenderung)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

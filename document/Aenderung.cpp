@@ -1,6 +1,7 @@
 #include "document/Aenderung.h"
 
 #include <QStringList>
+#include <algorithm>
 
 QString AenderungsartToken(Aenderungsart art)
 {
@@ -29,6 +30,14 @@ QString AenderungsartToken(Aenderungsart art)
         return QStringLiteral("layer");
     }
     return QStringLiteral("alles");
+}
+
+std::vector<int> AenderungsNummern(int von, int bis)
+{
+    std::vector<int> nummern;
+    for (int i = std::max(von, 1); i <= bis; ++i)
+        nummern.push_back(i);
+    return nummern;
 }
 
 namespace {

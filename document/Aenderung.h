@@ -6,6 +6,23 @@
 //
 // An edit made from a bare text (every report that says no more) is of
 // kind Alles: anything may have changed.
+//
+// What a report promises its listeners (the balance table and the window's
+// highlighted outline skip work on it, so a report must not say less than
+// the edit did):
+//   - a kind other than Alles, with Alles false, changed nothing of the
+//     other kinds; a territory's name or colour is Gebiet, never Darstellung;
+//   - Gebietszuordnung names every territory that gained or lost an area
+//     (old and new numbers);
+//   - Gebiet names the territory; the map shows it in its areas and its
+//     label. No legend follows a territory: the own entries of a legend are
+//     a copy made once ("Autoeinträge..." of the legend settings), so no
+//     legend is named;
+//   - the lists of flags, map views and texts name every number whose
+//     object is not the one it was: a deleted object gives its number and
+//     every number after it up to the count before the edit (they moved up
+//     by one, the last one is empty now); an object moved in the order gives
+//     the numbers from its old to its new place.
 
 #include <QRect>
 #include <QString>
@@ -52,6 +69,10 @@ struct Aenderung
     // Anything may have changed, beyond the lists and the box.
     bool Alles = true;
 };
+
+// The numbers von..bis (from 1 on), for the lists of a report: those of a
+// deleted object and the ones after it.
+std::vector<int> AenderungsNummern(int von, int bis);
 
 // The kind as a fixed token ("gebietszuordnung", "fahne", ...), not translated.
 QString AenderungsartToken(Aenderungsart art);

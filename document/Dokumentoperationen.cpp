@@ -234,18 +234,22 @@ void clsDokument::AnsichtSetzen(int32_t typ)
 
 void clsDokument::AlleFahnenLoeschen()
 {
+    const int vorher = m_fahnen->Count();
     m_fahnen->Clear();
-    Bearbeitet(QCoreApplication::translate("clsDokument", "Alle Fahnen löschen"));
+    Aenderung was(QCoreApplication::translate("clsDokument", "Alle Fahnen löschen"), Aenderungsart::Fahne);
+    was.Fahnen = AenderungsNummern(1, vorher);
+    Bearbeitet(was);
 }
 
 void clsDokument::FahneLoeschen(int fahne)
 {
-    if (fahne < 1 || fahne > Fahnen().Count())
+    const int vorher = Fahnen().Count();
+    if (fahne < 1 || fahne > vorher)
         return;
     m_fahnen->Remove(fahne);
-    // The number the flag had; those after it moved up by one.
+    // The number the flag had and those after it: they moved up by one.
     Aenderung was(QCoreApplication::translate("clsDokument", "Fahne löschen"), Aenderungsart::Fahne);
-    was.Fahnen = {fahne};
+    was.Fahnen = AenderungsNummern(fahne, vorher);
     Bearbeitet(was);
 }
 
@@ -338,8 +342,8 @@ int clsDokument::GebietHinzufuegen()
         ++nr;
     if (g.Position(nr) != 0)
         return 0;
-    g.Add(0, 0, static_cast<int16_t>(nr), QCoreApplication::translate("clsDokument", "Neuer PLZ-Bereich"),
-          m_app.Options().Farben(nr % 10), QString());
+    // Stored in German; the windows show it in the program's language.
+    g.Add(0, 0, static_cast<int16_t>(nr), clsGebiet::kNeuerPLZBereich, m_app.Options().Farben(nr % 10), QString());
     Aenderung was(QCoreApplication::translate("clsDokument", "PLZ-Bereich hinzufügen"), Aenderungsart::Gebiet);
     was.Gebiete = {nr};
     Bearbeitet(was);

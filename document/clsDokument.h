@@ -3,10 +3,15 @@
 // views, texts, page setup, view state, display settings and the
 // per-postal-code tables sized from the country count of the base map.
 //
-// Every edit of the document reports itself through Bearbeitet(), the one
-// place that sets the changed flag and tells the listeners (the window's
-// title, later the undo history). Setters of the document classes that are
-// edits call it; commands that set plain members call it themselves.
+// Reads are const, writes are operations: the document hands out its parts
+// read-only; mutable access needs the write key Modellzugang
+// (document/Modellzugang.h), which the window library cannot include. An
+// operation (a non-const member of the document, or a model function that
+// holds the key) does one whole change, refreshes the derived data and
+// reports it once through Bearbeitet() as an Aenderung: the one place that
+// sets the changed flag and tells the listeners (the undo history, the
+// window's title and highlighted outline, the balance table). The parts
+// themselves (map views, texts, view) do not report; the operation does.
 
 #include "document/Aenderung.h"
 #include "document/clsKarten.h"

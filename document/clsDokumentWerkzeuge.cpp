@@ -130,7 +130,10 @@ bool clsDokument::GebietsbezeichnungVerschieben(int position, double dx, double 
 {
     if (!m_gebiete->GebietAusrichten(position, dx, dy, ansicht))
         return false;
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Gebietsbezeichnung verschieben"));
+    // The label's point is the territory's own: its areas and figures stay.
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Gebietsbezeichnung verschieben"), Aenderungsart::Gebiet);
+    was.Gebiete = {Gebiete().Item(position)->Nr};
+    Bearbeitet(was);
     return true;
 }
 
@@ -145,7 +148,7 @@ void clsDokument::OrtUebernehmen(const QString& ersetzt, const QString& name, in
 
 void clsDokument::OrtNeu(const QString& land)
 {
-    m_orte->Add(QStringLiteral("Neuer Ort"), 1, 0, 0, land, QStringLiteral("00000"));
+    m_orte->Add(clsOrte::kNeuerOrt, 1, 0, 0, land, QStringLiteral("00000"));
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
 }
 

@@ -3,9 +3,11 @@
 // with its own section of the map (offset and magnification), display
 // switches, fonts, and the placement of legend and scale bar.
 //
-// The plain members are set directly by the dialogs and commands, which then
-// report the edit through clsDokument::Bearbeitet(); the clamped settings
-// below have setters that do both.
+// A map view is a part of its document: the windows read it through the
+// document's const getters and change it only through the document's
+// operations (or a settings session of the document), which report the
+// whole edit once through clsDokument::Bearbeitet(). The view itself
+// reports nothing; its setters only keep its values in range.
 
 #include "map/clsFont.h"
 

@@ -117,12 +117,13 @@ void clsTexte::Remove(int index)
 {
     if (index < 1 || index > Count())
         return;
+    const int vorher = Count();
     const auto it = m_texte.begin() + (index - 1);
     if (m_dokument && m_dokument->App().ActiveText() == it->get())
         m_dokument->App().SetActiveText(nullptr);
     m_texte.erase(it);
-    // The number the text had; those after it moved up by one.
-    Bearbeitet(QString(), {index});
+    // The number the text had and those after it: they moved up by one.
+    Bearbeitet(QString(), AenderungsNummern(index, vorher));
 }
 
 void clsTexte::Remove(const QString& name)

@@ -19,10 +19,11 @@ void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool n
 
 void FahneEntfernen(clsDokument& dok, int fahne)
 {
+    const int vorher = dok.Fahnen().Count();
     Modellzugang(dok).Fahnen().Remove(fahne);
-    // The number the flag had; those after it moved up by one.
+    // The number the flag had and those after it: they moved up by one.
     Aenderung was(QCoreApplication::translate("clsVerlauf", "Fahne löschen"), Aenderungsart::Fahne);
-    was.Fahnen = {fahne};
+    was.Fahnen = AenderungsNummern(fahne, vorher);
     dok.Bearbeitet(was);
 }
 

@@ -382,6 +382,20 @@ bool clsKartenbearbeitung::Ziehen(const Pixelabbildung& a, int punkt, QPoint zie
     return gefangen;
 }
 
+const QString clsKartenbearbeitung::kNeuesGebiet = QStringLiteral("Neues Gebiet");
+
+QString clsKartenbearbeitung::NameAnzeigen(const QString& gespeichert)
+{
+    return gespeichert.trimmed() == kNeuesGebiet ? QCoreApplication::translate("clsKartenbearbeitung", "Neues Gebiet")
+                                                 : gespeichert;
+}
+
+QString clsKartenbearbeitung::NameSpeichern(const QString& angezeigt)
+{
+    return angezeigt.trimmed() == QCoreApplication::translate("clsKartenbearbeitung", "Neues Gebiet") ? kNeuesGebiet
+                                                                                                      : angezeigt;
+}
+
 int clsKartenbearbeitung::NeueFlaeche(const Pixelabbildung& a, QPoint mitte, int land)
 {
     Flaeche f;
@@ -392,7 +406,7 @@ int clsKartenbearbeitung::NeueFlaeche(const Pixelabbildung& a, QPoint mitte, int
     const KartenPunkt anker = a.ZuKarte(mitte.x(), mitte.y());
     f.BezX = anker.x;
     f.BezY = anker.y;
-    f.Name = Feld(QStringLiteral("Neues Gebiet"), 20);
+    f.Name = Feld(kNeuesGebiet, 20);
     f.PLZ = Feld(QStringLiteral("0"), 5);
     f.PLZNr = 0;
     f.Landindex = static_cast<int16_t>(std::clamp(land, 1, 32767));

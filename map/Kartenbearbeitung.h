@@ -126,6 +126,13 @@ public:
     // belonging to an area's country and postal code. Each becomes the
     // selection; the number of the new record is returned.
     int NeueFlaeche(const Pixelabbildung& a, QPoint mitte, int land);
+    // The name of such an area stays German in the map files (reading the
+    // map drops an area of code 0 by it); it is shown in the program's
+    // language: the shown form of a stored name and the stored form of a
+    // name as shown (blanks round it do not count; any other name stays).
+    static const QString kNeuesGebiet;
+    static QString NameAnzeigen(const QString& gespeichert);
+    static QString NameSpeichern(const QString& angezeigt);
     int NeuerAbschnitt(KartenPunkt von, KartenPunkt bis, int flaeche);
     int NeuesLabel(KartenPunkt p, int flaeche, const QString& text);
 

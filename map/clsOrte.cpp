@@ -5,6 +5,7 @@
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -30,6 +31,18 @@ const Ort* clsOrte::Item(int position) const
 Ort* clsOrte::Item(int position)
 {
     return position >= 1 && position <= Count() ? &m_orte[static_cast<size_t>(position - 1)] : nullptr;
+}
+
+const QString clsOrte::kNeuerOrt = QStringLiteral("Neuer Ort");
+
+QString clsOrte::NameAnzeigen(const QString& gespeichert)
+{
+    return gespeichert == kNeuerOrt ? QCoreApplication::translate("clsOrte", "Neuer Ort") : gespeichert;
+}
+
+QString clsOrte::NameSpeichern(const QString& angezeigt)
+{
+    return angezeigt == QCoreApplication::translate("clsOrte", "Neuer Ort") ? kNeuerOrt : angezeigt;
 }
 
 void clsOrte::Add(const QString& name, int32_t einwohner, int16_t x, int16_t y, const QString& land, const QString& plz)

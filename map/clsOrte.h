@@ -39,6 +39,14 @@ public:
     void Remove(int position);
     void Clear() { m_orte.clear(); }
 
+    // The name a new place gets ("Neuer Ort") is kept in German in every
+    // document and shown in the program's language: the shown form of a
+    // stored name, and the stored form of a name as shown (any other name
+    // stays as it is).
+    static const QString kNeuerOrt;
+    static QString NameAnzeigen(const QString& gespeichert);
+    static QString NameSpeichern(const QString& angezeigt);
+
     // Appends the places of the program folder's "Orte.txt"; with a country
     // only that country's places. A missing file changes nothing.
     void OrteEinlesen(const QString& programmordner, const QString& land, const clsGrundkarte& karte,

@@ -14,6 +14,7 @@
 #include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsLayern.h"
+#include "map/Kartenbearbeitung.h"
 #include "map/clsOrte.h"
 #include "render/Bearbeitungsansicht.h"
 #include "render/Zeichenflaeche.h"
@@ -794,7 +795,7 @@ private:
             zeile(l.Code, x - hw, 2 * hw);
         if (namen) {
             y -= th / 4;
-            const QString name = fl.Name.trimmed();
+            const QString name = clsKartenbearbeitung::NameAnzeigen(fl.Name.trimmed());
             const double b = m_z.TextBreite(name);
             zeile(name, x - b / 2, b);
         }
@@ -938,10 +939,10 @@ private:
         l.py = m_s.Y(o->Y);
         const double zs = l.groesse / m_zoom;
         l.d = m_karte.StaedtePunkte ? co * zs / 2 : 0;
-        l.breite = m_z.TextBreite(o->Name);
-        l.hoehe = m_z.TextHoehe(o->Name);
+        l.breite = m_z.TextBreite(clsOrte::NameAnzeigen(o->Name));
+        l.hoehe = m_z.TextHoehe(clsOrte::NameAnzeigen(o->Name));
         if (m_plan.Aktiv)
-            l.tinte = m_z.TextUmriss(o->Name);
+            l.tinte = m_z.TextUmriss(clsOrte::NameAnzeigen(o->Name));
         l.versatz = co * std::max(l.groesse / 18, 1.0) / m_zoom;
         l.r1 = std::max(Ganzzahl(co * zs / 3), 1.0);
         l.r2 = Ganzzahl(co * zs / 6);
@@ -1037,7 +1038,8 @@ private:
             // the larger place (Offenbach beside Frankfurt am Main in
             // the national view).
             if (!namen.Frei(QRectF(o.px - 2, o.py - 2, 4, 4))) {
-                m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, ort->Name});
+                m_plan.Ausgelassen.push_back(
+                    {o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, clsOrte::NameAnzeigen(ort->Name)});
                 continue;
             }
             // Where the code of the place's own area may stand.
@@ -1087,13 +1089,14 @@ private:
             if (gewaehlt < 0 && !ansicht.contains(o.Kasten(0)) && raster.Frei(o.Kasten(0)))
                 gewaehlt = 0;
             if (gewaehlt < 0) {
-                m_plan.Ausgelassen.push_back({o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, ort->Name});
+                m_plan.Ausgelassen.push_back(
+                    {o.Kasten(0), Beschriftungsart::Ort, i, 0, 0, clsOrte::NameAnzeigen(ort->Name)});
                 continue;
             }
             const QRectF r = o.Kasten(gewaehlt);
             raster.Belegen(r);
             namen.Belegen(r);
-            m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, ort->Name});
+            m_plan.Gesetzt.push_back({r, Beschriftungsart::Ort, i, 0, gewaehlt, clsOrte::NameAnzeigen(ort->Name)});
             m_plan.Orte[static_cast<size_t>(i)] = static_cast<int8_t>(gewaehlt);
             if (code >= 0) {
                 Flaechenlage& l = codes[static_cast<size_t>(code)];
@@ -1136,10 +1139,10 @@ private:
             const QPointF t = l.Textstart(lage);
             m_z.CurrentX = t.x();
             m_z.CurrentY = t.y();
-            m_z.TextAusgeben(o->Name, 0xFFFFFF);
+            m_z.TextAusgeben(clsOrte::NameAnzeigen(o->Name), 0xFFFFFF);
             m_z.CurrentX = t.x() - l.versatz;
             m_z.CurrentY = t.y() - l.versatz;
-            m_z.TextAusgeben(o->Name, font.Color);
+            m_z.TextAusgeben(clsOrte::NameAnzeigen(o->Name), font.Color);
         }
         m_z.SetzeFuellung(false);
     }

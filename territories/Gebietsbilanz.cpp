@@ -33,10 +33,10 @@ struct Bilanzkante
 
 } // namespace
 
-void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
+bool clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
 {
     if (!m_stand.Uebernehmen(karte))
-        return;
+        return false;
     const int n = m_stand.Flaechen;
 
     m_km2.assign(static_cast<size_t>(n) + 1, 0.0);
@@ -92,6 +92,7 @@ void clsGebietsbilanz::Vorbereiten(const clsGrundkarte& karte)
     }
     std::sort(m_nachbarn.begin(), m_nachbarn.end());
     m_nachbarn.erase(std::unique(m_nachbarn.begin(), m_nachbarn.end()), m_nachbarn.end());
+    return true;
 }
 
 Gebietsbilanz clsGebietsbilanz::Berechnen(const clsDokument& dokument)
@@ -99,24 +100,113 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsDokument& dokument)
     return Berechnen(dokument.App().Grundkarte(), dokument.Gebiete(), dokument.Daten(), dokument.Fahnen());
 }
 
-Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
-                                          const clsFahnen& fahnen)
+namespace {
+
+// The rows of the real territories in collection order, with number, name
+// and colour but no figures (a number given twice counts once).
+std::vector<Gebietszeile> BilanzzeilenAnlegen(const clsGebiete& gebiete)
 {
-    Vorbereiten(karte);
-    Gebietsbilanz bilanz;
-    std::vector<int32_t> zeileVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
+    std::vector<Gebietszeile> zeilen;
+    std::vector<uint8_t> gesehen(static_cast<size_t>(INT16_MAX) + 1, 0);
     for (int p = 1; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        if (g->Nr <= 0 || zeileVonNr[static_cast<size_t>(g->Nr)] >= 0)
+        if (g->Nr <= 0 || gesehen[static_cast<size_t>(g->Nr)])
             continue;
+        gesehen[static_cast<size_t>(g->Nr)] = 1;
         Gebietszeile z;
         z.Position = p;
         z.Nr = g->Nr;
         z.Name = g->Bezeichnung().simplified();
         z.Farbe = g->Color & 0xFFFFFFu;
-        zeileVonNr[static_cast<size_t>(g->Nr)] = static_cast<int32_t>(bilanz.Zeilen.size());
-        bilanz.Zeilen.push_back(std::move(z));
+        zeilen.push_back(std::move(z));
     }
+    return zeilen;
+}
+
+// The total row, then every row's share of it and deviation from the mean.
+void BilanzSummeBilden(Gebietsbilanz& bilanz)
+{
+    Gebietszeile& s = bilanz.Summe;
+    s = Gebietszeile{};
+    s.Name = QCoreApplication::translate("Gebietsbilanz", "Summe");
+    bool einwohnerBekannt = false;
+    for (const Gebietszeile& z : bilanz.Zeilen) {
+        s.PLZ += z.PLZ;
+        s.FlaecheKm2 += z.FlaecheKm2;
+        if (z.Einwohner >= 0) {
+            einwohnerBekannt = true;
+            s.Einwohner = std::max<int64_t>(s.Einwohner, 0) + z.Einwohner;
+        }
+        s.Wert += z.Wert;
+        s.Anzahl += z.Anzahl;
+        s.Fahnen += z.Fahnen;
+        s.Teile += z.Teile;
+    }
+    if (!einwohnerBekannt)
+        s.Einwohner = -1;
+    bilanz.Bezug = (s.Anzahl > 0 || s.Einwohner < 0) ? Bilanzbezug::Werte : Bilanzbezug::Einwohner;
+    auto mass = [&](const Gebietszeile& z) {
+        return bilanz.Bezug == Bilanzbezug::Werte ? z.Wert : static_cast<double>(std::max<int64_t>(z.Einwohner, 0));
+    };
+    const double gesamt = mass(s);
+    const double mittel = bilanz.Zeilen.empty() ? 0 : gesamt / static_cast<double>(bilanz.Zeilen.size());
+    for (Gebietszeile& z : bilanz.Zeilen) {
+        z.Anteil = gesamt != 0 ? mass(z) / gesamt * 100 : 0;
+        z.Abweichung = mittel != 0 ? (mass(z) - mittel) / std::abs(mittel) * 100 : 0;
+        if (std::abs(z.Abweichung) < 1e-9)
+            z.Abweichung = 0; // no "-0,0" for a territory on the mean
+    }
+    s.Anteil = gesamt != 0 ? 100 : 0;
+}
+
+// The row of every territory number (-1: none), for the rows marked in rechnen.
+std::vector<int32_t> BilanzzeileVonNr(const std::vector<Gebietszeile>& zeilen, const std::vector<uint8_t>& rechnen)
+{
+    std::vector<int32_t> zeileVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+        if (rechnen[r])
+            zeileVonNr[static_cast<size_t>(zeilen[r].Nr)] = static_cast<int32_t>(r);
+    }
+    return zeileVonNr;
+}
+
+} // namespace
+
+Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
+                                          const clsFahnen& fahnen)
+{
+    Vorbereiten(karte);
+    Gebietsbilanz bilanz;
+    bilanz.Zeilen = BilanzzeilenAnlegen(gebiete);
+    ZahlenBerechnen(karte, gebiete, daten, fahnen, bilanz, std::vector<uint8_t>(bilanz.Zeilen.size(), 1));
+    BilanzSummeBilden(bilanz);
+    ++m_vollstaendig;
+    m_allesVorgemerkt = false;
+    m_fahnenVorgemerkt = false;
+    m_namenVorgemerkt = false;
+    m_gebieteVorgemerkt.clear();
+    return bilanz;
+}
+
+void clsGebietsbilanz::ZahlenBerechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
+                                       const clsFahnen& fahnen, Gebietsbilanz& bilanz,
+                                       const std::vector<uint8_t>& rechnen)
+{
+    // Rows not computed take no part: for the parts of a computed row, an
+    // area of any other row borders it as a stranger either way.
+    for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
+        if (!rechnen[r])
+            continue;
+        Gebietszeile& z = bilanz.Zeilen[r];
+        z.PLZ = 0;
+        z.FlaecheKm2 = 0;
+        z.Einwohner = -1;
+        z.Wert = 0;
+        z.Anzahl = 0;
+        z.Fahnen = 0;
+        z.Teile = 0;
+    }
+    const std::vector<int32_t> zeileVonNr = BilanzzeileVonNr(bilanz.Zeilen, rechnen);
     auto zeileVon = [&](int land, int32_t plz) -> int32_t {
         const int16_t nr = gebiete.Gebgruppe(plz, land);
         return nr > 0 ? zeileVonNr[static_cast<size_t>(nr)] : -1;
@@ -193,40 +283,132 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
         else
             ++inseln[static_cast<size_t>(r)];
     }
-
-    Gebietszeile& s = bilanz.Summe;
-    s.Name = QCoreApplication::translate("Gebietsbilanz", "Summe");
-    bool einwohnerBekannt = false;
     for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
         Gebietszeile& z = bilanz.Zeilen[r];
-        if (z.Teile == 0 && inseln[r] > 0)
+        if (rechnen[r] && z.Teile == 0 && inseln[r] > 0)
             z.Teile = 1;
-        s.PLZ += z.PLZ;
-        s.FlaecheKm2 += z.FlaecheKm2;
-        if (z.Einwohner >= 0) {
-            einwohnerBekannt = true;
-            s.Einwohner = std::max<int64_t>(s.Einwohner, 0) + z.Einwohner;
+    }
+}
+
+void clsGebietsbilanz::Vormerken(const Aenderung& was)
+{
+    if (was.Alles) {
+        m_allesVorgemerkt = true;
+        return;
+    }
+    switch (was.Art) {
+    case Aenderungsart::Kartenansicht:
+    case Aenderungsart::Text:
+    case Aenderungsart::Seite:
+    case Aenderungsart::Orte:
+    case Aenderungsart::Layer:
+    case Aenderungsart::Darstellung:
+        return;
+    case Aenderungsart::Gebiet:
+        m_namenVorgemerkt = true;
+        return;
+    case Aenderungsart::Fahne:
+        m_fahnenVorgemerkt = true;
+        return;
+    case Aenderungsart::Gebietszuordnung:
+        m_gebieteVorgemerkt.insert(m_gebieteVorgemerkt.end(), was.Gebiete.begin(), was.Gebiete.end());
+        // Many edits noted while the table was hidden: one whole computation.
+        if (m_gebieteVorgemerkt.size() > 4096) {
+            m_gebieteVorgemerkt.clear();
+            m_allesVorgemerkt = true;
         }
-        s.Wert += z.Wert;
-        s.Anzahl += z.Anzahl;
-        s.Fahnen += z.Fahnen;
-        s.Teile += z.Teile;
+        // A change that names no territory moved nothing; it still reads
+        // the rows again, like a change of the names.
+        m_namenVorgemerkt = true;
+        return;
+    case Aenderungsart::Alles:
+    case Aenderungsart::Daten:
+        break;
     }
-    if (!einwohnerBekannt)
-        s.Einwohner = -1;
-    bilanz.Bezug = (s.Anzahl > 0 || s.Einwohner < 0) ? Bilanzbezug::Werte : Bilanzbezug::Einwohner;
-    auto mass = [&](const Gebietszeile& z) {
-        return bilanz.Bezug == Bilanzbezug::Werte ? z.Wert : static_cast<double>(std::max<int64_t>(z.Einwohner, 0));
-    };
-    const double gesamt = mass(s);
-    const double mittel = bilanz.Zeilen.empty() ? 0 : gesamt / static_cast<double>(bilanz.Zeilen.size());
+    m_allesVorgemerkt = true;
+}
+
+void clsGebietsbilanz::AllesVormerken()
+{
+    m_allesVorgemerkt = true;
+}
+
+bool clsGebietsbilanz::Veraltet() const
+{
+    return m_allesVorgemerkt || m_fahnenVorgemerkt || m_namenVorgemerkt || !m_gebieteVorgemerkt.empty();
+}
+
+Gebietsbilanz clsGebietsbilanz::Nachfuehren(const clsDokument& dokument, const Gebietsbilanz& bisher)
+{
+    if (!Veraltet())
+        return bisher;
+    const clsGrundkarte& karte = dokument.App().Grundkarte();
+    const clsGebiete& gebiete = dokument.Gebiete();
+    const clsDaten& daten = dokument.Daten();
+    const clsFahnen& fahnen = dokument.Fahnen();
+    if (m_allesVorgemerkt || Vorbereiten(karte))
+        return Berechnen(karte, gebiete, daten, fahnen);
+    // The figures of a row belong to its territory number (a territory
+    // edited moves to the end of the collection, its figures stay); they
+    // are kept only while the document has the same territories.
+    Gebietsbilanz bilanz;
+    bilanz.Zeilen = BilanzzeilenAnlegen(gebiete);
+    if (bilanz.Zeilen.size() != bisher.Zeilen.size())
+        return Berechnen(karte, gebiete, daten, fahnen);
+    std::vector<int32_t> bisherVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
+    for (size_t r = 0; r < bisher.Zeilen.size(); ++r) {
+        const int nr = bisher.Zeilen[r].Nr;
+        if (nr <= 0 || nr > INT16_MAX)
+            return Berechnen(karte, gebiete, daten, fahnen);
+        bisherVonNr[static_cast<size_t>(nr)] = static_cast<int32_t>(r);
+    }
     for (Gebietszeile& z : bilanz.Zeilen) {
-        z.Anteil = gesamt != 0 ? mass(z) / gesamt * 100 : 0;
-        z.Abweichung = mittel != 0 ? (mass(z) - mittel) / std::abs(mittel) * 100 : 0;
-        if (std::abs(z.Abweichung) < 1e-9)
-            z.Abweichung = 0; // no "-0,0" for a territory on the mean
+        const int32_t r = bisherVonNr[static_cast<size_t>(z.Nr)];
+        if (r < 0)
+            return Berechnen(karte, gebiete, daten, fahnen);
+        const Gebietszeile& alt = bisher.Zeilen[static_cast<size_t>(r)];
+        z.PLZ = alt.PLZ;
+        z.FlaecheKm2 = alt.FlaecheKm2;
+        z.Einwohner = alt.Einwohner;
+        z.Wert = alt.Wert;
+        z.Anzahl = alt.Anzahl;
+        z.Fahnen = alt.Fahnen;
+        z.Teile = alt.Teile;
     }
-    s.Anteil = gesamt != 0 ? 100 : 0;
+    std::vector<uint8_t> rechnen(bilanz.Zeilen.size(), 0);
+    bool gerechnet = false;
+    for (const int nr : m_gebieteVorgemerkt) {
+        const auto zeile = std::find_if(bilanz.Zeilen.begin(), bilanz.Zeilen.end(),
+                                        [nr](const Gebietszeile& z) { return z.Nr == nr; });
+        if (zeile != bilanz.Zeilen.end()) {
+            rechnen[static_cast<size_t>(zeile - bilanz.Zeilen.begin())] = 1;
+            gerechnet = true;
+        }
+    }
+    if (gerechnet)
+        ZahlenBerechnen(karte, gebiete, daten, fahnen, bilanz, rechnen);
+    if (m_fahnenVorgemerkt) {
+        // The flag counts of every row, as ZahlenBerechnen counts them.
+        std::vector<int32_t> zeileVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
+        for (size_t r = 0; r < bilanz.Zeilen.size(); ++r) {
+            bilanz.Zeilen[r].Fahnen = 0;
+            zeileVonNr[static_cast<size_t>(bilanz.Zeilen[r].Nr)] = static_cast<int32_t>(r);
+        }
+        for (int i = 1; i <= fahnen.Count(); ++i) {
+            const Fahne& f = fahnen.Item(i);
+            const int16_t nr = gebiete.Gebgruppe(f.PLZ, f.karteidx);
+            const int32_t r = nr > 0 ? zeileVonNr[static_cast<size_t>(nr)] : -1;
+            if (r >= 0)
+                ++bilanz.Zeilen[static_cast<size_t>(r)].Fahnen;
+        }
+        gerechnet = true;
+    }
+    BilanzSummeBilden(bilanz);
+    if (gerechnet)
+        ++m_teilweise;
+    m_fahnenVorgemerkt = false;
+    m_namenVorgemerkt = false;
+    m_gebieteVorgemerkt.clear();
     return bilanz;
 }
 

@@ -13,6 +13,7 @@
 // Share and deviation are measured on the value sum when the document holds
 // values, else on the inhabitants.
 
+#include "document/Aenderung.h"
 #include "map/Kartenprojektion.h"
 #include "territories/Kartenstand.h"
 
@@ -65,10 +66,46 @@ public:
                             const clsFahnen& fahnen);
     Gebietsbilanz Berechnen(const clsDokument& dokument);
 
+    // Following the edits of a document: Vormerken notes each reported
+    // change, Nachfuehren brings the last balance up to date with what they
+    // can have moved, with the very figures Berechnen would give.
+    //   - texts, map views, page setup, place names, layers and display
+    //     settings move no figure: nothing to do;
+    //   - a territory's own properties (Gebiet): names and colours are read
+    //     again, the figures stay (a new territory: everything);
+    //   - flags (Fahne): the flag counts of every row;
+    //   - an assignment that names its territories (Gebietszuordnung without
+    //     Alles): the rows of those territories, then the total, shares and
+    //     deviations;
+    //   - anything else (values, a change of unknown kind): everything.
+    // A balance that does not match the territories of the document any
+    // more, or another base map, is computed anew.
+    void Vormerken(const Aenderung& was);
+    // The next Nachfuehren computes everything (another document).
+    void AllesVormerken();
+    // A noted change is still to be worked in.
+    bool Veraltet() const;
+    Gebietsbilanz Nachfuehren(const clsDokument& dokument, const Gebietsbilanz& bisher);
+    // How often the figures were computed whole and row by row (Nachfuehren
+    // that had nothing to do counts neither).
+    int VollstaendigBerechnet() const { return m_vollstaendig; }
+    int TeilweiseBerechnet() const { return m_teilweise; }
+
 private:
-    void Vorbereiten(const clsGrundkarte& karte);
+    // True when it was built anew (the first call, another base map).
+    bool Vorbereiten(const clsGrundkarte& karte);
+    // The figures of the rows marked in `rechnen` (all others stay as they
+    // are): postal codes, area, inhabitants, values, flags and parts.
+    void ZahlenBerechnen(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsDaten& daten,
+                         const clsFahnen& fahnen, Gebietsbilanz& bilanz, const std::vector<uint8_t>& rechnen);
 
     Kartenstand m_stand;
+    bool m_allesVorgemerkt = true;
+    bool m_fahnenVorgemerkt = false;
+    bool m_namenVorgemerkt = false;
+    std::vector<int> m_gebieteVorgemerkt; // territory numbers whose rows are to be computed
+    int m_vollstaendig = 0;
+    int m_teilweise = 0;
     std::vector<double> m_km2;                           // per area (1-based)
     std::vector<uint8_t> m_erste;                        // 1 for the first area of its (country, postal code)
     std::vector<int32_t> m_flaecheDesTeils;              // per piece of an area (Flaechenteile.h): the area

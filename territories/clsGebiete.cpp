@@ -4,12 +4,26 @@
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+const QString clsGebiet::kNeuerPLZBereich = QStringLiteral("Neuer PLZ-Bereich");
+
+QString clsGebiet::TextAnzeigen(const QString& gespeichert)
+{
+    return gespeichert == kNeuerPLZBereich ? QCoreApplication::translate("clsGebiet", "Neuer PLZ-Bereich")
+                                           : gespeichert;
+}
+
+QString clsGebiet::TextSpeichern(const QString& angezeigt)
+{
+    return angezeigt == QCoreApplication::translate("clsGebiet", "Neuer PLZ-Bereich") ? kNeuerPLZBereich : angezeigt;
+}
 
 QString clsGebiet::Bezeichnung() const
 {
     const qsizetype raute = Text.indexOf(u'#');
-    return raute < 0 ? Text : Text.left(raute);
+    return TextAnzeigen(raute < 0 ? Text : Text.left(raute));
 }
 
 clsGebiete::clsGebiete(const GebietsUmgebung& umgebung, int laender)

@@ -33,8 +33,17 @@ public:
     double Wert = 0;
     int32_t Anzahl = 0;
 
-    // The text as shown on the map: up to the first "#".
+    // The text as shown on the map: up to the first "#", the default name
+    // in the program's language.
     QString Bezeichnung() const;
+
+    // The name a territory added in the territory editor gets ("Neuer
+    // PLZ-Bereich") is kept in German in every document and shown in the
+    // program's language: the shown form of a stored text, and the stored
+    // form of a text as shown (any other text stays as it is).
+    static const QString kNeuerPLZBereich;
+    static QString TextAnzeigen(const QString& gespeichert);
+    static QString TextSpeichern(const QString& angezeigt);
 };
 
 // One PLZ range of a territory.

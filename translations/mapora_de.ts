@@ -2174,10 +2174,6 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Neuer PLZ-Bereich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PLZ-Bereich hinzufügen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2190,6 +2186,13 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     <name>clsDokumente</name>
     <message>
         <source>Dokument%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsGebiet</name>
+    <message>
+        <source>Neuer PLZ-Bereich</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2226,6 +2229,20 @@ Weitere Überschneidungen anzeigen?</source>
     </message>
     <message>
         <source>Weitere Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsKartenbearbeitung</name>
+    <message>
+        <source>Neues Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clsOrte</name>
+    <message>
+        <source>Neuer Ort</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -306,7 +306,7 @@ clsDokument* frmGebieteBearbeiten::Dok() const
 QString frmGebieteBearbeiten::Zeile(int nr) const
 {
     const clsDokument* dok = Dok();
-    QString text = dok ? dok->Gebiete().ItemNr(nr)->Text : QString();
+    QString text = dok ? clsGebiet::TextAnzeigen(dok->Gebiete().ItemNr(nr)->Text) : QString();
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     return text + QStringLiteral(" (") + Fuenf(nr) + QLatin1Char(')');
 }
@@ -382,7 +382,7 @@ void frmGebieteBearbeiten::FelderZeigen(int nr)
         txtNr->setText(Fuenf(nr));
         txtFarbe->setText(FarbeZuText(g.Color));
         Hintergrund(txtFarbe, g.Color);
-        txtText->setPlainText(QString(g.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        txtText->setPlainText(clsGebiet::TextAnzeigen(g.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         txtURL->setText(g.URL);
         txtGebiete->setPlainText(BereicheAnzeigen(dok->Gebiete(), nr, m_bereiche));
     }
@@ -455,7 +455,8 @@ void frmGebieteBearbeiten::EigenschaftenUebernehmen()
     if (!dok || m_nr < 1 || m_nr > INT16_MAX || dok->Gebiete().Position(m_nr) == 0)
         return;
     const clsGebiet alt = *dok->Gebiete().ItemNr(m_nr);
-    const QString text = txtText->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    const QString text = clsGebiet::TextSpeichern(
+        txtText->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n")));
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
     if (alt.Text == text && alt.Color == farbe && alt.URL == txtURL->text())
         return;

@@ -225,6 +225,7 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
     m_tabelle->installEventFilter(this);
     fenster.BeiDokumentwechsel(this, [this] {
         DokumentAnmelden();
+        m_rechner.AllesVormerken();
         Vormerken();
     });
     DokumentAnmelden();
@@ -233,26 +234,30 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
 void frmGebietsbilanz::DokumentAnmelden()
 {
     // A listener lives as long as its document; it only notes the change, so
-    // one registered twice costs nothing, and one outliving the table does nothing.
+    // one registered twice costs nothing, and one outliving the table does
+    // nothing. The changes of a document not shown wait for the switch to
+    // it, which recomputes everything.
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (!dok)
         return;
-    dok->BeiAenderung([tafel = QPointer<frmGebietsbilanz>(this)](const Aenderung&) {
-        if (tafel)
-            tafel->Vormerken();
+    dok->BeiAenderung([tafel = QPointer<frmGebietsbilanz>(this), dok](const Aenderung& was) {
+        if (!tafel || tafel->m_fenster.Anw.ActiveDokument() != dok)
+            return;
+        // What the change can have moved decides what is done, if anything.
+        tafel->m_rechner.Vormerken(was);
+        tafel->Vormerken();
     });
 }
 
 void frmGebietsbilanz::Vormerken()
 {
-    m_veraltet = true;
-    if (m_vorgemerkt || !isVisible())
+    if (m_vorgemerkt || !isVisible() || !m_rechner.Veraltet())
         return;
     m_vorgemerkt = true;
     QTimer::singleShot(0, this, [this] {
         m_vorgemerkt = false;
-        if (m_veraltet && isVisible())
-            Aktualisieren();
+        if (m_rechner.Veraltet() && isVisible())
+            Nachfuehren();
     });
 }
 
@@ -269,19 +274,26 @@ bool frmGebietsbilanz::eventFilter(QObject* objekt, QEvent* e)
 void frmGebietsbilanz::showEvent(QShowEvent* e)
 {
     QDockWidget::showEvent(e);
-    if (m_veraltet)
-        Aktualisieren();
+    if (m_rechner.Veraltet())
+        Nachfuehren();
 }
 
 void frmGebietsbilanz::Aktualisieren()
 {
-    m_veraltet = false;
+    m_rechner.AllesVormerken();
+    Nachfuehren();
+}
+
+void frmGebietsbilanz::Nachfuehren()
+{
     const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (!dok)
+        m_rechner.AllesVormerken();
     // Keep the selected territories selected across the refresh.
     std::vector<int> gewaehlt;
     for (const QModelIndex& i : m_tabelle->selectionModel()->selectedRows())
         gewaehlt.push_back(i.data(GebietsbilanzModell::kPositionRolle).toInt());
-    m_modell.Setzen(dok ? m_rechner.Berechnen(*dok) : Gebietsbilanz{});
+    m_modell.Setzen(dok ? m_rechner.Nachfuehren(*dok, m_modell.Bilanz()) : Gebietsbilanz{});
     BreiteAnpassen();
     lblBezug->setText(m_modell.Bilanz().Bezug == Bilanzbezug::Werte
                           ? tr("Anteil und Abweichung bezogen auf die Wertsumme")

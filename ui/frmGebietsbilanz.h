@@ -47,8 +47,11 @@ class frmGebietsbilanz : public QDockWidget
 public:
     explicit frmGebietsbilanz(Hauptfenster& fenster);
 
-    // Recomputes now (the listeners only note a change and recompute once
-    // the events of the edit are done, and only while the table is shown).
+    // Recomputes everything now. The listeners only note each change and,
+    // once the events of the edit are done and only while the table is
+    // shown, redo what the noted changes can have moved
+    // (clsGebietsbilanz::Vormerken): a text or a map view moved leaves the
+    // table as it is, an assignment redoes the rows of its territories.
     void Aktualisieren();
     // Rows in the order shown (indices into the balance), the total row left out.
     std::vector<int> Reihenfolge() const;
@@ -60,6 +63,8 @@ public:
 
     QTableView* Tabelle() const { return m_tabelle; }
     GebietsbilanzModell& Modell() { return m_modell; }
+    // How often the figures were computed (whole and row by row).
+    const clsGebietsbilanz& Rechner() const { return m_rechner; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -68,6 +73,7 @@ protected:
 private:
     void DokumentAnmelden();
     void Vormerken();
+    void Nachfuehren();
     void Geklickt(const QModelIndex& index);
     void Doppelklick(const QModelIndex& index);
     void BreiteAnpassen();
@@ -82,7 +88,6 @@ private:
     QPushButton* cmdCsv = nullptr;
     clsGebietsbilanz m_rechner;
     bool m_vorgemerkt = false;
-    bool m_veraltet = true;
 };
 
 // Creates the dock on the right of the window (hidden) and its entry

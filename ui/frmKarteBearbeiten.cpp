@@ -233,7 +233,7 @@ void frmKarteBearbeiten::FelderFuellen()
 {
     const Flaeche& f = m_bearbeitung.Arbeitskopie;
     txtPLZ->setText(f.PLZ.trimmed());
-    txtBezeichnung->setText(f.Name.trimmed());
+    txtBezeichnung->setText(clsKartenbearbeitung::NameAnzeigen(f.Name.trimmed()));
     cboLand->setCurrentIndex(std::clamp<int>(f.Landindex - 1, cboLand->count() > 0 ? 0 : -1, cboLand->count() - 1));
     const int n = std::min<int>(f.AnzPunkte, static_cast<int>(f.Punkte.size()));
     if (m_punkt != clsKartenbearbeitung::kBezeichnungspunkt && m_punkt >= n)
@@ -313,8 +313,9 @@ bool frmKarteBearbeiten::Uebernehmen()
     double y = 0;
     if (!Zahl(txtX, x, true) || !Zahl(txtY, y, true))
         return false;
-    if (!m_bearbeitung.Uebernehmen(m_punkt, static_cast<int>(x), static_cast<int>(y), txtBezeichnung->text(),
-                                   txtPLZ->text(), cboLand->currentIndex() + 1))
+    if (!m_bearbeitung.Uebernehmen(m_punkt, static_cast<int>(x), static_cast<int>(y),
+                                   clsKartenbearbeitung::NameSpeichern(txtBezeichnung->text()), txtPLZ->text(),
+                                   cboLand->currentIndex() + 1))
         return false;
     Neuzeichnen();
     Laden();

@@ -267,11 +267,14 @@ void frmMain::GebietHervorheben(int position)
 {
     m_hervorgehoben = std::max(position, 0);
     UmrissBilden();
+    const clsDokument* dok = Anw.ActiveDokument();
+    m_umrissVeraltet = dok && dok->EditModus();
     HervorhebungZeichnen();
 }
 
 void frmMain::UmrissBilden()
 {
+    ++m_umrissbildungen;
     m_umriss.clear();
     clsDokument* dok = Anw.ActiveDokument();
     if (m_hervorgehoben <= 0 || !dok || m_hervorgehoben > dok->Gebiete().Count()) {
@@ -425,9 +428,13 @@ void frmMain::Neuzeichnen()
             k1->RahmenSetzen(0, 0, picAnsicht->width(), picAnsicht->height());
         if (Anw.ActiveKarte())
             Scroll();
-        // The highlighted territory may have changed with the last edit.
-        if (m_hervorgehoben > 0)
+        // The highlighted territory's outline, when an edit since it was
+        // built can have moved it; while the map maintenance tool is open
+        // the base map itself changes without an edit of the document.
+        if (m_hervorgehoben > 0 && (m_umrissVeraltet || dok->EditModus())) {
             UmrissBilden();
+            m_umrissVeraltet = dok->EditModus();
+        }
         Zeichnen(true);
         if (dok->View().Typ() == clsView::kSeitenlayout && (Anw.ActiveKarte() || Anw.ActiveText()))
             RahmenZeichnen(0, 0, 0);

@@ -35,6 +35,7 @@ class QToolBar;
 class Statusfenster;
 class Symbolspeicher;
 class clsApp;
+struct Aenderung;
 class clsDokument;
 class clsKarte;
 class clsText;
@@ -101,6 +102,10 @@ public:
     // until another is chosen or another document is shown.
     void GebietHervorheben(int position) override;
     int HervorgehobenesGebiet() const { return m_hervorgehoben; }
+    // How often the highlighted outline was built: it is built when a
+    // territory is highlighted and, on drawing, after an edit that can have
+    // moved it (not after a text, a map view, flags or values).
+    int Umrissbildungen() const { return m_umrissbildungen; }
     // Puts the territory at this list position into the middle of the map view.
     void GebietZentrieren(int position) override;
     void AnsichtNormal() override;
@@ -446,9 +451,12 @@ private:
     bool m_fahnenBefehlLaeuft = false;
     double m_anzeigezoom = 1.0;
     int m_hervorgehoben = 0;
-    std::vector<QLine> m_umriss; // the highlighted outline in map units
+    std::vector<QLine> m_umriss;  // the highlighted outline in map units
+    bool m_umrissVeraltet = true; // an edit since it was built can have moved it
+    int m_umrissbildungen = 0;
     void HervorhebungZeichnen();
     void UmrissBilden();
+    bool UmrissBetroffen(const clsDokument& dok, const Aenderung& was) const;
     std::unique_ptr<Kartenwerkzeug> m_werkzeug;
     // Tools that ended while one of their own handlers ran; they go with the next press.
     std::vector<std::unique_ptr<Kartenwerkzeug>> m_beendet;

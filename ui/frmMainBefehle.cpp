@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -537,11 +538,43 @@ void frmMain::DokumentBeobachten(clsDokument* dok)
         m_beobachtet->AenderungAbmelden(m_aenderungshoerer);
     m_beobachtet = dok;
     m_aenderungshoerer = -1;
+    m_umrissVeraltet = true;
     // Every edit reports here, also those that draw nothing: the title
     // shows them at once. Saving and opening clear the mark through
-    // MenuesAktualisieren.
+    // MenuesAktualisieren. The highlighted outline is built again with the
+    // next drawing only when the edit can have moved it.
     if (dok)
-        m_aenderungshoerer = dok->BeiAenderung([this](const Aenderung&) { TitelAktualisieren(); });
+        m_aenderungshoerer = dok->BeiAenderung([this, dok](const Aenderung& was) {
+            if (!m_umrissVeraltet && UmrissBetroffen(*dok, was))
+                m_umrissVeraltet = true;
+            TitelAktualisieren();
+        });
+}
+
+bool frmMain::UmrissBetroffen(const clsDokument& dok, const Aenderung& was) const
+{
+    if (m_hervorgehoben <= 0 || was.Alles)
+        return true;
+    switch (was.Art) {
+    case Aenderungsart::Gebietszuordnung: {
+        // Only the areas of the highlighted territory make its outline.
+        const clsGebiet* g = m_hervorgehoben <= dok.Gebiete().Count() ? dok.Gebiete().Item(m_hervorgehoben) : nullptr;
+        return !g || std::find(was.Gebiete.begin(), was.Gebiete.end(), g->Nr) != was.Gebiete.end();
+    }
+    case Aenderungsart::Fahne:
+    case Aenderungsart::Kartenansicht:
+    case Aenderungsart::Text:
+    case Aenderungsart::Seite:
+    case Aenderungsart::Daten:
+    case Aenderungsart::Darstellung:
+    case Aenderungsart::Orte:
+    case Aenderungsart::Layer:
+        return false;
+    case Aenderungsart::Gebiet: // a new territory may stand at its position
+    case Aenderungsart::Alles:
+        break;
+    }
+    return true;
 }
 
 void frmMain::TitelAktualisieren()

@@ -102,9 +102,9 @@ frmOrte::frmOrte(Hauptfenster& fenster)
     connect(txtEinwohner, &QLineEdit::textEdited, this, bearbeitet);
     connect(txtPLZ, &QLineEdit::textEdited, this, bearbeitet);
     connect(cboLand, &QComboBox::activated, this, bearbeitet);
-    connect(lstStaedte, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (!m_fuellen)
-            OrtAnzeigen(name);
+    connect(lstStaedte, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* eintrag) {
+        if (!m_fuellen && eintrag)
+            OrtAnzeigen(OrtsnameDesEintrags(eintrag));
     });
     connect(cmdUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
     connect(neu, &QPushButton::clicked, this, [this] { NeueStadt(); });
@@ -155,6 +155,20 @@ frmOrte::~frmOrte()
     m_fenster.WerkzeugAbmelden(m_werkzeug);
 }
 
+QListWidgetItem* frmOrte::OrtseintragAnlegen(const QString& name)
+{
+    // Shown in the program's language, kept as the document stores it.
+    auto* eintrag = new QListWidgetItem(clsOrte::NameAnzeigen(name));
+    eintrag->setData(Qt::UserRole, name);
+    lstStaedte->addItem(eintrag);
+    return eintrag;
+}
+
+QString frmOrte::OrtsnameDesEintrags(const QListWidgetItem* eintrag)
+{
+    return eintrag->data(Qt::UserRole).toString();
+}
+
 void frmOrte::ListeFuellen()
 {
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
@@ -162,7 +176,7 @@ void frmOrte::ListeFuellen()
     lstStaedte->clear();
     if (dok) {
         for (int i = 1; i <= dok->Orte().Count(); ++i)
-            lstStaedte->addItem(dok->Orte().Item(i)->Name);
+            OrtseintragAnlegen(dok->Orte().Item(i)->Name);
     }
     m_fuellen = false;
 }
@@ -190,7 +204,7 @@ void frmOrte::OrtAnzeigen(const QString& name)
     const Ort* ort = dok ? dok->Orte().Item(dok->Orte().Index(name)) : nullptr;
     m_fuellen = true;
     if (ort) {
-        txtName->setText(ort->Name);
+        txtName->setText(clsOrte::NameAnzeigen(ort->Name));
         txtEinwohner->setText(QString::number(ort->Einwohner));
         txtPLZ->setText(ort->PLZ);
         const int land = m_fenster.Anw.KartenDef().index(ort->Land);
@@ -210,7 +224,7 @@ void frmOrte::OrtAusKarte(int x, int y, const QString& plz, const QString& land,
     const int k = cboLand->findText(land);
     if (k >= 0)
         cboLand->setCurrentIndex(k);
-    if (txtName->text().trimmed().isEmpty() || txtName->text() == QLatin1String("Neuer Ort"))
+    if (txtName->text().trimmed().isEmpty() || txtName->text() == clsOrte::NameAnzeigen(clsOrte::kNeuerOrt))
         txtName->setText(name.trimmed().left(30));
     if (txtEinwohner->text().trimmed().isEmpty())
         txtEinwohner->setText(QStringLiteral("10"));
@@ -252,20 +266,20 @@ bool frmOrte::Uebernehmen()
     const Flaeche& f = anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
     m_x = f.BezX;
     m_y = f.BezY - 4;
-    const QString name = txtName->text().trimmed();
+    const QString name = clsOrte::NameSpeichern(txtName->text().trimmed());
     m_fuellen = true;
     QString ersetzt;
     if (QListWidgetItem* alt = lstStaedte->currentItem()) {
-        ersetzt = alt->text();
+        ersetzt = OrtsnameDesEintrags(alt);
         delete alt;
     }
-    for (QListWidgetItem* gleich : lstStaedte->findItems(name, Qt::MatchExactly))
-        delete gleich;
+    for (int i = lstStaedte->count() - 1; i >= 0; --i) {
+        if (OrtsnameDesEintrags(lstStaedte->item(i)) == name)
+            delete lstStaedte->item(i);
+    }
     dok->OrtUebernehmen(ersetzt, name, static_cast<int32_t>(einwohner), m_x, m_y, cboLand->currentText(),
                         txtPLZ->text().trimmed());
-    auto* eintrag = new QListWidgetItem(name);
-    lstStaedte->addItem(eintrag);
-    lstStaedte->setCurrentItem(eintrag);
+    lstStaedte->setCurrentItem(OrtseintragAnlegen(name));
     m_fuellen = false;
     cmdUebernehmen->setEnabled(false);
     m_fenster.Neuzeichnen();
@@ -280,9 +294,12 @@ void frmOrte::NeueStadt()
     const QString land = cboLand->currentIndex() >= 0 ? cboLand->currentText() : cboLand->itemText(0);
     dok->OrtNeu(land);
     ListeFuellen();
-    const auto treffer = lstStaedte->findItems(QStringLiteral("Neuer Ort"), Qt::MatchExactly);
-    if (!treffer.isEmpty())
-        lstStaedte->setCurrentItem(treffer.first());
+    for (int i = 0; i < lstStaedte->count(); ++i) {
+        if (OrtsnameDesEintrags(lstStaedte->item(i)) == clsOrte::kNeuerOrt) {
+            lstStaedte->setCurrentItem(lstStaedte->item(i));
+            break;
+        }
+    }
     txtName->setFocus();
 }
 
@@ -295,7 +312,7 @@ void frmOrte::Loeschen()
     if (!Frage(tr("Sind Sie sicher, dass Sie die ausgewählte Stadtbezeichnung löschen möchten?")))
         return;
     const int zeile = lstStaedte->row(eintrag);
-    dok->OrtLoeschen(eintrag->text());
+    dok->OrtLoeschen(OrtsnameDesEintrags(eintrag));
     m_fuellen = true;
     delete eintrag;
     m_fuellen = false;

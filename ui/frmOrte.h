@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class Hauptfenster;
 
@@ -35,6 +36,10 @@ public:
     void AllesLoeschen();
     void Zuruecksetzen();
     void ListeFuellen();
+    // A list entry shows the place's name in the program's language and
+    // keeps the name the document stores.
+    QListWidgetItem* OrtseintragAnlegen(const QString& name);
+    static QString OrtsnameDesEintrags(const QListWidgetItem* eintrag);
 
 
 protected:

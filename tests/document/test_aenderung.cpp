@@ -95,10 +95,11 @@ TEST(Aenderung, FahnenoperationenMeldenGenauIhreFahnen)
     FahneUebernehmen(*p.Dok, 3, QString(), false);
     EXPECT_EQ(p.Gemeldet.back().Name, QStringLiteral("Fahne bearbeiten"));
     EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=3;karten=;texte=;karte=");
+    // A deleted flag: its number and those after it, which moved up by one.
     p.Dok->FahneLoeschen(2);
-    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=2;karten=;texte=;karte=");
+    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=2,3;karten=;texte=;karte=");
     FahneEntfernen(*p.Dok, 1);
-    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=1;karten=;texte=;karte=");
+    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=1,2;karten=;texte=;karte=");
     // A new flag counts once confirmed.
     const int neu = p.Dok->FahneStecken(41516, 1, 15, 5, QStringLiteral("Neu"), false);
     EXPECT_TRUE(p.Gemeldet.empty());
@@ -106,6 +107,32 @@ TEST(Aenderung, FahnenoperationenMeldenGenauIhreFahnen)
     p.Gemeldet.clear();
     const int bestaetigt = p.Dok->FahneStecken(41516, 1, 15, 5, QStringLiteral("Neu"), true);
     EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=" + std::to_string(bestaetigt) + ";karten=;texte=;karte=");
+    // The last flag deleted: its number alone. All deleted: every number.
+    ASSERT_EQ(fahnen.Count(), 2);
+    p.Dok->FahneLoeschen(2);
+    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=2;karten=;texte=;karte=");
+    fahnen.Add(41517, 1, 20, 20, QStringLiteral("Noch eine"), 255, 0, false, QString(), QString(), QString());
+    p.Dok->AlleFahnenLoeschen();
+    EXPECT_EQ(p.Letzte(), "art=fahne;alles=0;gebiete=;fahnen=1,2;karten=;texte=;karte=");
+    EXPECT_EQ(fahnen.Count(), 0);
+}
+
+TEST(Aenderung, EinGeloeschterTextMeldetSeineNummerUndDieNachgerueckten)
+{
+    Aenderungsprotokoll p;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(p.Dok->TextEinfuegen(10 + 50 * i, 10), nullptr);
+    p.Gemeldet.clear();
+    const QString dritter = p.Dok->Texte().Item(3)->Name();
+    const QString vierter = p.Dok->Texte().Item(4)->Name();
+    // Text 2 goes: 3 and 4 move up to 2 and 3, number 4 is empty.
+    p.Dok->Texte().Remove(2);
+    EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2,3,4;karte=");
+    EXPECT_EQ(p.Dok->Texte().Item(2)->Name(), dritter);
+    EXPECT_EQ(p.Dok->Texte().Item(3)->Name(), vierter);
+    // The last one: its number alone.
+    p.Dok->Texte().Remove(3);
+    EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=3;karte=");
 }
 
 TEST(Aenderung, TextUndSeitenoperationenMeldenGenauIhreObjekte)

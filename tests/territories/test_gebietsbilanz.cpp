@@ -3,14 +3,19 @@
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsText.h"
 #include "flags/clsFahnen.h"
 #include "map/KartenDateien.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <functional>
 
 namespace {
 
@@ -224,4 +229,105 @@ TEST(Gebietsbilanz, EinwohnerDerMitgeliefertenKarte)
             EXPECT_EQ(z.Einwohner, -1) << z.Nr;
         }
     }
+}
+
+namespace {
+
+// Every field of every row and of the total, doubles to the last bit: the
+// balance followed edit by edit is the one computed afresh.
+void BilanzenGleich(const Gebietsbilanz& ist, const Gebietsbilanz& soll)
+{
+    auto zeilenGleich = [](const Gebietszeile& a, const Gebietszeile& b) {
+        SCOPED_TRACE(b.Nr);
+        EXPECT_EQ(a.Position, b.Position);
+        EXPECT_EQ(a.Nr, b.Nr);
+        EXPECT_EQ(a.Name, b.Name);
+        EXPECT_EQ(a.Farbe, b.Farbe);
+        EXPECT_EQ(a.PLZ, b.PLZ);
+        EXPECT_EQ(a.FlaecheKm2, b.FlaecheKm2);
+        EXPECT_EQ(a.Einwohner, b.Einwohner);
+        EXPECT_EQ(a.Wert, b.Wert);
+        EXPECT_EQ(a.Anzahl, b.Anzahl);
+        EXPECT_EQ(a.Fahnen, b.Fahnen);
+        EXPECT_EQ(a.Anteil, b.Anteil);
+        EXPECT_EQ(a.Abweichung, b.Abweichung);
+        EXPECT_EQ(a.Teile, b.Teile);
+    };
+    EXPECT_EQ(ist.Bezug, soll.Bezug);
+    ASSERT_EQ(ist.Zeilen.size(), soll.Zeilen.size());
+    for (size_t r = 0; r < soll.Zeilen.size(); ++r)
+        zeilenGleich(ist.Zeilen[r], soll.Zeilen[r]);
+    zeilenGleich(ist.Summe, soll.Summe);
+}
+
+// Gives the codes to territory nr and reports it as the territory tool does.
+void BilanzZuordnen(clsDokument& dok, std::initializer_list<int32_t> codes, int16_t nr)
+{
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+    for (const int32_t plz : codes)
+        Modellzugang(dok).Gebiete().AddGebgruppen(plz, plz, 1, nr);
+    ZuordnungNachfuehren(dok, vorher, QStringLiteral("Zuweisen"));
+}
+
+} // namespace
+
+TEST(Gebietsbilanz, NachgefuehrtGleichDerNeuenBerechnungUndNurSovielArbeitWieDieAenderungVerlangt)
+{
+    Bilanzkarte k;
+    clsDokument& dok = *k.Dok;
+    clsGebietsbilanz rechner;
+    dok.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
+    clsKarte* seitenkarte = dok.KarteEinfuegen(nullptr, false);
+    ASSERT_NE(seitenkarte, nullptr);
+    Gebietsbilanz b = rechner.Nachfuehren(dok, {});
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), 1);
+
+    struct Schritt
+    {
+        const char* Was;
+        std::function<void()> Tun;
+        int Voll; // whole computations it costs
+        int Teil; // computations row by row
+    };
+    const Schritt schritte[] = {
+        {"Text einfügen", [&] { dok.TextEinfuegen(10, 10); }, 0, 0},
+        {"Text verschieben", [&] { dok.TextVerschieben(*Modellzugang(dok).Texte().Item(1), 5, 5); }, 0, 0},
+        {"Kartenrahmen verschieben", [&] { dok.SeitenobjektVerschieben(seitenkarte, nullptr, 10, 10); }, 0, 0},
+        {"Fahne stecken", [&] { dok.FahneStecken(10002, 1, 5, 5, QStringLiteral("F"), true); }, 0, 1},
+        {"zweite Fahne", [&] { dok.FahneStecken(20000, 1, 9, 9, QStringLiteral("G"), true); }, 0, 1},
+        {"Fahne löschen", [&] { dok.FahneLoeschen(1); }, 0, 1},
+        // Column 1 back to territory 1: it is whole again, 2 keeps its island.
+        {"Spalte zu Gebiet 1",
+         [&] {
+             BilanzZuordnen(dok, {10001, 10005, 10009}, 1);
+         },
+         0, 1},
+        // An island to territory 4, which had no area.
+        {"Insel zu Gebiet 4", [&] { BilanzZuordnen(dok, {20001}, 4); }, 0, 1},
+        // Name and colour: the territory moves to the end of the collection,
+        // its figures stay.
+        {"Gebiet umbenennen", [&] { dok.GebietEigenschaftenSetzen(2, QStringLiteral("Zwo"), 0x123456, {}); }, 0, 0},
+        {"Gebiet hinzufügen", [&] { dok.GebietHinzufuegen(); }, 1, 0},
+        {"PLZ-Wert", [&] { dok.PLZWertAendern(1, 10000, 1, Modellzugang(dok).Karten().Item(1)); }, 1, 0},
+        {"Ecke zu Gebiet 2", [&] { BilanzZuordnen(dok, {10004}, 2); }, -1, -1},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.Was);
+        const int voll = rechner.VollstaendigBerechnet();
+        const int teil = rechner.TeilweiseBerechnet();
+        s.Tun();
+        b = rechner.Nachfuehren(dok, b);
+        EXPECT_FALSE(rechner.Veraltet());
+        clsGebietsbilanz frisch;
+        BilanzenGleich(b, frisch.Berechnen(dok));
+        if (s.Voll >= 0) {
+            EXPECT_EQ(rechner.VollstaendigBerechnet() - voll, s.Voll);
+            EXPECT_EQ(rechner.TeilweiseBerechnet() - teil, s.Teil);
+        }
+    }
+    // The edits did reach the figures.
+    EXPECT_EQ(ZeileNr(b, 1).Teile, 1);
+    EXPECT_EQ(ZeileNr(b, 2).Name, QStringLiteral("Zwo"));
+    EXPECT_EQ(ZeileNr(b, 4).PLZ, 1);
+    EXPECT_EQ(b.Summe.Fahnen, 1);
 }

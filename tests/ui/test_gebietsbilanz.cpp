@@ -2,6 +2,8 @@
 #include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
+#include "document/Modellzugang.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
 #include "core/clsOptions.h"
@@ -347,4 +349,123 @@ TEST(Gebietsbilanzfenster, KopierenUndCsvInDerGezeigtenReihenfolge)
     ASSERT_EQ(f.U.Meldung.Texte.size(), vorher + 1);
     EXPECT_TRUE(f.U.Meldung.Texte.last().contains(QStringLiteral("konnte nicht geschrieben werden")));
     EXPECT_FALSE(QFile::exists(f.U.DateiAntwort));
+}
+
+TEST(Gebietsbilanzfenster, EinTextLaesstTabelleUndUmrissStehenEineZuordnungRechnetNurIhreGebiete)
+{
+    Bilanzfenster f;
+    f.U.F->Dialoge.Gebietseditor = [](int) {};
+    f.Schalter->trigger();
+    f.Warten();
+    clsDokument& dok = f.U.Dok();
+    auto* flaeche = f.U.F->picAnsicht;
+    // "Mitte" (3) chosen in the table: outlined on the map.
+    QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(3), kSpalteGebiet));
+    f.Warten();
+    // Drawn once at the size the dock leaves the map.
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    ASSERT_GT(f.U.F->HervorgehobenesGebiet(), 0);
+    ASSERT_FALSE(flaeche->Hervorhebung().empty());
+    const clsGebietsbilanz& rechner = f.B->Rechner();
+    const auto tabelle = [&f] { return GebietsbilanzText(f.B->Modell().Bilanz(), f.B->Reihenfolge(), u'\t'); };
+    const auto frisch = [&f, &dok] {
+        clsGebietsbilanz neu;
+        return GebietsbilanzText(neu.Berechnen(dok), f.B->Reihenfolge(), u'\t');
+    };
+    int voll = rechner.VollstaendigBerechnet();
+    int teil = rechner.TeilweiseBerechnet();
+    int umrisse = f.U.F->Umrissbildungen();
+    const QString vorher = tabelle();
+    const std::vector<QLine> umriss = flaeche->Hervorhebung();
+
+    // A text on the page and a flag: the table keeps its figures (the flag
+    // counts only), the outline stays, the selection too.
+    dok.TextEinfuegen(10, 10);
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), voll);
+    EXPECT_EQ(rechner.TeilweiseBerechnet(), teil);
+    EXPECT_EQ(f.U.F->Umrissbildungen(), umrisse);
+    EXPECT_EQ(tabelle(), vorher);
+    EXPECT_TRUE(flaeche->Hervorhebung() == umriss);
+    EXPECT_EQ(f.T()->selectionModel()->selectedRows().size(), 1);
+    dok.FahneStecken(10006, 1, 650, 50, QStringLiteral("F"), true);
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), voll);
+    EXPECT_EQ(rechner.TeilweiseBerechnet(), ++teil);
+    EXPECT_EQ(f.U.F->Umrissbildungen(), umrisse);
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteFahnen), QStringLiteral("1"));
+    EXPECT_EQ(tabelle(), frisch());
+
+    // Territory 2 takes code 10046 as the territory tool gives it: the rows
+    // of 1 and 2 are computed, the outline of 3 stays.
+    Zuordnungsstand stand = ZuordnungsstandNehmen(dok);
+    Modellzugang(dok).Gebiete().AddGebgruppen(10046, 10046, 1, 2);
+    ZuordnungNachfuehren(dok, stand, QStringLiteral("Zuweisen"));
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), voll);
+    EXPECT_EQ(rechner.TeilweiseBerechnet(), ++teil);
+    EXPECT_EQ(f.U.F->Umrissbildungen(), umrisse);
+    EXPECT_EQ(f.Zelle(f.ZeileVon(2), kSpaltePLZ), QStringLiteral("11"));
+    EXPECT_EQ(tabelle(), frisch());
+    EXPECT_TRUE(flaeche->Hervorhebung() == umriss);
+
+    // Territory 3 takes 10008 beside its 10007: its outline is built again
+    // and is the one built afresh.
+    stand = ZuordnungsstandNehmen(dok);
+    Modellzugang(dok).Gebiete().AddGebgruppen(10008, 10008, 1, 3);
+    ZuordnungNachfuehren(dok, stand, QStringLiteral("Zuweisen"));
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    EXPECT_EQ(f.U.F->Umrissbildungen(), ++umrisse);
+    EXPECT_EQ(rechner.TeilweiseBerechnet(), ++teil);
+    EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpaltePLZ), QStringLiteral("4"));
+    EXPECT_EQ(tabelle(), frisch());
+    const std::vector<QLine> gewachsen = flaeche->Hervorhebung();
+    EXPECT_FALSE(gewachsen == umriss);
+    f.U.F->GebietHervorheben(f.U.F->HervorgehobenesGebiet());
+    EXPECT_TRUE(flaeche->Hervorhebung() == gewachsen);
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), voll);
+}
+
+// Dragging a territory label: the drag tool calls the document's operation,
+// which reports a change of that territory alone; the undo history takes the
+// step, the title its mark, and the table reads names and colours again
+// without computing a figure.
+TEST(Gebietsbilanzfenster, GezogeneGebietsbezeichnungMeldetIhrGebietUndDieTabelleRechnetNichts)
+{
+    Bilanzfenster f;
+    f.Schalter->trigger();
+    f.U.F->Neuzeichnen();
+    f.Warten();
+    clsDokument& dok = f.U.Dok();
+    std::vector<Aenderung> gemeldet;
+    const int hoerer = dok.BeiAenderung([&gemeldet](const Aenderung& a) { gemeldet.push_back(a); });
+    const clsGebietsbilanz& rechner = f.B->Rechner();
+    const int voll = rechner.VollstaendigBerechnet();
+    const int teil = rechner.TeilweiseBerechnet();
+    const QString vorher = GebietsbilanzText(f.B->Modell().Bilanz(), f.B->Reihenfolge(), u'\t');
+
+    const clsGebiet& g = *dok.Gebiete().ItemNr(3);
+    const int16_t x = g.X;
+    const QPoint p = f.U.Pixel(g.X, g.Y);
+    f.U.Druecken(p);
+    ASSERT_EQ(f.U.F->Werkzeug(), QStringLiteral("Gebietsbezeichnungen"));
+    f.U.Ziehen(p + QPoint(20, 0));
+    f.U.Ziehen(p + QPoint(40, 0));
+    f.U.Loslassen(p + QPoint(40, 0));
+    f.Warten();
+    dok.AenderungAbmelden(hoerer);
+    EXPECT_GT(g.X, x);
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_EQ(gemeldet[0].Name, QStringLiteral("Gebietsbezeichnung verschieben"));
+    EXPECT_EQ(AenderungAlsText(gemeldet[0]),
+              QStringLiteral("art=gebiet;alles=0;gebiete=3;fahnen=;karten=;texte=;karte="));
+    EXPECT_TRUE(f.U.F->isWindowModified());
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), voll);
+    EXPECT_EQ(rechner.TeilweiseBerechnet(), teil);
+    EXPECT_EQ(GebietsbilanzText(f.B->Modell().Bilanz(), f.B->Reihenfolge(), u'\t'), vorher);
 }

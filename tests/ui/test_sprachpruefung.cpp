@@ -14,6 +14,10 @@
 #include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "ui/frmFahne.h"
+#include "ui/frmOrte.h"
+#include "map/Kartenbearbeitung.h"
+#include "map/clsOrte.h"
+#include "territories/clsGebiete.h"
 #include "map/clsKartenDef.h"
 
 #include <QAbstractButton>
@@ -29,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
@@ -447,4 +452,51 @@ TEST(Sprachpruefung, SchrittnamenDesVerlaufsWerdenUebersetzt)
     u.Dok().OrtNeu(QStringLiteral("D"));
     verlauf.Abschliessen();
     EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList({QStringLiteral("⟦Texte⟧"), QStringLiteral("⟦Städtenamen⟧")}));
+}
+
+// The names a new place, a new territory and a new area of the base map get
+// are words the document (or the map file) keeps: stored in German, shown in
+// the language, and a name taken over as shown is stored as the word again.
+TEST(Sprachpruefung, NeuerOrtUndNeuerPLZBereichBleibenGespeichertDeutsch)
+{
+    PseudospracheAn pseudo;
+    Fensterumgebung u;
+    frmOrte d(*u.F);
+    QPushButton* neu = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("⟦Neue Stadt⟧"))
+            neu = b;
+    }
+    ASSERT_NE(neu, nullptr);
+    neu->click();
+    auto* liste = Regler<QListWidget>(d, "lstStaedte");
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text(), QStringLiteral("⟦Neuer Ort⟧"));
+    EXPECT_EQ(Regler<QLineEdit>(d, "txtName")->text(), QStringLiteral("⟦Neuer Ort⟧"));
+    EXPECT_GE(u.Dok().Orte().Index(QStringLiteral("Neuer Ort")), 1);
+    // Taken over with the shown name: the place keeps the stored word.
+    Regler<QLineEdit>(d, "txtEinwohner")->setText(QStringLiteral("5000"));
+    Regler<QLineEdit>(d, "txtPLZ")->setText(QStringLiteral("10021"));
+    ASSERT_TRUE(d.Uebernehmen());
+    const int ort = u.Dok().Orte().Index(QStringLiteral("Neuer Ort"));
+    ASSERT_GE(ort, 1);
+    EXPECT_EQ(u.Dok().Orte().Item(ort)->Einwohner, 5000);
+    EXPECT_EQ(u.Dok().Orte().Index(QStringLiteral("⟦Neuer Ort⟧")), 0);
+    EXPECT_EQ(liste->currentItem()->text(), QStringLiteral("⟦Neuer Ort⟧"));
+
+    // "PLZ-Bereich hinzufügen" of the territory editor.
+    const int nr = u.Dok().GebietHinzufuegen();
+    ASSERT_GT(nr, 0);
+    const clsGebiet* g = u.Dok().Gebiete().ItemNr(nr);
+    EXPECT_EQ(g->Text, QStringLiteral("Neuer PLZ-Bereich"));
+    EXPECT_EQ(g->Bezeichnung(), QStringLiteral("⟦Neuer PLZ-Bereich⟧"));
+    EXPECT_EQ(clsGebiet::TextSpeichern(QStringLiteral("⟦Neuer PLZ-Bereich⟧")), QStringLiteral("Neuer PLZ-Bereich"));
+    EXPECT_EQ(clsGebiet::TextSpeichern(QStringLiteral("Vertrieb Nord")), QStringLiteral("Vertrieb Nord"));
+    EXPECT_FALSE(DokumentText(u.Dok()).contains("⟦")) << "the file keeps the German words";
+
+    // A new area of the map maintenance tool.
+    EXPECT_EQ(clsKartenbearbeitung::NameAnzeigen(QStringLiteral("Neues Gebiet        ")),
+              QStringLiteral("⟦Neues Gebiet⟧"));
+    EXPECT_EQ(clsKartenbearbeitung::NameSpeichern(QStringLiteral("⟦Neues Gebiet⟧")), QStringLiteral("Neues Gebiet"));
+    EXPECT_EQ(clsKartenbearbeitung::NameSpeichern(QStringLiteral("Kaarst")), QStringLiteral("Kaarst"));
 }
