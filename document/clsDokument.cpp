@@ -174,8 +174,7 @@ void clsDokument::KartengroesseGebieteErmitteln()
 {
     const GebietsKartengroesse g = m_gebiete->KartengroesseGebieteErmitteln();
     AusdehnungSetzen(g.x1, g.y1, g.x2, g.y2);
-    m_app.dX = g.dX;
-    m_app.dY = g.dY;
+    KartengroesseSetzen(g.dX, g.dY);
 }
 
 void clsDokument::GebieteNeuBerechnen()

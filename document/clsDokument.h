@@ -228,6 +228,16 @@ public:
         m_x2 = x2;
         m_y2 = y2;
     }
+    // Width and height of the map extent in map units, by which the map
+    // views and the drawing scale the map; 0 before the extent is known.
+    // Set by KartengroesseGebieteErmitteln (and directly by tests).
+    int32_t dX() const { return m_dX; }
+    int32_t dY() const { return m_dY; }
+    void KartengroesseSetzen(int32_t dX, int32_t dY)
+    {
+        m_dX = dX;
+        m_dY = dY;
+    }
     // Distance marker in map units (set by EntfernungsmarkerSetzen).
     int16_t EntfPx() const { return m_entfPx; }
     int16_t EntfPy() const { return m_entfPy; }
@@ -491,6 +501,8 @@ private:
     int16_t m_y1 = 0;
     int16_t m_x2 = 0;
     int16_t m_y2 = 0;
+    int32_t m_dX = 0;
+    int32_t m_dY = 0;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

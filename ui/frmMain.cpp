@@ -463,7 +463,7 @@ std::vector<QRect> frmMain::SichtbareKartenteile() const
     }
     const Skalierung s = Skalieren(Zielgeraet{}, *dok, *k, 1.0);
     const QRect karte =
-        QRect(s.Punkt(dok->x1(), dok->y2()), s.Punkt(dok->x1() + Anw.dX, dok->y2() - Anw.dY)).normalized();
+        QRect(s.Punkt(dok->x1(), dok->y2()), s.Punkt(dok->x1() + dok->dX(), dok->y2() - dok->dY())).normalized();
     teile.push_back(karte.intersected(picAnsicht->rect()).translated(ursprung));
     auto kasten = [&](bool gezeigt, void (clsKarte::*lesen)(int32_t&, int32_t&, int32_t&, int32_t&) const) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -1,6 +1,7 @@
 #include "document/Dokumentumgebung.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "document/Suche.h"
 
 #include <gtest/gtest.h>
 
@@ -370,8 +371,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     d.SetGebgruppe(1, 41515, 1);
     d.SetGebgruppe(1, 41516, 1);
     d.SetGebgruppe(2, 41516, 2);
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
@@ -403,7 +403,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
         }
         k.x0 = -1;
         k.y0 = -1;
-        EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), f.gefunden) << f.text;
+        EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), f.gefunden) << f.text;
         if (!f.gefunden) {
             EXPECT_EQ(k.x0, -1) << f.text;
             continue;
@@ -420,17 +420,16 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
     d.SetGebgruppe(2, 41516, 1);
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     clsKarte& k = *d.Karten().Item(1);
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("Linz")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(d.EntfPx(), 0);
     {
         clsDokument::Suchoptionen s = d.Suche();
         s.Entfernung = true;
         d.SucheSetzen(s);
     }
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("A-41516")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("A-41516")));
     EXPECT_EQ(d.EntfPx(), 105);
     EXPECT_EQ(d.EntfPy(), 105);
 
@@ -440,7 +439,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         s.FaehnchenText = true;
         d.SucheSetzen(s);
     }
-    EXPECT_FALSE(k.GeheZu(QStringLiteral("Linz")));
+    EXPECT_FALSE(GeheZu(k, QStringLiteral("Linz")));
 
     // Without a map extent the view cannot be centred but the hit counts.
     {
@@ -448,9 +447,9 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         s.FaehnchenText = false;
         d.SucheSetzen(s);
     }
-    u.App->dX = 0;
+    d.KartengroesseSetzen(0, d.dY());
     k.x0 = -7;
-    EXPECT_TRUE(k.GeheZu(QStringLiteral("Linz")));
+    EXPECT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(k.x0, -7);
 }
 
@@ -458,8 +457,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsFahnen& fahnen = d.Fahnen();
     // In list order; the postal codes do not matter for the search.
@@ -500,7 +498,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         k.y0 = -1;
         d.EntfernungsmarkerVerlegen(-5, -5);
         const bool gefunden = f.fx != 0;
-        EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), gefunden) << f.text;
+        EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), gefunden) << f.text;
         if (!gefunden) {
             EXPECT_EQ(k.x0, -1) << f.text;
             EXPECT_EQ(d.EntfPx(), -5) << f.text;

@@ -74,8 +74,7 @@ TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
 {
     Zeichenumgebung u;
     u.Dok->AusdehnungSetzen(0, 0, 1000, 2000);
-    u.App->dX = 1000;
-    u.App->dY = 2000;
+    u.Dok->KartengroesseSetzen(1000, 2000);
     clsKarte k;
     k.x1 = 40;
     k.y1 = 40;
