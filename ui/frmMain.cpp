@@ -256,7 +256,8 @@ void frmMain::Zeichnen(bool alles)
         QtZeichenflaeche z(picAnsicht->Bild(), false);
         // Where the legend, the scale bar and the labels went is what the
         // mouse finds afterwards.
-        ZeichnungUebernehmen(*dok, KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken));
+        ZeichnungUebernehmen(*dok,
+                             KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken, Anw.ActiveKarte()));
     }
     HervorhebungZeichnen();
     picAnsicht->BildAnzeigen();
@@ -334,7 +335,7 @@ void frmMain::TeilNeuzeichnen(const QRect& bereich)
     Zielgeraet geraet = Bildziel(*dok);
     geraet.Teilbereich = teil;
     QtZeichenflaeche z(picAnsicht->Bild(), false);
-    ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken));
+    ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken, Anw.ActiveKarte()));
     picAnsicht->BildAnzeigen();
     emit Gezeichnet();
 }

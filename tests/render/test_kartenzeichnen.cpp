@@ -464,7 +464,7 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
     QImage bild = QtZeichenflaeche::NeuesBild(300, 100);
     QtZeichenflaeche z(bild, false);
     u.App->SetActiveKarte(u.Dok->Karten().Item(3));
-    ZeichnungUebernehmen(*u.Dok, KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false));
+    ZeichnungUebernehmen(*u.Dok, KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false, {}, u.App->ActiveKarte()));
     auto bemalt = [&bild](int x1) {
         int n = 0;
         for (int y = 0; y < 90; ++y)
