@@ -284,9 +284,11 @@ public:
     void Skala(int abstufung, uint32_t farbe1, uint32_t farbe2);
     // The user's overrides of the colour classes (0..ColortableMax) and the
     // individual legend (entries 1..n of the arrays); both recompute what
-    // depends on them and count as an edit.
+    // depends on them and count as an edit. Computed class bounds are
+    // rounded to the decimal places of `ansicht`, the map view whose
+    // settings the user edits (null: not rounded).
     void ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
-                       const std::vector<QString>& wertBis);
+                       const std::vector<QString>& wertBis, const clsKarte* ansicht);
     void LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
                      const std::vector<QString>& symbole);
     // The individual legend made of one entry per territory.
