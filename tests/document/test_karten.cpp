@@ -510,3 +510,29 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         EXPECT_EQ(d.EntfPy(), f.fy) << f.text;
     }
 }
+
+// Each document scales its map views by its own extent: working out the
+// extent of a second, smaller document leaves the first one's views, their
+// scroll range and the drawing's scale as they were.
+TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
+{
+    Dokumentumgebung u;
+    clsDokument& gross = *u.Dok;
+    gross.SetGebgruppe(1, 41515, 1);
+    gross.SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
+    gross.KartengroesseGebieteErmitteln();
+    clsKarte& k = *gross.Karten().Item(1);
+    k.F = 4;
+    const double massstab = k.Massstab();
+    const int rollbereich = k.Rollbereich(true);
+    ASSERT_GT(massstab, 0);
+    ASSERT_GT(rollbereich, 0);
+
+    clsDokument klein(*u.App);
+    klein.SetGebgruppe(1, 41516, 1);
+    klein.KartengroesseGebieteErmitteln();
+    ASSERT_GT(klein.Karten().Item(1)->Fit(), k.Fit()) << "the smaller map fits larger into the same frame";
+
+    EXPECT_EQ(k.Massstab(), massstab);
+    EXPECT_EQ(k.Rollbereich(true), rollbereich);
+}
