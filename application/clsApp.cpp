@@ -1,6 +1,7 @@
 #include "application/clsApp.h"
 
 #include "document/clsDokument.h"
+#include "document/clsKarte.h"
 
 clsApp::clsApp(const QString& programmordner, Meldungen& meldungen, QObject* parent)
     : clsApp(programmordner, meldungen, Einstellungen::ImSpeicher(), parent)
@@ -40,6 +41,36 @@ void clsApp::DokumentEntfernen(const QString& name)
 clsDokument* clsApp::OffenesDokument(const QString& name) const
 {
     return m_dokumente ? m_dokumente->Item(name) : nullptr;
+}
+
+void clsApp::SetActiveDokument(clsDokument* dok)
+{
+    clsDokument* aktiv = dok ? OffenesDokument(dok->Name()) : nullptr;
+    if (!aktiv) {
+        AktiveSetzen(nullptr, nullptr, nullptr);
+        return;
+    }
+    const clsKarten& karten = aktiv->Karten();
+    clsKarte* karte = ActiveKarte();
+    if (aktiv->View().Typ() == clsView::kNormal) {
+        karte = karten.Item(1);
+    } else if (!(karte && karte->Dokument() == aktiv)) {
+        // Page layout: a map view of another document must not stay active.
+        karte = karten.Count() >= 2 ? karten.Item(2) : nullptr;
+    }
+    AktiveSetzen(aktiv, karte, nullptr);
+}
+
+void clsApp::SetActiveKarte(clsKarte* karte)
+{
+    clsDokument* aktiv = ActiveDokument();
+    AktiveSetzen(aktiv, (karte && aktiv) ? aktiv->Karten().Item(karte->Name) : nullptr, ActiveText());
+}
+
+void clsApp::SetActiveText(clsText* text)
+{
+    clsDokument* aktiv = ActiveDokument();
+    AktiveSetzen(aktiv, ActiveKarte(), (text && aktiv) ? aktiv->Texte().Item(text->Name()) : nullptr);
 }
 
 void clsApp::Quit()

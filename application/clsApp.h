@@ -30,13 +30,16 @@ public:
 
     clsDokument* DokumentAnlegen(bool neu, const QString& dateiname, bool* ganz = nullptr) override;
     void DokumentEntfernen(const QString& name) override;
+    void SetActiveDokument(clsDokument* dok) override;
+    void SetActiveKarte(clsKarte* karte) override;
+    void SetActiveText(clsText* text) override;
 
     // Releases the documents, stores the settings and clears the country list.
     void Quit();
 
-protected:
-    clsDokument* OffenesDokument(const QString& name) const override;
-
 private:
+    // The open document of that name; null when none.
+    clsDokument* OffenesDokument(const QString& name) const;
+
     std::unique_ptr<clsDokumente> m_dokumente;
 };

@@ -97,7 +97,7 @@ void BM_GebietWechseln(benchmark::State& state)
         if (teil)
             geraet.Teilbereich = *teil;
         QtZeichenflaeche z(bild, false);
-        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, !teil, {}));
+        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, !teil, {}, dok.App().ActiveKarte()));
         flaechePixel = teil ? teil->width() * teil->height() : bild.width() * bild.height();
         benchmark::DoNotOptimize(bild.constBits());
         if (a.Gebiete.size() != 2)
@@ -153,7 +153,7 @@ void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
         Zielgeraet geraet;
         geraet.Teilbereich = teil;
         QtZeichenflaeche z(bild, false);
-        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, haken));
+        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, haken, dok.App().ActiveKarte()));
         bildpunkte = teil.width() * teil.height();
         benchmark::DoNotOptimize(bild.constBits());
     }

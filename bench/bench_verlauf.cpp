@@ -117,7 +117,7 @@ void BM_RueckgaengigEinGebiet(benchmark::State& state)
                 ++teilweise;
             }
             QtZeichenflaeche z(bild, false);
-            ZeichnungUebernehmen(d, KartenZeichnen(z, geraet, d, 1.0, false, {}));
+            ZeichnungUebernehmen(d, KartenZeichnen(z, geraet, d, 1.0, false, {}, d.App().ActiveKarte()));
             benchmark::DoNotOptimize(bild.constBits());
         }
         state.PauseTiming();

@@ -17,6 +17,7 @@
 #include "data/clsDaten.h"
 #include "document/Modellzugang.h"
 #include "document/clsDokument.h"
+#include "document/Suche.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
 #include "map/Grundkarte.h"
@@ -157,7 +158,7 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.x2 = kGroesse.width();
     karte.y2 = kGroesse.height();
     karte.F = static_cast<double>(state.range(0));
-    karte.GeheZu(QStringLiteral("50667"));
+    GeheZu(karte, QStringLiteral("50667"));
     l.Dok->SetDatenAnzeigen(1);
     const bool optionen = state.range(2) != 0;
     karte.BeschriftungenOhneUeberschneidung = optionen;
@@ -294,7 +295,7 @@ void BeschriftungsBilder(const QString& ordner)
     karte.y2 = nah.height();
     karte.F = 10;
     karte.StaedteAb = 50000;
-    karte.GeheZu(QStringLiteral("45879")); // Gelsenkirchen, between Duisburg and Dortmund
+    GeheZu(karte, QStringLiteral("45879")); // Gelsenkirchen, between Duisburg and Dortmund
     zeichnen(QStringLiteral("beschriftung-ruhrgebiet"), nah);
 
     // Data circles with their legend, nationally and around Cologne: values
@@ -324,7 +325,7 @@ void BeschriftungsBilder(const QString& ordner)
     karte.x2 = nah.width();
     karte.y2 = nah.height();
     karte.F = 16;
-    karte.GeheZu(QStringLiteral("50667"));
+    GeheZu(karte, QStringLiteral("50667"));
     DokumentAlsBild(dok, nah, 1.0, FahnenHaken(app))
         .save(QDir(ordner).filePath(QStringLiteral("datenkreise-koeln.png")));
 }

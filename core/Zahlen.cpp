@@ -1,5 +1,6 @@
 #include "core/Zahlen.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,13 @@ int32_t RundenInt(double x)
 double Ganzzahl(double x)
 {
     return std::floor(x);
+}
+
+double Einpassung(double breite, double hoehe, double dX, double dY)
+{
+    if (dX <= 0 || dY <= 0)
+        return 0.0;
+    return std::min(breite / dX, hoehe / dY);
 }
 
 namespace {

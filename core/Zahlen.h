@@ -13,6 +13,10 @@ int32_t RundenInt(double x);
 // Largest integer not above x (the integer part that rounds down).
 double Ganzzahl(double x);
 
+// Pixels per map unit at which a frame of breite x hoehe pixels shows an
+// extent of dX x dY map units whole; 0 without an extent.
+double Einpassung(double breite, double hoehe, double dX, double dY);
+
 // Numeric value of a text as a BASIC-style Val: leading blanks, tabs and line
 // feeds are skipped, blanks inside the number are skipped too, an optional
 // sign, digits, one decimal point "." and an exponent (E or D) are taken; the

@@ -7,6 +7,7 @@
 #include "data/clsFarbtabelle.h"
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
+#include "document/Suche.h"
 #include "document/clsKarte.h"
 #include "document/clsPageSetup.h"
 #include "document/clsText.h"
@@ -126,7 +127,7 @@ bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
     const double vorher = karte.F;
     if (vergroesserung > 0)
         karte.F = vergroesserung;
-    if (!karte.GeheZu(m_suche.Wort)) {
+    if (!GeheZu(karte, m_suche.Wort)) {
         karte.F = vorher;
         return false;
     }

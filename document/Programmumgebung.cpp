@@ -1,8 +1,6 @@
 #include "document/Programmumgebung.h"
 
 #include "core/Meldungen.h"
-#include "document/clsDokument.h"
-#include "document/clsKarte.h"
 #include "document/clsPageSetup.h"
 #include "map/KartenDateien.h"
 
@@ -68,33 +66,11 @@ bool Programmumgebung::KarteLadenWennNoetig()
     return m_karteGeladen;
 }
 
-void Programmumgebung::SetActiveDokument(clsDokument* dok)
+void Programmumgebung::AktiveSetzen(clsDokument* dok, clsKarte* karte, clsText* text)
 {
-    m_activeText = nullptr;
-    m_activeDokument = dok ? OffenesDokument(dok->Name()) : nullptr;
-    if (!m_activeDokument) {
-        m_activeKarte = nullptr;
-        return;
-    }
-    const clsKarten& karten = m_activeDokument->Karten();
-    if (m_activeDokument->View().Typ() == clsView::kNormal) {
-        m_activeKarte = karten.Item(1);
-        return;
-    }
-    // Page layout: a map view of another document must not stay active.
-    const bool eigene = m_activeKarte && m_activeKarte->Dokument() == m_activeDokument;
-    if (!eigene)
-        m_activeKarte = karten.Count() >= 2 ? karten.Item(2) : nullptr;
-}
-
-void Programmumgebung::SetActiveKarte(clsKarte* karte)
-{
-    m_activeKarte = (karte && m_activeDokument) ? m_activeDokument->Karten().Item(karte->Name) : nullptr;
-}
-
-void Programmumgebung::SetActiveText(clsText* text)
-{
-    m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
+    m_activeDokument = dok;
+    m_activeKarte = karte;
+    m_activeText = text;
 }
 
 void Programmumgebung::DokumentvorbereitungAnmelden(std::function<void(clsDokument&)> vorbereitung)

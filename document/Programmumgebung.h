@@ -65,24 +65,21 @@ public:
     // Makes the document of that name active (null clears document, map view
     // and text) and chooses its active map view: map view 1 in the normal
     // view; in the page layout the current one when it belongs to the
-    // document, else map view 2 when there is one.
-    void SetActiveDokument(clsDokument* dok);
+    // document, else map view 2 when there is one. The application object
+    // answers these three, as it owns the open documents.
+    virtual void SetActiveDokument(clsDokument* dok) = 0;
     clsKarte* ActiveKarte() const { return m_activeKarte; }
     // The map view (text) of the active document with the same name becomes
     // active; null, or a name the active document does not have, clears it.
-    void SetActiveKarte(clsKarte* karte);
+    virtual void SetActiveKarte(clsKarte* karte) = 0;
     clsText* ActiveText() const { return m_activeText; }
-    void SetActiveText(clsText* text);
+    virtual void SetActiveText(clsText* text) = 0;
 
     // True when a printer is installed.
     bool MitDrucker() const;
 
     // Landindex of the default-country setting; 1 when it names no country.
     int LandDefault() const;
-
-    // Map extent of the current document in map units.
-    int32_t dX = 0;
-    int32_t dY = 0;
 
     // What the layers above keep once per application, held here so that
     // it goes with this object and every part reaches the same one:
@@ -110,8 +107,8 @@ signals:
     void VorMeldung();
 
 protected:
-    // The open document of that name; null when none.
-    virtual clsDokument* OffenesDokument(const QString& name) const = 0;
+    // What SetActiveDokument, SetActiveKarte and SetActiveText chose.
+    void AktiveSetzen(clsDokument* dok, clsKarte* karte, clsText* text);
     // Stores the settings, clears the active objects and the country list.
     void Beenden();
 

@@ -2,6 +2,7 @@
 
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
+#include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
 #include "map/Grundkarte.h"
 #include "map/PLZSchreibweise.h"
@@ -332,4 +333,23 @@ std::vector<Suchtreffer> SuchtrefferZumMarkieren(const clsDokument& dok, const S
         return a.Nummer > b.Nummer;
     });
     return treffer;
+}
+
+bool GeheZu(clsKarte& karte, const QString& text)
+{
+    if (!karte.Dokument() || text.isEmpty())
+        return false;
+    clsDokument& dok = *karte.Dokument();
+    Suchanfrage anfrage = AktiveSuche(dok);
+    anfrage.Wort = text;
+    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, anfrage, 1);
+    if (treffer.empty())
+        return false;
+    const double fx = treffer.front().X;
+    const double fy = treffer.front().Y;
+    karte.Zentrieren(fx, fy);
+    if (dok.Suche().Entfernung) {
+        dok.EntfernungsmarkerVerlegen(static_cast<int>(fx), static_cast<int>(fy));
+    }
+    return true;
 }

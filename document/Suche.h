@@ -13,6 +13,7 @@
 #include <vector>
 
 class clsDokument;
+class clsKarte;
 
 // A text in the form the search compares: lower case, "ß" as "ss", and the
 // umlauts either as "ae", "oe", "ue" or as "a", "o", "u".
@@ -59,3 +60,9 @@ std::vector<Suchtreffer> SuchtrefferZumMarkieren(const clsDokument& dok, const S
 
 // The query of the document's active search (Suchwort and its options).
 Suchanfrage AktiveSuche(const clsDokument& dok);
+
+// Centres the map view on the first match of text in its document: a
+// postal code ("D-41516", "41516", "415" without whole-word search) or
+// place name on the document's map, or a flag text when the search is set
+// to flags. False when nothing matches (or the view has no document).
+bool GeheZu(clsKarte& karte, const QString& text);

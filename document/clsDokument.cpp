@@ -174,8 +174,7 @@ void clsDokument::KartengroesseGebieteErmitteln()
 {
     const GebietsKartengroesse g = m_gebiete->KartengroesseGebieteErmitteln();
     AusdehnungSetzen(g.x1, g.y1, g.x2, g.y2);
-    m_app.dX = g.dX;
-    m_app.dY = g.dY;
+    KartengroesseSetzen(g.dX, g.dY);
 }
 
 void clsDokument::GebieteNeuBerechnen()
@@ -268,11 +267,11 @@ void clsDokument::Skala(int abstufung, uint32_t farbe1, uint32_t farbe2)
 }
 
 void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
-                                const std::vector<QString>& wertBis)
+                                const std::vector<QString>& wertBis, const clsKarte* ansicht)
 {
     std::optional<int> dezimalstellen;
-    if (m_app.ActiveDokument() == this && m_app.ActiveKarte())
-        dezimalstellen = m_app.ActiveKarte()->Dezimalstellen;
+    if (ansicht)
+        dezimalstellen = ansicht->Dezimalstellen;
     m_farben->ColortableSet(farbe, legende, wertBis,
                             FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);

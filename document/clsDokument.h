@@ -227,6 +227,16 @@ public:
         m_x2 = x2;
         m_y2 = y2;
     }
+    // Width and height of the map extent in map units, by which the map
+    // views and the drawing scale the map; 0 before the extent is known.
+    // Set by KartengroesseGebieteErmitteln (and directly by tests).
+    int32_t dX() const { return m_dX; }
+    int32_t dY() const { return m_dY; }
+    void KartengroesseSetzen(int32_t dX, int32_t dY)
+    {
+        m_dX = dX;
+        m_dY = dY;
+    }
     // Distance marker in map units (set by EntfernungsmarkerSetzen).
     int16_t EntfPx() const { return m_entfPx; }
     int16_t EntfPy() const { return m_entfPy; }
@@ -273,9 +283,11 @@ public:
     void Skala(int abstufung, uint32_t farbe1, uint32_t farbe2);
     // The user's overrides of the colour classes (0..ColortableMax) and the
     // individual legend (entries 1..n of the arrays); both recompute what
-    // depends on them and count as an edit.
+    // depends on them and count as an edit. Computed class bounds are
+    // rounded to the decimal places of `ansicht`, the map view whose
+    // settings the user edits (null: not rounded).
     void ColortableSet(const std::vector<QString>& farbe, const std::vector<QString>& legende,
-                       const std::vector<QString>& wertBis);
+                       const std::vector<QString>& wertBis, const clsKarte* ansicht);
     void LegTableSet(const std::vector<uint32_t>& farben, const std::vector<QString>& texte,
                      const std::vector<QString>& symbole);
     // The individual legend made of one entry per territory.
@@ -490,6 +502,8 @@ private:
     int16_t m_y1 = 0;
     int16_t m_x2 = 0;
     int16_t m_y2 = 0;
+    int32_t m_dX = 0;
+    int32_t m_dY = 0;
 
     QImage m_hintergrundbild;
     double m_hintergrundX = 0.0;

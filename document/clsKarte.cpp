@@ -1,8 +1,6 @@
 #include "document/clsKarte.h"
-#include "document/Suche.h"
 
 #include "core/Zahlen.h"
-#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 
 #include <algorithm>
@@ -233,25 +231,6 @@ void clsKarte::Zentrieren(double fx, double fy)
     y0 = std::min(fy - m_dokument->y2() + (y2 - y1) / k / 2, 0.0);
 }
 
-bool clsKarte::GeheZu(const QString& text)
-{
-    if (!m_dokument || text.isEmpty())
-        return false;
-    clsDokument& dok = *m_dokument;
-    Suchanfrage anfrage = AktiveSuche(dok);
-    anfrage.Wort = text;
-    const std::vector<Suchtreffer> treffer = SuchtrefferFinden(dok, anfrage, 1);
-    if (treffer.empty())
-        return false;
-    const double fx = treffer.front().X;
-    const double fy = treffer.front().Y;
-    Zentrieren(fx, fy);
-    if (dok.Suche().Entfernung) {
-        dok.EntfernungsmarkerVerlegen(static_cast<int>(fx), static_cast<int>(fy));
-    }
-    return true;
-}
-
 void clsKarte::RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
     x1 = links;
@@ -280,17 +259,14 @@ double Kappen(double versatz)
 
 double clsKarte::Fit(double breite, double hoehe, double dX, double dY)
 {
-    if (dX <= 0 || dY <= 0)
-        return 0.0;
-    return std::min(breite / dX, hoehe / dY);
+    return Einpassung(breite, hoehe, dX, dY);
 }
 
 double clsKarte::Fit() const
 {
     if (!m_dokument)
         return 0.0;
-    const Programmumgebung& app = m_dokument->App();
-    return Fit(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1), app.dX, app.dY);
+    return Fit(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1), m_dokument->dX(), m_dokument->dY());
 }
 
 bool clsKarte::Zoomen(double px, double py, double faktor)
@@ -298,11 +274,11 @@ bool clsKarte::Zoomen(double px, double py, double faktor)
     const double fit = Fit();
     if (fit <= 0 || F <= 0 || !(faktor > 0))
         return false;
-    const Programmumgebung& app = m_dokument->App();
+    const clsDokument& dok = *m_dokument;
     const double W = x2 - x1;
     const double H = y2 - y1;
     if (faktor > 1) {
-        if (!(app.dX * F * fit * faktor < 320000 && app.dY * F * fit * faktor < 320000))
+        if (!(dok.dX() * F * fit * faktor < 320000 && dok.dY() * F * fit * faktor < 320000))
             return false;
         x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) / faktor / F / fit);
         y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) / faktor / F / fit);
@@ -323,8 +299,7 @@ int clsKarte::Rollbereich(bool waagrecht) const
     const double s = Fit() * F;
     if (!(s > 0))
         return 0;
-    const Programmumgebung& app = m_dokument->App();
-    const double b = (waagrecht ? app.dX : app.dY) * s - (waagrecht ? x2 - x1 : y2 - y1);
+    const double b = (waagrecht ? m_dokument->dX() : m_dokument->dY()) * s - (waagrecht ? x2 - x1 : y2 - y1);
     if (Ganzzahl(b) <= 0)
         return 0;
     return RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
@@ -343,7 +318,7 @@ void clsKarte::AusschnittBegrenzen()
                 versatz = -maximum * 10.0 / s;
             return;
         }
-        const double ausdehnung = m_dokument ? (waagrecht ? m_dokument->App().dX : m_dokument->App().dY) : 0;
+        const double ausdehnung = m_dokument ? (waagrecht ? m_dokument->dX() : m_dokument->dY()) : 0;
         const double groesse = waagrecht ? x2 - x1 : y2 - y1;
         versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
     };

@@ -170,15 +170,10 @@ public:
     void LegendeAusrichten(double x, double y, double zoom);
     void MassstabAusrichten(double x, double y, double zoom);
 
-    // Pixels per map unit of this view for the document extent dX, dY of
-    // the application; 0 when there is no extent.
+    // Pixels per map unit of this view for the extent dX, dY of its
+    // document; 0 when there is no extent.
     double Massstab() const;
 
-    // Centres the view on the first match of text: a postal code ("D-41516",
-    // "41516", "415" without whole-word search) or place name on the
-    // document's map, or a flag text when the search is set to flags. False
-    // when nothing matches.
-    bool GeheZu(const QString& text);
     // Puts the map point (fx, fy) into the middle of the view, as far as the
     // section may go (its offset stays at most 0).
     void Zentrieren(double fx, double fy);
@@ -194,7 +189,7 @@ public:
     // Pixels per map unit at which a frame of this size shows the whole
     // document extent dX, dY at magnification 1; 0 without an extent.
     static double Fit(double breite, double hoehe, double dX, double dY);
-    // The same for this frame at zoom 100 % and the application's extent.
+    // The same for this frame at zoom 100 % and its document's extent.
     double Fit() const;
     // Magnifies the section by faktor (above 1 in, below 1 out) so that
     // the frame point (px, py) (pixels at zoom 100 %) comes to the middle;

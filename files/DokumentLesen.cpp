@@ -11,6 +11,7 @@
 #include "data/clsFarbtabelle.h"
 #include "document/Modellzugang.h"
 #include "document/clsDokument.h"
+#include "document/Suche.h"
 #include "document/clsKarte.h"
 #include "files/Dateiformat.h"
 #include "files/Dokumentformat.h"
@@ -1000,7 +1001,7 @@ void Leser::Abschluss()
         suche.Wort = fokus->trimmed();
         d.SucheSetzen(suche);
         if (d.View().Typ() == clsView::kNormal && d.Karten().Count() > 0)
-            d.Karten().Item(1)->GeheZu(suche.Wort);
+            GeheZu(*d.Karten().Item(1), suche.Wort);
     }
     d.SetGeaendert(false);
 }

@@ -1213,7 +1213,7 @@ Beschriftungsplan BeschriftungPlanen(Zeichenflaeche& z, const Zielgeraet& geraet
 }
 
 Zeichenergebnis KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok, double zoom,
-                               bool alles, const ZeichenHaken& haken)
+                               bool alles, const ZeichenHaken& haken, const clsKarte* ab)
 {
     if (alles) {
         z.KeinClipping();
@@ -1226,9 +1226,9 @@ Zeichenergebnis KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, cons
         return ergebnis;
     }
     int start = 2;
-    if (!alles && dok.App().ActiveKarte()) {
+    if (!alles && ab) {
         for (int i = 2; i <= dok.Karten().Count(); ++i) {
-            if (dok.Karten().Item(i) == dok.App().ActiveKarte())
+            if (dok.Karten().Item(i) == ab)
                 start = i;
         }
     }

@@ -59,10 +59,12 @@ void KarteZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokumen
                    const ZeichenHaken& haken = {});
 
 // Draws the document: map view 1 in the normal view; in the page layout the
-// map views from 2 (or from the active one when not everything is redrawn)
-// and then the free texts.
+// map views from 2 (or, when not everything is redrawn, from `ab` when it
+// is one of them: the window passes its active map view) and then the free
+// texts.
 [[nodiscard]] Zeichenergebnis KartenZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsDokument& dok,
-                                             double zoom, bool alles, const ZeichenHaken& haken = {});
+                                             double zoom, bool alles, const ZeichenHaken& haken = {},
+                                             const clsKarte* ab = nullptr);
 
 // One free text of the page layout; the result holds its frame fitted to
 // its text.

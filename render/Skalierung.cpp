@@ -1,7 +1,6 @@
 #include "render/Skalierung.h"
 
 #include "core/Zahlen.h"
-#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 
@@ -27,8 +26,8 @@ Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, cons
         s.fy1 = RundenInt(s.fy1 * t - (papery - 1) * static_cast<double>(geraet.Seitenhoehe));
         s.fy2 = RundenInt(s.fy2 * t - (papery - 1) * static_cast<double>(geraet.Seitenhoehe));
     }
-    const double dX = std::max<double>(dokument.App().dX, 1);
-    const double dY = std::max<double>(dokument.App().dY, 1);
+    const double dX = std::max<double>(dokument.dX(), 1);
+    const double dY = std::max<double>(dokument.dY(), 1);
     s.f = clsKarte::Fit(s.fx2 - s.fx1, s.fy2 - s.fy1, dX, dY) * karte.F;
     if (s.f == 0)
         s.f = 0.000001;

@@ -3,7 +3,8 @@
 // per postal code and the result built from the assignment before and
 // after.
 
-#include "territories/Ausgleich.h"
+#include "territories/Ausgleichseinstellungen.h"
+#include "territories/Ausgleichsergebnis.h"
 #include "territories/Ausgleichsverfahren.h"
 
 #include <QString>

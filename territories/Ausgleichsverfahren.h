@@ -17,7 +17,7 @@
 // or (last phase) keeps it and shortens the border between territories,
 // so the search ends; it stops early when cancelled.
 
-#include "territories/Ausgleich.h"
+#include "territories/Ausgleichsergebnis.h"
 
 #include <cstdint>
 #include <vector>

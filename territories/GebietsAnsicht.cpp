@@ -1,7 +1,6 @@
 #include "territories/GebietsAnsicht.h"
 
 #include "core/Zahlen.h"
-#include "document/clsKarte.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -15,7 +14,7 @@ GebietsTransform GebietsAnsicht::Transform() const
     t.c = Runden(x2 * Zoom);
     t.d = Runden(y2 * Zoom);
     if (dX > 0 && dY > 0)
-        t.s = clsKarte::Fit(t.c - t.a, t.d - t.b, dX, dY) * F;
+        t.s = Einpassung(t.c - t.a, t.d - t.b, dX, dY) * F;
     if (t.s > 0) {
         t.X0 = x0 + t.a / t.s;
         t.Y0 = y0 + t.b / t.s;

@@ -1,6 +1,5 @@
 #include "territories/GebietsAnsichtKarte.h"
 
-#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 
@@ -33,5 +32,5 @@ GebietsAnsicht GebietsAnsichtAus(const clsKarte& karte, int16_t dokX1, int16_t d
 
 GebietsAnsicht GebietsAnsichtAus(const clsKarte& karte, const clsDokument& dokument, double zoom)
 {
-    return GebietsAnsichtAus(karte, dokument.x1(), dokument.y2(), dokument.App().dX, dokument.App().dY, zoom);
+    return GebietsAnsichtAus(karte, dokument.x1(), dokument.y2(), dokument.dX(), dokument.dY(), zoom);
 }

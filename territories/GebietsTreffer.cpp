@@ -8,7 +8,6 @@
 
 #include "core/Polygon.h"
 #include "core/Zahlen.h"
-#include "document/clsKarte.h"
 #include "map/PLZSchreibweise.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
@@ -128,7 +127,7 @@ bool clsGebiete::GebietAusrichten(int position, double dx, double dy, const Gebi
 {
     if (position < 1 || position > Count() || ansicht.dX <= 0 || ansicht.dY <= 0)
         return false;
-    const double k = clsKarte::Fit(ansicht.x2 - ansicht.x1, ansicht.y2 - ansicht.y1, ansicht.dX, ansicht.dY) * ansicht.F
+    const double k = Einpassung(ansicht.x2 - ansicht.x1, ansicht.y2 - ansicht.y1, ansicht.dX, ansicht.dY) * ansicht.F
                      * ansicht.Zoom;
     if (!(k > 0) || !std::isfinite(k))
         return false;

@@ -309,7 +309,7 @@ void KarteneinstellungenLegende::KlasseUebernehmen()
                 t = kAuto;
         }
     }
-    m_e.Dok.ColortableSet(m_ctFarbe, m_ctLegende, m_ctWertBis);
+    m_e.Dok.ColortableSet(m_ctFarbe, m_ctLegende, m_ctWertBis, &m_e.Karte);
     // Computed colours and bounds may have moved: show them, keeping the rows.
     const int s = vScrPLZ->value();
     m_e.Dok.Farben().ColortableGet(m_ctFarben, m_ctFarbe, m_ctLegende, m_ctWertBis);

@@ -464,16 +464,16 @@ protected:
     void Ziehen(int x, int y) override
     {
         const clsKarte* karte = F.Anw.ActiveKarte();
-        if (!karte)
+        const clsDokument* dok = F.Anw.ActiveDokument();
+        if (!karte || !dok)
             return;
         // The label stays over the map as drawn.
         const double z = F.Anzeigezoom();
         const double s = karte->Fit() * karte->F;
-        const clsApp& anw = F.Anw;
         const double xmin = karte->x1 * z + karte->x0 * s * z;
-        const double xmax = karte->x1 * z + (karte->x0 + anw.dX) * s * z;
+        const double xmax = karte->x1 * z + (karte->x0 + dok->dX()) * s * z;
         const double ymin = karte->y1 * z + karte->y0 * s * z;
-        const double ymax = karte->y1 * z + (karte->y0 + anw.dY) * s * z;
+        const double ymax = karte->y1 * z + (karte->y0 + dok->dY()) * s * z;
         F.xc() = RundenInt(std::max(std::min<double>(x, xmax), xmin));
         F.yc() = RundenInt(std::max(std::min<double>(y, ymax), ymin));
         F.BeschriftungVorschau(m_label, F.xc() - F.xd() + RundenInt(m_versatz.x()),

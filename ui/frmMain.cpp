@@ -256,7 +256,8 @@ void frmMain::Zeichnen(bool alles)
         QtZeichenflaeche z(picAnsicht->Bild(), false);
         // Where the legend, the scale bar and the labels went is what the
         // mouse finds afterwards.
-        ZeichnungUebernehmen(*dok, KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken));
+        ZeichnungUebernehmen(*dok,
+                             KartenZeichnen(z, Bildziel(*dok), *dok, m_anzeigezoom, alles, Haken, Anw.ActiveKarte()));
     }
     HervorhebungZeichnen();
     picAnsicht->BildAnzeigen();
@@ -330,7 +331,7 @@ void frmMain::TeilNeuzeichnen(const QRect& bereich)
     Zielgeraet geraet = Bildziel(*dok);
     geraet.Teilbereich = teil;
     QtZeichenflaeche z(picAnsicht->Bild(), false);
-    ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken));
+    ZeichnungUebernehmen(*dok, KartenZeichnen(z, geraet, *dok, m_anzeigezoom, false, Haken, Anw.ActiveKarte()));
     picAnsicht->BildAnzeigen();
     emit Gezeichnet();
 }
@@ -463,7 +464,7 @@ std::vector<QRect> frmMain::SichtbareKartenteile() const
     }
     const Skalierung s = Skalieren(Zielgeraet{}, *dok, *k, 1.0);
     const QRect karte =
-        QRect(s.Punkt(dok->x1(), dok->y2()), s.Punkt(dok->x1() + Anw.dX, dok->y2() - Anw.dY)).normalized();
+        QRect(s.Punkt(dok->x1(), dok->y2()), s.Punkt(dok->x1() + dok->dX(), dok->y2() - dok->dY())).normalized();
     teile.push_back(karte.intersected(picAnsicht->rect()).translated(ursprung));
     auto kasten = [&](bool gezeigt, void (clsKarte::*lesen)(int32_t&, int32_t&, int32_t&, int32_t&) const) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;

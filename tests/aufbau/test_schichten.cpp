@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,214 @@ QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
     return fehler;
 }
 
+// ---- the model's inner order
+//
+// Within the model (document/, data/, territories/, flags/) a unit is a
+// header and a source of the same name; it may include units of its own
+// step and of the steps below it, and no units may include each other round
+// in a circle. Bottom to top. A path ending in '/' stands for a folder, any
+// other for one unit; the longest matching path decides.
+constexpr int kModellstufe = 2;
+constexpr Schicht kModellordnung[] = {
+    // the document as a whole: its operations, the search over all its
+    // parts, the write key
+    {"document/", 2, "Dokument"},
+    // the parts the document owns: values and colour classes, territories
+    // with their hit tests and outlines, flags and symbols
+    {"data/", 1, "Teile"},
+    {"territories/", 1, "Teile"},
+    {"flags/", 1, "Teile"},
+    // map views, free texts, view state, page setup, the value of an edit,
+    // and what the model sees of the application
+    {"document/Aenderung", 0, "Ansichten"},
+    {"document/clsView", 0, "Ansichten"},
+    {"document/clsText", 0, "Ansichten"},
+    {"document/clsKarte", 0, "Ansichten"},
+    {"document/clsKarten", 0, "Ansichten"},
+    {"document/clsPageSetup", 0, "Ansichten"},
+    {"document/Programmumgebung", 0, "Ansichten"},
+    // computations over the whole document: the territory editor's and the
+    // balancing's operations, the territory balance, the hit-test view of a
+    // map view, the flag editing
+    {"territories/GebieteBearbeiten", 3, "Algorithmen"},
+    {"territories/GebieteErstellen", 3, "Algorithmen"},
+    {"territories/GebietsAnsichtKarte", 3, "Algorithmen"},
+    {"territories/Gebietsbilanz", 3, "Algorithmen"},
+    {"territories/Flaechengraph", 3, "Algorithmen"},
+    {"territories/Ausgleich", 3, "Algorithmen"},
+    {"territories/Ausgleichsergebnis", 3, "Algorithmen"},
+    {"territories/Ausgleichsintern", 3, "Algorithmen"},
+    {"territories/Ausgleichsverfahren", 3, "Algorithmen"},
+    {"territories/Aufteilung", 3, "Algorithmen"},
+    {"flags/Fahnenbearbeitung", 3, "Algorithmen"},
+};
+
+// Includes of the map views and texts up into the document that are still
+// accepted: the views report their edits through clsDokument::Bearbeitet
+// and reach the application and the search through their document. They
+// go once the document's operations do that for them; then this list is
+// to be emptied.
+constexpr std::pair<const char*, const char*> kVorlaeufigNachOben[] = {
+    {"document/clsKarte", "document/clsDokument"},
+    {"document/clsKarten", "document/clsDokument"},
+    {"document/clsText", "document/clsDokument"},
+    {"document/clsView", "document/clsDokument"},
+};
+
+QString Modelleinheit(const QString& datei)
+{
+    const qsizetype punkt = datei.lastIndexOf(u'.');
+    return punkt > datei.lastIndexOf(u'/') ? datei.left(punkt) : datei;
+}
+
+const Schicht* ModellstufeVon(const QString& einheit)
+{
+    const Schicht* beste = nullptr;
+    for (const Schicht& s : kModellordnung) {
+        const QLatin1String p(s.Pfad);
+        const bool passt = p.endsWith(u'/') ? einheit.startsWith(p) : einheit == p;
+        if (passt && (!beste || p.size() > qsizetype(qstrlen(beste->Pfad))))
+            beste = &s;
+    }
+    return beste;
+}
+
+bool VorlaeufigErlaubt(const QString& von, const QString& nach)
+{
+    return std::any_of(std::begin(kVorlaeufigNachOben), std::end(kVorlaeufigNachOben),
+                       [&](const auto& a) { return von == QLatin1String(a.first) && nach == QLatin1String(a.second); });
+}
+
+struct Modellkante
+{
+    QString Von;  // unit
+    QString Nach; // unit
+    QString Ort;  // "file:line: include"
+};
+
+// Every include of the model under wurzel that breaks the inner order
+// ("file:line: include: why"), then every circle of units that include
+// each other ("Kreis: units", with the includes that close it).
+QStringList Modellverstoesse(const QString& wurzel)
+{
+    static const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+    const QDir basis(wurzel);
+    QStringList fehler;
+    std::vector<Modellkante> kanten;
+    QStringList einheiten;
+    for (const char* o : {"document", "data", "territories", "flags"}) {
+        QDirIterator it(basis.filePath(QLatin1String(o)), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        QStringList dateien;
+        while (it.hasNext())
+            dateien << basis.relativeFilePath(it.next());
+        dateien.sort();
+        for (const QString& datei : dateien) {
+            const Schicht* schicht = SchichtVon(datei);
+            if (!schicht || schicht->Stufe != kModellstufe)
+                continue;
+            const QString von = Modelleinheit(datei);
+            if (!einheiten.contains(von))
+                einheiten << von;
+            QFile f(basis.filePath(datei));
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue; // named by the layer check
+            QTextStream in(&f);
+            int zeile = 0;
+            while (!in.atEnd()) {
+                const QString text = in.readLine();
+                ++zeile;
+                const QRegularExpressionMatch m = kInclude.match(text);
+                if (!m.hasMatch())
+                    continue;
+                const QString kopf = m.captured(1);
+                const QString ziel = kopf.contains(u'/') ? kopf : QFileInfo(datei).path() + u'/' + kopf;
+                const Schicht* zielschicht = SchichtVon(ziel);
+                const QString nach = Modelleinheit(ziel);
+                if (!zielschicht || zielschicht->Stufe != kModellstufe || nach == von || VorlaeufigErlaubt(von, nach))
+                    continue;
+                const QString ort = QStringLiteral("%1:%2: %3").arg(datei).arg(zeile).arg(kopf);
+                const Schicht* a = ModellstufeVon(von);
+                const Schicht* b = ModellstufeVon(nach);
+                if (a && b && b->Stufe > a->Stufe)
+                    fehler
+                        << ort + QStringLiteral(": %1 greift nach oben in %2").arg(Beschreibung(*a), Beschreibung(*b));
+                kanten.push_back({von, nach, ort});
+            }
+        }
+    }
+
+    // Circles: the strongly connected components of the include graph
+    // (Tarjan), each named with its units and its includes.
+    const qsizetype n = einheiten.size();
+    auto nummer = [&](const QString& e) {
+        qsizetype i = einheiten.indexOf(e);
+        if (i < 0) {
+            einheiten << e;
+            i = einheiten.size() - 1;
+        }
+        return i;
+    };
+    std::vector<std::vector<qsizetype>> nachfolger(static_cast<size_t>(n));
+    for (const Modellkante& k : kanten) {
+        const qsizetype v = nummer(k.Von);
+        const qsizetype w = nummer(k.Nach);
+        if (static_cast<size_t>(std::max(v, w)) >= nachfolger.size())
+            nachfolger.resize(static_cast<size_t>(std::max(v, w)) + 1);
+        nachfolger[static_cast<size_t>(v)].push_back(w);
+    }
+    const size_t m = nachfolger.size();
+    std::vector<int> index(m, -1);
+    std::vector<int> tiefst(m, 0);
+    std::vector<char> aufStapel(m, 0);
+    std::vector<size_t> stapel;
+    std::vector<std::vector<size_t>> kreise;
+    int zaehler = 0;
+    std::function<void(size_t)> besuchen = [&](size_t v) {
+        index[v] = tiefst[v] = zaehler++;
+        stapel.push_back(v);
+        aufStapel[v] = 1;
+        for (const qsizetype w0 : nachfolger[v]) {
+            const auto w = static_cast<size_t>(w0);
+            if (index[w] < 0) {
+                besuchen(w);
+                tiefst[v] = std::min(tiefst[v], tiefst[w]);
+            } else if (aufStapel[w]) {
+                tiefst[v] = std::min(tiefst[v], index[w]);
+            }
+        }
+        if (tiefst[v] != index[v])
+            return;
+        std::vector<size_t> komponente;
+        size_t w = 0;
+        do {
+            w = stapel.back();
+            stapel.pop_back();
+            aufStapel[w] = 0;
+            komponente.push_back(w);
+        } while (w != v);
+        if (komponente.size() > 1)
+            kreise.push_back(std::move(komponente));
+    };
+    for (size_t v = 0; v < m; ++v) {
+        if (index[v] < 0)
+            besuchen(v);
+    }
+    for (const std::vector<size_t>& kreis : kreise) {
+        QStringList namen;
+        for (const size_t v : kreis)
+            namen << einheiten[static_cast<qsizetype>(v)];
+        namen.sort();
+        QString text = QStringLiteral("Kreis: ") + namen.join(QStringLiteral(", "));
+        for (const Modellkante& k : kanten) {
+            if (namen.contains(k.Von) && namen.contains(k.Nach))
+                text += QStringLiteral("\n  ") + k.Ort;
+        }
+        fehler << text;
+    }
+    return fehler;
+}
+
 } // namespace
 
 TEST(Schichten, ProduktcodeGreiftNurNachUnten)
@@ -214,4 +424,44 @@ TEST(Schichten, NurDasHauptfensterKenntFrmMain)
     // No Widgets headers here: an empty folder stands for the module's.
     EXPECT_EQ(Verstoesse(w, w + QStringLiteral("/widgets")).join(u'\n').toStdString(),
               erwartet.join(u'\n').toStdString());
+}
+
+// The model's inner order on the real tree: no unit includes one of a
+// higher step, and no units include each other in a circle.
+TEST(Schichten, ModellOhneKreise)
+{
+    const QStringList fehler = Modellverstoesse(QStringLiteral(MAPORA_QUELLEN));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+// The check of the inner order on a small tree: an include up the order
+// and a circle are named with file and line; includes down the order, the
+// accepted ones of the views, and a header with its own source pass.
+TEST(Schichten, ModellpruefungNenntKreisUndZeile)
+{
+    QTemporaryDir baum;
+    ASSERT_TRUE(baum.isValid());
+    const QString w = baum.path();
+    const std::pair<const char*, const char*> dateien[] = {
+        {"document/clsKarte.h", "#pragma once\n#include \"core/Zahlen.h\"\n"},
+        {"document/clsKarte.cpp", "#include \"document/clsKarte.h\"\n#include \"document/clsDokument.h\"\n"},
+        {"document/clsText.cpp", "#include \"territories/clsGebiete.h\"\n"},
+        {"document/clsDokument.h", "#pragma once\n#include \"document/clsKarte.h\"\n"},
+        {"document/clsDokument.cpp", "#include \"document/clsDokument.h\"\n#include \"data/clsDaten.h\"\n"},
+        {"data/clsDaten.h", "#pragma once\n"},
+        {"data/clsDaten.cpp", "#include \"clsDaten.h\"\n#include \"flags/clsFahnen.h\"\n"},
+        {"flags/clsFahnen.cpp", "\n#include \"data/clsDaten.h\"\n"},
+        {"flags/FahnenZeichnen.cpp", "#include \"document/clsDokument.h\"\n"},
+        {"territories/clsGebiete.h", "#pragma once\n"},
+    };
+    for (const auto& [pfad, inhalt] : dateien)
+        DateiSchreiben(w + u'/' + QLatin1String(pfad), inhalt);
+
+    const QStringList erwartet = {
+        QStringLiteral("document/clsText.cpp:1: territories/clsGebiete.h: Ansichten (0) greift nach oben in Teile (1)"),
+        QStringLiteral("Kreis: data/clsDaten, flags/clsFahnen\n"
+                       "  data/clsDaten.cpp:2: flags/clsFahnen.h\n"
+                       "  flags/clsFahnen.cpp:2: data/clsDaten.h"),
+    };
+    EXPECT_EQ(Modellverstoesse(w).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
 }

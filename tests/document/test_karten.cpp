@@ -2,6 +2,7 @@
 #include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "document/Suche.h"
 
 #include <gtest/gtest.h>
 
@@ -371,8 +372,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     d.SetGebgruppe(1, 41515, 1);
     d.SetGebgruppe(1, 41516, 1);
     d.SetGebgruppe(2, 41516, 2);
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
@@ -404,7 +404,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
         }
         k.x0 = -1;
         k.y0 = -1;
-        EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), f.gefunden) << f.text;
+        EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), f.gefunden) << f.text;
         if (!f.gefunden) {
             EXPECT_EQ(k.x0, -1) << f.text;
             continue;
@@ -421,17 +421,16 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
     d.SetGebgruppe(2, 41516, 1);
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     clsKarte& k = *d.Karten().Item(1);
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("Linz")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(d.EntfPx(), 0);
     {
         clsDokument::Suchoptionen s = d.Suche();
         s.Entfernung = true;
         d.SucheSetzen(s);
     }
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("A-41516")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("A-41516")));
     EXPECT_EQ(d.EntfPx(), 105);
     EXPECT_EQ(d.EntfPy(), 105);
 
@@ -441,7 +440,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         s.FaehnchenText = true;
         d.SucheSetzen(s);
     }
-    EXPECT_FALSE(k.GeheZu(QStringLiteral("Linz")));
+    EXPECT_FALSE(GeheZu(k, QStringLiteral("Linz")));
 
     // Without a map extent the view cannot be centred but the hit counts.
     {
@@ -449,9 +448,9 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         s.FaehnchenText = false;
         d.SucheSetzen(s);
     }
-    u.App->dX = 0;
+    d.KartengroesseSetzen(0, d.dY());
     k.x0 = -7;
-    EXPECT_TRUE(k.GeheZu(QStringLiteral("Linz")));
+    EXPECT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(k.x0, -7);
 }
 
@@ -459,8 +458,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    u.App->dX = 1000;
-    u.App->dY = 1000;
+    d.KartengroesseSetzen(1000, 1000);
     d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsFahnen& fahnen = Modellzugang(d).Fahnen();
     // In list order; the postal codes do not matter for the search.
@@ -501,7 +499,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         k.y0 = -1;
         d.EntfernungsmarkerVerlegen(-5, -5);
         const bool gefunden = f.fx != 0;
-        EXPECT_EQ(k.GeheZu(QString::fromUtf8(f.text)), gefunden) << f.text;
+        EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), gefunden) << f.text;
         if (!gefunden) {
             EXPECT_EQ(k.x0, -1) << f.text;
             EXPECT_EQ(d.EntfPx(), -5) << f.text;
@@ -512,4 +510,30 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
         EXPECT_EQ(d.EntfPx(), f.fx) << f.text;
         EXPECT_EQ(d.EntfPy(), f.fy) << f.text;
     }
+}
+
+// Each document scales its map views by its own extent: working out the
+// extent of a second, smaller document leaves the first one's views, their
+// scroll range and the drawing's scale as they were.
+TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
+{
+    Dokumentumgebung u;
+    clsDokument& gross = *u.Dok;
+    gross.SetGebgruppe(1, 41515, 1);
+    gross.SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
+    gross.KartengroesseGebieteErmitteln();
+    clsKarte& k = *gross.Karten().Item(1);
+    k.F = 4;
+    const double massstab = k.Massstab();
+    const int rollbereich = k.Rollbereich(true);
+    ASSERT_GT(massstab, 0);
+    ASSERT_GT(rollbereich, 0);
+
+    clsDokument klein(*u.App);
+    klein.SetGebgruppe(1, 41516, 1);
+    klein.KartengroesseGebieteErmitteln();
+    ASSERT_GT(klein.Karten().Item(1)->Fit(), k.Fit()) << "the smaller map fits larger into the same frame";
+
+    EXPECT_EQ(k.Massstab(), massstab);
+    EXPECT_EQ(k.Rollbereich(true), rollbereich);
 }

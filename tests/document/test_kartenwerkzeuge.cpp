@@ -22,8 +22,7 @@ struct Ansichtumgebung : Dokumentumgebung
 
     Ansichtumgebung()
     {
-        App->dX = 1000;
-        App->dY = 750;
+        Dok->KartengroesseSetzen(1000, 750);
         K = Dok->Karten().Item(1);
         K->x1 = 0;
         K->y1 = 0;

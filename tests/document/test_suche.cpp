@@ -191,7 +191,7 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
         s.FaehnchenText = true;
         u.Dok->SucheSetzen(s);
     }
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("aussendienst")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("aussendienst")));
     EXPECT_EQ(u.Dok->EntfPx(), 65);
     EXPECT_EQ(u.Dok->EntfPy(), 35);
 
@@ -202,10 +202,10 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
     }
     const double x0 = k.x0;
     const double y0 = k.y0;
-    EXPECT_FALSE(k.GeheZu(QStringLiteral("Hamburg")));
+    EXPECT_FALSE(GeheZu(k, QStringLiteral("Hamburg")));
     EXPECT_EQ(k.x0, x0) << "no hit leaves the view alone";
     EXPECT_EQ(k.y0, y0);
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("grevenbroich")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("grevenbroich")));
     const Flaeche& f = u.App->Grundkarte().Flaechen[1];
     EXPECT_EQ(u.Dok->EntfPx(), f.BezX);
     EXPECT_EQ(u.Dok->EntfPy(), f.BezY);
@@ -255,7 +255,7 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
         s.Entfernung = true;
         u.Dok->SucheSetzen(s);
     }
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("Wien")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("Wien")));
     EXPECT_EQ(u.Dok->EntfPx(), wien.BezX);
     EXPECT_EQ(u.Dok->EntfPy(), wien.BezY);
 

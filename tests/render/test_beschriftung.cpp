@@ -6,6 +6,7 @@
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
 #include "document/clsDokument.h"
+#include "document/Suche.h"
 #include "document/clsKarte.h"
 #include "flags/FahnenZeichnen.h"
 #include "flags/clsFahnen.h"
@@ -83,7 +84,7 @@ Beschriftungsplan Plan(clsDokument& dok)
 void StadtansichtKoeln(clsKarte& k)
 {
     k.F = 16;
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("50667")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("50667")));
 }
 
 int OrtNummer(const clsDokument& dok, const QString& name)
@@ -266,7 +267,7 @@ TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
     } ausschnitte[] = {{"A-4020", {"Linz", "Salzburg"}}, {"CH-3011", {"Bern", "Basel"}}};
     for (const auto& a : ausschnitte) {
         k.F = 6;
-        ASSERT_TRUE(k.GeheZu(QString::fromLatin1(a.code))) << a.code;
+        ASSERT_TRUE(GeheZu(k, QString::fromLatin1(a.code))) << a.code;
         p = Plan(dok);
         for (const char* name : a.namen)
             EXPECT_TRUE(beschriftet(p, name)) << a.code << " " << name;
@@ -283,7 +284,7 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
     Beschriftungsplan p = Plan(*l.Dok);
     ASSERT_LT(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
     k.F = 16;
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("63065")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("63065")));
     p = Plan(*l.Dok);
     EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
     EXPECT_GE(
@@ -292,7 +293,7 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
 
     // Postal codes left out in a region come back when zoomed in on them.
     k.F = 8;
-    ASSERT_TRUE(k.GeheZu(QStringLiteral("50667")));
+    ASSERT_TRUE(GeheZu(k, QStringLiteral("50667")));
     p = Plan(*l.Dok);
     std::vector<std::pair<int, QString>> ausgelassen;
     for (const Beschriftungskasten& b : p.Ausgelassen) {
@@ -302,7 +303,7 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
     ASSERT_FALSE(ausgelassen.empty());
     for (const auto& [nummer, code] : ausgelassen) {
         k.F = 64;
-        ASSERT_TRUE(k.GeheZu(code)) << code.toStdString();
+        ASSERT_TRUE(GeheZu(k, code)) << code.toStdString();
         p = Plan(*l.Dok);
         EXPECT_GE(Beschriftungsplan::Wert(p.Flaechen, static_cast<size_t>(nummer)), 0) << code.toStdString();
     }
@@ -672,7 +673,7 @@ TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
         k.x0 = 0;
         k.y0 = 0;
         if (fall.F > 1) {
-            ASSERT_TRUE(k.GeheZu(QStringLiteral("45879")));
+            ASSERT_TRUE(GeheZu(k, QStringLiteral("45879")));
         }
         const Beschriftungsplan p = Plan(*l.Dok);
         const QImage bild = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));

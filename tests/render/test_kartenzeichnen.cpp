@@ -75,8 +75,7 @@ TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
 {
     Zeichenumgebung u;
     u.Dok->AusdehnungSetzen(0, 0, 1000, 2000);
-    u.App->dX = 1000;
-    u.App->dY = 2000;
+    u.Dok->KartengroesseSetzen(1000, 2000);
     clsKarte k;
     k.x1 = 40;
     k.y1 = 40;
@@ -466,7 +465,7 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
     QImage bild = QtZeichenflaeche::NeuesBild(300, 100);
     QtZeichenflaeche z(bild, false);
     u.App->SetActiveKarte(u.Dok->Karten().Item(3));
-    ZeichnungUebernehmen(*u.Dok, KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false));
+    ZeichnungUebernehmen(*u.Dok, KartenZeichnen(z, Zielgeraet{}, *u.Dok, 1.0, false, {}, u.App->ActiveKarte()));
     auto bemalt = [&bild](int x1) {
         int n = 0;
         for (int y = 0; y < 90; ++y)

@@ -120,7 +120,7 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     Zielgeraet geraet = Bildziel(dok);
     geraet.Teilbereich = *teil;
     QtZeichenflaeche z(bild, false);
-    ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}));
+    ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}, dok.App().ActiveKarte()));
     const QImage ganz = DokumentAlsBild(dok, groesse);
     int anders = 0;
     for (int py = 0; py < groesse.height(); ++py) {
@@ -175,7 +175,7 @@ TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
         Zielgeraet geraet = Bildziel(dok);
         geraet.Teilbereich = *teil;
         QtZeichenflaeche z(bild, false);
-        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}));
+        ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}, dok.App().ActiveKarte()));
         EXPECT_TRUE(bild == DokumentAlsBild(dok, groesse)) << "the part drawn again matches the whole picture";
     }
     EXPECT_EQ(DokumentText(dok), nachKlick);

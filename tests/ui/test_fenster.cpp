@@ -40,7 +40,7 @@ namespace {
 QRect Kartenkasten(Fensterumgebung& u)
 {
     const clsDokument& d = u.Dok();
-    return QRect(u.Pixel(d.x1(), d.y2()), u.Pixel(d.x1() + u.App->dX, d.y2() - u.App->dY)).normalized();
+    return QRect(u.Pixel(d.x1(), d.y2()), u.Pixel(d.x1() + d.dX(), d.y2() - d.dY())).normalized();
 }
 
 } // namespace
@@ -122,7 +122,7 @@ TEST(Fensterzoom, ZoomUmDieFlaechenmitteZentriertUndKapptAmScrollbereich)
     ASSERT_TRUE(u.F->scrH->isEnabled());
     EXPECT_EQ(u.F->scrH->value(), RundenInt(-k.x0 * s / 10));
     // Vertically the new offset lies beyond the scroll range and is cut to it.
-    const double b = u.App->dY * s - H;
+    const double b = u.Dok().dY() * s - H;
     ASSERT_GT(b, 0);
     EXPECT_EQ(u.F->scrV->maximum(), RundenInt(std::max(b / 10, 1.0)));
     EXPECT_LE(-k.y0 * s, u.F->scrV->maximum() * 10.0 + 1e-6);
@@ -132,7 +132,7 @@ TEST(Fensterzoom, ZoomUmDieFlaechenmitteZentriertUndKapptAmScrollbereich)
     EXPECT_DOUBLE_EQ(k.F, 1.0);
     EXPECT_EQ(k.x0, 0.0);
     // The map is lower than the picture: it stands in the middle.
-    EXPECT_NEAR(k.y0, (H / fit - u.App->dY) / 2, 1e-9);
+    EXPECT_NEAR(k.y0, (H / fit - u.Dok().dY()) / 2, 1e-9);
     EXPECT_FALSE(u.F->scrH->isEnabled());
 }
 
@@ -162,7 +162,7 @@ TEST(Fensterzoom, TastenPlusMinusUndGrenzeVon320000Pixeln)
 
     // One more step would make the whole map 320000 pixels wide: nothing happens.
     const double fit = u.Fit();
-    k.F = 320000 / (u.App->dX * fit * 1.5) + 0.01;
+    k.F = 320000 / (u.Dok().dX() * fit * 1.5) + 0.01;
     const double F = k.F;
     const double x0 = k.x0;
     u.F->ZoomIN(&k);
@@ -267,7 +267,7 @@ TEST(Werkzeug, LupenrechteckZoomtInDasRechteck)
     EXPECT_TRUE(u.F->picAnsicht->AktuellesOverlay().Leer());
 
     // A rectangle that would make the whole map 320000 pixels wide changes nothing.
-    k.F = 300000 / (u.App->dX * u.Fit());
+    k.F = 300000 / (u.Dok().dX() * u.Fit());
     const double F = k.F;
     u.Drag(QPoint(100, 100), QPoint(140, 130));
     EXPECT_EQ(k.F, F);

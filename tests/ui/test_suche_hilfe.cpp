@@ -332,9 +332,8 @@ TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
     const QRect tipp = t->geometry();
     const QPoint ursprung = u.Flaeche()->mapTo(u.F.get(), QPoint(0, 0));
     const clsDokument& d = u.Dok();
-    const QRect karte = QRect(u.Pixel(d.x1(), d.y2()), u.Pixel(d.x1() + u.App->dX, d.y2() - u.App->dY))
-                            .normalized()
-                            .translated(ursprung);
+    const QRect karte =
+        QRect(u.Pixel(d.x1(), d.y2()), u.Pixel(d.x1() + d.dX(), d.y2() - d.dY())).normalized().translated(ursprung);
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     u.Karte().GetLegendenKoord(x1, y1, x2, y2);
     ASSERT_GT(x2, x1) << "the legend is drawn";
