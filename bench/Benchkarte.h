@@ -9,6 +9,7 @@
 #include "map/KartenDateien.h"
 #include "territories/clsGebiete.h"
 #include "map/clsKartenDef.h"
+#include "document/Modellzugang.h"
 
 #include <QFile>
 #include <QStringList>
@@ -58,5 +59,5 @@ inline void NationaleTestkarte(clsDokument& dok)
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
         dok.Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
     }
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
 }

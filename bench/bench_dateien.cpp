@@ -15,6 +15,7 @@
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ struct Umgebung
                                .arg(i * 17)
                                .arg(100000 + i));
         }
-        d.ZuordnungNeuBerechnen();
+        Modellzugang(d).ZuordnungNeuBerechnen();
         Datei = Ordner.filePath(QStringLiteral("bench.vkr"));
         App->Options().TempFileSpeichern = true;
         DokumentSpeichern(d, Datei, Meldung);

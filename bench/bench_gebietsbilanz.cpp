@@ -10,6 +10,7 @@
 #include "flags/clsFahnen.h"
 #include "territories/Gebietsbilanz.h"
 #include "Benchmain.h"
+#include "document/Modellzugang.h"
 
 #include <random>
 
@@ -46,7 +47,7 @@ struct Bilanzdokument
             Dok->Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0, false, {},
                               {}, {});
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)
             Gebiete += g.Item(p)->Nr > 0 ? 1 : 0;
     }

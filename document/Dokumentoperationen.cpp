@@ -173,7 +173,7 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
     return k;
 }
 
-bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx, int dy)
+bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, const clsText* text, int dx, int dy)
 {
     if (!karte && !text)
         return false;
@@ -199,7 +199,7 @@ bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx
     return true;
 }
 
-void clsDokument::ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund)
+void clsDokument::ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool vordergrund)
 {
     if (m_view.Typ() != clsView::kSeitenlayout)
         return;
@@ -220,7 +220,7 @@ void clsDokument::StrassenUmschalten(clsKarte& karte)
 
 bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 {
-    if (!Layern().Add(datei, meldungen))
+    if (!m_layern->Add(datei, meldungen))
         return false;
     Bearbeitet(QCoreApplication::translate("clsDokument", "Layer hinzufügen"));
     return true;
@@ -230,6 +230,51 @@ void clsDokument::AnsichtSetzen(int32_t typ)
 {
     m_view.SetTyp(typ);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ansicht"));
+}
+
+void clsDokument::SeitenzoomSetzen(const QString& zoom)
+{
+    m_view.SetZoom(zoom);
+}
+
+bool clsDokument::UeberlappungSetzen(double mm)
+{
+    bool geaendert = false;
+    {
+        // The page reports through this operation, once.
+        AenderungenAussetzen einmal(*this);
+        geaendert = m_pageSetup.SetUeberlappung(mm);
+    }
+    if (geaendert)
+        Bearbeitet(Aenderung(QCoreApplication::translate("clsVerlauf", "Seite einrichten"), Aenderungsart::Seite));
+    return geaendert;
+}
+
+void clsDokument::SkalaSetzen(int abstufung, uint32_t farbe1, uint32_t farbe2)
+{
+    {
+        AenderungenAussetzen einmal(*this);
+        Skala(abstufung, farbe1, farbe2);
+        ColorIndexNeu();
+    }
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Farbskala"));
+}
+
+void clsDokument::GrundkarteBearbeitet()
+{
+    GrenzenBilden();
+}
+
+void clsDokument::NeuAusstatten()
+{
+    if (m_gebiete->Count() > 1)
+        return;
+    AenderungenAussetzen bauen(*this);
+    if (StandardGebietAnlegen())
+        ZuordnungNeuBerechnen();
+    if (m_karten.Count() == 1)
+        KarteEinfuegen(nullptr, false);
+    SetGeaendert(false);
 }
 
 void clsDokument::AlleFahnenLoeschen()
@@ -295,8 +340,8 @@ void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
                            &karte.MassstabFont})
             schrift(*f);
     }
-    for (int i = 1; i <= Texte().Count(); ++i) {
-        clsText& t = *Texte().Item(i);
+    for (int i = 1; i <= m_texte.Count(); ++i) {
+        clsText& t = *m_texte.Item(i);
         t.SetRahmen(x(t.x1()), y(t.y1()), x(t.x2()), y(t.y2()));
         clsFont f = t.Font();
         schrift(f);

@@ -92,7 +92,7 @@ void Programmumgebung::SetActiveKarte(clsKarte* karte)
     m_activeKarte = (karte && m_activeDokument) ? m_activeDokument->Karten().Item(karte->Name) : nullptr;
 }
 
-void Programmumgebung::SetActiveText(clsText* text)
+void Programmumgebung::SetActiveText(const clsText* text)
 {
     m_activeText = (text && m_activeDokument) ? m_activeDokument->Texte().Item(text->Name()) : nullptr;
 }

@@ -71,8 +71,9 @@ public:
     // The map view (text) of the active document with the same name becomes
     // active; null, or a name the active document does not have, clears it.
     void SetActiveKarte(clsKarte* karte);
-    clsText* ActiveText() const { return m_activeText; }
-    void SetActiveText(clsText* text);
+    // Read-only: the document's operations change it.
+    const clsText* ActiveText() const { return m_activeText; }
+    void SetActiveText(const clsText* text);
 
     // True when a printer is installed.
     bool MitDrucker() const;
@@ -127,7 +128,7 @@ private:
     bool m_karteHeil = false;
     clsDokument* m_activeDokument = nullptr;
     clsKarte* m_activeKarte = nullptr;
-    clsText* m_activeText = nullptr;
+    const clsText* m_activeText = nullptr;
     std::vector<std::function<void(clsDokument&)>> m_vorbereitungen;
     std::shared_ptr<ZeichenHaken> m_zeichenhaken;
     std::shared_ptr<Flaechenindex> m_suchindex;

@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
+#include "document/Modellzugang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ void clsKarte::SetAnzeigeeinstellungen(const Anzeige& a, const QString& was)
     m_plzFontMin = neu.PLZFontMin;
     // Class widths are rounded to the decimal places.
     if (umfaerben && m_dokument)
-        m_dokument->ColorIndexNeu();
+        Modellzugang(*m_dokument).ColorIndexNeu();
     if (was.isEmpty())
         Bearbeitet();
     else if (m_dokument)

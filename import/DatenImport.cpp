@@ -12,6 +12,7 @@
 #include "import/Importtexte.h"
 #include "map/Grundkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <algorithm>
 #include <array>
@@ -654,7 +655,7 @@ void Abschliessen(clsDokument& dok, DatenSammler& sammler, const Importauftrag& 
 {
     DatenverknuepfungSetzen(dok, verknuepfung);
     sammler.Uebernehmen(a.Ersetzen);
-    dok.ColorIndexNeu();
+    Modellzugang(dok).ColorIndexNeu();
     dok.Bearbeitet(QCoreApplication::translate("Import", "PLZ-Daten einlesen"));
     sammler.Ergebnis.Erfolg = true;
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), a.Dateiname);

@@ -8,6 +8,7 @@
 #include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 void Fertig(clsDokument& dok)
 {
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QCoreApplication::translate("Datenbearbeitung", "PLZ-Daten bearbeiten"));
 }
 

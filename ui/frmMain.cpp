@@ -116,7 +116,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         return DokumentSpeichern(dok, datei, Anw.Meldung());
     };
     Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) { return DokumentOeffnen(app, datei, app.Meldung()); };
-    Dialoge.Text = [this](clsText& text, bool neu) {
+    Dialoge.Text = [this](const clsText& text, bool neu) {
         frmText dialog(*this, text, neu);
         return dialog.exec() == QDialog::Accepted;
     };
@@ -603,7 +603,7 @@ void frmMain::ZoomComboUebernehmen()
         return;
     // The box shows "Seite" in the program's language; the view keeps its own word.
     const bool seite = text.trimmed().compare(tr("Seite"), Qt::CaseInsensitive) == 0;
-    dok->View().SetZoom(seite ? QStringLiteral("Seite") : text);
+    dok->SeitenzoomSetzen(seite ? QStringLiteral("Seite") : text);
     Neuzeichnen();
 }
 

@@ -621,14 +621,7 @@ void frmMain::NeuesDokumentVervollstaendigen(clsDokument& dok)
     // Without a standard template a new document would show an empty map:
     // it gets the territory of the default country and a page map, as an
     // opened document has them.
-    if (dok.Gebiete().Count() > 1)
-        return;
-    clsDokument::AenderungenAussetzen bauen(dok);
-    if (dok.StandardGebietAnlegen())
-        dok.ZuordnungNeuBerechnen();
-    if (dok.Karten().Count() == 1)
-        dok.KarteEinfuegen(nullptr, false);
-    dok.SetGeaendert(false);
+    dok.NeuAusstatten();
 }
 
 bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
@@ -796,7 +789,7 @@ void frmMain::Reihenfolge(bool vordergrund)
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return;
     clsKarte* k = Anw.ActiveKarte();
-    clsText* t = k ? nullptr : Anw.ActiveText();
+    const clsText* t = k ? nullptr : Anw.ActiveText();
     if (!k && !t)
         return;
     dok->ReihenfolgeAendern(k, t, vordergrund);
@@ -805,7 +798,7 @@ void frmMain::Reihenfolge(bool vordergrund)
 
 void frmMain::TextBearbeiten()
 {
-    if (clsText* t = Anw.ActiveText(); t && Dialoge.Text)
+    if (const clsText* t = Anw.ActiveText(); t && Dialoge.Text)
         Dialoge.Text(*t, false);
 }
 
@@ -1011,7 +1004,7 @@ bool frmMain::SeitenobjektRuecken(int taste, bool gross)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return false;
-    clsText* text = Anw.ActiveText();
+    const clsText* text = Anw.ActiveText();
     clsKarte* karte = text ? nullptr : Anw.ActiveKarte();
     if (karte == dok->Karten().Item(1))
         karte = nullptr;
@@ -1036,8 +1029,8 @@ void frmMain::TasteEntf()
         // The normal view's map and at least one page map always stay.
         if (dok->Karten().Count() > 2)
             dok->Karten().Remove(k->Name);
-    } else if (clsText* t = Anw.ActiveText()) {
-        dok->Texte().Remove(t->Name());
+    } else if (const clsText* t = Anw.ActiveText()) {
+        dok->TextLoeschen(*t);
     }
     Anw.SetActiveText(nullptr);
     Anw.SetActiveKarte(dok->Karten().Item(2));

@@ -110,19 +110,19 @@ TEST(Aenderung, FahnenoperationenMeldenGenauIhreFahnen)
 TEST(Aenderung, TextUndSeitenoperationenMeldenGenauIhreObjekte)
 {
     Aenderungsprotokoll p;
-    clsText* eins = p.Dok->TextEinfuegen(10, 10);
+    const clsText* eins = p.Dok->TextEinfuegen(10, 10);
     ASSERT_NE(eins, nullptr);
     EXPECT_EQ(p.Gemeldet.back().Name, QStringLiteral("Text einfügen"));
     EXPECT_EQ(p.Gemeldet.back().Texte, std::vector<int>{1});
     p.Gemeldet.clear();
-    clsText* zwei = p.Dok->TextEinfuegen(200, 10);
+    const clsText* zwei = p.Dok->TextEinfuegen(200, 10);
     p.Gemeldet.clear();
 
     p.Dok->TextVerschieben(*zwei, 5, 7);
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2;karte=");
-    p.Dok->Texte().TextSetzen(*eins, QStringLiteral("Titel"));
+    p.Dok->TextSetzen(*eins, QStringLiteral("Titel"));
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=1;karte=");
-    p.Dok->Texte().FarbeSetzen(*zwei, 255);
+    p.Dok->TextFarbeSetzen(*zwei, 255);
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2;karte=");
 
     // A page map: inserted as the last map view, its frame and a text moved on the page.

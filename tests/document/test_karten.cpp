@@ -1,6 +1,7 @@
 #include "document/Dokumentumgebung.h"
 #include "document/clsKarte.h"
 #include "flags/clsFahnen.h"
+#include "document/Modellzugang.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,7 @@ TEST(Karten, EntfernenBeendetDieAktiveKarte)
     Dokumentumgebung u;
     clsKarten& karten = u.Dok->Karten();
     karten.Add();
-    u.Dok->View().SetTyp(1);
+    Modellzugang(*u.Dok).View().SetTyp(1);
     u.App->SetActiveKarte(karten.Item(2));
     ASSERT_EQ(u.App->ActiveKarte(), karten.Item(2));
     karten.Remove(2);
@@ -267,14 +268,14 @@ TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
     auto2->AutoEinstellungen = true;
     d.Karten().Item(1)->OrteAnzeigen = false;
 
-    d.View().SetTyp(5); // refused
+    Modellzugang(d).View().SetTyp(5); // refused
     EXPECT_EQ(d.View().Typ(), 0);
-    d.View().SetTyp(1);
+    Modellzugang(d).View().SetTyp(1);
     EXPECT_EQ(d.View().Typ(), 1);
     EXPECT_FALSE(auto2->OrteAnzeigen);
     EXPECT_TRUE(eigen3->OrteAnzeigen);
     EXPECT_EQ(u.App->ActiveKarte(), nullptr);
-    d.View().SetTyp(0);
+    Modellzugang(d).View().SetTyp(0);
     EXPECT_EQ(u.App->ActiveKarte(), d.Karten().Item(1));
 }
 
@@ -291,7 +292,7 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1)); // normal view: map view 1
 
     // Page layout without a map view 2: the active view stays as it is.
-    d1->View().SetTyp(1);
+    Modellzugang(*d1).View().SetTyp(1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
@@ -309,13 +310,13 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsKarte* d2k2 = d2->Karten().Add();
     {
         clsDokument::AenderungenAussetzen still(*d2);
-        d2->View().SetTyp(1);
+        Modellzugang(*d2).View().SetTyp(1);
     }
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveDokument(), d2);
     EXPECT_EQ(app.ActiveKarte(), d2k2);
     d2->Karten().Remove(2);
-    d1->View().SetTyp(0); // d1 is not active: d2's view choice stays
+    Modellzugang(*d1).View().SetTyp(0); // d1 is not active: d2's view choice stays
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1));
@@ -336,9 +337,9 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     clsKarte* d1k2 = d1->Karten().Add();
     clsKarte* d2k2 = d2->Karten().Add();
     d2->Karten().Add();
-    clsText* t = d1->Texte().Add();
-    d2->Texte().Add();
-    d2->Texte().Add();
+    clsText* t = Modellzugang(*d1).Texte().Add();
+    Modellzugang(*d2).Texte().Add();
+    Modellzugang(*d2).Texte().Add();
 
     // A view of the same name in another document stands for the active document's one.
     app.SetActiveKarte(d2k2);
@@ -353,10 +354,10 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     app.SetActiveText(d2->Texte().Item(2));
     EXPECT_EQ(app.ActiveText(), nullptr);
     app.SetActiveText(t);
-    d1->Texte().Remove(1);
+    Modellzugang(*d1).Texte().Remove(1);
     EXPECT_EQ(app.ActiveText(), nullptr);
 
-    app.SetActiveText(d1->Texte().Add());
+    app.SetActiveText(Modellzugang(*d1).Texte().Add());
     ASSERT_NE(app.ActiveText(), nullptr);
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveText(), nullptr); // activating a document clears the text
@@ -367,12 +368,12 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     Dokumentumgebung u;
     clsDokument d(*u.App); // no template: nothing on the map yet
     // On this document's map: D 41515, D 41516, A 41516; not D 41517, not CH.
-    d.SetGebgruppe(1, 41515, 1);
-    d.SetGebgruppe(1, 41516, 1);
-    d.SetGebgruppe(2, 41516, 2);
+    Modellzugang(d).SetGebgruppe(1, 41515, 1);
+    Modellzugang(d).SetGebgruppe(1, 41516, 1);
+    Modellzugang(d).SetGebgruppe(2, 41516, 2);
     u.App->dX = 1000;
     u.App->dY = 1000;
-    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
+    Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
 
@@ -419,7 +420,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    d.SetGebgruppe(2, 41516, 1);
+    Modellzugang(d).SetGebgruppe(2, 41516, 1);
     u.App->dX = 1000;
     u.App->dY = 1000;
     clsKarte& k = *d.Karten().Item(1);
@@ -460,7 +461,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     clsDokument& d = *u.Dok;
     u.App->dX = 1000;
     u.App->dY = 1000;
-    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
+    Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsFahnen& fahnen = d.Fahnen();
     // In list order; the postal codes do not matter for the search.
     fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});

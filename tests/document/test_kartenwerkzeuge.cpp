@@ -6,6 +6,7 @@
 #include "document/clsText.h"
 #include "flags/clsFahnen.h"
 #include "map/clsOrte.h"
+#include "document/Modellzugang.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(Kartenwerkzeuge, ZoomenHaeltGrenzenEin)
 TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
 {
     Ansichtumgebung u;
-    u.Dok->View().SetTyp(1); // a page frame keeps its map at the corner
+    Modellzugang(*u.Dok).View().SetTyp(1); // a page frame keeps its map at the corner
     // The whole map fits: there is nothing to move, and nothing is reported.
     EXPECT_EQ(u.K->Rollbereich(true), 0);
     EXPECT_FALSE(u.K->Verschieben(-50, -20, 1));
@@ -189,15 +190,16 @@ TEST(Kartenwerkzeuge, NeueFahneZaehltErstMitBestaetigung)
 TEST(Kartenwerkzeuge, TexteUebernehmenDieSchriftDesVorigen)
 {
     Ansichtumgebung u;
-    clsText* erster = u.Dok->TextEinfuegen(30, 40);
+    const clsText* erster = u.Dok->TextEinfuegen(30, 40);
     ASSERT_NE(erster, nullptr);
     EXPECT_EQ(erster->Font().Size, 28);
     EXPECT_EQ(QRect(QPoint(erster->x1(), erster->y1()), QPoint(erster->x2(), erster->y2())), QRect(30, 40, 11, 11));
     clsFont fett = erster->Font();
     fett.Bold = true;
-    erster->SetFont(fett);
-    erster->SetText(QStringLiteral("Umsatz"));
-    erster->SetTransparent(true);
+    clsText& ersterText = Modellzugang(*u.Dok).Text(*erster);
+    ersterText.SetFont(fett);
+    ersterText.SetText(QStringLiteral("Umsatz"));
+    ersterText.SetTransparent(true);
     const clsText* zweiter = u.Dok->TextEinfuegen(100, 100);
     EXPECT_TRUE(zweiter->Font().Bold);
     EXPECT_EQ(zweiter->Font().Size, 28);

@@ -11,6 +11,7 @@
 #include "render/QtZeichenflaeche.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ struct Fahnenumgebung
         clsGebiete& g = Dok->Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Alle"), kFlaeche, {});
         g.AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;

@@ -11,6 +11,7 @@
 #include "render/QtZeichenflaeche.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ struct Legendenumgebung
         Dok = App->Dokumente().Add(true, QString());
         Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), 0xEEEEEE, {});
         Dok->Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;
@@ -128,7 +129,7 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
             clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
             fahnenlink.Aktualisieren = true;
             fahnenlink.Autostart = true;
-            u.Dok->FahnenAktSetzen(fahnenlink);
+            Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
         }
         clsFahnen& fahnen = u.Dok->Fahnen();
         const int nr = fahnen.Add(10001, 1, 0, 0, QStringLiteral("Kunde"), 0xFF0000, 0, false, {}, {},
@@ -161,7 +162,7 @@ TEST(LegendeAusSteuerdatei, UnlesbareSteuerdateiLaesstDasDokumentWieEsWar)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
         fahnenlink.Dateiname = QStringLiteral("kunden.csv");
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     const QString fehlt = u.Datei.Pfad(QStringLiteral("fehlt.vks"));
     EXPECT_FALSE(SteuerdateiUebernehmen(*u.Dok, fehlt, u.Meldung));

@@ -18,6 +18,7 @@
 #include "import/Import.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QFile>
 #include <QObject>
@@ -34,7 +35,7 @@ inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldu
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
         gebietelink.Dateiname = datei;
-        dok.GebieteAktSetzen(gebietelink);
+        Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
     g.Trennzeichen = QStringLiteral(";");
     g.Spaltenueberschriften = true;

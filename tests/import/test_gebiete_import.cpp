@@ -4,6 +4,7 @@
 
 #include "core/clsOptions.h"
 #include "data/Farben.h"
+#include "document/Modellzugang.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void GebieteLinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
         gebietelink.Dateiname = datei;
-        dok.GebieteAktSetzen(gebietelink);
+        Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
     clsGebiete& g = dok.Gebiete();
     g.Trennzeichen = QStringLiteral(";");

@@ -5,6 +5,7 @@
 
 #include "flags/clsFahnen.h"
 #include "import/Tabellenmappe.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -171,7 +172,7 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
             fahnenlink.SymbolFeld = 4;
             fahnenlink.AusrichtungFeld = 5;
             fahnenlink.Korrektur = false;
-            d.FahnenAktSetzen(fahnenlink);
+            Modellzugang(d).FahnenAktSetzen(fahnenlink);
         }
         ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         const clsFahnen& f = d.Fahnen();
@@ -195,7 +196,7 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
         {
             clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
             gebietelink.Dateiname = datei;
-            d.GebieteAktSetzen(gebietelink);
+            Modellzugang(d).GebieteAktSetzen(gebietelink);
         }
         g.Tabelle = 3;
         g.Spaltenueberschriften = true;
@@ -486,7 +487,7 @@ TEST(TabellenImport, FahnentextAusMehrerenSpaltenUndInfospalten)
             fahnenlink.SymbolFeld = 0;
             fahnenlink.AusrichtungFeld = 0;
             fahnenlink.Korrektur = false;
-            d.FahnenAktSetzen(fahnenlink);
+            Modellzugang(d).FahnenAktSetzen(fahnenlink);
         }
         ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         const clsFahnen& f = d.Fahnen();

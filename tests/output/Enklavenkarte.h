@@ -19,6 +19,7 @@
 #include "document/clsDokument.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <cmath>
 #include <memory>
@@ -74,7 +75,7 @@ struct Enklavenkarte
         }
         g.AddGebietsGruppe({30000, 30000, kRund, 1});
         g.AddGebietsGruppe({40000, 40000, kFern, 1});
-        Dok->ZuordnungNeuBerechnen();
-        Dok->KartengroesseGebieteErmitteln();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).KartengroesseGebieteErmitteln();
     }
 };

@@ -11,6 +11,7 @@
 #include "render/Skalierung.h"
 #include "support/Testkarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ struct Bearbeitungsumgebung
         Dok = App->Dokumente().Add(true, QString());
         Dok->Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), kGruen, {});
         Dok->Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte* k = Dok->Karten().Item(1);
         k->x1 = 0;
         k->y1 = 0;

@@ -21,6 +21,7 @@
 #include "territories/GebieteErstellen.h"
 #include "territories/GebietsAnsichtKarte.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QColor>
 #include <QDir>
@@ -476,7 +477,7 @@ struct ZweiGebietsbezeichnungen
         g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
         g.AddGebietsGruppe({10000, ab - 1, 1, 1});
         g.AddGebietsGruppe({ab, 10007, 2, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 
@@ -603,7 +604,7 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
     ASSERT_GT(oesterreich, 1);
     dok.Gebiete().Add(0, 0, 900, QStringLiteral("Österreich"), 0xFFEEDD, {});
     dok.Gebiete().AddGebietsGruppe({0, 99999, 900, static_cast<int16_t>(oesterreich)});
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     const int wien = karte.PLZIndex(oesterreich, 1010);
     ASSERT_GT(wien, 0);
     const Flaeche& innenstadt = karte.Flaechen[static_cast<size_t>(wien)];
@@ -890,13 +891,13 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
     k.OrteAnzeigen = false;
     k.LegendeAnzeigen = true;
     k.LegendeAnzeigenIndividuell = false;
-    dok.SetDatenAnzeigen(2);
-    dok.SetGebietsweise(false);
+    Modellzugang(dok).SetDatenAnzeigen(2);
+    Modellzugang(dok).SetGebietsweise(false);
     const int32_t codes[] = {80331, 50676, 20095};
     dok.Daten().SetzeZelle(1, codes[0], 100, 1);
     dok.Daten().SetzeZelle(1, codes[1], 500, 1);
     dok.Daten().SetzeZelle(1, codes[2], 1000, 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     ASSERT_EQ(dok.ColorIndex(2, 1, codes[2]), dok.Abstufungen());
     const clsGrundkarte& karte = l.App.Grundkarte();
     const QSize groesse(1100, 1300);

@@ -10,6 +10,7 @@
 #include "territories/Flaechengraph.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/Gebietsbilanz.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ struct Ausgleichskarte : Ausgleichsgrundlage
         }
         if (insel > 0)
             g.AddGebietsGruppe({20000, 20000, static_cast<int16_t>(insel), 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     int Gebiet(int32_t plz) const { return Dok->Gebiete().Gebgruppe(plz, 1); }

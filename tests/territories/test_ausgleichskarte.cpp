@@ -11,6 +11,7 @@
 #include "territories/Ausgleich.h"
 #include "territories/Flaechenteile.h"
 #include "territories/Gebietsbilanz.h"
+#include "document/Modellzugang.h"
 
 #include <algorithm>
 #include <map>
@@ -54,7 +55,7 @@ struct Zellenkarte : Ausgleichsgrundlage
             for (const auto& [buchstabe, wert] : werte)
                 Dok->Daten().SetzeZelle(1, Plz(buchstabe).toInt(), wert, 1);
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     static QString Plz(QChar buchstabe) { return QString::number(10000 + (buchstabe.toLatin1() - 'A')); }

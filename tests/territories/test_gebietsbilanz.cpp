@@ -6,6 +6,7 @@
 #include "flags/clsFahnen.h"
 #include "map/KartenDateien.h"
 #include "territories/Gebietsbilanz.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ struct Bilanzkarte
         g.AddGebietsGruppe({20001, 20001, 3, 1});
         g.Add(0, 0, 4, QStringLiteral("Vier"), 0x00FF00, {});
         g.AddGebietsGruppe({90000, 90000, 4, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 

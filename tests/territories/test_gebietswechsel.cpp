@@ -10,6 +10,7 @@
 #include "render/Zeichenbereich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebietsAnsichtKarte.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ struct ZweiGebiete
         Dok->Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
         Dok->Gebiete().Add(500, 50, 2, QStringLiteral("Zwei"), 0x3333CC, {});
         Dok->Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 

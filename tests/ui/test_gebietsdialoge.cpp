@@ -18,6 +18,7 @@
 #include "ui/frmGebieteBerechnen.h"
 #include "ui/Farbfeld.h"
 #include "ui/frmOptionen.h"
+#include "document/Modellzugang.h"
 
 #include <QAction>
 #include <QApplication>
@@ -793,11 +794,11 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
             dok.Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
             dok.Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
         }
-        dok.SetGebietsweise(false);
+        Modellzugang(dok).SetGebietsweise(false);
         for (int plz = 10000; plz <= 10199; ++plz)
             dok.Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
         dok.Skala(5, 0xFFFFFF, 0x0000FF);
-        dok.ZuordnungNeuBerechnen();
+        Modellzugang(dok).ZuordnungNeuBerechnen();
         ASSERT_NE(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001)) << "per area: 10000 stands out";
 
         u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
@@ -876,7 +877,7 @@ TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
         Fensterumgebung u;
         clsDokument& dok = u.Dok();
         dok.Daten().SetzeZelle(1, 10005, 1200, 1);
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
         if (f.Herkunft == Ueberschriftherkunft::Programm)
             DatenlegendeEinrichten(dok, QString::fromUtf8(f.Vorher));
         else if (f.Herkunft == Ueberschriftherkunft::Benutzer)

@@ -14,6 +14,7 @@
 #include "flags/clsFahnen.h"
 #include "ui/frmFahne.h"
 #include "map/clsKartenDef.h"
+#include "document/Modellzugang.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -355,7 +356,7 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
 {
     // A new document with a text on its page, as German saves it.
     const auto anlegen = [](Fensterumgebung& u) {
-        EXPECT_TRUE(u.Dok().Texte().Add());
+        EXPECT_TRUE(Modellzugang(u.Dok()).Texte().Add());
         u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
         QApplication::processEvents();
         EXPECT_EQ(u.Dok().View().Zoom(), QStringLiteral("Seite"));
@@ -371,7 +372,7 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
     Fensterumgebung u;
     anlegen(u);
     EXPECT_EQ(DokumentText(u.Dok()), deutsch) << "the file does not depend on the language";
-    clsText* text = u.Dok().Texte().Item(1);
+    clsText* text = Modellzugang(u.Dok()).Texte().Item(1);
     ASSERT_TRUE(text);
     EXPECT_EQ(clsText::TextAnzeigen(text->Text()), QStringLiteral("⟦Neuer Text⟧"));
     EXPECT_EQ(clsText::TextSpeichern(QStringLiteral("⟦Neuer Text⟧")), QStringLiteral("Neuer Text"));
@@ -441,7 +442,7 @@ TEST(Sprachpruefung, SchrittnamenDesVerlaufsWerdenUebersetzt)
     PseudospracheAn pseudo;
     Fensterumgebung u;
     clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
-    ASSERT_TRUE(u.Dok().Texte().Add());
+    ASSERT_TRUE(Modellzugang(u.Dok()).Texte().Add());
     verlauf.Abschliessen();
     u.Dok().OrtNeu(QStringLiteral("D"));
     verlauf.Abschliessen();

@@ -22,6 +22,7 @@
 #include "ui/frmVerlauf.h"
 #include "ui/frmVertriebsgebiete.h"
 #include "ui/frmWiederherstellung.h"
+#include "document/Modellzugang.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,7 +103,7 @@ void Verlauf(Bildauftrag& a)
     VerlaufsbefehleAnbinden(*u.F);
     for (const char* name : {"Gebiet ändern", "PLZ-Daten einlesen", "Fahne verschieben", "Vertriebsgebiete berechnen",
                              "Karteneinstellungen", "Gebietsbezeichnung verschieben", "Text einfügen"}) {
-        u.Dok().Texte().Add()->SetText(QString::fromUtf8(name));
+        Modellzugang(u.Dok()).Texte().Add()->SetText(QString::fromUtf8(name));
         u.Dok().Bearbeitet(QString::fromUtf8(name));
         QCoreApplication::processEvents();
     }
@@ -187,7 +188,7 @@ void Import(Bildauftrag& a)
 
     for (int i = 0; i < 12; ++i)
         u.Dok().Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     if (!e) {
