@@ -193,7 +193,7 @@ bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, const clsText* text, 
     if (dx == 0 && dy == 0)
         return false;
     if (karte)
-        karte->RahmenVerschieben(dx, dy, 5);
+        KartenrahmenVerschieben(*karte, dx, dy, 5);
     else
         TextVerschieben(*text, dx, dy);
     return true;
@@ -397,4 +397,107 @@ void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
     Gebiete().EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
     ZuordnungNeuBerechnen();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Änderungen zurücknehmen"));
+}
+
+clsKarte* clsDokument::EigeneKarte(const clsKarte& karte)
+{
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == &karte)
+            return m_karten.Item(i);
+    }
+    return nullptr;
+}
+
+void clsDokument::KarteBerichten(const clsKarte& karte, const QString& was)
+{
+    Aenderung aenderung(was, Aenderungsart::Kartenansicht);
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == &karte)
+            aenderung.Karten = {i};
+    }
+    aenderung.Alles = aenderung.Karten.empty();
+    Bearbeitet(aenderung);
+}
+
+bool clsDokument::KarteZoomen(const clsKarte& karte, double px, double py, double faktor)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k || !k->Zoomen(px, py, faktor))
+        return false;
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Zoom"));
+    return true;
+}
+
+bool clsDokument::KarteVerschieben(const clsKarte& karte, double dx, double dy, double zoom)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k || !k->Verschieben(dx, dy, zoom))
+        return false;
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    return true;
+}
+
+void clsDokument::KartenrahmenVerschieben(const clsKarte& karte, int dx, int dy, int griff)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->RahmenVerschieben(dx, dy, griff);
+        KarteBerichten(*k, QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    }
+}
+
+void clsDokument::LegendeVerschieben(const clsKarte& karte, double x, double y, double zoom)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->LegendeVerschieben(x, y, zoom);
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende verschieben"));
+    }
+}
+
+void clsDokument::MassstabVerschieben(const clsKarte& karte, double x, double y, double zoom)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->MassstabVerschieben(x, y, zoom);
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Maßstab verschieben"));
+    }
+}
+
+void clsDokument::FahnenEinblenden(const clsKarte& karte)
+{
+    if (clsKarte* k = EigeneKarte(karte); k && k->FahnenEinblenden())
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen anzeigen"));
+}
+
+void clsDokument::StaedteEinstellen(const clsKarte& karte, bool anzeigen, int ab, bool punkte)
+{
+    if (clsKarte* k = EigeneKarte(karte); k && k->StaedteEinstellen(anzeigen, ab, punkte))
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
+}
+
+void clsDokument::AnzeigeeinstellungenSetzen(const clsKarte& karte, const clsKarte::Anzeige& anzeige,
+                                             const QString& was)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k)
+        return;
+    const int16_t dezimalstellen = k->Dezimalstellen;
+    if (!k->SetAnzeigeeinstellungen(anzeige))
+        return;
+    // Class widths are rounded to the decimal places.
+    if (k->Dezimalstellen != dezimalstellen)
+        ColorIndexNeu();
+    Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Karteneinstellungen") : was);
+}
+
+void clsDokument::KarteLoeschen(const clsKarte& karte)
+{
+    const clsKarte* k = EigeneKarte(karte);
+    if (!k || k == m_karten.Item(1))
+        return;
+    int nr = 0;
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == k)
+            nr = i;
+    }
+    m_karten.Remove(nr);
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Kartenausschnitte"));
 }

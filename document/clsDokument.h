@@ -5,10 +5,13 @@
 //
 // Every edit of the document reports itself through Bearbeitet(), the one
 // place that sets the changed flag and tells the listeners (the window's
-// title, later the undo history). Setters of the document classes that are
-// edits call it; commands that set plain members call it themselves.
+// title, the undo history). The parts (map views, texts, view state, page
+// setup, layers) report nothing themselves: the document's operation that
+// changes them reports the edit, once. The windows read the parts through
+// the const getters and change them only through these operations.
 
 #include "document/Aenderung.h"
+#include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "document/clsText.h"
 #include "document/clsView.h"
@@ -175,6 +178,31 @@ public:
     void OrteLoeschen();
     // The program's list again, reported as was (empty: "Städtenamen").
     void OrteZuruecksetzen(const QString& was = QString());
+
+    // ---- edits of one map view of this document (the window's zoom and
+    // map tools, "Karteneinstellungen", "Städtenamen"); each changes the view
+    // as the clsKarte function of the same name and reports the edit.
+    // Nothing for a view of another document.
+    // "Zoom"; false when nothing changed.
+    bool KarteZoomen(const clsKarte& karte, double px, double py, double faktor);
+    // "Verschieben"; false when the section stayed where it was.
+    bool KarteVerschieben(const clsKarte& karte, double dx, double dy, double zoom);
+    // The frame's edges or the whole frame: "Verschieben", an edit of that view.
+    void KartenrahmenVerschieben(const clsKarte& karte, int dx, int dy, int griff);
+    // "Legende verschieben" / "Maßstab verschieben".
+    void LegendeVerschieben(const clsKarte& karte, double x, double y, double zoom);
+    void MassstabVerschieben(const clsKarte& karte, double x, double y, double zoom);
+    // "Fahnen anzeigen" when they were hidden.
+    void FahnenEinblenden(const clsKarte& karte);
+    // "Städtenamen" when anything changed.
+    void StaedteEinstellen(const clsKarte& karte, bool anzeigen, int ab, bool punkte);
+    // All display settings of the view; new decimal places recolour the
+    // areas. One edit named was ("Karteneinstellungen" when empty);
+    // nothing when nothing changed.
+    void AnzeigeeinstellungenSetzen(const clsKarte& karte, const clsKarte::Anzeige& anzeige,
+                                    const QString& was = QString());
+    // Removes a page map view (map view 1 stays): "Kartenausschnitte".
+    void KarteLoeschen(const clsKarte& karte);
 
     // ---- the text dialog's edits of one text of this document; each
     // reports itself as an edit of that text ("Text", "Schrift" (name,
@@ -505,7 +533,10 @@ private:
     void SetGebgruppe(int land, int32_t plz, int16_t gebiet);
     void GebgruppeLeeren();
 
-    // The document's own text of that name when it is this very object; null otherwise.
+    // The document's own view (text) of that name when it is this very object; null otherwise.
+    clsKarte* EigeneKarte(const clsKarte& karte);
+    // Reports an edit of that view as was, of kind Kartenansicht.
+    void KarteBerichten(const clsKarte& karte, const QString& was);
     clsText* EigenerText(const clsText& text);
     // Reports an edit of that text as was.
     void TextBerichten(const clsText& text, const QString& was);

@@ -563,7 +563,7 @@ void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
         return;
     // One step is a factor of 1.5; the point under the pointer comes to the middle.
     const double z = m_anzeigezoom;
-    if (k->Zoomen(px / z, py / z, hinein ? 1.5 : 1 / 1.5)) {
+    if (dok->KarteZoomen(*k, px / z, py / z, hinein ? 1.5 : 1 / 1.5)) {
         Scroll();
         Zeichnen(false);
     }

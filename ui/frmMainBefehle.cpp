@@ -1028,7 +1028,7 @@ void frmMain::TasteEntf()
     if (k && k != dok->Karten().Item(1)) {
         // The normal view's map and at least one page map always stay.
         if (dok->Karten().Count() > 2)
-            dok->Karten().Remove(k->Name);
+            dok->KarteLoeschen(*k);
     } else if (const clsText* t = Anw.ActiveText()) {
         dok->TextLoeschen(*t);
     }

@@ -288,8 +288,8 @@ void frmMain::RahmenVerschieben(int dx, int dy, int griff)
     if (griff == 6) {
         if (const clsText* t = Anw.ActiveText())
             dok->TextVerschieben(*t, dx, dy);
-    } else if (clsKarte* k = Anw.ActiveKarte()) {
-        k->RahmenVerschieben(dx, dy, griff);
+    } else if (const clsKarte* k = Anw.ActiveKarte()) {
+        dok->KartenrahmenVerschieben(*k, dx, dy, griff);
     }
 }
 
@@ -538,7 +538,7 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
         return;
     // Into the rectangle: its longer side fills the frame.
     const double r = std::min((k->x2 - k->x1) / std::abs(x - m_xd), (k->y2 - k->y1) / std::abs(y - m_yd)) * z;
-    if (k->Zoomen((x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
+    if (dok->KarteZoomen(*k, (x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
         Scroll();
         Zeichnen(false);
     }
@@ -552,7 +552,7 @@ void frmMain::HandLoslassen(int x, int y)
     clsKarte* karte = Anw.ActiveKarte();
     if (!dok || !karte || (x == m_xd && y == m_yd))
         return;
-    const bool verschoben = karte->Verschieben(x - m_xd, y - m_yd, m_anzeigezoom);
+    const bool verschoben = dok->KarteVerschieben(*karte, x - m_xd, y - m_yd, m_anzeigezoom);
     Scroll();
     if (verschoben) {
         Zeichnen(true);

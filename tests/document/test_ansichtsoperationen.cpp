@@ -296,3 +296,95 @@ TEST(Ansichtsoperationen, LayerDerKarteneinstellungenZaehlenMitDerSitzung)
     ASSERT_TRUE(p.Verlauf().Rueckgaengig());
     EXPECT_EQ(p.Dok->Layern().Count(), vorher);
 }
+
+namespace {
+
+struct Kartenfall
+{
+    const char* Name;
+    std::function<void(clsDokument&, const clsKarte&)> Tun;
+    // What the page map shows afterwards (view 2; gone when removed).
+    std::function<bool(const clsDokument&)> Getan;
+};
+
+} // namespace
+
+TEST(Ansichtsoperationen, KartenansichtenAendertNurDasDokumentUndMeldetEinmal)
+{
+    const auto zwei = [](const clsDokument& d) { return d.Karten().Item(2); };
+    const Kartenfall faelle[] = {
+        {"Zoom", [](clsDokument& d, const clsKarte& k) { EXPECT_TRUE(d.KarteZoomen(k, 200, 150, 1.5)); },
+         [zwei](const clsDokument& d) { return zwei(d)->F == 1.5; }},
+        {"Verschieben", [](clsDokument& d, const clsKarte& k) { d.KartenrahmenVerschieben(k, 10, 5, 5); },
+         [zwei](const clsDokument& d) { return zwei(d)->x1 == 50 && zwei(d)->y1 == 45; }},
+        {"Fahnen anzeigen", [](clsDokument& d, const clsKarte& k) { d.FahnenEinblenden(k); },
+         [zwei](const clsDokument& d) { return zwei(d)->FahnenAnzeigen; }},
+        {"Städtenamen", [](clsDokument& d, const clsKarte& k) { d.StaedteEinstellen(k, true, 50000, true); },
+         [zwei](const clsDokument& d) { return zwei(d)->StaedteAb == 50000 && zwei(d)->StaedtePunkte; }},
+        {"Karteneinstellungen",
+         [](clsDokument& d, const clsKarte& k) {
+             clsKarte::Anzeige a = k.Anzeigeeinstellungen();
+             a.Rahmen = !a.Rahmen;
+             a.PLZFontMin = 20; // limited to 8
+             d.AnzeigeeinstellungenSetzen(k, a);
+         },
+         [zwei](const clsDokument& d) { return !zwei(d)->Rahmen && zwei(d)->PLZFontMin() == 8; }},
+        {"Legende verschieben", [](clsDokument& d, const clsKarte& k) { d.LegendeVerschieben(k, 40, 40, 1); },
+         [zwei](const clsDokument& d) { return zwei(d)->LegendeX() == 0 && zwei(d)->LegendeY() == 0; }},
+        {"Kartenausschnitte", [](clsDokument& d, const clsKarte& k) { d.KarteLoeschen(k); },
+         [](const clsDokument& d) { return d.Karten().Count() == 2; }},
+    };
+    for (const Kartenfall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Ansichtsprotokoll p;
+        p.App->dX = 1000;
+        p.App->dY = 750;
+        const clsKarte* k = nullptr;
+        {
+            clsDokument::AenderungenAussetzen bauen(*p.Dok);
+            while (p.Dok->Karten().Count() > 1)
+                p.Dok->KarteLoeschen(*p.Dok->Karten().Item(2));
+            k = p.Dok->KarteEinfuegen(nullptr, false);
+            p.Dok->KarteEinfuegen(nullptr, false);
+            clsKarte& seite = Modellzugang(*p.Dok).Karte(*k);
+            seite.RahmenSetzen(40, 40, 440, 340);
+            seite.FahnenAnzeigen = false;
+            seite.Rahmen = true;
+            seite.SetLegendeX(100);
+            seite.SetLegendeY(100);
+            seite.PlatzierungUebernehmen({Pixelrechteck{340, 290, 440, 340}, {}, {}});
+        }
+        clsVerlauf::Von(*p.Dok).Leeren();
+        ASSERT_EQ(p.Dok->Karten().Count(), 3);
+        ASSERT_FALSE(f.Getan(*p.Dok));
+        f.Tun(*p.Dok, *k);
+        EXPECT_TRUE(f.Getan(*p.Dok));
+        ASSERT_EQ(p.Gemeldet.size(), 1u);
+        EXPECT_EQ(p.Gemeldet[0].Name, QString::fromUtf8(f.Name));
+        EXPECT_EQ(p.Schritte(), QStringList{QString::fromUtf8(f.Name)});
+        ASSERT_TRUE(p.Verlauf().Rueckgaengig());
+        ASSERT_EQ(p.Dok->Karten().Count(), 3);
+        EXPECT_FALSE(f.Getan(*p.Dok));
+    }
+}
+
+TEST(Ansichtsoperationen, KartenansichtEinesAnderenDokumentsBleibtUnberuehrt)
+{
+    Ansichtsprotokoll p;
+    p.App->dX = 1000;
+    p.App->dY = 750;
+    clsDokument* anderes = p.App->Dokumente().Add(true, QString());
+    ASSERT_NE(anderes, nullptr);
+    const clsKarte& fremd = *anderes->Karten().Item(1);
+    const double f = fremd.F;
+    EXPECT_FALSE(p.Dok->KarteZoomen(fremd, 200, 150, 1.5));
+    p.Dok->StaedteEinstellen(fremd, !fremd.OrteAnzeigen, 7, true);
+    p.Dok->KarteLoeschen(fremd);
+    EXPECT_EQ(fremd.F, f);
+    EXPECT_NE(fremd.StaedteAb, 7);
+    EXPECT_TRUE(p.Gemeldet.empty());
+    // Map view 1 always stays.
+    p.Dok->KarteLoeschen(*p.Dok->Karten().Item(1));
+    EXPECT_GE(p.Dok->Karten().Count(), 1);
+    EXPECT_TRUE(p.Gemeldet.empty());
+}

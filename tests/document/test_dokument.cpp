@@ -157,12 +157,14 @@ TEST(Dokument, BearbeitungenLaufenUeberEineStelle)
     EXPECT_FALSE(d.Geaendert());
 
     clsKarte* k = d.Karten().Item(1);
-    k->SetLegendeX(100); // unchanged value: no edit
+    d.AnzeigeeinstellungenSetzen(*k, k->Anzeigeeinstellungen()); // unchanged value: no edit
     EXPECT_FALSE(d.Geaendert());
-    k->SetLegendeX(50);
+    clsKarte::Anzeige a = k->Anzeigeeinstellungen();
+    a.Rahmen = !a.Rahmen;
+    d.AnzeigeeinstellungenSetzen(*k, a);
     EXPECT_TRUE(d.Geaendert());
     d.Skala(7, 0x00FF00, 0x0000FF);
-    d.Karten().Add();
+    d.KarteEinfuegen(nullptr, false);
     d.SetGeaendert(true);
     Modellzugang(d).PageSetup().SetOrientation(d.PageSetup().Orientation() == 1 ? 2 : 1);
     EXPECT_EQ(gemeldet.size(), 6);

@@ -442,7 +442,10 @@ TEST(Sprachpruefung, SchrittnamenDesVerlaufsWerdenUebersetzt)
     PseudospracheAn pseudo;
     Fensterumgebung u;
     clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
-    ASSERT_TRUE(Modellzugang(u.Dok()).Texte().Add());
+    const clsText* text = Modellzugang(u.Dok()).Texte().Add();
+    ASSERT_TRUE(text);
+    verlauf.Leeren(); // the text is there before the first step
+    u.Dok().TextLoeschen(*text);
     verlauf.Abschliessen();
     u.Dok().OrtNeu(QStringLiteral("D"));
     verlauf.Abschliessen();
