@@ -67,7 +67,7 @@ void clsApp::SetActiveKarte(clsKarte* karte)
     AktiveSetzen(aktiv, (karte && aktiv) ? aktiv->Karten().Item(karte->Name) : nullptr, ActiveText());
 }
 
-void clsApp::SetActiveText(clsText* text)
+void clsApp::SetActiveText(const clsText* text)
 {
     clsDokument* aktiv = ActiveDokument();
     AktiveSetzen(aktiv, ActiveKarte(), (text && aktiv) ? aktiv->Texte().Item(text->Name()) : nullptr);

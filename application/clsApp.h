@@ -32,7 +32,7 @@ public:
     void DokumentEntfernen(const QString& name) override;
     void SetActiveDokument(clsDokument* dok) override;
     void SetActiveKarte(clsKarte* karte) override;
-    void SetActiveText(clsText* text) override;
+    void SetActiveText(const clsText* text) override;
 
     // Releases the documents, stores the settings and clears the country list.
     void Quit();

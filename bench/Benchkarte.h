@@ -59,5 +59,5 @@ inline void NationaleTestkarte(clsDokument& dok)
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
         Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 1000, 1);
     }
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
 }

@@ -84,7 +84,7 @@ void DuenneWerte(clsDokument& dok, const clsFlaechengraph& graph, int land)
         const double wert = std::round(1000 * std::exp(1.5 * z));
         Modellzugang(dok).Daten().SetzeZelle(land, graph.PLZ[static_cast<size_t>(v)], wert, 1);
     }
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
 }
 
 std::map<int, int> Teile(const clsDokument& dok)

@@ -80,7 +80,7 @@ struct Umgebung
                     .arg(i * 17)
                     .arg(100000 + i));
         }
-        d.ZuordnungNeuBerechnen();
+        Modellzugang(d).ZuordnungNeuBerechnen();
         Datei = Ordner.filePath(QStringLiteral("bench.vkr"));
         App->Options().TempFileSpeichern = true;
         DokumentSpeichern(d, Datei, Meldung);

@@ -51,7 +51,7 @@ struct Fahnenkarte
         g.AddGebietsGruppe({0, 99999, 11, 2});
         g.Add(0, 0, 12, QStringLiteral("Schweiz"), 0xDDEEFF, {});
         g.AddGebietsGruppe({0, 99999, 12, 3});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
 
         // Flags on random areas: a third plain pins, the rest with a
         // symbol in one of six colours; texts of one to three lines.
@@ -281,7 +281,7 @@ void NationalbildSpeichern(const QString& datei)
     karte.LegendeAnzeigenIndividuell = false;
     Modellzugang(dok).Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(),
                                           l.App.KartenDef());
-    if (!dok.Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
+    if (!Modellzugang(dok).Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))
         qWarning("Layer der Bundesländer fehlt");
 
     const uint32_t farben[] = {0x0000D0, 0x00A000, 0xC00000, 0x800080, 0x0080FF, 0x404040};

@@ -11,7 +11,6 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
-#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
@@ -168,8 +167,8 @@ void BilderSpeichern(const QString& ordner)
     k1.MassstabAnzeigen = true;
     k1.Datenbeschriftung = false;
     // Values of single postal codes in class colours over the territory colours.
-    dok.SetGebietsweise(false);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).SetGebietsweise(false);
+    Modellzugang(dok).DatenNeuBerechnen();
     // Three customers as flags.
     const struct
     {
@@ -193,18 +192,18 @@ void BilderSpeichern(const QString& ordner)
     seite->y2 = 1040;
     seite->Rahmen = true;
     seite->AutoEinstellungen = true;
-    clsText* titel = dok.Texte().Count() >= 1 ? dok.Texte().Item(1) : dok.Texte().Add();
+    clsText* titel = dok.Texte().Count() >= 1 ? Modellzugang(dok).Texte().Item(1) : Modellzugang(dok).Texte().Add();
     titel->SetText(QStringLiteral("Vertriebsregionen 2026"));
     clsFont schrift = titel->Font();
     schrift.Size = 24;
     schrift.Bold = true;
     titel->SetFont(schrift);
     titel->SetRahmen(30, 30, titel->x2(), titel->y2());
-    dok.View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
     f.App.SetActiveKarte(seite);
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-seite.png"));
-    dok.View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).View().SetTyp(clsView::kNormal);
     f.F->resize(QSize(1600, 1000) + (f.F->size() - f.F->picAnsicht->size()));
     f.F->Neuzeichnen();
 }

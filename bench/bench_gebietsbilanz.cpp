@@ -9,7 +9,6 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "flags/clsFahnen.h"
-#include "document/Modellzugang.h"
 #include "document/clsText.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
@@ -50,7 +49,7 @@ struct Bilanzdokument
             Modellzugang(*Dok).Fahnen().Add(f.PLZNummer(), f.Landindex, f.BezX, f.BezY, QStringLiteral("Fahne"), 255, 0,
                                             false, {}, {}, {});
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)
             Gebiete += g.Item(p)->Nr > 0 ? 1 : 0;
     }

@@ -171,7 +171,7 @@ Umgebung& Vorbereiten()
     DokumentvorbereitungAnmelden(*u->App, [](clsDokument& d) { ImportLeserRegistrieren(d); });
     u->Dok = u->App->Dokumente().Add(true, QString());
     ImportLeserRegistrieren(*u->Dok);
-    u->Dok->StandardGebietAnlegen();
+    Modellzugang(*u->Dok).StandardGebietAnlegen();
 
     // About 8,000 postal codes of the map, as they are written in files.
     const clsGrundkarte& karte = u->App->Grundkarte();

@@ -45,7 +45,7 @@ struct Planungskarte
         g.AddGebietsGruppe({0, 99999, 11, 2});
         g.Add(0, 0, 12, QStringLiteral("Schweiz"), 0xDDEEFF, {});
         g.AddGebietsGruppe({0, 99999, 12, 3});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
 
         const clsGrundkarte& k = App.Grundkarte();
         std::vector<int> deutsch;
@@ -137,7 +137,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         dok.UmkreiseSetzen(e);
         dok.Skala(5, 0xE0F0FF, 0xC00000);
         // Zones show per postal code, not summed per territory.
-        dok.SetGebietsweise(false);
+        Modellzugang(dok).SetGebietsweise(false);
         EinzugsbereicheBerechnen(dok);
         karte.LegendeAnzeigen = true;
         karte.GebieteAnzeigen = false;

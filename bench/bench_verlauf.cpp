@@ -48,7 +48,7 @@ struct Testdokument
                                             QStringLiteral("Kunde %1").arg(i), 255, 0, false, QString(), QString(),
                                             QString());
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
     }
 };
@@ -66,7 +66,7 @@ void EinGebietAendern(clsDokument& d, int i)
     const Flaeche& f = k.Flaechen[static_cast<size_t>(1 + (i * 7919) % k.AnzahlFlaechen())];
     Modellzugang(d).Gebiete().AddGebietsGruppe(clsGebGruppe{
         f.PLZNummer(), f.PLZNummer(), static_cast<int16_t>(1 + i % 100), static_cast<int16_t>(f.Landindex)});
-    d.ZuordnungNeuBerechnen();
+    Modellzugang(d).ZuordnungNeuBerechnen();
     d.Bearbeitet(QStringLiteral("Gebiet ändern"));
 }
 
@@ -150,7 +150,7 @@ void BM_RueckgaengigImport(benchmark::State& state)
         const Flaeche& f = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
         Modellzugang(d).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), zufall() % 5000, 1);
     }
-    d.DatenNeuBerechnen();
+    Modellzugang(d).DatenNeuBerechnen();
     d.Bearbeitet(QStringLiteral("PLZ-Daten einlesen"));
     v.Abschliessen();
     for (auto _ : state) {

@@ -73,9 +73,9 @@ void BM_NationaleAnsicht(benchmark::State& state)
     karte.x0 = 0;
     karte.y0 = 0;
     // 1: values per postal code in their classes, territory borders on top.
-    l.Dok->SetDatenAnzeigen(static_cast<int16_t>(state.range(0) == 1 ? 1 : 0));
-    l.Dok->SetGebietsweise(state.range(0) != 1);
-    l.Dok->ColorIndexNeu();
+    Modellzugang(*l.Dok).SetDatenAnzeigen(static_cast<int16_t>(state.range(0) == 1 ? 1 : 0));
+    Modellzugang(*l.Dok).SetGebietsweise(state.range(0) != 1);
+    Modellzugang(*l.Dok).ColorIndexNeu();
     karte.StrassenAnzeigen = state.range(0) == 2;
     const bool optionen = state.range(1) != 0;
     karte.BeschriftungenOhneUeberschneidung = optionen;
@@ -159,7 +159,7 @@ void BM_Stadtansicht(benchmark::State& state)
     karte.y2 = kGroesse.height();
     karte.F = static_cast<double>(state.range(0));
     GeheZu(karte, QStringLiteral("50667"));
-    l.Dok->SetDatenAnzeigen(1);
+    Modellzugang(*l.Dok).SetDatenAnzeigen(1);
     const bool optionen = state.range(2) != 0;
     karte.BeschriftungenOhneUeberschneidung = optionen;
     l.App.Options().Kantenglaettung = optionen;
@@ -229,7 +229,7 @@ void GrundkartenBilder(const QString& ordner)
             g.AddGebietsGruppe({d * stelle, d * stelle + stelle - 1, nr, static_cast<int16_t>(land)});
         }
     }
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     clsKarte& karte = *dok.Karten().Item(1);
     karte.GebieteAnzeigen = false;
     karte.PostleitzahlenAnzeigen = false;
@@ -307,11 +307,11 @@ void BeschriftungsBilder(const QString& ordner)
         const Flaeche& f = grund.Flaechen[static_cast<size_t>(i)];
         Modellzugang(dok).Daten().SetzeZelle(f.Landindex, f.PLZNummer(), (i * 37) % 1000 + 1, 1);
     }
-    dok.SetDatenAnzeigen(2);
-    dok.SetGebietsweise(false);
+    Modellzugang(dok).SetDatenAnzeigen(2);
+    Modellzugang(dok).SetGebietsweise(false);
     karte.LegendeAnzeigen = true;
     karte.StaedteAb = 250000;
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     const QSize ganz(1100, 1300);
     karte.x1 = 0;
     karte.y1 = 0;

@@ -174,7 +174,7 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
     return k;
 }
 
-bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx, int dy)
+bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, const clsText* text, int dx, int dy)
 {
     if (!karte && !text)
         return false;
@@ -194,13 +194,13 @@ bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx
     if (dx == 0 && dy == 0)
         return false;
     if (karte)
-        karte->RahmenVerschieben(dx, dy, 5);
+        KartenrahmenVerschieben(*karte, dx, dy, 5);
     else
         TextVerschieben(*text, dx, dy);
     return true;
 }
 
-void clsDokument::ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund)
+void clsDokument::ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool vordergrund)
 {
     if (m_view.Typ() != clsView::kSeitenlayout)
         return;
@@ -221,7 +221,7 @@ void clsDokument::StrassenUmschalten(clsKarte& karte)
 
 bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 {
-    if (!Layern().Add(datei, meldungen))
+    if (!m_layern->Add(datei, meldungen))
         return false;
     Bearbeitet(QCoreApplication::translate("clsDokument", "Layer hinzufügen"));
     return true;
@@ -231,6 +231,51 @@ void clsDokument::AnsichtSetzen(int32_t typ)
 {
     m_view.SetTyp(typ);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ansicht"));
+}
+
+void clsDokument::SeitenzoomSetzen(const QString& zoom)
+{
+    m_view.SetZoom(zoom);
+}
+
+bool clsDokument::UeberlappungSetzen(double mm)
+{
+    bool geaendert = false;
+    {
+        // The page reports through this operation, once.
+        AenderungenAussetzen einmal(*this);
+        geaendert = m_pageSetup.SetUeberlappung(mm);
+    }
+    if (geaendert)
+        Bearbeitet(Aenderung(QCoreApplication::translate("clsVerlauf", "Seite einrichten"), Aenderungsart::Seite));
+    return geaendert;
+}
+
+void clsDokument::SkalaSetzen(int abstufung, uint32_t farbe1, uint32_t farbe2)
+{
+    {
+        AenderungenAussetzen einmal(*this);
+        Skala(abstufung, farbe1, farbe2);
+        ColorIndexNeu();
+    }
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Farbskala"));
+}
+
+void clsDokument::GrundkarteBearbeitet()
+{
+    GrenzenBilden();
+}
+
+void clsDokument::NeuAusstatten()
+{
+    if (m_gebiete->Count() > 1)
+        return;
+    AenderungenAussetzen bauen(*this);
+    if (StandardGebietAnlegen())
+        ZuordnungNeuBerechnen();
+    if (m_karten.Count() == 1)
+        KarteEinfuegen(nullptr, false);
+    SetGeaendert(false);
 }
 
 void clsDokument::AlleFahnenLoeschen()
@@ -300,8 +345,8 @@ void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
                            &karte.MassstabFont})
             schrift(*f);
     }
-    for (int i = 1; i <= Texte().Count(); ++i) {
-        clsText& t = *Texte().Item(i);
+    for (int i = 1; i <= m_texte.Count(); ++i) {
+        clsText& t = *m_texte.Item(i);
         t.SetRahmen(x(t.x1()), y(t.y1()), x(t.x2()), y(t.y2()));
         clsFont f = t.Font();
         schrift(f);
@@ -357,4 +402,107 @@ void clsDokument::GebieteZuruecksetzen(QString bereiche, const QString& gebiete)
     m_gebiete->EintraegeUebernehmen(bereiche, gebiete, keineMeldungen);
     ZuordnungNeuBerechnen();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Änderungen zurücknehmen"));
+}
+
+clsKarte* clsDokument::EigeneKarte(const clsKarte& karte)
+{
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == &karte)
+            return m_karten.Item(i);
+    }
+    return nullptr;
+}
+
+void clsDokument::KarteBerichten(const clsKarte& karte, const QString& was)
+{
+    Aenderung aenderung(was, Aenderungsart::Kartenansicht);
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == &karte)
+            aenderung.Karten = {i};
+    }
+    aenderung.Alles = aenderung.Karten.empty();
+    Bearbeitet(aenderung);
+}
+
+bool clsDokument::KarteZoomen(const clsKarte& karte, double px, double py, double faktor)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k || !k->Zoomen(px, py, faktor))
+        return false;
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Zoom"));
+    return true;
+}
+
+bool clsDokument::KarteVerschieben(const clsKarte& karte, double dx, double dy, double zoom)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k || !k->Verschieben(dx, dy, zoom))
+        return false;
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    return true;
+}
+
+void clsDokument::KartenrahmenVerschieben(const clsKarte& karte, int dx, int dy, int griff)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->RahmenVerschieben(dx, dy, griff);
+        KarteBerichten(*k, QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    }
+}
+
+void clsDokument::LegendeVerschieben(const clsKarte& karte, double x, double y, double zoom)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->LegendeVerschieben(x, y, zoom);
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende verschieben"));
+    }
+}
+
+void clsDokument::MassstabVerschieben(const clsKarte& karte, double x, double y, double zoom)
+{
+    if (clsKarte* k = EigeneKarte(karte)) {
+        k->MassstabVerschieben(x, y, zoom);
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Maßstab verschieben"));
+    }
+}
+
+void clsDokument::FahnenEinblenden(const clsKarte& karte)
+{
+    if (clsKarte* k = EigeneKarte(karte); k && k->FahnenEinblenden())
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen anzeigen"));
+}
+
+void clsDokument::StaedteEinstellen(const clsKarte& karte, bool anzeigen, int ab, bool punkte)
+{
+    if (clsKarte* k = EigeneKarte(karte); k && k->StaedteEinstellen(anzeigen, ab, punkte))
+        Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
+}
+
+void clsDokument::AnzeigeeinstellungenSetzen(const clsKarte& karte, const clsKarte::Anzeige& anzeige,
+                                             const QString& was)
+{
+    clsKarte* k = EigeneKarte(karte);
+    if (!k)
+        return;
+    const int16_t dezimalstellen = k->Dezimalstellen;
+    if (!k->SetAnzeigeeinstellungen(anzeige))
+        return;
+    // Class widths are rounded to the decimal places.
+    if (k->Dezimalstellen != dezimalstellen)
+        ColorIndexNeu();
+    Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Karteneinstellungen") : was);
+}
+
+void clsDokument::KarteLoeschen(const clsKarte& karte)
+{
+    const clsKarte* k = EigeneKarte(karte);
+    if (!k || k == m_karten.Item(1))
+        return;
+    int nr = 0;
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == k)
+            nr = i;
+    }
+    m_karten.Remove(nr);
+    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Kartenausschnitte"));
 }

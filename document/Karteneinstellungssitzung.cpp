@@ -1,7 +1,7 @@
 #include "document/Karteneinstellungssitzung.h"
-#include "document/Modellzugang.h"
 
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include <QCoreApplication>
 
 Karteneinstellungssitzung::Karteneinstellungssitzung(clsDokument& dok, clsKarte& karte)
@@ -33,9 +33,39 @@ void Karteneinstellungssitzung::Verwerfen()
     // Nothing was reported while the session was open: with the old state
     // back, the document is exactly as it was, its changed flag included.
     m_karte = m_altKarte;
-    Modellzugang(m_dok).Farben() = *m_altFarben;
-    m_dok.Layern().Wiederherstellen(m_altLayer);
+    const Modellzugang zugang(m_dok);
+    zugang.Farben() = *m_altFarben;
+    zugang.Layern().Wiederherstellen(m_altLayer);
     m_dok.SetDatendarstellung(m_altDaten);
-    m_dok.ColorIndexNeu();
+    Modellzugang(m_dok).ColorIndexNeu();
     m_aussetzen.reset();
+}
+
+bool Karteneinstellungssitzung::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
+{
+    return Offen() && Modellzugang(m_dok).Layern().Add(datei, meldungen);
+}
+
+bool Karteneinstellungssitzung::LayerEntfernen(int index)
+{
+    const clsLayer* l = m_dok.Layern().Item(index);
+    if (!Offen() || !l || l->IstAktuellesDiagramm())
+        return false;
+    Modellzugang(m_dok).Layern().Remove(index);
+    return true;
+}
+
+bool Karteneinstellungssitzung::LayerVerschieben(int index, int richtung)
+{
+    const int anzahl = m_dok.Layern().Count();
+    if (!Offen() || index < 1 || index > anzahl || index + richtung < 1 || index + richtung > anzahl)
+        return false;
+    Modellzugang(m_dok).Layern().Move(index, richtung);
+    return true;
+}
+
+void Karteneinstellungssitzung::LayerSchriftSetzen(int index, const clsFont& schrift)
+{
+    if (Offen() && m_dok.Layern().Item(index))
+        Modellzugang(m_dok).Layern().SetSchrift(index, schrift);
 }

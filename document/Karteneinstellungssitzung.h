@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class Meldungen;
 class clsFarbtabelle;
 
 class Karteneinstellungssitzung
@@ -31,6 +32,16 @@ public:
     // Puts back the state the session found and recolours the areas (values a
     // linked source brought in meanwhile get the old colours). Nothing once closed.
     void Verwerfen();
+
+    // The layers of the document ("Kartenlayer"), changed within the
+    // session: reported with its other changes when it is kept, put back
+    // when it is dropped. Adding reads the file (false, after the message,
+    // when it cannot be read); removing refuses the document's own
+    // territory borders; moving goes one place up (-1) or down (+1).
+    bool LayerHinzufuegen(const QString& datei, Meldungen& meldungen);
+    bool LayerEntfernen(int index);
+    bool LayerVerschieben(int index, int richtung);
+    void LayerSchriftSetzen(int index, const clsFont& schrift);
 
 private:
     clsDokument& m_dok;

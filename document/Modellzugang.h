@@ -41,6 +41,37 @@ public:
     clsKarte& Karte(const clsKarte& karte) const { return const_cast<clsKarte&>(karte); }
     clsText& Text(const clsText& text) const { return const_cast<clsText&>(text); }
 
+    // The document's plain setters of saved data and the refreshers of its
+    // derived data (see clsDokument): no report, the caller reports.
+    void PLZFahnenErgaenzen() const { m_dokument.PLZFahnenErgaenzen(); }
+    void GrenzenBilden() const { m_dokument.GrenzenBilden(); }
+    void KartengroesseGebieteErmitteln() const { m_dokument.KartengroesseGebieteErmitteln(); }
+    void GebieteNeuBerechnen() const { m_dokument.GebieteNeuBerechnen(); }
+    void ColorIndexNeu() const { m_dokument.ColorIndexNeu(); }
+    void GebietsbezeichnungenAusrichten() const { m_dokument.GebietsbezeichnungenAusrichten(); }
+    void ZuordnungNeuBerechnen() const { m_dokument.ZuordnungNeuBerechnen(); }
+    void DatenNeuBerechnen() const { m_dokument.DatenNeuBerechnen(); }
+    bool StandardGebietAnlegen() const { return m_dokument.StandardGebietAnlegen(); }
+    void LegendenueberschriftenVorschlagen(const QString& klassen, const QString& eigene) const
+    {
+        m_dokument.LegendenueberschriftenVorschlagen(klassen, eigene);
+    }
+    void LayoutSkalieren(double faktor, double dx, double dy) const { m_dokument.LayoutSkalieren(faktor, dx, dy); }
+    void AusdehnungSetzen(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
+    {
+        m_dokument.AusdehnungSetzen(x1, y1, x2, y2);
+    }
+    void KartengroesseSetzen(int32_t dX, int32_t dY) const { m_dokument.KartengroesseSetzen(dX, dY); }
+    void SetDatenAnzeigen(int16_t modus) const { m_dokument.SetDatenAnzeigen(modus); }
+    void SetGebietsweise(bool an) const { m_dokument.SetGebietsweise(an); }
+    void SetNullwerteAnzeigen(bool an) const { m_dokument.SetNullwerteAnzeigen(an); }
+    void SetDatenPunktGroesse(double groesse) const { m_dokument.SetDatenPunktGroesse(groesse); }
+    void SetDatenPunktGroesseBis(double groesse) const { m_dokument.SetDatenPunktGroesseBis(groesse); }
+    void FahnenAktSetzen(const clsDokument::Fahnenverknuepfung& link) const { m_dokument.FahnenAktSetzen(link); }
+    void GebieteAktSetzen(const clsDokument::Gebieteverknuepfung& link) const { m_dokument.GebieteAktSetzen(link); }
+    void SetGebgruppe(int land, int32_t plz, int16_t gebiet) const { m_dokument.SetGebgruppe(land, plz, gebiet); }
+    void GebgruppeLeeren() const { m_dokument.GebgruppeLeeren(); }
+
 private:
     clsDokument& m_dokument;
 };

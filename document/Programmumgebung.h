@@ -72,8 +72,9 @@ public:
     // The map view (text) of the active document with the same name becomes
     // active; null, or a name the active document does not have, clears it.
     virtual void SetActiveKarte(clsKarte* karte) = 0;
-    clsText* ActiveText() const { return m_activeText; }
-    virtual void SetActiveText(clsText* text) = 0;
+    // Read-only: the document's operations change it.
+    const clsText* ActiveText() const { return m_activeText; }
+    virtual void SetActiveText(const clsText* text) = 0;
 
     // True when a printer is installed.
     bool MitDrucker() const;
@@ -108,7 +109,7 @@ signals:
 
 protected:
     // What SetActiveDokument, SetActiveKarte and SetActiveText chose.
-    void AktiveSetzen(clsDokument* dok, clsKarte* karte, clsText* text);
+    void AktiveSetzen(clsDokument* dok, clsKarte* karte, const clsText* text);
     // Stores the settings, clears the active objects and the country list.
     void Beenden();
 
@@ -124,7 +125,7 @@ private:
     bool m_karteHeil = false;
     clsDokument* m_activeDokument = nullptr;
     clsKarte* m_activeKarte = nullptr;
-    clsText* m_activeText = nullptr;
+    const clsText* m_activeText = nullptr;
     std::vector<std::function<void(clsDokument&)>> m_vorbereitungen;
     std::shared_ptr<ZeichenHaken> m_zeichenhaken;
     std::shared_ptr<Flaechenindex> m_suchindex;

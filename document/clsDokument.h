@@ -14,6 +14,7 @@
 // themselves (map views, texts, view) do not report; the operation does.
 
 #include "document/Aenderung.h"
+#include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "document/clsText.h"
 #include "document/clsView.h"
@@ -78,18 +79,14 @@ public:
     const clsFahnen& Fahnen() const { return *m_fahnen; }
     // The territories with their ranges, assignment table and borders.
     const clsGebiete& Gebiete() const { return *m_gebiete; }
-    clsPageSetup& PageSetup() { return m_pageSetup; }
     const clsPageSetup& PageSetup() const { return m_pageSetup; }
     const clsOrte& Orte() const { return *m_orte; }
     const clsOrte2& Orte2() const { return *m_orte2; }
-    clsView& View() { return m_view; }
     const clsView& View() const { return m_view; }
     const clsDaten& Daten() const { return *m_daten; }
     // Colour scale, colour classes, the colour of every area and the individual legend.
     const clsFarbtabelle& Farben() const { return *m_farben; }
-    clsTexte& Texte() { return m_texte; }
     const clsTexte& Texte() const { return m_texte; }
-    clsLayern& Layern() { return *m_layern; }
     const clsLayern& Layern() const { return *m_layern; }
 
     // ---- changes ------------------------------------------------------
@@ -129,36 +126,10 @@ public:
     // the collection, which destroys it: nothing may use it afterwards.
     void CClose();
 
-    // ---- derived data, refreshed by the command that changed their inputs,
-    // always in this order
-    // Gives every flagged postal code a territory when there is one.
-    void PLZFahnenErgaenzen();
-    void GrenzenBilden();
-    // Bounding box of all assigned areas: the document extent x1..y2 and the
-    // application's dX, dY.
-    void KartengroesseGebieteErmitteln();
-    void GebieteNeuBerechnen();
-    // Class bounds and the colour of every area (class widths rounded to
-    // the decimal places of the first map view, whatever view is active).
-    void ColorIndexNeu();
-    void GebietsbezeichnungenAusrichten();
-    // All of the above: after the territory assignment changed.
-    void ZuordnungNeuBerechnen();
-    // After values changed: sums and colours.
-    void DatenNeuBerechnen();
-    // When only the no-territory entry exists: territory 1 with the default
-    // country's name and the first colour of the palette, holding all its codes.
-    bool StandardGebietAnlegen();
 
     // Copies the display settings of map view 1 into the given view (not
     // its frame, section, legend and scale-bar positions).
     void AutoEinstellungenUebernehmen(clsKarte& karte);
-    // Gives every map view whose heading is free (not typed by the user,
-    // clsKarte::LegendeTextFrei) the heading that names what its legend now
-    // shows: `klassen` for the class legend, `eigene` for the own entries;
-    // an empty text leaves that heading as it is. Reports nothing: the
-    // operation that changed what the map shows reports it, in one edit.
-    void LegendenueberschriftenVorschlagen(const QString& klassen, const QString& eigene);
 
     // ---- legends and layers made from the document ----------------------
     // The individual legend from the flag control file: its heading becomes
@@ -182,8 +153,8 @@ public:
     // A new text object with its left top corner at (x, y) (page pixels at
     // zoom 100 %): the first in font size 28, each further one with the
     // font and transparency of the one added before it; the text is empty.
-    clsText* TextEinfuegen(int x, int y);
-    void TextVerschieben(clsText& text, int dx, int dy);
+    const clsText* TextEinfuegen(int x, int y);
+    void TextVerschieben(const clsText& text, int dx, int dy);
     // The distance marker at the map point, shown.
     void EntfernungsmarkerSetzen(int x, int y);
     // The place label the map shows for a postal code.
@@ -205,13 +176,59 @@ public:
     // The program's list again, reported as was (empty: "Städtenamen").
     void OrteZuruecksetzen(const QString& was = QString());
 
+    // ---- edits of one map view of this document (the window's zoom and
+    // map tools, "Karteneinstellungen", "Städtenamen"); each changes the view
+    // as the clsKarte function of the same name and reports the edit.
+    // Nothing for a view of another document.
+    // "Zoom"; false when nothing changed.
+    bool KarteZoomen(const clsKarte& karte, double px, double py, double faktor);
+    // "Verschieben"; false when the section stayed where it was.
+    bool KarteVerschieben(const clsKarte& karte, double dx, double dy, double zoom);
+    // The frame's edges or the whole frame: "Verschieben", an edit of that view.
+    void KartenrahmenVerschieben(const clsKarte& karte, int dx, int dy, int griff);
+    // "Legende verschieben" / "Maßstab verschieben".
+    void LegendeVerschieben(const clsKarte& karte, double x, double y, double zoom);
+    void MassstabVerschieben(const clsKarte& karte, double x, double y, double zoom);
+    // "Fahnen anzeigen" when they were hidden.
+    void FahnenEinblenden(const clsKarte& karte);
+    // "Städtenamen" when anything changed.
+    void StaedteEinstellen(const clsKarte& karte, bool anzeigen, int ab, bool punkte);
+    // All display settings of the view; new decimal places recolour the
+    // areas. One edit named was ("Karteneinstellungen" when empty);
+    // nothing when nothing changed.
+    void AnzeigeeinstellungenSetzen(const clsKarte& karte, const clsKarte::Anzeige& anzeige,
+                                    const QString& was = QString());
+    // Removes a page map view (map view 1 stays): "Kartenausschnitte".
+    void KarteLoeschen(const clsKarte& karte);
+
+    // ---- the text dialog's edits of one text of this document; each
+    // reports itself as an edit of that text ("Text", "Schrift" (name,
+    // size, bold and italic; the colour stays), "Textfarbe", "Hintergrund
+    // transparent")
+    void TextSetzen(const clsText& text, const QString& inhalt);
+    void TextSchriftSetzen(const clsText& text, const clsFont& schrift);
+    void TextFarbeSetzen(const clsText& text, uint32_t farbe);
+    void TextTransparentSetzen(const clsText& text, bool transparent);
+    // The dialog's changes, made while reports were held back, as one edit
+    // "Text bearbeiten".
+    void TextBearbeitet(const clsText& text);
+    // A text placed with TextEinfuegen while reports were held back counts
+    // once the user confirms it: "Text einfügen".
+    void TextEingefuegt(const clsText& text);
+    // The frame the drawing gave a text (it follows the text's content):
+    // derived from the text, so no edit.
+    void TextrahmenGezeichnet(const clsText& text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // Removes the text (an active one stops being active); reported as
+    // "Texte" unless reports are held back. Nothing for a text of another document.
+    void TextLoeschen(const clsText& text);
+
     // ---- display settings ---------------------------------------------
     // The map maintenance tool is open: the drawing shows its marks and
     // the background picture. Not saved, so switching it is no edit.
     bool EditModus() const { return m_editModus; }
     void SetEditModus(bool an) { m_editModus = an; }
     // Map extent of the document in map units.
-    // Set by KartengroesseGebieteErmitteln (and directly by tests).
+    // Set by KartengroesseGebieteErmitteln (and by the file reader).
     int16_t x1() const { return m_x1; }
     int16_t y1() const { return m_y1; }
     int16_t x2() const { return m_x2; }
@@ -220,23 +237,11 @@ public:
     int16_t p1y() const { return m_y1; }
     int16_t p2x() const { return m_x2; }
     int16_t p2y() const { return m_y2; }
-    void AusdehnungSetzen(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
-    {
-        m_x1 = x1;
-        m_y1 = y1;
-        m_x2 = x2;
-        m_y2 = y2;
-    }
     // Width and height of the map extent in map units, by which the map
     // views and the drawing scale the map; 0 before the extent is known.
-    // Set by KartengroesseGebieteErmitteln (and directly by tests).
+    // Set by KartengroesseGebieteErmitteln (and by the file reader).
     int32_t dX() const { return m_dX; }
     int32_t dY() const { return m_dY; }
-    void KartengroesseSetzen(int32_t dX, int32_t dY)
-    {
-        m_dX = dX;
-        m_dY = dY;
-    }
     // Distance marker in map units (set by EntfernungsmarkerSetzen).
     int16_t EntfPx() const { return m_entfPx; }
     int16_t EntfPy() const { return m_entfPy; }
@@ -253,13 +258,6 @@ public:
     bool NullwerteAnzeigen() const { return m_nullwerteAnzeigen; }
     double DatenPunktGroesse() const { return m_datenPunktGroesse; }
     double DatenPunktGroesseBis() const { return m_datenPunktGroesseBis; }
-    // Plain setters for reading a file and for the model's own operations:
-    // no report and no recolouring (the caller does both).
-    void SetDatenAnzeigen(int16_t modus) { m_datenAnzeigen = modus; }
-    void SetGebietsweise(bool an) { m_gebietsweise = an; }
-    void SetNullwerteAnzeigen(bool an) { m_nullwerteAnzeigen = an; }
-    void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
-    void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
 
     // How the values are shown ("PLZ-Daten" of "Karteneinstellungen") as one value.
     struct Datenanzeige
@@ -334,10 +332,6 @@ public:
     };
     const Fahnenverknuepfung& FahnenAkt() const { return m_fahnenAkt; }
     const Gebieteverknuepfung& GebieteAkt() const { return m_gebieteAkt; }
-    // Plain setters for reading a file and for the import, which reports
-    // the edit it belongs to.
-    void FahnenAktSetzen(const Fahnenverknuepfung& link) { m_fahnenAkt = link; }
-    void GebieteAktSetzen(const Gebieteverknuepfung& link) { m_gebieteAkt = link; }
 
     // Re-reading the flag link and the territory link, registered by the
     // import layer (ImportLeserRegistrieren). Each replaces the flags or the
@@ -418,16 +412,34 @@ public:
     // Moves a page map frame or, without one, a text by (dx, dy) frame units,
     // only as far as the page lets it (a frame already over an edge is not
     // pushed further out). False when nothing moved (no edit then).
-    bool SeitenobjektVerschieben(clsKarte* karte, clsText* text, int dx, int dy);
+    bool SeitenobjektVerschieben(clsKarte* karte, const clsText* text, int dx, int dy);
     // The page order of a map view or, without one, of a text: to the top
     // or to the bottom. Only in the page layout.
-    void ReihenfolgeAendern(clsKarte* karte, clsText* text, bool vordergrund);
+    void ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool vordergrund);
     void StrassenUmschalten(clsKarte& karte);
     // Adds a layer file over the map ("Layer hinzufügen"); false with a
     // message when it cannot be read, and nothing changes.
     bool LayerHinzufuegen(const QString& datei, Meldungen& meldungen);
     // The normal view or the page layout (see clsView::SetTyp).
     void AnsichtSetzen(int32_t typ);
+    // The zoom of the page layout ("Seite" or a percentage, see
+    // clsView::SetZoom). Saved with the document but, like scrolling, no
+    // edit of its own.
+    void SeitenzoomSetzen(const QString& zoom);
+    // The overlap of the poster sheets in mm (0..50), an edit of the page
+    // ("Seite einrichten"); false when it stayed.
+    bool UeberlappungSetzen(double mm);
+    // The automatic colour scale (see Skala) with the areas recoloured:
+    // one edit "Farbskala".
+    void SkalaSetzen(int abstufung, uint32_t farbe1, uint32_t farbe2);
+    // The base map was edited (map maintenance tool): the territory
+    // borders are built from it again. Derived data only, no edit.
+    void GrundkarteBearbeitet();
+    // A new document made without a template: when it has no territory
+    // yet, the territory of the default country with everything derived
+    // from it, and a page map when it has none. Building it is no edit:
+    // the document stays unchanged.
+    void NeuAusstatten();
     void AlleFahnenLoeschen();
     void FahneLoeschen(int fahne);
     // After the page-setup and printing dialogs, whatever they changed.
@@ -438,9 +450,6 @@ public:
     // the same factor to the new printable area, centred on the axis with
     // room to spare. One edit; false when nothing changed.
     bool SeiteEinrichten(const clsPageSetup& neu, bool layoutAnpassen);
-    // Scales the frames and fonts of the page layout by faktor and moves
-    // them by (dx, dy) screen pixels (no report of its own).
-    void LayoutSkalieren(double faktor, double dx, double dy);
     void DruckdialogBeendet();
     // The territory editor's edits. New text, colour and link of territory
     // nr (its label point stays), with sums and colours: "PLZ-Bereich
@@ -460,8 +469,6 @@ public:
     // Territory number of (country, PLZ number); 0 = not on this map, and
     // for any pair outside the table.
     int16_t Gebgruppe(int land, int32_t plz) const;
-    void SetGebgruppe(int land, int32_t plz, int16_t gebiet);
-    void GebgruppeLeeren();
 
     // Class colours: art 1 fill colour, art 2 class number; 0 before the first colouring.
     int32_t ColorIndex(int art, int land, int32_t plz) const;
@@ -470,6 +477,79 @@ public:
     size_t Tabellenspeicher() const;
 
 private:
+    // ---- reached through the write key (Modellzugang) only: the file
+    // reader, the import, the model's algorithms and the undo history.
+    // None of them reports; the operation that uses them does.
+
+    // ---- derived data, refreshed by the command that changed their inputs,
+    // always in this order
+    // Gives every flagged postal code a territory when there is one.
+    void PLZFahnenErgaenzen();
+    void GrenzenBilden();
+    // Bounding box of all assigned areas: the document extent x1..y2 and the
+    // application's dX, dY.
+    void KartengroesseGebieteErmitteln();
+    void GebieteNeuBerechnen();
+    // Class bounds and the colour of every area (class widths rounded to
+    // the decimal places of the first map view, whatever view is active).
+    void ColorIndexNeu();
+    void GebietsbezeichnungenAusrichten();
+    // All of the above: after the territory assignment changed.
+    void ZuordnungNeuBerechnen();
+    // After values changed: sums and colours.
+    void DatenNeuBerechnen();
+    // When only the no-territory entry exists: territory 1 with the default
+    // country's name and the first colour of the palette, holding all its codes.
+    bool StandardGebietAnlegen();
+
+    // Gives every map view whose heading is free (not typed by the user,
+    // clsKarte::LegendeTextFrei) the heading that names what its legend now
+    // shows: `klassen` for the class legend, `eigene` for the own entries;
+    // an empty text leaves that heading as it is. Reports nothing: the
+    // operation that changed what the map shows reports it, in one edit.
+    void LegendenueberschriftenVorschlagen(const QString& klassen, const QString& eigene);
+
+    void AusdehnungSetzen(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+    {
+        m_x1 = x1;
+        m_y1 = y1;
+        m_x2 = x2;
+        m_y2 = y2;
+    }
+    void KartengroesseSetzen(int32_t dX, int32_t dY)
+    {
+        m_dX = dX;
+        m_dY = dY;
+    }
+
+    // Plain setters for reading a file and for the model's own operations:
+    // no report and no recolouring (the caller does both).
+    void SetDatenAnzeigen(int16_t modus) { m_datenAnzeigen = modus; }
+    void SetGebietsweise(bool an) { m_gebietsweise = an; }
+    void SetNullwerteAnzeigen(bool an) { m_nullwerteAnzeigen = an; }
+    void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
+    void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
+
+    // Plain setters for reading a file and for the import, which reports
+    // the edit it belongs to.
+    void FahnenAktSetzen(const Fahnenverknuepfung& link) { m_fahnenAkt = link; }
+    void GebieteAktSetzen(const Gebieteverknuepfung& link) { m_gebieteAkt = link; }
+
+    // Scales the frames and fonts of the page layout by faktor and moves
+    // them by (dx, dy) screen pixels (no report of its own).
+    void LayoutSkalieren(double faktor, double dx, double dy);
+
+    void SetGebgruppe(int land, int32_t plz, int16_t gebiet);
+    void GebgruppeLeeren();
+
+    // The document's own view (text) of that name when it is this very object; null otherwise.
+    clsKarte* EigeneKarte(const clsKarte& karte);
+    // Reports an edit of that view as was, of kind Kartenansicht.
+    void KarteBerichten(const clsKarte& karte, const QString& was);
+    clsText* EigenerText(const clsText& text);
+    // Reports an edit of that text as was.
+    void TextBerichten(const clsText& text, const QString& was);
+
     Programmumgebung& m_app;
     bool m_geaendert = false;
     int m_ausgesetzt = 0;

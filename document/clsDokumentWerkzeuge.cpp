@@ -71,9 +71,9 @@ int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString
     return fahne;
 }
 
-clsText* clsDokument::TextEinfuegen(int x, int y)
+const clsText* clsDokument::TextEinfuegen(int x, int y)
 {
-    clsTexte& texte = Texte();
+    clsTexte& texte = m_texte;
     const clsText* vorher = texte.Count() > 0 ? texte.Item(texte.Count()) : nullptr;
     clsText* t = texte.Add();
     if (!t)
@@ -95,11 +95,91 @@ clsText* clsDokument::TextEinfuegen(int x, int y)
     return t;
 }
 
-void clsDokument::TextVerschieben(clsText& text, int dx, int dy)
+clsText* clsDokument::EigenerText(const clsText& text)
 {
-    text.SetRahmen(text.x1() + dx, text.y1() + dy, text.x2() + dx, text.y2() + dy);
+    clsText* t = m_texte.Item(m_texte.Position(text.Name()));
+    return t == &text ? t : nullptr;
+}
+
+void clsDokument::TextBerichten(const clsText& text, const QString& was)
+{
+    Aenderung aenderung(was, Aenderungsart::Text);
+    if (const int nr = m_texte.Position(text.Name()); nr > 0)
+        aenderung.Texte = {nr};
+    else
+        aenderung.Alles = true;
+    Bearbeitet(aenderung);
+}
+
+void clsDokument::TextVerschieben(const clsText& text, int dx, int dy)
+{
+    clsText* t = EigenerText(text);
+    if (!t)
+        return;
+    t->SetRahmen(t->x1() + dx, t->y1() + dy, t->x2() + dx, t->y2() + dy);
     Aenderung was(QCoreApplication::translate("clsVerlauf", "Verschieben"), Aenderungsart::Text);
-    was.Texte = {Texte().Position(text.Name())};
+    was.Texte = {m_texte.Position(t->Name())};
+    Bearbeitet(was);
+}
+
+void clsDokument::TextSetzen(const clsText& text, const QString& inhalt)
+{
+    if (clsText* t = EigenerText(text)) {
+        m_texte.TextSetzen(*t, inhalt);
+        TextBerichten(*t, QCoreApplication::translate("clsTexte", "Text"));
+    }
+}
+
+void clsDokument::TextSchriftSetzen(const clsText& text, const clsFont& schrift)
+{
+    if (clsText* t = EigenerText(text)) {
+        m_texte.SchriftSetzen(*t, schrift);
+        TextBerichten(*t, QCoreApplication::translate("clsTexte", "Schrift"));
+    }
+}
+
+void clsDokument::TextFarbeSetzen(const clsText& text, uint32_t farbe)
+{
+    if (clsText* t = EigenerText(text)) {
+        m_texte.FarbeSetzen(*t, farbe);
+        TextBerichten(*t, QCoreApplication::translate("clsTexte", "Textfarbe"));
+    }
+}
+
+void clsDokument::TextTransparentSetzen(const clsText& text, bool transparent)
+{
+    if (clsText* t = EigenerText(text)) {
+        m_texte.TransparentSetzen(*t, transparent);
+        TextBerichten(*t, QCoreApplication::translate("clsTexte", "Hintergrund transparent"));
+    }
+}
+
+void clsDokument::TextBearbeitet(const clsText& text)
+{
+    TextBerichten(text, QCoreApplication::translate("frmText", "Text bearbeiten"));
+}
+
+void clsDokument::TextEingefuegt(const clsText& text)
+{
+    TextBerichten(text, QCoreApplication::translate("frmMain", "Text einfügen"));
+}
+
+void clsDokument::TextrahmenGezeichnet(const clsText& text, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (clsText* t = EigenerText(text))
+        t->SetRahmen(x1, y1, x2, y2);
+}
+
+void clsDokument::TextLoeschen(const clsText& text)
+{
+    if (!EigenerText(text))
+        return;
+    const int nr = m_texte.Position(text.Name());
+    const int vorher = m_texte.Count();
+    m_texte.Remove(nr);
+    // The number the text had and those after it: they moved up by one.
+    Aenderung was(QCoreApplication::translate("clsVerlauf", "Texte"), Aenderungsart::Text);
+    was.Texte = AenderungsNummern(nr, vorher);
     Bearbeitet(was);
 }
 

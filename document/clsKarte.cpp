@@ -39,16 +39,9 @@ clsKarte::clsKarte(clsDokument* dokument)
     FahnenFont.Color = 128;      // dark red
 }
 
-void clsKarte::Bearbeitet()
-{
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Karteneinstellungen"));
-}
-
 void clsKarte::SetPLZFontMin(int v)
 {
-    if (Setzen(m_plzFontMin, v, 0, 8))
-        Bearbeitet();
+    Setzen(m_plzFontMin, v, 0, 8);
 }
 
 clsKarte::Anzeige clsKarte::Anzeigeeinstellungen() const
@@ -85,13 +78,12 @@ clsKarte::Anzeige clsKarte::Anzeigeeinstellungen() const
     return a;
 }
 
-void clsKarte::SetAnzeigeeinstellungen(const Anzeige& a, const QString& was)
+bool clsKarte::SetAnzeigeeinstellungen(const Anzeige& a)
 {
     Anzeige neu = a;
     neu.PLZFontMin = static_cast<int16_t>(std::clamp<int>(a.PLZFontMin, 0, 8));
     if (neu == Anzeigeeinstellungen())
-        return;
-    const bool umfaerben = neu.Dezimalstellen != Dezimalstellen;
+        return false;
     FahnenAnzeigen = neu.FahnenAnzeigen;
     StrassenAnzeigen = neu.StrassenAnzeigen;
     GebieteAnzeigen = neu.GebieteAnzeigen;
@@ -120,37 +112,27 @@ void clsKarte::SetAnzeigeeinstellungen(const Anzeige& a, const QString& was)
     LegendeFont = neu.LegendeFont;
     MassstabFont = neu.MassstabFont;
     m_plzFontMin = neu.PLZFontMin;
-    // Class widths are rounded to the decimal places.
-    if (umfaerben && m_dokument)
-        m_dokument->ColorIndexNeu();
-    if (was.isEmpty())
-        Bearbeitet();
-    else if (m_dokument)
-        m_dokument->Bearbeitet(was);
+    return true;
 }
 
 void clsKarte::SetLegendeX(int v)
 {
-    if (Setzen(m_legendeX, v, 0, 100))
-        Bearbeitet();
+    Setzen(m_legendeX, v, 0, 100);
 }
 
 void clsKarte::SetLegendeY(int v)
 {
-    if (Setzen(m_legendeY, v, 0, 100))
-        Bearbeitet();
+    Setzen(m_legendeY, v, 0, 100);
 }
 
 void clsKarte::SetMassstabX(int v)
 {
-    if (Setzen(m_massstabX, v, 0, 100))
-        Bearbeitet();
+    Setzen(m_massstabX, v, 0, 100);
 }
 
 void clsKarte::SetMassstabY(int v)
 {
-    if (Setzen(m_massstabY, v, 0, 100))
-        Bearbeitet();
+    Setzen(m_massstabY, v, 0, 100);
 }
 
 void clsKarte::PlatzierungUebernehmen(const Platzierung& p)
@@ -204,16 +186,14 @@ bool clsKarte::Ausrichten(const Pixelrechteck& r, double x, double y, double zoo
     return geaendert;
 }
 
-void clsKarte::LegendeAusrichten(double x, double y, double zoom)
+bool clsKarte::LegendeAusrichten(double x, double y, double zoom)
 {
-    if (Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY))
-        Bearbeitet();
+    return Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY);
 }
 
-void clsKarte::MassstabAusrichten(double x, double y, double zoom)
+bool clsKarte::MassstabAusrichten(double x, double y, double zoom)
 {
-    if (Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY))
-        Bearbeitet();
+    return Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY);
 }
 
 double clsKarte::Massstab() const
@@ -290,7 +270,6 @@ bool clsKarte::Zoomen(double px, double py, double faktor)
         x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) * teiler / F / fit);
         y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) * teiler / F / fit);
     }
-    m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Zoom"));
     return true;
 }
 
@@ -345,11 +324,7 @@ bool clsKarte::Verschieben(double dx, double dy, double zoom)
         y0 = std::min(y0 + dy / (F * fit * zoom), 0.0);
     }
     AusschnittBegrenzen();
-    if (x0 == altX && y0 == altY)
-        return false;
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
-    return true;
+    return x0 != altX || y0 != altY;
 }
 
 void clsKarte::Uebersicht()
@@ -383,50 +358,34 @@ void clsKarte::RahmenVerschieben(int dx, int dy, int griff)
         std::swap(y1, y2);
     if (y2 == y1)
         y2 += 1;
-    if (m_dokument) {
-        Aenderung was(QCoreApplication::translate("clsVerlauf", "Verschieben"), Aenderungsart::Kartenansicht);
-        const clsKarten& karten = m_dokument->Karten();
-        for (int i = 1; i <= karten.Count(); ++i) {
-            if (karten.Item(i) == this)
-                was.Karten = {i};
-        }
-        was.Alles = was.Karten.empty();
-        m_dokument->Bearbeitet(was);
-    }
 }
 
 void clsKarte::LegendeVerschieben(double x, double y, double zoom)
 {
     Ausrichten(m_legende, x, y, zoom, m_legendeX, m_legendeY);
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Legende verschieben"));
 }
 
 void clsKarte::MassstabVerschieben(double x, double y, double zoom)
 {
     Ausrichten(m_massstab, x, y, zoom, m_massstabX, m_massstabY);
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Maßstab verschieben"));
 }
 
-void clsKarte::FahnenEinblenden()
+bool clsKarte::FahnenEinblenden()
 {
     if (FahnenAnzeigen)
-        return;
+        return false;
     FahnenAnzeigen = true;
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Fahnen anzeigen"));
+    return true;
 }
 
-void clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
+bool clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
 {
     if (OrteAnzeigen == anzeigen && StaedteAb == ab && StaedtePunkte == punkte)
-        return;
+        return false;
     OrteAnzeigen = anzeigen;
     StaedteAb = ab;
     StaedtePunkte = punkte;
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Städtenamen"));
+    return true;
 }
 
 namespace {

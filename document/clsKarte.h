@@ -133,10 +133,10 @@ public:
         friend bool operator==(const Anzeige&, const Anzeige&) = default;
     };
     Anzeige Anzeigeeinstellungen() const;
-    // Sets them all (PLZFontMin limited as SetPLZFontMin does); new decimal
-    // places recolour the document. One edit (was: its name, "Karteneinstellungen"
-    // when empty); nothing when nothing changed.
-    void SetAnzeigeeinstellungen(const Anzeige& a, const QString& was = QString());
+    // Sets them all (PLZFontMin limited as SetPLZFontMin does); false when
+    // nothing changed. New decimal places need the areas recoloured
+    // (clsDokument::AnzeigeeinstellungenSetzen does both and reports).
+    bool SetAnzeigeeinstellungen(const Anzeige& a);
 
     // ---- what the last drawing on the screen placed: the legend, the scale
     // bar and the territory labels it showed. Derived data for the hit tests
@@ -166,9 +166,9 @@ public:
 
     // Places the legend (scale bar) so that its centre lies at the screen
     // point (x, y) of a page shown at the given zoom. A direction in which
-    // it fills the frame completely keeps its position.
-    void LegendeAusrichten(double x, double y, double zoom);
-    void MassstabAusrichten(double x, double y, double zoom);
+    // it fills the frame completely keeps its position. True when it moved.
+    bool LegendeAusrichten(double x, double y, double zoom);
+    bool MassstabAusrichten(double x, double y, double zoom);
 
     // Pixels per map unit of this view for the extent dX, dY of its
     // document; 0 when there is no extent.
@@ -184,8 +184,8 @@ public:
     void RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
     void AusschnittSetzen(double x, double y);
 
-    // ---- operations of the window's zoom and map tools; those that the
-    // user sees as an edit report it (names as in the undo history)
+    // ---- the window's zoom and map tools; the document's operations of
+    // the same names call them and report the edit (names as in the undo history)
     // Pixels per map unit at which a frame of this size shows the whole
     // document extent dX, dY at magnification 1; 0 without an extent.
     static double Fit(double breite, double hoehe, double dX, double dY);
@@ -194,7 +194,7 @@ public:
     // Magnifies the section by faktor (above 1 in, below 1 out) so that
     // the frame point (px, py) (pixels at zoom 100 %) comes to the middle;
     // the offsets stay within -64000..0. Zooming in stops before the whole
-    // map would be 320000 pixels wide or high. Reports "Zoom"; false when
+    // map would be 320000 pixels wide or high ("Zoom"); false when
     // nothing changed.
     bool Zoomen(double px, double py, double faktor);
     // Scroll range of one axis in steps of 10 pixels (at most 32000); 0
@@ -207,7 +207,7 @@ public:
     // as scrolling never was); false without an extent.
     bool Rollen(bool waagrecht, int wert);
     // Shifts the section with a drag of (dx, dy) surface pixels at the
-    // display zoom, within the scroll range. Reports "Verschieben"; false
+    // display zoom, within the scroll range ("Verschieben"); false
     // when the section stayed where it was.
     bool Verschieben(double dx, double dy, double zoom);
     // The whole map: magnification 1 and no offset.
@@ -217,21 +217,20 @@ public:
     void RahmenAnpassen(int32_t x2, int32_t y2, double breite, double hoehe);
     // Moves frame edges by (dx, dy) pixels at zoom 100 %: grip 1..4 a
     // corner (top left, top right, bottom right, bottom left), 5 the whole
-    // frame. Crossed edges swap; the frame keeps at least one pixel.
-    // Reports "Verschieben".
+    // frame. Crossed edges swap; the frame keeps at least one pixel
+    // ("Verschieben").
     void RahmenVerschieben(int dx, int dy, int griff);
     // LegendeAusrichten / MassstabAusrichten as a drag of the user, who
     // sees it as "Legende verschieben" / "Maßstab verschieben".
     void LegendeVerschieben(double x, double y, double zoom);
     void MassstabVerschieben(double x, double y, double zoom);
-    // Switches the flags on (the flag tool shows what it sets).
-    void FahnenEinblenden();
+    // Switches the flags on (the flag tool shows what it sets); false when they were.
+    bool FahnenEinblenden();
     // Places the cities from the given number of inhabitants on, with or
-    // without marker point; reports "Städtenamen" when anything changed.
-    void StaedteEinstellen(bool anzeigen, int ab, bool punkte);
+    // without marker point ("Städtenamen"); false when nothing changed.
+    bool StaedteEinstellen(bool anzeigen, int ab, bool punkte);
 
 private:
-    void Bearbeitet();
     bool Ausrichten(const Pixelrechteck& r, double x, double y, double zoom, int16_t& px, int16_t& py);
 
     clsDokument* m_dokument;

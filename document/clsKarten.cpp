@@ -3,7 +3,6 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
-#include <QCoreApplication>
 
 clsKarten::clsKarten(clsDokument* dokument)
     : m_dokument(dokument)
@@ -11,12 +10,6 @@ clsKarten::clsKarten(clsDokument* dokument)
 }
 
 clsKarten::~clsKarten() = default;
-
-void clsKarten::Bearbeitet()
-{
-    if (m_dokument)
-        m_dokument->Bearbeitet(QCoreApplication::translate("clsVerlauf", "Kartenausschnitte"));
-}
 
 int clsKarten::Position(const QString& name) const
 {
@@ -36,7 +29,6 @@ clsKarte* clsKarten::Add()
     auto karte = std::make_unique<clsKarte>(m_dokument);
     karte->Name = name;
     m_karten.push_back(std::move(karte));
-    Bearbeitet();
     return m_karten.back().get();
 }
 
@@ -59,7 +51,6 @@ void clsKarten::Remove(int index)
     if (m_dokument && m_dokument->App().ActiveDokument() == m_dokument)
         m_dokument->App().SetActiveKarte(nullptr);
     m_karten.erase(m_karten.begin() + (index - 1));
-    Bearbeitet();
 }
 
 void clsKarten::Remove(const QString& name)
@@ -75,5 +66,4 @@ void clsKarten::Replace(const QString& name, int pos)
     auto karte = std::move(m_karten[static_cast<size_t>(alt - 1)]);
     m_karten.erase(m_karten.begin() + (alt - 1));
     m_karten.insert(m_karten.begin() + (pos - 1), std::move(karte));
-    Bearbeitet();
 }

@@ -12,7 +12,8 @@ class clsKarte;
 class clsKarten
 {
 public:
-    // Changes go through the document's change report; it may be null.
+    // The document owning the views (for its active view); it may be null.
+    // Nothing here reports an edit: the document's operations do.
     explicit clsKarten(clsDokument* dokument = nullptr);
     ~clsKarten();
 
@@ -31,7 +32,6 @@ public:
 
 private:
     int Position(const QString& name) const;
-    void Bearbeitet();
 
     clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsKarte>> m_karten;

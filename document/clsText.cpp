@@ -4,6 +4,7 @@
 #include "document/clsDokument.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 void clsText::SetName(const QString& name)
 {
@@ -33,29 +34,9 @@ QString clsText::TextSpeichern(const QString& angezeigt)
     return angezeigt == QCoreApplication::translate("clsText", "Neuer Text") ? kNeuerText : angezeigt;
 }
 
-void clsTexte::Bearbeitet(const QString& was, std::vector<int> texte)
-{
-    if (!m_dokument)
-        return;
-    Aenderung aenderung(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Texte") : was);
-    if (!texte.empty()) {
-        aenderung.Art = Aenderungsart::Text;
-        aenderung.Alles = false;
-        aenderung.Texte = std::move(texte);
-    }
-    m_dokument->Bearbeitet(aenderung);
-}
-
-void clsTexte::Bearbeitet(const clsText& text, const QString& was)
-{
-    const int nr = Position(text.Name());
-    Bearbeitet(was, nr > 0 ? std::vector<int>{nr} : std::vector<int>{});
-}
-
 void clsTexte::TextSetzen(clsText& text, const QString& inhalt)
 {
     text.m_text = inhalt;
-    Bearbeitet(text, QCoreApplication::translate("clsTexte", "Text"));
 }
 
 void clsTexte::SchriftSetzen(clsText& text, const clsFont& schrift)
@@ -64,19 +45,16 @@ void clsTexte::SchriftSetzen(clsText& text, const clsFont& schrift)
     text.m_font.Size = schrift.Size;
     text.m_font.Bold = schrift.Bold;
     text.m_font.Italic = schrift.Italic;
-    Bearbeitet(text, QCoreApplication::translate("clsTexte", "Schrift"));
 }
 
 void clsTexte::FarbeSetzen(clsText& text, uint32_t farbe)
 {
     text.m_font.Color = farbe;
-    Bearbeitet(text, QCoreApplication::translate("clsTexte", "Textfarbe"));
 }
 
 void clsTexte::TransparentSetzen(clsText& text, bool transparent)
 {
     text.m_transparent = transparent;
-    Bearbeitet(text, QCoreApplication::translate("clsTexte", "Hintergrund transparent"));
 }
 
 int clsTexte::Position(const QString& name) const
@@ -97,18 +75,27 @@ clsText* clsTexte::Add()
     auto text = std::make_unique<clsText>();
     text->SetName(name);
     m_texte.push_back(std::move(text));
-    Bearbeitet(QString(), {Count()});
     return m_texte.back().get();
 }
 
-clsText* clsTexte::Item(int index) const
+const clsText* clsTexte::Item(int index) const
 {
     if (index < 1 || index > Count())
         return nullptr;
     return m_texte[static_cast<size_t>(index - 1)].get();
 }
 
-clsText* clsTexte::Item(const QString& name) const
+const clsText* clsTexte::Item(const QString& name) const
+{
+    return Item(Position(name));
+}
+
+clsText* clsTexte::Item(int index)
+{
+    return const_cast<clsText*>(std::as_const(*this).Item(index));
+}
+
+clsText* clsTexte::Item(const QString& name)
 {
     return Item(Position(name));
 }
@@ -117,13 +104,10 @@ void clsTexte::Remove(int index)
 {
     if (index < 1 || index > Count())
         return;
-    const int vorher = Count();
     const auto it = m_texte.begin() + (index - 1);
     if (m_dokument && m_dokument->App().ActiveText() == it->get())
         m_dokument->App().SetActiveText(nullptr);
     m_texte.erase(it);
-    // The number the text had and those after it: they moved up by one.
-    Bearbeitet(QString(), AenderungsNummern(index, vorher));
 }
 
 void clsTexte::Remove(const QString& name)
@@ -139,8 +123,4 @@ void clsTexte::Replace(const QString& name, int pos)
     auto text = std::move(m_texte[static_cast<size_t>(alt - 1)]);
     m_texte.erase(m_texte.begin() + (alt - 1));
     m_texte.insert(m_texte.begin() + (pos - 1), std::move(text));
-    std::vector<int> verschoben;
-    for (int i = std::min(alt, pos); i <= std::max(alt, pos); ++i)
-        verschoben.push_back(i);
-    Bearbeitet(QString(), std::move(verschoben));
 }

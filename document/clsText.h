@@ -33,7 +33,7 @@ public:
     int32_t y2() const { return m_y2; }
 
     // Plain setters for reading a file and for the document's operations;
-    // the user's edits go through clsTexte and clsDokument, which report them.
+    // the user's edits go through clsDokument, which reports them.
     void SetText(const QString& text) { m_text = text; }
     void SetFont(const clsFont& font) { m_font = font; }
     void SetTransparent(bool transparent) { m_transparent = transparent; }
@@ -55,7 +55,8 @@ private:
 class clsTexte
 {
 public:
-    // Changes go through the document's change report; it may be null.
+    // The document owning the texts (for its active text); it may be null.
+    // Nothing here reports an edit: the document's operations do.
     explicit clsTexte(clsDokument* dokument = nullptr)
         : m_dokument(dokument)
     {
@@ -65,15 +66,17 @@ public:
     clsText* Add();
     int Count() const { return static_cast<int>(m_texte.size()); }
     // By 1-based position or by name (without regard to case); null when none.
-    clsText* Item(int index) const;
-    clsText* Item(const QString& name) const;
+    const clsText* Item(int index) const;
+    const clsText* Item(const QString& name) const;
+    clsText* Item(int index);
+    clsText* Item(const QString& name);
     // Removing a missing text is ignored. A removed active text stops being active.
     void Remove(int index);
     void Remove(const QString& name);
     // Moves the text to position pos (1..Count); other positions change nothing.
     void Replace(const QString& name, int pos);
 
-    // The text dialog's changes of one text, each an edit of its own.
+    // The text dialog's changes of one text.
     void TextSetzen(clsText& text, const QString& inhalt);
     // Name, size, bold and italic of the font (its colour stays).
     void SchriftSetzen(clsText& text, const clsFont& schrift);
@@ -84,11 +87,6 @@ public:
     int Position(const QString& name) const;
 
 private:
-    // Reports an edit of the texts at the given positions as was (empty:
-    // "Texte"); no positions known: anything may have changed.
-    void Bearbeitet(const QString& was, std::vector<int> texte);
-    void Bearbeitet(const clsText& text, const QString& was);
-
     clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsText>> m_texte;
     int m_zaehler = 1;

@@ -4,6 +4,7 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "document/Modellzugang.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void clsView::SetTyp(int32_t typ)
     // Only the active document decides the active map view; switching the
     // view of another document (e.g. while reading it) must not touch it.
     const bool aktiv = app.ActiveDokument() == m_dokument;
-    clsKarten& karten = m_dokument->Karten();
+    clsKarten& karten = Modellzugang(*m_dokument).Karten();
     if (typ == kSeitenlayout) {
         if (aktiv)
             app.SetActiveKarte(nullptr);

@@ -299,15 +299,15 @@ void Leser::Datenanzeige(int k)
     Setze(modus, Ganz(k, N().ANZEIGEN, 0, 2));
     Setze(gebietsweise, Schalter(k, N().GEBIETSWEISE));
     Setze(nullwerte, Schalter(k, N().NULLWERTE));
-    d.SetDatenAnzeigen(modus);
-    d.SetGebietsweise(gebietsweise);
-    d.SetNullwerteAnzeigen(nullwerte);
+    Modellzugang(d).SetDatenAnzeigen(modus);
+    Modellzugang(d).SetGebietsweise(gebietsweise);
+    Modellzugang(d).SetNullwerteAnzeigen(nullwerte);
     // Sizes are positive; the upper one may stay 0 (the drawing gives the
     // larger of the two sizes to the top class).
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSE))
-        d.SetDatenPunktGroesse(*g > 0 ? std::min(*g, 999.0) : 1.0);
+        Modellzugang(d).SetDatenPunktGroesse(*g > 0 ? std::min(*g, 999.0) : 1.0);
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSEBIS))
-        d.SetDatenPunktGroesseBis(std::clamp(*g, 0.0, 999.0));
+        Modellzugang(d).SetDatenPunktGroesseBis(std::clamp(*g, 0.0, 999.0));
     const int abstufungen = static_cast<int>(Ganz(k, N().ABSTUFUNGEN, 1, 99).value_or(d.Abstufungen()));
     d.Skala(std::max(abstufungen, 1), FarbeVon(k, N().FARBE1).value_or(d.prFarbe1()),
             FarbeVon(k, N().FARBE2).value_or(d.prFarbe2()));
@@ -484,7 +484,7 @@ void Leser::Fahne(int k)
 
 void Leser::Layer(int k)
 {
-    clsLayern& layern = d.Layern();
+    clsLayern& layern = Modellzugang(d).Layern();
     if (!layerGelesen) {
         // The file lists the layers in their order, the document's own
         // territories among them.
@@ -560,7 +560,7 @@ void Leser::Eintrag(int k)
 
 void Leser::Textobjekt(int k)
 {
-    clsText* t = d.Texte().Add();
+    clsText* t = Modellzugang(d).Texte().Add();
     QString inhalt = t->Text();
     Setze(inhalt, Text(k, N().TEXT));
     t->SetText(inhalt);
@@ -728,7 +728,7 @@ void Leser::Fahnenquelle(int k)
     f.InfoFelder = spaltenliste(N().INFOFELDER);
     Setze(f.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
     Setze(f.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
-    d.FahnenAktSetzen(f);
+    Modellzugang(d).FahnenAktSetzen(f);
     const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();
     if (!steuerdatei.isEmpty()) {
         clsFahnen& fahnen = Modellzugang(d).Fahnen();
@@ -756,7 +756,7 @@ void Leser::Gebietequelle(int k)
     Setze(g.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
         g.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
-    d.GebieteAktSetzen(v);
+    Modellzugang(d).GebieteAktSetzen(v);
 }
 
 void Leser::GebieteBerechnen(int k)
@@ -855,7 +855,7 @@ void Leser::Lesen()
         if (name == n.FOKUS)
             fokus = x.Inhalt(k);
         else if (name == n.ZOOM)
-            d.View().SetZoom(x.Inhalt(k));
+            Modellzugang(d).View().SetZoom(x.Inhalt(k));
         else if (name == n.SEITENAUSRICHTUNG)
             ausrichtung = Gleich(x.Inhalt(k), "QUERFORMAT") ? clsPageSetup::kQuerformat : clsPageSetup::kHochformat;
         else if (name == n.SEITENGROESSE)
@@ -945,7 +945,7 @@ void Leser::Abschluss()
         }
     }
     if (Nimmt(Dateiabschnitt::Gebiete))
-        d.StandardGebietAnlegen();
+        Modellzugang(d).StandardGebietAnlegen();
     if (Nimmt(Dateiabschnitt::Fahnen)) {
         // By Y, largest first; flags at the same height keep their order.
         clsFahnen& fahnen = Modellzugang(d).Fahnen();
@@ -958,7 +958,7 @@ void Leser::Abschluss()
     }
     if (!Alles()) {
         if (auswahl == Dateiabschnitt::Gebiete)
-            d.KartengroesseGebieteErmitteln();
+            Modellzugang(d).KartengroesseGebieteErmitteln();
         return;
     }
     // Files from before these choices were kept get those of a new document.
@@ -966,7 +966,7 @@ void Leser::Abschluss()
         Modellzugang(d).Gebiete().BerechnungsvorgabenSetzen();
     if (!ausgleichGelesen)
         Modellzugang(d).Gebiete().SetAusgleich({});
-    clsPageSetup& seite = d.PageSetup();
+    clsPageSetup& seite = Modellzugang(d).PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());
     if (papier && !papier->trimmed().isEmpty())
@@ -994,8 +994,8 @@ void Leser::Abschluss()
     }
     seite.SetUeberlappung(ueberlappung.value_or(clsPageSetup::kStandardUeberlappung));
     if (ansicht)
-        d.View().SetTyp(*ansicht);
-    d.KartengroesseGebieteErmitteln();
+        Modellzugang(d).View().SetTyp(*ansicht);
+    Modellzugang(d).KartengroesseGebieteErmitteln();
     if (fokus && !fokus->trimmed().isEmpty()) {
         clsDokument::Suchoptionen suche = d.Suche();
         suche.Wort = fokus->trimmed();

@@ -90,7 +90,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     Modellzugang(dok).Orte().Clear();
     if (app.ActiveDokument() == &dok)
         app.SetActiveKarte(karten.Item(1));
-    dok.View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).View().SetTyp(clsView::kNormal);
 
     bool ok = true;
     {
@@ -101,17 +101,17 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     // Derived data. The outlines come from the cache file when it belongs
     // to this very file and the ranges did not change since.
     const int bereiche = dok.Gebiete().GebGruppenCount();
-    dok.PLZFahnenErgaenzen();
+    Modellzugang(dok).PLZFahnenErgaenzen();
     const bool ausCache = dok.Gebiete().GebGruppenCount() == bereiche && CacheLesen(dok, datei);
     if (!ausCache) {
-        dok.GrenzenBilden();
+        Modellzugang(dok).GrenzenBilden();
         // Silently: a template in a folder the user may not write to must
         // open without a message every time.
         if (app.Options().TempFileSpeichern && QFileInfo::exists(datei))
             CacheSchreiben(dok, datei);
     }
-    dok.KartengroesseGebieteErmitteln();
-    dok.GebieteNeuBerechnen();
+    Modellzugang(dok).KartengroesseGebieteErmitteln();
+    Modellzugang(dok).GebieteNeuBerechnen();
     if (dok.Version().isEmpty() || dok.Version() == QLatin1String("3.5")) {
         // Earlier versions placed the labels differently.
         clsGebiete& gebiete = Modellzugang(dok).Gebiete();
@@ -120,8 +120,8 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
             gebiete.Item(i)->Y = 0;
         }
     }
-    dok.ColorIndexNeu();
-    dok.GebietsbezeichnungenAusrichten();
+    Modellzugang(dok).ColorIndexNeu();
+    Modellzugang(dok).GebietsbezeichnungenAusrichten();
     if (karten.Count() == 1)
         karten.Add(); // the map view of the page layout
     dok.SetGeaendert(false);
@@ -192,9 +192,9 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             fahnen = dok.FahnenLeser(dok);
     }
     if (fahnen)
-        dok.ZuordnungNeuBerechnen(); // flagged codes may need a territory
+        Modellzugang(dok).ZuordnungNeuBerechnen(); // flagged codes may need a territory
     else if (daten)
-        dok.GebieteNeuBerechnen();
+        Modellzugang(dok).GebieteNeuBerechnen();
 }
 
 bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt abschnitt, Meldungen& meldungen)
@@ -238,7 +238,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
             return weiter ? weiter(x) : false;
         if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
             return false;
-        x.ZuordnungNeuBerechnen();
+        Modellzugang(x).ZuordnungNeuBerechnen();
         x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "PLZ-Bereiche einlesen"));
         return true;
     };
@@ -286,8 +286,8 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
         daten.VerknuepfungSetzen(link);
     }
     while (dok.Texte().Count() > 0)
-        dok.Texte().Remove(dok.Texte().Count());
-    dok.Layern().Clear();
+        Modellzugang(dok).Texte().Remove(dok.Texte().Count());
+    Modellzugang(dok).Layern().Clear();
     Modellzugang(dok).Orte2().Clear();
     const QString name = dok.Name();
     const QString datei = dok.Filename();
@@ -414,15 +414,15 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     // Derived data as after opening; only the outlines of the territories
     // whose areas changed are built again.
     if (hat(Textteil::Gebiete) || hat(Textteil::Fahnen)) {
-        dok.PLZFahnenErgaenzen();
+        Modellzugang(dok).PLZFahnenErgaenzen();
         gebiete = dok.Gebiete().GeaenderteGebiete(vorher);
         Modellzugang(dok).Gebiete().GrenzenBildenGebiete(gebiete);
-        dok.KartengroesseGebieteErmitteln();
-        dok.GebieteNeuBerechnen();
-        dok.ColorIndexNeu();
-        dok.GebietsbezeichnungenAusrichten();
+        Modellzugang(dok).KartengroesseGebieteErmitteln();
+        Modellzugang(dok).GebieteNeuBerechnen();
+        Modellzugang(dok).ColorIndexNeu();
+        Modellzugang(dok).GebietsbezeichnungenAusrichten();
     } else {
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
     }
     if (nurGebiete && ok && ausdehnung == std::array<int16_t, 4>{dok.x1(), dok.y1(), dok.x2(), dok.y2()}) {
         // Names, colours and labels of the other territories must be as they were.
@@ -472,7 +472,7 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
         clsDokument::AenderungenAussetzen anwenden(dok);
         gelesen = Oeffnen(dok, xml, pfad, meldungen);
         AutostartLesen(dok, meldungen);
-        dok.ColorIndexNeu();
+        Modellzugang(dok).ColorIndexNeu();
     }
     dok.SetGeaendert(false);
     // A file that ends inside an element, or whose mapping stopped, was read in part.

@@ -655,7 +655,7 @@ void Abschliessen(clsDokument& dok, DatenSammler& sammler, const Importauftrag& 
 {
     DatenverknuepfungSetzen(dok, verknuepfung);
     sammler.Uebernehmen(a.Ersetzen);
-    dok.ColorIndexNeu();
+    Modellzugang(dok).ColorIndexNeu();
     dok.Bearbeitet(QCoreApplication::translate("Import", "PLZ-Daten einlesen"));
     sammler.Ergebnis.Erfolg = true;
     ImportBerichtMelden(meldungen, sammler.Ergebnis, QStringLiteral("Daten"), a.Dateiname);

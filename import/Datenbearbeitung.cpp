@@ -17,7 +17,7 @@ namespace {
 
 void Fertig(clsDokument& dok)
 {
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QCoreApplication::translate("Datenbearbeitung", "PLZ-Daten bearbeiten"));
 }
 

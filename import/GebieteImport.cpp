@@ -178,11 +178,11 @@ public:
         QString bereiche = gebiete.PLZGebieteNeuBerechnen();
         bool meldungen = false;
         gebiete.EintraegeUebernehmen(bereiche, QString(), meldungen);
-        m_dok.GrenzenBilden();
-        m_dok.KartengroesseGebieteErmitteln();
-        m_dok.GebieteNeuBerechnen();
-        m_dok.ColorIndexNeu();
-        m_dok.GebietsbezeichnungenAusrichten();
+        Modellzugang(m_dok).GrenzenBilden();
+        Modellzugang(m_dok).KartengroesseGebieteErmitteln();
+        Modellzugang(m_dok).GebieteNeuBerechnen();
+        Modellzugang(m_dok).ColorIndexNeu();
+        Modellzugang(m_dok).GebietsbezeichnungenAusrichten();
     }
 
     ImportErgebnis Ergebnis;

@@ -166,7 +166,7 @@ void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     f.Aktualisieren = a.Aktualisieren;
     f.Autostart = a.Autostart;
     f.Intervall = a.Intervall;
-    dok.FahnenAktSetzen(f);
+    Modellzugang(dok).FahnenAktSetzen(f);
 }
 
 void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
@@ -179,7 +179,7 @@ void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     g.PLZFeld = KurzBegrenzt(a.Spalten[1]);
     g.PLZFeld2 = KurzBegrenzt(a.Spalten[2]);
     g.LandFeld = KurzBegrenzt(a.Spalten[3]);
-    dok.GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
+    Modellzugang(dok).GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
 }
 
 void FahnenquelleSetzen(clsDokument& dok, const QString& datei)
@@ -188,7 +188,7 @@ void FahnenquelleSetzen(clsDokument& dok, const QString& datei)
     f.Dateiname = datei;
     f.Aktualisieren = false;
     f.Autostart = false;
-    dok.FahnenAktSetzen(f);
+    Modellzugang(dok).FahnenAktSetzen(f);
 }
 
 namespace {
@@ -210,12 +210,12 @@ ImportErgebnis DatenImportierenOhneMeldung(clsDokument& dok, const Importauftrag
     if (!e.Erfolg)
         return e;
     if (a.PLZAusGebiet && dok.Gebiete().Count() > 2) {
-        dok.SetDatenAnzeigen(1);
-        dok.SetGebietsweise(true);
+        Modellzugang(dok).SetDatenAnzeigen(1);
+        Modellzugang(dok).SetGebietsweise(true);
     }
     if (a.Klassen)
         Modellzugang(dok).Farben().SetzeEinteilung(*a.Klassen);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     DatenlegendeEinrichten(dok, wertname);
     return e;
 }
@@ -228,7 +228,7 @@ ImportErgebnis FahnenImportierenOhneMeldung(clsDokument& dok, const Importauftra
         e.Erfolg = FahnenAusDokumentLesen(dok, a.Dateiname, meldungen);
         if (e.Erfolg) {
             FahnenverknuepfungSetzen(dok, a);
-            dok.ZuordnungNeuBerechnen();
+            Modellzugang(dok).ZuordnungNeuBerechnen();
         }
     } else if (format == QLatin1String("Excel")) {
         e = FahnenEinlesenExcel(dok, a, meldungen);
@@ -246,7 +246,7 @@ ImportErgebnis GebieteImportierenOhneMeldung(clsDokument& dok, const Importauftr
         e.Erfolg = GebieteAusDokumentLesen(dok, a.Dateiname, meldungen);
         if (e.Erfolg) {
             GebieteverknuepfungSetzen(dok, a);
-            dok.ZuordnungNeuBerechnen();
+            Modellzugang(dok).ZuordnungNeuBerechnen();
         }
     } else if (IstTabellendatei(a.Dateiname)) {
         e = GebieteEinlesenExcel(dok, a, meldungen);
@@ -298,7 +298,7 @@ bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& m, Importfort
     if (art == Importart::Daten) {
         const bool ok = dokument ? DatenAusDokumentLesen(dok, quelle, m) : DatenQuelleLesen(dok, m, fortschritt).Erfolg;
         if (ok)
-            dok.DatenNeuBerechnen();
+            Modellzugang(dok).DatenNeuBerechnen();
         return ok;
     }
     if (!dokument) {
@@ -308,7 +308,7 @@ bool VerknuepfungLesen(clsDokument& dok, Importart art, Meldungen& m, Importfort
     const bool ok = art == Importart::Fahnen ? FahnenAusDokumentLesen(dok, quelle, m)
                                              : GebieteAusDokumentLesen(dok, quelle, m);
     if (ok)
-        dok.ZuordnungNeuBerechnen();
+        Modellzugang(dok).ZuordnungNeuBerechnen();
     return ok;
 }
 
@@ -342,7 +342,7 @@ void VerknuepfungLoeschen(clsDokument& dok, Importart art)
         g.Dateiname.clear();
         g.Aktualisieren = false;
         g.Autostart = false;
-        dok.GebieteAktSetzen(g);
+        Modellzugang(dok).GebieteAktSetzen(g);
         break;
     }
     }

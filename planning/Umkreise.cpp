@@ -210,11 +210,11 @@ void UmkreisUebernehmen(clsDokument& dok)
     QString bereiche = gebiete.PLZGebieteNeuBerechnen();
     bool meldungen = false;
     gebiete.EintraegeUebernehmen(bereiche, QString(), meldungen);
-    dok.GrenzenBilden();
-    dok.KartengroesseGebieteErmitteln();
-    dok.GebieteNeuBerechnen();
-    dok.ColorIndexNeu();
-    dok.GebietsbezeichnungenAusrichten();
+    Modellzugang(dok).GrenzenBilden();
+    Modellzugang(dok).KartengroesseGebieteErmitteln();
+    Modellzugang(dok).GebieteNeuBerechnen();
+    Modellzugang(dok).ColorIndexNeu();
+    Modellzugang(dok).GebietsbezeichnungenAusrichten();
 }
 
 void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste)
@@ -225,11 +225,11 @@ void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, cons
     QString bereiche = bereichsliste;
     bool meldungen = false;
     gebiete.EintraegeUebernehmen(bereiche, gebietsliste, meldungen);
-    dok.GrenzenBilden();
-    dok.KartengroesseGebieteErmitteln();
-    dok.GebieteNeuBerechnen();
-    dok.ColorIndexNeu();
-    dok.GebietsbezeichnungenAusrichten();
+    Modellzugang(dok).GrenzenBilden();
+    Modellzugang(dok).KartengroesseGebieteErmitteln();
+    Modellzugang(dok).GebieteNeuBerechnen();
+    Modellzugang(dok).ColorIndexNeu();
+    Modellzugang(dok).GebietsbezeichnungenAusrichten();
 }
 
 void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste)
@@ -282,8 +282,8 @@ void ZonenklassenSetzen(clsDokument& dok, double zone1, double zone2)
         }
     }
     tabelle.ColortableTexteSetzen(farbe, legende, wertBis);
-    dok.SetNullwerteAnzeigen(true);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).SetNullwerteAnzeigen(true);
+    Modellzugang(dok).DatenNeuBerechnen();
 }
 
 } // namespace
@@ -359,8 +359,8 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     // Summed per territory the zones would vanish in the territory totals.
     const bool umstellen = EinzugsbereicheBrauchenFlaechen(dok);
     if (umstellen) {
-        dok.SetGebietsweise(false);
-        dok.SetDatenAnzeigen(std::max<int16_t>(dok.DatenAnzeigen(), 1));
+        Modellzugang(dok).SetGebietsweise(false);
+        Modellzugang(dok).SetDatenAnzeigen(std::max<int16_t>(dok.DatenAnzeigen(), 1));
     }
     ZonenklassenSetzen(dok, zone1, zone2);
     for (int k = 1; k <= dok.Karten().Count(); ++k) {
@@ -368,7 +368,8 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
             ansicht->Datenbeschriftung = false;
     }
     // The classes are zones now: the legend says so, unless its heading is the user's.
-    dok.LegendenueberschriftenVorschlagen(QCoreApplication::translate("Umkreise", "Einzugsgebiete"), QString());
+    Modellzugang(dok).LegendenueberschriftenVorschlagen(QCoreApplication::translate("Umkreise", "Einzugsgebiete"),
+                                                        QString());
     dok.Bearbeitet(QCoreApplication::translate("clsVerlauf", "Einzugsgebiete einzeichnen"));
     return umstellen;
 }

@@ -107,8 +107,8 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
 
     if (ansicht)
         ansicht->PLZGebieteAnzeigen = false;
-    dok.SetGebietsweise(true);
-    dok.SetDatenAnzeigen(1);
+    Modellzugang(dok).SetGebietsweise(true);
+    Modellzugang(dok).SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);
     dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "PLZ-Bereiche berechnen"));
     return true;
@@ -119,7 +119,7 @@ int KonvertierenZweistellig(clsDokument& dok)
     const int verschoben = Modellzugang(dok).Daten().ZweistelligeVerschieben(&dok.App().Grundkarte());
     // A refresh would put the two-digit codes back.
     Modellzugang(dok).Daten().VerknuepfungAufheben();
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "Daten konvertieren"));
     return verschoben;
 }
@@ -159,7 +159,7 @@ bool VorwahlenKonvertieren(clsDokument& dok, const QString& datei)
     // The values are no longer those of the prefix file: a refresh would
     // replace them with the raw prefixes again.
     daten.VerknuepfungAufheben();
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QCoreApplication::translate("Zweistellig", "Daten konvertieren"));
     return true;
 }

@@ -91,8 +91,8 @@ void ZeichnungUebernehmen(clsDokument& dok, const Zeichenergebnis& ergebnis)
     }
     for (const Zeichenergebnis::Textrahmen& t : ergebnis.Texte) {
         for (int i = 1; i <= dok.Texte().Count(); ++i) {
-            if (clsText* text = dok.Texte().Item(i); text == t.Text)
-                text->SetRahmen(t.Rahmen.x1, t.Rahmen.y1, t.Rahmen.x2, t.Rahmen.y2);
+            if (const clsText* text = dok.Texte().Item(i); text == t.Text)
+                dok.TextrahmenGezeichnet(*text, t.Rahmen.x1, t.Rahmen.y1, t.Rahmen.x2, t.Rahmen.y2);
         }
     }
     // What the drawing measured is kept for the hit tests; no edit.

@@ -47,13 +47,13 @@ Zuordnungsaenderung ZuordnungNachfuehren(clsDokument& dok, const Zuordnungsstand
                                          const std::function<void(Zuordnungsaenderung&)>& ergaenzen)
 {
     clsGebiete& g = Modellzugang(dok).Gebiete();
-    dok.PLZFahnenErgaenzen();
+    Modellzugang(dok).PLZFahnenErgaenzen();
     std::vector<int> gebiete = g.GeaenderteGebiete(vorher.Tabelle);
     // The extent stays until the editor closes, so the picture keeps its scale.
     g.GrenzenBildenGebiete(gebiete);
-    dok.GebieteNeuBerechnen();
-    dok.ColorIndexNeu();
-    dok.GebietsbezeichnungenAusrichten();
+    Modellzugang(dok).GebieteNeuBerechnen();
+    Modellzugang(dok).ColorIndexNeu();
+    Modellzugang(dok).GebietsbezeichnungenAusrichten();
     Zuordnungsaenderung a = ZuordnungsaenderungErmitteln(dok, vorher, std::move(gebiete));
     if (ergaenzen)
         ergaenzen(a);
@@ -125,13 +125,13 @@ void BezeichnungenZentrieren(clsDokument& dok)
         g.Item(i)->X = 0;
         g.Item(i)->Y = 0;
     }
-    dok.GebietsbezeichnungenAusrichten();
+    Modellzugang(dok).GebietsbezeichnungenAusrichten();
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Bezeichnungen zentrieren"));
 }
 
 void BereicheAbschliessen(clsDokument& dok)
 {
-    dok.KartengroesseGebieteErmitteln();
+    Modellzugang(dok).KartengroesseGebieteErmitteln();
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche bearbeiten"));
 }
 

@@ -257,16 +257,16 @@ bool GebieteErstellen(clsDokument& dok, const GebieteErstellenWahl& wahl)
         if (!GebieteErstellen(Modellzugang(dok).Gebiete(), wahl))
             return false;
         if (vorher <= 1 && dok.Gebiete().Count() - 1 > 1 && !dok.GebietsweiseEingestellt()) {
-            dok.SetGebietsweise(true);
+            Modellzugang(dok).SetGebietsweise(true);
             dok.Skala(dok.Abstufungen(), dok.prFarbe1(), dok.prFarbe2());
         }
-        dok.ZuordnungNeuBerechnen();
+        Modellzugang(dok).ZuordnungNeuBerechnen();
         // The own entries' heading names the new division, unless it is the user's.
         static const char* const kUeberschriften[] = {QT_TRANSLATE_NOOP("GebieteErstellen", "Länder"),
                                                       QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Zonen"),
                                                       QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Regionen"),
                                                       QT_TRANSLATE_NOOP("GebieteErstellen", "Postleit-Gebiete")};
-        dok.LegendenueberschriftenVorschlagen(
+        Modellzugang(dok).LegendenueberschriftenVorschlagen(
             QString(),
             QCoreApplication::translate("GebieteErstellen", kUeberschriften[std::clamp(wahl.Stellen, 0, 3)]));
     }

@@ -113,12 +113,12 @@ FahneText::FahneText(Fahnendialog& d)
 
 void FahneText::AnzeigeAendern(const std::function<void(clsKarte::Anzeige&)>& aendern, const QString& was)
 {
-    clsKarte* k = m_d.Fenster.Anw.ActiveKarte();
+    const clsKarte* k = m_d.Fenster.Anw.ActiveKarte();
     if (!k)
         return;
     clsKarte::Anzeige a = k->Anzeigeeinstellungen();
     aendern(a);
-    k->SetAnzeigeeinstellungen(a, was);
+    m_d.Dok.AnzeigeeinstellungenSetzen(*k, a, was);
 }
 
 // The flag changes at once, shown on the map.

@@ -41,7 +41,7 @@ enum class Sperrantwort { Schreibgeschuetzt, Trotzdem, Abbrechen };
 struct Fensterdialoge
 {
     // "Text bearbeiten", modal; neu for a text just placed. True on "OK".
-    std::function<bool(clsText&, bool neu)> Text;
+    std::function<bool(const clsText&, bool neu)> Text;
     std::function<void(int fahne)> Fahne;                              // flag editor, modal
     std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
     std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing

@@ -177,8 +177,7 @@ void KarteneinstellungenDaten::Darstellung(const std::function<void(clsDokument:
 void KarteneinstellungenDaten::SkalaSetzen()
 {
     const int stufen = std::max(0, NumWertInt(txtAbstufungen->text()));
-    m_e.Dok.Skala(stufen, txtFarbeVon->Farbe(), txtFarbeBis->Farbe());
-    m_e.Dok.ColorIndexNeu();
+    m_e.Dok.SkalaSetzen(stufen, txtFarbeVon->Farbe(), txtFarbeBis->Farbe());
 }
 
 void KarteneinstellungenDaten::Verbinden()

@@ -1,5 +1,7 @@
 #include "ui/KarteneinstellungenLayer.h"
 
+#include "document/Karteneinstellungssitzung.h"
+
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
@@ -73,18 +75,15 @@ void KarteneinstellungenLayer::Verbinden()
     connect(cmdLayerHinzufuegen, &QPushButton::clicked, this, [this] { LayerHinzufuegen(); });
     connect(cmdLayerEntfernen, &QPushButton::clicked, this, [this] {
         const int i = lstLayer->currentRow() + 1;
-        const clsLayer* l = m_e.Dok.Layern().Item(i);
-        if (!l || l->IstAktuellesDiagramm())
+        if (!m_e.Sitzung || !m_e.Sitzung->LayerEntfernen(i))
             return;
-        m_e.Dok.Layern().Remove(i);
         LayerFuellen(1);
         Geaendert();
     });
     const auto verschieben = [this](int richtung) {
         const int i = lstLayer->currentRow() + 1;
-        if (i < 1 || i + richtung < 1 || i + richtung > m_e.Dok.Layern().Count())
+        if (!m_e.Sitzung || !m_e.Sitzung->LayerVerschieben(i, richtung))
             return;
-        m_e.Dok.Layern().Move(i, richtung);
         LayerFuellen(i + richtung);
         Geaendert();
     };
@@ -145,8 +144,8 @@ void KarteneinstellungenLayer::LayerSchriftSetzen(const clsFont& schrift)
         return;
     if (l->IstAktuellesDiagramm())
         Anzeige([&schrift](clsKarte::Anzeige& a) { a.GebieteFont = schrift; });
-    else
-        m_e.Dok.Layern().SetSchrift(i, schrift);
+    else if (m_e.Sitzung)
+        m_e.Sitzung->LayerSchriftSetzen(i, schrift);
 }
 
 void KarteneinstellungenLayer::LayerAuswahl()
@@ -175,7 +174,7 @@ void KarteneinstellungenLayer::LayerHinzufuegen()
                                                     tr("Layer-Dateien (*.vkl)|*.vkl|Alle Dateien (*.*)|*.*"), false);
     if (datei.isEmpty())
         return;
-    if (!m_e.Dok.Layern().Add(datei, m_e.Fenster.Anw.Meldung()))
+    if (!m_e.Sitzung || !m_e.Sitzung->LayerHinzufuegen(datei, m_e.Fenster.Anw.Meldung()))
         return;
     int neu = m_e.Dok.Layern().Count();
     for (int i = 1; i <= m_e.Dok.Layern().Count(); ++i) {

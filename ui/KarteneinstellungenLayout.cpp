@@ -201,7 +201,8 @@ void KarteneinstellungenLayout::Verbinden()
     connect(txtPLZFontMin, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (m_e.Fuellen)
             return;
-        m_e.Karte.SetPLZFontMin(std::max(NumWertInt(t), 0));
+        const int16_t kleinste = static_cast<int16_t>(std::clamp(NumWertInt(t), 0, 8));
+        Anzeige([kleinste](clsKarte::Anzeige& a) { a.PLZFontMin = kleinste; });
         const QString gespeichert = QString::number(m_e.Karte.PLZFontMin());
         if (t != gespeichert)
             txtPLZFontMin->setText(gespeichert);

@@ -32,7 +32,7 @@ void KarteneinstellungenSeite::Anzeige(const std::function<void(clsKarte::Anzeig
 {
     clsKarte::Anzeige a = m_e.Karte.Anzeigeeinstellungen();
     aendern(a);
-    m_e.Karte.SetAnzeigeeinstellungen(a);
+    m_e.Dok.AnzeigeeinstellungenSetzen(m_e.Karte, a);
 }
 
 std::optional<clsFont> KarteneinstellungenSeite::SchriftFragen(const clsFont& vorher)

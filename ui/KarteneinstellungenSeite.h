@@ -16,6 +16,7 @@
 #include <optional>
 
 class Farbfeld;
+class Karteneinstellungssitzung;
 class QCheckBox;
 class QLineEdit;
 class clsDokument;
@@ -29,6 +30,9 @@ struct Karteneinstellungen
     clsKarte& Karte;
     // The font chooser of the dialog.
     const std::function<std::optional<clsFont>(const clsFont& vorher, QWidget* eltern)>* Schriftwahl = nullptr;
+    // The session that keeps or drops the dialog's changes together; the
+    // pages change what only it changes (the layers) through it.
+    Karteneinstellungssitzung* Sitzung = nullptr;
     // While the controls are filled, their signals change nothing.
     bool Fuellen = true;
     // True once a control changed the document.

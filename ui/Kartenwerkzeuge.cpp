@@ -138,8 +138,8 @@ public:
     void Aktivieren() override
     {
         // The tool shows the flags it sets.
-        if (clsKarte* k = F.Anw.ActiveKarte(); k && !k->FahnenAnzeigen) {
-            k->FahnenEinblenden();
+        if (const clsKarte* k = F.Anw.ActiveKarte(); k && !k->FahnenAnzeigen && F.Anw.ActiveDokument()) {
+            F.Anw.ActiveDokument()->FahnenEinblenden(*k);
             F.Neuzeichnen();
         }
         Dauerwerkzeug::Aktivieren();
@@ -323,7 +323,7 @@ public:
             return true;
         if (massstab) {
             if (bewegt) {
-                karte->MassstabVerschieben(f.xc(), f.yc(), f.Anzeigezoom());
+                f.Anw.ActiveDokument()->MassstabVerschieben(*karte, f.xc(), f.yc(), f.Anzeigezoom());
                 f.Neuzeichnen();
             }
         } else if (!bewegt) {
@@ -331,7 +331,7 @@ public:
             if (f.Dialoge.Karteneinstellungen)
                 f.Dialoge.Karteneinstellungen(QStringLiteral("Legende"));
         } else {
-            karte->LegendeVerschieben(f.xc(), f.yc(), f.Anzeigezoom());
+            f.Anw.ActiveDokument()->LegendeVerschieben(*karte, f.xc(), f.yc(), f.Anzeigezoom());
             f.Neuzeichnen();
         }
         return true;

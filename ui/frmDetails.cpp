@@ -55,7 +55,7 @@ frmDetails::frmDetails(Hauptfenster& fenster, const QString& strTab)
     clsDokument& dok = *fenster.Anw.ActiveDokument();
     clsKarte& karte = *fenster.Anw.ActiveKarte();
     m_sitzung = std::make_unique<Karteneinstellungssitzung>(dok, karte);
-    m_e.reset(new Karteneinstellungen{fenster, dok, karte, &Schriftwahl});
+    m_e.reset(new Karteneinstellungen{fenster, dok, karte, &Schriftwahl, m_sitzung.get()});
     setWindowTitle(tr("Karteneinstellungen"));
     Schriftwahl = ::SchriftWaehlen;
 

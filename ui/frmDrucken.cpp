@@ -64,6 +64,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
         if (m_fuellen)
             return;
         Seite().SetPrinterDevice(name);
+        DruckseiteUebernehmen();
         PapierlisteFuellen();
         RaenderZeigen();
         if (m_druckdialog && m_neuzeichnen)
@@ -73,6 +74,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
         if (m_fuellen || index < 0)
             return;
         const bool geaendert = Seite().SetPaperSize(cboPapier->itemData(index).toInt());
+        DruckseiteUebernehmen();
         RaenderZeigen();
         if (geaendert && m_druckdialog && m_neuzeichnen)
             m_neuzeichnen();
@@ -81,6 +83,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
         if (m_fuellen)
             return;
         const bool geaendert = Seite().SetOrientation(quer ? clsPageSetup::kQuerformat : clsPageSetup::kHochformat);
+        DruckseiteUebernehmen();
         RaenderZeigen();
         if (geaendert && m_druckdialog && m_neuzeichnen)
             m_neuzeichnen();
@@ -137,7 +140,14 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
 
 clsPageSetup& frmSeiteEinrichten::Seite()
 {
-    return m_druckdialog ? m_dok.PageSetup() : m_seite;
+    return m_seite;
+}
+
+void frmSeiteEinrichten::DruckseiteUebernehmen()
+{
+    // The printing dialog keeps each change with the document at once.
+    if (m_druckdialog)
+        m_dok.SeiteEinrichten(m_seite, false);
 }
 
 void frmSeiteEinrichten::RaenderZeigen()
@@ -216,8 +226,10 @@ frmDrucken::frmDrucken(clsDokument& dok, Meldungen& meldungen, std::function<voi
     a->addLayout(streifen);
     // Kept with the page at once, as paper and orientation are.
     connect(spnUeberlappung, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        if (!m_fuellen)
-            m_dok.PageSetup().SetUeberlappung(mm);
+        if (m_fuellen)
+            return;
+        m_seite.SetUeberlappung(mm);
+        m_dok.UeberlappungSetzen(mm);
     });
     auto blaetter = [this] { spnUeberlappung->setEnabled(grpPapierauswahl->checkedId() > 1); };
     connect(grpPapierauswahl, &QButtonGroup::idToggled, this, blaetter);

@@ -38,9 +38,10 @@ public:
 
 protected:
     void PapierlisteFuellen();
-    // The page the controls change: the document's in the print dialog,
-    // the working copy in "Seite einrichten".
+    // The dialog's page: a working copy, taken over on "OK" or, in the
+    // printing dialog, with each change (DruckseiteUebernehmen).
     clsPageSetup& Seite();
+    void DruckseiteUebernehmen();
     void RaenderZeigen();
     void Uebernehmen();
     clsDokument& m_dok;

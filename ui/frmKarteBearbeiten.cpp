@@ -390,7 +390,7 @@ void frmKarteBearbeiten::StrassenSchreiben()
 void frmKarteBearbeiten::GrenzenNeu()
 {
     if (clsDokument* dok = m_fenster.Anw.ActiveDokument()) {
-        dok->GrenzenBilden();
+        dok->GrundkarteBearbeitet();
         Neuzeichnen();
     }
 }

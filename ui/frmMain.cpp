@@ -116,7 +116,7 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
         return DokumentSpeichern(dok, datei, Anw.Meldung());
     };
     Dateidienste.Oeffnen = [](clsApp& app, const QString& datei) { return DokumentOeffnen(app, datei, app.Meldung()); };
-    Dialoge.Text = [this](clsText& text, bool neu) {
+    Dialoge.Text = [this](const clsText& text, bool neu) {
         frmText dialog(*this, text, neu);
         return dialog.exec() == QDialog::Accepted;
     };
@@ -564,7 +564,7 @@ void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
         return;
     // One step is a factor of 1.5; the point under the pointer comes to the middle.
     const double z = m_anzeigezoom;
-    if (k->Zoomen(px / z, py / z, hinein ? 1.5 : 1 / 1.5)) {
+    if (dok->KarteZoomen(*k, px / z, py / z, hinein ? 1.5 : 1 / 1.5)) {
         Scroll();
         Zeichnen(false);
     }
@@ -604,7 +604,7 @@ void frmMain::ZoomComboUebernehmen()
         return;
     // The box shows "Seite" in the program's language; the view keeps its own word.
     const bool seite = text.trimmed().compare(tr("Seite"), Qt::CaseInsensitive) == 0;
-    dok->View().SetZoom(seite ? QStringLiteral("Seite") : text);
+    dok->SeitenzoomSetzen(seite ? QStringLiteral("Seite") : text);
     Neuzeichnen();
 }
 

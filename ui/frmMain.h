@@ -126,7 +126,7 @@ public:
         clsDokument* m_dok;
         int32_t m_typ;
         clsKarte* m_karte;
-        clsText* m_text;
+        const clsText* m_text;
     };
 
     // ---- map tools (ui/Kartenwerkzeug.h)

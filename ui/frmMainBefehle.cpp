@@ -654,14 +654,7 @@ void frmMain::NeuesDokumentVervollstaendigen(clsDokument& dok)
     // Without a standard template a new document would show an empty map:
     // it gets the territory of the default country and a page map, as an
     // opened document has them.
-    if (dok.Gebiete().Count() > 1)
-        return;
-    clsDokument::AenderungenAussetzen bauen(dok);
-    if (dok.StandardGebietAnlegen())
-        dok.ZuordnungNeuBerechnen();
-    if (dok.Karten().Count() == 1)
-        dok.KarteEinfuegen(nullptr, false);
-    dok.SetGeaendert(false);
+    dok.NeuAusstatten();
 }
 
 bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
@@ -829,7 +822,7 @@ void frmMain::Reihenfolge(bool vordergrund)
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return;
     clsKarte* k = Anw.ActiveKarte();
-    clsText* t = k ? nullptr : Anw.ActiveText();
+    const clsText* t = k ? nullptr : Anw.ActiveText();
     if (!k && !t)
         return;
     dok->ReihenfolgeAendern(k, t, vordergrund);
@@ -838,7 +831,7 @@ void frmMain::Reihenfolge(bool vordergrund)
 
 void frmMain::TextBearbeiten()
 {
-    if (clsText* t = Anw.ActiveText(); t && Dialoge.Text)
+    if (const clsText* t = Anw.ActiveText(); t && Dialoge.Text)
         Dialoge.Text(*t, false);
 }
 
@@ -1044,7 +1037,7 @@ bool frmMain::SeitenobjektRuecken(int taste, bool gross)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return false;
-    clsText* text = Anw.ActiveText();
+    const clsText* text = Anw.ActiveText();
     clsKarte* karte = text ? nullptr : Anw.ActiveKarte();
     if (karte == dok->Karten().Item(1))
         karte = nullptr;
@@ -1068,9 +1061,9 @@ void frmMain::TasteEntf()
     if (k && k != dok->Karten().Item(1)) {
         // The normal view's map and at least one page map always stay.
         if (dok->Karten().Count() > 2)
-            dok->Karten().Remove(k->Name);
-    } else if (clsText* t = Anw.ActiveText()) {
-        dok->Texte().Remove(t->Name());
+            dok->KarteLoeschen(*k);
+    } else if (const clsText* t = Anw.ActiveText()) {
+        dok->TextLoeschen(*t);
     }
     Anw.SetActiveText(nullptr);
     Anw.SetActiveKarte(dok->Karten().Item(2));

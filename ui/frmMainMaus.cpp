@@ -170,7 +170,7 @@ int frmMain::RahmenFinden(int x, int y)
     const double z = m_anzeigezoom;
     int griff = 0;
     for (int i = dok->Texte().Count(); i >= 1 && griff == 0; --i) {
-        clsText* t = dok->Texte().Item(i);
+        const clsText* t = dok->Texte().Item(i);
         const QRectF r(QPointF(t->x1() * z, t->y1() * z), QPointF(t->x2() * z, t->y2() * z));
         if (r.normalized().contains(QPointF(x, y))) {
             Anw.SetActiveText(t);
@@ -208,7 +208,7 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
 {
     Overlay o;
     const double z = m_anzeigezoom;
-    if (clsText* t = Anw.ActiveText()) {
+    if (const clsText* t = Anw.ActiveText()) {
         const QRect r(QPoint(RundenInt(t->x1() * z) + dx, RundenInt(t->y1() * z) + dy),
                       QPoint(RundenInt(t->x2() * z) + dx - 1, RundenInt(t->y2() * z) + dy - 1));
         o.Rahmen.push_back(r);
@@ -287,10 +287,10 @@ void frmMain::RahmenVerschieben(int dx, int dy, int griff)
     if (!dok)
         return;
     if (griff == 6) {
-        if (clsText* t = Anw.ActiveText())
+        if (const clsText* t = Anw.ActiveText())
             dok->TextVerschieben(*t, dx, dy);
-    } else if (clsKarte* k = Anw.ActiveKarte()) {
-        k->RahmenVerschieben(dx, dy, griff);
+    } else if (const clsKarte* k = Anw.ActiveKarte()) {
+        dok->KartenrahmenVerschieben(*k, dx, dy, griff);
     }
 }
 
@@ -539,7 +539,7 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
         return;
     // Into the rectangle: its longer side fills the frame.
     const double r = std::min((k->x2 - k->x1) / std::abs(x - m_xd), (k->y2 - k->y1) / std::abs(y - m_yd)) * z;
-    if (k->Zoomen((x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
+    if (dok->KarteZoomen(*k, (x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
         Scroll();
         Zeichnen(false);
     }
@@ -553,7 +553,7 @@ void frmMain::HandLoslassen(int x, int y)
     clsKarte* karte = Anw.ActiveKarte();
     if (!dok || !karte || (x == m_xd && y == m_yd))
         return;
-    const bool verschoben = karte->Verschieben(x - m_xd, y - m_yd, m_anzeigezoom);
+    const bool verschoben = dok->KarteVerschieben(*karte, x - m_xd, y - m_yd, m_anzeigezoom);
     Scroll();
     if (verschoben) {
         Zeichnen(true);
@@ -599,7 +599,7 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
 
 void frmMain::MausDoppelklick()
 {
-    if (clsText* t = Anw.ActiveText(); t && !m_optionen.NurAnzeige && Dialoge.Text)
+    if (const clsText* t = Anw.ActiveText(); t && !m_optionen.NurAnzeige && Dialoge.Text)
         Dialoge.Text(*t, false);
 }
 
@@ -679,7 +679,7 @@ void frmMain::TextPlatzieren(double x, double y)
     const double z = m_anzeigezoom;
     // The text counts once the dialog is confirmed: until then it is shown
     // on the page but not reported, so that cancelling leaves no trace.
-    clsText* t = nullptr;
+    const clsText* t = nullptr;
     {
         clsDokument::AenderungenAussetzen still(*dok);
         t = dok->TextEinfuegen(RundenInt(x / z), RundenInt(y / z));
@@ -692,20 +692,19 @@ void frmMain::TextPlatzieren(double x, double y)
     Anw.SetActiveText(t);
     Neuzeichnen();
     const bool ok = !Dialoge.Text || Dialoge.Text(*t, true);
+    // The dialog may have changed the texts: the one placed is looked up by its name.
+    const clsText* platziert = dok->Texte().Item(name);
     if (ok) {
-        Aenderung was(tr("Text einfügen"), Aenderungsart::Text);
-        if (const int nr = dok->Texte().Position(name); nr > 0)
-            was.Texte = {nr};
-        else
-            was.Alles = true;
-        dok->Bearbeitet(was);
+        if (platziert)
+            dok->TextEingefuegt(*platziert);
         return;
     }
     {
         clsDokument::AenderungenAussetzen still(*dok);
         if (Anw.ActiveText() && Anw.ActiveText()->Name() == name)
             Anw.SetActiveText(nullptr);
-        dok->Texte().Remove(name);
+        if (platziert)
+            dok->TextLoeschen(*platziert);
     }
     Neuzeichnen();
 }

@@ -9,7 +9,6 @@
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"
 #include "map/clsKartenDef.h"
-#include "map/Grundkarte.h"
 #include "map/clsOrte.h"
 #include "ui/Hauptfenster.h"
 
@@ -115,7 +114,7 @@ frmOrte::frmOrte(Hauptfenster& fenster)
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        k->StaedteEinstellen(an, k->StaedteAb, k->StaedtePunkte);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, an, k->StaedteAb, k->StaedtePunkte);
         m_fenster.Neuzeichnen();
     });
     connect(txtStaedteAb, &QLineEdit::editingFinished, this, [this] {
@@ -123,14 +122,14 @@ frmOrte::frmOrte(Hauptfenster& fenster)
         const double n = NumWert(txtStaedteAb->text());
         if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb)
             return;
-        k->StaedteEinstellen(k->OrteAnzeigen, RundenInt(n), k->StaedtePunkte);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen, RundenInt(n), k->StaedtePunkte);
         m_fenster.Neuzeichnen();
     });
     connect(chkPunkte, &QCheckBox::toggled, this, [this](bool an) {
         clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        k->StaedteEinstellen(k->OrteAnzeigen, k->StaedteAb, an);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen, k->StaedteAb, an);
         m_fenster.Neuzeichnen();
     });
     connect(weitere, &QPushButton::clicked, this, [this] {

@@ -92,7 +92,7 @@ private:
 
 } // namespace
 
-frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
+frmText::frmText(Hauptfenster& fenster, const clsText& text, bool neu)
     : QDialog(fenster.Widget())
     , m_fenster(fenster)
     , m_text(text)
@@ -162,7 +162,7 @@ frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
         schrift.Size = f.pointSizeF() > 0 ? f.pointSizeF() : m_text.Font().Size;
         schrift.Bold = f.bold();
         schrift.Italic = f.italic();
-        Aendern([&schrift](clsTexte& t, clsText& text) { t.SchriftSetzen(text, schrift); });
+        Aendern([&schrift](clsDokument& d, const clsText& text) { d.TextSchriftSetzen(text, schrift); });
         Zeichentabelle->update();
     });
     connect(txtFarbe, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -180,12 +180,13 @@ frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
         txtFarbe->setText(FarbeZuText(farbe));
         m_farbeBearbeitet = false;
         FarbeAnzeigen();
-        Aendern([farbe](clsTexte& t, clsText& text) { t.FarbeSetzen(text, farbe); });
+        Aendern([farbe](clsDokument& d, const clsText& text) { d.TextFarbeSetzen(text, farbe); });
         if (m_fenster.Dialoge.Tipp)
             m_fenster.Dialoge.Tipp(QStringLiteral("Farben verwenden"));
     });
-    connect(chkTransparent, &QCheckBox::toggled, this,
-            [this](bool an) { Aendern([an](clsTexte& t, clsText& text) { t.TransparentSetzen(text, an); }); });
+    connect(chkTransparent, &QCheckBox::toggled, this, [this](bool an) {
+        Aendern([an](clsDokument& d, const clsText& text) { d.TextTransparentSetzen(text, an); });
+    });
     connect(tabelle, &QPushButton::clicked, this, [this] { Zeichentabelle->setVisible(!Zeichentabelle->isVisible()); });
     connect(loeschen, &QPushButton::clicked, this, [this] { TextLoeschen(); });
     connect(ok, &QPushButton::clicked, this, &frmText::accept);
@@ -200,10 +201,10 @@ frmText::frmText(Hauptfenster& fenster, clsText& text, bool neu)
     }
 }
 
-void frmText::Aendern(const std::function<void(clsTexte&, clsText&)>& aenderung)
+void frmText::Aendern(const std::function<void(clsDokument&, const clsText&)>& aenderung)
 {
     if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
-        aenderung(dok->Texte(), m_text);
+        aenderung(*dok, m_text);
     m_fenster.Neuzeichnen();
 }
 
@@ -221,7 +222,7 @@ void frmText::TextUebernehmen()
     const QString neu = clsText::TextSpeichern(MitCRLF(txtText->toPlainText()));
     if (neu == m_text.Text())
         return;
-    Aendern([&neu](clsTexte& t, clsText& text) { t.TextSetzen(text, neu); });
+    Aendern([&neu](clsDokument& d, const clsText& text) { d.TextSetzen(text, neu); });
 }
 
 void frmText::FarbeUebernehmen()
@@ -230,7 +231,7 @@ void frmText::FarbeUebernehmen()
         return;
     m_farbeBearbeitet = false;
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
-    Aendern([farbe](clsTexte& t, clsText& text) { t.FarbeSetzen(text, farbe); });
+    Aendern([farbe](clsDokument& d, const clsText& text) { d.TextFarbeSetzen(text, farbe); });
 }
 
 void frmText::ZeichenAnhaengen(int code)
@@ -253,10 +254,9 @@ void frmText::TextLoeschen()
     m_geloescht = true;
     m_beendet = true;
     if (dok) {
-        const QString name = m_text.Name();
         if (m_fenster.Anw.ActiveText() == &m_text)
             m_fenster.Anw.SetActiveText(nullptr);
-        dok->Texte().Remove(name);
+        dok->TextLoeschen(m_text);
     }
     hide();
     QDialog::reject();
@@ -268,15 +268,14 @@ void frmText::Zuruecksetzen()
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
     if (!dok || m_geloescht)
         return;
-    clsTexte& texte = dok->Texte();
     if (m_text.Text() != m_vorherText)
-        texte.TextSetzen(m_text, m_vorherText);
+        dok->TextSetzen(m_text, m_vorherText);
     if (m_text.Font() != m_vorherSchrift) {
-        texte.SchriftSetzen(m_text, m_vorherSchrift);
-        texte.FarbeSetzen(m_text, m_vorherSchrift.Color);
+        dok->TextSchriftSetzen(m_text, m_vorherSchrift);
+        dok->TextFarbeSetzen(m_text, m_vorherSchrift.Color);
     }
     if (m_text.Transparent() != m_vorherTransparent)
-        texte.TransparentSetzen(m_text, m_vorherTransparent);
+        dok->TextTransparentSetzen(m_text, m_vorherTransparent);
 }
 
 void frmText::reject()
@@ -307,14 +306,8 @@ void frmText::accept()
     m_still.reset();
     // All changes of the dialog are one edit (a new text is reported by the caller).
     if (geaendert && !m_neu) {
-        if (clsDokument* dok = m_fenster.Anw.ActiveDokument()) {
-            Aenderung was(tr("Text bearbeiten"), Aenderungsart::Text);
-            if (const int nr = dok->Texte().Position(m_text.Name()); nr > 0)
-                was.Texte = {nr};
-            else
-                was.Alles = true;
-            dok->Bearbeitet(was);
-        }
+        if (clsDokument* dok = m_fenster.Anw.ActiveDokument())
+            dok->TextBearbeitet(m_text);
     }
     QDialog::accept();
 }

@@ -26,7 +26,7 @@ class frmText : public QDialog
 public:
     // neu: the text was just placed; the caller adds or drops it by the
     // dialog's result.
-    frmText(Hauptfenster& fenster, clsText& text, bool neu = false);
+    frmText(Hauptfenster& fenster, const clsText& text, bool neu = false);
 
     // Takes over a changed text (also done when the text box is left).
     void TextUebernehmen();
@@ -43,14 +43,14 @@ protected:
     void reject() override;
 
 private:
-    // Applies a change of the text through the document's texts and redraws.
-    void Aendern(const std::function<void(clsTexte&, clsText&)>& aenderung);
+    // Applies a change of the text through the document's operations and redraws.
+    void Aendern(const std::function<void(clsDokument&, const clsText&)>& aenderung);
     void FarbeAnzeigen();
 
     void Zuruecksetzen();
 
     Hauptfenster& m_fenster;
-    clsText& m_text;
+    const clsText& m_text;
     bool m_neu = false;
     bool m_farbeBearbeitet = false;
     bool m_geloescht = false;

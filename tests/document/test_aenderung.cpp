@@ -126,31 +126,31 @@ TEST(Aenderung, EinGeloeschterTextMeldetSeineNummerUndDieNachgerueckten)
     const QString dritter = p.Dok->Texte().Item(3)->Name();
     const QString vierter = p.Dok->Texte().Item(4)->Name();
     // Text 2 goes: 3 and 4 move up to 2 and 3, number 4 is empty.
-    p.Dok->Texte().Remove(2);
+    p.Dok->TextLoeschen(*p.Dok->Texte().Item(2));
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2,3,4;karte=");
     EXPECT_EQ(p.Dok->Texte().Item(2)->Name(), dritter);
     EXPECT_EQ(p.Dok->Texte().Item(3)->Name(), vierter);
     // The last one: its number alone.
-    p.Dok->Texte().Remove(3);
+    p.Dok->TextLoeschen(*p.Dok->Texte().Item(3));
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=3;karte=");
 }
 
 TEST(Aenderung, TextUndSeitenoperationenMeldenGenauIhreObjekte)
 {
     Aenderungsprotokoll p;
-    clsText* eins = p.Dok->TextEinfuegen(10, 10);
+    const clsText* eins = p.Dok->TextEinfuegen(10, 10);
     ASSERT_NE(eins, nullptr);
     EXPECT_EQ(p.Gemeldet.back().Name, QStringLiteral("Text einfügen"));
     EXPECT_EQ(p.Gemeldet.back().Texte, std::vector<int>{1});
     p.Gemeldet.clear();
-    clsText* zwei = p.Dok->TextEinfuegen(200, 10);
+    const clsText* zwei = p.Dok->TextEinfuegen(200, 10);
     p.Gemeldet.clear();
 
     p.Dok->TextVerschieben(*zwei, 5, 7);
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2;karte=");
-    p.Dok->Texte().TextSetzen(*eins, QStringLiteral("Titel"));
+    p.Dok->TextSetzen(*eins, QStringLiteral("Titel"));
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=1;karte=");
-    p.Dok->Texte().FarbeSetzen(*zwei, 255);
+    p.Dok->TextFarbeSetzen(*zwei, 255);
     EXPECT_EQ(p.Letzte(), "art=text;alles=0;gebiete=;fahnen=;karten=;texte=2;karte=");
 
     // A page map: inserted as the last map view, its frame and a text moved on the page.

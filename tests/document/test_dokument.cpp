@@ -4,6 +4,7 @@
 #include "document/clsKarte.h"
 #include "map/clsLayern.h"
 #include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
 
 #include <gtest/gtest.h>
 
@@ -150,27 +151,29 @@ TEST(Dokument, BearbeitungenLaufenUeberEineStelle)
     QStringList gemeldet;
     const int nummer = d.BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.append(was.Name); });
 
-    d.Texte().Add();
+    d.TextEinfuegen(0, 0);
     EXPECT_TRUE(d.Geaendert());
     d.SetGeaendert(false); // saved
     EXPECT_FALSE(d.Geaendert());
 
     clsKarte* k = d.Karten().Item(1);
-    k->SetLegendeX(100); // unchanged value: no edit
+    d.AnzeigeeinstellungenSetzen(*k, k->Anzeigeeinstellungen()); // unchanged value: no edit
     EXPECT_FALSE(d.Geaendert());
-    k->SetLegendeX(50);
+    clsKarte::Anzeige a = k->Anzeigeeinstellungen();
+    a.Rahmen = !a.Rahmen;
+    d.AnzeigeeinstellungenSetzen(*k, a);
     EXPECT_TRUE(d.Geaendert());
     d.Skala(7, 0x00FF00, 0x0000FF);
-    d.Karten().Add();
+    d.KarteEinfuegen(nullptr, false);
     d.SetGeaendert(true);
-    d.PageSetup().SetOrientation(d.PageSetup().Orientation() == 1 ? 2 : 1);
+    Modellzugang(d).PageSetup().SetOrientation(d.PageSetup().Orientation() == 1 ? 2 : 1);
     EXPECT_EQ(gemeldet.size(), 6);
 
     // Building the document (reading a file) reports nothing.
     d.SetGeaendert(false);
     {
         clsDokument::AenderungenAussetzen lesen(d);
-        d.Texte().Add();
+        d.TextEinfuegen(0, 0);
         d.Skala(3, 0, 0);
     }
     EXPECT_FALSE(d.Geaendert());
@@ -198,17 +201,17 @@ TEST(Dokument, TabellenPruefenIhreGrenzen)
 {
     Dokumentumgebung u;
     clsDokument d(*u.App); // not coloured yet: no template applied
-    d.SetGebgruppe(3, 99999, 12);
-    d.SetGebgruppe(0, 0, 4);
-    d.SetGebgruppe(4, 1, 7);      // no such country row
-    d.SetGebgruppe(1, 100000, 7); // no such code
-    d.SetGebgruppe(-1, 5, 7);
+    Modellzugang(d).SetGebgruppe(3, 99999, 12);
+    Modellzugang(d).SetGebgruppe(0, 0, 4);
+    Modellzugang(d).SetGebgruppe(4, 1, 7);      // no such country row
+    Modellzugang(d).SetGebgruppe(1, 100000, 7); // no such code
+    Modellzugang(d).SetGebgruppe(-1, 5, 7);
     EXPECT_EQ(d.Gebgruppe(3, 99999), 12);
     EXPECT_EQ(d.Gebgruppe(0, 0), 4);
     EXPECT_EQ(d.Gebgruppe(4, 1), 0);
     EXPECT_EQ(d.Gebgruppe(1, 100000), 0);
     EXPECT_EQ(d.Gebgruppe(2, -1), 0);
-    d.GebgruppeLeeren();
+    Modellzugang(d).GebgruppeLeeren();
     EXPECT_EQ(d.Gebgruppe(3, 99999), 0);
 
     // Before the first colouring every area reads colour and class 0.
@@ -223,13 +226,13 @@ TEST(Dokument, SchliessenEntferntDasDokument)
     clsDokumente& dokumente = u.App->Dokumente();
     clsDokument* zweites = dokumente.Add(true, QString());
     ASSERT_EQ(u.App->ActiveDokument(), u.Dok);
-    zweites->Texte().Add();
+    Modellzugang(*zweites).Texte().Add();
     zweites->CClose(); // not the active one
     EXPECT_EQ(dokumente.Count(), 1);
     EXPECT_EQ(u.App->ActiveDokument(), u.Dok);
     EXPECT_EQ(u.App->ActiveKarte(), u.Dok->Karten().Item(1));
 
-    u.Dok->Texte().Add();
+    Modellzugang(*u.Dok).Texte().Add();
     u.App->SetActiveText(u.Dok->Texte().Item(1));
     ASSERT_NE(u.App->ActiveText(), nullptr);
     u.Dok->CClose();

@@ -210,7 +210,7 @@ TEST(Karten, EntfernenBeendetDieAktiveKarte)
     Dokumentumgebung u;
     clsKarten& karten = u.Dok->Karten();
     karten.Add();
-    u.Dok->View().SetTyp(1);
+    Modellzugang(*u.Dok).View().SetTyp(1);
     u.App->SetActiveKarte(karten.Item(2));
     ASSERT_EQ(u.App->ActiveKarte(), karten.Item(2));
     karten.Remove(2);
@@ -269,14 +269,14 @@ TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
     auto2->AutoEinstellungen = true;
     d.Karten().Item(1)->OrteAnzeigen = false;
 
-    d.View().SetTyp(5); // refused
+    Modellzugang(d).View().SetTyp(5); // refused
     EXPECT_EQ(d.View().Typ(), 0);
-    d.View().SetTyp(1);
+    Modellzugang(d).View().SetTyp(1);
     EXPECT_EQ(d.View().Typ(), 1);
     EXPECT_FALSE(auto2->OrteAnzeigen);
     EXPECT_TRUE(eigen3->OrteAnzeigen);
     EXPECT_EQ(u.App->ActiveKarte(), nullptr);
-    d.View().SetTyp(0);
+    Modellzugang(d).View().SetTyp(0);
     EXPECT_EQ(u.App->ActiveKarte(), d.Karten().Item(1));
 }
 
@@ -293,7 +293,7 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1)); // normal view: map view 1
 
     // Page layout without a map view 2: the active view stays as it is.
-    d1->View().SetTyp(1);
+    Modellzugang(*d1).View().SetTyp(1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
@@ -311,13 +311,13 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsKarte* d2k2 = d2->Karten().Add();
     {
         clsDokument::AenderungenAussetzen still(*d2);
-        d2->View().SetTyp(1);
+        Modellzugang(*d2).View().SetTyp(1);
     }
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveDokument(), d2);
     EXPECT_EQ(app.ActiveKarte(), d2k2);
     d2->Karten().Remove(2);
-    d1->View().SetTyp(0); // d1 is not active: d2's view choice stays
+    Modellzugang(*d1).View().SetTyp(0); // d1 is not active: d2's view choice stays
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1));
@@ -338,9 +338,9 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     clsKarte* d1k2 = d1->Karten().Add();
     clsKarte* d2k2 = d2->Karten().Add();
     d2->Karten().Add();
-    clsText* t = d1->Texte().Add();
-    d2->Texte().Add();
-    d2->Texte().Add();
+    clsText* t = Modellzugang(*d1).Texte().Add();
+    Modellzugang(*d2).Texte().Add();
+    Modellzugang(*d2).Texte().Add();
 
     // A view of the same name in another document stands for the active document's one.
     app.SetActiveKarte(d2k2);
@@ -355,10 +355,10 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     app.SetActiveText(d2->Texte().Item(2));
     EXPECT_EQ(app.ActiveText(), nullptr);
     app.SetActiveText(t);
-    d1->Texte().Remove(1);
+    Modellzugang(*d1).Texte().Remove(1);
     EXPECT_EQ(app.ActiveText(), nullptr);
 
-    app.SetActiveText(d1->Texte().Add());
+    app.SetActiveText(Modellzugang(*d1).Texte().Add());
     ASSERT_NE(app.ActiveText(), nullptr);
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveText(), nullptr); // activating a document clears the text
@@ -369,11 +369,11 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     Dokumentumgebung u;
     clsDokument d(*u.App); // no template: nothing on the map yet
     // On this document's map: D 41515, D 41516, A 41516; not D 41517, not CH.
-    d.SetGebgruppe(1, 41515, 1);
-    d.SetGebgruppe(1, 41516, 1);
-    d.SetGebgruppe(2, 41516, 2);
-    d.KartengroesseSetzen(1000, 1000);
-    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
+    Modellzugang(d).SetGebgruppe(1, 41515, 1);
+    Modellzugang(d).SetGebgruppe(1, 41516, 1);
+    Modellzugang(d).SetGebgruppe(2, 41516, 2);
+    Modellzugang(d).KartengroesseSetzen(1000, 1000);
+    Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *d.Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
 
@@ -420,8 +420,8 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    d.SetGebgruppe(2, 41516, 1);
-    d.KartengroesseSetzen(1000, 1000);
+    Modellzugang(d).SetGebgruppe(2, 41516, 1);
+    Modellzugang(d).KartengroesseSetzen(1000, 1000);
     clsKarte& k = *d.Karten().Item(1);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(d.EntfPx(), 0);
@@ -448,7 +448,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         s.FaehnchenText = false;
         d.SucheSetzen(s);
     }
-    d.KartengroesseSetzen(0, d.dY());
+    Modellzugang(d).KartengroesseSetzen(0, d.dY());
     k.x0 = -7;
     EXPECT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(k.x0, -7);
@@ -458,8 +458,8 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    d.KartengroesseSetzen(1000, 1000);
-    d.AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
+    Modellzugang(d).KartengroesseSetzen(1000, 1000);
+    Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsFahnen& fahnen = Modellzugang(d).Fahnen();
     // In list order; the postal codes do not matter for the search.
     fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});
@@ -519,9 +519,9 @@ TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
 {
     Dokumentumgebung u;
     clsDokument& gross = *u.Dok;
-    gross.SetGebgruppe(1, 41515, 1);
-    gross.SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
-    gross.KartengroesseGebieteErmitteln();
+    Modellzugang(gross).SetGebgruppe(1, 41515, 1);
+    Modellzugang(gross).SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
+    Modellzugang(gross).KartengroesseGebieteErmitteln();
     clsKarte& k = *gross.Karten().Item(1);
     k.F = 4;
     const double massstab = k.Massstab();
@@ -530,8 +530,8 @@ TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
     ASSERT_GT(rollbereich, 0);
 
     clsDokument klein(*u.App);
-    klein.SetGebgruppe(1, 41516, 1);
-    klein.KartengroesseGebieteErmitteln();
+    Modellzugang(klein).SetGebgruppe(1, 41516, 1);
+    Modellzugang(klein).KartengroesseGebieteErmitteln();
     ASSERT_GT(klein.Karten().Item(1)->Fit(), k.Fit()) << "the smaller map fits larger into the same frame";
 
     EXPECT_EQ(k.Massstab(), massstab);

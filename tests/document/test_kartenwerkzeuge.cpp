@@ -22,7 +22,7 @@ struct Ansichtumgebung : Dokumentumgebung
 
     Ansichtumgebung()
     {
-        Dok->KartengroesseSetzen(1000, 750);
+        Modellzugang(*Dok).KartengroesseSetzen(1000, 750);
         K = Dok->Karten().Item(1);
         K->x1 = 0;
         K->y1 = 0;
@@ -63,17 +63,17 @@ TEST(Kartenwerkzeuge, ZoomenBringtDenPunktInDieMitteUndMeldetEinmal)
     // A point right of and below the middle, so that no offset is cut.
     const double px = 320, py = 240;
     const double mx = u.KartenX(px), my = u.KartenY(py);
-    ASSERT_TRUE(u.K->Zoomen(px, py, 1.5));
+    ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, px, py, 1.5));
     EXPECT_DOUBLE_EQ(u.K->F, 1.5);
     EXPECT_NEAR(u.KartenX(200), mx, 1e-9);
     EXPECT_NEAR(u.KartenY(150), my, 1e-9);
     EXPECT_EQ(u.Meldungen, QStringList{QStringLiteral("Zoom")});
 
     // Out by the same step: the magnification is back exactly.
-    ASSERT_TRUE(u.K->Zoomen(200, 150, 1 / 1.5));
+    ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, 200, 150, 1 / 1.5));
     EXPECT_EQ(u.K->F, 1.0);
     EXPECT_LT(u.K->x0, 0.0);
-    ASSERT_TRUE(u.K->Zoomen(0, 0, 1 / 1.5));
+    ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, 0, 0, 1 / 1.5));
     EXPECT_EQ(u.K->x0, 0.0) << "the offset never becomes positive";
     EXPECT_EQ(u.K->y0, 0.0);
     EXPECT_EQ(u.Meldungen.size(), 3);
@@ -85,14 +85,14 @@ TEST(Kartenwerkzeuge, ZoomenHaeltGrenzenEin)
     // One more step would make the whole map 320000 pixels wide: nothing changes.
     u.K->F = 320000 / (1000 * 0.4 * 1.5) + 0.01;
     const double F = u.K->F;
-    EXPECT_FALSE(u.K->Zoomen(200, 150, 1.5));
+    EXPECT_FALSE(u.Dok->KarteZoomen(*u.K, 200, 150, 1.5));
     EXPECT_EQ(u.K->F, F);
     EXPECT_EQ(u.K->x0, 0.0);
     EXPECT_TRUE(u.Meldungen.isEmpty());
     // Out has no lower limit; far to the right the offset stops at -64000.
-    EXPECT_TRUE(u.K->Zoomen(200, 150, 1 / 1.5));
+    EXPECT_TRUE(u.Dok->KarteZoomen(*u.K, 200, 150, 1 / 1.5));
     u.K->F = 100;
-    EXPECT_TRUE(u.K->Zoomen(1e9, 1e9, 2));
+    EXPECT_TRUE(u.Dok->KarteZoomen(*u.K, 1e9, 1e9, 2));
     EXPECT_EQ(u.K->x0, -64000.0);
     EXPECT_EQ(u.K->y0, -64000.0);
 }
@@ -100,10 +100,10 @@ TEST(Kartenwerkzeuge, ZoomenHaeltGrenzenEin)
 TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
 {
     Ansichtumgebung u;
-    u.Dok->View().SetTyp(1); // a page frame keeps its map at the corner
+    Modellzugang(*u.Dok).View().SetTyp(1); // a page frame keeps its map at the corner
     // The whole map fits: there is nothing to move, and nothing is reported.
     EXPECT_EQ(u.K->Rollbereich(true), 0);
-    EXPECT_FALSE(u.K->Verschieben(-50, -20, 1));
+    EXPECT_FALSE(u.Dok->KarteVerschieben(*u.K, -50, -20, 1));
     EXPECT_TRUE(u.Meldungen.isEmpty());
 
     u.K->F = 3; // 1200 x 900 pixels in a frame of 400 x 300
@@ -111,12 +111,12 @@ TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
     EXPECT_EQ(u.K->Rollbereich(false), 60);
     u.K->x0 = -500;
     u.K->y0 = -300;
-    ASSERT_TRUE(u.K->Verschieben(40, 20, 2));
+    ASSERT_TRUE(u.Dok->KarteVerschieben(*u.K, 40, 20, 2));
     EXPECT_DOUBLE_EQ(u.K->x0, -500 + 40 / (3 * 0.4 * 2));
     EXPECT_DOUBLE_EQ(u.K->y0, -300 + 20 / (3 * 0.4 * 2));
     EXPECT_EQ(u.Meldungen, QStringList{QStringLiteral("Verschieben")});
     // Far beyond the end: the section stops where the scroll bar ends.
-    ASSERT_TRUE(u.K->Verschieben(-1e6, 1e6, 1));
+    ASSERT_TRUE(u.Dok->KarteVerschieben(*u.K, -1e6, 1e6, 1));
     EXPECT_DOUBLE_EQ(u.K->x0, -800 / 1.2);
     EXPECT_EQ(u.K->y0, 0.0);
 }
@@ -142,7 +142,7 @@ TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
         k.x2 = 500;
         k.y2 = 400;
         u.Meldungen.clear();
-        k.RahmenVerschieben(f.dx, f.dy, f.Griff);
+        u.Dok->KartenrahmenVerschieben(k, f.dx, f.dy, f.Griff);
         EXPECT_EQ(QRect(QPoint(k.x1, k.y1), QPoint(k.x2, k.y2)), QRect(QPoint(f.x1, f.y1), QPoint(f.x2, f.y2)))
             << "grip " << f.Griff;
         EXPECT_EQ(u.Meldungen.last(), QStringLiteral("Verschieben"));
@@ -189,15 +189,16 @@ TEST(Kartenwerkzeuge, NeueFahneZaehltErstMitBestaetigung)
 TEST(Kartenwerkzeuge, TexteUebernehmenDieSchriftDesVorigen)
 {
     Ansichtumgebung u;
-    clsText* erster = u.Dok->TextEinfuegen(30, 40);
+    const clsText* erster = u.Dok->TextEinfuegen(30, 40);
     ASSERT_NE(erster, nullptr);
     EXPECT_EQ(erster->Font().Size, 28);
     EXPECT_EQ(QRect(QPoint(erster->x1(), erster->y1()), QPoint(erster->x2(), erster->y2())), QRect(30, 40, 11, 11));
     clsFont fett = erster->Font();
     fett.Bold = true;
-    erster->SetFont(fett);
-    erster->SetText(QStringLiteral("Umsatz"));
-    erster->SetTransparent(true);
+    clsText& ersterText = Modellzugang(*u.Dok).Text(*erster);
+    ersterText.SetFont(fett);
+    ersterText.SetText(QStringLiteral("Umsatz"));
+    ersterText.SetTransparent(true);
     const clsText* zweiter = u.Dok->TextEinfuegen(100, 100);
     EXPECT_TRUE(zweiter->Font().Bold);
     EXPECT_EQ(zweiter->Font().Size, 28);
@@ -223,9 +224,9 @@ TEST(Kartenwerkzeuge, StaedteWerdenAlsEineBearbeitungGemeldet)
     EXPECT_GT(orte.Index(QStringLiteral("Kaarst")), 0);
     u.Dok->OrtLoeschen(QStringLiteral("Kaarst"));
     EXPECT_EQ(orte.Count(), vorher);
-    u.K->StaedteEinstellen(u.K->OrteAnzeigen, u.K->StaedteAb, u.K->StaedtePunkte);
+    u.Dok->StaedteEinstellen(*u.K, u.K->OrteAnzeigen, u.K->StaedteAb, u.K->StaedtePunkte);
     EXPECT_EQ(u.Meldungen.size(), 3) << "an unchanged setting is no edit";
-    u.K->StaedteEinstellen(true, 50000, true);
+    u.Dok->StaedteEinstellen(*u.K, true, 50000, true);
     EXPECT_EQ(u.K->StaedteAb, 50000);
     EXPECT_EQ(u.Meldungen, QStringList(4, QStringLiteral("Städtenamen")));
 }

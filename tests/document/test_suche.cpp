@@ -57,7 +57,7 @@ struct Suchumgebung
         g.Add(0, 0, 1, QStringLiteral("Nordrhein Süd\r\nTeam 2"), 0x00FF00, {});
         g.AddGebietsGruppe({0, 99999, 1, 1});
         g.AddGebietsGruppe({0, 99999, 1, 2});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsFahnen& fa = Modellzugang(*Dok).Fahnen();
         fa.Add(41516, 1, 5, 5, QStringLiteral("Filiale Straße 1\r\nMitte"), 0, 0, false, {}, {}, {});
         fa.Add(80331, 1, 65, 35, QStringLiteral("Außendienst Süd"), 0, 0, false, {}, {}, {});
@@ -155,7 +155,7 @@ TEST(Suche, NurGebieteAufDerKarteDesDokuments)
 {
     Suchumgebung u;
     // Dormagen leaves the document's map.
-    u.Dok->SetGebgruppe(1, 41541, 0);
+    Modellzugang(*u.Dok).SetGebgruppe(1, 41541, 0);
     EXPECT_EQ(u.Texte(QStringLiteral("415")), QStringList{QStringLiteral("D-41516 Grevenbroich")});
 }
 

@@ -45,9 +45,9 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
         return karte.Flaechen[static_cast<size_t>(karte.PLZIndex(land, plz))];
     };
 
-    d.View().SetZoom(QStringLiteral("75"));
-    d.PageSetup().SetOrientation(clsPageSetup::kQuerformat);
-    d.PageSetup().SetPaperSize(clsPageSetup::kA3);
+    Modellzugang(d).View().SetZoom(QStringLiteral("75"));
+    Modellzugang(d).PageSetup().SetOrientation(clsPageSetup::kQuerformat);
+    Modellzugang(d).PageSetup().SetPaperSize(clsPageSetup::kA3);
 
     // Places: one just below its area's label point (written with its code),
     // one elsewhere with a code of its own and a ";" in its name, one on the
@@ -83,11 +83,11 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     daten.SetzeZelle(2, 1010, 1e-7, 2);
     daten.SetzeZelle(1, 40239, 98765432.25, 7);
     daten.SetzeZelle(1, 40230, 1.0 / 3.0, 1);
-    d.SetDatenAnzeigen(2);
-    d.SetGebietsweise(false);
-    d.SetNullwerteAnzeigen(true);
-    d.SetDatenPunktGroesse(2.5);
-    d.SetDatenPunktGroesseBis(12);
+    Modellzugang(d).SetDatenAnzeigen(2);
+    Modellzugang(d).SetGebietsweise(false);
+    Modellzugang(d).SetNullwerteAnzeigen(true);
+    Modellzugang(d).SetDatenPunktGroesse(2.5);
+    Modellzugang(d).SetDatenPunktGroesseBis(12);
     d.Skala(4, 0xFFFFFF, 0x0000FF);
     Modellzugang(d).Farben().ColortableGroesse(4);
     Modellzugang(d).Farben().ColortableTexteSetzen(
@@ -155,18 +155,18 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     k3.MassstabFont = clsFont{QStringLiteral("Liberation Serif"), 12.25, false, true, true, true, 0xABCDEF};
 
     // Layers: the document's own outlines first, then a layer file.
-    d.Layern().Item(1)->Font.Color = 0x0000FF;
-    d.Layern().Item(1)->Font.Size = 7;
+    Modellzugang(d).Layern().Item(1)->Font.Color = 0x0000FF;
+    Modellzugang(d).Layern().Item(1)->Font.Size = 7;
     if (!layerdatei.isEmpty()) {
-        EXPECT_TRUE(d.Layern().Add(layerdatei, app.Meldung(), 0x00FFFFu));
+        EXPECT_TRUE(Modellzugang(d).Layern().Add(layerdatei, app.Meldung(), 0x00FFFFu));
     }
 
-    clsText* t1 = d.Texte().Add();
+    clsText* t1 = Modellzugang(d).Texte().Add();
     t1->SetText(QStringLiteral("Überschrift <Karte>\r\n2. Zeile"));
     t1->SetRahmen(100, 50, t1->x2(), t1->y2());
     t1->SetTransparent(true);
     t1->SetFont(clsFont{QStringLiteral("Arial"), 14, true, false, false, false, 0x123456});
-    clsText* t2 = d.Texte().Add();
+    clsText* t2 = Modellzugang(d).Texte().Add();
     t2->SetText(QStringLiteral("  Preis: 5 € ✓ &#65; <BR/>\n"));
     t2->SetRahmen(-20, 700, t2->x2(), t2->y2());
 
@@ -199,14 +199,14 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
         fahnenlink.LandFeld = 8;
         fahnenlink.Aktualisieren = true;
         fahnenlink.Intervall = 30;
-        d.FahnenAktSetzen(fahnenlink);
+        Modellzugang(d).FahnenAktSetzen(fahnenlink);
     }
     {
         clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
         gebietelink.Dateiname = QStringLiteral("gebiete.txt");
         gebietelink.Aktualisieren = true;
         gebietelink.Intervall = 45;
-        d.GebieteAktSetzen(gebietelink);
+        Modellzugang(d).GebieteAktSetzen(gebietelink);
     }
     g.Trennzeichen = QStringLiteral(" ");
     g.Tabelle = 1;
@@ -216,6 +216,6 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     g.LandFeld = 5;
     g.Spaltenueberschriften = true;
 
-    d.View().SetTyp(clsView::kSeitenlayout);
-    d.ZuordnungNeuBerechnen();
+    Modellzugang(d).View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(d).ZuordnungNeuBerechnen();
 }

@@ -237,9 +237,9 @@ TEST(Dokumentdatei, ZuordnungNurInDerTabelleGehtNichtVerloren)
     clsDokument& d = *u.Dok;
     // A click in the territory editor changes the table, not the range list.
     Modellzugang(d).Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, QString());
-    d.SetGebgruppe(1, 40215, 2);
-    d.SetGebgruppe(1, 8001, 0);
-    d.SetGebgruppe(3, 8001, 2);
+    Modellzugang(d).SetGebgruppe(1, 40215, 2);
+    Modellzugang(d).SetGebgruppe(1, 8001, 0);
+    Modellzugang(d).SetGebgruppe(3, 8001, 2);
     clsDokument* neu = Speichern(u, d, QStringLiteral("tabelle.vkr"));
     ASSERT_NE(neu, nullptr);
     for (int land = 0; land <= 3; ++land) {
@@ -314,8 +314,8 @@ TEST(Dokumentdatei, SeitenraenderUndPosterueberlappungKommenZurueck)
     EXPECT_EQ(alt->PageSetup().LeftMargin(), d.PageSetup().LeftMargin());
     EXPECT_EQ(alt->PageSetup().Ueberlappung(), clsPageSetup::kStandardUeberlappung);
 
-    ASSERT_TRUE(d.PageSetup().SetRaender(QMarginsF(20, 15, 12.5, 15)));
-    ASSERT_TRUE(d.PageSetup().SetUeberlappung(12));
+    ASSERT_TRUE(Modellzugang(d).PageSetup().SetRaender(QMarginsF(20, 15, 12.5, 15)));
+    ASSERT_TRUE(Modellzugang(d).PageSetup().SetUeberlappung(12));
     const QString text = AusWindows1252(DokumentText(d));
     EXPECT_TRUE(text.contains(QStringLiteral("  <Seitenraender>20;15;12.5;15</Seitenraender>\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("  <Posterueberlappung>12</Posterueberlappung>\r\n")));

@@ -300,12 +300,12 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = ziel.FahnenAkt();
         fahnenlink.Dateiname = pfad;
-        ziel.FahnenAktSetzen(fahnenlink);
+        Modellzugang(ziel).FahnenAktSetzen(fahnenlink);
     }
     {
         clsDokument::Gebieteverknuepfung gebietelink = ziel.GebieteAkt();
         gebietelink.Dateiname = pfad;
-        ziel.GebieteAktSetzen(gebietelink);
+        Modellzugang(ziel).GebieteAktSetzen(gebietelink);
     }
     ASSERT_TRUE(ziel.FahnenLeser && ziel.GebieteLeser);
     EXPECT_TRUE(ziel.FahnenLeser(ziel));
@@ -319,7 +319,7 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = ziel.FahnenAkt();
         fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));
-        ziel.FahnenAktSetzen(fahnenlink);
+        Modellzugang(ziel).FahnenAktSetzen(fahnenlink);
     }
     EXPECT_FALSE(ziel.FahnenLeser(ziel));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);

@@ -54,13 +54,13 @@ Klassen KlassenVon(clsDokument& dok)
     k.FarbeDerFlaeche = dok.ColorIndex(1, 1, kPLZ);
     const int32_t ansicht = dok.View().Typ();
     for (int32_t typ : {clsView::kNormal, clsView::kSeitenlayout}) {
-        dok.View().SetTyp(typ);
+        Modellzugang(dok).View().SetTyp(typ);
         DokumentAlsBild(dok, QSize(600, 500));
         QStringList& texte = typ == clsView::kNormal ? k.Normal : k.Seite;
         for (int i = 1; i <= farben.Abstufungen(); ++i)
             texte << farben.StufeText(i);
     }
-    dok.View().SetTyp(ansicht);
+    Modellzugang(dok).View().SetTyp(ansicht);
     return k;
 }
 
@@ -76,12 +76,12 @@ TEST(KlassenNachDemOeffnen, GleichOhneRuecksichtAufDenWegInsProgramm)
         // Three Ctrl-clicks on one area, as the window runs them.
         for (int i = 0; i < 3; ++i) {
             Modellzugang(dok).Daten().PLZWertAendern(1, kPLZ, 1);
-            dok.DatenNeuBerechnen();
+            Modellzugang(dok).DatenNeuBerechnen();
         }
-        dok.View().SetTyp(ansicht);
+        Modellzugang(dok).View().SetTyp(ansicht);
         if (ansicht == clsView::kSeitenlayout)
             u.App->SetActiveKarte(nullptr); // a click beside the frames
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
         const Klassen vorher = KlassenVon(dok);
         EXPECT_EQ(vorher.Normal, QStringList({"1", "2", "3", "4", "5"})) << vorher;
         EXPECT_EQ(vorher.Seite, vorher.Normal);

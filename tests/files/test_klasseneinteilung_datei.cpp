@@ -21,8 +21,8 @@ void KlassenUmsatzSetzen(clsDokument& dok)
     int32_t plz = 40210;
     for (double w : werte)
         Modellzugang(dok).Daten().SetzeZelle(1, plz++, w, 1);
-    dok.SetGebietsweise(false);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).SetGebietsweise(false);
+    Modellzugang(dok).DatenNeuBerechnen();
 }
 
 std::vector<double> KlassenObergrenzenVon(const clsDokument& dok)

@@ -44,13 +44,13 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          [](clsDokument& d, int i) {
              Modellzugang(d).Gebiete().AddGebietsGruppe(
                  clsGebGruppe{40210 + i % 30, 40210 + i % 30, static_cast<int16_t>(1 + i % 2), 1});
-             d.ZuordnungNeuBerechnen();
+             Modellzugang(d).ZuordnungNeuBerechnen();
              d.Bearbeitet(QStringLiteral("Gebiet ändern"));
          }},
         {"Wert ändern",
          [](clsDokument& d, int i) {
              Modellzugang(d).Daten().SetzeZelle(1, 40210 + i % 30, 17 * i + 3, 1);
-             d.DatenNeuBerechnen();
+             Modellzugang(d).DatenNeuBerechnen();
              d.Bearbeitet(QStringLiteral("Wert ändern"));
          }},
         {"Neue Fahne",
@@ -61,7 +61,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Text einfügen",
          [](clsDokument& d, int i) {
-             d.Texte().Add()->SetText(QStringLiteral("Notiz Nr. %1 <Ä>").arg(i));
+             Modellzugang(d).Texte().Add()->SetText(QStringLiteral("Notiz Nr. %1 <Ä>").arg(i));
              d.Bearbeitet(QStringLiteral("Text einfügen"));
          }},
         {"Verschieben",
@@ -71,16 +71,16 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Seite einrichten",
          [](clsDokument& d, int) {
-             d.PageSetup().SetOrientation(d.PageSetup().Orientation() == clsPageSetup::kQuerformat
-                                              ? clsPageSetup::kHochformat
-                                              : clsPageSetup::kQuerformat);
+             Modellzugang(d).PageSetup().SetOrientation(d.PageSetup().Orientation() == clsPageSetup::kQuerformat
+                                                            ? clsPageSetup::kHochformat
+                                                            : clsPageSetup::kQuerformat);
          }},
         {"Verknüpfung löschen",
          [](clsDokument& d, int i) {
              {
                  clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
                  gebietelink.Dateiname = i % 2 ? QString() : QStringLiteral("gebiete%1.txt").arg(i);
-                 d.GebieteAktSetzen(gebietelink);
+                 Modellzugang(d).GebieteAktSetzen(gebietelink);
              }
              Modellzugang(d).Daten().SchreibQuelle(QString(), QStringLiteral(";"), 0, 1, 2);
              d.Bearbeitet(QStringLiteral("Verknüpfung löschen"));
@@ -195,7 +195,7 @@ TEST(Verlauf, AeltesteSchritteFallenBeiDenGrenzenWeg)
         clsDokument& d = GeoeffnetesDokument(u);
         u.App->Options().VerlaufSchritte = f.Schritte;
         u.App->Options().VerlaufMB = f.MB;
-        clsText* text = d.Texte().Add();
+        clsText* text = Modellzugang(d).Texte().Add();
         clsVerlauf& v = clsVerlauf::Von(d);
         std::vector<QByteArray> zustaende{DokumentText(d)};
         std::mt19937 zufall(7);

@@ -246,13 +246,13 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
         fahnenlink.Dateiname = quellpfad;
         fahnenlink.Autostart = true;
-        vorlage.FahnenAktSetzen(fahnenlink);
+        Modellzugang(vorlage).FahnenAktSetzen(fahnenlink);
     }
     {
         clsDokument::Gebieteverknuepfung gebietelink = vorlage.GebieteAkt();
         gebietelink.Dateiname = quellpfad;
         gebietelink.Autostart = true;
-        vorlage.GebieteAktSetzen(gebietelink);
+        Modellzugang(vorlage).GebieteAktSetzen(gebietelink);
     }
     ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
 
@@ -308,7 +308,7 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
         clsDokument::Fahnenverknuepfung fahnenlink = vorlage.FahnenAkt();
         fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));
         fahnenlink.Autostart = true;
-        vorlage.FahnenAktSetzen(fahnenlink);
+        Modellzugang(vorlage).FahnenAktSetzen(fahnenlink);
     }
     ASSERT_TRUE(DokumentSpeichern(vorlage, u.Vorlage(QStringLiteral("Standard.vkg")), u.Meldung));
 

@@ -70,7 +70,7 @@ struct Fahnenumgebung
         clsGebiete& g = Modellzugang(*Dok).Gebiete();
         g.Add(0, 0, 1, QStringLiteral("Alle"), kFlaeche, {});
         g.AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;

@@ -47,7 +47,7 @@ struct Legendenumgebung
         Dok = App->Dokumente().Add(true, QString());
         Modellzugang(*Dok).Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), 0xEEEEEE, {});
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;
@@ -129,7 +129,7 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
             clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
             fahnenlink.Aktualisieren = true;
             fahnenlink.Autostart = true;
-            u.Dok->FahnenAktSetzen(fahnenlink);
+            Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
         }
         clsFahnen& fahnen = Modellzugang(*u.Dok).Fahnen();
         const int nr = fahnen.Add(10001, 1, 0, 0, QStringLiteral("Kunde"), 0xFF0000, 0, false, {}, {},
@@ -162,7 +162,7 @@ TEST(LegendeAusSteuerdatei, UnlesbareSteuerdateiLaesstDasDokumentWieEsWar)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
         fahnenlink.Dateiname = QStringLiteral("kunden.csv");
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     const QString fehlt = u.Datei.Pfad(QStringLiteral("fehlt.vks"));
     EXPECT_FALSE(SteuerdateiUebernehmen(*u.Dok, fehlt, u.Meldung));

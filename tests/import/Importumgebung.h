@@ -35,7 +35,7 @@ inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldu
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
         gebietelink.Dateiname = datei;
-        dok.GebieteAktSetzen(gebietelink);
+        Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
     g.Trennzeichen = QStringLiteral(";");
     g.Spaltenueberschriften = true;

@@ -21,7 +21,7 @@ void FahnenLinkSetzen(clsDokument& dok, const QString& datei)
         fahnenlink.Farbe = 16711680;
         fahnenlink.Symbol = QStringLiteral("Kreis");
         fahnenlink.Ausrichtung = 1;
-        dok.FahnenAktSetzen(fahnenlink);
+        Modellzugang(dok).FahnenAktSetzen(fahnenlink);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(FahnenImport, KorrekturNachDerGemeinsamenZiffernfolge)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok->FahnenAkt();
         fahnenlink.Korrektur = false;
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg);
@@ -206,7 +206,7 @@ TEST(FahnenImport, LaenderspalteUndCodesOhneLand)
         fahnenlink.PLZFeld = 1;
         fahnenlink.BezeichnungFeld = 2;
         fahnenlink.LandFeld = 3;
-        d.FahnenAktSetzen(fahnenlink);
+        Modellzugang(d).FahnenAktSetzen(fahnenlink);
     }
     const ImportErgebnis e = FahnenEinlesenText(d, u.Meldung);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();

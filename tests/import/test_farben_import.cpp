@@ -7,6 +7,7 @@
 #include "core/clsOptions.h"
 #include "flags/clsFahnen.h"
 #include "import/Feldregeln.h"
+#include "document/Modellzugang.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(FarbenImport, GebieteUndFahnenLesenRauteUndMeldenUnlesbareFarben)
         link.BezeichnungFeld = 2;
         link.FarbeFeld = 3;
         link.Farbe = 0x123456u;
-        u.Dok->FahnenAktSetzen(link);
+        Modellzugang(*u.Dok).FahnenAktSetzen(link);
     }
     const ImportErgebnis ef = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(ef.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();

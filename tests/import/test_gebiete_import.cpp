@@ -13,7 +13,7 @@ void GebieteLinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
     {
         clsDokument::Gebieteverknuepfung gebietelink = dok.GebieteAkt();
         gebietelink.Dateiname = datei;
-        dok.GebieteAktSetzen(gebietelink);
+        Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
     clsGebiete& g = Modellzugang(dok).Gebiete();
     g.Trennzeichen = QStringLiteral(";");

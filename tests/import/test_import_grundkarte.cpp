@@ -122,7 +122,7 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
         fahnenlink.Dateiname = f.fileName();
         fahnenlink.PLZFeld = 1;
         fahnenlink.BezeichnungFeld = 2;
-        m_dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*m_dok).FahnenAktSetzen(fahnenlink);
     }
     ASSERT_TRUE(FahnenEinlesenText(*m_dok, m_meldung).Erfolg);
     const clsFahnen& fahnen = m_dok->Fahnen();
@@ -140,7 +140,7 @@ TEST_F(ImportGrundkarte, WerteUndFahnenLandenAufVorhandenenGebieten)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = m_dok->FahnenAkt();
         fahnenlink.Korrektur = false;
-        m_dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*m_dok).FahnenAktSetzen(fahnenlink);
     }
     ASSERT_TRUE(DatenEinlesenText(*m_dok, f.fileName(), QStringLiteral(";"), 1, 2, m_meldung).Erfolg);
     EXPECT_DOUBLE_EQ(d.Zelle(m_land, imGebiet).Wert, 1);

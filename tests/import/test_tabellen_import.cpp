@@ -172,7 +172,7 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
             fahnenlink.SymbolFeld = 4;
             fahnenlink.AusrichtungFeld = 5;
             fahnenlink.Korrektur = false;
-            d.FahnenAktSetzen(fahnenlink);
+            Modellzugang(d).FahnenAktSetzen(fahnenlink);
         }
         ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         const clsFahnen& f = d.Fahnen();
@@ -196,7 +196,7 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
         {
             clsDokument::Gebieteverknuepfung gebietelink = d.GebieteAkt();
             gebietelink.Dateiname = datei;
-            d.GebieteAktSetzen(gebietelink);
+            Modellzugang(d).GebieteAktSetzen(gebietelink);
         }
         g.Tabelle = 3;
         g.Spaltenueberschriften = true;
@@ -487,7 +487,7 @@ TEST(TabellenImport, FahnentextAusMehrerenSpaltenUndInfospalten)
             fahnenlink.SymbolFeld = 0;
             fahnenlink.AusrichtungFeld = 0;
             fahnenlink.Korrektur = false;
-            d.FahnenAktSetzen(fahnenlink);
+            Modellzugang(d).FahnenAktSetzen(fahnenlink);
         }
         ASSERT_TRUE(FahnenEinlesenExcel(d, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         const clsFahnen& f = d.Fahnen();

@@ -75,7 +75,7 @@ struct Enklavenkarte
         }
         g.AddGebietsGruppe({30000, 30000, kRund, 1});
         g.AddGebietsGruppe({40000, 40000, kFern, 1});
-        Dok->ZuordnungNeuBerechnen();
-        Dok->KartengroesseGebieteErmitteln();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).KartengroesseGebieteErmitteln();
     }
 };

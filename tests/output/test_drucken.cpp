@@ -47,7 +47,7 @@ struct Seitenumgebung
         g.Add(0, 0, 2, QStringLiteral("Süd"), 0xC00000, {});
         g.AddGebietsGruppe({10000, 10007, 2, 1});
         g.AddGebietsGruppe({10008, 10015, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         const clsPageSetup& s = Dok->PageSetup();
         const int breite = static_cast<int>(s.DruckbreiteBildschirm());
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
@@ -55,7 +55,7 @@ struct Seitenumgebung
         while (Dok->Karten().Count() > 1)
             Dok->Karten().Remove(2);
         while (Dok->Texte().Count() > 0)
-            Dok->Texte().Remove(1);
+            Modellzugang(*Dok).Texte().Remove(1);
         for (int i = 0; i < 2; ++i) {
             clsKarte* k = Dok->Karten().Add();
             k->x1 = 20 + i * breite / 2;
@@ -64,13 +64,13 @@ struct Seitenumgebung
             k->y2 = hoehe - 40;
             k->Rahmen = true;
         }
-        clsText* t = Dok->Texte().Add();
+        clsText* t = Modellzugang(*Dok).Texte().Add();
         t->SetText(QStringLiteral("Vertriebsgebiete"));
         clsFont schrift = t->Font();
         schrift.Size = 24;
         t->SetFont(schrift);
         t->SetRahmen(40, 30, t->x2(), t->y2());
-        Dok->View().SetTyp(1);
+        Modellzugang(*Dok).View().SetTyp(1);
     }
 };
 
@@ -289,7 +289,7 @@ TEST(Drucken, PosterblaetterUeberlappenUndNennenIhreLage)
     u.Dok->Karten().Remove(3);
     u.Dok->Karten().Item(2)->RahmenSetzen(0, 0, static_cast<int>(u.Dok->PageSetup().DruckbreiteBildschirm()),
                                           static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
-    ASSERT_TRUE(u.Dok->PageSetup().SetUeberlappung(20));
+    ASSERT_TRUE(Modellzugang(*u.Dok).PageSetup().SetUeberlappung(20));
     QTemporaryDir dir;
     Druckauftrag poster;
     poster.PdfDatei = dir.filePath(QStringLiteral("poster.pdf"));
@@ -437,7 +437,7 @@ TEST(Drucken, UeberDieDruckerwarteschlange)
     if (Werkzeug("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdfinfo fehlt";
     Seitenumgebung u;
-    ASSERT_TRUE(u.Dok->PageSetup().SetPrinterDevice(QStringLiteral("MaporaPDF"))
+    ASSERT_TRUE(Modellzugang(*u.Dok).PageSetup().SetPrinterDevice(QStringLiteral("MaporaPDF"))
                 || u.Dok->PageSetup().PrinterDevice().compare(QStringLiteral("MaporaPDF"), Qt::CaseInsensitive) == 0);
     const QDir ausgabe(QDir::homePath() + QStringLiteral("/PDF"));
 

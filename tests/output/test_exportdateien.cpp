@@ -86,7 +86,7 @@ struct DreiLaender
             Modellzugang(*Dok).Fahnen().Add(c.plz, static_cast<int16_t>(c.land), 0, 0, QString::fromUtf8(c.text), 0xFF,
                                             0, false, QString(), QString(), QString());
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
     }
 
@@ -174,7 +174,7 @@ TEST(Exportcodes, WerteUndFahnenMitDenEchtenCodesZurueck)
         fahnenlink.Ueberschriften = true;
         fahnenlink.PLZFeld = 1;
         fahnenlink.BezeichnungFeld = 2;
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -277,7 +277,7 @@ TEST(Exportcodes, Ogr2ogrBehaeltDieCodesInGeoPackageUndShapefile)
     g.EchteEntfernen();
     g.Add(0, 0, 2, QStringLiteral("Wien"), 0x00FF00, QString());
     u.Bereich(1000, 1239, u.A, 2);
-    u.Dok->ZuordnungNeuBerechnen();
+    Modellzugang(*u.Dok).ZuordnungNeuBerechnen();
     const QString geojson = u.Pfad(QStringLiteral("wien.plz.geojson"));
     ASSERT_TRUE(GeoJsonExport(*u.Dok, geojson, true)) << u.Meldung.Texte.join(u'\n').toStdString();
     const QString wien = QStringLiteral("A-1010,A-1020,A-1030,A-1040,A-1050,A-1060,A-1070,A-1080,A-1090,A-1100,"
@@ -349,8 +349,8 @@ TEST(Exportdatei, AbgebrochenesSchreibenLaesstDieAlteDateiStehen)
                                       QString());
     Modellzugang(*u.Dok).Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Dresden"), 0xFF, 0, false, QString(), QString(),
                                       QString());
-    u.Dok->GrenzenBilden();
-    u.Dok->KartengroesseGebieteErmitteln();
+    Modellzugang(*u.Dok).GrenzenBilden();
+    Modellzugang(*u.Dok).KartengroesseGebieteErmitteln();
 
     const struct
     {

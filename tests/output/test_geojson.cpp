@@ -232,7 +232,7 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
     Importumgebung u;
     Modellzugang(*u.Dok).Daten().SetzeZelle(1, 41516, 2.5, 1);
     Modellzugang(*u.Dok).Daten().SetzeZelle(3, 8001, 7, 1); // data outside every territory
-    u.Dok->GebieteNeuBerechnen();
+    Modellzugang(*u.Dok).GebieteNeuBerechnen();
     clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
     g.ItemNr(1)->Text = QStringLiteral("Nord \"1\"\\\r\nzwei#Zweitname");
     g.ItemNr(1)->Color = 0x3366FF; // red FF, green 66, blue 33
@@ -461,7 +461,7 @@ TEST(GeoJson, JungholzNurInOesterreich)
     g.AddGebietsGruppe({87000, 87999, 1, 1});
     g.Add(0, 0, 2, QStringLiteral("Österreich"), 0x3333CC, {});
     g.AddGebietsGruppe({0, 99999, 2, static_cast<int16_t>(oesterreich)});
-    dok->ZuordnungNeuBerechnen();
+    Modellzugang(*dok).ZuordnungNeuBerechnen();
 
     const clsGrundkarte& karte = app.Grundkarte();
     const auto jungholz = std::find_if(karte.Flaechen.begin() + 1, karte.Flaechen.end(), [&](const Flaeche& f) {
@@ -497,7 +497,7 @@ TEST(GeoJson, ZahlenInDerKuerzestenFormDieGenauZurueckliest)
                  {2, 41516, 781647.25},  {1, 1067, 0.1 + 0.2},   {1, 41515, -2.5e-7}};
     for (const auto& w : werte)
         Modellzugang(*u.Dok).Daten().SetzeZelle(w.land, w.plz, w.wert, 1);
-    u.Dok->GebieteNeuBerechnen();
+    Modellzugang(*u.Dok).GebieteNeuBerechnen();
 
     const GeoUmrisse umrisse;
     const QByteArray text = GeoJsonText(*u.Dok, true, umrisse);

@@ -81,8 +81,8 @@ TEST(HtmlExport, SeiteMitFahnenUndGebietenIstGueltigesXhtml)
     g.ItemNr(1)->Text = QStringLiteral("<script>alert(\"x\")</script> & Co");
     g.ItemNr(1)->URL = QStringLiteral("javascript:alert(1)");
     g.ItemNr(2)->URL = QStringLiteral("www.sued.de");
-    u.Dok->GrenzenBilden();
-    u.Dok->KartengroesseGebieteErmitteln();
+    Modellzugang(*u.Dok).GrenzenBilden();
+    Modellzugang(*u.Dok).KartengroesseGebieteErmitteln();
     Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Kunde \"A\" <b>"), 0xFF, 0, false,
                                       QStringLiteral("https://kunde.de/?x=1&y=2"), QString(), QString());
     Modellzugang(*u.Dok).Fahnen().Add(1067, 1, 0, 0, QStringLiteral("Ohne"), 0xFF, 0, false, QString(), QString(),
@@ -297,8 +297,8 @@ TEST(HtmlExport, FlaechenOhneInhaltUndSplitterFehlen)
     g.AddGebietsGruppe({20000, 20000, 2, 1});
     g.AddGebietsGruppe({30000, 30000, 3, 1});
     g.AddGebietsGruppe({40000, 40000, 4, 1});
-    dok->ZuordnungNeuBerechnen();
-    dok->KartengroesseGebieteErmitteln();
+    Modellzugang(*dok).ZuordnungNeuBerechnen();
+    Modellzugang(*dok).KartengroesseGebieteErmitteln();
 
     // One pixel per map unit.
     const clsKarte& karte = *dok->Karten().Item(1);

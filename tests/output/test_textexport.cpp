@@ -163,7 +163,7 @@ TEST(Textexport, FahnenZurueckGelesenGleich)
         fahnenlink.AusrichtungFeld = 4;
         fahnenlink.SymbolFeld = 5;
         fahnenlink.Symbol = QStringLiteral("-"); // an empty symbol field keeps the default
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     const ImportErgebnis e = FahnenEinlesenText(*u.Dok, u.Meldung, true);
     ASSERT_TRUE(e.Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
@@ -275,7 +275,7 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
             fahnenlink.PLZFeld = 1;
             fahnenlink.BezeichnungFeld = 2;
             fahnenlink.FarbeFeld = 3;
-            u.Dok->FahnenAktSetzen(fahnenlink);
+            Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
         }
         ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         ASSERT_EQ(u.Dok->Fahnen().Count(), 2);
@@ -299,7 +299,7 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         {
             clsDokument::Gebieteverknuepfung gebietelink = u.Dok->GebieteAkt();
             gebietelink.Dateiname = gebiete;
-            u.Dok->GebieteAktSetzen(gebietelink);
+            Modellzugang(*u.Dok).GebieteAktSetzen(gebietelink);
         }
         g.Trennzeichen = trenn;
         g.Spaltenueberschriften = true;
@@ -343,7 +343,7 @@ TEST(Textexport, ZeichenAusserhalbDerCodepageMachenDieDateiZuUtf8)
         fahnenlink.Ueberschriften = true;
         fahnenlink.PLZFeld = 1;
         fahnenlink.BezeichnungFeld = 2;
-        u.Dok->FahnenAktSetzen(fahnenlink);
+        Modellzugang(*u.Dok).FahnenAktSetzen(fahnenlink);
     }
     ASSERT_TRUE(FahnenEinlesenText(*u.Dok, u.Meldung, true).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
     ASSERT_EQ(u.Dok->Fahnen().Count(), 2);

@@ -159,7 +159,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
     k.Flaeche(10005, 1001, 1000); // a second area of 10005: only the first counts
     k.Laden();
     k.Dok->Skala(5, 0xFFFFFF, 0x0000FF);
-    k.Dok->SetGebietsweise(false);
+    Modellzugang(*k.Dok).SetGebietsweise(false);
     k.Gebiet(1, QStringLiteral("Alle"), 0, 99999);
     {
         clsDokument::Umkreiseinstellungen e = k.Dok->Umkreise();

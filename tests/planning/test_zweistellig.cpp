@@ -65,7 +65,7 @@ struct Vorwahlkarte : Planungskarte
         Laden();
         Gebiet(21, QStringLiteral("021"), 40000, 40999);
         Gebiet(30, QStringLiteral("030"), 10000, 10999);
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         Dok->SetGeaendert(false);
     }
 };
@@ -176,7 +176,7 @@ TEST(Vorwahlen, UebertragungsfehlerLaesstDieDatenStehen)
 {
     Vorwahlkarte u;
     Werte(Modellzugang(*u.Dok).Daten(), {{211, 3}, {30, 2}});
-    u.Dok->DatenNeuBerechnen();
+    Modellzugang(*u.Dok).DatenNeuBerechnen();
     const QByteArray vorher = DokumentText(*u.Dok);
     const QString fehlt = u.Datei.Ordner.filePath(QStringLiteral("fehlt.txt"));
     const QString zuGross = u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n21\t40210\r\n123\t40227\r\n");
@@ -208,7 +208,7 @@ TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
             link.Autostart = true;
             d.VerknuepfungSetzen(link);
         }
-        u.Dok->DatenNeuBerechnen();
+        Modellzugang(*u.Dok).DatenNeuBerechnen();
         clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
         const QByteArray vorher = DokumentText(*u.Dok);
         if (vorwahlen)
@@ -235,8 +235,8 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     clsKarte* ansicht = u.Dok->Karten().Item(1);
     ASSERT_NE(ansicht, nullptr);
     ansicht->PLZGebieteAnzeigen = true;
-    u.Dok->SetGebietsweise(false);
-    u.Dok->SetDatenAnzeigen(2);
+    Modellzugang(*u.Dok).SetGebietsweise(false);
+    Modellzugang(*u.Dok).SetDatenAnzeigen(2);
     const QString frage = QStringLiteral("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
                                          "überschrieben.\r\n\r\nMöchten Sie fortfahren?");
 
@@ -277,8 +277,8 @@ TEST(Zweistellig, OhneOderMitEinemGebietKeineFrage)
         u.Flaeche(41000, 0, 0);
         u.Laden();
         if (einGebiet) {
-            ASSERT_TRUE(u.Dok->StandardGebietAnlegen());
-            u.Dok->ZuordnungNeuBerechnen();
+            ASSERT_TRUE(Modellzugang(*u.Dok).StandardGebietAnlegen());
+            Modellzugang(*u.Dok).ZuordnungNeuBerechnen();
         }
         EXPECT_TRUE(ZweistelligeGebieteBerechnen(*u.Dok, nullptr));
         EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();

@@ -36,7 +36,7 @@ struct Bearbeitungsumgebung
         Dok = App->Dokumente().Add(true, QString());
         Modellzugang(*Dok).Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), kGruen, {});
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte* k = Dok->Karten().Item(1);
         k->x1 = 0;
         k->y1 = 0;

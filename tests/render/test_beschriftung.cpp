@@ -479,7 +479,7 @@ struct ZweiGebietsbezeichnungen
         g.Add(175, 100, 2, QStringLiteral("Südwestgebiet"), 0xFF0000, {});
         g.AddGebietsGruppe({10000, ab - 1, 1, 1});
         g.AddGebietsGruppe({ab, 10007, 2, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 
@@ -606,7 +606,7 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
     ASSERT_GT(oesterreich, 1);
     Modellzugang(dok).Gebiete().Add(0, 0, 900, QStringLiteral("Österreich"), 0xFFEEDD, {});
     Modellzugang(dok).Gebiete().AddGebietsGruppe({0, 99999, 900, static_cast<int16_t>(oesterreich)});
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     const int wien = karte.PLZIndex(oesterreich, 1010);
     ASSERT_GT(wien, 0);
     const Flaeche& innenstadt = karte.Flaechen[static_cast<size_t>(wien)];
@@ -894,13 +894,13 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
     k.OrteAnzeigen = false;
     k.LegendeAnzeigen = true;
     k.LegendeAnzeigenIndividuell = false;
-    dok.SetDatenAnzeigen(2);
-    dok.SetGebietsweise(false);
+    Modellzugang(dok).SetDatenAnzeigen(2);
+    Modellzugang(dok).SetGebietsweise(false);
     const int32_t codes[] = {80331, 50676, 20095};
     Modellzugang(dok).Daten().SetzeZelle(1, codes[0], 100, 1);
     Modellzugang(dok).Daten().SetzeZelle(1, codes[1], 500, 1);
     Modellzugang(dok).Daten().SetzeZelle(1, codes[2], 1000, 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     ASSERT_EQ(dok.ColorIndex(2, 1, codes[2]), dok.Abstufungen());
     const clsGrundkarte& karte = l.App.Grundkarte();
     const QSize groesse(1100, 1300);

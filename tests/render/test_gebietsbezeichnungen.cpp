@@ -100,7 +100,7 @@ TEST(Gebietsbezeichnungen, StehenImGroesstenTeilFernVomRand)
         gebiete.Add(0, 0, f.Nr, QString::fromUtf8(f.Name), 0xFFCCCC, {});
         gebiete.AddGebietsGruppe({f.Von, f.Bis, f.Nr, static_cast<int16_t>(l.Land(f.Land))});
     }
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
 
     for (const BezGebiet& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -149,11 +149,11 @@ TEST(Gebietsbezeichnungen, GrauAufRotMitLichthof)
     const int a = l.Land("A");
     gebiete.Add(0, 0, 501, QStringLiteral("05"), 0x0000FF, {});
     gebiete.AddGebietsGruppe({0, 99999, 501, static_cast<int16_t>(a)});
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     for (int32_t plz = 1010; plz < 9999; plz += 37)
         Modellzugang(dok).Daten().SetzeZelle(a, plz, 43927, 1);
-    dok.SetDatenAnzeigen(0); // the territories' own colours
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).SetDatenAnzeigen(0); // the territories' own colours
+    Modellzugang(dok).DatenNeuBerechnen();
     const uint32_t grau = 0x808080;
     k.GebieteFont.Color = grau;
     k.Datenbeschriftung = true;

@@ -54,7 +54,7 @@ struct Zeichenumgebung
         g.AddGebietsGruppe({10004, 10005, 1, 1});
         g.AddGebietsGruppe({10002, 10003, 2, 1});
         g.AddGebietsGruppe({10006, 10007, 2, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     // Pixel of a map point in a picture of the given size.
@@ -74,8 +74,8 @@ struct Zeichenumgebung
 TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
 {
     Zeichenumgebung u;
-    u.Dok->AusdehnungSetzen(0, 0, 1000, 2000);
-    u.Dok->KartengroesseSetzen(1000, 2000);
+    Modellzugang(*u.Dok).AusdehnungSetzen(0, 0, 1000, 2000);
+    Modellzugang(*u.Dok).KartengroesseSetzen(1000, 2000);
     clsKarte k;
     k.x1 = 40;
     k.y1 = 40;
@@ -128,8 +128,8 @@ TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
     clsDaten& d = Modellzugang(*u.Dok).Daten();
     d.SetzeZelle(1, 10000, 100, 1);
     d.SetzeZelle(1, 10003, 1000, 1);
-    u.Dok->SetGebietsweise(false);
-    u.Dok->DatenNeuBerechnen();
+    Modellzugang(*u.Dok).SetGebietsweise(false);
+    Modellzugang(*u.Dok).DatenNeuBerechnen();
     const QSize groesse(400, 220);
     const QImage bild = DokumentAlsBild(*u.Dok, groesse);
     const uint32_t hoch = static_cast<uint32_t>(u.Dok->ColorIndex(1, 1, 10003));
@@ -150,7 +150,7 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
     k.SetMassstabX(0);
     k.SetMassstabY(100);
     Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
-    u.Dok->DatenNeuBerechnen();
+    Modellzugang(*u.Dok).DatenNeuBerechnen();
     const QImage bild = DokumentAlsBild(*u.Dok, QSize(700, 500));
     const Pixelrechteck& l = k.Legendenrechteck();
     const Pixelrechteck& m = k.Massstabrechteck();
@@ -181,9 +181,9 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         clsKarte* k = dok.Karten().Item(1);
         clsText* text = nullptr;
         if (seitenlayout) {
-            dok.View().SetTyp(clsView::kSeitenlayout);
+            Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
             k = dok.Karten().Add();
-            text = dok.Texte().Add();
+            text = Modellzugang(dok).Texte().Add();
             text->SetText(QStringLiteral("Gebietsplanung"));
             text->SetRahmen(20, 20, text->x2(), text->y2());
         }
@@ -191,7 +191,7 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         k->LegendeAnzeigen = true;
         k->MassstabAnzeigen = true;
         Modellzugang(dok).Daten().SetzeZelle(1, 10000, 1000, 1);
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
         Modellzugang(dok).Fahnen().Add(10005, 1, 150, 150, QStringLiteral("Filiale"), 0xFF0000, 2, false, {}, {}, {});
         dok.EntfernungsmarkerSetzen(250, 50);
         const ZeichenHaken haken = FahnenHaken(u.App->Options());
@@ -338,7 +338,7 @@ TEST(Legende, KlassentexteNachDezimalstellen)
         k.LegendeAnzeigen = true;
         k.Dezimalstellen = fall.dezimalstellen;
         Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, fall.maximum, 1);
-        u.Dok->DatenNeuBerechnen();
+        Modellzugang(*u.Dok).DatenNeuBerechnen();
         ASSERT_EQ(u.Dok->Farben().Abstufungen(), 5);
         QImage bild(700, 500, QImage::Format_RGB32);
         QtZeichenflaeche z(bild, false);
@@ -364,9 +364,9 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         k.SetLegendeX(fall.lx);
         k.SetLegendeY(fall.ly);
         k.LegendeText.clear();
-        u.Dok->SetNullwerteAnzeigen(false);
+        Modellzugang(*u.Dok).SetNullwerteAnzeigen(false);
         Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
-        u.Dok->DatenNeuBerechnen();
+        Modellzugang(*u.Dok).DatenNeuBerechnen();
         QImage bild(700, 500, QImage::Format_RGB32);
         bild.fill(Qt::white);
         QtZeichenflaeche z(bild, false);
@@ -420,13 +420,13 @@ TEST(KartenZeichnen, PostleitzahlenNurWennDieFlaecheGrossGenugIst)
 TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
 {
     Zeichenumgebung u;
-    u.Dok->View().SetTyp(1);
+    Modellzugang(*u.Dok).View().SetTyp(1);
     clsKarte* seite = u.Dok->Karten().Add();
     seite->x1 = 0;
     seite->y1 = 0;
     seite->x2 = 400;
     seite->y2 = 300;
-    clsText* t = u.Dok->Texte().Add();
+    clsText* t = Modellzugang(*u.Dok).Texte().Add();
     t->SetText(QStringLiteral("Stand: #datum#"));
     clsFont schrift = t->Font();
     schrift.Size = 12;
@@ -452,7 +452,7 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
 TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
 {
     Zeichenumgebung u;
-    u.Dok->View().SetTyp(1);
+    Modellzugang(*u.Dok).View().SetTyp(1);
     while (u.Dok->Karten().Count() > 1)
         u.Dok->Karten().Remove(2);
     for (int i = 0; i < 3; ++i) {
@@ -513,14 +513,14 @@ TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;
         k.GebieteAnzeigen = false;
-        dok.SetDatenAnzeigen(2);
-        dok.SetGebietsweise(false);
-        dok.SetDatenPunktGroesse(fall.von);
-        dok.SetDatenPunktGroesseBis(fall.bis);
+        Modellzugang(dok).SetDatenAnzeigen(2);
+        Modellzugang(dok).SetGebietsweise(false);
+        Modellzugang(dok).SetDatenPunktGroesse(fall.von);
+        Modellzugang(dok).SetDatenPunktGroesseBis(fall.bis);
         Modellzugang(dok).Daten().SetzeZelle(1, 10000, 100, 1);
         Modellzugang(dok).Daten().SetzeZelle(1, 10001, 600, 1);
         Modellzugang(dok).Daten().SetzeZelle(1, 10002, 1000, 1);
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
         const int32_t plz[] = {10000, 10001, 10002};
         ASSERT_LT(dok.ColorIndex(2, 1, 10000), dok.ColorIndex(2, 1, 10001));
         ASSERT_EQ(dok.ColorIndex(2, 1, 10002), dok.Abstufungen());

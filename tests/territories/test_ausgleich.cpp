@@ -50,7 +50,7 @@ struct Ausgleichskarte : Ausgleichsgrundlage
         }
         if (insel > 0)
             g.AddGebietsGruppe({20000, 20000, static_cast<int16_t>(insel), 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     int Gebiet(int32_t plz) const { return Dok->Gebiete().Gebgruppe(plz, 1); }

@@ -53,7 +53,7 @@ struct Zweilaenderkarte : Ausgleichsgrundlage
                                     static_cast<int16_t>(i % kSpalten < deutscheSpalten ? 1 : 2)});
             }
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     static int32_t Code(int deutscheSpalten, int zelle)

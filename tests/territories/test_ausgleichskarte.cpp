@@ -55,7 +55,7 @@ struct Zellenkarte : Ausgleichsgrundlage
             for (const auto& [buchstabe, wert] : werte)
                 Modellzugang(*Dok).Daten().SetzeZelle(1, Plz(buchstabe).toInt(), wert, 1);
         }
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 
     static QString Plz(QChar buchstabe) { return QString::number(10000 + (buchstabe.toLatin1() - 'A')); }

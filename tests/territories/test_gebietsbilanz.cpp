@@ -3,7 +3,6 @@
 
 #include "application/clsApp.h"
 #include "data/clsDaten.h"
-#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsText.h"
@@ -56,7 +55,7 @@ struct Bilanzkarte
         g.AddGebietsGruppe({20001, 20001, 3, 1});
         g.Add(0, 0, 4, QStringLiteral("Vier"), 0x00FF00, {});
         g.AddGebietsGruppe({90000, 90000, 4, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 

@@ -50,7 +50,7 @@ struct ZweiGebiete
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({0, 99999, 1, 1});
         Modellzugang(*Dok).Gebiete().Add(500, 50, 2, QStringLiteral("Zwei"), 0x3333CC, {});
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10009, 2, 1});
-        Dok->ZuordnungNeuBerechnen();
+        Modellzugang(*Dok).ZuordnungNeuBerechnen();
     }
 };
 

@@ -94,7 +94,7 @@ struct Fensterumgebung
         Datei.Schreiben();
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         F = std::make_unique<frmMain>(*App, optionen);
-        F->Dialoge.Text = [](clsText&, bool) { return true; };
+        F->Dialoge.Text = [](const clsText&, bool) { return true; };
         F->Dialoge.Kontextmenue = [this](QMenu& m, const QPoint&) { Menue = &m; };
         F->Dialoge.Datei = [this](const QString&, const QString&, const QString&, bool) { return DateiAntwort; };
         F->Oeffner = [this](const QUrl& u) {

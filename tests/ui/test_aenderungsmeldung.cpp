@@ -14,6 +14,7 @@
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmText.h"
+#include "document/Modellzugang.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,15 +85,15 @@ TEST(Aenderungsmeldung, TextdialogMeldetGenauDenBearbeitetenText)
 {
     Fensterumgebung u;
     VerlaufsbefehleAnbinden(*u.F);
-    u.F->Dialoge.Text = [&u](clsText& text, bool neu) {
+    u.F->Dialoge.Text = [&u](const clsText& text, bool neu) {
         frmText dialog(*u.F, text, neu);
         return dialog.exec() == QDialog::Accepted;
     };
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
-    clsText* titel = u.Dok().Texte().Add();
+    clsText* titel = Modellzugang(u.Dok()).Texte().Add();
     titel->SetText(QStringLiteral("Umsatz 2026"));
     titel->SetRahmen(40, 40, 50, 50);
-    clsText* fuss = u.Dok().Texte().Add();
+    clsText* fuss = Modellzugang(u.Dok()).Texte().Add();
     fuss->SetText(QStringLiteral("Stand Dezember"));
     fuss->SetRahmen(500, 40, 510, 50);
     u.F->Neuzeichnen();

@@ -48,7 +48,7 @@ struct Ausgleichsfenster
         g.Add(0, 0, 2, QStringLiteral("Ost"), kOst, {});
         for (int r = 0; r < 10; ++r)
             g.AddGebietsGruppe({10000 + 20 * r + 15, 10000 + 20 * r + 19, 2, 1});
-        U.Dok().ZuordnungNeuBerechnen();
+        Modellzugang(U.Dok()).ZuordnungNeuBerechnen();
         U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
         U.F->Neuzeichnen();
         QApplication::processEvents();
@@ -405,7 +405,7 @@ TEST(Ausgleichsdialog, ZoomBehaeltDieVorschauEineAndereGebietsaenderungVerwirftS
 
     // The territories change by other means: the preview no longer holds.
     Modellzugang(f.U.Dok()).Gebiete().AddGebietsGruppe({10000, 10000, 2, 1});
-    f.U.Dok().ZuordnungNeuBerechnen();
+    Modellzugang(f.U.Dok()).ZuordnungNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     QApplication::processEvents();
     EXPECT_FALSE(d->VorschauAktiv());

@@ -16,6 +16,7 @@
 #include "ui/frmKarteBearbeiten.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
+#include "document/Modellzugang.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(Befehlsregeln, VerknuepfungenSchaltenIhreBefehle)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
         fahnenlink.Dateiname = QStringLiteral("fahnen.csv");
-        u.Dok().FahnenAktSetzen(fahnenlink);
+        Modellzugang(u.Dok()).FahnenAktSetzen(fahnenlink);
     }
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("FahnenAktualisieren"), QStringLiteral("FahnenVerknuepfungLoeschen"),
@@ -153,12 +154,12 @@ TEST(Befehlsregeln, VerknuepfungenSchaltenIhreBefehle)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
         fahnenlink.Dateiname.clear();
-        u.Dok().FahnenAktSetzen(fahnenlink);
+        Modellzugang(u.Dok()).FahnenAktSetzen(fahnenlink);
     }
     {
         clsDokument::Gebieteverknuepfung gebietelink = u.Dok().GebieteAkt();
         gebietelink.Dateiname = QStringLiteral("gebiete.csv");
-        u.Dok().GebieteAktSetzen(gebietelink);
+        Modellzugang(u.Dok()).GebieteAktSetzen(gebietelink);
     }
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("GebieteAktualisieren"), QStringLiteral("GebieteVerknuepfungLoeschen"),

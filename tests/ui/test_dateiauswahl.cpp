@@ -411,7 +411,7 @@ TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
     EXPECT_FALSE(layer.Font.Bold);
 
     // The layer laid over another document shows these borders.
-    EXPECT_TRUE(u.Dok().Layern().Add(u.Pfad(QStringLiteral("Gebiete.vkl")), u.Meldung));
+    EXPECT_TRUE(Modellzugang(u.Dok()).Layern().Add(u.Pfad(QStringLiteral("Gebiete.vkl")), u.Meldung));
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 
     // A new document with the layer from the command line ("/N Gebiete.vkl"):

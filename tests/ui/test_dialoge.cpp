@@ -5,6 +5,7 @@
 #include "ui/frmListe.h"
 #include "ui/frmOrte.h"
 #include "ui/frmText.h"
+#include "document/Modellzugang.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,7 @@ TEST(Textdialog, UebernimmtTextFarbeUndHintergrund)
 {
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
-    clsText* t = u.Dok().Texte().Add();
+    clsText* t = Modellzugang(u.Dok()).Texte().Add();
     u.Dok().SetGeaendert(false);
     frmText d(*u.F, *t);
     Regler<QPlainTextEdit>(d, "txtText")->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));

@@ -8,6 +8,7 @@
 #include "support/Testkarte.h"
 #include "ui/Regler.h"
 #include "ui/frmDrucken.h"
+#include "document/Modellzugang.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -92,7 +93,7 @@ struct Layoutumgebung : Druckumgebung
         while (Dok->Karten().Count() > 1)
             Dok->Karten().Remove(2);
         while (Dok->Texte().Count() > 0)
-            Dok->Texte().Remove(1);
+            Modellzugang(*Dok).Texte().Remove(1);
         const clsPageSetup& s = Dok->PageSetup();
         const int breite = static_cast<int>(s.DruckbreiteBildschirm());
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
@@ -102,7 +103,7 @@ struct Layoutumgebung : Druckumgebung
             k->LegendeAnzeigen = true;
             k->MassstabAnzeigen = true;
         }
-        clsText* t = Dok->Texte().Add();
+        clsText* t = Modellzugang(*Dok).Texte().Add();
         t->SetText(QStringLiteral("Vertriebsgebiete"));
         clsFont f = t->Font();
         f.Size = 20;

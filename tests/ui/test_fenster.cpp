@@ -229,7 +229,7 @@ TEST(Fensteransicht, SeitenlayoutZoomAusDemKombifeld)
               RundenInt((seite.RightMargin() - seite.LeftMargin()) * seite.Bildschirmfaktor() * 0.8));
 
     // "Seite" on a tiny window: 5 %; on a huge one: at most 200 %.
-    u.Dok().View().SetZoom(QStringLiteral("Seite"));
+    Modellzugang(u.Dok()).View().SetZoom(QStringLiteral("Seite"));
     u.F->resize(220, 160);
     u.F->Neuzeichnen();
     EXPECT_DOUBLE_EQ(u.F->Anzeigezoom(), 0.05);
@@ -361,7 +361,7 @@ TEST(Werkzeug, AusgewicheneGebietsbezeichnungEndetWoSieLosgelassenWird)
     g.Add(1000, 470, 2, QStringLiteral("Obergebiet"), 0xFFCC00, {});
     g.AddGebietsGruppe({10000, 10099, 1, 1});
     g.AddGebietsGruppe({10100, 10199, 2, 1});
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     u.Karte().BeschriftungenOhneUeberschneidung = true;
     u.Karte().PostleitzahlenAnzeigen = false;
     u.Karte().OrtsbezeichnungenAnzeigen = false;
@@ -468,7 +468,7 @@ TEST(Werkzeug, TextImSeitenlayoutVerschieben)
 {
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
-    clsText* t = u.Dok().Texte().Add();
+    clsText* t = Modellzugang(u.Dok()).Texte().Add();
     t->SetText(QStringLiteral("Umsatz 2026"));
     t->SetRahmen(500, 40, t->x2(), t->y2());
     u.F->Neuzeichnen();
@@ -486,7 +486,7 @@ TEST(Werkzeug, TextwerkzeugLegtEinenTextAnUndEndet)
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     int geoeffnet = 0;
-    u.F->Dialoge.Text = [&geoeffnet](clsText&, bool neu) {
+    u.F->Dialoge.Text = [&geoeffnet](const clsText&, bool neu) {
         EXPECT_TRUE(neu);
         ++geoeffnet;
         return true;
@@ -1116,7 +1116,7 @@ TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)
         clsDokument& dok = *vorher.App->ActiveDokument();
         Modellzugang(dok).Gebiete().Add(0, 0, 7, QStringLiteral("Nordwest"), 0x00FF00, {});
         Modellzugang(dok).Gebiete().AddGebietsGruppe({10000, 10005, 7, 1});
-        dok.ZuordnungNeuBerechnen();
+        Modellzugang(dok).ZuordnungNeuBerechnen();
         Modellzugang(dok).Daten().SetzeZelle(1, 10003, 4711, 1);
         ASSERT_TRUE(DokumentSpeichern(dok, datei, vorher.Meldung));
     }

@@ -2,7 +2,6 @@
 #include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
-#include "document/Modellzugang.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
@@ -54,7 +53,7 @@ struct Bilanzfenster
             g.AddGebietsGruppe({10000 + 20 * r, 10000 + 20 * r, 2, 1});
         g.Add(0, 0, 3, QStringLiteral("Mitte"), 0x0000FF, {});
         g.AddGebietsGruppe({10005, 10007, 3, 1});
-        U.Dok().ZuordnungNeuBerechnen();
+        Modellzugang(U.Dok()).ZuordnungNeuBerechnen();
         U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     }
 
@@ -95,7 +94,7 @@ TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAe
 
     // A value typed in: the table follows without being asked.
     Modellzugang(f.U.Dok()).Daten().SetzeZelle(1, 10005, 600, 2);
-    f.U.Dok().DatenNeuBerechnen();
+    Modellzugang(f.U.Dok()).DatenNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Daten"));
     f.Warten();
     EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteWert), QStringLiteral("600"));
@@ -106,7 +105,7 @@ TEST(Gebietsbilanzfenster, AnsichtMenueZeigtUndVerbirgtUndDieTabelleFolgtJederAe
     // Territory 3 takes code 10046 of row 2, away from its codes in row 0:
     // a second piece.
     Modellzugang(f.U.Dok()).Gebiete().AddGebietsGruppe({10046, 10046, 3, 1});
-    f.U.Dok().ZuordnungNeuBerechnen();
+    Modellzugang(f.U.Dok()).ZuordnungNeuBerechnen();
     f.U.Dok().Bearbeitet(QStringLiteral("Gebiete"));
     f.Warten();
     EXPECT_EQ(f.Zelle(f.ZeileVon(3), kSpalteTeile), QStringLiteral("2"));
@@ -264,7 +263,7 @@ TEST(Gebietsbilanzfenster, WertsummeBleibtImSchmalenDockLesbar)
     clsDokument& dok = f.U.Dok();
     for (int i = 0; i < 200; ++i)
         Modellzugang(dok).Daten().SetzeZelle(1, 10000 + i, 7931.1 * (i + 1), 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));
     f.Schalter->trigger();
     f.U.F->resize(1200, 700);

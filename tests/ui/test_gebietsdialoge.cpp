@@ -374,7 +374,7 @@ TEST(Gebietseditor, HervorhebenUndZentrierenSchreibenKeinenUmrissInsModell)
     g.Add(0, 0, 2, QStringLiteral("Mitte"), 0xFF, {});
     g.AddGebietsGruppe({10021, 10021, 2, 1});
     g.AddGebietsGruppe({10041, 10041, 2, 1});
-    u.Dok().GrenzenBilden();
+    Modellzugang(u.Dok()).GrenzenBilden();
     const int position = g.Position(2);
     ASSERT_GT(position, 0);
     const std::vector<Grenzsegment> umriss = u.Dok().Gebiete().UmrissVon(position);
@@ -871,11 +871,11 @@ TEST(Gebietsberechnung, SchaltetAufSummenJeGebietUm)
             Modellzugang(dok).Gebiete().Add(0, 0, 2, QStringLiteral("Zwei"), 0xFF, {});
             Modellzugang(dok).Gebiete().AddGebietsGruppe({10150, 10199, 2, 1});
         }
-        dok.SetGebietsweise(false);
+        Modellzugang(dok).SetGebietsweise(false);
         for (int plz = 10000; plz <= 10199; ++plz)
             Modellzugang(dok).Daten().SetzeZelle(1, plz, plz == 10000 ? 1000 : 1, 1);
         dok.Skala(5, 0xFFFFFF, 0x0000FF);
-        dok.ZuordnungNeuBerechnen();
+        Modellzugang(dok).ZuordnungNeuBerechnen();
         ASSERT_NE(dok.ColorIndex(1, 1, 10000), dok.ColorIndex(1, 1, 10001)) << "per area: 10000 stands out";
 
         u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
@@ -954,7 +954,7 @@ TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
         Fensterumgebung u;
         clsDokument& dok = u.Dok();
         Modellzugang(dok).Daten().SetzeZelle(1, 10005, 1200, 1);
-        dok.DatenNeuBerechnen();
+        Modellzugang(dok).DatenNeuBerechnen();
         if (f.Herkunft == Ueberschriftherkunft::Programm)
             DatenlegendeEinrichten(dok, QString::fromUtf8(f.Vorher));
         else if (f.Herkunft == Ueberschriftherkunft::Benutzer)

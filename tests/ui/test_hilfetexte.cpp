@@ -251,7 +251,7 @@ TEST(Hilfetexte, JedeSeiteNenntDieReglerDerUebrigenDialoge)
 {
     Alle u;
     Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("West"), 0x0000FF, 2, true, {}, {}, {});
-    clsText* text = u.Dok().Texte().Add();
+    clsText* text = Modellzugang(u.Dok()).Texte().Add();
     Wiederherstellungskopie kopie;
     kopie.Name = QStringLiteral("Dokument2");
     kopie.Zeit = QDateTime::currentDateTimeUtc();

@@ -397,7 +397,7 @@ TEST(Importassistent, FarbfeldZeigtSeineFarbe)
     {
         clsDokument::Fahnenverknuepfung fahnenlink = u.Dok().FahnenAkt();
         fahnenlink.Farbe = TextZuFarbe(QStringLiteral("FF0000"));
-        u.Dok().FahnenAktSetzen(fahnenlink);
+        Modellzugang(u.Dok()).FahnenAktSetzen(fahnenlink);
     }
     // The colour the field shows, beside its digits.
     auto farbe = [](QWidget* feld) {
@@ -529,10 +529,10 @@ TEST(Datenbearbeitung, DatenpunkteUndZurueckBehaltenDieSummenJeGebiet)
     ASSERT_TRUE(dok.Gebietsweise());
     Modellzugang(dok).Gebiete().Add(0, 0, 2, QStringLiteral("West"), 0xFF00FF, QString());
     Modellzugang(dok).Gebiete().AddGebgruppen(10000, 10019, 1, 2);
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
     WertSetzen(dok, 1, 10001, 100);
     WertSetzen(dok, 1, 10002, 300);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     const QByteArray vorher = DokumentText(dok);
     const int klasse = dok.ColorIndex(2, 1, 10001);
 
@@ -812,7 +812,7 @@ TEST(Datenbearbeitung, ListeZeigtGenauDieDaten)
     d.SetzeZelle(1, 10003, 3, 1);
     d.SetzeZelle(1, 10007, 4, 1);
     d.SetzeZelle(1, 10150, 1, 1);
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")), DatenListe(u.Dok()));
@@ -867,7 +867,7 @@ TEST(Datenbearbeitung, WerteAusgeschrieben)
     d.SetzeZelle(1, 10001, 1e15, 1);
     d.SetzeZelle(1, 10002, 1234.5, 1);
     d.SetzeZelle(1, 10003, 0.1 + 0.2, 2);
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(*u.F);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(Eintraege(*Regler<QListWidget>(*e, "lstDaten")),
@@ -891,7 +891,7 @@ TEST(Datenbearbeitung, AutokorrekturIstEineAenderung)
     Importfenster u;
     VerlaufsbefehleAnbinden(*u.F);
     Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10003, 3, 1); // with data the legend stays as it is
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     u.Dok().Bearbeitet(QStringLiteral("PLZ-Daten"));
     QCoreApplication::processEvents();
     u.Dok().SetGeaendert(false);
@@ -965,7 +965,7 @@ TEST(Datenbearbeitung, VierstelligeCodesWieInDenExporten)
     f.DokumentErsetzen(true, QString(), false);
     clsDokument& dok = *app.ActiveDokument();
     Modellzugang(dok).Daten().SetzeZelle(2, 1010, 3, 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     frmDatenBearbeiten* e = Datenbearbeitung(f);
     ASSERT_NE(e, nullptr);
     auto* liste = Regler<QListWidget>(*e, "lstDaten");
@@ -1004,7 +1004,7 @@ TEST(Datenbearbeitung, ZahlenWieEinDeutscherSieSchreibt)
     Importfenster u;
     clsDokument& dok = u.Dok();
     Modellzugang(dok).Daten().SetzeZelle(1, 10001, 7931.1, 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
@@ -1077,7 +1077,7 @@ TEST(Importassistent, BilderAllerSeiten)
 
     for (int i = 0; i < 12; ++i)
         Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
@@ -1091,7 +1091,7 @@ TEST(Importassistent, BilderAllerSeiten)
 TEST(Importassistent, KlassengrenzenAufDerLetztenSeite)
 {
     Importfenster u;
-    u.Dok().SetGebietsweise(false); // one value per postal code
+    Modellzugang(u.Dok()).SetGebietsweise(false); // one value per postal code
     VerlaufsbefehleAnbinden(*u.F);
     QCoreApplication::processEvents();
     u.DateiAntwort = u.Datei(QStringLiteral("umsatz.csv"),

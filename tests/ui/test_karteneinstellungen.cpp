@@ -51,7 +51,7 @@ struct Einstellungsumgebung : Fensterumgebung
         clsDaten& d = Modellzugang(Dok()).Daten();
         for (int i = 0; i < 200; i += 7)
             d.SetzeZelle(1, 10000 + i, i * 10, 1);
-        Dok().DatenNeuBerechnen();
+        Modellzugang(Dok()).DatenNeuBerechnen();
         // A large city: its name in a colour found nowhere else on the map.
         Modellzugang(Dok()).Orte().Add(QStringLiteral("Großstadt"), 2000000, 1000, 500, QStringLiteral("D"),
                                        QStringLiteral("10045"));
@@ -283,7 +283,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
 {
     for (const bool ok : {false, true}) {
         Einstellungsumgebung u;
-        u.Dok().Layern().Add(u.Layerdatei(QStringLiteral("Nord.vkl")), u.Meldung);
+        Modellzugang(u.Dok()).Layern().Add(u.Layerdatei(QStringLiteral("Nord.vkl")), u.Meldung);
         const QByteArray vorher = u.Gespeichert(QStringLiteral("stand.vkr"));
         ASSERT_FALSE(u.Dok().Geaendert());
         const QPoint grenze = u.Pixel(100, 20);
@@ -458,7 +458,7 @@ TEST(Karteneinstellungen, FelderPruefenIhreEingaben)
 TEST(Karteneinstellungen, DatenpunkteSchaltenSummenUndNullwerteAb)
 {
     Einstellungsumgebung u;
-    u.Dok().SetNullwerteAnzeigen(true);
+    Modellzugang(u.Dok()).SetNullwerteAnzeigen(true);
     frmDetails d(*u.F, QStringLiteral("PLZ-Daten"));
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkGebietsweise")->isChecked());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkNullwerteAnzeigen")->isChecked());
@@ -740,8 +740,8 @@ TEST(Karteneinstellungen, KlassengrenzenWaehlenZeigtSieInDerLegende)
         // Two large customers among many small ones, per postal code.
         Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10003, 50000, 1);
         Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10005, 48000, 1);
-        u.Dok().SetGebietsweise(false);
-        u.Dok().DatenNeuBerechnen();
+        Modellzugang(u.Dok()).SetGebietsweise(false);
+        Modellzugang(u.Dok()).DatenNeuBerechnen();
         u.Karte().LegendeAnzeigen = true;
         u.F->Neuzeichnen();
         VerlaufsbefehleAnbinden(*u.F);

@@ -155,7 +155,7 @@ struct Umgebung
         clsGebiete& g = Modellzugang(U.Dok()).Gebiete();
         g.Add(0, 0, 2, QStringLiteral("Österreich"), 0x00FF00, {});
         g.AddGebietsGruppe({0, 99999, 2, 2});
-        U.Dok().ZuordnungNeuBerechnen();
+        Modellzugang(U.Dok()).ZuordnungNeuBerechnen();
         Modellzugang(U.Dok()).Orte().Add(QStringLiteral("Überlingen"), 22000, 150, 150, QStringLiteral("D"),
                                          QStringLiteral("10021"));
         U.Dok().Bearbeitet(QStringLiteral("Gebiete"));

@@ -361,7 +361,7 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
 {
     // A new document with a text on its page, as German saves it.
     const auto anlegen = [](Fensterumgebung& u) {
-        EXPECT_TRUE(u.Dok().Texte().Add());
+        EXPECT_TRUE(Modellzugang(u.Dok()).Texte().Add());
         u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
         QApplication::processEvents();
         EXPECT_EQ(u.Dok().View().Zoom(), QStringLiteral("Seite"));
@@ -377,7 +377,7 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
     Fensterumgebung u;
     anlegen(u);
     EXPECT_EQ(DokumentText(u.Dok()), deutsch) << "the file does not depend on the language";
-    clsText* text = u.Dok().Texte().Item(1);
+    clsText* text = Modellzugang(u.Dok()).Texte().Item(1);
     ASSERT_TRUE(text);
     EXPECT_EQ(clsText::TextAnzeigen(text->Text()), QStringLiteral("⟦Neuer Text⟧"));
     EXPECT_EQ(clsText::TextSpeichern(QStringLiteral("⟦Neuer Text⟧")), QStringLiteral("Neuer Text"));
@@ -447,7 +447,10 @@ TEST(Sprachpruefung, SchrittnamenDesVerlaufsWerdenUebersetzt)
     PseudospracheAn pseudo;
     Fensterumgebung u;
     clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
-    ASSERT_TRUE(u.Dok().Texte().Add());
+    const clsText* text = Modellzugang(u.Dok()).Texte().Add();
+    ASSERT_TRUE(text);
+    verlauf.Leeren(); // the text is there before the first step
+    u.Dok().TextLoeschen(*text);
     verlauf.Abschliessen();
     u.Dok().OrtNeu(QStringLiteral("D"));
     verlauf.Abschliessen();

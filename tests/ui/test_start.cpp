@@ -9,6 +9,7 @@
 #include "support/Testkarte.h"
 #include "ui/Start.h"
 #include "ui/frmMain.h"
+#include "document/Modellzugang.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -44,7 +45,7 @@ TEST(Start, NichtLesbareStartdateiGibtMeldungUndNeuesDokument)
         GeskriptetMeldungen m;
         clsApp app(karte.Ordner(), m);
         clsDokument* dok = app.Dokumente().Add(true, QString());
-        dok->Texte().Add()->SetText(QStringLiteral("Aus der Vorlage"));
+        Modellzugang(*dok).Texte().Add()->SetText(QStringLiteral("Aus der Vorlage"));
         ASSERT_TRUE(DokumentSpeichern(*dok, standard, m));
     }
     QTemporaryDir dir;

@@ -102,7 +102,7 @@ TEST(Suchdialog, VierstelligerCodeMitSeinemLand)
     });
     clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
     g.AddGebietsGruppe({0, 99999, 1, 2});
-    u.Dok().ZuordnungNeuBerechnen();
+    Modellzugang(u.Dok()).ZuordnungNeuBerechnen();
     frmSuchen d(u.Dok(), u.App->Einstellungsspeicher(), kSymbole);
     QTest::keyClicks(Regler<QLineEdit>(d, "txtSuchen"), QStringLiteral("A-2392"));
     d.TrefferZeigen();
@@ -460,7 +460,7 @@ TEST(Hilfe, F1FuehrtJedenDialogZuSeinemThema)
         frmSuchen suchen(u.Dok(), u.App->Einstellungsspeicher(), kSymbole, u.F.get());
         frmVertrieb vertrieb(kSymbole, u.F.get());
         frmOrte orte(*u.F);
-        clsText* text = u.Dok().Texte().Add();
+        clsText* text = Modellzugang(u.Dok()).Texte().Add();
         frmText textdialog(*u.F, *text);
         frmInfo info(u.F.get());
         const struct

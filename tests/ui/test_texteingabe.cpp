@@ -9,6 +9,7 @@
 #include "files/clsVerlauf.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmText.h"
+#include "document/Modellzugang.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,12 +27,12 @@ struct Textfenster : Fensterumgebung
     Textfenster()
     {
         VerlaufsbefehleAnbinden(*F);
-        F->Dialoge.Text = [this](clsText& text, bool neu) {
+        F->Dialoge.Text = [this](const clsText& text, bool neu) {
             frmText dialog(*F, text, neu);
             return dialog.exec() == QDialog::Accepted;
         };
         F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
-        Titel = Dok().Texte().Add();
+        Titel = Modellzugang(Dok()).Texte().Add();
         Titel->SetText(QStringLiteral("Umsatz 2026"));
         Titel->SetRahmen(500, 40, 510, 50);
         F->Neuzeichnen();

@@ -12,6 +12,7 @@
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmDatenBearbeiten.h"
 #include "ui/frmVerlauf.h"
+#include "document/Modellzugang.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -30,7 +31,7 @@ struct Verlaufsfenster : Fensterumgebung
     // An edit as a command makes it, then the event loop runs once.
     void TextEinfuegen(const QString& text, const QString& name = QStringLiteral("Text einfügen"))
     {
-        Dok().Texte().Add()->SetText(text);
+        Modellzugang(Dok()).Texte().Add()->SetText(text);
         Dok().Bearbeitet(name);
         QCoreApplication::processEvents();
     }

@@ -103,7 +103,7 @@ void Verlauf(Bildauftrag& a)
     VerlaufsbefehleAnbinden(*u.F);
     for (const char* name : {"Gebiet ändern", "PLZ-Daten einlesen", "Fahne verschieben", "Vertriebsgebiete berechnen",
                              "Karteneinstellungen", "Gebietsbezeichnung verschieben", "Text einfügen"}) {
-        u.Dok().Texte().Add()->SetText(QString::fromUtf8(name));
+        Modellzugang(u.Dok()).Texte().Add()->SetText(QString::fromUtf8(name));
         u.Dok().Bearbeitet(QString::fromUtf8(name));
         QCoreApplication::processEvents();
     }
@@ -188,7 +188,7 @@ void Import(Bildauftrag& a)
 
     for (int i = 0; i < 12; ++i)
         Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10000 + i * 7, 100.0 * (i + 1) + 0.5, 1);
-    u.Dok().DatenNeuBerechnen();
+    Modellzugang(u.Dok()).DatenNeuBerechnen();
     u.F->Befehl(QStringLiteral("DatenBearbeiten"))->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     if (!e) {

@@ -14,6 +14,7 @@
 #include "document/clsText.h"
 #include "output/Druckausgabe.h"
 #include "ui/frmDrucken.h"
+#include "document/Modellzugang.h"
 
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ void Ausdrucke(Bildauftrag& a)
     while (dok->Karten().Count() > 2)
         dok->Karten().Remove(3);
     while (dok->Texte().Count() > 0)
-        dok->Texte().Remove(1);
+        Modellzugang(*dok).Texte().Remove(1);
     if (dok->Karten().Count() < 2)
         dok->KarteEinfuegen(dok->Karten().Item(1), false);
     clsKarte& gesamt = *dok->Karten().Item(2);
@@ -80,7 +81,7 @@ void Ausdrucke(Bildauftrag& a)
     ausschnitt.LegendeAnzeigen = true;
     ausschnitt.PostleitzahlenAnzeigen = false;
 
-    clsText* titel = dok->Texte().Add();
+    clsText* titel = Modellzugang(*dok).Texte().Add();
     titel->SetText(QStringLiteral("Vertriebsgebiete nach Postleitregionen"));
     clsFont schrift = titel->Font();
     schrift.Size = 28;

@@ -95,10 +95,10 @@ void Einstellungsdialoge(Bildauftrag& a)
         a.Fehler(QStringLiteral("Layer Bundeslaender.vkl nicht kopiert"));
         return;
     }
-    dok.Layern().Add(layer, meldung);
+    Modellzugang(dok).Layern().Add(layer, meldung);
     for (int plz = 10115; plz < 99999; plz += 997)
         Modellzugang(dok).Daten().SetzeZelle(1, plz, plz / 100, 1);
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.LegAutoBereiche();
 
     frmDetails d(f);
@@ -152,7 +152,7 @@ void Bilanzfenster(Bildauftrag& a)
         if (fl.Landindex == 1)
             Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
     }
-    dok.DatenNeuBerechnen();
+    Modellzugang(dok).DatenNeuBerechnen();
     dok.Bearbeitet(QStringLiteral("Daten"));
     bilanz->toggleViewAction()->trigger();
     fenster.resizeDocks({bilanz}, {1010}, Qt::Horizontal);

@@ -20,6 +20,7 @@
 #include "ui/frmOptionen.h"
 #include "ui/frmVerlauf.h"
 #include "ui/frmVertriebsgebiete.h"
+#include "document/Modellzugang.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -101,7 +102,7 @@ void Menuedialoge(Bildauftrag& a)
         FensterSpeichern(a, w, gesehen);
         w.close();
     };
-    clsText* text = u.Dok().Texte().Add();
+    clsText* text = Modellzugang(u.Dok()).Texte().Add();
     text->SetText(QStringLiteral("Vertriebsgebiete 2027"));
     {
         frmText d(*u.F, *text);

@@ -143,7 +143,7 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
     const clsPageSetup& seite = dok.PageSetup();
     const int breite = static_cast<int>(seite.DruckbreiteBildschirm());
     const int hoehe = static_cast<int>(seite.DruckhoeheBildschirm());
-    clsText* text = dok.Texte().Add();
+    clsText* text = Modellzugang(dok).Texte().Add();
     text->SetText(titel);
     text->SetRahmen(20, 16, text->x2(), text->y2());
     text->SetTransparent(true);
@@ -176,7 +176,7 @@ void GebieteSetzen(clsDokument& dok, const std::map<int, QString>& texte, const 
         g.Add(0, 0, static_cast<int16_t>(nr), text, farben.at(nr), QString());
     for (const clsGebGruppe& b : bereiche)
         g.AddGebietsGruppe(b);
-    dok.ZuordnungNeuBerechnen();
+    Modellzugang(dok).ZuordnungNeuBerechnen();
 }
 
 std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
@@ -327,11 +327,11 @@ bool Schreiben(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 
 void Bild(clsDokument& dok, const QString& datei)
 {
-    dok.View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).View().SetTyp(clsView::kNormal);
     DokumentAlsBild(dok, QSize(900, 1100)).save(datei + QStringLiteral("-normal.png"));
-    dok.View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
     DokumentAlsBild(dok, QSize(900, 1200)).save(datei + QStringLiteral("-seite.png"));
-    dok.View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).View().SetTyp(clsView::kNormal);
 }
 
 }
