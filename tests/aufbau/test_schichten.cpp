@@ -201,6 +201,7 @@ constexpr std::pair<const char*, const char*> kVorlaeufigNachOben[] = {
     {"document/clsKarten", "document/clsDokument"},
     {"document/clsText", "document/clsDokument"},
     {"document/clsView", "document/clsDokument"},
+    {"document/clsView", "document/Modellzugang"},
 };
 
 QString Modelleinheit(const QString& datei)

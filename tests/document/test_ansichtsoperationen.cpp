@@ -135,7 +135,8 @@ TEST(Ansichtsoperationen, TextDesDialogsEinfuegenUndLoeschen)
     EXPECT_EQ(p.Schritte().size(), 2);
     p.Gemeldet.clear();
 
-    // Deleting the active text: it stops being active, the number it had is reported.
+    // Deleting the active text: it stops being active; the number it had
+    // and those of the texts that moved up are reported.
     p.App->SetActiveText(p.Eins);
     ASSERT_EQ(p.App->ActiveText(), p.Eins);
     p.Dok->TextLoeschen(*p.Eins);
@@ -145,7 +146,7 @@ TEST(Ansichtsoperationen, TextDesDialogsEinfuegenUndLoeschen)
     ASSERT_EQ(p.Gemeldet.size(), 1u);
     EXPECT_EQ(p.Gemeldet[0].Name, QStringLiteral("Texte"));
     EXPECT_EQ(AenderungAlsText(p.Gemeldet[0]),
-              QStringLiteral("art=text;alles=0;gebiete=;fahnen=;karten=;texte=1;karte="));
+              QStringLiteral("art=text;alles=0;gebiete=;fahnen=;karten=;texte=1,2,3;karte="));
     EXPECT_EQ(p.Schritte().size(), 3);
     ASSERT_TRUE(p.Verlauf().Rueckgaengig());
     ASSERT_EQ(p.Dok->Texte().Count(), 3);
