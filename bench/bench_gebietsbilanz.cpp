@@ -48,7 +48,7 @@ struct Bilanzdokument
         }
         Dok->ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)
-            Gebiete += g.Item(p)->Nr > 0 ? 1 : 0;
+            Gebiete += g.Item(p)->Nr() > 0 ? 1 : 0;
     }
 };
 

@@ -97,9 +97,9 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     bool beschriftungVerschoben = false;
     if (neuPlatzieren >= 1 && dok.Gebiete().Position(neuPlatzieren) != 0) {
         clsGebiet* g = dok.Gebiete().ItemNr(neuPlatzieren);
-        beschriftungVerschoben = g->X != 0 || g->Y != 0;
-        g->X = 0;
-        g->Y = 0;
+        beschriftungVerschoben = g->X() != 0 || g->Y() != 0;
+        g->SetX(0);
+        g->SetY(0);
     }
     bool keineMeldungen = false;
     dok.Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
@@ -119,8 +119,8 @@ void BezeichnungenZentrieren(clsDokument& dok)
 {
     clsGebiete& g = dok.Gebiete();
     for (int i = 1; i <= g.Count(); ++i) {
-        g.Item(i)->X = 0;
-        g.Item(i)->Y = 0;
+        g.Item(i)->SetX(0);
+        g.Item(i)->SetY(0);
     }
     dok.GebietsbezeichnungenAusrichten();
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Bezeichnungen zentrieren"));
@@ -148,7 +148,7 @@ int UebernahmeVorschlag(const clsGebiete& g, int nr)
     int naechste = 0;
     int erste = 0;
     for (int i = 2; i <= g.Count(); ++i) {
-        const int n = g.Item(i)->Nr;
+        const int n = g.Item(i)->Nr();
         if (n == nr || n < 1)
             continue;
         if (n > nr && (naechste == 0 || n < naechste))

@@ -107,14 +107,14 @@ Gebietsbilanz clsGebietsbilanz::Berechnen(const clsGrundkarte& karte, const clsG
     std::vector<int32_t> zeileVonNr(static_cast<size_t>(INT16_MAX) + 1, -1);
     for (int p = 1; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        if (g->Nr <= 0 || zeileVonNr[static_cast<size_t>(g->Nr)] >= 0)
+        if (g->Nr() <= 0 || zeileVonNr[static_cast<size_t>(g->Nr())] >= 0)
             continue;
         Gebietszeile z;
         z.Position = p;
-        z.Nr = g->Nr;
+        z.Nr = g->Nr();
         z.Name = g->Bezeichnung().simplified();
-        z.Farbe = g->Color & 0xFFFFFFu;
-        zeileVonNr[static_cast<size_t>(g->Nr)] = static_cast<int32_t>(bilanz.Zeilen.size());
+        z.Farbe = g->Color() & 0xFFFFFFu;
+        zeileVonNr[static_cast<size_t>(g->Nr())] = static_cast<int32_t>(bilanz.Zeilen.size());
         bilanz.Zeilen.push_back(std::move(z));
     }
     auto zeileVon = [&](int land, int32_t plz) -> int32_t {

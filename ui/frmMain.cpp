@@ -280,8 +280,8 @@ void frmMain::UmrissBilden()
     }
     clsGebiete& gebiete = dok->Gebiete();
     gebiete.GrenzenBildenGebiet(m_hervorgehoben);
-    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
-        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+    for (size_t i = 1; i < gebiete.Gebietsumriss().size(); ++i) {
+        const Grenzsegment& s = gebiete.Gebietsumriss()[i];
         m_umriss.emplace_back(s.x1, s.y1, s.x2, s.y2);
     }
 }
@@ -312,8 +312,8 @@ void frmMain::GebietZentrieren(int position)
     if (gebiete.GebietsumrissCount() == 0)
         return;
     QRect kasten;
-    for (size_t i = 1; i < gebiete.Gebietsumriss.size(); ++i) {
-        const Grenzsegment& s = gebiete.Gebietsumriss[i];
+    for (size_t i = 1; i < gebiete.Gebietsumriss().size(); ++i) {
+        const Grenzsegment& s = gebiete.Gebietsumriss()[i];
         kasten |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
     }
     k->Zentrieren(kasten.center().x(), kasten.center().y());

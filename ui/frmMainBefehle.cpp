@@ -1165,8 +1165,8 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
         const int16_t g = dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex);
         const clsGebiet* gebiet = dok->Gebiete().ItemNr(g);
-        if (g > 0 && gebiet && !gebiet->URL.isEmpty())
-            webs << gebiet->URL;
+        if (g > 0 && gebiet && !gebiet->URL().isEmpty())
+            webs << gebiet->URL();
     }
     if (!mails.isEmpty() || !webs.isEmpty())
         m->addSeparator();

@@ -204,7 +204,7 @@ TEST(Sonderdateien, JedeStelleEndetSchnellOhneDieDateiAuszulesen)
         {"Steuerdatei", "fahnen.ini",
          [](Importumgebung& u, const QString& d) {
              u.Dok->Fahnen().SetSteuerdatei(d);
-             return u.Dok->Fahnen().BeTextfelder.isEmpty();
+             return u.Dok->Fahnen().BeTextfelder().isEmpty();
          },
          false},
         {"Sperrdatei", ".plan.vkr.sperre",

@@ -81,9 +81,9 @@ TEST(Gebietswechsel, UmrisseWieNeuGebildetAufDerEchtenKarte)
         g.AddGebgruppen(f.PLZNummer(), f.PLZNummer(), f.Landindex, static_cast<int16_t>(zufall() % 101));
         g.GrenzenBildenGebiete(g.GeaenderteGebiete(vorher));
     }
-    const auto teilweise = Sortiert(g.Gebietsgrenzen);
+    const auto teilweise = Sortiert(g.Gebietsgrenzen());
     g.GrenzenBilden();
-    EXPECT_EQ(teilweise, Sortiert(g.Gebietsgrenzen));
+    EXPECT_EQ(teilweise, Sortiert(g.Gebietsgrenzen()));
 }
 
 TEST(Gebietswechsel, TeilbildGleichGanzemBild)
@@ -180,7 +180,7 @@ TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
     EXPECT_EQ(DokumentText(dok), nachKlick);
 
     // A territory renamed: its label may stand anywhere.
-    dok.Gebiete().Item(dok.Gebiete().Position(2))->Text = QStringLiteral("Zwei neu");
+    dok.Gebiete().Item(dok.Gebiete().Position(2))->SetText(QStringLiteral("Zwei neu"));
     dok.Bearbeitet(QStringLiteral("Gebiet umbenennen"));
     v.Abschliessen();
     ASSERT_TRUE(v.Rueckgaengig());

@@ -222,7 +222,7 @@ TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsI
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(3), kSpalteGebiet));
     f.Warten();
     ASSERT_GT(f.U.F->HervorgehobenesGebiet(), 0);
-    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr, 3);
+    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr(), 3);
     EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20);
     EXPECT_TRUE(mitte.adjusted(-3, -3, 3, 3).contains(kasten))
         << "outline " << kasten.x() << "," << kasten.y() << " " << kasten.width() << "x" << kasten.height();
