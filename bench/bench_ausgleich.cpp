@@ -102,7 +102,7 @@ void BM_Flaechengraph(benchmark::State& state)
     for (auto _ : state) {
         clsFlaechengraph g;
         g.Aktualisieren(karte);
-        kanten = static_cast<int>(g.Nachbar.size()) / 2;
+        kanten = static_cast<int>(g.Nachbar().size()) / 2;
         benchmark::DoNotOptimize(kanten);
     }
     state.counters["Kanten"] = kanten;
