@@ -76,13 +76,13 @@ void DuenneWerte(clsDokument& dok, const clsFlaechengraph& graph, int land)
     std::mt19937 zufall(43);
     auto gleich = [&zufall] { return (static_cast<double>(zufall()) + 0.5) / 4294967296.0; };
     for (int v = 0; v < graph.Knoten(); ++v) {
-        if (graph.Land[static_cast<size_t>(v)] != land || gleich() > 0.18)
+        if (graph.Land()[static_cast<size_t>(v)] != land || gleich() > 0.18)
             continue;
         const double u1 = gleich();
         const double u2 = gleich();
         const double z = std::sqrt(-2 * std::log(u1)) * std::cos(2 * 3.141592653589793 * u2);
         const double wert = std::round(1000 * std::exp(1.5 * z));
-        Modellzugang(dok).Daten().SetzeZelle(land, graph.PLZ[static_cast<size_t>(v)], wert, 1);
+        Modellzugang(dok).Daten().SetzeZelle(land, graph.PLZ()[static_cast<size_t>(v)], wert, 1);
     }
     Modellzugang(dok).ZuordnungNeuBerechnen();
 }
@@ -103,7 +103,7 @@ void BM_Flaechengraph(benchmark::State& state)
     for (auto _ : state) {
         clsFlaechengraph g;
         g.Aktualisieren(karte);
-        kanten = static_cast<int>(g.Nachbar.size()) / 2;
+        kanten = static_cast<int>(g.Nachbar().size()) / 2;
         benchmark::DoNotOptimize(kanten);
     }
     state.counters["Kanten"] = kanten;
@@ -192,14 +192,15 @@ void BM_GebieteAufteilen(benchmark::State& state)
     std::map<int, int> exklaven;
     for (int v = 0; v < graph.Knoten(); ++v) {
         bool imLand = false;
-        for (int32_t e = graph.Anfang[static_cast<size_t>(v)]; e < graph.Anfang[static_cast<size_t>(v) + 1]; ++e)
-            imLand = imLand || graph.Land[static_cast<size_t>(graph.Nachbar[static_cast<size_t>(e)])] == d.Deutschland;
-        if (!imLand && graph.Anfang[static_cast<size_t>(v) + 1] > graph.Anfang[static_cast<size_t>(v)]
-            && graph.Land[static_cast<size_t>(v)] == d.Deutschland)
-            ++exklaven[dok->Gebiete().Gebgruppe(graph.PLZ[static_cast<size_t>(v)], d.Deutschland)];
-        exklaven[dok->Gebiete().Gebgruppe(graph.PLZ[static_cast<size_t>(v)], graph.Land[static_cast<size_t>(v)])] +=
-            std::max(0, graph.LandteilAnfang[static_cast<size_t>(v) + 1] - graph.LandteilAnfang[static_cast<size_t>(v)]
-                            - 1);
+        for (int32_t e = graph.Anfang()[static_cast<size_t>(v)]; e < graph.Anfang()[static_cast<size_t>(v) + 1]; ++e)
+            imLand = imLand
+                     || graph.Land()[static_cast<size_t>(graph.Nachbar()[static_cast<size_t>(e)])] == d.Deutschland;
+        if (!imLand && graph.Anfang()[static_cast<size_t>(v) + 1] > graph.Anfang()[static_cast<size_t>(v)]
+            && graph.Land()[static_cast<size_t>(v)] == d.Deutschland)
+            ++exklaven[dok->Gebiete().Gebgruppe(graph.PLZ()[static_cast<size_t>(v)], d.Deutschland)];
+        exklaven[dok->Gebiete().Gebgruppe(graph.PLZ()[static_cast<size_t>(v)], graph.Land()[static_cast<size_t>(v)])] +=
+            std::max(0, graph.LandteilAnfang()[static_cast<size_t>(v) + 1]
+                            - graph.LandteilAnfang()[static_cast<size_t>(v)] - 1);
     }
     for (const auto& [nr, teile] : Teile(*dok))
         getrennt += teile > 1 + exklaven[nr] ? 1 : 0;

@@ -128,7 +128,7 @@ void BM_GebieteNeuBerechnen(benchmark::State& state)
     Umgebung& u = Vorbereiten();
     for (auto _ : state) {
         u.Daten->GebieteNeuBerechnen(*u.Gebiete);
-        benchmark::DoNotOptimize(u.Gebiete->Item(2)->Wert);
+        benchmark::DoNotOptimize(u.Gebiete->Item(2)->Wert());
     }
     Beschriften(state, u);
 }

@@ -110,7 +110,7 @@ void BM_GrenzenBilden(benchmark::State& state)
     Aufbau& a = Gemeinsam();
     for (auto _ : state) {
         a.Gebiete->GrenzenBilden();
-        benchmark::DoNotOptimize(a.Gebiete->Gebietsgrenzen.data());
+        benchmark::DoNotOptimize(a.Gebiete->Gebietsgrenzen().data());
     }
     state.counters["Flaechen"] = a.Karte.AnzahlFlaechen();
     state.counters["Kanten"] = static_cast<double>(a.Kanten);
@@ -127,11 +127,11 @@ void BM_GebietsbezeichnungenAusrichten(benchmark::State& state)
     Aufbau& a = Gemeinsam();
     for (auto _ : state) {
         for (int i = 1; i <= a.Gebiete->Count(); ++i) {
-            a.Gebiete->Item(i)->X = 0;
-            a.Gebiete->Item(i)->Y = 0;
+            a.Gebiete->Item(i)->SetX(0);
+            a.Gebiete->Item(i)->SetY(0);
         }
         a.Gebiete->GebietsbezeichnungenAusrichten();
-        benchmark::DoNotOptimize(a.Gebiete->Item(2)->X);
+        benchmark::DoNotOptimize(a.Gebiete->Item(2)->X());
     }
     state.counters["Gebiete"] = a.Gebiete->Count() - 1;
     state.SetLabel(a.Bezeichnung());

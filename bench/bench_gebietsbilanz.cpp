@@ -51,7 +51,7 @@ struct Bilanzdokument
         }
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
         for (int p = 1; p <= g.Count(); ++p)
-            Gebiete += g.Item(p)->Nr > 0 ? 1 : 0;
+            Gebiete += g.Item(p)->Nr() > 0 ? 1 : 0;
     }
 };
 

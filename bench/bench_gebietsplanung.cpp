@@ -129,7 +129,7 @@ void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
     }
     std::unordered_map<int64_t, uint32_t> farben;
     for (const Ausgleichswechsel& w : ergebnis.Wechsel)
-        farben[Ausgleichsvorschau::Code(w.Land, w.PLZ)] = dok.Gebiete().ItemNr(w.Nach)->Color;
+        farben[Ausgleichsvorschau::Code(w.Land, w.PLZ)] = dok.Gebiete().ItemNr(w.Nach)->Color();
     Ausgleichsvorschau vorschau;
     vorschau.WechselSetzen(grund, farben);
     ZeichenHaken haken;
@@ -141,8 +141,8 @@ void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
     // and the one it comes from.
     const Ausgleichswechsel& w = ergebnis.Wechsel.front();
     const int64_t code = Ausgleichsvorschau::Code(w.Land, w.PLZ);
-    const uint32_t hin = dok.Gebiete().ItemNr(w.Nach)->Color;
-    const uint32_t zurueck = dok.Gebiete().ItemNr(w.Von)->Color ^ 0x404040;
+    const uint32_t hin = dok.Gebiete().ItemNr(w.Nach)->Color();
+    const uint32_t zurueck = dok.Gebiete().ItemNr(w.Von)->Color() ^ 0x404040;
     int bildpunkte = 0;
     bool umgeschaltet = false;
     for (auto _ : state) {
@@ -176,7 +176,7 @@ void BM_GebieteErstellen(benchmark::State& state)
     wahl.LandDefault = l.App.LandDefault();
     for (auto _ : state) {
         GebieteErstellen(dok, wahl);
-        benchmark::DoNotOptimize(dok.Gebiete().Gebietsgrenzen.data());
+        benchmark::DoNotOptimize(dok.Gebiete().Gebietsgrenzen().data());
     }
     state.counters["Gebiete"] = dok.Gebiete().Count() - 1;
     state.counters["Segmente"] = dok.Gebiete().GebietsgrenzenCount();

@@ -141,13 +141,13 @@ void clsDaten::Clear(clsGebiete* gebiete)
     }
     m_listePLZ.clear();
     m_listeLand.clear();
-    DMin = 0;
-    DMax = 0;
+    m_dMin = 0;
+    m_dMax = 0;
     if (gebiete) {
         for (int i = 1; i <= gebiete->Count(); ++i) {
             clsGebiet* g = gebiete->Item(i);
-            g->Wert = 0;
-            g->Anzahl = 0;
+            g->SetWert(0);
+            g->SetAnzahl(0);
         }
     }
 }
@@ -159,7 +159,7 @@ void clsDaten::MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete)
     if (gebietsweise) {
         // Position 1 collects what lies on no territory and is left out.
         for (int i = 2; i <= gebiete.Count(); ++i) {
-            const double w = gebiete.Item(i)->Wert;
+            const double w = gebiete.Item(i)->Wert();
             lo = std::min(lo, w);
             hi = std::max(hi, w);
         }
@@ -172,8 +172,8 @@ void clsDaten::MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete)
             hi = std::max(hi, w);
         }
     }
-    DMin = lo;
-    DMax = hi;
+    m_dMin = lo;
+    m_dMax = hi;
 }
 
 std::vector<double> clsDaten::Werte(bool gebietsweise, const clsGebiete& gebiete) const
@@ -181,7 +181,7 @@ std::vector<double> clsDaten::Werte(bool gebietsweise, const clsGebiete& gebiete
     std::vector<double> werte;
     if (gebietsweise) {
         for (int i = 2; i <= gebiete.Count(); ++i)
-            werte.push_back(gebiete.Item(i)->Wert);
+            werte.push_back(gebiete.Item(i)->Wert());
     } else {
         werte.reserve(m_listePLZ.size());
         for (size_t i = 0; i < m_listePLZ.size(); ++i) {
@@ -199,12 +199,12 @@ void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
     std::vector<clsGebiet*> nachNr;
     for (int i = 1; i <= gebiete.Count(); ++i) {
         clsGebiet* g = gebiete.Item(i);
-        g->Wert = 0;
-        g->Anzahl = 0;
-        if (g->Nr > 0) {
-            if (nachNr.size() <= static_cast<size_t>(g->Nr))
-                nachNr.resize(static_cast<size_t>(g->Nr) + 1, nullptr);
-            nachNr[static_cast<size_t>(g->Nr)] = g;
+        g->SetWert(0);
+        g->SetAnzahl(0);
+        if (g->Nr() > 0) {
+            if (nachNr.size() <= static_cast<size_t>(g->Nr()))
+                nachNr.resize(static_cast<size_t>(g->Nr()) + 1, nullptr);
+            nachNr[static_cast<size_t>(g->Nr())] = g;
         }
     }
     std::vector<GenaueSumme> summen(nachNr.size());
@@ -216,12 +216,12 @@ void clsDaten::GebieteNeuBerechnen(clsGebiete& gebiete) const
         if (!g)
             continue; // the assignment names a territory that no longer exists
         const Datenzelle& z = ZelleRef(m_listeLand[i], m_listePLZ[i]);
-        g->Anzahl += z.Anzahl;
+        g->SetAnzahl(g->Anzahl() + z.Anzahl);
         summen[static_cast<size_t>(nr)].Add(z.Wert);
     }
     for (size_t nr = 1; nr < nachNr.size(); ++nr) {
         if (nachNr[nr])
-            nachNr[nr]->Wert = summen[nr].Wert();
+            nachNr[nr]->SetWert(summen[nr].Wert());
     }
 }
 
@@ -376,17 +376,17 @@ bool clsDaten::Aktualisieren(clsGebiete* gebiete)
     const QString datei = m_link.Dateiname;
     const QString endung = QFileInfo(datei).suffix().toUpper();
     if (endung == QLatin1String("VKR") || endung == QLatin1String("VKG")) {
-        if (!DokumentLeser)
+        if (!m_dokumentLeser)
             return false;
         Clear(gebiete);
-        return DokumentLeser(*this, datei);
+        return m_dokumentLeser(*this, datei);
     }
     if (endung == QLatin1String("XLS") || endung == QLatin1String("XLSX") || endung == QLatin1String("XLSM")) {
-        if (!TabellenLeser)
+        if (!m_tabellenLeser)
             return false;
-        return TabellenLeser(*this, datei, m_link.Tabelle, m_link.PLZSpalte, m_link.WertSpalte);
+        return m_tabellenLeser(*this, datei, m_link.Tabelle, m_link.PLZSpalte, m_link.WertSpalte);
     }
-    if (!TextLeser)
+    if (!m_textLeser)
         return false;
-    return TextLeser(*this, datei, QString(m_link.Trennzeichen), m_link.PLZSpalte, m_link.WertSpalte);
+    return m_textLeser(*this, datei, QString(m_link.Trennzeichen), m_link.PLZSpalte, m_link.WertSpalte);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class clsGebiete;
@@ -67,8 +68,14 @@ public:
     void Clear(clsGebiete* gebiete);
 
     // ---- derived values
-    double DMin = 0;
-    double DMax = 0;
+    double DMin() const { return m_dMin; }
+    double DMax() const { return m_dMax; }
+    // Plain setter of the range (MinMaxBerechnen computes it).
+    void SetWertebereich(double dMin, double dMax)
+    {
+        m_dMin = dMin;
+        m_dMax = dMax;
+    }
     // The range always contains 0. Per territory (positions 2..Count) when
     // gebietsweise, else over the cells whose postal code is on the map.
     void MinMaxBerechnen(bool gebietsweise, const clsGebiete& gebiete);
@@ -140,10 +147,14 @@ public:
 
     // Readers of the linked source, registered by the layers that can read
     // them. The document reader takes only the data part of the file.
-    std::function<bool(clsDaten&, const QString& datei)> DokumentLeser;
-    std::function<bool(clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert)> TabellenLeser;
-    std::function<bool(clsDaten&, const QString& datei, const QString& trennzeichen, int16_t spPLZ, int16_t spWert)>
-        TextLeser;
+    using Dokumentleser = std::function<bool(clsDaten&, const QString& datei)>;
+    using Tabellenleser =
+        std::function<bool(clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert)>;
+    using Textleser = std::function<bool(clsDaten&, const QString& datei, const QString& trennzeichen, int16_t spPLZ,
+                                         int16_t spWert)>;
+    void SetDokumentLeser(Dokumentleser leser) { m_dokumentLeser = std::move(leser); }
+    void SetTabellenLeser(Tabellenleser leser) { m_tabellenLeser = std::move(leser); }
+    void SetTextLeser(Textleser leser) { m_textLeser = std::move(leser); }
 
     // Reads the linked source again with the reader its extension asks for
     // (document files empty the data set first; text and spreadsheets add to
@@ -173,6 +184,11 @@ private:
     std::vector<int16_t> m_listeLand;
 
     Datenverknuepfung m_link;
+    double m_dMin = 0;
+    double m_dMax = 0;
+    Dokumentleser m_dokumentLeser;
+    Tabellenleser m_tabellenLeser;
+    Textleser m_textLeser;
 };
 
 // The PLZ number of a postal code text, -1 when it is not 0..99999.

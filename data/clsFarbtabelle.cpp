@@ -162,8 +162,8 @@ void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDa
                                    const clsGrundkarte& karte, std::optional<int> dezimalstellen)
 {
     daten.MinMaxBerechnen(einstellungen.Gebietsweise, gebiete);
-    const double dMin = daten.DMin;
-    const double dMax = daten.DMax;
+    const double dMin = daten.DMin();
+    const double dMax = daten.DMax();
 
     const Kanaele k1 = Zerlegen(m_farbe1);
     const Kanaele k2 = Zerlegen(m_farbe2);
@@ -272,18 +272,18 @@ void clsFarbtabelle::ColorIndexNeu(const FarbEinstellungen& einstellungen, clsDa
     // Territory values by number; unknown numbers take the no-territory entry.
     std::vector<double> gebietWert;
     std::vector<char> gebietDa;
-    const double ohneGebiet = gebiete.ItemNr(0)->Wert;
+    const double ohneGebiet = gebiete.ItemNr(0)->Wert();
     if (einstellungen.Gebietsweise) {
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* geb = gebiete.Item(i);
-            if (geb->Nr <= 0)
+            if (geb->Nr() <= 0)
                 continue;
-            const auto nr = static_cast<size_t>(geb->Nr);
+            const auto nr = static_cast<size_t>(geb->Nr());
             if (gebietWert.size() <= nr) {
                 gebietWert.resize(nr + 1, 0);
                 gebietDa.resize(nr + 1, 0);
             }
-            gebietWert[nr] = geb->Wert;
+            gebietWert[nr] = geb->Wert();
             gebietDa[nr] = 1;
         }
     }
@@ -389,7 +389,7 @@ void clsFarbtabelle::LegAutoBereiche(const clsGebiete& gebiete)
     std::vector<QString> schluessel;
     for (int i = 2; i <= gebiete.Count(); ++i) {
         const clsGebiet* g = gebiete.Item(i);
-        schluessel.push_back(g->Bezeichnung() + FarbeZuText(g->Color));
+        schluessel.push_back(g->Bezeichnung() + FarbeZuText(g->Color()));
     }
     std::sort(schluessel.begin(), schluessel.end());
     std::vector<uint32_t> farben(1);

@@ -371,7 +371,7 @@ void clsDokument::GebietEigenschaftenSetzen(int nr, const QString& text, uint32_
     if (nr < 1 || nr > INT16_MAX || g.Position(nr) == 0)
         return;
     const clsGebiet alt = *g.ItemNr(nr);
-    g.Add(alt.X, alt.Y, static_cast<int16_t>(nr), text, farbe, url);
+    g.Add(alt.X(), alt.Y(), static_cast<int16_t>(nr), text, farbe, url);
     // A re-created territory has no sums yet; the colours follow the territory's.
     GebieteNeuBerechnen();
     ColorIndexNeu();

@@ -313,12 +313,13 @@ std::vector<Suchtreffer> SuchtrefferFinden(const clsDokument& dok, const Suchanf
     Vergleich g(anfrage.GanzesWort ? anfrage.Wort.trimmed() : anfrage.Wort);
     for (int i = 1; i <= gebiete.Count() && !voll(); ++i) {
         const clsGebiet* gebiet = gebiete.Item(i);
-        if (!gebiet || gebiet->Nr == 0)
+        if (!gebiet || gebiet->Nr() == 0)
             continue;
         const QString name = ErsteZeile(gebiet->Bezeichnung());
         g.Setzen(name);
         if (anfrage.GanzesWort ? g.Gleich() : g.Enthaelt())
-            treffer.push_back({Suchtreffer::Art::Gebiet, i, 0, 0, gebiet->X, gebiet->Y, name, false, 1, 0, QString()});
+            treffer.push_back(
+                {Suchtreffer::Art::Gebiet, i, 0, 0, gebiet->X(), gebiet->Y(), name, false, 1, 0, QString()});
     }
     return treffer;
 }

@@ -40,7 +40,7 @@ clsDokument::clsDokument(Programmumgebung& app)
     m_gebiete = std::make_unique<clsGebiete>(umgebung, m_laender);
     AenderungenAussetzen bauen(*this);
     m_karten.Add();
-    m_pageSetup.Bearbeitet = [this] { Bearbeitet(QCoreApplication::translate("clsVerlauf", "Seite einrichten")); };
+    m_pageSetup.SetBearbeitet([this] { Bearbeitet(QCoreApplication::translate("clsVerlauf", "Seite einrichten")); });
 }
 
 clsDokument::~clsDokument() = default;
@@ -334,8 +334,8 @@ void clsDokument::LegAutoErstellen()
     if (fahnen.Steuerdatei().isEmpty())
         return;
     if (clsKarte* karte = m_karten.Item(1)) {
-        karte->LegendeTextIndividuell = fahnen.BeUeberschrift;
-        karte->LegendeTextIndividuellAutomatisch = fahnen.BeUeberschrift;
+        karte->LegendeTextIndividuell = fahnen.BeUeberschrift();
+        karte->LegendeTextIndividuellAutomatisch = fahnen.BeUeberschrift();
         karte->LegendeAnzeigenIndividuell = true;
     }
     std::vector<uint32_t> farben(1);
@@ -349,7 +349,7 @@ void clsDokument::LegAutoErstellen()
         if (wert.isEmpty() && farbe.isEmpty())
             continue;
         farben.push_back(TextZuFarbe(farbe));
-        texte.push_back(fahnen.BeFarben + QStringLiteral(": ") + wert);
+        texte.push_back(fahnen.BeFarben() + QStringLiteral(": ") + wert);
         symbole.emplace_back();
     }
     for (int j = 1; j <= fahnen.BESymbolCount(); ++j) {
@@ -359,7 +359,7 @@ void clsDokument::LegAutoErstellen()
         if (wert.isEmpty() && symbol.isEmpty())
             continue;
         farben.push_back(13421772); // light grey, CCCCCC
-        texte.push_back(fahnen.BeSymbole + QStringLiteral(": ") + wert);
+        texte.push_back(fahnen.BeSymbole() + QStringLiteral(": ") + wert);
         symbole.push_back(symbol);
     }
     m_farben->LegTableSet(farben, texte, symbole);
@@ -371,13 +371,13 @@ bool clsDokument::LayerDateiSpeichern(const QString& fname, const clsFont& schri
     const clsGebiete& gebiete = *m_gebiete;
     // Segments 1..n; position 0 holds nothing.
     std::vector<Grenzsegment> grenzen;
-    if (gebiete.Gebietsgrenzen.size() > 1)
-        grenzen.assign(gebiete.Gebietsgrenzen.begin() + 1, gebiete.Gebietsgrenzen.end());
+    if (gebiete.Gebietsgrenzen().size() > 1)
+        grenzen.assign(gebiete.Gebietsgrenzen().begin() + 1, gebiete.Gebietsgrenzen().end());
     // Position 1 is the no-territory entry, which has no label.
     std::vector<LayerBezeichnung> bezeichnungen;
     for (int i = 2; i <= gebiete.Count(); ++i) {
         const clsGebiet* g = gebiete.Item(i);
-        bezeichnungen.push_back({g->X, g->Y, g->Text});
+        bezeichnungen.push_back({g->X(), g->Y(), g->Text()});
     }
     QString fehler;
     if (LayerDateiSchreiben(fname, grenzen, bezeichnungen, schrift, &fehler))

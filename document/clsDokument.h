@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Programmumgebung;
@@ -118,6 +119,12 @@ public:
     private:
         clsDokument& m_dokument;
     };
+
+    // What a higher layer keeps for this document (the undo history): null
+    // until it sets one; setting another destroys the one before.
+    Dokumentbeigabe* Verlauf() { return m_verlauf.get(); }
+    const Dokumentbeigabe* Verlauf() const { return m_verlauf.get(); }
+    void SetVerlauf(std::unique_ptr<Dokumentbeigabe> verlauf) { m_verlauf = std::move(verlauf); }
 
     // ---- lifecycle ----------------------------------------------------
     // Makes this document the active one.
@@ -336,8 +343,11 @@ public:
     // Re-reading the flag link and the territory link, registered by the
     // import layer (ImportLeserRegistrieren). Each replaces the flags or the
     // territories only when the source could be read and says whether it did.
-    std::function<bool(clsDokument&)> FahnenLeser;
-    std::function<bool(clsDokument&)> GebieteLeser;
+    using Quellenleser = std::function<bool(clsDokument&)>;
+    const Quellenleser& FahnenLeser() const { return m_fahnenLeser; }
+    const Quellenleser& GebieteLeser() const { return m_gebieteLeser; }
+    void SetFahnenLeser(Quellenleser leser) { m_fahnenLeser = std::move(leser); }
+    void SetGebieteLeser(Quellenleser leser) { m_gebieteLeser = std::move(leser); }
 
     // Scanned background map for the map maintenance tool, with its
     // placement (map units) and scale.
@@ -602,7 +612,9 @@ private:
     double m_datenPunktGroesse = 1.0;
     double m_datenPunktGroesseBis = 0.0;
 
-public:
+    Quellenleser m_fahnenLeser;
+    Quellenleser m_gebieteLeser;
+
     // Last member: destroyed first, while the document is still whole.
-    std::unique_ptr<Dokumentbeigabe> Verlauf;
+    std::unique_ptr<Dokumentbeigabe> m_verlauf;
 };

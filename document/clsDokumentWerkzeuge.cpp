@@ -59,10 +59,10 @@ void clsDokument::FahneVerschieben(int fahne, int x, int y)
 int clsDokument::FahneStecken(int32_t plz, int land, int x, int y, const QString& text, bool bestaetigt)
 {
     clsFahnen& fahnen = *m_fahnen;
-    const QString symbol = fahnen.SymbolDefault == QLatin1String(clsFahnen::kKeinSymbol) ? QString()
-                                                                                         : fahnen.SymbolDefault;
+    const QString symbol = fahnen.SymbolDefault() == QLatin1String(clsFahnen::kKeinSymbol) ? QString()
+                                                                                           : fahnen.SymbolDefault();
     const int fahne = fahnen.Add(plz, static_cast<int16_t>(land), static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                 text, fahnen.FarbeDefault, 2, true, QString(), symbol, QString());
+                                 text, fahnen.FarbeDefault(), 2, true, QString(), symbol, QString());
     if (bestaetigt) {
         Aenderung was(QCoreApplication::translate("clsVerlauf", "Neue Fahne"), Aenderungsart::Fahne);
         was.Fahnen = {fahne};
@@ -212,7 +212,7 @@ bool clsDokument::GebietsbezeichnungVerschieben(int position, double dx, double 
         return false;
     // The label's point is the territory's own: its areas and figures stay.
     Aenderung was(QCoreApplication::translate("clsVerlauf", "Gebietsbezeichnung verschieben"), Aenderungsart::Gebiet);
-    was.Gebiete = {Gebiete().Item(position)->Nr};
+    was.Gebiete = {Gebiete().Item(position)->Nr()};
     Bearbeitet(was);
     return true;
 }

@@ -176,8 +176,8 @@ bool clsPageSetup::PapierGroesse(int nummer, QPageSize::PageSizeId& id)
 void clsPageSetup::Geaendert()
 {
     Anwenden();
-    if (Bearbeitet)
-        Bearbeitet();
+    if (m_bearbeitet)
+        m_bearbeitet();
 }
 
 bool clsPageSetup::SetPrinterDevice(const QString& name)
@@ -342,8 +342,8 @@ bool clsPageSetup::SetUeberlappung(double mm)
     if (neu == m_ueberlappung)
         return false;
     m_ueberlappung = neu;
-    if (Bearbeitet)
-        Bearbeitet();
+    if (m_bearbeitet)
+        m_bearbeitet();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class Meldungen;
 class QPagedPaintDevice;
@@ -115,8 +116,9 @@ public:
     // The same on a PDF writer (PDF files are written through it).
     void AufPdfAnwenden(QPdfWriter& pdf) const;
 
-    // Called after a setter changed the page (the document marks itself changed).
-    std::function<void()> Bearbeitet;
+    // Called after a setter changed the page (the document marks itself
+    // changed); null for a working copy that reports nothing.
+    void SetBearbeitet(std::function<void()> bearbeitet) { m_bearbeitet = std::move(bearbeitet); }
 
     // Installed printers by device name; the position in this list is the
     // printer's number.
@@ -158,4 +160,5 @@ private:
     bool m_eigeneRaender = false;
     QMarginsF m_raenderMm;
     double m_ueberlappung = kStandardUeberlappung;
+    std::function<void()> m_bearbeitet;
 };

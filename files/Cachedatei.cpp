@@ -42,7 +42,7 @@ bool CacheSchreiben(const clsDokument& dok, const QString& dokument)
     s.Double(*zeit);
     s.Int32(gebiete.GebietsgrenzenCount());
     for (int i = 1; i <= gebiete.GebietsgrenzenCount(); ++i) {
-        const Grenzsegment& g = gebiete.Gebietsgrenzen[static_cast<size_t>(i)];
+        const Grenzsegment& g = gebiete.Gebietsgrenzen()[static_cast<size_t>(i)];
         s.Int16(g.x1);
         s.Int16(g.y1);
         s.Int16(g.x2);
@@ -51,9 +51,9 @@ bool CacheSchreiben(const clsDokument& dok, const QString& dokument)
     s.Int32(gebiete.Count() - 1);
     for (int i = 2; i <= gebiete.Count(); ++i) {
         const clsGebiet& g = *gebiete.Item(i);
-        s.Int32(g.Nr);
-        s.Int32(static_cast<int32_t>(g.Color));
-        s.Bytes(NachWindows1252(g.Text));
+        s.Int32(g.Nr());
+        s.Int32(static_cast<int32_t>(g.Color()));
+        s.Bytes(NachWindows1252(g.Text()));
     }
     return DateiSicherErsetzen(CachePfad(dokument), s.Daten(), nullptr);
 }
@@ -88,6 +88,6 @@ bool CacheLesen(clsDokument& dok, const QString& dokument)
     int32_t gebiete = 0;
     if (leser.Int32(gebiete) && gebiete != dok.Gebiete().Count() - 1)
         return false;
-    Modellzugang(dok).Gebiete().Gebietsgrenzen = std::move(grenzen);
+    Modellzugang(dok).Gebiete().SetGebietsgrenzen(std::move(grenzen));
     return true;
 }

@@ -536,7 +536,7 @@ void Leser::Gebiet(int k)
         Int16(Ganzzahl(gx, INT16_MIN, INT16_MAX, 0)), Int16(Ganzzahl(gy, INT16_MIN, INT16_MAX, 0)),
         static_cast<int16_t>(nummer), text, Hexwert(farbe).value_or(16777215), W(k, N().URL));
     if (g)
-        g->Text = text;
+        g->SetText(text);
 }
 
 void Leser::Eintrag(int k)
@@ -746,16 +746,22 @@ void Leser::Gebietequelle(int k)
     clsDokument::Gebieteverknuepfung v = d.GebieteAkt();
     Setze(v.Autostart, Schalter(k, N().AUTOSTART));
     Setze(v.Dateiname, Text(k, N().DATEINAME));
-    Setze(g.Spaltenueberschriften, Schalter(k, N().SPALTENUEBERSCHRIFTEN));
+    if (const auto w = Schalter(k, N().SPALTENUEBERSCHRIFTEN))
+        g.SetSpaltenueberschriften(static_cast<bool>(*w));
     Setze(v.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
     Setze(v.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
-    Setze(g.Tabelle, Ganz(k, N().TABELLE, 0, INT16_MAX));
-    Setze(g.PLZFeld, Ganz(k, N().PLZFELD, 0, INT16_MAX));
-    Setze(g.PLZFeld2, Ganz(k, N().PLZFELD2, 0, INT16_MAX));
-    Setze(g.GebietFeld, Ganz(k, N().GEBIETFELD, 0, INT16_MAX));
-    Setze(g.LandFeld, Ganz(k, N().LANDFELD, 0, INT16_MAX));
+    if (const auto w = Ganz(k, N().TABELLE, 0, INT16_MAX))
+        g.SetTabelle(static_cast<int16_t>(*w));
+    if (const auto w = Ganz(k, N().PLZFELD, 0, INT16_MAX))
+        g.SetPLZFeld(static_cast<int16_t>(*w));
+    if (const auto w = Ganz(k, N().PLZFELD2, 0, INT16_MAX))
+        g.SetPLZFeld2(static_cast<int16_t>(*w));
+    if (const auto w = Ganz(k, N().GEBIETFELD, 0, INT16_MAX))
+        g.SetGebietFeld(static_cast<int16_t>(*w));
+    if (const auto w = Ganz(k, N().LANDFELD, 0, INT16_MAX))
+        g.SetLandFeld(static_cast<int16_t>(*w));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
-        g.Trennzeichen = t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t);
+        g.SetTrennzeichen(t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t));
     Modellzugang(d).GebieteAktSetzen(v);
 }
 

@@ -349,9 +349,9 @@ void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
     const clsGebiete& gebiete = dok.Gebiete();
     for (int i = 2; i <= gebiete.Count(); ++i) {
         const clsGebiet& g = *gebiete.Item(i);
-        w.Zeile(1, QLatin1String("<Gebiet>") + Schreiber::E(u"URL", Text(g.URL, Textart::Roh))
-                       + Text(g.Text, Textart::Einzeilig)
-                       + QStringLiteral(";%1;%2;%3;%4</Gebiet>").arg(g.Nr).arg(Hex(g.Color)).arg(g.X).arg(g.Y));
+        w.Zeile(1, QLatin1String("<Gebiet>") + Schreiber::E(u"URL", Text(g.URL(), Textart::Roh))
+                       + Text(g.Text(), Textart::Einzeilig)
+                       + QStringLiteral(";%1;%2;%3;%4</Gebiet>").arg(g.Nr()).arg(Hex(g.Color())).arg(g.X()).arg(g.Y()));
     }
     w.Leerzeile();
     const clsKartenDef& laender = dok.App().KartenDef();
@@ -428,14 +428,14 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"Dateiname", Text(v.Dateiname, Textart::Roh));
     w.Element(2, u"Autostart", Schalter(v.Autostart));
     w.Element(2, u"Intervall", v.Intervall);
-    w.Element(2, u"Spaltenüberschriften", Schalter(g.Spaltenueberschriften));
+    w.Element(2, u"Spaltenüberschriften", Schalter(g.Spaltenueberschriften()));
     w.Element(2, u"Aktualisieren", Schalter(v.Aktualisieren));
-    w.Element(2, u"Tabelle", g.Tabelle);
-    w.Element(2, u"PLZFeld", g.PLZFeld);
-    w.Element(2, u"PLZFeld2", g.PLZFeld2);
-    w.Element(2, u"GebietFeld", g.GebietFeld);
-    w.Element(2, u"LandFeld", g.LandFeld);
-    w.Element(2, u"Trennzeichen", TrennzeichenText(g.Trennzeichen));
+    w.Element(2, u"Tabelle", g.Tabelle());
+    w.Element(2, u"PLZFeld", g.PLZFeld());
+    w.Element(2, u"PLZFeld2", g.PLZFeld2());
+    w.Element(2, u"GebietFeld", g.GebietFeld());
+    w.Element(2, u"LandFeld", g.LandFeld());
+    w.Element(2, u"Trennzeichen", TrennzeichenText(g.Trennzeichen()));
     w.Ende(1, u"Gebietequelle");
 
     // The choices of "Länder und PLZ-Bereiche berechnen"; countries by short
@@ -582,12 +582,12 @@ uint64_t GebieteStand(const clsDokument& dok)
     const clsGebiete& gebiete = dok.Gebiete();
     for (int i = 2; i <= gebiete.Count(); ++i) {
         const clsGebiet& g = *gebiete.Item(i);
-        s.Text(g.URL);
-        s.Text(g.Text);
-        s.Wert(g.Nr);
-        s.Wert(g.Color);
-        s.Wert(g.X);
-        s.Wert(g.Y);
+        s.Text(g.URL());
+        s.Text(g.Text());
+        s.Wert(g.Nr());
+        s.Wert(g.Color());
+        s.Wert(g.X());
+        s.Wert(g.Y());
     }
     s.Wert(-1);
     for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {

@@ -116,8 +116,8 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
         // Earlier versions placed the labels differently.
         clsGebiete& gebiete = Modellzugang(dok).Gebiete();
         for (int i = 2; i <= gebiete.Count(); ++i) {
-            gebiete.Item(i)->X = 0;
-            gebiete.Item(i)->Y = 0;
+            gebiete.Item(i)->SetX(0);
+            gebiete.Item(i)->SetY(0);
         }
     }
     Modellzugang(dok).ColorIndexNeu();
@@ -170,8 +170,8 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
     if (dok.GebieteAkt().Autostart && !dok.GebieteAkt().Dateiname.isEmpty()) {
         if (!QFileInfo::exists(dok.GebieteAkt().Dateiname))
             VerknuepfungFehlt(meldungen, dok.GebieteAkt().Dateiname);
-        else if (dok.GebieteLeser)
-            dok.GebieteLeser(dok); // rebuilds outlines, sums and colours itself
+        else if (dok.GebieteLeser())
+            dok.GebieteLeser()(dok); // rebuilds outlines, sums and colours itself
     }
     clsDaten& d = Modellzugang(dok).Daten();
     if (d.Verknuepfung().Autostart && !d.Dateiname().isEmpty()) {
@@ -188,8 +188,8 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
     if (dok.FahnenAkt().Autostart && !dok.FahnenAkt().Dateiname.isEmpty()) {
         if (!QFileInfo::exists(dok.FahnenAkt().Dateiname))
             VerknuepfungFehlt(meldungen, dok.FahnenAkt().Dateiname);
-        else if (dok.FahnenLeser)
-            fahnen = dok.FahnenLeser(dok);
+        else if (dok.FahnenLeser())
+            fahnen = dok.FahnenLeser()(dok);
     }
     if (fahnen)
         Modellzugang(dok).ZuordnungNeuBerechnen(); // flagged codes may need a territory
@@ -220,20 +220,19 @@ void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vo
 void DateiLeserRegistrieren(clsDokument& dok)
 {
     clsDokument* d = &dok;
-    Modellzugang(dok).Daten().DokumentLeser = [d](clsDaten&, const QString& datei) {
-        return DatenAusDokumentLesen(*d, datei, d->App().Meldung());
-    };
+    Modellzugang(dok).Daten().SetDokumentLeser(
+        [d](clsDaten&, const QString& datei) { return DatenAusDokumentLesen(*d, datei, d->App().Meldung()); });
     // Flag and territory links that are document files are read here; any
     // other source goes on to the reader registered before (the import layer's).
-    dok.FahnenLeser = [weiter = dok.FahnenLeser](clsDokument& x) {
+    dok.SetFahnenLeser([weiter = dok.FahnenLeser()](clsDokument& x) {
         if (!IstDokumentdatei(x.FahnenAkt().Dateiname))
             return weiter ? weiter(x) : false;
         if (!FahnenAusDokumentLesen(x, x.FahnenAkt().Dateiname, x.App().Meldung()))
             return false;
         x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "Fahnen einlesen"));
         return true;
-    };
-    dok.GebieteLeser = [weiter = dok.GebieteLeser](clsDokument& x) {
+    });
+    dok.SetGebieteLeser([weiter = dok.GebieteLeser()](clsDokument& x) {
         if (!IstDokumentdatei(x.GebieteAkt().Dateiname))
             return weiter ? weiter(x) : false;
         if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
@@ -241,7 +240,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
         Modellzugang(x).ZuordnungNeuBerechnen();
         x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "PLZ-Bereiche einlesen"));
         return true;
-    };
+    });
 }
 
 bool DatenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
@@ -316,7 +315,7 @@ std::vector<Vorlagengebiet> Gebietsangaben(const clsGebiete& g)
     std::vector<Vorlagengebiet> liste;
     for (int i = 1; i <= g.Count(); ++i) {
         const clsGebiet& x = *g.Item(i);
-        liste.push_back({x.Nr, x.Text, x.Color, x.URL, x.X, x.Y});
+        liste.push_back({x.Nr(), x.Text(), x.Color(), x.URL(), x.X(), x.Y()});
     }
     return liste;
 }

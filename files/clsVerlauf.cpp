@@ -27,11 +27,11 @@ clsVerlauf::~clsVerlauf()
 
 clsVerlauf& clsVerlauf::Von(clsDokument& dokument)
 {
-    if (auto* v = dynamic_cast<clsVerlauf*>(dokument.Verlauf.get()))
+    if (auto* v = dynamic_cast<clsVerlauf*>(dokument.Verlauf()))
         return *v;
     auto verlauf = std::make_unique<clsVerlauf>(dokument);
     clsVerlauf& ergebnis = *verlauf;
-    dokument.Verlauf = std::move(verlauf);
+    dokument.SetVerlauf(std::move(verlauf));
     return ergebnis;
 }
 

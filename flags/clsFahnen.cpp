@@ -130,8 +130,8 @@ void clsFahnen::SetAngaben(int fahne, const Angaben& a)
 
 void clsFahnen::SetVorgaben(uint32_t farbe, const QString& symbol)
 {
-    FarbeDefault = farbe;
-    SymbolDefault = symbol;
+    m_farbeDefault = farbe;
+    m_symbolDefault = symbol;
 }
 
 void clsFahnen::LetMemo(int fahne, const QString& memo)
@@ -143,7 +143,7 @@ void clsFahnen::LetMemo(int fahne, const QString& memo)
     if (m_steuerdatei.isEmpty())
         return;
 
-    QString box = QString(BeTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"));
+    QString box = QString(m_beTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"));
     QString zeileFarbe;
     QString zeileSymbol;
     QStringList weitere;
@@ -154,17 +154,17 @@ void clsFahnen::LetMemo(int fahne, const QString& memo)
         const QString wert = doppelpunkt < 0 ? QString() : zeile.mid(doppelpunkt + 1).trimmed();
         // A control file without a colour or symbol field leaves its name
         // empty; an empty name must not match the memo's empty lines.
-        if (!BeFarben.isEmpty() && name == BeFarben) {
+        if (!m_beFarben.isEmpty() && name == m_beFarben) {
             zeileFarbe = name + QStringLiteral(": ") + wert;
             const Eintrag* e = NachWert(m_farben, wert);
             const QString farbtext = e ? e->Ziel : QString();
             f.Farbe = e ? TextZuFarbe(farbtext) : 0;
-            box.replace(QLatin1Char('<') + BeFarben + QLatin1Char('>'), e ? wert : QString());
-        } else if (!BeSymbole.isEmpty() && name == BeSymbole) {
+            box.replace(QLatin1Char('<') + m_beFarben + QLatin1Char('>'), e ? wert : QString());
+        } else if (!m_beSymbole.isEmpty() && name == m_beSymbole) {
             zeileSymbol = name + QStringLiteral(": ") + wert;
             const Eintrag* e = NachWert(m_symbole, wert);
             f.SYMBOL = e ? e->Ziel : QString();
-            box.replace(QLatin1Char('<') + BeSymbole + QLatin1Char('>'), e ? wert : QString());
+            box.replace(QLatin1Char('<') + m_beSymbole + QLatin1Char('>'), e ? wert : QString());
         } else {
             for (const Textfeld& feld : m_textfelder) {
                 if (!feld.Name.isEmpty() && feld.Name == name) {
@@ -284,10 +284,10 @@ void clsFahnen::SteuertabellenLeeren()
     m_textfelder = {};
     m_farben = {};
     m_symbole = {};
-    BeUeberschrift = QStringLiteral("Benutzerdefiniert");
-    BeTextfelder.clear();
-    BeFarben.clear();
-    BeSymbole.clear();
+    m_beUeberschrift = QStringLiteral("Benutzerdefiniert");
+    m_beTextfelder.clear();
+    m_beFarben.clear();
+    m_beSymbole.clear();
 }
 
 void clsFahnen::SetSteuerdatei(const QString& pfad)
@@ -333,9 +333,9 @@ void clsFahnen::SetSteuerdatei(const QString& pfad)
             e.Ziel = semikolon < 0 ? QString() : wert.mid(semikolon + 1).trimmed();
         };
         if (schluessel == QStringLiteral("ÜBERSCHRIFT")) {
-            BeUeberschrift = wert;
+            m_beUeberschrift = wert;
         } else if (schluessel == QLatin1String("TEXTFELDER")) {
-            BeTextfelder = wert;
+            m_beTextfelder = wert;
         } else if (schluessel == QLatin1String("TEXT")) {
             const int n = ziffer(links, 5, 1);
             if (n >= 1 && n <= 9)
@@ -345,13 +345,13 @@ void clsFahnen::SetSteuerdatei(const QString& pfad)
             if (n >= 1 && n <= 9 && m_textfelder[static_cast<size_t>(n)].Werte.size() < 99)
                 m_textfelder[static_cast<size_t>(n)].Werte << wert;
         } else if (schluessel == QLatin1String("FARBEN")) {
-            BeFarben = wert;
+            m_beFarben = wert;
         } else if (schluessel == QLatin1String("FARBE")) {
             const int j = ziffer(links, 6, 2);
             if (j >= 1 && j <= 99)
                 eintrag(m_farben[static_cast<size_t>(j)]);
         } else if (schluessel == QLatin1String("SYMBOLE")) {
-            BeSymbole = wert;
+            m_beSymbole = wert;
         } else if (schluessel == QLatin1String("SYMBOL")) {
             const int j = ziffer(links, 7, 2);
             if (j >= 1 && j <= 99)

@@ -64,8 +64,9 @@ public:
 
     clsFahnen(const clsGrundkarte& karte, const clsKartenDef& laender);
 
-    uint32_t FarbeDefault = 16711680;
-    QString SymbolDefault = QString::fromLatin1(kKeinSymbol);
+    // The colour and symbol of the next new flag (SetVorgaben).
+    uint32_t FarbeDefault() const { return m_farbeDefault; }
+    const QString& SymbolDefault() const { return m_symbolDefault; }
 
     // Number of flags (position 0, the scratch record, not counted).
     int Count() const { return static_cast<int>(m_fahnen.size()) - 1; }
@@ -117,10 +118,12 @@ public:
     // read leaves no control file active.
     void SetSteuerdatei(const QString& pfad);
     const QString& Steuerdatei() const { return m_steuerdatei; }
-    QString BeUeberschrift = QStringLiteral("Benutzerdefiniert");
-    QString BeTextfelder;
-    QString BeFarben;
-    QString BeSymbole;
+    // Heading, text-box template and the names of the colour and the
+    // symbol field of the control file.
+    const QString& BeUeberschrift() const { return m_beUeberschrift; }
+    const QString& BeTextfelder() const { return m_beTextfelder; }
+    const QString& BeFarben() const { return m_beFarben; }
+    const QString& BeSymbole() const { return m_beSymbole; }
     int BeTextCount() const;
     int BEFarbeCount() const;
     int BESymbolCount() const;
@@ -150,7 +153,13 @@ private:
     const clsKartenDef& m_laender;
     std::vector<Fahne> m_fahnen{1};
     std::vector<int16_t> m_proPLZ;
+    uint32_t m_farbeDefault = 16711680;
+    QString m_symbolDefault = QString::fromLatin1(kKeinSymbol);
     QString m_steuerdatei;
+    QString m_beUeberschrift = QStringLiteral("Benutzerdefiniert");
+    QString m_beTextfelder;
+    QString m_beFarben;
+    QString m_beSymbole;
     std::array<Textfeld, 10> m_textfelder;
     std::array<Eintrag, 100> m_farben;
     std::array<Eintrag, 100> m_symbole;

@@ -274,8 +274,8 @@ public:
             daten.SetzeZelle(land, plz, z.Wert + s.wert, z.Anzahl + s.anzahl);
             // Codes off the map go to the no-territory entry.
             clsGebiet* g = gebiete.ItemNr(gebiete.Gebgruppe(plz, land));
-            g->Anzahl += s.anzahl;
-            g->Wert += s.wert;
+            g->SetAnzahl(g->Anzahl() + s.anzahl);
+            g->SetWert(g->Wert() + s.wert);
         }
     }
 

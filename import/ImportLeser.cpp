@@ -67,18 +67,18 @@ void ImportLeserRegistrieren(clsDokument& dok)
     // The readers live in the document's own objects, so the document
     // outlives them.
     clsDokument* d = &dok;
-    Modellzugang(dok).Daten().TextLeser = [d](clsDaten& daten, const QString& datei, const QString& trennzeichen,
-                                              int16_t spPLZ, int16_t spWert) {
-        // The data set sends every file it does not know as a spreadsheet
-        // here, ".ods" among them.
-        if (IstTabellendatei(datei))
-            return DatenEinlesenExcel(*d, datei, daten.IdxTabelle(), spPLZ, spWert, d->App().Meldung()).Erfolg;
-        return DatenEinlesenText(*d, datei, trennzeichen, spPLZ, spWert, d->App().Meldung()).Erfolg;
-    };
-    Modellzugang(dok).Daten().TabellenLeser = [d](clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ,
-                                                  int16_t spWert) {
-        return DatenEinlesenExcel(*d, datei, tabelle, spPLZ, spWert, d->App().Meldung()).Erfolg;
-    };
-    dok.FahnenLeser = [](clsDokument& x) { return FahnenQuelleLesen(x, x.App().Meldung()).Erfolg; };
-    dok.GebieteLeser = [](clsDokument& x) { return GebieteQuelleLesen(x, x.App().Meldung()).Erfolg; };
+    Modellzugang(dok).Daten().SetTextLeser(
+        [d](clsDaten& daten, const QString& datei, const QString& trennzeichen, int16_t spPLZ, int16_t spWert) {
+            // The data set sends every file it does not know as a spreadsheet
+            // here, ".ods" among them.
+            if (IstTabellendatei(datei))
+                return DatenEinlesenExcel(*d, datei, daten.IdxTabelle(), spPLZ, spWert, d->App().Meldung()).Erfolg;
+            return DatenEinlesenText(*d, datei, trennzeichen, spPLZ, spWert, d->App().Meldung()).Erfolg;
+        });
+    Modellzugang(dok).Daten().SetTabellenLeser(
+        [d](clsDaten&, const QString& datei, int16_t tabelle, int16_t spPLZ, int16_t spWert) {
+            return DatenEinlesenExcel(*d, datei, tabelle, spPLZ, spWert, d->App().Meldung()).Erfolg;
+        });
+    dok.SetFahnenLeser([](clsDokument& x) { return FahnenQuelleLesen(x, x.App().Meldung()).Erfolg; });
+    dok.SetGebieteLeser([](clsDokument& x) { return GebieteQuelleLesen(x, x.App().Meldung()).Erfolg; });
 }

@@ -111,10 +111,10 @@ Importauftrag GebieteauftragVon(const clsDokument& dok)
     const clsDokument::Gebieteverknuepfung& v = dok.GebieteAkt();
     Importauftrag a;
     a.Dateiname = v.Dateiname;
-    a.Trennzeichen = g.Trennzeichen;
-    a.Tabelle = g.Tabelle;
-    a.Ueberschriften = g.Spaltenueberschriften;
-    a.Spalten = {g.GebietFeld, g.PLZFeld, g.PLZFeld2, g.LandFeld, 0};
+    a.Trennzeichen = g.Trennzeichen();
+    a.Tabelle = g.Tabelle();
+    a.Ueberschriften = g.Spaltenueberschriften();
+    a.Spalten = {g.GebietFeld(), g.PLZFeld(), g.PLZFeld2(), g.LandFeld(), 0};
     a.Aktualisieren = v.Aktualisieren;
     a.Autostart = v.Autostart;
     a.Intervall = v.Intervall;
@@ -172,13 +172,13 @@ void FahnenverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
 {
     clsGebiete& g = Modellzugang(dok).Gebiete();
-    g.Trennzeichen = a.Trennzeichen;
-    g.Tabelle = KurzBegrenzt(a.Tabelle);
-    g.Spaltenueberschriften = a.Ueberschriften;
-    g.GebietFeld = KurzBegrenzt(a.Spalten[0]);
-    g.PLZFeld = KurzBegrenzt(a.Spalten[1]);
-    g.PLZFeld2 = KurzBegrenzt(a.Spalten[2]);
-    g.LandFeld = KurzBegrenzt(a.Spalten[3]);
+    g.SetTrennzeichen(a.Trennzeichen);
+    g.SetTabelle(KurzBegrenzt(a.Tabelle));
+    g.SetSpaltenueberschriften(a.Ueberschriften);
+    g.SetGebietFeld(KurzBegrenzt(a.Spalten[0]));
+    g.SetPLZFeld(KurzBegrenzt(a.Spalten[1]));
+    g.SetPLZFeld2(KurzBegrenzt(a.Spalten[2]));
+    g.SetLandFeld(KurzBegrenzt(a.Spalten[3]));
     Modellzugang(dok).GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
 }
 

@@ -594,26 +594,26 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
     const std::map<int, std::vector<Grenzsegment>> gebietsumrisse = gebiete.Gebietsumrisse();
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
-        if (g.Nr <= 0) {
+        if (g.Nr() <= 0) {
             if (!weiter(1))
                 return {};
             continue;
         }
         featureAnfang();
-        aus += "\"Art\":\"Gebiet\",\"Nr\":" + QByteArray::number(g.Nr) + ",\"Name\":";
+        aus += "\"Art\":\"Gebiet\",\"Nr\":" + QByteArray::number(g.Nr()) + ",\"Name\":";
         JsonText(aus, g.Bezeichnung());
         aus += ",\"Text\":";
-        JsonText(aus, g.Text);
+        JsonText(aus, g.Text());
         aus += ",\"Farbe\":";
-        JsonText(aus, Farbtext(g.Color));
+        JsonText(aus, Farbtext(g.Color()));
         aus += ",\"Wert\":";
-        JsonZahl(aus, g.Wert);
-        aus += ",\"Anzahl\":" + QByteArray::number(g.Anzahl) + ",\"PLZ\":";
-        const auto eigene = codesJeGebiet.find(g.Nr);
+        JsonZahl(aus, g.Wert());
+        aus += ",\"Anzahl\":" + QByteArray::number(g.Anzahl()) + ",\"PLZ\":";
+        const auto eigene = codesJeGebiet.find(g.Nr());
         JsonText(aus, eigene == codesJeGebiet.end() ? QString() : PLZListe(eigene->second, codetext));
         aus += "},\"geometry\":";
         // The outline as the map draws it: edges shared within the territory cancel.
-        const auto umriss = gebietsumrisse.find(g.Nr);
+        const auto umriss = gebietsumrisse.find(g.Nr());
         JsonGeometrie(aus,
                       umriss == gebietsumrisse.end() ? std::vector<GeoPolygon>{} : umrisse.Polygone(umriss->second));
         aus += '}';
@@ -633,8 +633,8 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += ",\"Ort\":";
         JsonText(aus, karte.Flaechen[static_cast<size_t>(flaechen.front())].Name.trimmed());
         aus += ",\"Gebiet\":";
-        if (g && g->Nr > 0) {
-            aus += QByteArray::number(g->Nr) + ",\"Gebietsname\":";
+        if (g && g->Nr() > 0) {
+            aus += QByteArray::number(g->Nr()) + ",\"Gebietsname\":";
             JsonText(aus, g->Bezeichnung());
         } else {
             aus += "null,\"Gebietsname\":null";

@@ -141,8 +141,8 @@ Bildeintrag Ringeintrag(const std::vector<QPoint>& ring, QSize flaeche, const cl
         punkte += QStringLiteral("%1,%2,").arg(p.x()).arg(p.y());
     punkte.chop(1);
     e.Flaeche = static_cast<qlonglong>(bw) * bh;
-    e.Text = gebiet.Text;
-    e.Url = gebiet.URL;
+    e.Text = gebiet.Text();
+    e.Url = gebiet.URL();
     e.Punkte = punkte;
     return e;
 }
@@ -313,7 +313,7 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
     std::vector<Bildeintrag> eintraege;
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet& g = *gebiete.Item(p);
-        app.EventWait(QCoreApplication::translate("HtmlExport", "Gebiet %1...").arg(g.Text));
+        app.EventWait(QCoreApplication::translate("HtmlExport", "Gebiet %1...").arg(g.Text()));
         for (const std::vector<QPoint>& ring : Ringe(gebiete.UmrissVon(p), s))
             eintraege.push_back(Ringeintrag(ring, flaeche, g));
     }

@@ -215,8 +215,8 @@ bool ExportGebiete(clsDokument& dok, const QString& dateiname)
     // text and colour of a territory number instead of giving a range.
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        aus.Zeile(
-            {OhneZeilenumbruch(g->Text), QString::number(g->Nr), ExportFarbe(g->Color), QStringLiteral("Gebiet")});
+        aus.Zeile({OhneZeilenumbruch(g->Text()), QString::number(g->Nr()), ExportFarbe(g->Color()),
+                   QStringLiteral("Gebiet")});
     }
     return aus.Ende();
 }
@@ -256,7 +256,7 @@ bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswah
             zeile << fl.Name.trimmed();
         if (auswahl.Gebiet) {
             const clsGebiet* g = gebiete.ItemNr(gebiete.Gebgruppe(plz, fl.Landindex));
-            zeile << (g ? OhneZeilenumbruch(g->Text) : QString());
+            zeile << (g ? OhneZeilenumbruch(g->Text()) : QString());
         }
         if (auswahl.PLZDaten)
             zeile << ExportZahl(dok.Daten().Zelle(fl.Landindex, plz).Wert, aus.Trenn());

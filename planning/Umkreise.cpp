@@ -160,7 +160,7 @@ int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeich
     if (neuesGebiet) {
         std::vector<bool> belegt(static_cast<size_t>(gebiete.Count()) + 2, false);
         for (int p = 2; p <= gebiete.Count(); ++p) {
-            const int nr = gebiete.Item(p)->Nr;
+            const int nr = gebiete.Item(p)->Nr();
             if (nr >= 1 && nr < static_cast<int>(belegt.size()))
                 belegt[static_cast<size_t>(nr)] = true;
         }
@@ -177,8 +177,8 @@ int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeich
         ziel = gebiete.Gebgruppe(f.PLZ, f.karteidx);
         if (ziel < 1)
             return 0;
-        if (clsGebiet* g = gebiete.ItemNr(ziel); g && g->Nr == ziel)
-            g->Color = farbe;
+        if (clsGebiet* g = gebiete.ItemNr(ziel); g && g->Nr() == ziel)
+            g->SetColor(farbe);
     }
 
     const auto pruefen = [&](int i) {
@@ -416,7 +416,7 @@ bool VertriebsgebieteBerechnen(clsDokument& dok, const Vertriebsgebietsvorgaben&
             neu = false;
         } else if (const int16_t eigenes = gebiete.Gebgruppe(f.PLZ, f.karteidx); eigenes >= 1) {
             const clsGebiet* g = gebiete.ItemNr(eigenes);
-            neu = !(g && g->Nr == eigenes && g->Text == f.Bezeichnung);
+            neu = !(g && g->Nr() == eigenes && g->Text() == f.Bezeichnung);
         }
         UmkreisBerechnen(dok, i, km, f.Bezeichnung, farbe, QString(), neu, true, &raster);
     }

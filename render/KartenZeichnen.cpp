@@ -302,13 +302,13 @@ public:
             m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
             for (int i = 1; i <= gebiete.Count(); ++i) {
                 const clsGebiet* g = gebiete.Item(i);
-                if (g->X == 0 || g->Y == 0)
+                if (g->X() == 0 || g->Y() == 0)
                     continue;
                 const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
                 if (text.isEmpty())
                     continue;
-                const double x = m_s.X(g->X);
-                const double y = m_s.Y(g->Y);
+                const double x = m_s.X(g->X());
+                const double y = m_s.Y(g->Y());
                 const QRectF r0 = BlockKasten(text, x, y);
                 if (!sichtbar(r0))
                     continue;
@@ -319,7 +319,7 @@ public:
                 for (int lage = 0; lage < kVersaetze && gewaehlt < 0; ++lage) {
                     v = Versatz(lage, r0.width() / 2, r0.height());
                     const QRectF r = r0.translated(v);
-                    if (sichtbar(r) && raster.Frei(r) && (lage == 0 || ImGebiet(g->Nr, x + v.x(), y + v.y())))
+                    if (sichtbar(r) && raster.Frei(r) && (lage == 0 || ImGebiet(g->Nr(), x + v.x(), y + v.y())))
                         gewaehlt = lage;
                 }
                 if (gewaehlt < 0) {
@@ -451,10 +451,10 @@ private:
         std::vector<const clsGebiet*> nachNummer;
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* gebiet = gebiete.Item(i);
-            if (gebiet->Nr >= 0) {
-                if (static_cast<size_t>(gebiet->Nr) >= nachNummer.size())
-                    nachNummer.resize(static_cast<size_t>(gebiet->Nr) + 1, nullptr);
-                nachNummer[static_cast<size_t>(gebiet->Nr)] = gebiet;
+            if (gebiet->Nr() >= 0) {
+                if (static_cast<size_t>(gebiet->Nr()) >= nachNummer.size())
+                    nachNummer.resize(static_cast<size_t>(gebiet->Nr()) + 1, nullptr);
+                nachNummer[static_cast<size_t>(gebiet->Nr())] = gebiet;
             }
         }
         const clsGebiet* keines = gebiete.ItemNr(0);
@@ -476,9 +476,9 @@ private:
                                           ? nachNummer[static_cast<size_t>(g)]
                                           : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
-            uint32_t fuellung = gebiet->Color;
+            uint32_t fuellung = gebiet->Color();
             if (m_dok.DatenAnzeigen() == 1
-                && ((gebiet->Wert > 0 && m_dok.Gebietsweise()) || m_dok.NullwerteAnzeigen()
+                && ((gebiet->Wert() > 0 && m_dok.Gebietsweise()) || m_dok.NullwerteAnzeigen()
                     || (v != 0 && !m_dok.Gebietsweise())))
                 fuellung = static_cast<uint32_t>(farben.ColorIndex(1, fl.Landindex, plz));
             m_z.SetzeFuellfarbe(fuellung);
@@ -666,7 +666,7 @@ private:
             const clsLayer* layer = layern.Item(j);
             m_z.SetzeStiftbreite(w0 + static_cast<double>(j) / m * m_s.co);
             if (layer->IstAktuellesDiagramm()) {
-                Segmente(m_dok.Gebiete().Gebietsgrenzen, 1, m_karte.GebieteFont.Color);
+                Segmente(m_dok.Gebiete().Gebietsgrenzen(), 1, m_karte.GebieteFont.Color);
                 if (m_karte.GebieteAnzeigen)
                     Gebietsbezeichnungen();
                 m_z.Auffrischen();
@@ -693,7 +693,7 @@ private:
         m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* g = gebiete.Item(i);
-            if (g->X == 0 || g->Y == 0 || !Gezeigt(m_plan.Gebiete, i))
+            if (g->X() == 0 || g->Y() == 0 || !Gezeigt(m_plan.Gebiete, i))
                 continue;
             const QString text = GebietsbezeichnungText(m_dok, m_karte, i);
             if (text.isEmpty())
@@ -701,7 +701,7 @@ private:
             const QPointF v = m_plan.Aktiv && static_cast<size_t>(i) < m_gebietsversatz.size()
                                   ? m_gebietsversatz[static_cast<size_t>(i)]
                                   : QPointF();
-            BlockZentriert(m_z, text, m_s.X(g->X) + v.x(), m_s.Y(g->Y) + v.y(), m_karte.GebieteFont.Color,
+            BlockZentriert(m_z, text, m_s.X(g->X()) + v.x(), m_s.Y(g->Y()) + v.y(), m_karte.GebieteFont.Color,
                            m_geraet.Drucker, Lichthof());
         }
     }
@@ -1194,8 +1194,8 @@ QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, in
 {
     const clsGebiet* g = dok.Gebiete().Item(position);
     QString text = g->Bezeichnung();
-    if (karte.Datenbeschriftung && g->Wert != 0)
-        text += QStringLiteral(" (") + WertFormat(g->Wert, karte.Dezimalstellen) + QLatin1Char(')');
+    if (karte.Datenbeschriftung && g->Wert() != 0)
+        text += QStringLiteral(" (") + WertFormat(g->Wert(), karte.Dezimalstellen) + QLatin1Char(')');
     return text;
 }
 

@@ -37,7 +37,7 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
         for (int nr : aenderung.Gebiete) {
             const int position = g.Position(nr);
             const clsGebiet* gebiet = g.Item(position);
-            if (position < 1 || gebiet->X == 0 || gebiet->Y == 0)
+            if (position < 1 || gebiet->X() == 0 || gebiet->Y() == 0)
                 continue;
             QString text = GebietsbezeichnungText(dok, karte, position);
             const QStringList zeilen = text.replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
@@ -45,7 +45,7 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
             for (const QString& z : zeilen)
                 w = std::max(w, fm.horizontalAdvance(z.trimmed()));
             const double h = fm.height() * static_cast<double>(zeilen.size());
-            const QPoint c = s.Punkt(gebiet->X, gebiet->Y);
+            const QPoint c = s.Punkt(gebiet->X(), gebiet->Y());
             // A label that gives way to others stands up to half its width
             // or two lines away.
             bereich |= QRectF(c.x() - w * 1.25 - 6, c.y() - h * 2.5 - 6, w * 2.5 + 12, h * 5 + 12).toAlignedRect();

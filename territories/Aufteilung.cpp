@@ -27,8 +27,8 @@ namespace {
 
 double Abstand2(const clsFlaechengraph& g, int32_t a, int32_t b)
 {
-    const double dx = g.X[static_cast<size_t>(a)] - g.X[static_cast<size_t>(b)];
-    const double dy = g.Y[static_cast<size_t>(a)] - g.Y[static_cast<size_t>(b)];
+    const double dx = g.X()[static_cast<size_t>(a)] - g.X()[static_cast<size_t>(b)];
+    const double dy = g.Y()[static_cast<size_t>(a)] - g.Y()[static_cast<size_t>(b)];
     return dx * dx + dy * dy;
 }
 
@@ -58,8 +58,8 @@ Inseln Verbindungen(const clsFlaechengraph& g, const std::vector<uint8_t>& dabei
             const int32_t v = stapel.back();
             stapel.pop_back();
             stuecke.back().push_back(v);
-            for (int32_t e = g.Anfang[static_cast<size_t>(v)]; e < g.Anfang[static_cast<size_t>(v) + 1]; ++e) {
-                const int32_t w = g.Nachbar[static_cast<size_t>(e)];
+            for (int32_t e = g.Anfang()[static_cast<size_t>(v)]; e < g.Anfang()[static_cast<size_t>(v) + 1]; ++e) {
+                const int32_t w = g.Nachbar()[static_cast<size_t>(e)];
                 if (dabei[static_cast<size_t>(w)] && stueck[static_cast<size_t>(w)] < 0) {
                     stueck[static_cast<size_t>(w)] = nr;
                     stapel.push_back(w);
@@ -296,14 +296,14 @@ Aufteilungsteilnahme AufteilungTeilnahme(const clsDokument& dok, const clsFlaech
     t.Vorher.assign(k, 0);
     t.Dabei.assign(k, 0);
     for (size_t v = 0; v < k; ++v) {
-        int nr = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
+        int nr = gebiete.Gebgruppe(gr.PLZ()[v], gr.Land()[v]);
         if (nr <= 0 || gebiete.Position(nr) == 0)
             nr = 0;
         t.Vorher[v] = nr;
         if (nr > 0 && std::binary_search(e.Gesperrt.begin(), e.Gesperrt.end(), nr))
             continue;
         t.Dabei[v] = gewaehlt.empty()
-                         ? std::find(wahl.Laender.begin(), wahl.Laender.end(), gr.Land[v]) != wahl.Laender.end()
+                         ? std::find(wahl.Laender.begin(), wahl.Laender.end(), gr.Land()[v]) != wahl.Laender.end()
                          : nr > 0 && std::binary_search(gewaehlt.begin(), gewaehlt.end(), nr);
     }
     return t;
@@ -319,7 +319,7 @@ std::vector<int> AnzahlJeLand(const clsFlaechengraph& gr, const std::vector<int3
     std::vector<int> codes(n, 0);
     for (int32_t v : knoten) {
         const size_t i = static_cast<size_t>(
-            std::lower_bound(laender.begin(), laender.end(), int{gr.Land[static_cast<size_t>(v)]}) - laender.begin());
+            std::lower_bound(laender.begin(), laender.end(), int{gr.Land()[static_cast<size_t>(v)]}) - laender.begin());
         summe[i] += wert[static_cast<size_t>(v)];
         ++codes[i];
     }
@@ -426,7 +426,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     if (!luecken.Leer() && !wahl.OhneKennzahlenEinbeziehen) {
         for (size_t v = 0; v < k; ++v) {
             if (dabei[v]
-                && (std::binary_search(luecken.Laender.begin(), luecken.Laender.end(), int{gr.Land[v]})
+                && (std::binary_search(luecken.Laender.begin(), luecken.Laender.end(), int{gr.Land()[v]})
                     || std::binary_search(luecken.Gebiete.begin(), luecken.Gebiete.end(), vorher[v])))
                 dabei[v] = 0;
         }
@@ -455,12 +455,12 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
             // A country without a flag has no territory to grow from.
             std::vector<uint8_t> mitFahne(static_cast<size_t>(INT16_MAX) + 1, 0);
             for (int32_t s : saaten)
-                mitFahne[static_cast<size_t>(gr.Land[static_cast<size_t>(s)])] = 1;
+                mitFahne[static_cast<size_t>(gr.Land()[static_cast<size_t>(s)])] = 1;
             std::vector<int> ohneFahne;
             for (size_t v = 0; v < k; ++v) {
-                if (dabei[v] && !mitFahne[static_cast<size_t>(gr.Land[v])]) {
+                if (dabei[v] && !mitFahne[static_cast<size_t>(gr.Land()[v])]) {
                     dabei[v] = 0;
-                    ohneFahne.push_back(gr.Land[v]);
+                    ohneFahne.push_back(gr.Land()[v]);
                 }
             }
             std::sort(ohneFahne.begin(), ohneFahne.end());
@@ -485,7 +485,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     }
     std::vector<int> laender;
     for (int32_t v : knoten)
-        laender.push_back(gr.Land[static_cast<size_t>(v)]);
+        laender.push_back(gr.Land()[static_cast<size_t>(v)]);
     std::sort(laender.begin(), laender.end());
     laender.erase(std::unique(laender.begin(), laender.end()), laender.end());
     const bool getrennt = laenderweise && laender.size() > 1;
@@ -511,7 +511,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         for (int land : laender) {
             std::vector<uint8_t> imLand(k, 0);
             for (int32_t v : knoten)
-                imLand[static_cast<size_t>(v)] = gr.Land[static_cast<size_t>(v)] == land;
+                imLand[static_cast<size_t>(v)] = gr.Land()[static_cast<size_t>(v)] == land;
             Inseln teil = Verbindungen(gr, imLand);
             inseln.Links.insert(inseln.Links.end(), teil.Links.begin(), teil.Links.end());
             inseln.Stuecke.insert(inseln.Stuecke.end(), teil.Stuecke.begin(), teil.Stuecke.end());
@@ -522,7 +522,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     // All links for the colours (neighbours across a border differ too),
     // those within a country for the cut unless the settings allow more.
     const Nachbarschaft alleNachbarn = NachbarschaftBilden(gr, inseln.Links);
-    const Nachbarschaft nachbarn = laenderweise ? NachbarschaftImLand(alleNachbarn, gr.Land) : alleNachbarn;
+    const Nachbarschaft nachbarn = laenderweise ? NachbarschaftImLand(alleNachbarn, gr.Land()) : alleNachbarn;
     std::vector<int32_t> teil(k, -1);
     for (int32_t v : knoten)
         teil[static_cast<size_t>(v)] = -2; // not yet given
@@ -541,7 +541,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         if (getrennt) {
             gruppen.resize(laender.size());
             for (int32_t v : knoten) {
-                const auto i = std::lower_bound(laender.begin(), laender.end(), int{gr.Land[static_cast<size_t>(v)]})
+                const auto i = std::lower_bound(laender.begin(), laender.end(), int{gr.Land()[static_cast<size_t>(v)]})
                                - laender.begin();
                 gruppen[static_cast<size_t>(i)].push_back(v);
             }
@@ -645,7 +645,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
         if (t >= 0)
             ersterCode[static_cast<size_t>(t)] = std::min<int64_t>(
                 ersterCode[static_cast<size_t>(t)],
-                static_cast<int64_t>(gr.Land[static_cast<size_t>(v)]) * 100000 + gr.PLZ[static_cast<size_t>(v)]);
+                static_cast<int64_t>(gr.Land()[static_cast<size_t>(v)]) * 100000 + gr.PLZ()[static_cast<size_t>(v)]);
     }
     std::vector<int> reihenfolge(static_cast<size_t>(anzahl));
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
@@ -654,7 +654,7 @@ Ausgleichsergebnis GebieteAufteilenBerechnen(const clsDokument& dok, const Ausgl
     });
     std::vector<bool> belegt(static_cast<size_t>(INT16_MAX) + 1, false);
     for (int p = 1; p <= gebiete.Count(); ++p) {
-        const int nr = gebiete.Item(p)->Nr;
+        const int nr = gebiete.Item(p)->Nr();
         if (nr > 0 && !std::binary_search(entfernt.begin(), entfernt.end(), nr))
             belegt[static_cast<size_t>(nr)] = true;
     }

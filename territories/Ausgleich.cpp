@@ -52,7 +52,7 @@ std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& grap
     case kSpalteEinwohner: {
         const clsGrundkarte& karte = dok.App().Grundkarte();
         for (size_t v = 0; v < k; ++v) {
-            const int32_t einwohner = karte.Einwohner(graph.Land[v], graph.PLZ[v]);
+            const int32_t einwohner = karte.Einwohner(graph.Land()[v], graph.PLZ()[v]);
             m[v] = std::max<int32_t>(einwohner, 0);
             da[v] = einwohner >= 0;
         }
@@ -72,7 +72,7 @@ std::vector<double> EinMass(const clsDokument& dok, const clsFlaechengraph& grap
         break;
     }
     case kSpalteFlaeche:
-        m = graph.Km2;
+        m = graph.Km2();
         std::fill(da.begin(), da.end(), uint8_t{1});
         break;
     case kSpaltePLZ:
@@ -105,7 +105,7 @@ std::vector<int> Gebietsnummern(const clsGebiete& g)
     std::vector<int> nummern;
     std::vector<bool> gesehen(static_cast<size_t>(INT16_MAX) + 1, false);
     for (int p = 1; p <= g.Count(); ++p) {
-        const int nr = g.Item(p)->Nr;
+        const int nr = g.Item(p)->Nr();
         if (nr > 0 && !gesehen[static_cast<size_t>(nr)]) {
             gesehen[static_cast<size_t>(nr)] = true;
             nummern.push_back(nr);
@@ -263,7 +263,7 @@ Kennzahlluecken KennzahllueckenFinden(const clsDokument& dok, const clsFlaecheng
             if (!beteiligt[v])
                 continue;
             const auto stand = static_cast<uint8_t>(da[v] ? 2 : 1);
-            uint8_t& l1 = land[static_cast<size_t>(std::max<int16_t>(graph.Land[v], 0))];
+            uint8_t& l1 = land[static_cast<size_t>(std::max<int16_t>(graph.Land()[v], 0))];
             l1 = std::max(l1, stand);
             if (v < gebiet.size() && gebiet[v] > 0 && gebiet[v] <= INT16_MAX) {
                 uint8_t& g1 = nr[static_cast<size_t>(gebiet[v])];
@@ -351,7 +351,7 @@ Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlag
             z.Neu = true;
         } else {
             z.Name = gebiete.ItemNr(nr)->Bezeichnung().simplified();
-            z.Farbe = gebiete.ItemNr(nr)->Color & 0xFFFFFFu;
+            z.Farbe = gebiete.ItemNr(nr)->Color() & 0xFFFFFFu;
         }
         z.Entfernt = Enthaelt(g.EntfernteGebiete, nr) && !z.Neu;
         z.Beteiligt = Enthaelt(g.Beteiligt, nr);
@@ -374,7 +374,7 @@ Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlag
             ++z->PLZNachher;
         }
         if (vorher != nachher && nachher > 0) {
-            r.Wechsel.push_back({graph.Land[v], graph.PLZ[v], vorher, nachher, g.Wert[v]});
+            r.Wechsel.push_back({graph.Land()[v], graph.PLZ()[v], vorher, nachher, g.Wert[v]});
             r.BewegterWert += g.Wert[v];
         }
     }
@@ -418,9 +418,9 @@ std::vector<std::pair<int, QString>> Aussengruende(const clsDokument& dok, const
         case Aussengrund::PLZZuGross: {
             const auto v = static_cast<size_t>(a.GrundKnoten[t]);
             text = QCoreApplication::translate("Ausgleich", "die PLZ %1 allein hat schon %2 (obere Grenze %3)")
-                       .arg(
-                           PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land[v], a.Graph->PLZ[v]),
-                           Zahl(a.Wert[v]), Zahl(oben));
+                       .arg(PLZMitLand(dok.App().Grundkarte(), dok.App().KartenDef(), a.Graph->Land()[v],
+                                       a.Graph->PLZ()[v]),
+                            Zahl(a.Wert[v]), Zahl(oben));
             break;
         }
         case Aussengrund::FestZuViel:
@@ -506,7 +506,7 @@ Ausgleichsteilnahme AusgleichTeilnahme(const clsDokument& dok, const clsFlaechen
     t.Vorher.assign(k, 0);
     std::vector<int> codes(static_cast<size_t>(INT16_MAX) + 1, 0);
     for (size_t v = 0; v < k; ++v) {
-        t.Vorher[v] = gebiete.Gebgruppe(gr.PLZ[v], gr.Land[v]);
+        t.Vorher[v] = gebiete.Gebgruppe(gr.PLZ()[v], gr.Land()[v]);
         if (t.Vorher[v] <= 0 || gebiete.Position(t.Vorher[v]) == 0)
             t.Vorher[v] = 0;
         ++codes[static_cast<size_t>(t.Vorher[v])];
@@ -576,7 +576,7 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
         std::erase_if(t.Beteiligt, [&luecken](int nr) { return Enthaelt(luecken.Gebiete, nr); });
         std::vector<uint8_t> ausgenommen(k, 0);
         for (size_t v = 0; v < k; ++v)
-            ausgenommen[v] = Enthaelt(luecken.Laender, gr.Land[v]);
+            ausgenommen[v] = Enthaelt(luecken.Laender, gr.Land()[v]);
         DabeiSetzen(t, ausgenommen);
         if (t.Beteiligt.size() < 2) {
             leer.Fehler = ZuWenigeGebiete(t.Beteiligt.size()) + QLatin1Char(' ')
@@ -607,7 +607,7 @@ Ausgleichsergebnis GebieteAusgleichenBerechnen(const clsDokument& dok, const Aus
 
     // Codes of two countries are no neighbours unless the settings allow it.
     const Nachbarschaft nachbarn = e.UeberLaendergrenzen ? NachbarschaftBilden(gr)
-                                                         : NachbarschaftImLand(NachbarschaftBilden(gr), gr.Land);
+                                                         : NachbarschaftImLand(NachbarschaftBilden(gr), gr.Land());
     Ausgleichsaufgabe a;
     a.Graph = &gr;
     a.Nachbarn = &nachbarn;

@@ -12,9 +12,9 @@ Nachbarschaft NachbarschaftBilden(const clsFlaechengraph& graph,
 {
     Nachbarschaft n;
     if (verbindungen.empty()) {
-        n.Anfang = graph.Anfang;
-        n.Nachbar = graph.Nachbar;
-        n.Grenze = graph.Grenze;
+        n.Anfang = graph.Anfang();
+        n.Nachbar = graph.Nachbar();
+        n.Grenze = graph.Grenze();
         return n;
     }
     const size_t k = static_cast<size_t>(graph.Knoten());
@@ -25,14 +25,14 @@ Nachbarschaft NachbarschaftBilden(const clsFlaechengraph& graph,
     }
     n.Anfang.assign(k + 1, 0);
     for (size_t v = 0; v < k; ++v)
-        n.Anfang[v + 1] = n.Anfang[v] + (graph.Anfang[v + 1] - graph.Anfang[v]) + mehr[v];
+        n.Anfang[v + 1] = n.Anfang[v] + (graph.Anfang()[v + 1] - graph.Anfang()[v]) + mehr[v];
     n.Nachbar.resize(static_cast<size_t>(n.Anfang[k]));
     n.Grenze.resize(static_cast<size_t>(n.Anfang[k]));
     std::vector<int32_t> pos(n.Anfang.begin(), n.Anfang.end() - 1);
     for (size_t v = 0; v < k; ++v) {
-        for (int32_t e = graph.Anfang[v]; e < graph.Anfang[v + 1]; ++e) {
-            n.Nachbar[static_cast<size_t>(pos[v])] = graph.Nachbar[static_cast<size_t>(e)];
-            n.Grenze[static_cast<size_t>(pos[v]++)] = graph.Grenze[static_cast<size_t>(e)];
+        for (int32_t e = graph.Anfang()[v]; e < graph.Anfang()[v + 1]; ++e) {
+            n.Nachbar[static_cast<size_t>(pos[v])] = graph.Nachbar()[static_cast<size_t>(e)];
+            n.Grenze[static_cast<size_t>(pos[v]++)] = graph.Grenze()[static_cast<size_t>(e)];
         }
     }
     for (const auto& [a, b] : verbindungen) {
@@ -74,14 +74,14 @@ public:
         Zaehlen();
         Band(m_a.Toleranz);
         m_skala = m_a.Ziel != 0 ? 1 / std::abs(m_a.Ziel) : 1;
-        m_marke.assign(m_g.TeilKnoten.size(), 0);
+        m_marke.assign(m_g.TeilKnoten().size(), 0);
         m_gruppe.assign(knoten, 0);
         m_vorgaenger.assign(knoten, -1);
         m_wegsumme.assign(knoten, 0);
         m_weglaenge.assign(knoten, 0);
         m_umfang.assign(knoten, 0);
         for (size_t v = 0; v < knoten; ++v)
-            m_umfang[v] = m_a.Graph->Umfang[v];
+            m_umfang[v] = m_a.Graph->Umfang()[v];
         m_kappa = std::clamp(m_a.Kompaktheit, 0, 100) / 100.0;
     }
 
@@ -234,15 +234,15 @@ private:
     // The territory of a piece of an area.
     int32_t TeilGebiet(int32_t stueck) const
     {
-        return m_a.Teil[static_cast<size_t>(m_g.TeilKnoten[static_cast<size_t>(stueck)])];
+        return m_a.Teil[static_cast<size_t>(m_g.TeilKnoten()[static_cast<size_t>(stueck)])];
     }
 
     // The pieces that share an edge with piece p.
     std::span<const int32_t> Nachbarteile(int32_t p) const
     {
-        const auto anfang = static_cast<size_t>(m_g.TeilAnfang[static_cast<size_t>(p)]);
-        const auto ende = static_cast<size_t>(m_g.TeilAnfang[static_cast<size_t>(p) + 1]);
-        return {m_g.TeilNachbar.data() + anfang, ende - anfang};
+        const auto anfang = static_cast<size_t>(m_g.TeilAnfang()[static_cast<size_t>(p)]);
+        const auto ende = static_cast<size_t>(m_g.TeilAnfang()[static_cast<size_t>(p) + 1]);
+        return {m_g.TeilNachbar().data() + anfang, ende - anfang};
     }
 
     // Calls f(q) for every piece q of territory t that shares an edge with a
@@ -252,11 +252,11 @@ private:
     void NachbarteileImGebiet(const std::vector<int32_t>& gruppe, int32_t t, F&& f) const
     {
         for (int32_t v : gruppe) {
-            for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
-                 i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
-                const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
+            for (int32_t i = m_g.LandteilAnfang()[static_cast<size_t>(v)];
+                 i < m_g.LandteilAnfang()[static_cast<size_t>(v) + 1]; ++i) {
+                const int32_t p = m_g.Landteil()[static_cast<size_t>(i)];
                 for (int32_t q : Nachbarteile(p)) {
-                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
+                    const int32_t w = m_g.TeilKnoten()[static_cast<size_t>(q)];
                     if (m_a.Teil[static_cast<size_t>(w)] == t && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke)
                         f(q);
                 }
@@ -294,7 +294,7 @@ private:
                 uint32_t& marke = m_marke[static_cast<size_t>(q)];
                 if (marke == gesehen)
                     continue;
-                const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
+                const int32_t w = m_g.TeilKnoten()[static_cast<size_t>(q)];
                 if (m_a.Teil[static_cast<size_t>(w)] != t || m_gruppe[static_cast<size_t>(w)] == m_gruppenMarke)
                     continue;
                 if (marke == gesucht)
@@ -316,12 +316,12 @@ private:
         size_t offen = 0;
         m_stapel.clear();
         for (int32_t v : gruppe) {
-            for (int32_t i = m_g.LandteilAnfang[static_cast<size_t>(v)];
-                 i < m_g.LandteilAnfang[static_cast<size_t>(v) + 1]; ++i) {
-                const int32_t p = m_g.Landteil[static_cast<size_t>(i)];
+            for (int32_t i = m_g.LandteilAnfang()[static_cast<size_t>(v)];
+                 i < m_g.LandteilAnfang()[static_cast<size_t>(v) + 1]; ++i) {
+                const int32_t p = m_g.Landteil()[static_cast<size_t>(i)];
                 ++offen;
                 for (int32_t q : Nachbarteile(p)) {
-                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
+                    const int32_t w = m_g.TeilKnoten()[static_cast<size_t>(q)];
                     if (m_a.Teil[static_cast<size_t>(w)] == u && m_gruppe[static_cast<size_t>(w)] != m_gruppenMarke) {
                         m_marke[static_cast<size_t>(p)] = gesehen;
                         m_stapel.push_back(p);
@@ -336,7 +336,7 @@ private:
             m_stapel.pop_back();
             for (int32_t q : Nachbarteile(p)) {
                 if (m_marke[static_cast<size_t>(q)] == gesehen
-                    || m_gruppe[static_cast<size_t>(m_g.TeilKnoten[static_cast<size_t>(q)])] != m_gruppenMarke)
+                    || m_gruppe[static_cast<size_t>(m_g.TeilKnoten()[static_cast<size_t>(q)])] != m_gruppenMarke)
                     continue;
                 m_marke[static_cast<size_t>(q)] = gesehen;
                 --offen;
@@ -599,7 +599,7 @@ private:
     bool Kettenglied(int32_t v, int32_t t) const
     {
         return m_a.Teil[static_cast<size_t>(v)] == t && !m_a.Fest[static_cast<size_t>(v)]
-               && !m_g.Zerrissen[static_cast<size_t>(v)];
+               && !m_g.Zerrissen()[static_cast<size_t>(v)];
     }
 
     // Adds to `gruppe` the parts of t that taking it out would cut off from
@@ -625,9 +625,9 @@ private:
             while (!m_stapel.empty()) {
                 const int32_t p = m_stapel.back();
                 m_stapel.pop_back();
-                knoten.push_back(m_g.TeilKnoten[static_cast<size_t>(p)]);
+                knoten.push_back(m_g.TeilKnoten()[static_cast<size_t>(p)]);
                 for (int32_t q : Nachbarteile(p)) {
-                    const int32_t w = m_g.TeilKnoten[static_cast<size_t>(q)];
+                    const int32_t w = m_g.TeilKnoten()[static_cast<size_t>(q)];
                     if (m_marke[static_cast<size_t>(q)] == gesehen || m_a.Teil[static_cast<size_t>(w)] != t
                         || m_gruppe[static_cast<size_t>(w)] == m_gruppenMarke)
                         continue;

@@ -72,17 +72,17 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     std::sort(m_schluessel.begin(), m_schluessel.end());
     m_schluessel.erase(std::unique(m_schluessel.begin(), m_schluessel.end()), m_schluessel.end());
     const size_t k = m_schluessel.size();
-    Land.resize(k);
-    PLZ.resize(k);
+    m_land.resize(k);
+    m_plz.resize(k);
     for (size_t v = 0; v < k; ++v) {
-        Land[v] = static_cast<int16_t>(m_schluessel[v] / 100000);
-        PLZ[v] = static_cast<int32_t>(m_schluessel[v] % 100000);
+        m_land[v] = static_cast<int16_t>(m_schluessel[v] / 100000);
+        m_plz[v] = static_cast<int32_t>(m_schluessel[v] % 100000);
     }
-    X.assign(k, 0);
-    Y.assign(k, 0);
-    Km2.assign(k, 0);
-    Umfang.assign(k, 0);
-    Zerrissen.assign(k, 0);
+    m_x.assign(k, 0);
+    m_y.assign(k, 0);
+    m_km2.assign(k, 0);
+    m_umfang.assign(k, 0);
+    m_zerrissen.assign(k, 0);
     std::vector<double> gewicht(k, 0);
 
     m_knotenDerFlaeche.assign(static_cast<size_t>(n) + 1, -1);
@@ -117,19 +117,19 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
                                   static_cast<float>(std::hypot(double(b.x - a.x), double(b.y - a.y)) / proKm)});
         }
         const double flaeche = std::abs(doppelt) / 2;
-        Km2[v] += flaeche / (proKm * proKm);
+        m_km2[v] += flaeche / (proKm * proKm);
         // A degenerate outline still places its code: the centre of its box.
         const double px = std::abs(doppelt) > 1e-9 ? cx / (3 * doppelt) : (f.Gx1 + f.Gx2) / 2.0;
         const double py = std::abs(doppelt) > 1e-9 ? cy / (3 * doppelt) : (f.Gy1 + f.Gy2) / 2.0;
         const double w = std::max(flaeche, 1e-6);
-        X[v] += px * w;
-        Y[v] += py * w;
+        m_x[v] += px * w;
+        m_y[v] += py * w;
         gewicht[v] += w;
     }
     for (size_t v = 0; v < k; ++v) {
         if (gewicht[v] > 0) {
-            X[v] /= gewicht[v];
-            Y[v] /= gewicht[v];
+            m_x[v] /= gewicht[v];
+            m_y[v] /= gewicht[v];
         }
     }
 
@@ -174,7 +174,7 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
         }
         if (fremd || b - a == 1) {
             for (size_t j = a; j < b; ++j)
-                Umfang[static_cast<size_t>(knoten(kanten[j].teil))] += laenge;
+                m_umfang[static_cast<size_t>(knoten(kanten[j].teil))] += laenge;
         }
         a = b;
     }
@@ -182,19 +182,19 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     // The pieces of a code joined where they share an edge, numbered in
     // the order of the areas.
     std::vector<int32_t> nummer(teileGesamt, -1);
-    TeilKnoten.clear();
-    TeilAmLand.clear();
+    m_teilKnoten.clear();
+    m_teilAmLand.clear();
     for (size_t t = 0; t < teileGesamt; ++t) {
         const auto w = static_cast<size_t>(MengenWurzel(eltern, static_cast<int32_t>(t)));
         if (nummer[w] < 0) {
-            nummer[w] = static_cast<int32_t>(TeilKnoten.size());
-            TeilKnoten.push_back(knotenDesTeils[t]);
-            TeilAmLand.push_back(0);
+            nummer[w] = static_cast<int32_t>(m_teilKnoten.size());
+            m_teilKnoten.push_back(knotenDesTeils[t]);
+            m_teilAmLand.push_back(0);
         }
         nummer[t] = nummer[w];
-        TeilAmLand[static_cast<size_t>(nummer[t])] |= anLand[t];
+        m_teilAmLand[static_cast<size_t>(nummer[t])] |= anLand[t];
     }
-    const size_t stuecke = TeilKnoten.size();
+    const size_t stuecke = m_teilKnoten.size();
     // To the joined pieces, each pair once.
     std::sort(teilpaare.begin(), teilpaare.end());
     teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
@@ -205,40 +205,40 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
     }
     std::sort(teilpaare.begin(), teilpaare.end());
     teilpaare.erase(std::unique(teilpaare.begin(), teilpaare.end()), teilpaare.end());
-    TeilAnfang.assign(stuecke + 1, 0);
+    m_teilAnfang.assign(stuecke + 1, 0);
     for (uint64_t paar : teilpaare) {
-        ++TeilAnfang[static_cast<size_t>(paar >> 32) + 1];
-        ++TeilAnfang[static_cast<size_t>(paar & 0xFFFFFFFFu) + 1];
+        ++m_teilAnfang[static_cast<size_t>(paar >> 32) + 1];
+        ++m_teilAnfang[static_cast<size_t>(paar & 0xFFFFFFFFu) + 1];
     }
     for (size_t t = 0; t < stuecke; ++t)
-        TeilAnfang[t + 1] += TeilAnfang[t];
-    TeilNachbar.assign(static_cast<size_t>(TeilAnfang[stuecke]), 0);
+        m_teilAnfang[t + 1] += m_teilAnfang[t];
+    m_teilNachbar.assign(static_cast<size_t>(m_teilAnfang[stuecke]), 0);
     {
-        std::vector<int32_t> pos(TeilAnfang.begin(), TeilAnfang.end() - 1);
+        std::vector<int32_t> pos(m_teilAnfang.begin(), m_teilAnfang.end() - 1);
         for (uint64_t paar : teilpaare) {
             const auto pa = static_cast<int32_t>(paar >> 32);
             const auto pb = static_cast<int32_t>(paar & 0xFFFFFFFFu);
-            TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pa)]++)] = pb;
-            TeilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pb)]++)] = pa;
+            m_teilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pa)]++)] = pb;
+            m_teilNachbar[static_cast<size_t>(pos[static_cast<size_t>(pb)]++)] = pa;
         }
     }
     // A code with more than one piece on land cannot move as a whole
     // without care: each piece has neighbours of its own.
-    LandteilAnfang.assign(k + 1, 0);
+    m_landteilAnfang.assign(k + 1, 0);
     for (size_t t = 0; t < stuecke; ++t) {
-        if (TeilAmLand[t])
-            ++LandteilAnfang[static_cast<size_t>(TeilKnoten[t]) + 1];
+        if (m_teilAmLand[t])
+            ++m_landteilAnfang[static_cast<size_t>(m_teilKnoten[t]) + 1];
     }
     for (size_t v = 0; v < k; ++v) {
-        Zerrissen[v] = LandteilAnfang[v + 1] > 1 ? 1 : 0;
-        LandteilAnfang[v + 1] += LandteilAnfang[v];
+        m_zerrissen[v] = m_landteilAnfang[v + 1] > 1 ? 1 : 0;
+        m_landteilAnfang[v + 1] += m_landteilAnfang[v];
     }
-    Landteil.assign(static_cast<size_t>(LandteilAnfang[k]), 0);
+    m_landteil.assign(static_cast<size_t>(m_landteilAnfang[k]), 0);
     {
-        std::vector<int32_t> pos(LandteilAnfang.begin(), LandteilAnfang.end() - 1);
+        std::vector<int32_t> pos(m_landteilAnfang.begin(), m_landteilAnfang.end() - 1);
         for (size_t t = 0; t < stuecke; ++t) {
-            if (TeilAmLand[t])
-                Landteil[static_cast<size_t>(pos[static_cast<size_t>(TeilKnoten[t])]++)] = static_cast<int32_t>(t);
+            if (m_teilAmLand[t])
+                m_landteil[static_cast<size_t>(pos[static_cast<size_t>(m_teilKnoten[t])]++)] = static_cast<int32_t>(t);
         }
     }
 
@@ -251,20 +251,20 @@ void clsFlaechengraph::Aktualisieren(const clsGrundkarte& karte)
         else
             summe.push_back(p);
     }
-    Anfang.assign(k + 1, 0);
+    m_anfang.assign(k + 1, 0);
     for (const Paar& p : summe) {
-        ++Anfang[static_cast<size_t>(p.a) + 1];
-        ++Anfang[static_cast<size_t>(p.b) + 1];
+        ++m_anfang[static_cast<size_t>(p.a) + 1];
+        ++m_anfang[static_cast<size_t>(p.b) + 1];
     }
     for (size_t v = 0; v < k; ++v)
-        Anfang[v + 1] += Anfang[v];
-    Nachbar.assign(static_cast<size_t>(Anfang[k]), 0);
-    Grenze.assign(static_cast<size_t>(Anfang[k]), 0);
-    std::vector<int32_t> pos(Anfang.begin(), Anfang.end() - 1);
+        m_anfang[v + 1] += m_anfang[v];
+    m_nachbar.assign(static_cast<size_t>(m_anfang[k]), 0);
+    m_grenze.assign(static_cast<size_t>(m_anfang[k]), 0);
+    std::vector<int32_t> pos(m_anfang.begin(), m_anfang.end() - 1);
     for (const Paar& p : summe) {
-        Nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.a)])] = p.b;
-        Grenze[static_cast<size_t>(pos[static_cast<size_t>(p.a)]++)] = p.laenge;
-        Nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.b)])] = p.a;
-        Grenze[static_cast<size_t>(pos[static_cast<size_t>(p.b)]++)] = p.laenge;
+        m_nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.a)])] = p.b;
+        m_grenze[static_cast<size_t>(pos[static_cast<size_t>(p.a)]++)] = p.laenge;
+        m_nachbar[static_cast<size_t>(pos[static_cast<size_t>(p.b)])] = p.a;
+        m_grenze[static_cast<size_t>(pos[static_cast<size_t>(p.b)]++)] = p.laenge;
     }
 }

@@ -100,9 +100,9 @@ Zuordnungsaenderung BereicheAnwenden(clsDokument& dok, QString& bereichsliste, i
     bool beschriftungVerschoben = false;
     if (neuPlatzieren >= 1 && dok.Gebiete().Position(neuPlatzieren) != 0) {
         clsGebiet* g = Modellzugang(dok).Gebiete().ItemNr(neuPlatzieren);
-        beschriftungVerschoben = g->X != 0 || g->Y != 0;
-        g->X = 0;
-        g->Y = 0;
+        beschriftungVerschoben = g->X() != 0 || g->Y() != 0;
+        g->SetX(0);
+        g->SetY(0);
     }
     bool keineMeldungen = false;
     Modellzugang(dok).Gebiete().EintraegeUebernehmen(bereichsliste, QString(), keineMeldungen);
@@ -122,8 +122,8 @@ void BezeichnungenZentrieren(clsDokument& dok)
 {
     clsGebiete& g = Modellzugang(dok).Gebiete();
     for (int i = 1; i <= g.Count(); ++i) {
-        g.Item(i)->X = 0;
-        g.Item(i)->Y = 0;
+        g.Item(i)->SetX(0);
+        g.Item(i)->SetY(0);
     }
     Modellzugang(dok).GebietsbezeichnungenAusrichten();
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Bezeichnungen zentrieren"));
@@ -151,7 +151,7 @@ int UebernahmeVorschlag(const clsGebiete& g, int nr)
     int naechste = 0;
     int erste = 0;
     for (int i = 2; i <= g.Count(); ++i) {
-        const int n = g.Item(i)->Nr;
+        const int n = g.Item(i)->Nr();
         if (n == nr || n < 1)
             continue;
         if (n > nr && (naechste == 0 || n < naechste))
@@ -206,8 +206,8 @@ Zuordnungsaenderung GebieteBehalten(clsDokument& dok, const std::vector<int>& bl
     const auto behalten = [&bleiben](int nr) { return std::find(bleiben.begin(), bleiben.end(), nr) != bleiben.end(); };
     std::vector<int> weg;
     for (int i = 2; i <= g.Count(); ++i) {
-        if (!behalten(g.Item(i)->Nr))
-            weg.push_back(g.Item(i)->Nr);
+        if (!behalten(g.Item(i)->Nr()))
+            weg.push_back(g.Item(i)->Nr());
     }
     if (weg.empty())
         return {};

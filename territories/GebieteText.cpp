@@ -157,13 +157,13 @@ void clsGebiete::GebietezuText(QString& gebietsliste, QString& bereichsliste) co
     gebietsliste.clear();
     for (int i = 2; i <= Count(); ++i) {
         const clsGebiet& g = *Item(i);
-        QString text = g.Text;
+        QString text = g.Text();
         text.replace(QLatin1String("\r\n"), QLatin1String("<BR/>"));
         // A lone line break would split the line; it travels as a break too.
         text.replace(u'\r', QLatin1String("<BR/>"));
         text.replace(u'\n', QLatin1String("<BR/>"));
         gebietsliste +=
-            QStringLiteral("%1;%2;%3;%4;%5;%6").arg(g.X).arg(g.Y).arg(g.Nr).arg(text).arg(g.Color).arg(g.URL)
+            QStringLiteral("%1;%2;%3;%4;%5;%6").arg(g.X()).arg(g.Y()).arg(g.Nr()).arg(text).arg(g.Color()).arg(g.URL())
             + kZeilenende;
     }
     bereichsliste.clear();
@@ -268,13 +268,13 @@ void clsGebiete::GebieteIndexErstellen()
     };
     for (int i = 2; i <= Count(); ++i) {
         const clsGebiet& g = *Item(i);
-        const QString wert = erste.value(g.Nr);
-        const qsizetype raute = g.Text.indexOf(u'#');
+        const QString wert = erste.value(g.Nr());
+        const qsizetype raute = g.Text().indexOf(u'#');
         if (raute < 0) {
-            eintragen(g.Text, wert);
+            eintragen(g.Text(), wert);
         } else {
-            eintragen(g.Text.left(raute), wert);
-            eintragen(g.Text.mid(raute + 1), wert);
+            eintragen(g.Text().left(raute), wert);
+            eintragen(g.Text().mid(raute + 1), wert);
         }
     }
 }

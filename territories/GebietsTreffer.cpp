@@ -65,8 +65,8 @@ int16_t GerundetAufInt16(double v)
 QString clsGebiete::Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const
 {
     QString text = g.Bezeichnung();
-    if (ansicht.Datenbeschriftung && g.Wert != 0)
-        text += QStringLiteral(" (") + WertFormat(g.Wert, ansicht.Dezimalstellen) + QLatin1Char(')');
+    if (ansicht.Datenbeschriftung && g.Wert() != 0)
+        text += QStringLiteral(" (") + WertFormat(g.Wert(), ansicht.Dezimalstellen) + QLatin1Char(')');
     return text;
 }
 
@@ -76,8 +76,8 @@ void clsGebiete::GebietsbezeichnungenAusrichten()
     // the user, or read from a file) stay where they are.
     std::vector<int> offen;
     for (const auto& g : m_gebiete) {
-        if (g->X == 0 && g->Y == 0)
-            offen.push_back(g->Nr);
+        if (g->X() == 0 && g->Y() == 0)
+            offen.push_back(g->Nr());
     }
     const clsGrundkarte* karte = m_umgebung.Karte;
     if (offen.empty() || !karte)
@@ -105,21 +105,21 @@ void clsGebiete::GebietsbezeichnungenAusrichten()
         }
     }
     for (const auto& g : m_gebiete) {
-        if (g->X != 0 || g->Y != 0)
+        if (g->X() != 0 || g->Y() != 0)
             continue;
-        if (const auto p = punkte.find(g->Nr); p != punkte.end()) {
+        if (const auto p = punkte.find(g->Nr()); p != punkte.end()) {
             // A coordinate of 0 would read as "no position": one unit beside it.
             const int16_t x = GerundetAufInt16(p->second.x);
             const int16_t y = GerundetAufInt16(p->second.y);
-            g->X = x != 0 ? x : int16_t{1};
-            g->Y = y != 0 ? y : int16_t{1};
+            g->SetX(x != 0 ? x : int16_t{1});
+            g->SetY(y != 0 ? y : int16_t{1});
             continue;
         }
-        const Kasten k = kaesten.value(g->Nr);
+        const Kasten k = kaesten.value(g->Nr());
         if (k.x1 > k.x2 || k.y1 > k.y2)
             continue; // no areas
-        g->X = GerundetAufInt16(k.x1 + (k.x2 - k.x1) / 2);
-        g->Y = GerundetAufInt16(k.y1 + (k.y2 - k.y1) / 2);
+        g->SetX(GerundetAufInt16(k.x1 + (k.x2 - k.x1) / 2));
+        g->SetY(GerundetAufInt16(k.y1 + (k.y2 - k.y1) / 2));
     }
 }
 
@@ -132,13 +132,13 @@ bool clsGebiete::GebietAusrichten(int position, double dx, double dy, const Gebi
     if (!(k > 0) || !std::isfinite(k))
         return false;
     clsGebiet& g = *Item(position);
-    const int16_t x = GerundetAufInt16(g.X + dx / k);
+    const int16_t x = GerundetAufInt16(g.X() + dx / k);
     // Pixel y runs opposite to map y.
-    const int16_t y = GerundetAufInt16(g.Y - dy / k);
-    if (x == g.X && y == g.Y)
+    const int16_t y = GerundetAufInt16(g.Y() - dy / k);
+    if (x == g.X() && y == g.Y())
         return false;
-    g.X = x;
-    g.Y = y;
+    g.SetX(x);
+    g.SetY(y);
     return true;
 }
 
@@ -225,7 +225,7 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
         const clsGebiet& g = *Item(pos);
         // A label without a position in both coordinates is not drawn, nor
         // one left out for another in its place.
-        if (g.X == 0 || g.Y == 0)
+        if (g.X() == 0 || g.Y() == 0)
             continue;
         if (!ansicht.Gezeigt.empty()
             && (static_cast<size_t>(pos) >= ansicht.Gezeigt.size() || ansicht.Gezeigt[static_cast<size_t>(pos)] < 0))
@@ -241,8 +241,8 @@ int clsGebiete::GebietsbezeichnungFinden(const GebietsAnsicht& ansicht, double& 
         // A label that gave way to another stands beside its point.
         const int lage = ansicht.Gezeigt.empty() ? 0 : ansicht.Gezeigt[static_cast<size_t>(pos)];
         const QPointF versatz = BeschriftungsVersatz(lage, w / 2, h);
-        const double cx = t.s * (Runden(t.X0) + g.X - t.DokX1) + versatz.x();
-        const double cy = t.s * (Runden(t.Y0) + t.DokY2 - g.Y) + versatz.y();
+        const double cx = t.s * (Runden(t.X0) + g.X() - t.DokX1) + versatz.x();
+        const double cy = t.s * (Runden(t.Y0) + t.DokY2 - g.Y()) + versatz.y();
         if (cx - w / 2 < x && x < cx + w / 2 && cy - h / 2 < y && y < cy + h / 2) {
             x = cx;
             y = cy;

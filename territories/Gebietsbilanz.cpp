@@ -110,14 +110,14 @@ std::vector<Gebietszeile> BilanzzeilenAnlegen(const clsGebiete& gebiete)
     std::vector<uint8_t> gesehen(static_cast<size_t>(INT16_MAX) + 1, 0);
     for (int p = 1; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        if (g->Nr <= 0 || gesehen[static_cast<size_t>(g->Nr)])
+        if (g->Nr() <= 0 || gesehen[static_cast<size_t>(g->Nr())])
             continue;
-        gesehen[static_cast<size_t>(g->Nr)] = 1;
+        gesehen[static_cast<size_t>(g->Nr())] = 1;
         Gebietszeile z;
         z.Position = p;
-        z.Nr = g->Nr;
+        z.Nr = g->Nr();
         z.Name = g->Bezeichnung().simplified();
-        z.Farbe = g->Color & 0xFFFFFFu;
+        z.Farbe = g->Color() & 0xFFFFFFu;
         zeilen.push_back(std::move(z));
     }
     return zeilen;

@@ -56,23 +56,23 @@ Grenzsegment Segment(const Grenzkante& k)
 
 void clsGebiete::GrenzenBilden()
 {
-    GrenzenBerechnen({}, Gebietsgrenzen, &m_grenzenGebiet, true);
-    m_grenzenDaten = Gebietsgrenzen.data();
-    m_grenzenAnzahl = Gebietsgrenzen.size();
+    GrenzenBerechnen({}, m_gebietsgrenzen, &m_grenzenGebiet, true);
+    m_grenzenDaten = m_gebietsgrenzen.data();
+    m_grenzenAnzahl = m_gebietsgrenzen.size();
 }
 
 void clsGebiete::GrenzenBildenGebiet(int position)
 {
     std::vector<Grenzsegment> umriss = UmrissVon(position);
-    Gebietsumriss.assign(1, Grenzsegment{});
-    Gebietsumriss.insert(Gebietsumriss.end(), umriss.begin(), umriss.end());
+    m_gebietsumriss.assign(1, Grenzsegment{});
+    m_gebietsumriss.insert(m_gebietsumriss.end(), umriss.begin(), umriss.end());
 }
 
 std::vector<Grenzsegment> clsGebiete::UmrissVon(int position) const
 {
     // Only an existing real territory has an outline; number 0 never
     // contributes edges.
-    const int nr = position >= 1 && position <= Count() ? Item(position)->Nr : 0;
+    const int nr = position >= 1 && position <= Count() ? Item(position)->Nr() : 0;
     if (nr <= 0)
         return {};
     std::vector<Grenzsegment> segmente;
@@ -97,8 +97,8 @@ void clsGebiete::GrenzenBildenGebiete(const std::vector<int>& nummern)
 {
     if (nummern.empty())
         return;
-    const bool vonHier = m_grenzenDaten == Gebietsgrenzen.data() && m_grenzenAnzahl == Gebietsgrenzen.size()
-                         && m_grenzenGebiet.size() == Gebietsgrenzen.size();
+    const bool vonHier = m_grenzenDaten == m_gebietsgrenzen.data() && m_grenzenAnzahl == m_gebietsgrenzen.size()
+                         && m_grenzenGebiet.size() == m_gebietsgrenzen.size();
     if (!vonHier) {
         GrenzenBilden();
         return;
@@ -111,24 +111,24 @@ void clsGebiete::GrenzenBildenGebiete(const std::vector<int>& nummern)
     // Edges cancel only within one territory, so the outline of a territory
     // depends on its own areas alone: drop its old segments, add its new ones.
     size_t ziel = 1;
-    for (size_t i = 1; i < Gebietsgrenzen.size(); ++i) {
+    for (size_t i = 1; i < m_gebietsgrenzen.size(); ++i) {
         const int16_t g = m_grenzenGebiet[i];
         if (g > 0 && gewaehlt[static_cast<size_t>(g)])
             continue;
-        Gebietsgrenzen[ziel] = Gebietsgrenzen[i];
+        m_gebietsgrenzen[ziel] = m_gebietsgrenzen[i];
         m_grenzenGebiet[ziel] = g;
         ++ziel;
     }
-    Gebietsgrenzen.resize(ziel);
+    m_gebietsgrenzen.resize(ziel);
     m_grenzenGebiet.resize(ziel);
     std::vector<Grenzsegment> neu;
     std::vector<int16_t> neuGebiete;
     GrenzenBerechnen([&gewaehlt](int g) { return g > 0 && g <= INT16_MAX && gewaehlt[static_cast<size_t>(g)]; }, neu,
                      &neuGebiete, false);
-    Gebietsgrenzen.insert(Gebietsgrenzen.end(), neu.begin() + 1, neu.end());
+    m_gebietsgrenzen.insert(m_gebietsgrenzen.end(), neu.begin() + 1, neu.end());
     m_grenzenGebiet.insert(m_grenzenGebiet.end(), neuGebiete.begin() + 1, neuGebiete.end());
-    m_grenzenDaten = Gebietsgrenzen.data();
-    m_grenzenAnzahl = Gebietsgrenzen.size();
+    m_grenzenDaten = m_gebietsgrenzen.data();
+    m_grenzenAnzahl = m_gebietsgrenzen.size();
 }
 
 std::vector<int> clsGebiete::GeaenderteGebiete(const std::vector<int16_t>& vorher) const

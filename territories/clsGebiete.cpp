@@ -22,8 +22,8 @@ QString clsGebiet::TextSpeichern(const QString& angezeigt)
 
 QString clsGebiet::Bezeichnung() const
 {
-    const qsizetype raute = Text.indexOf(u'#');
-    return TextAnzeigen(raute < 0 ? Text : Text.left(raute));
+    const qsizetype raute = m_text.indexOf(u'#');
+    return TextAnzeigen(raute < 0 ? m_text : m_text.left(raute));
 }
 
 clsGebiete::clsGebiete(const GebietsUmgebung& umgebung, int laender)
@@ -73,12 +73,12 @@ clsGebiet* clsGebiete::Add(int16_t x, int16_t y, int16_t nr, const QString& text
     if (alt > 0)
         m_gebiete.erase(m_gebiete.begin() + (alt - 1));
     auto g = std::make_unique<clsGebiet>();
-    g->X = x;
-    g->Y = y;
-    g->Nr = nr;
-    g->Text = QString(text).replace(QLatin1String("<BR/>"), QLatin1String("\r\n"));
-    g->Color = color;
-    g->URL = url;
+    g->SetX(x);
+    g->SetY(y);
+    g->SetNr(nr);
+    g->SetText(QString(text).replace(QLatin1String("<BR/>"), QLatin1String("\r\n")));
+    g->SetColor(color);
+    g->SetURL(url);
     m_gebiete.push_back(std::move(g));
     return m_gebiete.back().get();
 }
@@ -86,7 +86,7 @@ clsGebiet* clsGebiete::Add(int16_t x, int16_t y, int16_t nr, const QString& text
 int clsGebiete::Position(int nr) const
 {
     for (size_t i = 0; i < m_gebiete.size(); ++i) {
-        if (m_gebiete[i]->Nr == nr)
+        if (m_gebiete[i]->Nr() == nr)
             return static_cast<int>(i) + 1;
     }
     return 0;
@@ -143,9 +143,9 @@ void clsGebiete::Remove(int position)
 void clsGebiete::Remove(const QString& key)
 {
     const clsGebiet* g = Item(key);
-    if (g->Nr == 0 && key.trimmed() != QLatin1String("0"))
+    if (g->Nr() == 0 && key.trimmed() != QLatin1String("0"))
         return;
-    Remove(Position(g->Nr));
+    Remove(Position(g->Nr()));
 }
 
 void clsGebiete::AlleEntfernen()
@@ -215,7 +215,7 @@ void clsGebiete::PLZFahnenErgaenzen(const std::vector<FahnenPLZ>& fahnen)
         clsGebGruppe bereich;
         bereich.Von = f.PLZ;
         bereich.Bis = f.PLZ;
-        bereich.Gruppe = Item(2)->Nr;
+        bereich.Gruppe = Item(2)->Nr();
         bereich.karteidx = f.karteidx;
         AddGebietsGruppe(bereich);
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class clsGrundkarte;
@@ -24,14 +25,28 @@ class Meldungen;
 class clsGebiet
 {
 public:
-    int16_t Nr = 0;
-    QString Text; // line breaks are CR LF; a part after the first "#" is a second name
-    uint32_t Color = 16777215;
-    int16_t X = 0;
-    int16_t Y = 0;
-    QString URL;
-    double Wert = 0;
-    int32_t Anzahl = 0;
+    int16_t Nr() const { return m_nr; }
+    // Line breaks are CR LF; a part after the first "#" is a second name.
+    const QString& Text() const { return m_text; }
+    uint32_t Color() const { return m_color; }
+    // Label point (0: not placed yet).
+    int16_t X() const { return m_x; }
+    int16_t Y() const { return m_y; }
+    const QString& URL() const { return m_url; }
+    // Sum of the values and records of its postal codes.
+    double Wert() const { return m_wert; }
+    int32_t Anzahl() const { return m_anzahl; }
+
+    // Plain setters for the territory collection, the reader and the
+    // model's operations (which report the edit).
+    void SetNr(int16_t nr) { m_nr = nr; }
+    void SetText(const QString& text) { m_text = text; }
+    void SetColor(uint32_t color) { m_color = color; }
+    void SetX(int16_t x) { m_x = x; }
+    void SetY(int16_t y) { m_y = y; }
+    void SetURL(const QString& url) { m_url = url; }
+    void SetWert(double wert) { m_wert = wert; }
+    void SetAnzahl(int32_t anzahl) { m_anzahl = anzahl; }
 
     // The text as shown on the map: up to the first "#", the default name
     // in the program's language.
@@ -44,6 +59,16 @@ public:
     static const QString kNeuerPLZBereich;
     static QString TextAnzeigen(const QString& gespeichert);
     static QString TextSpeichern(const QString& angezeigt);
+
+private:
+    int16_t m_nr = 0;
+    QString m_text;
+    uint32_t m_color = 16777215;
+    int16_t m_x = 0;
+    int16_t m_y = 0;
+    QString m_url;
+    double m_wert = 0;
+    int32_t m_anzahl = 0;
 };
 
 // One PLZ range of a territory.
@@ -192,11 +217,13 @@ public:
     // ---- outlines
     // Border segments of all territories (1-based, slot 0 unused): a border
     // between two territories stands twice, an outer border once.
-    std::vector<Grenzsegment> Gebietsgrenzen{1};
+    const std::vector<Grenzsegment>& Gebietsgrenzen() const { return m_gebietsgrenzen; }
+    // Puts a list built elsewhere (a cache file) in place.
+    void SetGebietsgrenzen(std::vector<Grenzsegment> grenzen) { m_gebietsgrenzen = std::move(grenzen); }
     // Outline of the territory last asked for with GrenzenBildenGebiet.
-    std::vector<Grenzsegment> Gebietsumriss{1};
-    int GebietsgrenzenCount() const { return static_cast<int>(Gebietsgrenzen.size()) - 1; }
-    int GebietsumrissCount() const { return static_cast<int>(Gebietsumriss.size()) - 1; }
+    const std::vector<Grenzsegment>& Gebietsumriss() const { return m_gebietsumriss; }
+    int GebietsgrenzenCount() const { return static_cast<int>(m_gebietsgrenzen.size()) - 1; }
+    int GebietsumrissCount() const { return static_cast<int>(m_gebietsumriss.size()) - 1; }
     // Rebuilds Gebietsgrenzen, reporting progress through the environment.
     void GrenzenBilden();
     // Rebuilds Gebietsumriss for the territory at this position.
@@ -270,13 +297,22 @@ public:
     // the edit, and the reader.
     const Ausgleichseinstellungen& Ausgleich() const { return m_ausgleich; }
     void SetAusgleich(const Ausgleichseinstellungen& einstellungen) { m_ausgleich = einstellungen; }
-    QString Trennzeichen = QStringLiteral(";");
-    int16_t Tabelle = 0;
-    int16_t PLZFeld = 0;
-    int16_t PLZFeld2 = 0;
-    int16_t GebietFeld = 0;
-    int16_t LandFeld = 0;
-    bool Spaltenueberschriften = false;
+    // The columns of the territory import.
+    const QString& Trennzeichen() const { return m_trennzeichen; }
+    int16_t Tabelle() const { return m_tabelleNr; }
+    int16_t PLZFeld() const { return m_plzFeld; }
+    int16_t PLZFeld2() const { return m_plzFeld2; }
+    int16_t GebietFeld() const { return m_gebietFeld; }
+    int16_t LandFeld() const { return m_landFeld; }
+    bool Spaltenueberschriften() const { return m_spaltenueberschriften; }
+    // Plain setters for the reader and the import, which reports the edit.
+    void SetTrennzeichen(const QString& trennzeichen) { m_trennzeichen = trennzeichen; }
+    void SetTabelle(int16_t tabelle) { m_tabelleNr = tabelle; }
+    void SetPLZFeld(int16_t feld) { m_plzFeld = feld; }
+    void SetPLZFeld2(int16_t feld) { m_plzFeld2 = feld; }
+    void SetGebietFeld(int16_t feld) { m_gebietFeld = feld; }
+    void SetLandFeld(int16_t feld) { m_landFeld = feld; }
+    void SetSpaltenueberschriften(bool an) { m_spaltenueberschriften = an; }
 
 private:
     void NullEintragSicherstellen();
@@ -288,6 +324,15 @@ private:
     QString Beschriftung(const clsGebiet& g, const GebietsAnsicht& ansicht) const;
 
     GebietsUmgebung m_umgebung;
+    std::vector<Grenzsegment> m_gebietsgrenzen{1};
+    std::vector<Grenzsegment> m_gebietsumriss{1};
+    QString m_trennzeichen = QStringLiteral(";");
+    int16_t m_tabelleNr = 0;
+    int16_t m_plzFeld = 0;
+    int16_t m_plzFeld2 = 0;
+    int16_t m_gebietFeld = 0;
+    int16_t m_landFeld = 0;
+    bool m_spaltenueberschriften = false;
     Ausgleichseinstellungen m_ausgleich;
     bool m_farbig = false;
     int16_t m_details = 0;

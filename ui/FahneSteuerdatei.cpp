@@ -26,11 +26,11 @@ FahneSteuerdatei::FahneSteuerdatei(Fahnendialog& d)
     const clsFahnen& fahnen = m_d.Dok.Fahnen();
     const Fahne& f = F();
     auto* gitter = new QGridLayout(this);
-    auto* lblBeFarbe = Benannt(new QLabel(fahnen.BeFarben + tr(" (Farbe)"), this), "lblBeFarbe");
+    auto* lblBeFarbe = Benannt(new QLabel(fahnen.BeFarben() + tr(" (Farbe)"), this), "lblBeFarbe");
     cboBeFarbe = Benannt(new QComboBox(this), "cboBeFarbe");
     for (int j = 1; j <= fahnen.BEFarbeCount(); ++j)
         cboBeFarbe->addItem(fahnen.BEFarbe(1, QString::number(j)));
-    auto* lblBeSymbol = Benannt(new QLabel(fahnen.BeSymbole + tr(" (Symbol)"), this), "lblBeSymbol");
+    auto* lblBeSymbol = Benannt(new QLabel(fahnen.BeSymbole() + tr(" (Symbol)"), this), "lblBeSymbol");
     cboBeSymbol = Benannt(new QComboBox(this), "cboBeSymbol");
     for (int j = 1; j <= fahnen.BESymbolCount(); ++j)
         cboBeSymbol->addItem(fahnen.BESymbol(1, QString::number(j)));
@@ -95,9 +95,9 @@ FahneSteuerdatei::FahneSteuerdatei(Fahnendialog& d)
     gitter->setColumnStretch(1, 1);
 
     if (!m_d.Neu) {
-        const int farbe = cboBeFarbe->findText(werte.value(fahnen.BeFarben));
+        const int farbe = cboBeFarbe->findText(werte.value(fahnen.BeFarben()));
         cboBeFarbe->setCurrentIndex(farbe >= 0 ? farbe : 0);
-        const int symbol = cboBeSymbol->findText(werte.value(fahnen.BeSymbole));
+        const int symbol = cboBeSymbol->findText(werte.value(fahnen.BeSymbole()));
         cboBeSymbol->setCurrentIndex(symbol >= 0 ? symbol : 0);
     }
     connect(cboBeFarbe, &QComboBox::currentIndexChanged, this, [this] {
@@ -125,12 +125,12 @@ void FahneSteuerdatei::Uebernehmen()
     const clsFahnen& fahnen = m_d.Dok.Fahnen();
     const QString farbe = cboBeFarbe->currentText();
     const QString symbol = cboBeSymbol->currentText();
-    QString memo = fahnen.BeFarben + QStringLiteral(": ") + farbe + QStringLiteral("\r\n") + fahnen.BeSymbole
+    QString memo = fahnen.BeFarben() + QStringLiteral(": ") + farbe + QStringLiteral("\r\n") + fahnen.BeSymbole()
                    + QStringLiteral(": ") + symbol + QStringLiteral("\r\n");
     QString text =
-        QString(fahnen.BeTextfelder).replace(QLatin1String("<br/>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
-    text.replace(QLatin1Char('<') + fahnen.BeFarben + QLatin1Char('>'), farbe);
-    text.replace(QLatin1Char('<') + fahnen.BeSymbole + QLatin1Char('>'), symbol);
+        QString(fahnen.BeTextfelder()).replace(QLatin1String("<br/>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+    text.replace(QLatin1Char('<') + fahnen.BeFarben() + QLatin1Char('>'), farbe);
+    text.replace(QLatin1Char('<') + fahnen.BeSymbole() + QLatin1Char('>'), symbol);
     for (int n = 0; n < txtBeText.size(); ++n) {
         const QString name = fahnen.BeText(0, n + 1);
         const QString wert = Wert(n);

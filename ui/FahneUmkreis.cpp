@@ -134,7 +134,7 @@ void FahneUmkreis::Fuellen()
         chkUmkreis->setChecked(true);
     }
     const clsGebiet* eigenes = m_d.Dok.Gebiete().ItemNr(m_d.Dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
-    if (eigenes && eigenes->Nr >= 1 && eigenes->Text == f.Bezeichnung)
+    if (eigenes && eigenes->Nr() >= 1 && eigenes->Text() == f.Bezeichnung)
         optErweitern->setChecked(true);
     cmdExportieren->setEnabled(optNeu->isChecked());
 }
@@ -172,9 +172,9 @@ void FahneUmkreis::GebietsartGewaehlt()
         // The flag's territory as it was before any radius territory.
         GebietWiederherstellen();
         const clsGebiet* g = m_d.Dok.Gebiete().ItemNr(m_d.Dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
-        if (g && g->Nr >= 1) {
-            txtBezeichnung->setText(OhneCR(g->Text));
-            txtGebietFarbe->setText(FarbeZuText(g->Color));
+        if (g && g->Nr() >= 1) {
+            txtBezeichnung->setText(OhneCR(g->Text()));
+            txtGebietFarbe->setText(FarbeZuText(g->Color()));
         }
     }
     m_d.Laden = false;
@@ -189,8 +189,8 @@ void FahneUmkreis::GebietAnwenden()
         uint32_t farbe = TextZuFarbe(txtGebietFarbe->text());
         if (!neu) {
             const clsGebiet* g = m_d.Dok.Gebiete().ItemNr(m_d.Dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx));
-            if (g && g->Nr >= 1)
-                farbe = g->Color;
+            if (g && g->Nr() >= 1)
+                farbe = g->Color();
         }
         UmkreisBerechnen(m_d.Dok, m_d.Fahne, NumWertInt(txtGebietKm->text()), MitCRLF(txtBezeichnung->text()), farbe,
                          QString(), neu, chkAbstand->isChecked());

@@ -271,7 +271,7 @@ void KarteneinstellungenLegende::KlassenZeigen()
     const int max = static_cast<int>(m_ctFarbe.size()) - 1;
     const clsDokument::Datenanzeige anzeige = m_e.Dok.Datendarstellung();
     const bool flaechen = anzeige.Modus == 1;
-    const bool nullKlasse = flaechen && (m_e.Dok.Daten().DMin < 0 || anzeige.NullwerteAnzeigen);
+    const bool nullKlasse = flaechen && (m_e.Dok.Daten().DMin() < 0 || anzeige.NullwerteAnzeigen);
     for (int r = 0; r < 5; ++r) {
         const int k = r == 0 ? 0 : vScrPLZ->value() + r;
         lblKlasse[r]->setText(QString::number(k));
@@ -431,7 +431,7 @@ void KarteneinstellungenLegende::AutoLegende()
     const clsGebiete& g = m_e.Dok.Gebiete();
     const auto zeile = [&g](int position) {
         const clsGebiet* gebiet = g.Item(position);
-        return QStringLiteral("%1 %2").arg(gebiet->Nr, 2, 10, QLatin1Char('0')).arg(gebiet->Bezeichnung());
+        return QStringLiteral("%1 %2").arg(gebiet->Nr(), 2, 10, QLatin1Char('0')).arg(gebiet->Bezeichnung());
     };
     const int anzahl = g.Count() - 1;
     for (int i = 1; i <= std::min(anzahl, 6); ++i) {

@@ -34,7 +34,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(clsDokument& dok, Meldungen& meldungen, s
     , m_neuzeichnen(std::move(neuzeichnen))
 {
     // The working copy reports nothing: the document hears of it on "OK".
-    m_seite.Bearbeitet = nullptr;
+    m_seite.SetBearbeitet(nullptr);
     setWindowTitle(druckdialog ? tr("Drucken") : tr("Seite einrichten"));
     auto* form = new QFormLayout;
     cboDrucker = new QComboBox(this);

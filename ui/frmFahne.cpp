@@ -139,7 +139,7 @@ void frmFahne::SteuerdateiAnlegen()
     m_steuer = new FahneSteuerdatei(*m_d);
     connect(m_steuer, &FahneSteuerdatei::FarbeGewaehlt, m_text, &FahneText::FarbeSetzen);
     connect(m_steuer, &FahneSteuerdatei::Uebernommen, this, &frmFahne::SteuerfelderUebernommen);
-    Register->insertTab(0, m_steuer, m_dok.Fahnen().BeUeberschrift);
+    Register->insertTab(0, m_steuer, m_dok.Fahnen().BeUeberschrift());
     Register->setCurrentWidget(m_steuer);
     // Text, colour, symbol and memo now come from the fields.
     m_text->Steuerdatei();

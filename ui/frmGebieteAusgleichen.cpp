@@ -426,14 +426,14 @@ void frmGebieteAusgleichen::GebieteFuellen()
     const clsGebiete& g = dok->Gebiete();
     for (int i = 1; i <= g.Count(); ++i) {
         const clsGebiet* gebiet = g.Item(i);
-        if (gebiet->Nr <= 0)
+        if (gebiet->Nr() <= 0)
             continue;
-        auto* e = new QListWidgetItem(QStringLiteral("%1  %2").arg(gebiet->Nr).arg(gebiet->Bezeichnung().simplified()),
-                                      lstGesperrt);
+        auto* e = new QListWidgetItem(
+            QStringLiteral("%1  %2").arg(gebiet->Nr()).arg(gebiet->Bezeichnung().simplified()), lstGesperrt);
         e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
-        e->setData(Qt::UserRole, static_cast<int>(gebiet->Nr));
-        e->setCheckState(std::find(gesperrt.begin(), gesperrt.end(), gebiet->Nr) != gesperrt.end() ? Qt::Checked
-                                                                                                   : Qt::Unchecked);
+        e->setData(Qt::UserRole, static_cast<int>(gebiet->Nr()));
+        e->setCheckState(std::find(gesperrt.begin(), gesperrt.end(), gebiet->Nr()) != gesperrt.end() ? Qt::Checked
+                                                                                                     : Qt::Unchecked);
     }
 }
 
@@ -505,7 +505,7 @@ std::vector<int> frmGebieteAusgleichen::GewaehlteGebiete() const
         for (const QModelIndex& i : bilanz->Tabelle()->selectionModel()->selectedRows()) {
             const int position = i.data(GebietsbilanzModell::kPositionRolle).toInt();
             if (position > 0 && position <= dok->Gebiete().Count())
-                nummern.push_back(dok->Gebiete().Item(position)->Nr);
+                nummern.push_back(dok->Gebiete().Item(position)->Nr());
         }
     }
     for (const frmGebieteBearbeiten* d :

@@ -306,7 +306,7 @@ clsDokument* frmGebieteBearbeiten::Dok() const
 QString frmGebieteBearbeiten::Zeile(int nr) const
 {
     const clsDokument* dok = Dok();
-    QString text = dok ? clsGebiet::TextAnzeigen(dok->Gebiete().ItemNr(nr)->Text) : QString();
+    QString text = dok ? clsGebiet::TextAnzeigen(dok->Gebiete().ItemNr(nr)->Text()) : QString();
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     return text + QStringLiteral(" (") + Fuenf(nr) + QLatin1Char(')');
 }
@@ -353,7 +353,7 @@ void frmGebieteBearbeiten::ListeFuellen(int nr)
     if (dok) {
         const clsGebiete& g = dok->Gebiete();
         for (int i = 2; i <= g.Count(); ++i)
-            lstGebiete->addItem(Zeile(g.Item(i)->Nr));
+            lstGebiete->addItem(Zeile(g.Item(i)->Nr()));
     }
     int zeile = lstGebiete->count() > 0 ? 0 : -1;
     for (int i = 0; i < lstGebiete->count(); ++i) {
@@ -380,10 +380,10 @@ void frmGebieteBearbeiten::FelderZeigen(int nr)
     } else {
         const clsGebiet& g = *dok->Gebiete().ItemNr(nr);
         txtNr->setText(Fuenf(nr));
-        txtFarbe->setText(FarbeZuText(g.Color));
-        Hintergrund(txtFarbe, g.Color);
-        txtText->setPlainText(clsGebiet::TextAnzeigen(g.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        txtURL->setText(g.URL);
+        txtFarbe->setText(FarbeZuText(g.Color()));
+        Hintergrund(txtFarbe, g.Color());
+        txtText->setPlainText(clsGebiet::TextAnzeigen(g.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        txtURL->setText(g.URL());
         txtGebiete->setPlainText(BereicheAnzeigen(dok->Gebiete(), nr, m_bereiche));
     }
     m_nr = nr;
@@ -458,7 +458,7 @@ void frmGebieteBearbeiten::EigenschaftenUebernehmen()
     const QString text = clsGebiet::TextSpeichern(
         txtText->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n")));
     const uint32_t farbe = TextZuFarbe(txtFarbe->text());
-    if (alt.Text == text && alt.Color == farbe && alt.URL == txtURL->text())
+    if (alt.Text() == text && alt.Color() == farbe && alt.URL() == txtURL->text())
         return;
     const Selbst selbst(m_eigen);
     m_farbeGeaendert = false;
@@ -631,7 +631,7 @@ void frmGebieteBearbeiten::GebietAuswaehlen(int position)
 {
     const clsDokument* dok = Dok();
     if (dok && position >= 2 && position <= dok->Gebiete().Count())
-        NummerAuswaehlen(dok->Gebiete().Item(position)->Nr);
+        NummerAuswaehlen(dok->Gebiete().Item(position)->Nr());
 }
 
 void frmGebieteBearbeiten::Neuzeichnen()

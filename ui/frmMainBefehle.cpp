@@ -559,7 +559,7 @@ bool frmMain::UmrissBetroffen(const clsDokument& dok, const Aenderung& was) cons
     case Aenderungsart::Gebietszuordnung: {
         // Only the areas of the highlighted territory make its outline.
         const clsGebiet* g = m_hervorgehoben <= dok.Gebiete().Count() ? dok.Gebiete().Item(m_hervorgehoben) : nullptr;
-        return !g || std::find(was.Gebiete.begin(), was.Gebiete.end(), g->Nr) != was.Gebiete.end();
+        return !g || std::find(was.Gebiete.begin(), was.Gebiete.end(), g->Nr()) != was.Gebiete.end();
     }
     case Aenderungsart::Fahne:
     case Aenderungsart::Kartenansicht:
@@ -1181,8 +1181,8 @@ void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
         const Flaeche& fl = Anw.Grundkarte().Flaechen[static_cast<size_t>(flaeche)];
         const int16_t g = dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex);
         const clsGebiet* gebiet = dok->Gebiete().ItemNr(g);
-        if (g > 0 && gebiet && !gebiet->URL.isEmpty())
-            webs << gebiet->URL;
+        if (g > 0 && gebiet && !gebiet->URL().isEmpty())
+            webs << gebiet->URL();
     }
     if (!mails.isEmpty() || !webs.isEmpty())
         m->addSeparator();

@@ -339,7 +339,7 @@ void frmMain::BeschriftungVorschau(int label, int dx, int dy)
     schrift.Fett = k->GebieteFont.Bold;
     schrift.Kursiv = k->GebieteFont.Italic;
     o.Schrift = SchriftAusAngabe(schrift);
-    o.TextMitte = s.Punkt(g->X, g->Y) + QPoint(dx, dy);
+    o.TextMitte = s.Punkt(g->X(), g->Y()) + QPoint(dx, dy);
     picAnsicht->SetzeOverlay(o);
 }
 

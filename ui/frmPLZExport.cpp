@@ -36,10 +36,11 @@ frmPLZExport::frmPLZExport(const clsDokument& dok, QWidget* eltern)
     const clsGebiete& gebiete = dok.Gebiete();
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        QString text = clsGebiet::TextAnzeigen(g->Text);
+        QString text = clsGebiet::TextAnzeigen(g->Text());
         text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        auto* eintrag = new QListWidgetItem(QStringLiteral("%1 \"%2\"").arg(g->Nr, 5, 10, QLatin1Char('0')).arg(text));
-        eintrag->setData(Qt::UserRole, int(g->Nr));
+        auto* eintrag = new QListWidgetItem(
+            QStringLiteral("%1 \"%2\"").arg(g->Nr(), 5, 10, QLatin1Char('0')).arg(text));
+        eintrag->setData(Qt::UserRole, int(g->Nr()));
         lstGebiete->addItem(eintrag);
     }
     lstGebiete->setCurrentRow(0);

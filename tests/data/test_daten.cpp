@@ -110,13 +110,12 @@ TEST(Daten, ClearLeertWerteUndGebietssummenUndBehaeltDieVerknuepfung)
     auto k = KleineKarte();
     clsDaten d(k->AnzahlLaender());
     k->Gebiete->Add(0, 0, 1, QStringLiteral("Nord"), 255, QString());
-    k->Gebiete->Item(1)->Wert = 3;
-    k->Gebiete->Item(2)->Wert = 4;
-    k->Gebiete->Item(2)->Anzahl = 2;
+    k->Gebiete->Item(1)->SetWert(3);
+    k->Gebiete->Item(2)->SetWert(4);
+    k->Gebiete->Item(2)->SetAnzahl(2);
     d.SetzeZelle(1, 41510, 5, 1);
     d.SetzeZelle(2, 1010, 5, 1);
-    d.DMin = -1;
-    d.DMax = 5;
+    d.SetWertebereich(-1, 5);
     d.SchreibQuelle(QStringLiteral("werte.csv"), QStringLiteral(","), 2, 3, 4);
     d.KorrekturSetzen(false);
 
@@ -124,11 +123,11 @@ TEST(Daten, ClearLeertWerteUndGebietssummenUndBehaeltDieVerknuepfung)
     EXPECT_EQ(d.Count(), 0);
     EXPECT_EQ(d.Zelle(1, 41510).Anzahl, 0);
     EXPECT_EQ(d.Zelle(2, 1010).Wert, 0);
-    EXPECT_EQ(d.DMin, 0);
-    EXPECT_EQ(d.DMax, 0);
+    EXPECT_EQ(d.DMin(), 0);
+    EXPECT_EQ(d.DMax(), 0);
     for (int i = 1; i <= k->Gebiete->Count(); ++i) {
-        EXPECT_EQ(k->Gebiete->Item(i)->Wert, 0);
-        EXPECT_EQ(k->Gebiete->Item(i)->Anzahl, 0);
+        EXPECT_EQ(k->Gebiete->Item(i)->Wert(), 0);
+        EXPECT_EQ(k->Gebiete->Item(i)->Anzahl(), 0);
     }
     EXPECT_EQ(d.Dateiname(), QStringLiteral("werte.csv"));
     EXPECT_FALSE(d.Korrektur());
@@ -178,30 +177,30 @@ TEST_F(DatenAufKarte, MinMaxEnthaeltImmerNullUndNurZellenAufDerKarte)
         for (const auto& [land, plz, wert] : f.zellen)
             d->SetzeZelle(land, plz, wert, 1);
         d->MinMaxBerechnen(false, *k->Gebiete);
-        EXPECT_EQ(d->DMin, f.dMin) << f.fall;
-        EXPECT_EQ(d->DMax, f.dMax) << f.fall;
+        EXPECT_EQ(d->DMin(), f.dMin) << f.fall;
+        EXPECT_EQ(d->DMax(), f.dMax) << f.fall;
     }
 }
 
 TEST_F(DatenAufKarte, MinMaxGebietsweiseLaesstDenErstenEintragAus)
 {
-    k->Gebiete->Item(1)->Wert = -100; // the no-territory entry
-    k->Gebiete->Item(2)->Wert = 7;
-    k->Gebiete->Item(3)->Wert = 30;
+    k->Gebiete->Item(1)->SetWert(-100); // the no-territory entry
+    k->Gebiete->Item(2)->SetWert(7);
+    k->Gebiete->Item(3)->SetWert(30);
     d->MinMaxBerechnen(true, *k->Gebiete);
-    EXPECT_EQ(d->DMin, 0);
-    EXPECT_EQ(d->DMax, 30);
-    k->Gebiete->Item(3)->Wert = -4;
+    EXPECT_EQ(d->DMin(), 0);
+    EXPECT_EQ(d->DMax(), 30);
+    k->Gebiete->Item(3)->SetWert(-4);
     d->MinMaxBerechnen(true, *k->Gebiete);
-    EXPECT_EQ(d->DMin, -4);
-    EXPECT_EQ(d->DMax, 7);
+    EXPECT_EQ(d->DMin(), -4);
+    EXPECT_EQ(d->DMax(), 7);
 }
 
 TEST_F(DatenAufKarte, GebieteNeuBerechnenSummiertNurZellenAufDerKarte)
 {
     for (int i = 1; i <= k->Gebiete->Count(); ++i) {
-        k->Gebiete->Item(i)->Wert = 99;
-        k->Gebiete->Item(i)->Anzahl = 99;
+        k->Gebiete->Item(i)->SetWert(99);
+        k->Gebiete->Item(i)->SetAnzahl(99);
     }
     d->SetzeZelle(1, 41510, 5, 2);
     d->SetzeZelle(1, 41512, 1.5, 1);
@@ -211,12 +210,12 @@ TEST_F(DatenAufKarte, GebieteNeuBerechnenSummiertNurZellenAufDerKarte)
     d->SetzeZelle(3, 1000, 1000, 7);  // Gebgruppe 0
     d->GebieteNeuBerechnen(*k->Gebiete);
 
-    EXPECT_EQ(k->Gebiete->Item(1)->Wert, 0); // reset, and nothing reaches it
-    EXPECT_EQ(k->Gebiete->Item(1)->Anzahl, 0);
-    EXPECT_EQ(k->Gebiete->ItemNr(1)->Wert, 6.5);
-    EXPECT_EQ(k->Gebiete->ItemNr(1)->Anzahl, 3);
-    EXPECT_EQ(k->Gebiete->ItemNr(2)->Wert, 6);
-    EXPECT_EQ(k->Gebiete->ItemNr(2)->Anzahl, 4);
+    EXPECT_EQ(k->Gebiete->Item(1)->Wert(), 0); // reset, and nothing reaches it
+    EXPECT_EQ(k->Gebiete->Item(1)->Anzahl(), 0);
+    EXPECT_EQ(k->Gebiete->ItemNr(1)->Wert(), 6.5);
+    EXPECT_EQ(k->Gebiete->ItemNr(1)->Anzahl(), 3);
+    EXPECT_EQ(k->Gebiete->ItemNr(2)->Wert(), 6);
+    EXPECT_EQ(k->Gebiete->ItemNr(2)->Anzahl(), 4);
 }
 
 TEST_F(DatenAufKarte, GebieteNeuBerechnenUebergehtZuordnungenOhneGebiet)
@@ -225,9 +224,9 @@ TEST_F(DatenAufKarte, GebieteNeuBerechnenUebergehtZuordnungenOhneGebiet)
     d->SetzeZelle(3, 1000, 5, 1);
     d->SetzeZelle(1, 41510, 2, 1);
     d->GebieteNeuBerechnen(*k->Gebiete);
-    EXPECT_EQ(k->Gebiete->Item(1)->Wert, 0);
-    EXPECT_EQ(k->Gebiete->ItemNr(1)->Wert, 2);
-    EXPECT_EQ(k->Gebiete->ItemNr(2)->Wert, 0);
+    EXPECT_EQ(k->Gebiete->Item(1)->Wert(), 0);
+    EXPECT_EQ(k->Gebiete->ItemNr(1)->Wert(), 2);
+    EXPECT_EQ(k->Gebiete->ItemNr(2)->Wert(), 0);
 }
 
 TEST(Daten, ZweistelligeWerteGehenAufDieFuenfstelligePostleitzahl)
@@ -432,7 +431,7 @@ TEST(Daten, AktualisierenWaehltDenLeserNachDerEndung)
         d.SetzeZelle(1, 41510, 5, 1);
         std::string gerufen;
         int anzahlBeimLesen = -1;
-        d.TextLeser = [&](clsDaten& daten, const QString& datei, const QString& trenn, int16_t spPLZ, int16_t spWert) {
+        d.SetTextLeser([&](clsDaten& daten, const QString& datei, const QString& trenn, int16_t spPLZ, int16_t spWert) {
             gerufen = "text";
             EXPECT_EQ(datei, QString::fromLatin1(f.datei));
             EXPECT_EQ(trenn, QStringLiteral(","));
@@ -440,21 +439,21 @@ TEST(Daten, AktualisierenWaehltDenLeserNachDerEndung)
             EXPECT_EQ(spWert, 3);
             anzahlBeimLesen = daten.Count();
             return true;
-        };
-        d.TabellenLeser = [&](clsDaten& daten, const QString&, int16_t tabelle, int16_t spPLZ, int16_t spWert) {
+        });
+        d.SetTabellenLeser([&](clsDaten& daten, const QString&, int16_t tabelle, int16_t spPLZ, int16_t spWert) {
             gerufen = "tabelle";
             EXPECT_EQ(tabelle, 4);
             EXPECT_EQ(spPLZ, 2);
             EXPECT_EQ(spWert, 3);
             anzahlBeimLesen = daten.Count();
             return true;
-        };
-        d.DokumentLeser = [&](clsDaten& daten, const QString& datei) {
+        });
+        d.SetDokumentLeser([&](clsDaten& daten, const QString& datei) {
             gerufen = "dokument";
             EXPECT_EQ(datei, QString::fromLatin1(f.datei));
             anzahlBeimLesen = daten.Count();
             return true;
-        };
+        });
         d.SchreibQuelle(QString::fromLatin1(f.datei), QStringLiteral(","), 4, 2, 3);
         EXPECT_TRUE(d.Aktualisieren(nullptr)) << f.datei;
         EXPECT_EQ(gerufen, f.leser) << f.datei;
@@ -468,7 +467,7 @@ TEST(Daten, AktualisierenOhneVerknuepfungOderLeserTutNichts)
     clsDaten d(1);
     d.SetzeZelle(1, 41510, 5, 1);
     bool gerufen = false;
-    d.TextLeser = [&](clsDaten&, const QString&, const QString&, int16_t, int16_t) { return gerufen = true; };
+    d.SetTextLeser([&](clsDaten&, const QString&, const QString&, int16_t, int16_t) { return gerufen = true; });
     EXPECT_FALSE(d.Aktualisieren(nullptr)); // no link
     EXPECT_FALSE(gerufen);
 
@@ -479,6 +478,6 @@ TEST(Daten, AktualisierenOhneVerknuepfungOderLeserTutNichts)
     }
 
     d.SchreibQuelle(QStringLiteral("/x/werte.csv"), QStringLiteral(";"), 1, 1, 0);
-    d.TextLeser = [](clsDaten&, const QString&, const QString&, int16_t, int16_t) { return false; };
+    d.SetTextLeser([](clsDaten&, const QString&, const QString&, int16_t, int16_t) { return false; });
     EXPECT_FALSE(d.Aktualisieren(nullptr)); // the reader's failure is passed on
 }

@@ -439,11 +439,11 @@ TEST_F(FarbenDerFlaechen, JedePostleitzahlBekommtKlasseUndFarbe)
 TEST_F(FarbenDerFlaechen, GebietsweiseZaehltDerWertDesGebiets)
 {
     d->GebieteNeuBerechnen(*k->Gebiete);         // Nord 1100, Süd 500
-    k->Gebiete->Item(1)->Wert = 300;             // the no-territory entry
+    k->Gebiete->Item(1)->SetWert(300);           // the no-territory entry
     k->Gebiete->AddGebgruppen(1000, 1000, 3, 9); // territory 9 does not exist
     t.ColorIndexNeu({false, 1, true}, *d, *k->Gebiete, k->Karte, 0);
     // Range 0..1100, bounds 0 | 220 | 440 | 660 | 880 | 1100.
-    EXPECT_EQ(d->DMax, 1100);
+    EXPECT_EQ(d->DMax(), 1100);
     const struct
     {
         int land;
@@ -499,9 +499,9 @@ TEST_F(FarbenDerFlaechen, NeuberechnungLoeschtWasNichtMehrGilt)
 
 TEST_F(Farbtabelle, LegAutoBereicheOrdnetNachNameUndFarbtext)
 {
-    k->Gebiete->Item(1)->Text = QStringLiteral("Ohne Gebiet"); // position 1 is left out
-    k->Gebiete->Item(2)->Text = QStringLiteral("Nord#1");
-    k->Gebiete->Item(2)->Color = kRot;
+    k->Gebiete->Item(1)->SetText(QStringLiteral("Ohne Gebiet")); // position 1 is left out
+    k->Gebiete->Item(2)->SetText(QStringLiteral("Nord#1"));
+    k->Gebiete->Item(2)->SetColor(kRot);
     k->Gebiete->Add(0, 0, 2, QStringLiteral("Nord"), RGB(0, 0, 255), QString());
     k->Gebiete->Add(0, 0, 3, QStringLiteral("Alpha#x#y"), RGB(0, 255, 0), QString());
     k->Gebiete->Add(0, 0, 4, QStringLiteral("Nord#2"), kRot, QString());

@@ -89,7 +89,7 @@ TEST(PageSetup, PapierUndAusrichtungWerdenNurBeiAenderungNeuAngewandt)
         GTEST_SKIP() << "printers installed";
     clsPageSetup p;
     int meldungen = 0;
-    p.Bearbeitet = [&meldungen] { ++meldungen; };
+    p.SetBearbeitet([&meldungen] { ++meldungen; });
 
     const struct
     {
@@ -143,7 +143,7 @@ TEST(PageSetup, DruckernameOhneRuecksichtAufGrossschreibung)
     }
     const QString name = p.PrinterDevice();
     int meldungen = 0;
-    p.Bearbeitet = [&meldungen] { ++meldungen; };
+    p.SetBearbeitet([&meldungen] { ++meldungen; });
     EXPECT_FALSE(p.SetPrinterDevice(name.toUpper()));
     EXPECT_FALSE(p.SetPrinterDevice(name.toLower()));
     EXPECT_EQ(meldungen, 0);

@@ -208,13 +208,13 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
         gebietelink.Intervall = 45;
         Modellzugang(d).GebieteAktSetzen(gebietelink);
     }
-    g.Trennzeichen = QStringLiteral(" ");
-    g.Tabelle = 1;
-    g.PLZFeld = 2;
-    g.PLZFeld2 = 3;
-    g.GebietFeld = 4;
-    g.LandFeld = 5;
-    g.Spaltenueberschriften = true;
+    g.SetTrennzeichen(QStringLiteral(" "));
+    g.SetTabelle(1);
+    g.SetPLZFeld(2);
+    g.SetPLZFeld2(3);
+    g.SetGebietFeld(4);
+    g.SetLandFeld(5);
+    g.SetSpaltenueberschriften(true);
 
     Modellzugang(d).View().SetTyp(clsView::kSeitenlayout);
     Modellzugang(d).ZuordnungNeuBerechnen();

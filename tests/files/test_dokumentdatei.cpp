@@ -77,16 +77,16 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
 
     const clsGebiete& g = neu->Gebiete();
     ASSERT_EQ(g.Count(), 4);
-    EXPECT_EQ(g.ItemNr(1)->Text, QStringLiteral("Nord#Team 1"));
-    EXPECT_EQ(g.ItemNr(1)->URL, QStringLiteral("https://example.com/a?b=1&c=<2>"));
-    EXPECT_EQ(g.ItemNr(2)->Text, QStringLiteral("Süd\r\nA<B"));
-    EXPECT_EQ(g.ItemNr(12)->Text, QStringLiteral("Ost; West"));
-    EXPECT_EQ(g.ItemNr(12)->Color, 0xFF0000u);
+    EXPECT_EQ(g.ItemNr(1)->Text(), QStringLiteral("Nord#Team 1"));
+    EXPECT_EQ(g.ItemNr(1)->URL(), QStringLiteral("https://example.com/a?b=1&c=<2>"));
+    EXPECT_EQ(g.ItemNr(2)->Text(), QStringLiteral("Süd\r\nA<B"));
+    EXPECT_EQ(g.ItemNr(12)->Text(), QStringLiteral("Ost; West"));
+    EXPECT_EQ(g.ItemNr(12)->Color(), 0xFF0000u);
     EXPECT_EQ(g.Gebgruppe(40225, 1), 12);
     EXPECT_EQ(g.Gebgruppe(40227, 1), 2);
     EXPECT_EQ(g.Gebgruppe(1010, 2), 2);
     EXPECT_EQ(g.Gebgruppe(8001, 3), 0);
-    EXPECT_EQ(g.Gebietsgrenzen, d.Gebiete().Gebietsgrenzen);
+    EXPECT_EQ(g.Gebietsgrenzen(), d.Gebiete().Gebietsgrenzen());
 
     EXPECT_EQ(neu->Daten().Count(), 5);
     EXPECT_EQ(neu->Daten().Zelle(1, 40230).Wert, 1.0 / 3.0); // exactly
@@ -129,7 +129,7 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
 
     EXPECT_EQ(neu->Daten().Trennzeichen(), QStringLiteral("\t"));
     EXPECT_EQ(neu->FahnenAkt().Trennzeichen, QStringLiteral("\t"));
-    EXPECT_EQ(neu->Gebiete().Trennzeichen, QStringLiteral(" "));
+    EXPECT_EQ(neu->Gebiete().Trennzeichen(), QStringLiteral(" "));
     EXPECT_FALSE(neu->Daten().Korrektur());
     EXPECT_FALSE(neu->FahnenAkt().Korrektur);
     EXPECT_EQ(neu->FahnenAkt().LandFeld, 8);
@@ -223,8 +223,8 @@ TEST(Dokumentdatei, LeereTeileSchreibenNichts)
     clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(neu, nullptr);
     ASSERT_EQ(neu->Gebiete().Count(), 2);
-    EXPECT_EQ(neu->Gebiete().Item(2)->Text, QStringLiteral("Deutschland"));
-    EXPECT_EQ(neu->Gebiete().Item(2)->Color, u.App->Options().Farben(0));
+    EXPECT_EQ(neu->Gebiete().Item(2)->Text(), QStringLiteral("Deutschland"));
+    EXPECT_EQ(neu->Gebiete().Item(2)->Color(), u.App->Options().Farben(0));
     EXPECT_EQ(neu->Gebgruppe(1, 0), 1);
     EXPECT_EQ(neu->Gebgruppe(1, 99999), 1);
     EXPECT_EQ(neu->Gebgruppe(2, 1010), 0);

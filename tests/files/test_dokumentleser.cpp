@@ -118,11 +118,11 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
 
     // Territory 3 only; its label was placed anew (a file of version 3.5).
     ASSERT_EQ(d->Gebiete().Count(), 2);
-    EXPECT_EQ(d->Gebiete().Item(1)->Nr, 0);
+    EXPECT_EQ(d->Gebiete().Item(1)->Nr(), 0);
     const clsGebiet& nord = *d->Gebiete().ItemNr(3);
-    EXPECT_EQ(nord.Text, QStringLiteral("Nord"));
-    EXPECT_EQ(nord.Color, 255u);
-    EXPECT_NE(nord.X, 0);
+    EXPECT_EQ(nord.Text(), QStringLiteral("Nord"));
+    EXPECT_EQ(nord.Color(), 255u);
+    EXPECT_NE(nord.X(), 0);
     EXPECT_EQ(d->Gebgruppe(1, 40215), 3);
     EXPECT_EQ(d->Gebgruppe(1, 40225), 0);
 
@@ -177,7 +177,7 @@ TEST(Dokumentleser, UeberlangeNamenWerdenGekuerzt)
     clsDokument* d = Oeffnen(u, text);
     ASSERT_NE(d, nullptr);
     ASSERT_GE(d->Gebiete().Count(), 2);
-    EXPECT_EQ(d->Gebiete().Item(2)->Text.size(), 32767) << u.Meldung.Texte.join(u'\n').toStdString();
+    EXPECT_EQ(d->Gebiete().Item(2)->Text().size(), 32767) << u.Meldung.Texte.join(u'\n').toStdString();
     ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_EQ(u.Meldung.Texte[0],
               QStringLiteral("Einige Namen oder Texte des Dokuments waren zu lang und wurden gekürzt (Namen auf 32767, "
@@ -242,7 +242,7 @@ TEST(Dokumentleser, OhneGebieteDasGanzeStandardland)
     clsDokument* d = Oeffnen(u, Hand("  <Fahne><PLZ>A-1010</PLZ></Fahne>\r\n"));
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->Gebiete().Count(), 2);
-    EXPECT_EQ(d->Gebiete().Item(2)->Nr, 1);
+    EXPECT_EQ(d->Gebiete().Item(2)->Nr(), 1);
     EXPECT_EQ(d->Gebgruppe(1, 12345), 1);
     // The flag's area gets the territory as well.
     EXPECT_EQ(d->Gebgruppe(2, 1010), 1);
@@ -307,13 +307,13 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
         gebietelink.Dateiname = pfad;
         Modellzugang(ziel).GebieteAktSetzen(gebietelink);
     }
-    ASSERT_TRUE(ziel.FahnenLeser && ziel.GebieteLeser);
-    EXPECT_TRUE(ziel.FahnenLeser(ziel));
+    ASSERT_TRUE(ziel.FahnenLeser() && ziel.GebieteLeser());
+    EXPECT_TRUE(ziel.FahnenLeser()(ziel));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);
     EXPECT_TRUE(ziel.Geaendert());
-    EXPECT_TRUE(ziel.GebieteLeser(ziel));
+    EXPECT_TRUE(ziel.GebieteLeser()(ziel));
     EXPECT_EQ(ziel.Gebiete().Count(), 4);
-    EXPECT_EQ(ziel.Gebiete().Gebietsgrenzen, u.Dok->Gebiete().Gebietsgrenzen); // outlines rebuilt
+    EXPECT_EQ(ziel.Gebiete().Gebietsgrenzen(), u.Dok->Gebiete().Gebietsgrenzen()); // outlines rebuilt
 
     // Other sources belong to the import layer's readers; none are registered here.
     {
@@ -321,7 +321,7 @@ TEST(Dokumentleser, AktualisierenUeberDieLeserDesDokuments)
         fahnenlink.Dateiname = u.Pfad(QStringLiteral("fahnen.csv"));
         Modellzugang(ziel).FahnenAktSetzen(fahnenlink);
     }
-    EXPECT_FALSE(ziel.FahnenLeser(ziel));
+    EXPECT_FALSE(ziel.FahnenLeser()(ziel));
     EXPECT_EQ(ziel.Fahnen().Count(), 3);
 }
 
@@ -518,12 +518,12 @@ TEST(Dokumentleser, GespeicherteBezeichnungenBleibenNeueStehenImGebiet)
 )"));
     ASSERT_NE(d, nullptr);
     const clsGebiet& gespeichert = *d->Gebiete().ItemNr(3);
-    EXPECT_EQ(gespeichert.X, 57);
-    EXPECT_EQ(gespeichert.Y, 42);
+    EXPECT_EQ(gespeichert.X(), 57);
+    EXPECT_EQ(gespeichert.Y(), 42);
     const clsGebiet& winkel = *d->Gebiete().ItemNr(4);
-    EXPECT_GE(winkel.X, 3);
-    EXPECT_LE(winkel.X, 8);
-    EXPECT_GE(winkel.Y, 3);
-    EXPECT_LE(winkel.Y, 8);
+    EXPECT_GE(winkel.X(), 3);
+    EXPECT_LE(winkel.X(), 8);
+    EXPECT_GE(winkel.Y(), 3);
+    EXPECT_LE(winkel.Y(), 8);
     EXPECT_FALSE(d->Geaendert());
 }

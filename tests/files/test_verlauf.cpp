@@ -231,8 +231,8 @@ namespace {
 std::vector<std::tuple<int, int, int, int>> Segmente(const clsDokument& d)
 {
     std::vector<std::tuple<int, int, int, int>> liste;
-    for (size_t i = 1; i < d.Gebiete().Gebietsgrenzen.size(); ++i) {
-        const Grenzsegment& g = d.Gebiete().Gebietsgrenzen[i];
+    for (size_t i = 1; i < d.Gebiete().Gebietsgrenzen().size(); ++i) {
+        const Grenzsegment& g = d.Gebiete().Gebietsgrenzen()[i];
         liste.emplace_back(g.x1, g.y1, g.x2, g.y2);
     }
     std::sort(liste.begin(), liste.end());
@@ -263,10 +263,10 @@ TEST(Verlauf, TeilweisesLesenGibtDasselbeWieDasGanzeDokument)
             DokumentAlsBild(d, groesse);
             const QImage teilweise = DokumentAlsBild(d, groesse);
             const auto segmente = Segmente(d);
-            const double summe = d.Gebiete().Item(2)->Wert;
+            const double summe = d.Gebiete().Item(2)->Wert();
             ASSERT_TRUE(DokumentTextLesen(d, DokumentText(d), u.Meldung));
             EXPECT_EQ(Segmente(d), segmente);
-            EXPECT_EQ(d.Gebiete().Item(2)->Wert, summe);
+            EXPECT_EQ(d.Gebiete().Item(2)->Wert(), summe);
             DokumentAlsBild(d, groesse);
             EXPECT_TRUE(DokumentAlsBild(d, groesse) == teilweise);
         }

@@ -93,7 +93,7 @@ TEST(Cachedatei, NurDerCacheZurUnveraendertenDateiWirdGenommen)
     const QString cache = u.Pfad(QStringLiteral("mit cache.vkx"));
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
     ASSERT_TRUE(QFileInfo::exists(cache));
-    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen;
+    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen();
     ASSERT_GT(berechnet.size(), 10u);
     // Time stamp, outlines, number of territories, then the territories.
     const QByteArray anfang = Cache(pfad, {berechnet.begin() + 1, berechnet.end()}, 3);
@@ -106,21 +106,21 @@ TEST(Cachedatei, NurDerCacheZurUnveraendertenDateiWirdGenommen)
     clsDokument* mitCache = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(mitCache, nullptr);
     ASSERT_EQ(mitCache->Gebiete().GebietsgrenzenCount(), 1);
-    EXPECT_EQ(mitCache->Gebiete().Gebietsgrenzen[1], einzeln);
+    EXPECT_EQ(mitCache->Gebiete().Gebietsgrenzen()[1], einzeln);
 
     // Once the document file changed, the outlines are computed and the
     // cache is written anew.
     Beruehren(pfad, 10);
     clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet);
+    EXPECT_EQ(neu->Gebiete().Gebietsgrenzen(), berechnet);
     EXPECT_EQ(DateiLesen(cache).left(8), Cache(pfad, {}, 0).left(8));
 
     // A cache for another set of territories is not taken either.
     DateiSchreiben(cache, Cache(pfad, {einzeln}, 7));
     clsDokument* andere = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(andere, nullptr);
-    EXPECT_EQ(andere->Gebiete().Gebietsgrenzen, berechnet);
+    EXPECT_EQ(andere->Gebiete().Gebietsgrenzen(), berechnet);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
 
@@ -134,7 +134,7 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
     const QString cache = u.Pfad(QStringLiteral("karte.vkx"));
     ASSERT_TRUE(DokumentSpeichern(d, pfad, u.Meldung));
     const QByteArray gut = DateiLesen(cache);
-    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen;
+    const std::vector<Grenzsegment> berechnet = d.Gebiete().Gebietsgrenzen();
 
     QByteArray riesig = gut.left(8);
     riesig.append("\xFF\xFF\xFF\x7F", 4); // 2^31 - 1 segments announced
@@ -146,7 +146,7 @@ TEST(Cachedatei, BeschaedigterCacheWirdNeuGebildet)
         DateiSchreiben(cache, kaputt);
         clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
         ASSERT_NE(neu, nullptr);
-        EXPECT_EQ(neu->Gebiete().Gebietsgrenzen, berechnet) << kaputt.size();
+        EXPECT_EQ(neu->Gebiete().Gebietsgrenzen(), berechnet) << kaputt.size();
         EXPECT_EQ(DateiLesen(cache), gut) << kaputt.size(); // rebuilt
         u.App->Dokumente().Remove(neu->Name());
     }
@@ -263,7 +263,7 @@ TEST(Vorlagen, VerknuepfungenMitAutostartWerdenNeuGelesen)
     EXPECT_EQ(neu.Fahnen().Count(), 3);
     EXPECT_EQ(neu.Gebiete().Count(), 4);
     EXPECT_EQ(neu.Gebgruppe(1, 40225), 12);
-    EXPECT_EQ(neu.Gebiete().ItemNr(12)->Wert, 1.0 / 3.0 + 98765432.25); // sums over the new territories
+    EXPECT_EQ(neu.Gebiete().ItemNr(12)->Wert(), 1.0 / 3.0 + 98765432.25); // sums over the new territories
     EXPECT_FALSE(neu.Geaendert());
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 
@@ -285,10 +285,10 @@ TEST(Vorlagen, TextquellenLiestDieImportschichtBeimAnlegen)
     int fahnenGelesen = 0;
     DokumentvorbereitungAnmelden(*u.App, ImportLeserRegistrieren);
     DokumentvorbereitungAnmelden(*u.App, [&fahnenGelesen](clsDokument& d) {
-        d.FahnenLeser = [&fahnenGelesen](clsDokument&) {
+        d.SetFahnenLeser([&fahnenGelesen](clsDokument&) {
             ++fahnenGelesen;
             return false;
-        };
+        });
     });
     const QString csv = u.Pfad(QStringLiteral("werte.csv"));
     DateiSchreiben(csv, "40210;5\r\n40211;7\r\n");
@@ -358,7 +358,7 @@ TEST(Vorlagen, StandardvorlageZeigtDeutschlandInPostleitregionen)
         }
         ++deutsche;
         ASSERT_EQ(gebiet, f.PLZNummer() / 1000) << f.PLZ.toStdString();
-        EXPECT_EQ(dok.Gebiete().ItemNr(gebiet)->Color, m.App->Options().Farben(gebiet / 10));
+        EXPECT_EQ(dok.Gebiete().ItemNr(gebiet)->Color(), m.App->Options().Farben(gebiet / 10));
     }
     EXPECT_GT(deutsche, 8000);
     EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);

@@ -142,7 +142,7 @@ TEST(Fahnen, SteuerdateiLeitetTextFarbeUndSymbolAusDemMemoAb)
     clsFahnen f(k.Karte, k.Laender);
     f.SetSteuerdatei(pfad);
     ASSERT_EQ(f.Steuerdatei(), pfad);
-    EXPECT_EQ(f.BeUeberschrift, QStringLiteral("Kundenstatus"));
+    EXPECT_EQ(f.BeUeberschrift(), QStringLiteral("Kundenstatus"));
     EXPECT_EQ(f.BeTextCount(), 2);
     EXPECT_EQ(f.BeText(0, 1), QStringLiteral("Kunde"));
     EXPECT_EQ(f.BeText(2, 1), QStringLiteral("Schulz"));
@@ -166,7 +166,7 @@ TEST(Fahnen, SteuerdateiLeitetTextFarbeUndSymbolAusDemMemoAb)
 
     f.SetSteuerdatei(k.Datei.Pfad(QStringLiteral("fehlt.vks")));
     EXPECT_EQ(f.Steuerdatei(), QString());
-    EXPECT_EQ(f.BeUeberschrift, QStringLiteral("Benutzerdefiniert"));
+    EXPECT_EQ(f.BeUeberschrift(), QStringLiteral("Benutzerdefiniert"));
     f.LetMemo(i, QStringLiteral("frei"));
     EXPECT_EQ(f.Item(i).MEMO, QStringLiteral("frei"));
 }
@@ -200,7 +200,7 @@ TEST(Fahnen, SteuerdateiOhneFarbenOderSymboleBehaeltFarbeUndSymbol)
         clsFahnen f(k.Karte, k.Laender);
         f.SetSteuerdatei(k.Datei.Pfad(QString::fromLatin1(fall.name)));
         ASSERT_FALSE(f.Steuerdatei().isEmpty());
-        EXPECT_EQ(f.BeUeberschrift, QStringLiteral("Köln"));
+        EXPECT_EQ(f.BeUeberschrift(), QStringLiteral("Köln"));
         EXPECT_EQ(f.BeText(0, 1), QStringLiteral("Kunde"));
 
         const uint32_t rot = 0x0000FF;

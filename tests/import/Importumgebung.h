@@ -37,12 +37,12 @@ inline ImportErgebnis GebietsbereicheEinlesen(clsDokument& dok, Meldungen& meldu
         gebietelink.Dateiname = datei;
         Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
-    g.Trennzeichen = QStringLiteral(";");
-    g.Spaltenueberschriften = true;
-    g.GebietFeld = 1;
-    g.PLZFeld = 2;
-    g.PLZFeld2 = 3;
-    g.LandFeld = 4;
+    g.SetTrennzeichen(QStringLiteral(";"));
+    g.SetSpaltenueberschriften(true);
+    g.SetGebietFeld(1);
+    g.SetPLZFeld(2);
+    g.SetPLZFeld2(3);
+    g.SetLandFeld(4);
     return GebieteEinlesenText(dok, meldung);
 }
 

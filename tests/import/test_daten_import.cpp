@@ -74,13 +74,13 @@ TEST(DatenImport, FeldregelnFuerPostleitzahlUndWert)
 
     // Territory sums: codes off the map go to the no-territory entry.
     const clsGebiete& g = u.Dok->Gebiete();
-    EXPECT_DOUBLE_EQ(g.ItemNr(1)->Wert, 4);
-    EXPECT_EQ(g.ItemNr(1)->Anzahl, 2);
-    EXPECT_DOUBLE_EQ(g.ItemNr(2)->Wert, 31.5);
-    EXPECT_EQ(g.ItemNr(2)->Anzahl, 5);
-    EXPECT_DOUBLE_EQ(g.ItemNr(0)->Wert, 4);
+    EXPECT_DOUBLE_EQ(g.ItemNr(1)->Wert(), 4);
+    EXPECT_EQ(g.ItemNr(1)->Anzahl(), 2);
+    EXPECT_DOUBLE_EQ(g.ItemNr(2)->Wert(), 31.5);
+    EXPECT_EQ(g.ItemNr(2)->Anzahl(), 5);
+    EXPECT_DOUBLE_EQ(g.ItemNr(0)->Wert(), 4);
 
-    EXPECT_DOUBLE_EQ(u.Dok->Daten().DMax, 31.5); // colours recomputed per territory
+    EXPECT_DOUBLE_EQ(u.Dok->Daten().DMax(), 31.5); // colours recomputed per territory
     EXPECT_TRUE(u.Dok->Geaendert());
     EXPECT_EQ(u.Dok->Daten().Dateiname(), datei);
     EXPECT_EQ(u.Status.value(0), QStringLiteral("Daten übertragen..."));
@@ -129,7 +129,7 @@ TEST(DatenImport, OhneWertespalteZaehltJedeZeileUndHinzufuegenSummiert)
     ASSERT_TRUE(Lesen(u, datei, 1, 0, ";", true).Erfolg);
     EXPECT_DOUBLE_EQ(u.Wert(1, 41516), 2);
     EXPECT_EQ(u.Dok->Daten().Count(), 2);
-    EXPECT_DOUBLE_EQ(u.Dok->Gebiete().ItemNr(2)->Wert, 3);
+    EXPECT_DOUBLE_EQ(u.Dok->Gebiete().ItemNr(2)->Wert(), 3);
 }
 
 TEST(DatenImport, TabulatorAnfuehrungszeichenUndByteOrderMark)
@@ -150,7 +150,7 @@ TEST(DatenImport, TabulatorAnfuehrungszeichenUndByteOrderMark)
 TEST(DatenImport, GebietsnamenInJederKodierung)
 {
     Importumgebung u;
-    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->Text = QStringLiteral("Nord#Mühle");
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->SetText(QStringLiteral("Nord#Mühle"));
     {
         clsDaten::Datenverknuepfung link = u.Dok->Daten().Verknuepfung();
         link.PLZAusGebiet = true;

@@ -162,9 +162,9 @@ TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
     Importumgebung u;
     const QString datei = u.Textdatei(QStringLiteral("fahnen.csv"), kFahnen);
     FahnenLinkSetzen(*u.Dok, datei);
-    ASSERT_TRUE(u.Dok->FahnenLeser);
-    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
-    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
+    ASSERT_TRUE(u.Dok->FahnenLeser());
+    ASSERT_TRUE(u.Dok->FahnenLeser()(*u.Dok));
+    ASSERT_TRUE(u.Dok->FahnenLeser()(*u.Dok));
     EXPECT_EQ(u.Dok->Fahnen().Count(), 3); // re-reading replaces, it does not add
 
     QStringList viele = {"PLZ;Name"};
@@ -172,7 +172,7 @@ TEST(FahnenImport, VerknuepfungNeuLesenUeberDasDokument)
         viele << QStringLiteral("41516;Kunde %1").arg(i);
     u.Textdatei(QStringLiteral("fahnen.csv"), viele);
     u.Status.clear();
-    ASSERT_TRUE(u.Dok->FahnenLeser(*u.Dok));
+    ASSERT_TRUE(u.Dok->FahnenLeser()(*u.Dok));
     EXPECT_EQ(u.Dok->Fahnen().Count(), 1200);
     EXPECT_EQ(u.Status, QStringList({"Fahnen einlesen...", "500 Fahnen einlesen...", "1000 Fahnen einlesen...",
                                      "Sortieren...", ""}));

@@ -64,9 +64,9 @@ TEST(FarbenImport, GebieteUndFahnenLesenRauteUndMeldenUnlesbareFarben)
         const int nr = static_cast<int>(i) + 2;
         const clsGebiet* gebiet = g.ItemNr(nr);
         ASSERT_TRUE(gebiet) << i;
-        EXPECT_EQ(gebiet->Text, QStringLiteral("Text %1").arg(i + 1));
+        EXPECT_EQ(gebiet->Text(), QStringLiteral("Text %1").arg(i + 1));
         // A colour that cannot be read leaves the colour of the settings' list.
-        EXPECT_EQ(gebiet->Color, kFarben[i].farbe.value_or(o.Farben((nr) % 10))) << kFarben[i].feld;
+        EXPECT_EQ(gebiet->Color(), kFarben[i].farbe.value_or(o.Farben((nr) % 10))) << kFarben[i].feld;
         if (!kFarben[i].farbe)
             zeilenUnlesbar.push_back(static_cast<int>(2 * i) + 3); // heading, range row, then the definition
     }

@@ -16,12 +16,12 @@ void GebieteLinkSetzen(clsDokument& dok, const QString& datei, int landFeld = 4)
         Modellzugang(dok).GebieteAktSetzen(gebietelink);
     }
     clsGebiete& g = Modellzugang(dok).Gebiete();
-    g.Trennzeichen = QStringLiteral(";");
-    g.Spaltenueberschriften = true;
-    g.GebietFeld = 1;
-    g.PLZFeld = 2;
-    g.PLZFeld2 = 3;
-    g.LandFeld = static_cast<int16_t>(landFeld);
+    g.SetTrennzeichen(QStringLiteral(";"));
+    g.SetSpaltenueberschriften(true);
+    g.SetGebietFeld(1);
+    g.SetPLZFeld(2);
+    g.SetPLZFeld2(3);
+    g.SetLandFeld(static_cast<int16_t>(landFeld));
 }
 
 } // namespace
@@ -48,14 +48,14 @@ TEST(GebieteImport, BereicheNamenUndDieKarte)
     // "Karte" first, then one territory per name in order of appearance with
     // the palette colours; the base entry stays at position 1.
     ASSERT_EQ(g.Count(), 5);
-    EXPECT_EQ(g.Item(1)->Nr, 0);
-    EXPECT_EQ(g.ItemNr(1)->Text, QStringLiteral("Karte"));
-    EXPECT_EQ(g.ItemNr(1)->Color, o.Farben(0));
-    EXPECT_EQ(g.ItemNr(2)->Text, QStringLiteral("Nord"));
-    EXPECT_EQ(g.ItemNr(2)->Color, o.Farben(2));
-    EXPECT_EQ(g.ItemNr(3)->Text, QStringLiteral("Süd\r\nMitte"));
-    EXPECT_EQ(g.ItemNr(3)->Color, o.Farben(3));
-    EXPECT_EQ(g.ItemNr(4)->Text, QStringLiteral("West"));
+    EXPECT_EQ(g.Item(1)->Nr(), 0);
+    EXPECT_EQ(g.ItemNr(1)->Text(), QStringLiteral("Karte"));
+    EXPECT_EQ(g.ItemNr(1)->Color(), o.Farben(0));
+    EXPECT_EQ(g.ItemNr(2)->Text(), QStringLiteral("Nord"));
+    EXPECT_EQ(g.ItemNr(2)->Color(), o.Farben(2));
+    EXPECT_EQ(g.ItemNr(3)->Text(), QStringLiteral("Süd\r\nMitte"));
+    EXPECT_EQ(g.ItemNr(3)->Color(), o.Farben(3));
+    EXPECT_EQ(g.ItemNr(4)->Text(), QStringLiteral("West"));
 
     struct Zuordnung
     {
@@ -97,9 +97,9 @@ TEST(GebieteImport, DefinitionszeilenGebenTextUndFarbe)
     ASSERT_TRUE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg);
     const clsGebiete& g = u.Dok->Gebiete();
     ASSERT_EQ(g.Count(), 4);
-    EXPECT_EQ(g.ItemNr(2)->Text, QStringLiteral("Vertrieb Nord"));
-    EXPECT_EQ(g.ItemNr(2)->Color, TextZuFarbe(QStringLiteral("FF0000")));
-    EXPECT_EQ(g.ItemNr(3)->Text, QStringLiteral("Süd")); // an empty country field is no definition
+    EXPECT_EQ(g.ItemNr(2)->Text(), QStringLiteral("Vertrieb Nord"));
+    EXPECT_EQ(g.ItemNr(2)->Color(), TextZuFarbe(QStringLiteral("FF0000")));
+    EXPECT_EQ(g.ItemNr(3)->Text(), QStringLiteral("Süd")); // an empty country field is no definition
     EXPECT_EQ(g.Gebgruppe(41516, 1), 3);
     // With definitions "Karte" gets no codes of its own.
     EXPECT_EQ(g.Gebgruppe(1067, 1), 0);
@@ -131,7 +131,7 @@ TEST(GebieteImport, FehlerLassenDieGebieteStehen)
         EXPECT_TRUE(u.Meldung.Texte[0].contains(QString::fromUtf8(f.meldung))) << u.Meldung.Texte[0].toStdString();
         const clsGebiete& g = u.Dok->Gebiete();
         ASSERT_EQ(g.Count(), 3) << f.name;
-        EXPECT_EQ(g.ItemNr(1)->Text, QStringLiteral("Nord"));
+        EXPECT_EQ(g.ItemNr(1)->Text(), QStringLiteral("Nord"));
         EXPECT_EQ(g.Gebgruppe(41516, 1), 2);
         EXPECT_FALSE(u.Dok->Geaendert());
     }
@@ -143,9 +143,9 @@ TEST(GebieteImport, VerknuepfungNeuLesenUeberDasDokument)
     const QString datei = u.Textdatei(QStringLiteral("g.txt"),
                                       {"Gebiet\tVon\tBis", "A\t41515\t41516", "B\t41517\t42000"});
     GebieteLinkSetzen(*u.Dok, datei, 0);
-    Modellzugang(*u.Dok).Gebiete().Trennzeichen = QStringLiteral("\t");
-    ASSERT_TRUE(u.Dok->GebieteLeser);
-    ASSERT_TRUE(u.Dok->GebieteLeser(*u.Dok));
+    Modellzugang(*u.Dok).Gebiete().SetTrennzeichen(QStringLiteral("\t"));
+    ASSERT_TRUE(u.Dok->GebieteLeser());
+    ASSERT_TRUE(u.Dok->GebieteLeser()(*u.Dok));
     EXPECT_EQ(u.Dok->Gebiete().Count(), 4);
     EXPECT_EQ(u.Dok->Gebiete().Gebgruppe(41516, 1), 2);
     EXPECT_EQ(u.Dok->Gebiete().Gebgruppe(42000, 1), 3);

@@ -133,7 +133,7 @@ Gelesen Einlesen(const QByteArray& inhalt, bool schnell, bool ueberschrift, int 
         g.Zellen.emplace_back(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
     }
     for (int k = 0; k < 3; ++k)
-        g.Gebietswerte[k] = u.Dok->Gebiete().ItemNr(k)->Wert;
+        g.Gebietswerte[k] = u.Dok->Gebiete().ItemNr(k)->Wert();
     return g;
 }
 

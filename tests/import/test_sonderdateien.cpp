@@ -205,7 +205,7 @@ TEST(Sonderdateien, JedeStelleEndetSchnellOhneDieDateiAuszulesen)
         {"Steuerdatei", "fahnen.ini",
          [](Importumgebung& u, const QString& d) {
              Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(d);
-             return u.Dok->Fahnen().BeTextfelder.isEmpty();
+             return u.Dok->Fahnen().BeTextfelder().isEmpty();
          },
          false},
         {"Sperrdatei", ".plan.vkr.sperre",

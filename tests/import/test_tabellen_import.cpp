@@ -198,16 +198,16 @@ TEST(TabellenImport, FahnenUndGebieteAusDerMappe)
             gebietelink.Dateiname = datei;
             Modellzugang(d).GebieteAktSetzen(gebietelink);
         }
-        g.Tabelle = 3;
-        g.Spaltenueberschriften = true;
-        g.GebietFeld = 1;
-        g.PLZFeld = 2;
-        g.PLZFeld2 = 3;
-        g.LandFeld = 4;
+        g.SetTabelle(3);
+        g.SetSpaltenueberschriften(true);
+        g.SetGebietFeld(1);
+        g.SetPLZFeld(2);
+        g.SetPLZFeld2(3);
+        g.SetLandFeld(4);
         ASSERT_TRUE(GebieteEinlesenExcel(d, u.Meldung).Erfolg);
         ASSERT_EQ(g.Count(), 4);
-        EXPECT_EQ(g.ItemNr(2)->Text, QStringLiteral("Nord"));
-        EXPECT_EQ(g.ItemNr(3)->Text, QStringLiteral("Süd"));
+        EXPECT_EQ(g.ItemNr(2)->Text(), QStringLiteral("Nord"));
+        EXPECT_EQ(g.ItemNr(3)->Text(), QStringLiteral("Süd"));
         EXPECT_EQ(g.Gebgruppe(41516, 2), 2);
         EXPECT_EQ(g.Gebgruppe(41517, 1), 3);
         EXPECT_EQ(g.Gebgruppe(1067, 1), 1);

@@ -105,14 +105,14 @@ TEST(HtmlImBrowser, BildLaedtFlaechenLiegenAufDenGebietenUndKeinSkriptLaeuft)
         ASSERT_TRUE(dok);
         clsGebiete& g = Modellzugang(*dok).Gebiete();
         ASSERT_TRUE(g.ItemNr(17) && g.ItemNr(97));
-        g.ItemNr(17)->Text = kSkriptName;
-        g.ItemNr(17)->URL = QStringLiteral("javascript:document.title='Y'");
-        g.ItemNr(97)->Text = kMarkupName;
-        g.ItemNr(97)->URL = QStringLiteral("https://example.org/?a=1&b=\"2\"");
-        g.ItemNr(2)->URL = kUmlautLink;
+        g.ItemNr(17)->SetText(kSkriptName);
+        g.ItemNr(17)->SetURL(QStringLiteral("javascript:document.title='Y'"));
+        g.ItemNr(97)->SetText(kMarkupName);
+        g.ItemNr(97)->SetURL(QStringLiteral("https://example.org/?a=1&b=\"2\""));
+        g.ItemNr(2)->SetURL(kUmlautLink);
         for (int p = 2; p <= g.Count(); ++p) {
-            const uint32_t c = g.Item(p)->Color;
-            farbeVonText[g.Item(p)->Text] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            const uint32_t c = g.Item(p)->Color();
+            farbeVonText[g.Item(p)->Text()] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
         }
         ASSERT_TRUE(DokumentSpeichern(*dok, plan, m)) << m.Texte.join(u'\n').toStdString();
         dok->SetGeaendert(false);

@@ -368,7 +368,7 @@ TEST(Drucken, RaenderBleibenFrei)
                            static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
     }
     clsPageSetup neu = u.Dok->PageSetup();
-    neu.Bearbeitet = nullptr;
+    neu.SetBearbeitet(nullptr);
     ASSERT_TRUE(neu.SetRaender(QMarginsF(20, 20, 20, 20)));
     ASSERT_TRUE(u.Dok->SeiteEinrichten(neu, true));
     QTemporaryDir dir;

@@ -115,7 +115,7 @@ struct DreiLaender
         for (int f = 1; f <= karte.AnzahlFlaechen(); ++f) {
             const Flaeche& fl = karte.Flaechen[static_cast<size_t>(f)];
             const int nr = Dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex);
-            z << (nr > 0 ? Dok->Gebiete().ItemNr(nr)->Text : QStringLiteral("-"));
+            z << (nr > 0 ? Dok->Gebiete().ItemNr(nr)->Text() : QStringLiteral("-"));
         }
         return z;
     }

@@ -234,8 +234,8 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
     Modellzugang(*u.Dok).Daten().SetzeZelle(3, 8001, 7, 1); // data outside every territory
     Modellzugang(*u.Dok).GebieteNeuBerechnen();
     clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
-    g.ItemNr(1)->Text = QStringLiteral("Nord \"1\"\\\r\nzwei#Zweitname");
-    g.ItemNr(1)->Color = 0x3366FF; // red FF, green 66, blue 33
+    g.ItemNr(1)->SetText(QStringLiteral("Nord \"1\"\\\r\nzwei#Zweitname"));
+    g.ItemNr(1)->SetColor(0x3366FF); // red FF, green 66, blue 33
     g.Add(0, 0, 9, QStringLiteral("Leer"), 0, QString());
 
     const GeoUmrisse umrisse;
@@ -253,7 +253,7 @@ TEST(GeoJson, GebieteUndPostleitzahlenMitIhrenEigenschaften)
     EXPECT_EQ(nord.value("Art").toString(), QStringLiteral("Gebiet"));
     EXPECT_EQ(nord.value("Nr").toInt(), 1);
     EXPECT_EQ(nord.value("Name").toString(), QStringLiteral("Nord \"1\"\\\r\nzwei"));
-    EXPECT_EQ(nord.value("Text").toString(), g.ItemNr(1)->Text);
+    EXPECT_EQ(nord.value("Text").toString(), g.ItemNr(1)->Text());
     EXPECT_EQ(nord.value("Farbe").toString(), QStringLiteral("#ff6633"));
     EXPECT_EQ(nord.value("PLZ").toString(), QStringLiteral("D-01067,D-41515"));
     const QJsonObject geoNord = features[0].toObject().value("geometry").toObject();

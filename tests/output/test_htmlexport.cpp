@@ -78,9 +78,9 @@ TEST(HtmlExport, SeiteMitFahnenUndGebietenIstGueltigesXhtml)
 {
     Importumgebung u;
     clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
-    g.ItemNr(1)->Text = QStringLiteral("<script>alert(\"x\")</script> & Co");
-    g.ItemNr(1)->URL = QStringLiteral("javascript:alert(1)");
-    g.ItemNr(2)->URL = QStringLiteral("www.sued.de");
+    g.ItemNr(1)->SetText(QStringLiteral("<script>alert(\"x\")</script> & Co"));
+    g.ItemNr(1)->SetURL(QStringLiteral("javascript:alert(1)"));
+    g.ItemNr(2)->SetURL(QStringLiteral("www.sued.de"));
     Modellzugang(*u.Dok).GrenzenBilden();
     Modellzugang(*u.Dok).KartengroesseGebieteErmitteln();
     Modellzugang(*u.Dok).Fahnen().Add(41516, 1, 0, 0, QStringLiteral("Kunde \"A\" <b>"), 0xFF, 0, false,
@@ -126,7 +126,7 @@ TEST(HtmlExport, SeiteMitFahnenUndGebietenIstGueltigesXhtml)
     // Then the territories: the unsafe link is left out, the bare one gets its scheme.
     int nord = 0, sued = 0;
     for (size_t i = 2; i < flaechen.size(); ++i) {
-        if (flaechen[i].titel == g.ItemNr(1)->Text) {
+        if (flaechen[i].titel == g.ItemNr(1)->Text()) {
             ++nord;
             EXPECT_FALSE(flaechen[i].mitHref);
         } else if (flaechen[i].titel == QStringLiteral("Süd")) {

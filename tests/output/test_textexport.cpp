@@ -39,8 +39,8 @@ QStringList Zuordnung(const clsDokument& dok)
         ergebnis << QStringLiteral("%1-%2:%3:%4")
                         .arg(c.land)
                         .arg(c.plz)
-                        .arg(g ? g->Text : QStringLiteral("-"))
-                        .arg(g ? g->Color : 0u);
+                        .arg(g ? g->Text() : QStringLiteral("-"))
+                        .arg(g ? g->Color() : 0u);
     }
     return ergebnis;
 }
@@ -175,7 +175,7 @@ TEST(Textexport, GebieteZurueckGelesenGleich)
 {
     Importumgebung u;
     clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
-    g.ItemNr(2)->Text = QStringLiteral("Süd\r\nMitte");
+    g.ItemNr(2)->SetText(QStringLiteral("Süd\r\nMitte"));
     u.Bereich(1067, 1067, 1, 2);
     const QStringList vorher = Zuordnung(*u.Dok);
 
@@ -262,7 +262,7 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
         Modellzugang(*u.Dok).Fahnen().Add(1010, 2, 0, 0, QStringLiteral("Tab\tund \"Ende"), 0xFF, 0, false, QString(),
                                           QString(), QString());
         clsGebiete& g = Modellzugang(*u.Dok).Gebiete();
-        g.ItemNr(2)->Text = gebiet;
+        g.ItemNr(2)->SetText(gebiet);
 
         // Flags: the texts come back whole through the flag import.
         const QString fahnen = u.Pfad(QStringLiteral("fahnen.csv"));
@@ -301,12 +301,12 @@ TEST(Textexport, TrennzeichenUndAnfuehrungszeichenInTextenKommenZurueck)
             gebietelink.Dateiname = gebiete;
             Modellzugang(*u.Dok).GebieteAktSetzen(gebietelink);
         }
-        g.Trennzeichen = trenn;
-        g.Spaltenueberschriften = true;
-        g.GebietFeld = 1;
-        g.PLZFeld = 2;
-        g.PLZFeld2 = 3;
-        g.LandFeld = 4;
+        g.SetTrennzeichen(trenn);
+        g.SetSpaltenueberschriften(true);
+        g.SetGebietFeld(1);
+        g.SetPLZFeld(2);
+        g.SetPLZFeld2(3);
+        g.SetLandFeld(4);
         ASSERT_TRUE(GebieteEinlesenText(*u.Dok, u.Meldung).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
         EXPECT_EQ(Zuordnung(*u.Dok), vorher);
     }

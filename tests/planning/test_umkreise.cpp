@@ -63,10 +63,10 @@ TEST(Umkreis, NewTerritoryTakesTheSmallestFreeNumberAndItsSettings)
                                QStringLiteral("https://example.org"), true, false),
               2);
     const clsGebiet* g = k.Gebiete().ItemNr(2);
-    ASSERT_EQ(g->Nr, 2);
-    EXPECT_EQ(g->Text, QStringLiteral("Neu\r\nzwei"));
-    EXPECT_EQ(g->Color, 0x123456u);
-    EXPECT_EQ(g->URL, QStringLiteral("https://example.org"));
+    ASSERT_EQ(g->Nr(), 2);
+    EXPECT_EQ(g->Text(), QStringLiteral("Neu\r\nzwei"));
+    EXPECT_EQ(g->Color(), 0x123456u);
+    EXPECT_EQ(g->URL(), QStringLiteral("https://example.org"));
     EXPECT_EQ(k.Nr(10000), 2);
 }
 
@@ -83,8 +83,8 @@ TEST(Umkreis, ExtendingColoursTheFlagsTerritoryAndLeavesUnassignedAreas)
     const int fahne = k.Fahne(10000, QStringLiteral("Filiale"));
     EXPECT_EQ(UmkreisBerechnen(*k.Dok, fahne, 5, QStringLiteral("ungenutzt"), 0xABCDEF, {}, false, false), 1);
     EXPECT_EQ(k.Gebiete().Count(), 3) << "no territory was added";
-    EXPECT_EQ(k.Gebiete().ItemNr(1)->Color, 0xABCDEFu);
-    EXPECT_EQ(k.Gebiete().ItemNr(2)->Color, 0x222222u);
+    EXPECT_EQ(k.Gebiete().ItemNr(1)->Color(), 0xABCDEFu);
+    EXPECT_EQ(k.Gebiete().ItemNr(2)->Color(), 0x222222u);
     EXPECT_EQ(k.Nr(10001), 1);
     EXPECT_EQ(k.Nr(10002), 0) << "an unassigned area stays unassigned";
 
@@ -96,7 +96,8 @@ TEST(Umkreis, ExtendingColoursTheFlagsTerritoryAndLeavesUnassignedAreas)
     EXPECT_EQ(UmkreisBerechnen(*k.Dok, aussen, 5, {}, 0, {}, false, false), 0);
     EXPECT_EQ(k.Nr(10000), 1);
     EXPECT_EQ(k.Nr(10001), 1);
-    EXPECT_EQ(k.Gebiete().ItemNr(0)->Color, k.Gebiete().Item(1)->Color) << "the no-territory entry keeps its colour";
+    EXPECT_EQ(k.Gebiete().ItemNr(0)->Color(), k.Gebiete().Item(1)->Color())
+        << "the no-territory entry keeps its colour";
 }
 
 // Flag A on 10000 at (1000, 1000), flag B on 10009 at (1010, 1000).
@@ -129,7 +130,7 @@ TEST(Umkreis, KeepingDistanceSharesTheGroundAndGivesTiesToTheComputedFlag)
 
     // Without keeping distance the whole radius is taken.
     UmkreisBerechnen(*k.Dok, a, 1, QStringLiteral("A2"), 0, {}, true, false);
-    EXPECT_EQ(k.Nr(10007), k.Gebiete().Item(k.Gebiete().Count())->Nr);
+    EXPECT_EQ(k.Nr(10007), k.Gebiete().Item(k.Gebiete().Count())->Nr());
 }
 
 // ---------------------------------------------------------------- catchment zones
@@ -184,7 +185,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
     EXPECT_EQ(k.Dok->Daten().Zelle(1, 12345).Anzahl, 0) << "the data set is replaced";
     EXPECT_FALSE(k.Dok->Karten().Item(1)->Datenbeschriftung);
     EXPECT_TRUE(k.Dok->Geaendert());
-    EXPECT_EQ(k.Dok->Daten().DMax, 5);
+    EXPECT_EQ(k.Dok->Daten().DMax(), 5);
     EXPECT_GT(k.Dok->ColorIndex(2, 1, 10001), k.Dok->ColorIndex(2, 1, 10004)) << "inner zone in a higher class";
 }
 
@@ -272,10 +273,10 @@ TEST(Vertriebsgebiete, EachFlagClaimsItsSurroundingsAndTiesGoToTheLaterFlag)
     const int west = k.Nr(10000);
     const int ost = k.Nr(10010);
     ASSERT_NE(west, ost);
-    EXPECT_EQ(k.Gebiete().ItemNr(west)->Text, QStringLiteral("West"));
-    EXPECT_EQ(k.Gebiete().ItemNr(ost)->Text, QStringLiteral("Ost"));
-    EXPECT_EQ(k.Gebiete().ItemNr(west)->Color, 0x0000FFu) << "flag colours";
-    EXPECT_EQ(k.Gebiete().ItemNr(ost)->Color, 0x00FF00u);
+    EXPECT_EQ(k.Gebiete().ItemNr(west)->Text(), QStringLiteral("West"));
+    EXPECT_EQ(k.Gebiete().ItemNr(ost)->Text(), QStringLiteral("Ost"));
+    EXPECT_EQ(k.Gebiete().ItemNr(west)->Color(), 0x0000FFu) << "flag colours";
+    EXPECT_EQ(k.Gebiete().ItemNr(ost)->Color(), 0x00FF00u);
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(k.Nr(10000 + i), west) << i;
     EXPECT_EQ(k.Nr(10005), ost) << "equidistant: the later flag";
@@ -300,7 +301,7 @@ TEST(Vertriebsgebiete, AreasNoFlagReachesKeepTheirTerritory)
     const int west = k.Nr(10000);
     EXPECT_EQ(k.Nr(10002), west);
     EXPECT_EQ(k.Nr(10003), 1);
-    EXPECT_EQ(k.Gebiete().ItemNr(west)->Color, 0x336699u) << "one colour for all";
+    EXPECT_EQ(k.Gebiete().ItemNr(west)->Color(), 0x336699u) << "one colour for all";
     EXPECT_EQ(k.Dok->Umkreise().EZone, 20);
 }
 
@@ -330,7 +331,7 @@ TEST(Vertriebsgebiete, AFlagInATerritoryOfItsTextExtendsIt)
     VertriebsgebieteBerechnen(*k.Dok, {20, false, true, 0x336699});
     EXPECT_EQ(k.Gebiete().Count(), 2);
     EXPECT_EQ(k.Nr(10002), 1);
-    EXPECT_EQ(k.Gebiete().ItemNr(1)->Color, 0x336699u);
+    EXPECT_EQ(k.Gebiete().ItemNr(1)->Color(), 0x336699u);
 }
 
 TEST(Vertriebsgebiete, RadiusIsClampedAndRestoringGivesTheSavedState)

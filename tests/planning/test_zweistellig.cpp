@@ -149,8 +149,8 @@ TEST(Vorwahlen, SummenJeVorwahlbereichAufDiePLZDerDatei)
     EXPECT_EQ(Zellen(d), (std::vector<std::pair<int32_t, double>>{{10117, 2.5}, {40210, 7}}));
     EXPECT_EQ(d.Zelle(1, 40210).Anzahl, 1);
     EXPECT_EQ(d.Zelle(1, 89).Anzahl, 0);
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(21)->Wert, 7);
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(30)->Wert, 2.5);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(21)->Wert(), 7);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(30)->Wert(), 2.5);
     EXPECT_TRUE(u.Dok->Geaendert());
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
 
@@ -168,7 +168,7 @@ TEST(Vorwahlen, NurUeberschriftLeertDieDaten)
     Werte(Modellzugang(*u.Dok).Daten(), {{211, 3}, {30, 2}});
     ASSERT_TRUE(VorwahlenKonvertieren(*u.Dok, u.Datei.Schreiben("Vorwahlbereich\tPLZ\r\n")));
     EXPECT_EQ(u.Dok->Daten().Count(), 0);
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(30)->Wert, 0);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(30)->Wert(), 0);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty());
 }
 
@@ -307,11 +307,11 @@ TEST(Zweistellig, KonvertierenVerschiebtUndSummiertAlsEinSchritt)
     Werte(Modellzugang(*u.Dok).Daten(), {{41, 20}, {41000, 3}, {10, 5}, {40227, 1}});
     EXPECT_EQ(KonvertierenZweistellig(*u.Dok), 2);
     EXPECT_EQ(Zellen(u.Dok->Daten()), (std::vector<std::pair<int32_t, double>>{{10000, 5}, {40227, 1}, {41000, 20}}));
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(41500))->Wert, 20);
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(40210))->Wert, 1);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(41500))->Wert(), 20);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(40210))->Wert(), 1);
     // 10000 has no area, but the territory of region 10 holds its range.
-    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(10117))->Wert, 5);
-    EXPECT_DOUBLE_EQ(u.Dok->Daten().DMax, 20);
+    EXPECT_DOUBLE_EQ(u.Gebiete().ItemNr(u.Nr(10117))->Wert(), 5);
+    EXPECT_DOUBLE_EQ(u.Dok->Daten().DMax(), 20);
     verlauf.Abschliessen();
     ASSERT_FALSE(verlauf.RueckgaengigNamen().isEmpty());
     EXPECT_EQ(verlauf.RueckgaengigNamen().last(), QStringLiteral("Daten konvertieren"));
@@ -356,8 +356,8 @@ TEST(Zweistellig, EchteKarteEinGebietJePostleitregion)
     // A value for region 41 and one for 01 end up in their territories.
     Werte(Modellzugang(*dok).Daten(), {{41, 12}, {1, 4}});
     EXPECT_EQ(KonvertierenZweistellig(*dok), 2);
-    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 41000))->Wert, 12);
-    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 1067))->Wert, 4);
+    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 41000))->Wert(), 12);
+    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(dok->Gebgruppe(d, 1067))->Wert(), 4);
 }
 
 // Austria and Switzerland as equals on the shipped map: zones and regions
@@ -429,7 +429,7 @@ TEST(Zweistellig, EchteKarteZonenUndRegionenJedesLandes)
     EXPECT_DOUBLE_EQ(dok->Daten().Zelle(ch, 8000).Wert, 7);
     auto summe = [&](int land, int32_t plz) {
         const clsGebiet* g = dok->Gebiete().ItemNr(dok->Gebgruppe(land, plz));
-        return g ? g->Wert : -1.0;
+        return g ? g->Wert() : -1.0;
     };
     EXPECT_DOUBLE_EQ(summe(a, 1010), 5) << "Vienna's region holds the value of A-10";
     EXPECT_DOUBLE_EQ(summe(ch, 8001), 7) << "Zurich's region holds the value of CH-80";
@@ -461,9 +461,9 @@ TEST(Vorwahlen, MitgelieferteDateiPasstZurVorlage)
     // 0211 and 0212 as the import reads them, 030 and 089.
     Werte(Modellzugang(dok).Daten(), {{211, 3}, {212, 4}, {30, 10}, {89, 2}});
     ASSERT_TRUE(VorwahlenKonvertieren(dok, datei));
-    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(21)->Wert, 7);
-    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(30)->Wert, 10);
-    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(89)->Wert, 2);
+    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(21)->Wert(), 7);
+    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(30)->Wert(), 10);
+    EXPECT_DOUBLE_EQ(dok.Gebiete().ItemNr(89)->Wert(), 2);
     EXPECT_EQ(dok.Daten().Count(), 3);
     EXPECT_TRUE(m.Meldung.Texte.isEmpty()) << m.Meldung.Texte.join(u'|').toStdString();
 }

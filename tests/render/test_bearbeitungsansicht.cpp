@@ -87,8 +87,8 @@ TEST(Bearbeitungsansicht, MarkenDesGewaehltenGebiets)
     b.AuswahlAbschnitt = 0;
     // The territory's label, with its halo, in the top right square, away
     // from the corners looked at.
-    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->X = 350;
-    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->Y = 150;
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->SetX(350);
+    Modellzugang(*u.Dok).Gebiete().ItemNr(1)->SetY(150);
     ZeichenHaken haken;
     haken.Bearbeitung = [&b](Zeichenflaeche& z, const Skalierung& s, const QRect&, const clsDokument&, const clsKarte&,
                              double) { BearbeitungsmarkenZeichnen(z, s, b); };

@@ -497,7 +497,7 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
     // its own area, so it has no other place to go.
     int zweites = 0;
     for (int i = 1; i <= g.Count(); ++i)
-        zweites = g.Item(i)->Nr == 2 ? i : zweites;
+        zweites = g.Item(i)->Nr() == 2 ? i : zweites;
     ASSERT_GT(zweites, 0);
     clsKarte& k = *dok.Karten().Item(1);
     k.PostleitzahlenAnzeigen = false;
@@ -735,8 +735,8 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
     // it stays in view however far the view is zoomed in.
     const clsGebiet* gebiet = dok.Gebiete().ItemNr(static_cast<int16_t>(dok.Gebgruppe(1, 80331)));
     ASSERT_NE(gebiet, nullptr);
-    const int16_t px = gebiet->X;
-    const int16_t py = gebiet->Y;
+    const int16_t px = gebiet->X();
+    const int16_t py = gebiet->Y();
     const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
     const uint32_t gruen = 0xFF00;
     const int fahne = Modellzugang(dok).Fahnen().Add(80331, 1, px, py, QString(), gruen, 1, false, QString(), QString(),
@@ -796,7 +796,7 @@ TEST(Beschriftung, GrosseStaedteVorGebietsbezeichnungen)
         int gesetzt = 0;
         for (int i = 1; i <= dok.Gebiete().Count(); ++i) {
             const clsGebiet* g = dok.Gebiete().Item(i);
-            if (g->X == 0 || g->Y == 0 || g->Bezeichnung().isEmpty())
+            if (g->X() == 0 || g->Y() == 0 || g->Bezeichnung().isEmpty())
                 continue;
             ++gebiete;
             gesetzt += Beschriftungsplan::Wert(p.Gebiete, static_cast<size_t>(i)) >= 0 ? 1 : 0;

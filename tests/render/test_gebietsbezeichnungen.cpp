@@ -105,14 +105,14 @@ TEST(Gebietsbezeichnungen, StehenImGroesstenTeilFernVomRand)
     for (const BezGebiet& f : faelle) {
         SCOPED_TRACE(f.Name);
         const clsGebiet* g = gebiete.ItemNr(f.Nr);
-        ASSERT_TRUE(g->X != 0 && g->Y != 0);
+        ASSERT_TRUE(g->X() != 0 && g->Y() != 0);
         const std::map<int, Gebietsteil> teile = GroessteGebietsteile(karte, gebiete, {f.Nr});
         ASSERT_EQ(teile.count(f.Nr), 1u);
         const Gebietsteil& teil = teile.at(f.Nr);
-        const double abstand = RandAbstand(teil.Rand, g->X, g->Y);
+        const double abstand = RandAbstand(teil.Rand, g->X(), g->Y());
         const double bester = BezBesterAbstand(teil);
         EXPECT_GT(abstand, 0) << "inside its largest piece";
-        EXPECT_GE(abstand, 0.95 * bester) << "(" << g->X << ", " << g->Y << ")";
+        EXPECT_GE(abstand, 0.95 * bester) << "(" << g->X() << ", " << g->Y() << ")";
 
         // The point lies on one of the territory's own areas.
         bool aufGebiet = false;
@@ -125,7 +125,7 @@ TEST(Gebietsbezeichnungen, StehenImGroesstenTeilFernVomRand)
             by1 = std::min<double>(by1, fl.Gy1);
             bx2 = std::max<double>(bx2, fl.Gx2);
             by2 = std::max<double>(by2, fl.Gy2);
-            aufGebiet = aufGebiet || ImPolygon(fl.Punkte.data(), static_cast<size_t>(fl.AnzPunkte), g->X, g->Y);
+            aufGebiet = aufGebiet || ImPolygon(fl.Punkte.data(), static_cast<size_t>(fl.AnzPunkte), g->X(), g->Y());
         }
         EXPECT_TRUE(aufGebiet);
         if (QLatin1String(f.Land) == QLatin1String("A")) {
@@ -178,7 +178,7 @@ TEST(Gebietsbezeichnungen, GrauAufRotMitLichthof)
             kasten = b.Rechteck;
     }
     ASSERT_FALSE(kasten.isEmpty()) << "the label is drawn";
-    ASSERT_TRUE(gebiete.ItemNr(501)->Wert > 0);
+    ASSERT_TRUE(gebiete.ItemNr(501)->Wert() > 0);
 
     const auto nah = [](QColor c, int r, int g, int b, int toleranz) {
         return std::abs(c.red() - r) <= toleranz && std::abs(c.green() - g) <= toleranz

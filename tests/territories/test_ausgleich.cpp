@@ -148,7 +148,7 @@ TEST(Ausgleich, GesperrtesGebietBleibtAufsByteGleich)
     std::vector<int> ew(12, 100);
     ew[3] = ew[7] = ew[11] = 5000;
     Ausgleichskarte k(4, ew, QStringLiteral("112311231123"));
-    Modellzugang(*k.Dok).Gebiete().Item(QStringLiteral("3"))->URL = QStringLiteral("https://example.org/3");
+    Modellzugang(*k.Dok).Gebiete().Item(QStringLiteral("3"))->SetURL(QStringLiteral("https://example.org/3"));
     const std::vector<int16_t> tabelle = k.Dok->Gebiete().Zuordnungstabelle();
     QString gebiete;
     QString bereiche;

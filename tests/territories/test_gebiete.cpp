@@ -30,10 +30,10 @@ TEST(Gebiete, SammlungUndBereicheAmRand)
     g.Add(0, 0, 6, QStringLiteral("Sechs"), 2, {});
     g.Add(0, 0, 5, QStringLiteral("Neu<BR/>Zeile"), 3, {});
     ASSERT_EQ(g.Count(), 3);
-    EXPECT_EQ(g.Item(3)->Nr, 5); // re-created territories move to the end
-    EXPECT_EQ(g.Item(QStringLiteral("5"))->Text, QStringLiteral("Neu\r\nZeile"));
-    EXPECT_EQ(g.Item(QStringLiteral("77"))->Nr, 0);
-    EXPECT_EQ(g.Item(9)->Nr, 0);
+    EXPECT_EQ(g.Item(3)->Nr(), 5); // re-created territories move to the end
+    EXPECT_EQ(g.Item(QStringLiteral("5"))->Text(), QStringLiteral("Neu\r\nZeile"));
+    EXPECT_EQ(g.Item(QStringLiteral("77"))->Nr(), 0);
+    EXPECT_EQ(g.Item(9)->Nr(), 0);
 
     const struct
     {
@@ -131,17 +131,17 @@ TEST(Gebiete, GebietslisteErsetztDieGebieteUndKommtGleichZurueck)
     bool meldungen = true;
     g.EintraegeUebernehmen(bereiche, gebiete, meldungen);
     ASSERT_EQ(g.Count(), 3);
-    EXPECT_EQ(g.Item(1)->Nr, 0);
-    EXPECT_EQ(g.Item(QStringLiteral("9"))->Nr, 0);
+    EXPECT_EQ(g.Item(1)->Nr(), 0);
+    EXPECT_EQ(g.Item(QStringLiteral("9"))->Nr(), 0);
     const clsGebiet& nord = *g.Item(2);
-    EXPECT_EQ(nord.Nr, 5);
-    EXPECT_EQ(nord.X, 120);
-    EXPECT_EQ(nord.Y, 340);
-    EXPECT_EQ(nord.Text, QStringLiteral("Nord\r\nWest"));
-    EXPECT_EQ(nord.Color, 255u);
-    EXPECT_EQ(nord.URL, QStringLiteral("http://example.org/nord"));
-    EXPECT_EQ(g.Item(3)->X, -7);
-    EXPECT_EQ(g.Item(3)->Text, QStringLiteral("Süd"));
+    EXPECT_EQ(nord.Nr(), 5);
+    EXPECT_EQ(nord.X(), 120);
+    EXPECT_EQ(nord.Y(), 340);
+    EXPECT_EQ(nord.Text(), QStringLiteral("Nord\r\nWest"));
+    EXPECT_EQ(nord.Color(), 255u);
+    EXPECT_EQ(nord.URL(), QStringLiteral("http://example.org/nord"));
+    EXPECT_EQ(g.Item(3)->X(), -7);
+    EXPECT_EQ(g.Item(3)->Text(), QStringLiteral("Süd"));
 
     QString gebietsliste;
     QString bereichsliste;
@@ -287,9 +287,9 @@ TEST(Gebiete, StandardgebietNurWennKeinesBesteht)
     EXPECT_TRUE(k.Gebiete->StandardGebietAnlegen(0x123456));
     ASSERT_EQ(k.Gebiete->Count(), 2);
     const clsGebiet& g = *k.Gebiete->Item(2);
-    EXPECT_EQ(g.Nr, 1);
-    EXPECT_EQ(g.Text, QStringLiteral("Österreich"));
-    EXPECT_EQ(g.Color, 0x123456u);
+    EXPECT_EQ(g.Nr(), 1);
+    EXPECT_EQ(g.Text(), QStringLiteral("Österreich"));
+    EXPECT_EQ(g.Color(), 0x123456u);
     EXPECT_EQ(k.Gebiete->Gebgruppe(0, 2), 1);
     EXPECT_EQ(k.Gebiete->Gebgruppe(99999, 2), 1);
     EXPECT_EQ(k.Gebiete->Gebgruppe(40210, 1), 0);

@@ -50,7 +50,7 @@ QStringList Gebiete(const clsGebiete& g)
 {
     QStringList l;
     for (int i = 2; i <= g.Count(); ++i)
-        l << QStringLiteral("%1:%2").arg(g.Item(i)->Nr).arg(g.Item(i)->Text);
+        l << QStringLiteral("%1:%2").arg(g.Item(i)->Nr()).arg(g.Item(i)->Text());
     return l;
 }
 
@@ -118,11 +118,11 @@ TEST(GebieteErstellen, GebieteBereicheUndTexte)
         ASSERT_TRUE(GebieteErstellen(g, Wahl(f.stellen, f.laender)));
         EXPECT_EQ(Gebiete(g), f.gebiete) << f.stellen;
         EXPECT_EQ(Bereiche(g), f.bereiche) << f.stellen;
-        EXPECT_EQ(g.Item(1)->Nr, 0);
-        EXPECT_EQ(g.Item(1)->Color, 16777215u);
+        EXPECT_EQ(g.Item(1)->Nr(), 0);
+        EXPECT_EQ(g.Item(1)->Color(), 16777215u);
         EXPECT_EQ(g.Position(7), 0) << "the old territory is gone";
         for (int i = 2; i <= g.Count(); ++i)
-            EXPECT_EQ(g.Item(i)->Color, 0xABCDEFu) << "one colour";
+            EXPECT_EQ(g.Item(i)->Color(), 0xABCDEFu) << "one colour";
     }
 }
 
@@ -139,8 +139,8 @@ TEST(GebieteErstellen, FarbenAusDerPalette)
         uint32_t farbe;
     } faelle[] = {{41, 101}, {40, 100}, {99, 109}, {1, 101}, {10, 100}, {101, 103}};
     for (const auto& f : faelle)
-        EXPECT_EQ(g.ItemNr(f.nr)->Color, f.farbe) << f.nr;
-    EXPECT_EQ(g.ItemNr(101)->Text, QStringLiteral("FL"));
+        EXPECT_EQ(g.ItemNr(f.nr)->Color(), f.farbe) << f.nr;
+    EXPECT_EQ(g.ItemNr(101)->Text(), QStringLiteral("FL"));
 }
 
 TEST(GebieteErstellen, OhneLandAendertNichts)
@@ -170,9 +170,9 @@ TEST(GebieteErstellen, UntergliedernTeiltAlteGebiete)
     // Pairs (old, new): (0,1) (0,10) (0,99) (1,0) (1,40) (1,41), numbered in this order.
     EXPECT_EQ(Gebiete(g), (QStringList{"4:Nord", "5:Nord-40", "6:Nord-41"}));
     for (int i = 2; i <= g.Count(); ++i) {
-        EXPECT_EQ(g.Item(i)->Color, 0x123456u);
-        EXPECT_TRUE(g.Item(i)->URL.isEmpty());
-        EXPECT_EQ(g.Item(i)->X, 0);
+        EXPECT_EQ(g.Item(i)->Color(), 0x123456u);
+        EXPECT_TRUE(g.Item(i)->URL().isEmpty());
+        EXPECT_EQ(g.Item(i)->X(), 0);
     }
     const struct
     {
@@ -346,18 +346,18 @@ TEST(Gebietsgrenzen, NurGeaenderteGebieteNeu)
     g.AddGebgruppen(10003, 10003, 1, 0);
     EXPECT_EQ(g.GeaenderteGebiete(vorher), (std::vector<int>{1, 2, 3}));
     g.GrenzenBildenGebiete(g.GeaenderteGebiete(vorher));
-    const std::vector<Grenzsegment> teilweise = g.Gebietsgrenzen;
+    const std::vector<Grenzsegment> teilweise = g.Gebietsgrenzen();
     g.GrenzenBilden();
-    EXPECT_TRUE(gleich(teilweise, g.Gebietsgrenzen));
+    EXPECT_TRUE(gleich(teilweise, g.Gebietsgrenzen()));
 
     // A list that came from elsewhere (a cache file) is rebuilt whole.
     std::vector<Grenzsegment> fremd(3);
-    g.Gebietsgrenzen = fremd;
+    g.SetGebietsgrenzen(fremd);
     g.AddGebgruppen(10000, 10000, 1, 2);
     g.GrenzenBildenGebiete({2});
-    const std::vector<Grenzsegment> danach = g.Gebietsgrenzen;
+    const std::vector<Grenzsegment> danach = g.Gebietsgrenzen();
     g.GrenzenBilden();
-    EXPECT_TRUE(gleich(danach, g.Gebietsgrenzen));
+    EXPECT_TRUE(gleich(danach, g.Gebietsgrenzen()));
 }
 
 // The standard template heads its own entries with the postal zones it

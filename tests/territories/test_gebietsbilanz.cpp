@@ -167,7 +167,7 @@ TEST(Gebietsbilanz, OhneWerteZaehlenDieEinwohnerUndAenderungenWirkenSofort)
 TEST(Gebietsbilanz, TextMitTabulatorenUndCsv)
 {
     Bilanzkarte k;
-    Modellzugang(*k.Dok).Gebiete().ItemNr(3)->Text = QStringLiteral("Drei; \"groß\"");
+    Modellzugang(*k.Dok).Gebiete().ItemNr(3)->SetText(QStringLiteral("Drei; \"groß\""));
     Modellzugang(*k.Dok).Daten().SetzeZelle(1, 10000, 1234.5, 1);
     clsGebietsbilanz rechner;
     const Gebietsbilanz b = rechner.Berechnen(*k.Dok);

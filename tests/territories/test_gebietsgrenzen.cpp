@@ -114,8 +114,8 @@ TEST(Gebietsgrenzen, GemeinsameKantenHebenSichNurImSelbenGebietAuf)
         k.Gebiete->GrenzenBilden();
         Segmentliste erwartet(1);
         erwartet.insert(erwartet.end(), fall.erwartet.begin(), fall.erwartet.end());
-        EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsgrenzen), OhneKopfSortiert(erwartet));
-        EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen));
+        EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsgrenzen()), OhneKopfSortiert(erwartet));
+        EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen()));
     }
 }
 
@@ -148,7 +148,7 @@ TEST(Gebietsgrenzen, FortschrittInFuenferschrittenJePhase)
         if (fall.belegt) {
             // 400 edges, 40 of them on the outer border.
             ASSERT_EQ(k.Gebiete->GebietsgrenzenCount(), 40);
-            EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen));
+            EXPECT_TRUE(AlleEckenGerade(k.Gebiete->Gebietsgrenzen()));
             ASSERT_GT(ereignisse.size(), erwartet.size());
             double vorher = 0;
             for (size_t i = erwartet.size(); i < ereignisse.size(); ++i) {
@@ -183,7 +183,7 @@ TEST(Gebietsgrenzen, UmrissEinesGebietsNachPosition)
     k.Gebiete->GrenzenBildenGebiet(2);
     const Segmentliste sieben = {
         {}, {0, 0, 0, 10}, {0, 0, 10, 0}, {0, 10, 10, 10}, {10, 0, 20, 0}, {10, 10, 20, 10}, {20, 0, 20, 10}};
-    EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsumriss), OhneKopfSortiert(sieben));
+    EXPECT_EQ(OhneKopfSortiert(k.Gebiete->Gebietsumriss()), OhneKopfSortiert(sieben));
     EXPECT_EQ(ereignisse, 0);
 
     k.Gebiete->GrenzenBildenGebiet(3);
@@ -215,14 +215,14 @@ TEST(Gebietsgrenzen, UmrissAlsWertLaesstDieGebieteUnberuehrt)
     } faelle[] = {{2, 6}, {3, 4}, {4, 0}, {1, 0}, {0, 0}, {5, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Position);
-        k.Gebiete->Gebietsumriss.assign(1, Grenzsegment{});
+        k.Gebiete->GrenzenBildenGebiet(0); // an empty outline
         const std::vector<Grenzsegment> umriss = k.Gebiete->UmrissVon(f.Position);
         EXPECT_EQ(static_cast<int>(umriss.size()), f.Segmente);
         EXPECT_EQ(k.Gebiete->GebietsumrissCount(), 0) << "no field of the territories is written";
         k.Gebiete->GrenzenBildenGebiet(f.Position);
         std::vector<Grenzsegment> mitKopf{Grenzsegment{}};
         mitKopf.insert(mitKopf.end(), umriss.begin(), umriss.end());
-        EXPECT_EQ(OhneKopfSortiert(mitKopf), OhneKopfSortiert(k.Gebiete->Gebietsumriss));
+        EXPECT_EQ(OhneKopfSortiert(mitKopf), OhneKopfSortiert(k.Gebiete->Gebietsumriss()));
     }
 }
 
@@ -261,7 +261,7 @@ TEST(Gebietsgrenzen, EinGebietUeberDieEchteKarte)
     EXPECT_GT(segmente, 0u);
     // Inner borders cancel; what stays is the national border and the coast.
     EXPECT_LT(segmente * 4, kanten) << segmente << " von " << kanten;
-    EXPECT_TRUE(AlleEckenGerade(gebiete.Gebietsgrenzen));
+    EXPECT_TRUE(AlleEckenGerade(gebiete.Gebietsgrenzen()));
 }
 
 TEST(Gebietsgrenzen, UebernahmeVorschlagLaengsterNachbarSonstNaechsteNummer)

@@ -192,24 +192,24 @@ TEST(GebietsTreffer, BeschriftungenPlatzierenUndVerschieben)
     k.Zuweisen(40003, 40003, 3);
 
     g.GebietsbezeichnungenAusrichten();
-    EXPECT_EQ(g.Item(QStringLiteral("1"))->X, 10);
-    EXPECT_EQ(g.Item(QStringLiteral("1"))->Y, 5);
-    EXPECT_EQ(g.Item(QStringLiteral("2"))->X, 2); // 2.5 rounds to even
-    EXPECT_EQ(g.Item(QStringLiteral("2"))->Y, 52);
-    EXPECT_EQ(g.Item(QStringLiteral("3"))->X, 0); // placed already
-    EXPECT_EQ(g.Item(QStringLiteral("3"))->Y, 120);
-    EXPECT_EQ(g.Item(QStringLiteral("4"))->X, 0);
-    EXPECT_EQ(g.Item(QStringLiteral("4"))->Y, 0);
+    EXPECT_EQ(g.Item(QStringLiteral("1"))->X(), 10);
+    EXPECT_EQ(g.Item(QStringLiteral("1"))->Y(), 5);
+    EXPECT_EQ(g.Item(QStringLiteral("2"))->X(), 2); // 2.5 rounds to even
+    EXPECT_EQ(g.Item(QStringLiteral("2"))->Y(), 52);
+    EXPECT_EQ(g.Item(QStringLiteral("3"))->X(), 0); // placed already
+    EXPECT_EQ(g.Item(QStringLiteral("3"))->Y(), 120);
+    EXPECT_EQ(g.Item(QStringLiteral("4"))->X(), 0);
+    EXPECT_EQ(g.Item(QStringLiteral("4"))->Y(), 0);
 
     // Four pixels per map unit: 8 pixels right and 4 down move the label by (2, -1).
     const GebietsAnsicht a = TrefferAnsicht();
     EXPECT_TRUE(g.GebietAusrichten(2, 8, 4, a));
-    EXPECT_EQ(g.Item(2)->X, 12);
-    EXPECT_EQ(g.Item(2)->Y, 4);
+    EXPECT_EQ(g.Item(2)->X(), 12);
+    EXPECT_EQ(g.Item(2)->Y(), 4);
     EXPECT_FALSE(g.GebietAusrichten(2, 0, 0, a));
     for (int position : {0, 9}) {
         EXPECT_FALSE(g.GebietAusrichten(position, 8, 4, a));
-        EXPECT_EQ(g.Item(1)->X, 0);
+        EXPECT_EQ(g.Item(1)->X(), 0);
     }
 }
 
@@ -221,7 +221,7 @@ TEST(GebietsTreffer, BeschriftungUnterDerMaus)
     g.Add(50, 50, 1, QStringLiteral("Nord#Zweitname"), 0, {});
     g.Add(50, 50, 2, QStringLiteral("Darunter"), 0, {});
     g.Add(0, 20, 3, QStringLiteral("Nicht gezeichnet"), 0, {});
-    g.Item(QStringLiteral("1"))->Wert = 1234567;
+    g.Item(QStringLiteral("1"))->SetWert(1234567);
 
     GebietsAnsicht a = TrefferAnsicht();
     a.GebieteFont.Name = QStringLiteral("Arial");

@@ -82,9 +82,9 @@ TEST(Gebietswechsel, UmrisseWieNeuGebildetAufDerEchtenKarte)
         g.AddGebgruppen(f.PLZNummer(), f.PLZNummer(), f.Landindex, static_cast<int16_t>(zufall() % 101));
         g.GrenzenBildenGebiete(g.GeaenderteGebiete(vorher));
     }
-    const auto teilweise = Sortiert(g.Gebietsgrenzen);
+    const auto teilweise = Sortiert(g.Gebietsgrenzen());
     g.GrenzenBilden();
-    EXPECT_EQ(teilweise, Sortiert(g.Gebietsgrenzen));
+    EXPECT_EQ(teilweise, Sortiert(g.Gebietsgrenzen()));
 }
 
 TEST(Gebietswechsel, TeilbildGleichGanzemBild)
@@ -181,7 +181,7 @@ TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
     EXPECT_EQ(DokumentText(dok), nachKlick);
 
     // A territory renamed: its label may stand anywhere.
-    Modellzugang(dok).Gebiete().Item(Modellzugang(dok).Gebiete().Position(2))->Text = QStringLiteral("Zwei neu");
+    Modellzugang(dok).Gebiete().Item(Modellzugang(dok).Gebiete().Position(2))->SetText(QStringLiteral("Zwei neu"));
     dok.Bearbeitet(QStringLiteral("Gebiet umbenennen"));
     v.Abschliessen();
     ASSERT_TRUE(v.Rueckgaengig());

@@ -128,7 +128,7 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10).Anzahl, 0);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 10000).Wert, 7.5);
     EXPECT_DOUBLE_EQ(u.Dok().Daten().Zelle(1, 41000).Wert, 8);
-    EXPECT_DOUBLE_EQ(u.Dok().Gebiete().Item(2)->Wert, 7.5);
+    EXPECT_DOUBLE_EQ(u.Dok().Gebiete().Item(2)->Wert(), 7.5);
     EXPECT_TRUE(u.Dok().Geaendert());
     verlauf.Abschliessen();
     ASSERT_FALSE(verlauf.RueckgaengigNamen().isEmpty());
@@ -342,9 +342,9 @@ TEST(Assistenten, VorwahlenMitDerMitgeliefertenVorlage)
     EXPECT_TRUE(dok->Daten().Dateiname().isEmpty());
     EXPECT_FALSE(f.timDaten->isActive());
     EXPECT_EQ(dok->Daten().Count(), 3);
-    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(21)->Wert, 7);
-    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(30)->Wert, 10);
-    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(89)->Wert, 2);
+    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(21)->Wert(), 7);
+    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(30)->Wert(), 10);
+    EXPECT_DOUBLE_EQ(dok->Gebiete().ItemNr(89)->Wert(), 2);
     EXPECT_TRUE(dok->Geaendert());
     QTest::mouseClick(Regler<QPushButton>(*d, "cmdSchliessen"), Qt::LeftButton);
     EXPECT_FALSE(f.Gesperrt());

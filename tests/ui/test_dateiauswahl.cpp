@@ -374,7 +374,7 @@ TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
     clsGebiete& gebiete = Modellzugang(u.Dok()).Gebiete();
     ASSERT_EQ(gebiete.Count(), 2) << "the new document has the default territory";
     ASSERT_GT(gebiete.GebietsgrenzenCount(), 0);
-    gebiete.Item(2)->Text = QStringLiteral("Nord#7");
+    gebiete.Item(2)->SetText(QStringLiteral("Nord#7"));
     u.Karte().GebieteFont.Name = QStringLiteral("Liberation Serif");
     u.Karte().GebieteFont.Size = 11;
     u.Karte().GebieteFont.Color = 0x123456;
@@ -399,11 +399,11 @@ TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
     ASSERT_TRUE(layer.Einlesen(u.Pfad(QStringLiteral("Gebiete.vkl")), u.Meldung));
     ASSERT_EQ(layer.AnzGrenzen(), gebiete.GebietsgrenzenCount());
     for (int i = 1; i <= gebiete.GebietsgrenzenCount(); ++i)
-        EXPECT_EQ(layer.Grenzen[static_cast<size_t>(i - 1)], gebiete.Gebietsgrenzen[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(layer.Grenzen[static_cast<size_t>(i - 1)], gebiete.Gebietsgrenzen()[static_cast<size_t>(i)]) << i;
     ASSERT_EQ(layer.AnzBez(), 1) << "the no-territory entry has no label";
     EXPECT_EQ(layer.Bezeichnungen[0].Text, QStringLiteral("Nord"));
-    EXPECT_EQ(layer.Bezeichnungen[0].x, gebiete.Item(2)->X);
-    EXPECT_EQ(layer.Bezeichnungen[0].y, gebiete.Item(2)->Y);
+    EXPECT_EQ(layer.Bezeichnungen[0].x, gebiete.Item(2)->X());
+    EXPECT_EQ(layer.Bezeichnungen[0].y, gebiete.Item(2)->Y());
     EXPECT_EQ(layer.Font.Name, QStringLiteral("Liberation Serif"));
     EXPECT_EQ(layer.Font.Size, 11);
     EXPECT_EQ(layer.Font.Color, 0x123456u);

@@ -272,7 +272,7 @@ TEST(Exportdialoge, AlsHtmlSchreibtBildUndSeite)
     EXPECT_EQ(tipps, QStringList{QStringLiteral("HTML-Dokument")});
     EXPECT_TRUE(QDir(e.Ordner.path()).isEmpty());
 
-    Modellzugang(e.U.Dok()).Gebiete().ItemNr(1)->Text = QStringLiteral("<script>alert(1)</script>");
+    Modellzugang(e.U.Dok()).Gebiete().ItemNr(1)->SetText(QStringLiteral("<script>alert(1)</script>"));
     e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("karte.htm"));
     // The status window names each territory; a name is shown as plain text, never as markup.
     QStringList status;

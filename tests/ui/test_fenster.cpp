@@ -330,19 +330,19 @@ TEST(Werkzeug, GebietsbezeichnungZiehen)
 {
     Fensterumgebung u;
     clsGebiet& g = *Modellzugang(u.Dok()).Gebiete().ItemNr(1);
-    const int16_t x = g.X;
-    const int16_t y = g.Y;
+    const int16_t x = g.X();
+    const int16_t y = g.Y();
     const QPoint p = u.Pixel(x, y);
     u.Druecken(p);
     ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Gebietsbezeichnungen"));
     u.Ziehen(p + QPoint(20, 10));
     u.Ziehen(p + QPoint(40, 30));
     EXPECT_FALSE(u.F->picAnsicht->AktuellesOverlay().Text.isEmpty()) << "the label preview follows";
-    EXPECT_EQ(g.X, x);
+    EXPECT_EQ(g.X(), x);
     u.Loslassen(p + QPoint(40, 30));
     const double s = u.Fit() * u.Karte().F;
-    EXPECT_NEAR(g.X, x + 40 / s, 1.0);
-    EXPECT_NEAR(g.Y, y - 30 / s, 1.0);
+    EXPECT_NEAR(g.X(), x + 40 / s, 1.0);
+    EXPECT_NEAR(g.Y(), y - 30 / s, 1.0);
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 
@@ -393,7 +393,7 @@ TEST(Werkzeug, AusgewicheneGebietsbezeichnungEndetWoSieLosgelassenWird)
         << "the preview stands under the pointer";
     u.Loslassen(ziel);
     const clsGebiet& verschoben = *g.Item(oben);
-    const QPoint neu = u.Pixel(verschoben.X, verschoben.Y);
+    const QPoint neu = u.Pixel(verschoben.X(), verschoben.Y());
     EXPECT_NEAR(neu.x(), ziel.x(), 1.5);
     EXPECT_NEAR(neu.y(), ziel.y(), 1.5);
     // Drawn there, in its own place, and found there.
@@ -859,10 +859,10 @@ TEST(Startschalter, DateiGesperrtUndNurAnzeige)
 
         // View only: dragging a label changes nothing.
         clsGebiet& g = *Modellzugang(u.Dok()).Gebiete().ItemNr(1);
-        const int16_t x = g.X;
-        const QPoint p = u.Pixel(g.X, g.Y);
+        const int16_t x = g.X();
+        const QPoint p = u.Pixel(g.X(), g.Y());
         u.Drag(p, p + QPoint(50, 0));
-        EXPECT_EQ(g.X == x, f.Z);
+        EXPECT_EQ(g.X() == x, f.Z);
 
         // Closing asks about changes only when files may be written.
         u.Dok().Bearbeitet(QStringLiteral("Test"));
@@ -992,7 +992,7 @@ TEST(Kontextmenue, MailUndWebNurMitSicherenSchemata)
 TEST(Kontextmenue, FlaecheOhneFahneZeigtDieURLDesGebiets)
 {
     Fensterumgebung u;
-    Modellzugang(u.Dok()).Gebiete().ItemNr(1)->URL = QStringLiteral("www.vertrieb-nord.de");
+    Modellzugang(u.Dok()).Gebiete().ItemNr(1)->SetURL(QStringLiteral("www.vertrieb-nord.de"));
     u.Klick(u.Pixel(150, 150), Qt::RightButton);
     ASSERT_NE(u.Menue, nullptr);
     EXPECT_NE(Eintrag(u.Menue, QStringLiteral("Neue Fahne...")), nullptr);
@@ -1135,7 +1135,7 @@ TEST(Start, SchalterNOeffnetAlsNeuesUnbenanntesDokument)
     EXPECT_TRUE(dok->Name().startsWith(QStringLiteral("Dokument")));
     bool gebietDa = false;
     for (int i = 1; i <= dok->Gebiete().Count(); ++i)
-        gebietDa = gebietDa || dok->Gebiete().Item(i)->Text == QStringLiteral("Nordwest");
+        gebietDa = gebietDa || dok->Gebiete().Item(i)->Text() == QStringLiteral("Nordwest");
     EXPECT_TRUE(gebietDa);
     EXPECT_EQ(dok->Daten().Zelle(1, 10003).Wert, 4711.0);
     // The file itself stays as it was.

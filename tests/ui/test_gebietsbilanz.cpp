@@ -224,7 +224,7 @@ TEST(Gebietsbilanzfenster, KlickHebtDasGebietAufDerKarteHervorDoppelklickHoltEsI
     QTest::mouseClick(f.T()->viewport(), Qt::LeftButton, {}, f.ZellMitte(f.ZeileVon(3), kSpalteGebiet));
     f.Warten();
     ASSERT_GT(f.U.F->HervorgehobenesGebiet(), 0);
-    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr, 3);
+    EXPECT_EQ(f.U.Dok().Gebiete().Item(f.U.F->HervorgehobenesGebiet())->Nr(), 3);
     EXPECT_GT(Hervorgehoben(f.U.Flaeche(), &kasten), 20);
     EXPECT_TRUE(mitte.adjusted(-3, -3, 3, 3).contains(kasten))
         << "outline " << kasten.x() << "," << kasten.y() << " " << kasten.width() << "x" << kasten.height();
@@ -449,8 +449,8 @@ TEST(Gebietsbilanzfenster, GezogeneGebietsbezeichnungMeldetIhrGebietUndDieTabell
     const QString vorher = GebietsbilanzText(f.B->Modell().Bilanz(), f.B->Reihenfolge(), u'\t');
 
     const clsGebiet& g = *dok.Gebiete().ItemNr(3);
-    const int16_t x = g.X;
-    const QPoint p = f.U.Pixel(g.X, g.Y);
+    const int16_t x = g.X();
+    const QPoint p = f.U.Pixel(g.X(), g.Y());
     f.U.Druecken(p);
     ASSERT_EQ(f.U.F->Werkzeug(), QStringLiteral("Gebietsbezeichnungen"));
     f.U.Ziehen(p + QPoint(20, 0));
@@ -458,7 +458,7 @@ TEST(Gebietsbilanzfenster, GezogeneGebietsbezeichnungMeldetIhrGebietUndDieTabell
     f.U.Loslassen(p + QPoint(40, 0));
     f.Warten();
     dok.AenderungAbmelden(hoerer);
-    EXPECT_GT(g.X, x);
+    EXPECT_GT(g.X(), x);
     ASSERT_EQ(gemeldet.size(), 1u);
     EXPECT_EQ(gemeldet[0].Name, QStringLiteral("Gebietsbezeichnung verschieben"));
     EXPECT_EQ(AenderungAlsText(gemeldet[0]),

@@ -110,7 +110,7 @@ TEST(Gebietseditor, OeffnetMitF6SperrtUndGibtBeimSchliessenFrei)
     EXPECT_FALSE(e.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled()) << "file commands locked";
     ASSERT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 1);
     EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->item(0)->text(),
-              e.G().Item(2)->Text + QStringLiteral(" (00001)"));
+              e.G().Item(2)->Text() + QStringLiteral(" (00001)"));
     EXPECT_EQ(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText(), QStringLiteral("00000;99999;D"));
     EXPECT_EQ(Regler<QLineEdit>(*e.D, "txtFarbe")->text().size(), 6);
 
@@ -138,17 +138,17 @@ TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
     EXPECT_EQ(e.D->AktuelleNummer(), 2);
     EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->currentItem()->text(),
               QStringLiteral("Neuer PLZ-Bereich (00002)"));
-    EXPECT_EQ(e.G().ItemNr(2)->Color, e.U.App->Options().Farben(2));
+    EXPECT_EQ(e.G().ItemNr(2)->Color(), e.U.App->Options().Farben(2));
 
     Regler<QPlainTextEdit>(*e.D, "txtText")->setFocus();
     Regler<QPlainTextEdit>(*e.D, "txtText")->selectAll();
     QTest::keyClicks(Regler<QPlainTextEdit>(*e.D, "txtText"), QStringLiteral("Nord"));
     Regler<QLineEdit>(*e.D, "txtURL")->setFocus(); // leaving the text takes it
-    EXPECT_EQ(e.G().ItemNr(2)->Text, QStringLiteral("Nord"));
+    EXPECT_EQ(e.G().ItemNr(2)->Text(), QStringLiteral("Nord"));
     EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->currentItem()->text(), QStringLiteral("Nord (00002)"));
 
     // The label stays where it was: only the colour changes, the territory moves to the end.
-    e.G().ItemNr(2)->X = 77;
+    e.G().ItemNr(2)->SetX(77);
     e.G().Add(0, 0, 3, QStringLiteral("Drei"), 1, {});
     e.D->NummerAuswaehlen(2);
     Regler<QLineEdit>(*e.D, "txtFarbe")->setFocus();
@@ -156,9 +156,9 @@ TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
     QTest::keyClicks(Regler<QLineEdit>(*e.D, "txtFarbe"), QStringLiteral("ff0000"));
     EXPECT_EQ(Regler<QLineEdit>(*e.D, "txtFarbe")->text(), QStringLiteral("FF0000"));
     QTest::keyClick(Regler<QLineEdit>(*e.D, "txtFarbe"), Qt::Key_Return);
-    EXPECT_EQ(e.G().ItemNr(2)->Color, 255u);
-    EXPECT_EQ(e.G().Item(e.G().Count())->Nr, 2);
-    EXPECT_EQ(e.G().ItemNr(2)->X, 77);
+    EXPECT_EQ(e.G().ItemNr(2)->Color(), 255u);
+    EXPECT_EQ(e.G().Item(e.G().Count())->Nr(), 2);
+    EXPECT_EQ(e.G().ItemNr(2)->X(), 77);
 
     // "Palette..." with a chosen colour, and cancelled.
     e.D->Farbdialog = [](uint32_t& f) {
@@ -166,10 +166,10 @@ TEST(Gebietseditor, HinzufuegenUmbenennenUmfaerben)
         return true;
     };
     Regler<QPushButton>(*e.D, "cmdFarbe")->click();
-    EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
+    EXPECT_EQ(e.G().ItemNr(2)->Color(), 0x00FF00u);
     e.D->Farbdialog = [](uint32_t&) { return false; };
     Regler<QPushButton>(*e.D, "cmdFarbe")->click();
-    EXPECT_EQ(e.G().ItemNr(2)->Color, 0x00FF00u);
+    EXPECT_EQ(e.G().ItemNr(2)->Color(), 0x00FF00u);
     EXPECT_TRUE(e.Edits.contains(QStringLiteral("PLZ-Bereich ändern")));
     e.D->close();
 }
@@ -178,11 +178,11 @@ TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
 {
     Editor e;
     Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
-    const size_t segmenteVorher = e.G().Gebietsgrenzen.size();
+    const size_t segmenteVorher = e.G().Gebietsgrenzen().size();
     e.U.Klick(FlaechenMitte(e.U, 10005));
     EXPECT_EQ(e.Gebiet(10005), 2);
     EXPECT_EQ(e.Gebiet(10004), 1);
-    EXPECT_NE(e.G().Gebietsgrenzen.size(), segmenteVorher) << "the outlines follow at once";
+    EXPECT_NE(e.G().Gebietsgrenzen().size(), segmenteVorher) << "the outlines follow at once";
     EXPECT_TRUE(Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().contains(QStringLiteral("10005;D")))
         << Regler<QPlainTextEdit>(*e.D, "txtGebiete")->toPlainText().toStdString();
 
@@ -195,9 +195,9 @@ TEST(Gebietseditor, KlickUndRechteckAufDerKarte)
     EXPECT_TRUE(e.Edits.contains(QStringLiteral("PLZ-Gebiete zuordnen")));
 
     // The outlines are those a full rebuild gives.
-    std::vector<Grenzsegment> teilweise = e.G().Gebietsgrenzen;
+    std::vector<Grenzsegment> teilweise = e.G().Gebietsgrenzen();
     e.G().GrenzenBilden();
-    EXPECT_EQ(teilweise.size(), e.G().Gebietsgrenzen.size());
+    EXPECT_EQ(teilweise.size(), e.G().Gebietsgrenzen().size());
     e.D->close();
 }
 
@@ -380,7 +380,7 @@ TEST(Gebietseditor, HervorhebenUndZentrierenSchreibenKeinenUmrissInsModell)
     const std::vector<Grenzsegment> umriss = u.Dok().Gebiete().UmrissVon(position);
     ASSERT_EQ(umriss.size(), 6u) << "two squares one above the other";
 
-    g.Gebietsumriss.assign(1, Grenzsegment{});
+    Modellzugang(u.Dok()).Gebiete().GrenzenBildenGebiet(0); // an empty outline
     u.F->GebietHervorheben(position);
     EXPECT_EQ(u.F->picAnsicht->Hervorhebung().size(), umriss.size());
     EXPECT_EQ(u.Dok().Gebiete().GebietsumrissCount(), 0);
@@ -410,10 +410,10 @@ TEST(Gebietseditor, UeberschneidungenZentrierenUndZuruecknehmen)
     EXPECT_EQ(e.Gebiet(10110), 2);
     EXPECT_EQ(e.Gebiet(10000), 1);
 
-    e.G().ItemNr(1)->X = 5;
+    e.G().ItemNr(1)->SetX(5);
     Regler<QPushButton>(*e.D, "cmdZentrieren")->click();
-    EXPECT_NE(e.G().ItemNr(1)->X, 5);
-    EXPECT_NE(e.G().ItemNr(2)->X, 0);
+    EXPECT_NE(e.G().ItemNr(1)->X(), 5);
+    EXPECT_NE(e.G().ItemNr(2)->X(), 0);
 
     Regler<QPushButton>(*e.D, "cmdRueckgaengig")->click();
     QString gebiete2, bereiche2;
@@ -449,13 +449,13 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     Regler<QPushButton>(*d, "cmdBerechnen")->click();
     clsGebiete& g = Modellzugang(u.Dok()).Gebiete();
     ASSERT_EQ(g.Count(), 3);
-    EXPECT_EQ(g.Item(2)->Text, QStringLiteral("100"));
-    EXPECT_EQ(g.Item(3)->Text, QStringLiteral("101"));
+    EXPECT_EQ(g.Item(2)->Text(), QStringLiteral("100"));
+    EXPECT_EQ(g.Item(3)->Text(), QStringLiteral("101"));
     EXPECT_EQ(g.Gebgruppe(10050, 1), 100);
     EXPECT_EQ(g.Gebgruppe(10150, 1), 101);
     // Entry (1 + 100) mod 10 = 1 is palette colour 0.
-    EXPECT_EQ(g.Item(2)->Color, u.App->Options().Farben(0));
-    EXPECT_EQ(g.Item(3)->Color, u.App->Options().Farben(1));
+    EXPECT_EQ(g.Item(2)->Color(), u.App->Options().Farben(0));
+    EXPECT_EQ(g.Item(3)->Color(), u.App->Options().Farben(1));
     EXPECT_GT(g.GebietsgrenzenCount(), 0);
     EXPECT_TRUE(u.Dok().Geaendert());
 
@@ -672,16 +672,16 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
     e.GebietAnlegen(QStringLiteral("10100;10119"));
     // The label placed by hand.
     clsGebiet* g = e.G().ItemNr(2);
-    g->X = 1234;
-    g->Y = 567;
+    g->SetX(1234);
+    g->SetY(567);
 
     // Enter with faulty input, answered "Nein": label and areas stay.
     e.U.Meldung.Texte.clear();
     e.U.Meldung.Antworten = {MeldungAntwort::Nein};
     e.BereicheTippen(QStringLiteral("10150;10140"));
     ASSERT_EQ(e.U.Meldung.Texte.size(), 1);
-    EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
-    EXPECT_EQ(e.G().ItemNr(2)->Y, 567);
+    EXPECT_EQ(e.G().ItemNr(2)->X(), 1234);
+    EXPECT_EQ(e.G().ItemNr(2)->Y(), 567);
     EXPECT_EQ(e.Gebiet(10110), 2);
 
     // Faulty input, then a click on a button: one question; "Nein" stops
@@ -698,7 +698,7 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
         EXPECT_EQ(e.U.Meldung.Texte.size(), 1)
             << knopf->text().toStdString() << ": " << e.U.Meldung.Texte.join(u'|').toStdString();
         EXPECT_EQ(Regler<QListWidget>(*e.D, "lstGebiete")->count(), 2) << knopf->text().toStdString();
-        EXPECT_EQ(e.G().ItemNr(2)->X, 1234);
+        EXPECT_EQ(e.G().ItemNr(2)->X(), 1234);
     }
     // Confirmed, the click goes on: the input is taken and a territory added.
     e.U.Meldung.Texte.clear();
@@ -713,8 +713,8 @@ TEST(Gebietseditor, AbgelehnteEingabeAendertNichtsUndFragtEinmal)
     ASSERT_TRUE(e.D->NummerAuswaehlen(2));
     e.U.Meldung.Antworten = {MeldungAntwort::Ja};
     e.BereicheTippen(QStringLiteral("10100;10139"));
-    EXPECT_NE(e.G().ItemNr(2)->X, 1234);
-    EXPECT_NE(e.G().ItemNr(2)->X, 0);
+    EXPECT_NE(e.G().ItemNr(2)->X(), 1234);
+    EXPECT_NE(e.G().ItemNr(2)->X(), 0);
     e.D->close();
 }
 
@@ -730,7 +730,7 @@ TEST(Gebietseditor, UeberschneidendeEingabeFragtEinmalUndIstEinSchritt)
     Regler<QPlainTextEdit>(*e.D, "txtText")->selectAll();
     QTest::keyClicks(Regler<QPlainTextEdit>(*e.D, "txtText"), QStringLiteral("Nordost"));
     Regler<QLineEdit>(*e.D, "txtURL")->setFocus();
-    ASSERT_EQ(e.G().ItemNr(1)->Text, QStringLiteral("Nordost"));
+    ASSERT_EQ(e.G().ItemNr(1)->Text(), QStringLiteral("Nordost"));
     Regler<QPushButton>(*e.D, "cmdHinzufuegen")->click();
     ASSERT_EQ(e.D->AktuelleNummer(), 2);
     QCoreApplication::processEvents();

@@ -259,14 +259,14 @@ TEST(Importassistent, GebieteAusArbeitsmappen)
         });
         const clsGebiete& g = u.Dok().Gebiete();
         EXPECT_EQ(u.Dok().GebieteAkt().Dateiname, u.DateiAntwort);
-        EXPECT_EQ(g.Tabelle, 3);
-        EXPECT_EQ(g.GebietFeld, 1);
-        EXPECT_EQ(g.PLZFeld, 2);
-        EXPECT_EQ(g.PLZFeld2, 3);
-        EXPECT_EQ(g.LandFeld, 4);
+        EXPECT_EQ(g.Tabelle(), 3);
+        EXPECT_EQ(g.GebietFeld(), 1);
+        EXPECT_EQ(g.PLZFeld(), 2);
+        EXPECT_EQ(g.PLZFeld2(), 3);
+        EXPECT_EQ(g.LandFeld(), 4);
         QStringList namen;
         for (int i = 1; i <= g.Count(); ++i)
-            namen << g.Item(i)->Text;
+            namen << g.Item(i)->Text();
         EXPECT_TRUE(namen.contains(QStringLiteral("Nord"))) << namen.join(u',').toStdString();
         EXPECT_TRUE(namen.contains(QStringLiteral("Süd")));
         EXPECT_TRUE(u.Meldung.Texte.contains(

@@ -126,8 +126,8 @@ TEST(Fahneneditor, NewFlagByTheToolTakesTheEditsOnOk)
     EXPECT_EQ(f.Ausrichtung, 0);
     EXPECT_EQ(f.URL, QStringLiteral("https://example.org"));
     EXPECT_TRUE(u.Dok().Geaendert());
-    EXPECT_EQ(u.Dok().Fahnen().FarbeDefault, f.Farbe) << "the next flag starts in this colour";
-    EXPECT_EQ(u.Dok().Fahnen().SymbolDefault, QStringLiteral("Haus"));
+    EXPECT_EQ(u.Dok().Fahnen().FarbeDefault(), f.Farbe) << "the next flag starts in this colour";
+    EXPECT_EQ(u.Dok().Fahnen().SymbolDefault(), QStringLiteral("Haus"));
 }
 
 TEST(Fahneneditor, CancellingANewFlagRemovesIt)
@@ -236,7 +236,7 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     EXPECT_EQ(meldungen, 1);
     const int nr = u.Dok().Gebgruppe(1, 10021);
     EXPECT_GT(nr, 1);
-    EXPECT_EQ(u.Dok().Gebiete().ItemNr(nr)->Text, QStringLiteral("Kunde"));
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(nr)->Text(), QStringLiteral("Kunde"));
     EXPECT_EQ(u.Dok().Gebgruppe(1, 10022), nr);
     // The range list follows the table.
     const clsGebiete& gebiete = u.Dok().Gebiete();
@@ -292,7 +292,7 @@ TEST(Fahneneditor, ExtendingTheFlagsTerritoryIsPreselectedWhenItBearsTheFlagsTex
     EXPECT_EQ(Regler<QLineEdit>(d, "txtGebietFarbe")->text(), FarbeZuText(255));
     EXPECT_TRUE(Regler<QPushButton>(d, "cmdExportieren")->isEnabled());
     EXPECT_EQ(u.Dok().Gebiete().Count(), 4);
-    EXPECT_EQ(u.Dok().Gebiete().ItemNr(2)->Color, 0x445566u);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(2)->Color(), 0x445566u);
 }
 
 TEST(Fahneneditor, DeleteRemovesTheFlag)
@@ -663,13 +663,13 @@ TEST(Vertriebsgebietedialog, RadiusColourAndOptions)
     EXPECT_EQ(Regler<QLineEdit>(d, "txtZone")->text(), QStringLiteral("30000"));
     EXPECT_TRUE(u.Dok().Umkreise().FahnenEinfarbig);
     const int west = u.Dok().Gebgruppe(1, 10021);
-    EXPECT_EQ(u.Dok().Gebiete().ItemNr(west)->Color, TextZuFarbe(QStringLiteral("AB12CD")));
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(west)->Color(), TextZuFarbe(QStringLiteral("AB12CD")));
 
     QTest::mouseClick(d.optFarben[1], Qt::LeftButton);
     QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
     EXPECT_FALSE(u.Dok().Umkreise().FahnenEinfarbig);
-    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color, 0x0000FFu);
-    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color, 0x00FF00u);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10021))->Color(), 0x0000FFu);
+    EXPECT_EQ(u.Dok().Gebiete().ItemNr(u.Dok().Gebgruppe(1, 10028))->Color(), 0x00FF00u);
 }
 
 // Escape while the territories are computed (the key waits in the queue

@@ -16,7 +16,7 @@ TEST(Seitenlayout, DruckbereichIstEineDuenneLinieAufDemBlatt)
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     clsPageSetup neu = u.Dok().PageSetup();
-    neu.Bearbeitet = nullptr;
+    neu.SetBearbeitet(nullptr);
     ASSERT_TRUE(neu.SetRaender(QMarginsF(25, 25, 25, 25)));
     ASSERT_TRUE(u.Dok().SeiteEinrichten(neu, true));
     u.F->Neuzeichnen();

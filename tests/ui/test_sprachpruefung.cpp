@@ -491,7 +491,7 @@ TEST(Sprachpruefung, NeuerOrtUndNeuerPLZBereichBleibenGespeichertDeutsch)
     const int nr = u.Dok().GebietHinzufuegen();
     ASSERT_GT(nr, 0);
     const clsGebiet* g = u.Dok().Gebiete().ItemNr(nr);
-    EXPECT_EQ(g->Text, QStringLiteral("Neuer PLZ-Bereich"));
+    EXPECT_EQ(g->Text(), QStringLiteral("Neuer PLZ-Bereich"));
     EXPECT_EQ(g->Bezeichnung(), QStringLiteral("⟦Neuer PLZ-Bereich⟧"));
     EXPECT_EQ(clsGebiet::TextSpeichern(QStringLiteral("⟦Neuer PLZ-Bereich⟧")), QStringLiteral("Neuer PLZ-Bereich"));
     EXPECT_EQ(clsGebiet::TextSpeichern(QStringLiteral("Vertrieb Nord")), QStringLiteral("Vertrieb Nord"));

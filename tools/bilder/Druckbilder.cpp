@@ -47,7 +47,7 @@ void Ausdrucke(Bildauftrag& a)
 
     // A3 landscape first, then the layout for it.
     clsPageSetup seite = dok->PageSetup();
-    seite.Bearbeitet = nullptr;
+    seite.SetBearbeitet(nullptr);
     seite.SetPrinterDevice(QString());
     seite.SetPaperSize(clsPageSetup::kA3);
     seite.SetOrientation(clsPageSetup::kQuerformat);
@@ -94,7 +94,7 @@ void Ausdrucke(Bildauftrag& a)
 
     // The same page on A4 (the layout fitted to it) as a 2 x 2 poster.
     seite = dok->PageSetup();
-    seite.Bearbeitet = nullptr;
+    seite.SetBearbeitet(nullptr);
     seite.SetPaperSize(clsPageSetup::kA4);
     dok->SeiteEinrichten(seite, true);
     if (!Pdf(a, *dok, 2, QStringLiteral("druck-poster-2x2.pdf")))
