@@ -1,6 +1,7 @@
 #include "document/clsDokument.h"
 
 #include "core/Meldungen.h"
+#include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
@@ -117,8 +118,9 @@ void clsDokument::LegendenueberschriftenVorschlagen(const QString& klassen, cons
     }
 }
 
-void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
+void clsDokument::AutoEinstellungenUebernehmen(const clsKarte& ansicht)
 {
+    clsKarte& karte = Modellzugang(*this).Karte(ansicht);
     const clsKarte* erste = m_karten.Item(1);
     if (!erste || erste == &karte)
         return;
