@@ -1,7 +1,6 @@
 #include "document/clsDokument.h"
 
 #include "core/Meldungen.h"
-#include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
 #include "data/Farben.h"
 #include "data/clsDaten.h"
@@ -120,10 +119,11 @@ void clsDokument::LegendenueberschriftenVorschlagen(const QString& klassen, cons
 
 void clsDokument::AutoEinstellungenUebernehmen(const clsKarte& ansicht)
 {
-    clsKarte& karte = Modellzugang(*this).Karte(ansicht);
-    const clsKarte* erste = m_karten.Item(1);
-    if (!erste || erste == &karte)
+    clsKarte* eigene = EigeneKarte(ansicht);
+    const clsKarte* erste = static_cast<const clsKarten&>(m_karten).Item(1);
+    if (!eigene || !erste || erste == eigene)
         return;
+    clsKarte& karte = *eigene;
     karte.Datenbeschriftung = erste->Datenbeschriftung;
     karte.Dezimalstellen = erste->Dezimalstellen;
     karte.FahnenAnzeigen = erste->FahnenAnzeigen;
