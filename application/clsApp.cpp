@@ -51,7 +51,7 @@ void clsApp::SetActiveDokument(clsDokument* dok)
         return;
     }
     const clsKarten& karten = aktiv->Karten();
-    clsKarte* karte = ActiveKarte();
+    const clsKarte* karte = ActiveKarte();
     if (aktiv->View().Typ() == clsView::kNormal) {
         karte = karten.Item(1);
     } else if (!(karte && karte->Dokument() == aktiv)) {
@@ -61,7 +61,7 @@ void clsApp::SetActiveDokument(clsDokument* dok)
     AktiveSetzen(aktiv, karte, nullptr);
 }
 
-void clsApp::SetActiveKarte(clsKarte* karte)
+void clsApp::SetActiveKarte(const clsKarte* karte)
 {
     clsDokument* aktiv = ActiveDokument();
     AktiveSetzen(aktiv, (karte && aktiv) ? aktiv->Karten().Item(karte->Name) : nullptr, ActiveText());

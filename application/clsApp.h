@@ -31,7 +31,7 @@ public:
     clsDokument* DokumentAnlegen(bool neu, const QString& dateiname, bool* ganz = nullptr) override;
     void DokumentEntfernen(const QString& name) override;
     void SetActiveDokument(clsDokument* dok) override;
-    void SetActiveKarte(clsKarte* karte) override;
+    void SetActiveKarte(const clsKarte* karte) override;
     void SetActiveText(const clsText* text) override;
 
     // Releases the documents, stores the settings and clears the country list.

@@ -72,7 +72,7 @@ struct Fahnenkarte
                        static_cast<int16_t>(zufall() % 3), true, {}, symbol,
                        i % 4 == 0 ? QStringLiteral("Notiz: Besuch") : QString());
         }
-        clsKarte& karte = *Dok->Karten().Item(1);
+        clsKarte& karte = *Modellzugang(*Dok).Karten().Item(1);
         karte.PostleitzahlenAnzeigen = false;
         karte.OrtsbezeichnungenAnzeigen = false;
         karte.FahneZeilen = 2;
@@ -84,7 +84,7 @@ struct Fahnenkarte
 // The whole picture of the document again and again.
 void BildMessen(benchmark::State& state, Fahnenkarte& l, QSize groesse, bool fahnen)
 {
-    l.Dok->Karten().Item(1)->FahnenAnzeigen = fahnen;
+    Modellzugang(*l.Dok).Karten().Item(1)->FahnenAnzeigen = fahnen;
     const ZeichenHaken haken = l.Haken();
     for (auto _ : state) {
         QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
@@ -128,7 +128,7 @@ BENCHMARK(BM_FahnenZeichnen5000)
 struct FahnenUeberKarte
 {
     Fahnenkarte l{5, 5000};
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     ZeichenHaken haken = l.Haken();
     QImage bild;
     Skalierung s;
@@ -192,7 +192,7 @@ void BM_FahneFinden(benchmark::State& state)
     const ZeichenHaken haken = l.Haken();
     const QSize groesse(1600, 1200);
     DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     QImage schatten = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
     QtZeichenflaeche z(schatten, false);
     std::vector<QPointF> punkte;
@@ -220,7 +220,7 @@ BENCHMARK(BM_FahneFinden)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 void BildSpeichern(const QString& datei)
 {
     Fahnenkarte l;
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     karte.OrteAnzeigen = true;
     karte.FahneTextFeld = false;
     clsFahnen& fahnen = Modellzugang(*l.Dok).Fahnen();
@@ -270,7 +270,7 @@ void NationalbildSpeichern(const QString& datei)
 {
     Fahnenkarte l(8, 0);
     clsDokument& dok = *l.Dok;
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     karte.FahnenAnzeigen = true;
     karte.FahneZeilen = 2;
     karte.OrteAnzeigen = true;

@@ -130,7 +130,7 @@ BENCHMARK(BM_TrefferUnterDerMaus)->Unit(benchmark::kMicrosecond)->Repetitions(5)
 void BM_KarteZiehen(benchmark::State& state)
 {
     Fenster& f = Umgebung();
-    clsKarte& k = *f.App.ActiveKarte();
+    clsKarte& k = Modellzugang(*f.App.ActiveDokument()).Karte(*f.App.ActiveKarte());
     k.F = 3;
     f.F->Neuzeichnen();
     QWidget* flaeche = f.F->picAnsicht;
@@ -162,7 +162,7 @@ void BilderSpeichern(const QString& ordner)
 {
     Fenster& f = Umgebung();
     clsDokument& dok = *f.App.ActiveDokument();
-    clsKarte& k1 = *dok.Karten().Item(1);
+    clsKarte& k1 = *Modellzugang(dok).Karten().Item(1);
     k1.LegendeAnzeigen = true;
     k1.MassstabAnzeigen = true;
     k1.Datenbeschriftung = false;
@@ -185,7 +185,8 @@ void BilderSpeichern(const QString& ordner)
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-normal.png"));
 
-    clsKarte* seite = dok.Karten().Count() >= 2 ? dok.Karten().Item(2) : dok.Karten().Add();
+    clsKarten& karten = Modellzugang(dok).Karten();
+    clsKarte* seite = karten.Count() >= 2 ? karten.Item(2) : karten.Add();
     seite->x1 = 30;
     seite->y1 = 90;
     seite->x2 = 730;

@@ -22,6 +22,7 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/clsKartenDef.h"
@@ -55,7 +56,7 @@ struct Landkarte
         Dok = App.Dokumente().Add(true, QString());
         App.SetActiveDokument(Dok);
         NationaleTestkarte(*Dok);
-        Dok->Karten().Item(1)->Datenbeschriftung = false;
+        Modellzugang(*Dok).Karten().Item(1)->Datenbeschriftung = false;
     }
 };
 
@@ -63,7 +64,7 @@ void BM_GebietWechseln(benchmark::State& state)
 {
     Landkarte l;
     clsDokument& dok = *l.Dok;
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     QImage bild = DokumentAlsBild(dok, kGroesse);
     const GebietsAnsicht ansicht = GebietsAnsichtAus(karte, dok, 1.0);
     const GebietsTransform t = ansicht.Transform();
@@ -114,7 +115,7 @@ void BM_AusgleichsvorschauZeichnen(benchmark::State& state)
 {
     Landkarte l;
     clsDokument& dok = *l.Dok;
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     const clsGrundkarte& grund = l.App.Grundkarte();
     Ausgleichseinstellungen e;
     e.Kriterium = kSpalteEinwohner;

@@ -106,7 +106,7 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
     Planungskarte p(0);
     clsDokument& dok = *p.Dok;
     p.App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     karte.FahneZeilen = 1;
     karte.PostleitzahlenAnzeigen = false;
     karte.OrtsbezeichnungenAnzeigen = false;

@@ -48,7 +48,7 @@ struct Landkarte
     {
         Dok = App.Dokumente().Add(true, QString());
         NationaleTestkarte(*Dok);
-        clsKarte& ansicht = *Dok->Karten().Item(1);
+        clsKarte& ansicht = *Modellzugang(*Dok).Karten().Item(1);
         ansicht.LegendeAnzeigen = true;
         ansicht.MassstabAnzeigen = true;
         ansicht.Datenbeschriftung = false;
@@ -68,7 +68,7 @@ const QSize kGroesse(1920, 1080);
 void BM_NationaleAnsicht(benchmark::State& state)
 {
     Landkarte& l = Karte();
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     karte.F = 1;
     karte.x0 = 0;
     karte.y0 = 0;
@@ -114,7 +114,7 @@ BENCHMARK(BM_NationaleAnsicht)
 void BM_Beschriftung(benchmark::State& state)
 {
     Landkarte& l = Karte();
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     karte.F = 1;
     karte.x0 = 0;
     karte.y0 = 0;
@@ -152,7 +152,7 @@ void BM_Stadtansicht(benchmark::State& state)
     // picture, as the first picture after zooming.
     const bool vergessen = state.range(1) != 0;
     Landkarte& l = Karte();
-    clsKarte& karte = *l.Dok->Karten().Item(1);
+    clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
     karte.x1 = 0;
     karte.y1 = 0;
     karte.x2 = kGroesse.width();
@@ -230,7 +230,7 @@ void GrundkartenBilder(const QString& ordner)
         }
     }
     Modellzugang(dok).ZuordnungNeuBerechnen();
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     karte.GebieteAnzeigen = false;
     karte.PostleitzahlenAnzeigen = false;
     karte.OrteAnzeigen = false;
@@ -275,7 +275,7 @@ void BeschriftungsBilder(const QString& ordner)
     KonsolenMeldungen meldung;
     clsApp app(QStringLiteral(MAPORA_SHARE_DIR), meldung);
     clsDokument& dok = *app.Dokumente().Add(true, QString());
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     const auto zeichnen = [&](const QString& name, QSize groesse) {
         for (const bool an : {false, true}) {
             karte.BeschriftungenOhneUeberschneidung = an;

@@ -9,6 +9,7 @@
 #include "document/clsDokument.h"
 #include "document/Suche.h"
 #include "document/clsKarte.h"
+#include "document/Modellzugang.h"
 #include "document/clsPageSetup.h"
 #include "document/clsText.h"
 #include "core/Zahlen.h"
@@ -77,7 +78,7 @@ QRect NeuerRahmenPlatz(const QRect& seite, const std::vector<QRect>& belegt, con
 
 } // namespace
 
-void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende)
+void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, const clsKarte* karte, bool legende)
 {
     m_datenAnzeigen = anzeige.Modus;
     // Circles are drawn per area; the sums per territory only colour areas.
@@ -89,7 +90,7 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* kart
     if (anzeige.PunktGroesseBis > 0)
         m_datenPunktGroesseBis = anzeige.PunktGroesseBis;
     if (karte)
-        karte->LegendeAnzeigen = legende;
+        Modellzugang(*this).Karte(*karte).LegendeAnzeigen = legende;
     ColorIndexNeu();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Anzeigeoptionen"));
 }
@@ -108,11 +109,11 @@ void clsDokument::KlasseneinteilungSetzen(Klasseneinteilung einteilung)
     Bearbeitet(QCoreApplication::translate("clsDokument", "Klasseneinteilung"));
 }
 
-bool clsDokument::DatenlegendeVorschlagen(clsKarte& karte)
+bool clsDokument::DatenlegendeVorschlagen(const clsKarte& karte)
 {
     if (Daten().Count() > 0 || karte.LegendeAnzeigen)
         return false;
-    karte.LegendeAnzeigen = true;
+    Modellzugang(*this).Karte(karte).LegendeAnzeigen = true;
     DatenBearbeitet();
     return true;
 }
@@ -122,8 +123,9 @@ void clsDokument::DatenBearbeitet()
     Bearbeitet(QCoreApplication::translate("clsDokument", "PLZ-Daten bearbeiten"));
 }
 
-bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
+bool clsDokument::SuchtrefferZeigen(const clsKarte& ansicht, double vergroesserung)
 {
+    clsKarte& karte = Modellzugang(*this).Karte(ansicht);
     const double vorher = karte.F;
     if (vergroesserung > 0)
         karte.F = vergroesserung;
@@ -136,7 +138,7 @@ bool clsDokument::SuchtrefferZeigen(clsKarte& karte, double vergroesserung)
     return true;
 }
 
-clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
+const clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
 {
     // What lies on the page already: the page maps and the texts.
     std::vector<QRect> belegt;
@@ -174,7 +176,7 @@ clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierPlatz)
     return k;
 }
 
-bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, const clsText* text, int dx, int dy)
+bool clsDokument::SeitenobjektVerschieben(const clsKarte* karte, const clsText* text, int dx, int dy)
 {
     if (!karte && !text)
         return false;
@@ -200,7 +202,7 @@ bool clsDokument::SeitenobjektVerschieben(clsKarte* karte, const clsText* text, 
     return true;
 }
 
-void clsDokument::ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool vordergrund)
+void clsDokument::ReihenfolgeAendern(const clsKarte* karte, const clsText* text, bool vordergrund)
 {
     if (m_view.Typ() != clsView::kSeitenlayout)
         return;
@@ -213,8 +215,9 @@ void clsDokument::ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool 
     Bearbeitet(QCoreApplication::translate("clsDokument", "Reihenfolge"));
 }
 
-void clsDokument::StrassenUmschalten(clsKarte& karte)
+void clsDokument::StrassenUmschalten(const clsKarte& ansicht)
 {
+    clsKarte& karte = Modellzugang(*this).Karte(ansicht);
     karte.StrassenAnzeigen = !karte.StrassenAnzeigen;
     Bearbeitet(QCoreApplication::translate("clsDokument", "Autobahnen"));
 }
@@ -339,7 +342,7 @@ void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
     // Half points, so that scaling back gives the sizes the user chose.
     const auto schrift = [faktor](clsFont& f) { f.Size = std::max(1.0, std::round(f.Size * faktor * 2) / 2); };
     for (int k = 2; k <= Karten().Count(); ++k) {
-        clsKarte& karte = *Karten().Item(k);
+        clsKarte& karte = *m_karten.Item(k);
         karte.RahmenSetzen(x(karte.x1), y(karte.y1), x(karte.x2), y(karte.y2));
         for (clsFont* f : {&karte.PLZFont, &karte.OrteFont, &karte.GebieteFont, &karte.FahnenFont, &karte.LegendeFont,
                            &karte.MassstabFont})
@@ -464,6 +467,54 @@ void clsDokument::MassstabVerschieben(const clsKarte& karte, double x, double y,
         k->MassstabVerschieben(x, y, zoom);
         Bearbeitet(QCoreApplication::translate("clsVerlauf", "Maßstab verschieben"));
     }
+}
+
+void clsDokument::KarteZentrieren(const clsKarte& karte, double fx, double fy)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->Zentrieren(fx, fy);
+}
+
+void clsDokument::KartenrahmenSetzen(const clsKarte& karte, int32_t links, int32_t oben, int32_t rechts, int32_t unten)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->RahmenSetzen(links, oben, rechts, unten);
+}
+
+void clsDokument::KartenausschnittSetzen(const clsKarte& karte, double x, double y)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->AusschnittSetzen(x, y);
+}
+
+void clsDokument::KartenausschnittBegrenzen(const clsKarte& karte)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->AusschnittBegrenzen();
+}
+
+bool clsDokument::KarteRollen(const clsKarte& karte, bool waagrecht, int wert)
+{
+    clsKarte* k = EigeneKarte(karte);
+    return k && k->Rollen(waagrecht, wert);
+}
+
+void clsDokument::KarteUebersicht(const clsKarte& karte)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->Uebersicht();
+}
+
+void clsDokument::KartenrahmenAnpassen(const clsKarte& karte, int32_t x2, int32_t y2, double breite, double hoehe)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->RahmenAnpassen(x2, y2, breite, hoehe);
+}
+
+void clsDokument::PlatzierungUebernehmen(const clsKarte& karte, const clsKarte::Platzierung& platzierung)
+{
+    if (clsKarte* k = EigeneKarte(karte))
+        k->PlatzierungUebernehmen(platzierung);
 }
 
 void clsDokument::FahnenEinblenden(const clsKarte& karte)

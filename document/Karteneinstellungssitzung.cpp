@@ -4,9 +4,9 @@
 #include "document/Modellzugang.h"
 #include <QCoreApplication>
 
-Karteneinstellungssitzung::Karteneinstellungssitzung(clsDokument& dok, clsKarte& karte)
+Karteneinstellungssitzung::Karteneinstellungssitzung(clsDokument& dok, const clsKarte& karte)
     : m_dok(dok)
-    , m_karte(karte)
+    , m_karte(Modellzugang(dok).Karte(karte))
     , m_altKarte(karte)
     , m_altFarben(std::make_unique<clsFarbtabelle>(dok.Farben()))
     , m_altLayer(dok.Layern().Kopie())

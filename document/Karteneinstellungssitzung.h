@@ -20,7 +20,7 @@ class clsFarbtabelle;
 class Karteneinstellungssitzung
 {
 public:
-    Karteneinstellungssitzung(clsDokument& dok, clsKarte& karte);
+    Karteneinstellungssitzung(clsDokument& dok, const clsKarte& karte);
     ~Karteneinstellungssitzung();
 
     Karteneinstellungssitzung(const Karteneinstellungssitzung&) = delete;

@@ -66,7 +66,7 @@ bool Programmumgebung::KarteLadenWennNoetig()
     return m_karteGeladen;
 }
 
-void Programmumgebung::AktiveSetzen(clsDokument* dok, clsKarte* karte, const clsText* text)
+void Programmumgebung::AktiveSetzen(clsDokument* dok, const clsKarte* karte, const clsText* text)
 {
     m_activeDokument = dok;
     m_activeKarte = karte;

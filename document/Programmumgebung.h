@@ -68,10 +68,11 @@ public:
     // document, else map view 2 when there is one. The application object
     // answers these three, as it owns the open documents.
     virtual void SetActiveDokument(clsDokument* dok) = 0;
-    clsKarte* ActiveKarte() const { return m_activeKarte; }
+    // Read-only: the document's operations change it.
+    const clsKarte* ActiveKarte() const { return m_activeKarte; }
     // The map view (text) of the active document with the same name becomes
     // active; null, or a name the active document does not have, clears it.
-    virtual void SetActiveKarte(clsKarte* karte) = 0;
+    virtual void SetActiveKarte(const clsKarte* karte) = 0;
     // Read-only: the document's operations change it.
     const clsText* ActiveText() const { return m_activeText; }
     virtual void SetActiveText(const clsText* text) = 0;
@@ -109,7 +110,7 @@ signals:
 
 protected:
     // What SetActiveDokument, SetActiveKarte and SetActiveText chose.
-    void AktiveSetzen(clsDokument* dok, clsKarte* karte, const clsText* text);
+    void AktiveSetzen(clsDokument* dok, const clsKarte* karte, const clsText* text);
     // Stores the settings, clears the active objects and the country list.
     void Beenden();
 
@@ -124,7 +125,7 @@ private:
     bool m_karteGeladen = false;
     bool m_karteHeil = false;
     clsDokument* m_activeDokument = nullptr;
-    clsKarte* m_activeKarte = nullptr;
+    const clsKarte* m_activeKarte = nullptr;
     const clsText* m_activeText = nullptr;
     std::vector<std::function<void(clsDokument&)>> m_vorbereitungen;
     std::shared_ptr<ZeichenHaken> m_zeichenhaken;

@@ -117,11 +117,13 @@ void clsDokument::LegendenueberschriftenVorschlagen(const QString& klassen, cons
     }
 }
 
-void clsDokument::AutoEinstellungenUebernehmen(clsKarte& karte)
+void clsDokument::AutoEinstellungenUebernehmen(const clsKarte& ansicht)
 {
-    const clsKarte* erste = m_karten.Item(1);
-    if (!erste || erste == &karte)
+    clsKarte* eigene = EigeneKarte(ansicht);
+    const clsKarte* erste = static_cast<const clsKarten&>(m_karten).Item(1);
+    if (!eigene || !erste || erste == eigene)
         return;
+    clsKarte& karte = *eigene;
     karte.Datenbeschriftung = erste->Datenbeschriftung;
     karte.Dezimalstellen = erste->Dezimalstellen;
     karte.FahnenAnzeigen = erste->FahnenAnzeigen;

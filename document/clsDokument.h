@@ -75,7 +75,6 @@ public:
     void VersionSetzen(const QString& version) { m_version = version; }
 
     // ---- owned objects (in the order they are created) ----------------
-    clsKarten& Karten() { return m_karten; }
     const clsKarten& Karten() const { return m_karten; }
     const clsFahnen& Fahnen() const { return *m_fahnen; }
     // The territories with their ranges, assignment table and borders.
@@ -136,7 +135,7 @@ public:
 
     // Copies the display settings of map view 1 into the given view (not
     // its frame, section, legend and scale-bar positions).
-    void AutoEinstellungenUebernehmen(clsKarte& karte);
+    void AutoEinstellungenUebernehmen(const clsKarte& karte);
 
     // ---- legends and layers made from the document ----------------------
     // The individual legend from the flag control file: its heading becomes
@@ -168,7 +167,7 @@ public:
     void OrtsbezeichnungSetzen(int32_t plz, int land, const QString& bezeichnung);
     // Adds delta to the value of a postal code; the first value switches
     // the given map view's legend on. Reports "PLZ-Wert +1" / "PLZ-Wert -1".
-    void PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte);
+    void PLZWertAendern(int land, int32_t plz, double delta, const clsKarte* karte);
     // Moves the label of the territory at this list position by (dx, dy)
     // surface pixels of the view; false when it stayed.
     bool GebietsbezeichnungVerschieben(int position, double dx, double dy, const GebietsAnsicht& ansicht);
@@ -207,6 +206,23 @@ public:
                                     const QString& was = QString());
     // Removes a page map view (map view 1 stays): "Kartenausschnitte".
     void KarteLoeschen(const clsKarte& karte);
+
+    // ---- view state of one map view of this document: the section and
+    // frame follow the window (scrolling, resizing, the overview) as the
+    // clsKarte function of the same name does. They are not edits: nothing
+    // is reported and no undo step made; what they change is saved with the
+    // next edit. Nothing for a view of another document.
+    void KarteZentrieren(const clsKarte& karte, double fx, double fy);
+    void KartenrahmenSetzen(const clsKarte& karte, int32_t links, int32_t oben, int32_t rechts, int32_t unten);
+    void KartenausschnittSetzen(const clsKarte& karte, double x, double y);
+    void KartenausschnittBegrenzen(const clsKarte& karte);
+    // False when nothing was scrolled (see clsKarte::Rollen).
+    bool KarteRollen(const clsKarte& karte, bool waagrecht, int wert);
+    void KarteUebersicht(const clsKarte& karte);
+    void KartenrahmenAnpassen(const clsKarte& karte, int32_t x2, int32_t y2, double breite, double hoehe);
+    // What a drawing of the view placed (clsKarte::PlatzierungUebernehmen):
+    // derived data for the hit tests, not an edit.
+    void PlatzierungUebernehmen(const clsKarte& karte, const clsKarte::Platzierung& platzierung);
 
     // ---- the text dialog's edits of one text of this document; each
     // reports itself as an edit of that text ("Text", "Schrift" (name,
@@ -367,11 +383,11 @@ public:
     // 1, mode 2 switches it off; sizes taken only when positive) and, when a
     // view is given, its data legend switch; recomputes the colours and
     // always reports "Anzeigeoptionen".
-    void DatenanzeigeSetzen(const Datenanzeige& anzeige, clsKarte* karte, bool legende);
+    void DatenanzeigeSetzen(const Datenanzeige& anzeige, const clsKarte* karte, bool legende);
     // A view of a document without values shows the data legend, so that
     // the first values typed appear in it. True when the switch changed; an
     // edit of its own, so that undoing the next change keeps it.
-    bool DatenlegendeVorschlagen(clsKarte& karte);
+    bool DatenlegendeVorschlagen(const clsKarte& karte);
     // The data editor's values were changed by hand.
     void DatenBearbeitet();
 
@@ -407,7 +423,7 @@ public:
     // Centres the view on the first hit of the search word, at the given
     // magnification (0 keeps it), and shows the distance marker there when
     // the search asks for it. False, with the view as it was, without a hit.
-    bool SuchtrefferZeigen(clsKarte& karte, double vergroesserung);
+    bool SuchtrefferZeigen(const clsKarte& karte, double vergroesserung);
 
     // Hides the marker (kept in memory only, so no edit).
     void EntfernungsmarkerAusblenden() { m_entfAnzeigen = false; }
@@ -418,15 +434,15 @@ public:
     // needed); on a full page it is offset from the last page map so that it
     // covers no frame exactly, and always on the page. Without, it keeps the
     // default frame. Returns the view.
-    clsKarte* KarteEinfuegen(const clsKarte* vorher, bool freierPlatz = true);
+    const clsKarte* KarteEinfuegen(const clsKarte* vorher, bool freierPlatz = true);
     // Moves a page map frame or, without one, a text by (dx, dy) frame units,
     // only as far as the page lets it (a frame already over an edge is not
     // pushed further out). False when nothing moved (no edit then).
-    bool SeitenobjektVerschieben(clsKarte* karte, const clsText* text, int dx, int dy);
+    bool SeitenobjektVerschieben(const clsKarte* karte, const clsText* text, int dx, int dy);
     // The page order of a map view or, without one, of a text: to the top
     // or to the bottom. Only in the page layout.
-    void ReihenfolgeAendern(clsKarte* karte, const clsText* text, bool vordergrund);
-    void StrassenUmschalten(clsKarte& karte);
+    void ReihenfolgeAendern(const clsKarte* karte, const clsText* text, bool vordergrund);
+    void StrassenUmschalten(const clsKarte& karte);
     // Adds a layer file over the map ("Layer hinzufügen"); false with a
     // message when it cannot be read, and nothing changes.
     bool LayerHinzufuegen(const QString& datei, Meldungen& meldungen);

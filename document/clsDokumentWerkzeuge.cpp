@@ -3,6 +3,7 @@
 
 #include "document/clsDokument.h"
 
+#include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "document/clsKarte.h"
@@ -197,10 +198,10 @@ void clsDokument::OrtsbezeichnungSetzen(int32_t plz, int land, const QString& be
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ortsbezeichnung"));
 }
 
-void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, clsKarte* karte)
+void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, const clsKarte* karte)
 {
     if (m_daten->PLZWertAendern(land, plz, delta) && karte)
-        karte->LegendeAnzeigen = true;
+        Modellzugang(*this).Karte(*karte).LegendeAnzeigen = true;
     DatenNeuBerechnen();
     Bearbeitet(delta > 0 ? QCoreApplication::translate("clsVerlauf", "PLZ-Wert +1")
                          : QCoreApplication::translate("clsVerlauf", "PLZ-Wert -1"));

@@ -178,9 +178,10 @@ public:
     // section may go (its offset stays at most 0).
     void Zentrieren(double fx, double fy);
 
-    // ---- the window's operations on the section and the frame; they
-    // follow the window and report no edit (what they change is saved with
-    // the next edit)
+    // ---- the section and the frame as they follow the window; no edit
+    // (what they change is saved with the next edit). The windows reach them
+    // through the document's view-state operations (clsDokument::
+    // KartenrahmenSetzen, KartenausschnittSetzen, KarteRollen, ...).
     void RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
     void AusschnittSetzen(double x, double y);
 

@@ -32,14 +32,26 @@ clsKarte* clsKarten::Add()
     return m_karten.back().get();
 }
 
-clsKarte* clsKarten::Item(int index) const
+const clsKarte* clsKarten::Item(int index) const
 {
     if (index < 1 || index > Count())
         return nullptr;
     return m_karten[static_cast<size_t>(index - 1)].get();
 }
 
-clsKarte* clsKarten::Item(const QString& name) const
+const clsKarte* clsKarten::Item(const QString& name) const
+{
+    return Item(Position(name));
+}
+
+clsKarte* clsKarten::Item(int index)
+{
+    if (index < 1 || index > Count())
+        return nullptr;
+    return m_karten[static_cast<size_t>(index - 1)].get();
+}
+
+clsKarte* clsKarten::Item(const QString& name)
 {
     return Item(Position(name));
 }

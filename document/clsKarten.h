@@ -21,8 +21,10 @@ public:
     clsKarte* Add();
     int Count() const { return static_cast<int>(m_karten.size()); }
     // By 1-based position or by name (without regard to case); null when none.
-    clsKarte* Item(int index) const;
-    clsKarte* Item(const QString& name) const;
+    const clsKarte* Item(int index) const;
+    const clsKarte* Item(const QString& name) const;
+    clsKarte* Item(int index);
+    clsKarte* Item(const QString& name);
     // Removes the view; an active map view of this document stops being active.
     void Remove(int index);
     void Remove(const QString& name);

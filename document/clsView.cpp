@@ -4,7 +4,6 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
-#include "document/Modellzugang.h"
 
 #include <algorithm>
 
@@ -19,12 +18,12 @@ void clsView::SetTyp(int32_t typ)
     // Only the active document decides the active map view; switching the
     // view of another document (e.g. while reading it) must not touch it.
     const bool aktiv = app.ActiveDokument() == m_dokument;
-    clsKarten& karten = Modellzugang(*m_dokument).Karten();
+    const clsKarten& karten = m_dokument->Karten();
     if (typ == kSeitenlayout) {
         if (aktiv)
             app.SetActiveKarte(nullptr);
         for (int i = 2; i <= karten.Count(); ++i) {
-            clsKarte* k = karten.Item(i);
+            const clsKarte* k = karten.Item(i);
             if (k->AutoEinstellungen)
                 m_dokument->AutoEinstellungenUebernehmen(*k);
         }

@@ -895,11 +895,12 @@ void Leser::Lesen()
         else if (name == n.TEXTOBJEKT)
             Textobjekt(k);
         else if (name == n.KARTE0) {
-            clsKarte* karte = d.Karten().Count() > 0 && !karte0Gelesen ? d.Karten().Item(1) : d.Karten().Add();
+            clsKarten& karten = Modellzugang(d).Karten();
+            clsKarte* karte = karten.Count() > 0 && !karte0Gelesen ? karten.Item(1) : karten.Add();
             karte0Gelesen = true;
             Karte(k, *karte);
         } else if (name == n.KARTE)
-            Karte(k, *d.Karten().Add());
+            Karte(k, *Modellzugang(d).Karten().Add());
         else if (name == n.DATENQUELLE)
             Datenquelle(k);
         else if (name == n.FAHNENQUELLE)
@@ -1007,7 +1008,7 @@ void Leser::Abschluss()
         suche.Wort = fokus->trimmed();
         d.SucheSetzen(suche);
         if (d.View().Typ() == clsView::kNormal && d.Karten().Count() > 0)
-            GeheZu(*d.Karten().Item(1), suche.Wort);
+            GeheZu(*Modellzugang(d).Karten().Item(1), suche.Wort);
     }
     d.SetGeaendert(false);
 }

@@ -76,7 +76,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     clsDokument::AenderungenAussetzen oeffnen(dok);
 
     // One map view with its defaults; its name stays.
-    clsKarten& karten = dok.Karten();
+    clsKarten& karten = Modellzugang(dok).Karten();
     while (karten.Count() > 1)
         karten.Remove(karten.Count());
     if (clsKarte* erste = karten.Item(1)) {

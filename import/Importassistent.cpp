@@ -2,6 +2,7 @@
 
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
+#include "document/Modellzugang.h"
 #include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
 #include "import/Import.h"
@@ -220,7 +221,7 @@ int AutoMinutenAus(const QString& text)
 
 void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname)
 {
-    clsKarte* k = dok.Karten().Item(1);
+    clsKarte* k = Modellzugang(dok).Karten().Item(1);
     if (!k)
         return;
     k->LegendeAnzeigen = true;

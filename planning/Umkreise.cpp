@@ -364,7 +364,7 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     }
     ZonenklassenSetzen(dok, zone1, zone2);
     for (int k = 1; k <= dok.Karten().Count(); ++k) {
-        if (clsKarte* ansicht = dok.Karten().Item(k))
+        if (clsKarte* ansicht = Modellzugang(dok).Karten().Item(k))
             ansicht->Datenbeschriftung = false;
     }
     // The classes are zones now: the legend says so, unless its heading is the user's.

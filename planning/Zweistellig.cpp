@@ -65,7 +65,7 @@ int Vorwahlschluessel(int32_t code)
 
 // ---------------------------------------------------------------- two-digit regions
 
-bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
+bool ZweistelligeGebieteBerechnen(clsDokument& dok, const clsKarte* ansicht)
 {
     clsGebiete& gebiete = Modellzugang(dok).Gebiete();
     Meldungen& meldung = dok.App().Meldung();
@@ -106,7 +106,7 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     }
 
     if (ansicht)
-        ansicht->PLZGebieteAnzeigen = false;
+        Modellzugang(dok).Karte(*ansicht).PLZGebieteAnzeigen = false;
     Modellzugang(dok).SetGebietsweise(true);
     Modellzugang(dok).SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);

@@ -39,7 +39,7 @@ int Vorwahlschluessel(int32_t code);
 // sums values per territory and shows them as coloured areas. With more
 // than one real territory the user is asked first. False when the user
 // declined or no country is chosen (after a message); one edit otherwise.
-bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht);
+bool ZweistelligeGebieteBerechnen(clsDokument& dok, const clsKarte* ansicht);
 
 // "Daten konvertieren" of the two-digit assistant: every value of a
 // two-digit code moves to its five-digit code (41 to 41000), the data link

@@ -25,9 +25,9 @@ QImage BildZeichnen(const clsDokument& dok, QSize groesse, double zoom, const Ze
 QImage DokumentAlsBild(clsDokument& dok, QSize groesse, double zoom, const ZeichenHaken& haken)
 {
     if (dok.View().Typ() == 0) {
-        if (clsKarte* k = dok.Karten().Item(1)) {
+        if (const clsKarte* k = dok.Karten().Item(1)) {
             const QSize g = groesse.expandedTo(QSize(1, 1));
-            k->RahmenSetzen(0, 0, g.width(), g.height());
+            dok.KartenrahmenSetzen(*k, 0, 0, g.width(), g.height());
         }
     }
     Zeichenergebnis ergebnis;

@@ -84,10 +84,8 @@ void Zeichenergebnis::Anfuegen(Zeichenergebnis&& spaeter)
 void ZeichnungUebernehmen(clsDokument& dok, const Zeichenergebnis& ergebnis)
 {
     for (const Zeichenergebnis::Ansicht& a : ergebnis.Ansichten) {
-        for (int i = 1; i <= dok.Karten().Count(); ++i) {
-            if (clsKarte* k = dok.Karten().Item(i); k == a.Karte)
-                k->PlatzierungUebernehmen(a.Platzierung);
-        }
+        if (a.Karte)
+            dok.PlatzierungUebernehmen(*a.Karte, a.Platzierung);
     }
     for (const Zeichenergebnis::Textrahmen& t : ergebnis.Texte) {
         for (int i = 1; i <= dok.Texte().Count(); ++i) {

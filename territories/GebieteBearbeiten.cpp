@@ -135,11 +135,11 @@ void BereicheAbschliessen(clsDokument& dok)
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "PLZ-Bereiche bearbeiten"));
 }
 
-bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
+bool GebieteSchriftSetzen(clsDokument& dok, const clsKarte& karte, const clsFont& schrift)
 {
     if (schrift == karte.GebieteFont)
         return false;
-    karte.GebieteFont = schrift;
+    Modellzugang(dok).Karte(karte).GebieteFont = schrift;
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Schrift der PLZ-Bereiche"));
     return true;
 }

@@ -75,7 +75,7 @@ void BereicheAbschliessen(clsDokument& dok);
 
 // Sets the font of the territory labels of a map view and reports the edit;
 // false (nothing reported) when it is the font the view has.
-bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift);
+bool GebieteSchriftSetzen(clsDokument& dok, const clsKarte& karte, const clsFont& schrift);
 
 // The territory proposed to take over the areas of territory nr when it is
 // deleted: the one with the longest common border, else the next number

@@ -22,7 +22,7 @@ namespace {
 // With exactly one page map, a new page size fits that map again.
 std::function<void()> NachSeitenwechsel(frmMain& f, clsDokument& dok)
 {
-    clsKarte* einzige = dok.Karten().Count() == 2 ? dok.Karten().Item(2) : nullptr;
+    const clsKarte* einzige = dok.Karten().Count() == 2 ? dok.Karten().Item(2) : nullptr;
     const int x2 = einzige ? einzige->x2 : 0;
     const int y2 = einzige ? einzige->y2 : 0;
     return [&f, einzige, x2, y2] {

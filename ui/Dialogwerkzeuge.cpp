@@ -102,7 +102,7 @@ bool Gebietswahl::Losgelassen(const Mausereignis&)
         return false;
     m_an = false;
     F.OverlayLoeschen();
-    clsKarte* karte = F.Anw.ActiveKarte();
+    const clsKarte* karte = F.Anw.ActiveKarte();
     const QPoint d = F.Druckpunkt(), c = F.Zugpunkt();
     if (!karte || !m_dialog.GebieteAusKarte(*karte, F.Anzeigezoom(), c.x(), c.y(), d.x(), d.y()))
         F.Neuzeichnen();

@@ -184,7 +184,7 @@ void FahneText::AnzeigeVerbinden()
     connect(txtZeilen, &QSpinBox::valueChanged, this,
             anzeige([](clsKarte::Anzeige& a, int n) { a.FahneZeilen = static_cast<int16_t>(n); }));
     connect(cmdSchrift, &QPushButton::clicked, this, [this] {
-        clsKarte* k = m_d.Fenster.Anw.ActiveKarte();
+        const clsKarte* k = m_d.Fenster.Anw.ActiveKarte();
         if (!k)
             return;
         QFont alt(k->FahnenFont.Name);

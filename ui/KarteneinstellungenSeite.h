@@ -27,7 +27,7 @@ struct Karteneinstellungen
 {
     Hauptfenster& Fenster;
     clsDokument& Dok;
-    clsKarte& Karte;
+    const clsKarte& Karte;
     // The font chooser of the dialog.
     const std::function<std::optional<clsFont>(const clsFont& vorher, QWidget* eltern)>* Schriftwahl = nullptr;
     // The session that keeps or drops the dialog's changes together; the

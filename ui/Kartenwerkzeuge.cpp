@@ -318,7 +318,7 @@ public:
         const bool bewegt = Verschoben();
         const bool massstab = m_massstab;
         f.WerkzeugBeenden();
-        clsKarte* karte = f.Anw.ActiveKarte();
+        const clsKarte* karte = f.Anw.ActiveKarte();
         if (f.NurAnzeige() || !karte)
             return true;
         if (massstab) {
@@ -445,7 +445,7 @@ public:
         const bool bewegt = Verschoben();
         f.WerkzeugBeenden();
         clsDokument* dok = f.Anw.ActiveDokument();
-        clsKarte* karte = f.Anw.ActiveKarte();
+        const clsKarte* karte = f.Anw.ActiveKarte();
         if (f.NurAnzeige() || !karte)
             return true;
         if (bewegt) {

@@ -65,7 +65,7 @@ void Schritt(Hauptfenster& f, bool zurueck)
     // A step of the territory tool draws again only what it changed (nothing
     // when no area changed its territory or colour).
     clsDokument* dok = f.Anw.ActiveDokument();
-    clsKarte* karte = f.Anw.ActiveKarte();
+    const clsKarte* karte = f.Anw.ActiveKarte();
     const Zuordnungsaenderung& a = v->LetzteAenderung();
     if (ok && dok && karte && !a.Alles) {
         if (const std::optional<QRect> bereich = Zeichenbereich(*dok, *karte, f.Anzeigezoom(), a)) {

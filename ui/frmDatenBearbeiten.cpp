@@ -134,7 +134,7 @@ frmDatenBearbeiten::frmDatenBearbeiten(Hauptfenster& fenster)
     AnzeigeLesen();
     if (clsDokument* dok = anw.ActiveDokument()) {
         chkKorrektur->setChecked(dok->Daten().Korrektur());
-        clsKarte* karte = m_fenster.Anw.ActiveKarte();
+        const clsKarte* karte = m_fenster.Anw.ActiveKarte();
         if (karte && dok->DatenlegendeVorschlagen(*karte)) {
             m_geaendert = true;
             m_fuellen = true;

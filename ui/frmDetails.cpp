@@ -53,7 +53,7 @@ frmDetails::frmDetails(Hauptfenster& fenster, const QString& strTab)
     , m_fenster(fenster)
 {
     clsDokument& dok = *fenster.Anw.ActiveDokument();
-    clsKarte& karte = *fenster.Anw.ActiveKarte();
+    const clsKarte& karte = *fenster.Anw.ActiveKarte();
     m_sitzung = std::make_unique<Karteneinstellungssitzung>(dok, karte);
     m_e.reset(new Karteneinstellungen{fenster, dok, karte, &Schriftwahl, m_sitzung.get()});
     setWindowTitle(tr("Karteneinstellungen"));

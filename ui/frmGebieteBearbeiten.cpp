@@ -229,18 +229,24 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     connect(cmdRueckgaengig, &QPushButton::clicked, this, [this] { Rueckgaengig(); });
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
     auto schalter = [this](QCheckBox* box, bool clsKarte::*feld) {
-        connect(box, &QCheckBox::toggled, this, [this, feld](bool an) {
-            clsKarte* karte = m_fenster.Anw.ActiveKarte();
-            if (m_laden || !isVisible() || !karte)
+        connect(box, &QCheckBox::toggled, this, [this, box, feld](bool an) {
+            const clsKarte* karte = m_fenster.Anw.ActiveKarte();
+            clsDokument* dok = Dok();
+            if (m_laden || !isVisible() || !karte || !dok)
                 return;
-            karte->*feld = an;
+            clsKarte neu(*karte);
+            neu.*feld = an;
+            {
+                const Selbst selbst(m_eigen);
+                dok->AnzeigeeinstellungenSetzen(*karte, neu.Anzeigeeinstellungen(), box->text());
+            }
             Neuzeichnen();
         });
     };
     schalter(chkPLZGebiete, &clsKarte::PLZGebieteAnzeigen);
     schalter(chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen);
     connect(cmdGebieteschrift, &QPushButton::clicked, this, [this] {
-        clsKarte* karte = m_fenster.Anw.ActiveKarte();
+        const clsKarte* karte = m_fenster.Anw.ActiveKarte();
         clsDokument* dok = Dok();
         if (!karte || !dok || !Schriftwahl)
             return;
@@ -591,7 +597,7 @@ void frmGebieteBearbeiten::Rueckgaengig()
     Fuellen();
 }
 
-bool frmGebieteBearbeiten::GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd)
+bool frmGebieteBearbeiten::GebieteAusKarte(const clsKarte& karte, double zoom, double x, double y, double xd, double yd)
 {
     clsDokument* dok = Dok();
     // Nothing to give the areas to: the picture stays as it is.
@@ -616,7 +622,7 @@ bool frmGebieteBearbeiten::GebieteAusKarte(clsKarte& karte, double zoom, double 
 void frmGebieteBearbeiten::Zeichnen(const Zuordnungsaenderung& aenderung)
 {
     clsDokument* dok = Dok();
-    clsKarte* karte = m_fenster.Anw.ActiveKarte();
+    const clsKarte* karte = m_fenster.Anw.ActiveKarte();
     if (aenderung.Gebiete.empty())
         return;
     const std::optional<QRect> bereich = dok && karte ? Zeichenbereich(*dok, *karte, m_fenster.Anzeigezoom(), aenderung)

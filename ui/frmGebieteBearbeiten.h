@@ -33,7 +33,7 @@ public:
     // A rectangle (or a click, press equal to release) on the map view, in
     // surface pixels at the display zoom, gives its areas to the selected
     // territory. True when the dialog has brought the picture up to date itself.
-    bool GebieteAusKarte(clsKarte& karte, double zoom, double x, double y, double xd, double yd);
+    bool GebieteAusKarte(const clsKarte& karte, double zoom, double x, double y, double xd, double yd);
     // A click on a territory label selects its territory.
     void GebietAuswaehlen(int position);
     // The map tool "Gebiete" that hands rectangles and label clicks to these two.

@@ -591,7 +591,7 @@ void frmKarteBearbeiten::KarteNeu(double xd, double yd, double x, double y)
 {
     clsApp& anw = m_fenster.Anw;
     clsDokument* dok = anw.ActiveDokument();
-    clsKarte* karte = anw.ActiveKarte();
+    const clsKarte* karte = anw.ActiveKarte();
     const Pixelabbildung a = Abbildung();
     if (!dok || !karte || !a.ZuPixel)
         return;
@@ -621,7 +621,7 @@ void frmKarteBearbeiten::KarteNeu(double xd, double yd, double x, double y)
 bool frmKarteBearbeiten::KarteAuswaehlen(double x, double y)
 {
     clsDokument* dok = m_fenster.Anw.ActiveDokument();
-    clsKarte* karte = m_fenster.Anw.ActiveKarte();
+    const clsKarte* karte = m_fenster.Anw.ActiveKarte();
     if (!dok || !karte)
         return false;
     const GebietsAnsicht ansicht = GebietsAnsichtAus(*karte, *dok, m_fenster.Anzeigezoom());

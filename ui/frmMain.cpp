@@ -103,13 +103,13 @@ frmMain::frmMain(clsApp& anw, Startoptionen optionen, QWidget* eltern)
     Oeffner = SystemOeffner();
     m_symbole = std::make_unique<Symbolspeicher>(Anw.Options().Symbolverzeichnis());
     InitDirDaten = Anw.Options().Datenverzeichnis();
-    Fahnen.Finden = [this](clsDokument& dok, clsKarte& karte, double zoom, double x, double y, QString& text) {
+    Fahnen.Finden = [this](clsDokument& dok, const clsKarte& karte, double zoom, double x, double y, QString& text) {
         const QSize groesse(std::max(picAnsicht->width(), 1), std::max(picAnsicht->height(), 1));
         if (m_schatten.size() != groesse)
             m_schatten = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
         return FahneFinden(m_schatten, dok, karte, zoom, x, y, text, *m_symbole);
     };
-    Fahnen.XY = [](clsDokument& dok, clsKarte& karte, int fahne, double zoom) {
+    Fahnen.XY = [](clsDokument& dok, const clsKarte& karte, int fahne, double zoom) {
         return FahnenXY(dok, karte, fahne, zoom);
     };
     Dateidienste.Speichern = [this](clsDokument& dok, const QString& datei) {
@@ -304,7 +304,7 @@ void frmMain::HervorhebungZeichnen()
 void frmMain::GebietZentrieren(int position)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
+    const clsKarte* k = dok ? dok->Karten().Item(1) : nullptr;
     if (!k || position < 1 || position > dok->Gebiete().Count())
         return;
     const std::vector<Grenzsegment> umriss = dok->Gebiete().UmrissVon(position);
@@ -313,7 +313,7 @@ void frmMain::GebietZentrieren(int position)
     QRect kasten;
     for (const Grenzsegment& s : umriss)
         kasten |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
-    k->Zentrieren(kasten.center().x(), kasten.center().y());
+    dok->KarteZentrieren(*k, kasten.center().x(), kasten.center().y());
     Neuzeichnen();
 }
 
@@ -425,8 +425,8 @@ void frmMain::Neuzeichnen()
             m_zeichnetGerade = false;
             return;
         }
-        if (clsKarte* k1 = dok->Karten().Item(1))
-            k1->RahmenSetzen(0, 0, picAnsicht->width(), picAnsicht->height());
+        if (const clsKarte* k1 = dok->Karten().Item(1))
+            dok->KartenrahmenSetzen(*k1, 0, 0, picAnsicht->width(), picAnsicht->height());
         if (Anw.ActiveKarte())
             Scroll();
         // The highlighted territory's outline, when an edit since it was
@@ -479,13 +479,14 @@ std::vector<QRect> frmMain::SichtbareKartenteile() const
 
 void frmMain::Scroll()
 {
-    clsKarte* k = Anw.ActiveKarte();
-    if (!k || !Anw.ActiveDokument())
+    const clsKarte* k = Anw.ActiveKarte();
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!k || !dok)
         return;
     const double W = k->x2 - k->x1;
     const double H = k->y2 - k->y1;
     const double s = k->Fit() * k->F;
-    k->AusschnittBegrenzen();
+    dok->KartenausschnittBegrenzen(*k);
     auto achse = [&](QScrollBar* bar, int maximum, double groesse, double versatz) {
         m_scrollSperre = true;
         if (maximum > 0) {
@@ -517,9 +518,9 @@ void frmMain::KartenScrollGeaendert(bool horizontal)
 {
     if (m_scrollSperre)
         return;
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     clsDokument* dok = Anw.ActiveDokument();
-    if (!k || !dok || !k->Rollen(horizontal, horizontal ? scrH->value() : scrV->value()))
+    if (!k || !dok || !dok->KarteRollen(*k, horizontal, horizontal ? scrH->value() : scrV->value()))
         return;
     Zeichnen(false);
     if (dok->View().Typ() == clsView::kSeitenlayout)
@@ -537,7 +538,7 @@ void frmMain::SeitenScrollGeaendert()
     picAnsicht->move(RundenInt(20 - scrRH->value() + links * faktor * z),
                      RundenInt(20 - scrRV->value() + oben * faktor * z));
     shpPapier->move(20 - scrRH->value(), 20 - scrRV->value());
-    if (clsKarte* k = Anw.ActiveKarte()) {
+    if (const clsKarte* k = Anw.ActiveKarte()) {
         const QRect a = picAnsicht->geometry();
         scrH->move(RundenInt(a.x() + k->x1 * z), RundenInt(a.y() + k->y2 * z));
         scrV->move(RundenInt(a.x() + k->x2 * z), RundenInt(a.y() + k->y1 * z));
@@ -547,17 +548,17 @@ void frmMain::SeitenScrollGeaendert()
 
 // ---------------------------------------------------------------- zoom
 
-void frmMain::ZoomIN(clsKarte* karte)
+void frmMain::ZoomIN(const clsKarte* karte)
 {
     ZoomUm(karte, m_mx, m_my, true);
 }
 
-void frmMain::ZoomOut(clsKarte* karte)
+void frmMain::ZoomOut(const clsKarte* karte)
 {
     ZoomUm(karte, m_mx, m_my, false);
 }
 
-void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
+void frmMain::ZoomUm(const clsKarte* k, double px, double py, bool hinein)
 {
     clsDokument* dok = Anw.ActiveDokument();
     if (!k || !dok || k->Fit() <= 0 || k->F <= 0)
@@ -574,14 +575,15 @@ void frmMain::ZoomUm(clsKarte* k, double px, double py, bool hinein)
 
 void frmMain::Uebersichtskarte()
 {
-    clsKarte* k = Anw.ActiveKarte();
-    if (!k)
+    const clsKarte* k = Anw.ActiveKarte();
+    clsDokument* dok = Anw.ActiveDokument();
+    if (!k || !dok)
         return;
-    k->Uebersicht();
+    dok->KarteUebersicht(*k);
     Neuzeichnen();
 }
 
-void frmMain::objAusrichten(clsKarte* k, int x2, int y2)
+void frmMain::objAusrichten(const clsKarte* k, int x2, int y2)
 {
     if (!k)
         return;
@@ -590,7 +592,10 @@ void frmMain::objAusrichten(clsKarte* k, int x2, int y2)
     const double hoehe = picAnsicht->height() / z;
     if (k->x2 == x2 && k->y2 == y2 && breite >= x2 && hoehe >= y2)
         return;
-    k->RahmenAnpassen(x2, y2, breite, hoehe);
+    clsDokument* dok = k->Dokument();
+    if (!dok)
+        return;
+    dok->KartenrahmenAnpassen(*k, x2, y2, breite, hoehe);
     Neuzeichnen();
 }
 

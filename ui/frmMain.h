@@ -48,9 +48,9 @@ struct Pixelrechteck;
 struct Fahnendienst
 {
     // Number of the flag under the surface point (0 none); text gets its box text.
-    std::function<int(clsDokument&, clsKarte&, double zoom, double x, double y, QString& text)> Finden;
+    std::function<int(clsDokument&, const clsKarte&, double zoom, double x, double y, QString& text)> Finden;
     // Surface position of a flag's anchor.
-    std::function<QPoint(clsDokument&, clsKarte&, int fahne, double zoom)> XY;
+    std::function<QPoint(clsDokument&, const clsKarte&, int fahne, double zoom)> XY;
 };
 
 // Reading and writing document files.
@@ -91,9 +91,9 @@ public:
     // draws everything.
     void TeilNeuzeichnen(const QRect& bereich) override;
     void Scroll();
-    void ZoomIN(clsKarte* karte);
-    void ZoomOut(clsKarte* karte);
-    void objAusrichten(clsKarte* karte, int x2, int y2);
+    void ZoomIN(const clsKarte* karte);
+    void ZoomOut(const clsKarte* karte);
+    void objAusrichten(const clsKarte* karte, int x2, int y2);
     // Without argument the lock stays as it is.
     void MenuesAktualisieren(std::optional<bool> sperren = std::nullopt) override;
     void WerkzeugBeenden() override;
@@ -125,7 +125,7 @@ public:
         frmMain& m_fenster;
         clsDokument* m_dok;
         int32_t m_typ;
-        clsKarte* m_karte;
+        const clsKarte* m_karte;
         const clsText* m_text;
     };
 
@@ -353,7 +353,7 @@ public:
     // The flag and area tooltips at the pointer.
     void Hover(double x, double y) override;
     // Zooms the map view about a surface point and draws the change.
-    void ZoomUm(clsKarte* karte, double px, double py, bool hinein);
+    void ZoomUm(const clsKarte* karte, double px, double py, bool hinein);
     // A magnifier rectangle from the press point to (x, y) is released.
     void LupeLoslassen(int knopf, double x, double y);
     // Hand drag released at (x, y).

@@ -445,7 +445,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     if (sperren)
         m_sperren = *sperren;
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     Befehlslage lage;
     lage.Dok = dok;
     lage.Karte = karte;
@@ -809,7 +809,7 @@ void frmMain::KarteEinfuegen()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok)
         return;
-    clsKarte* k = dok->KarteEinfuegen(Anw.ActiveKarte());
+    const clsKarte* k = dok->KarteEinfuegen(Anw.ActiveKarte());
     Anw.SetActiveKarte(k);
     Anw.SetActiveText(nullptr);
     Scroll();
@@ -821,7 +821,7 @@ void frmMain::Reihenfolge(bool vordergrund)
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return;
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     const clsText* t = k ? nullptr : Anw.ActiveText();
     if (!k && !t)
         return;
@@ -914,7 +914,7 @@ void frmMain::AlleAktualisieren()
 
 void frmMain::StrassenUmschalten()
 {
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     if (!k || !Anw.ActiveDokument())
         return;
     Anw.ActiveDokument()->StrassenUmschalten(*k);
@@ -992,7 +992,7 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
     case Qt::Key_Minus: {
         if (texteingabe)
             return false;
-        clsKarte* k = Anw.ActiveKarte();
+        const clsKarte* k = Anw.ActiveKarte();
         if (!k)
             return true;
         const double z = m_anzeigezoom;
@@ -1038,7 +1038,7 @@ bool frmMain::SeitenobjektRuecken(int taste, bool gross)
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout)
         return false;
     const clsText* text = Anw.ActiveText();
-    clsKarte* karte = text ? nullptr : Anw.ActiveKarte();
+    const clsKarte* karte = text ? nullptr : Anw.ActiveKarte();
     if (karte == dok->Karten().Item(1))
         karte = nullptr;
     if (!karte && !text)
@@ -1057,7 +1057,7 @@ void frmMain::TasteEntf()
     clsDokument* dok = Anw.ActiveDokument();
     if (!dok || dok->View().Typ() != clsView::kSeitenlayout || m_optionen.NurAnzeige)
         return;
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     if (k && k != dok->Karten().Item(1)) {
         // The normal view's map and at least one page map always stay.
         if (dok->Karten().Count() > 2)
@@ -1107,7 +1107,7 @@ void frmMain::AdressenListe(bool mail)
 void frmMain::KontextmenueOeffnen(int flaeche, int fahne, double x, double y)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     if (!dok || !karte)
         return;
     delete m_kontext;

@@ -68,7 +68,7 @@ int frmMain::FlaecheUnter(double x, double y, QString& text) const
 int frmMain::FahneUnter(double x, double y, QString& text) const
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     text.clear();
     if (!dok || !k || !Fahnen.Finden)
         return 0;
@@ -178,7 +178,7 @@ int frmMain::RahmenFinden(int x, int y)
         }
     }
     for (int i = dok->Karten().Count(); i >= 2 && griff == 0; --i) {
-        clsKarte* k = dok->Karten().Item(i);
+        const clsKarte* k = dok->Karten().Item(i);
         const double x1 = k->x1 * z, y1 = k->y1 * z, x2 = k->x2 * z, y2 = k->y2 * z;
         auto nah = [x, y](double ex, double ey) { return std::abs(ex - x) < 5 && std::abs(ey - y) < 5; };
         if (nah(x1, y1))
@@ -215,7 +215,7 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
         picAnsicht->SetzeOverlay(o);
         return;
     }
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     if (!k) {
         picAnsicht->OverlayLoeschen();
         return;
@@ -326,7 +326,7 @@ void frmMain::FahneVorschau(int x, int y)
 void frmMain::BeschriftungVorschau(int label, int dx, int dy)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     if (!dok || !k || label < 1 || label > dok->Gebiete().Count())
         return;
     const clsGebiet* g = dok->Gebiete().Item(label);
@@ -353,11 +353,11 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
         return;
     m_xd = m_xc = RundenInt(x);
     m_yd = m_yc = RundenInt(y);
-    clsKarte* vorher = Anw.ActiveKarte();
+    const clsKarte* vorher = Anw.ActiveKarte();
     m_griff = 0;
     if (dok->View().Typ() == clsView::kSeitenlayout)
         m_griff = RahmenFinden(m_xd, m_yd);
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     // The content of a page map answers only once the map is selected.
     const bool warAktiv = vorher && vorher == karte;
     const Mausereignis m{knopf, umschalt, x, y};
@@ -381,7 +381,7 @@ void frmMain::MausGedrueckt(int knopf, int umschalt, double x, double y)
 void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     const bool layout = dok->View().Typ() == clsView::kSeitenlayout;
     if (layout && m.Knopf == 1 && Edit().isEmpty() && !(warAktiv && m_griff == 5)) {
         if (m_griff == 0) {
@@ -472,7 +472,7 @@ void frmMain::Hover(double x, double y)
         lblFaehnchen->hide();
     }
     // The legend lies over the map: its areas have no tooltip there.
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     int32_t lx = RundenInt(x);
     int32_t ly = RundenInt(y);
     if (karte && (karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell) && karte->LegendeFinden(lx, ly)) {
@@ -524,7 +524,7 @@ void frmMain::MausBewegt(int knopf, int umschalt, double x, double y)
 void frmMain::LupeLoslassen(int knopf, double x, double y)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* k = Anw.ActiveKarte();
+    const clsKarte* k = Anw.ActiveKarte();
     picAnsicht->OverlayLoeschen();
     if (!dok || !k)
         return;
@@ -550,7 +550,7 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
 void frmMain::HandLoslassen(int x, int y)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     if (!dok || !karte || (x == m_xd && y == m_yd))
         return;
     const bool verschoben = dok->KarteVerschieben(*karte, x - m_xd, y - m_yd, m_anzeigezoom);
@@ -567,7 +567,7 @@ void frmMain::MausLosgelassen(int knopf, int umschalt, double x, double y)
     lblFaehnchen->hide();
     if (!Anw.ActiveDokument())
         return;
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     const bool nurAnzeige = m_optionen.NurAnzeige;
     const Mausereignis m{knopf, umschalt, x, y};
     if (Kartenwerkzeug* dialog = Dialogwerkzeug(); dialog && dialog->Losgelassen(m))
@@ -642,7 +642,7 @@ void frmMain::FahnenBefehlBei(double x, double y, bool flaecheSuchen)
 void frmMain::FahnenBefehl()
 {
     clsDokument* dok = Anw.ActiveDokument();
-    clsKarte* karte = Anw.ActiveKarte();
+    const clsKarte* karte = Anw.ActiveKarte();
     if (m_fahnenBefehlLaeuft || !dok || !karte || (m_fahne <= 0 && m_flaeche <= 0))
         return;
     m_fahnenBefehlLaeuft = true;

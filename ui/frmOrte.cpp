@@ -111,14 +111,14 @@ frmOrte::frmOrte(Hauptfenster& fenster)
     connect(alle, &QPushButton::clicked, this, [this] { AllesLoeschen(); });
     connect(zurueck, &QPushButton::clicked, this, [this] { Zuruecksetzen(); });
     connect(chkStaedteAb, &QCheckBox::toggled, this, [this](bool an) {
-        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        const clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
         m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, an, k->StaedteAb, k->StaedtePunkte);
         m_fenster.Neuzeichnen();
     });
     connect(txtStaedteAb, &QLineEdit::editingFinished, this, [this] {
-        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        const clsKarte* k = m_fenster.Anw.ActiveKarte();
         const double n = NumWert(txtStaedteAb->text());
         if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb)
             return;
@@ -126,7 +126,7 @@ frmOrte::frmOrte(Hauptfenster& fenster)
         m_fenster.Neuzeichnen();
     });
     connect(chkPunkte, &QCheckBox::toggled, this, [this](bool an) {
-        clsKarte* k = m_fenster.Anw.ActiveKarte();
+        const clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
         m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen, k->StaedteAb, an);

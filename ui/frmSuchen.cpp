@@ -284,7 +284,7 @@ void SuchbefehlAnbinden(Hauptfenster& f)
         frmSuchen d(*dok, f.Anw.Einstellungsspeicher(), f.Anw.Options().Symbolverzeichnis(), f.Widget());
         const bool ok = d.exec() == QDialog::Accepted;
         d.InsDokument(ok);
-        clsKarte* karte = f.Anw.ActiveKarte();
+        const clsKarte* karte = f.Anw.ActiveKarte();
         if (!dok->Suche().Wort.isEmpty() && d.ZumTreffer() && karte) {
             dok->SuchtrefferZeigen(*karte, d.Vergroesserung());
             f.MenuesAktualisieren();

@@ -155,7 +155,7 @@ TEST(Aenderung, TextUndSeitenoperationenMeldenGenauIhreObjekte)
 
     // A page map: inserted as the last map view, its frame and a text moved on the page.
     const int kartenVorher = p.Dok->Karten().Count();
-    clsKarte* karte = p.Dok->KarteEinfuegen(nullptr, false);
+    const clsKarte* karte = p.Dok->KarteEinfuegen(nullptr, false);
     ASSERT_NE(karte, nullptr);
     ASSERT_EQ(p.Dok->Karten().Count(), kartenVorher + 1);
     ASSERT_EQ(p.Dok->Karten().Item(kartenVorher + 1), karte);

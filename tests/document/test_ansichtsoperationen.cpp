@@ -387,3 +387,99 @@ TEST(Ansichtsoperationen, KartenansichtEinesAnderenDokumentsBleibtUnberuehrt)
     EXPECT_GE(p.Dok->Karten().Count(), 1);
     EXPECT_TRUE(p.Gemeldet.empty());
 }
+
+namespace {
+
+// A change of a map view's section or frame that follows the window, done
+// once by the document and once by the view's own function on a copy.
+struct Ansichtszustandsfall
+{
+    const char* Was;
+    std::function<void(clsDokument&, const clsKarte&)> Dokument;
+    std::function<void(clsKarte&)> Karte;
+};
+
+QString AnsichtszustandAlsText(const clsKarte& k)
+{
+    return QStringLiteral("F=%1;x0=%2;y0=%3;rahmen=%4,%5,%6,%7;legende=%8,%9,%10,%11")
+        .arg(k.F)
+        .arg(k.x0)
+        .arg(k.y0)
+        .arg(k.x1)
+        .arg(k.y1)
+        .arg(k.x2)
+        .arg(k.y2)
+        .arg(k.Legendenrechteck().x1)
+        .arg(k.Legendenrechteck().y1)
+        .arg(k.Legendenrechteck().x2)
+        .arg(k.Legendenrechteck().y2);
+}
+
+} // namespace
+
+TEST(Ansichtsoperationen, AnsichtszustandFolgtDemFensterOhneMeldungUndSchritt)
+{
+    const clsKarte::Platzierung legende{Pixelrechteck{100, 120, 180, 200}, {}, {}};
+    const Ansichtszustandsfall faelle[] = {
+        {"Zentrieren", [](clsDokument& d, const clsKarte& k) { d.KarteZentrieren(k, 300, 200); },
+         [](clsKarte& k) { k.Zentrieren(300, 200); }},
+        {"RahmenSetzen", [](clsDokument& d, const clsKarte& k) { d.KartenrahmenSetzen(k, 10, 20, 510, 420); },
+         [](clsKarte& k) { k.RahmenSetzen(10, 20, 510, 420); }},
+        {"AusschnittSetzen", [](clsDokument& d, const clsKarte& k) { d.KartenausschnittSetzen(k, -100, -50); },
+         [](clsKarte& k) { k.AusschnittSetzen(-100, -50); }},
+        {"AusschnittBegrenzen", [](clsDokument& d, const clsKarte& k) { d.KartenausschnittBegrenzen(k); },
+         [](clsKarte& k) { k.AusschnittBegrenzen(); }},
+        {"Rollen",
+         [](clsDokument& d, const clsKarte& k) {
+             d.KarteRollen(k, true, 30);
+             d.KarteRollen(k, false, 12);
+         },
+         [](clsKarte& k) {
+             k.Rollen(true, 30);
+             k.Rollen(false, 12);
+         }},
+        {"Uebersicht", [](clsDokument& d, const clsKarte& k) { d.KarteUebersicht(k); },
+         [](clsKarte& k) { k.Uebersicht(); }},
+        {"RahmenAnpassen", [](clsDokument& d, const clsKarte& k) { d.KartenrahmenAnpassen(k, 600, 500, 700, 450); },
+         [](clsKarte& k) { k.RahmenAnpassen(600, 500, 700, 450); }},
+        {"Platzierung", [legende](clsDokument& d, const clsKarte& k) { d.PlatzierungUebernehmen(k, legende); },
+         [legende](clsKarte& k) { k.PlatzierungUebernehmen(legende); }},
+    };
+    for (const Ansichtszustandsfall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        Ansichtsprotokoll p;
+        Modellzugang(*p.Dok).KartengroesseSetzen(1000, 750);
+        const clsKarte* k = nullptr;
+        {
+            clsDokument::AenderungenAussetzen bauen(*p.Dok);
+            k = p.Dok->KarteEinfuegen(nullptr, false);
+            clsKarte& seite = Modellzugang(*p.Dok).Karte(*k);
+            seite.RahmenSetzen(40, 40, 440, 340);
+            seite.F = 3;
+            seite.x0 = -64000; // beyond the scroll range
+            seite.y0 = -5;
+        }
+        clsVerlauf::Von(*p.Dok).Leeren();
+        p.Dok->SetGeaendert(false);
+        const QString vorher = AnsichtszustandAlsText(*k);
+        clsKarte erwartet(*k);
+        f.Karte(erwartet);
+        ASSERT_NE(AnsichtszustandAlsText(erwartet), vorher) << "the case must move something";
+
+        f.Dokument(*p.Dok, *k);
+        EXPECT_EQ(AnsichtszustandAlsText(*k), AnsichtszustandAlsText(erwartet));
+        EXPECT_TRUE(p.Gemeldet.empty());
+        EXPECT_TRUE(p.Schritte().isEmpty());
+        EXPECT_FALSE(p.Dok->Geaendert());
+
+        // A view of another document is left alone.
+        clsDokument* anderes = p.App->Dokumente().Add(true, QString());
+        ASSERT_NE(anderes, nullptr);
+        const clsKarte& fremd = *anderes->Karten().Item(1);
+        const QString fremdVorher = AnsichtszustandAlsText(fremd);
+        f.Dokument(*p.Dok, fremd);
+        EXPECT_EQ(AnsichtszustandAlsText(fremd), fremdVorher);
+        EXPECT_FALSE(p.Dok->KarteRollen(fremd, true, 30));
+        EXPECT_TRUE(p.Gemeldet.empty());
+    }
+}

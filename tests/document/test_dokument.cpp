@@ -156,7 +156,7 @@ TEST(Dokument, BearbeitungenLaufenUeberEineStelle)
     d.SetGeaendert(false); // saved
     EXPECT_FALSE(d.Geaendert());
 
-    clsKarte* k = d.Karten().Item(1);
+    clsKarte* k = Modellzugang(d).Karten().Item(1);
     d.AnzeigeeinstellungenSetzen(*k, k->Anzeigeeinstellungen()); // unchanged value: no edit
     EXPECT_FALSE(d.Geaendert());
     clsKarte::Anzeige a = k->Anzeigeeinstellungen();

@@ -171,7 +171,7 @@ TEST(Karten, KartenWerdenBenanntUndUmgeordnet)
 {
     Dokumentumgebung u;
     clsDokument d(*u.App); // only map view 1, as created
-    clsKarten& karten = d.Karten();
+    clsKarten& karten = Modellzugang(d).Karten();
     karten.Add();
     karten.Add();
     clsKarte* k4 = karten.Add();
@@ -208,7 +208,7 @@ TEST(Karten, KartenWerdenBenanntUndUmgeordnet)
 TEST(Karten, EntfernenBeendetDieAktiveKarte)
 {
     Dokumentumgebung u;
-    clsKarten& karten = u.Dok->Karten();
+    clsKarten& karten = Modellzugang(*u.Dok).Karten();
     karten.Add();
     Modellzugang(*u.Dok).View().SetTyp(1);
     u.App->SetActiveKarte(karten.Item(2));
@@ -221,8 +221,8 @@ TEST(Karten, EinstellungenDerErstenKarteWerdenUebernommen)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    clsKarte* erste = d.Karten().Item(1);
-    clsKarte* seite = d.Karten().Add();
+    clsKarte* erste = Modellzugang(d).Karten().Item(1);
+    clsKarte* seite = Modellzugang(d).Karten().Add();
     erste->StrassenAnzeigen = true;
     erste->FahnenAnzeigen = false;
     erste->Dezimalstellen = 2;
@@ -264,10 +264,10 @@ TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
 {
     Dokumentumgebung u;
     clsDokument& d = *u.Dok;
-    clsKarte* auto2 = d.Karten().Add();
-    clsKarte* eigen3 = d.Karten().Add();
+    clsKarte* auto2 = Modellzugang(d).Karten().Add();
+    clsKarte* eigen3 = Modellzugang(d).Karten().Add();
     auto2->AutoEinstellungen = true;
-    d.Karten().Item(1)->OrteAnzeigen = false;
+    Modellzugang(d).Karten().Item(1)->OrteAnzeigen = false;
 
     Modellzugang(d).View().SetTyp(5); // refused
     EXPECT_EQ(d.View().Typ(), 0);
@@ -286,8 +286,8 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
-    d1->Karten().Remove(2); // without the page view of the template
-    d2->Karten().Remove(2);
+    Modellzugang(*d1).Karten().Remove(2); // without the page view of the template
+    Modellzugang(*d2).Karten().Remove(2);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveDokument(), d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1)); // normal view: map view 1
@@ -299,8 +299,8 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     EXPECT_EQ(app.ActiveKarte(), nullptr);
 
     // With map view 2 it becomes active; a chosen page view is kept.
-    clsKarte* k2 = d1->Karten().Add();
-    clsKarte* k3 = d1->Karten().Add();
+    clsKarte* k2 = Modellzugang(*d1).Karten().Add();
+    clsKarte* k3 = Modellzugang(*d1).Karten().Add();
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), k2);
     app.SetActiveKarte(k3);
@@ -308,7 +308,7 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     EXPECT_EQ(app.ActiveKarte(), k3);
 
     // Another document in the page layout never keeps d1's view.
-    clsKarte* d2k2 = d2->Karten().Add();
+    clsKarte* d2k2 = Modellzugang(*d2).Karten().Add();
     {
         clsDokument::AenderungenAussetzen still(*d2);
         Modellzugang(*d2).View().SetTyp(1);
@@ -316,7 +316,7 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveDokument(), d2);
     EXPECT_EQ(app.ActiveKarte(), d2k2);
-    d2->Karten().Remove(2);
+    Modellzugang(*d2).Karten().Remove(2);
     Modellzugang(*d1).View().SetTyp(0); // d1 is not active: d2's view choice stays
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
@@ -333,11 +333,11 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
-    d1->Karten().Remove(2); // without the page view of the template
-    d2->Karten().Remove(2);
-    clsKarte* d1k2 = d1->Karten().Add();
-    clsKarte* d2k2 = d2->Karten().Add();
-    d2->Karten().Add();
+    Modellzugang(*d1).Karten().Remove(2); // without the page view of the template
+    Modellzugang(*d2).Karten().Remove(2);
+    clsKarte* d1k2 = Modellzugang(*d1).Karten().Add();
+    clsKarte* d2k2 = Modellzugang(*d2).Karten().Add();
+    Modellzugang(*d2).Karten().Add();
     clsText* t = Modellzugang(*d1).Texte().Add();
     Modellzugang(*d2).Texte().Add();
     Modellzugang(*d2).Texte().Add();
@@ -374,7 +374,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     Modellzugang(d).SetGebgruppe(2, 41516, 2);
     Modellzugang(d).KartengroesseSetzen(1000, 1000);
     Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
-    clsKarte& k = *d.Karten().Item(1);
+    clsKarte& k = *Modellzugang(d).Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
 
     const struct
@@ -422,7 +422,7 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
     clsDokument& d = *u.Dok;
     Modellzugang(d).SetGebgruppe(2, 41516, 1);
     Modellzugang(d).KartengroesseSetzen(1000, 1000);
-    clsKarte& k = *d.Karten().Item(1);
+    clsKarte& k = *Modellzugang(d).Karten().Item(1);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("Linz")));
     EXPECT_EQ(d.EntfPx(), 0);
     {
@@ -465,7 +465,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     fahnen.Add(41515, 1, 40, 250, QStringLiteral("Filiale Nord<BR/>Lager"), 255, 0, false, {}, {}, {});
     fahnen.Add(41516, 1, 70, 120, QStringLiteral("  Filiale  "), 255, 0, false, {}, {}, {});
     fahnen.Add(41517, 1, 90, 20, QStringLiteral("Zentrale"), 255, 0, false, {}, {}, {});
-    clsKarte& k = *d.Karten().Item(1);
+    clsKarte& k = *Modellzugang(d).Karten().Item(1);
     k.F = 10; // 3.6 pixels per map unit
     {
         clsDokument::Suchoptionen s = d.Suche();
@@ -522,7 +522,7 @@ TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
     Modellzugang(gross).SetGebgruppe(1, 41515, 1);
     Modellzugang(gross).SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
     Modellzugang(gross).KartengroesseGebieteErmitteln();
-    clsKarte& k = *gross.Karten().Item(1);
+    clsKarte& k = *Modellzugang(gross).Karten().Item(1);
     k.F = 4;
     const double massstab = k.Massstab();
     const int rollbereich = k.Rollbereich(true);

@@ -23,7 +23,7 @@ struct Ansichtumgebung : Dokumentumgebung
     Ansichtumgebung()
     {
         Modellzugang(*Dok).KartengroesseSetzen(1000, 750);
-        K = Dok->Karten().Item(1);
+        K = Modellzugang(*Dok).Karten().Item(1);
         K->x1 = 0;
         K->y1 = 0;
         K->x2 = 400;
@@ -136,7 +136,7 @@ TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
     };
     for (const Fall& f : faelle) {
         Ansichtumgebung u;
-        clsKarte& k = *u.Dok->Karten().Add();
+        clsKarte& k = *Modellzugang(*u.Dok).Karten().Add();
         k.x1 = 100;
         k.y1 = 100;
         k.x2 = 500;

@@ -174,7 +174,7 @@ TEST(Suche, MarkenVonNordNachSued)
 TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
 {
     Suchumgebung u;
-    clsKarte& k = *u.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
     k.x1 = 0;
     k.y1 = 0;
     k.x2 = 400;
@@ -249,7 +249,7 @@ TEST(Suche, GleicherOrtZuerstGroessereVorKleinerenEineMarkeProOrt)
     EXPECT_EQ(marken[0].Y, wien.BezY);
 
     // "Go to" takes the best hit too.
-    clsKarte& k = *u.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
     {
         clsDokument::Suchoptionen s = u.Dok->Suche();
         s.Entfernung = true;

@@ -1,9 +1,9 @@
 #include "files/Dateiumgebung.h"
-#include "document/Modellzugang.h"
 
 #include "core/Textcodec.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
+#include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
 #include "flags/clsFahnen.h"
@@ -110,7 +110,7 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
                QStringLiteral("€ ✓ 😀"));
 
     // Map views: map view 1, the page view of the template and one more.
-    clsKarte& k1 = *d.Karten().Item(1);
+    clsKarte& k1 = *Modellzugang(d).Karten().Item(1);
     k1.F = 2.345678;
     k1.x0 = -12.5;
     k1.y0 = -7.25;
@@ -140,14 +140,14 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     k1.GebieteAnzeigen = false;
     k1.PostleitzahlenAnzeigen = false;
     k1.OrteAnzeigen = false;
-    clsKarte& k2 = *d.Karten().Item(2);
+    clsKarte& k2 = *Modellzugang(d).Karten().Item(2);
     k2.Rahmen = true;
     k2.AutoEinstellungen = true;
     k2.x1 = 50;
     k2.y1 = 60;
     k2.x2 = 700;
     k2.y2 = 900;
-    clsKarte& k3 = *d.Karten().Add();
+    clsKarte& k3 = *Modellzugang(d).Karten().Add();
     k3.x1 = 10;
     k3.y1 = 20;
     k3.x2 = 301;

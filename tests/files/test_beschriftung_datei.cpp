@@ -1,5 +1,6 @@
 // The map view's switch for labels without overlaps in the document file.
 
+#include "document/Modellzugang.h"
 #include "files/Dateiumgebung.h"
 
 #include "core/Textcodec.h"
@@ -16,9 +17,9 @@ TEST(Dokumentdatei, BeschriftungOhneUeberschneidungKommtZurueck)
     clsDokument& d = *u.Dok;
     // A new view has it on.
     EXPECT_TRUE(d.Karten().Item(1)->BeschriftungenOhneUeberschneidung);
-    clsKarte* seite = d.Karten().Add();
+    clsKarte* seite = Modellzugang(d).Karten().Add();
     const int n = d.Karten().Count();
-    d.Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
+    Modellzugang(d).Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
     seite->BeschriftungenOhneUeberschneidung = false;
     const QString text = Dateitext(d);
     EXPECT_TRUE(
@@ -41,7 +42,7 @@ TEST(Dokumentdatei, OhneElementKeineBeschriftungOhneUeberschneidung)
 {
     Dateiumgebung u;
     clsDokument& d = *u.Dok;
-    d.Karten().Add();
+    Modellzugang(d).Karten().Add();
     const int n = d.Karten().Count();
     QString text = Dateitext(d);
     text.remove(QRegularExpression(
@@ -59,7 +60,7 @@ TEST(Dokumentdatei, OhneElementKeineBeschriftungOhneUeberschneidung)
     for (int i = 1; i <= n; ++i)
         EXPECT_FALSE(alt->Karten().Item(i)->BeschriftungenOhneUeberschneidung) << i;
     // Page views that take their layout from the normal view take this too.
-    alt->Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
+    Modellzugang(*alt).Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
     alt->AutoEinstellungenUebernehmen(*alt->Karten().Item(n));
     EXPECT_TRUE(alt->Karten().Item(n)->BeschriftungenOhneUeberschneidung);
 }

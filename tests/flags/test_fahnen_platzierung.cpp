@@ -42,7 +42,7 @@ struct Platzierungskarte
         k.FahneZeilen = 9;
     }
 
-    clsKarte& Karte() { return *Dok.Karten().Item(1); }
+    clsKarte& Karte() { return *Modellzugang(Dok).Karten().Item(1); }
 
     int Fahne(int32_t plz, const QString& text, int16_t ausrichtung = 2)
     {

@@ -83,7 +83,7 @@ struct Fahnenumgebung
         k.y2 = Groesse.height();
     }
 
-    clsKarte& Karte() { return *Dok->Karten().Item(1); }
+    clsKarte& Karte() { return *Modellzugang(*Dok).Karten().Item(1); }
     clsFahnen& Fahnen() { return Modellzugang(*Dok).Fahnen(); }
 
     int Fahne(int16_t x, int16_t y, const QString& text, int16_t ausrichtung, uint32_t farbe = kFahnenblau,

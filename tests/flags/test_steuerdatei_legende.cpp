@@ -59,7 +59,7 @@ struct Legendenumgebung
         Dok->SetGeaendert(false);
     }
 
-    clsKarte& Karte() { return *Dok->Karten().Item(1); }
+    clsKarte& Karte() { return *Modellzugang(*Dok).Karten().Item(1); }
     QString Steuerdatei() const { return Datei.Pfad(QStringLiteral("kunden.vks")); }
 };
 

@@ -53,11 +53,11 @@ struct Seitenumgebung
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
         // Exactly the two page maps of this test, whatever the template brought.
         while (Dok->Karten().Count() > 1)
-            Dok->Karten().Remove(2);
+            Modellzugang(*Dok).Karten().Remove(2);
         while (Dok->Texte().Count() > 0)
             Modellzugang(*Dok).Texte().Remove(1);
         for (int i = 0; i < 2; ++i) {
-            clsKarte* k = Dok->Karten().Add();
+            clsKarte* k = Modellzugang(*Dok).Karten().Add();
             k->x1 = 20 + i * breite / 2;
             k->y1 = 120;
             k->x2 = (i + 1) * breite / 2 - 20;
@@ -248,7 +248,7 @@ TEST(Drucken, PosterVergroessertDieLegendeWieDieKarte)
     constexpr QRgb kLegende = qRgb(0xA0, 0x50, 0xE0);
     Modellzugang(*u.Dok).Farben().LegTableSet({0, qRed(kLegende) + 256u * qGreen(kLegende) + 65536u * qBlue(kLegende)},
                                               {QString(), QStringLiteral("Filiale")}, {QString(), QString()});
-    clsKarte& links = *u.Dok->Karten().Item(2);
+    clsKarte& links = *Modellzugang(*u.Dok).Karten().Item(2);
     links.LegendeAnzeigenIndividuell = true;
     links.SetLegendeX(0);
     links.SetLegendeY(0);
@@ -286,9 +286,10 @@ TEST(Drucken, PosterblaetterUeberlappenUndNennenIhreLage)
         GTEST_SKIP() << "pdftoppm/pdftotext (poppler-utils) fehlen";
     Seitenumgebung u;
     // One page map over the whole page, so that both seams cross the territories.
-    u.Dok->Karten().Remove(3);
-    u.Dok->Karten().Item(2)->RahmenSetzen(0, 0, static_cast<int>(u.Dok->PageSetup().DruckbreiteBildschirm()),
-                                          static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
+    Modellzugang(*u.Dok).Karten().Remove(3);
+    Modellzugang(*u.Dok).Karten().Item(2)->RahmenSetzen(0, 0,
+                                                        static_cast<int>(u.Dok->PageSetup().DruckbreiteBildschirm()),
+                                                        static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
     ASSERT_TRUE(Modellzugang(*u.Dok).PageSetup().SetUeberlappung(20));
     QTemporaryDir dir;
     Druckauftrag poster;
@@ -363,7 +364,7 @@ TEST(Drucken, RaenderBleibenFrei)
     // Frames reaching the edge of the page: after the margins are set and
     // the layout is fitted, nothing prints within 20 mm of the paper's edge.
     for (int k = 2; k <= u.Dok->Karten().Count(); ++k) {
-        clsKarte& karte = *u.Dok->Karten().Item(k);
+        clsKarte& karte = *Modellzugang(*u.Dok).Karten().Item(k);
         karte.RahmenSetzen(k == 2 ? 0 : karte.x1, karte.y1, karte.x2,
                            static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
     }
@@ -478,7 +479,7 @@ TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
     Modellzugang(*u.Dok).Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
                                               {QString(), QStringLiteral("Quadrat")});
     for (int k = 2; k <= u.Dok->Karten().Count(); ++k)
-        u.Dok->Karten().Item(k)->LegendeAnzeigenIndividuell = true;
+        Modellzugang(*u.Dok).Karten().Item(k)->LegendeAnzeigenIndividuell = true;
 
     const clsPageSetup& s = u.Dok->PageSetup();
     const QImage bild = DokumentBild(

@@ -169,7 +169,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
         k.Dok->UmkreiseSetzen(e);
     }
     Modellzugang(*k.Dok).Daten().SetzeZelle(1, 12345, 77, 1);
-    k.Dok->Karten().Item(1)->Datenbeschriftung = true;
+    Modellzugang(*k.Dok).Karten().Item(1)->Datenbeschriftung = true;
     k.Fahne(10000, QStringLiteral("Filiale"));
     k.Dok->SetGeaendert(false);
 

@@ -232,7 +232,7 @@ TEST(Vorwahlen, KonvertierenBeendetDieVerknuepfung)
 TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
 {
     Vorwahlkarte u; // territories 21 and 30
-    clsKarte* ansicht = u.Dok->Karten().Item(1);
+    clsKarte* ansicht = Modellzugang(*u.Dok).Karten().Item(1);
     ASSERT_NE(ansicht, nullptr);
     ansicht->PLZGebieteAnzeigen = true;
     Modellzugang(*u.Dok).SetGebietsweise(false);

@@ -37,7 +37,7 @@ struct Bearbeitungsumgebung
         Modellzugang(*Dok).Gebiete().Add(0, 0, 1, QStringLiteral("Alle"), kGruen, {});
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
-        clsKarte* k = Dok->Karten().Item(1);
+        clsKarte* k = Modellzugang(*Dok).Karten().Item(1);
         k->x1 = 0;
         k->y1 = 0;
         k->x2 = Groesse.width();

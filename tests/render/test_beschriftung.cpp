@@ -60,7 +60,7 @@ Landkarte& Karte(const QString& vorlage)
     if (!k)
         k = std::make_unique<Landkarte>(vorlage);
     // Each test starts from the template's view.
-    clsKarte& ansicht = *k->Dok->Karten().Item(1);
+    clsKarte& ansicht = *Modellzugang(*k->Dok).Karten().Item(1);
     ansicht.F = 1;
     ansicht.x0 = 0;
     ansicht.y0 = 0;
@@ -71,7 +71,7 @@ Landkarte& Karte(const QString& vorlage)
 
 Beschriftungsplan Plan(clsDokument& dok)
 {
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.x1 = 0;
     k.y1 = 0;
     k.x2 = kGroesse.width();
@@ -170,7 +170,7 @@ TEST(Beschriftung, GesetzteKaestenUeberschneidenSichNicht)
         for (const bool stadt : {false, true}) {
             for (const bool alleOrte : {false, true}) {
                 Landkarte& l = Karte(QString::fromLatin1(vorlage));
-                clsKarte& k = *l.Dok->Karten().Item(1);
+                clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
                 k.x1 = 0;
                 k.y1 = 0;
                 k.x2 = kGroesse.width();
@@ -213,7 +213,7 @@ TEST(Beschriftung, GesetzteKaestenUeberschneidenSichNicht)
 TEST(Beschriftung, GroessteOrteGewinnen)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     k.StaedteAb = 100000;
     const int frankfurt = OrtNummer(*l.Dok, QStringLiteral("Frankfurt am Main"));
     const int offenbach = OrtNummer(*l.Dok, QStringLiteral("Offenbach"));
@@ -246,7 +246,7 @@ TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
         wahl.Laender[static_cast<size_t>(laender.index(QString::fromLatin1(land)))] = -1;
     wahl.LandDefault = laender.index(QStringLiteral("D"));
     ASSERT_TRUE(GebieteErstellen(dok, wahl));
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.F = 1;
     k.x0 = 0;
     k.y0 = 0;
@@ -277,7 +277,7 @@ TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
 TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     k.StaedteAb = 100000;
     const int offenbach = OrtNummer(*l.Dok, QStringLiteral("Offenbach"));
     ASSERT_GT(offenbach, 0);
@@ -343,7 +343,7 @@ TEST(Beschriftung, FahnenBleibenUndBeschriftungenWeichenIhnenAus)
 TEST(Beschriftung, LegendeUndMassstabSindFesteKaesten)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     const bool legende = k.LegendeAnzeigen;
     const bool massstab = k.MassstabAnzeigen;
     const int lx = k.LegendeX();
@@ -402,7 +402,7 @@ TEST(Beschriftung, StrassenschilderWeichenEinander)
     GeskriptetMeldungen meldung;
     clsApp app(datei.Ordner(), meldung);
     clsDokument& dok = *app.Dokumente().Add(true, QString());
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.StrassenAnzeigen = true;
     k.PostleitzahlenAnzeigen = false;
     k.OrtsbezeichnungenAnzeigen = false;
@@ -499,7 +499,7 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
     for (int i = 1; i <= g.Count(); ++i)
         zweites = g.Item(i)->Nr() == 2 ? i : zweites;
     ASSERT_GT(zweites, 0);
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.PostleitzahlenAnzeigen = false;
     k.OrtsbezeichnungenAnzeigen = false;
     const QSize groesse(400, 200);
@@ -566,7 +566,7 @@ void Zentrieren(clsDokument& dok, clsKarte& k, QSize groesse, double F, int mx, 
 
 Beschriftungsplan PlanIn(clsDokument& dok, QSize groesse)
 {
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.x1 = 0;
     k.y1 = 0;
     k.x2 = groesse.width();
@@ -600,7 +600,7 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
 {
     Landkarte l(QStringLiteral("Standard.vkg"));
     clsDokument& dok = *l.Dok;
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     const clsGrundkarte& karte = l.App.Grundkarte();
     const int oesterreich = l.App.KartenDef().index(QStringLiteral("A"));
     ASSERT_GT(oesterreich, 1);
@@ -654,7 +654,7 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
 TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     ASSERT_FALSE(k.StaedtePunkte);
     const bool glatt = l.App.Options().Kantenglaettung;
     l.App.Options().Kantenglaettung = false;
@@ -706,7 +706,7 @@ TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
 TEST(Beschriftung, PostleitzahlenErstAbLesbarerGroesse)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     EXPECT_GE(k.PLZFontMin(), 6);
     int codes = 0;
     for (const double F : {1.0, 1.5, 2.0, 3.0}) {
@@ -730,7 +730,7 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsDokument& dok = *l.Dok;
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     // The view is centred on the label of the territory around 80331, so that
     // it stays in view however far the view is zoomed in.
     const clsGebiet* gebiet = dok.Gebiete().ItemNr(static_cast<int16_t>(dok.Gebgruppe(1, 80331)));
@@ -811,7 +811,7 @@ TEST(Beschriftung, GrosseStaedteVorGebietsbezeichnungen)
 TEST(Beschriftung, GesetzteBeschriftungenStehenImBild)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
-    clsKarte& k = *l.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
     for (const bool stadt : {false, true}) {
         if (stadt)
             StadtansichtKoeln(k);
@@ -886,7 +886,7 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
 {
     Landkarte l(QStringLiteral("Standard.vkg"));
     clsDokument& dok = *l.Dok;
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     l.App.Options().Kantenglaettung = false; // whole pixels in the circles' colours
     k.GebieteAnzeigen = false;
     k.PostleitzahlenAnzeigen = false;
@@ -944,7 +944,7 @@ TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
     clsGebiete& g = Modellzugang(dok).Gebiete();
     const int zweites = g.Position(2);
     ASSERT_GT(zweites, 0);
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     k.PostleitzahlenAnzeigen = false;
     k.OrtsbezeichnungenAnzeigen = false;
     const QSize groesse(400, 200);

@@ -145,7 +145,7 @@ TEST(Gebietsbezeichnungen, GrauAufRotMitLichthof)
     BezKarte l;
     clsDokument& dok = *l.Dok;
     clsGebiete& gebiete = Modellzugang(dok).Gebiete();
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     const int a = l.Land("A");
     gebiete.Add(0, 0, 501, QStringLiteral("05"), 0x0000FF, {});
     gebiete.AddGebietsGruppe({0, 99999, 501, static_cast<int16_t>(a)});

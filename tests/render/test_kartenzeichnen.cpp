@@ -60,7 +60,7 @@ struct Zeichenumgebung
     // Pixel of a map point in a picture of the given size.
     QPoint Pixel(QSize groesse, int mx, int my)
     {
-        clsKarte* k = Dok->Karten().Item(1);
+        clsKarte* k = Modellzugang(*Dok).Karten().Item(1);
         k->x1 = 0;
         k->y1 = 0;
         k->x2 = groesse.width();
@@ -111,9 +111,9 @@ TEST(KartenZeichnen, FlaechenInGebietsfarbenMitUndOhneGrenzen)
     // Area borders are the fill darkened by 0x66 per channel.
     EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x009900u);
 
-    u.Dok->Karten().Item(1)->PLZGebieteAnzeigen = false;
-    u.Dok->Karten().Item(1)->PostleitzahlenAnzeigen = false;
-    u.Dok->Karten().Item(1)->OrtsbezeichnungenAnzeigen = false;
+    Modellzugang(*u.Dok).Karten().Item(1)->PLZGebieteAnzeigen = false;
+    Modellzugang(*u.Dok).Karten().Item(1)->PostleitzahlenAnzeigen = false;
+    Modellzugang(*u.Dok).Karten().Item(1)->OrtsbezeichnungenAnzeigen = false;
     bild = DokumentAlsBild(*u.Dok, groesse);
     EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x00FF00u);
     // The territory border between West and Ost stays, in the colour of the territory labels.
@@ -144,7 +144,7 @@ TEST(KartenZeichnen, DatenklassenFaerbenFlaechen)
 TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
 {
     Zeichenumgebung u;
-    clsKarte& k = *u.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
     k.LegendeAnzeigen = true;
     k.MassstabAnzeigen = true;
     k.SetMassstabX(0);
@@ -178,11 +178,11 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         Zeichenumgebung u;
         clsDokument& dok = *u.Dok;
         const QSize groesse(700, 500);
-        clsKarte* k = dok.Karten().Item(1);
+        clsKarte* k = Modellzugang(dok).Karten().Item(1);
         clsText* text = nullptr;
         if (seitenlayout) {
             Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
-            k = dok.Karten().Add();
+            k = Modellzugang(dok).Karten().Add();
             text = Modellzugang(dok).Texte().Add();
             text->SetText(QStringLiteral("Gebietsplanung"));
             text->SetRahmen(20, 20, text->x2(), text->y2());
@@ -295,7 +295,7 @@ TEST(Massstab, BalkenlaengeUndLageImRahmen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.f);
         Zeichenumgebung u;
-        clsKarte& k = *u.Dok->Karten().Item(1);
+        clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
         k.SetMassstabX(0);
         k.SetMassstabY(100);
         QImage bild(fall.breite, 500, QImage::Format_RGB32);
@@ -334,7 +334,7 @@ TEST(Legende, KlassentexteNachDezimalstellen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.maximum);
         Zeichenumgebung u;
-        clsKarte& k = *u.Dok->Karten().Item(1);
+        clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
         k.LegendeAnzeigen = true;
         k.Dezimalstellen = fall.dezimalstellen;
         Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, fall.maximum, 1);
@@ -359,7 +359,7 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(fall.lx).arg(fall.ly).toStdString());
         Zeichenumgebung u;
-        clsKarte& k = *u.Dok->Karten().Item(1);
+        clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
         k.LegendeAnzeigen = true;
         k.SetLegendeX(fall.lx);
         k.SetLegendeY(fall.ly);
@@ -401,7 +401,7 @@ int DunklePixel(const QImage& bild, QRect bereich)
 TEST(KartenZeichnen, PostleitzahlenNurWennDieFlaecheGrossGenugIst)
 {
     Zeichenumgebung u;
-    clsKarte& k = *u.Dok->Karten().Item(1);
+    clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
     k.GebieteAnzeigen = false;
     k.OrtsbezeichnungenAnzeigen = false;
     k.PLZFont.Color = 0;
@@ -421,7 +421,7 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
 {
     Zeichenumgebung u;
     Modellzugang(*u.Dok).View().SetTyp(1);
-    clsKarte* seite = u.Dok->Karten().Add();
+    clsKarte* seite = Modellzugang(*u.Dok).Karten().Add();
     seite->x1 = 0;
     seite->y1 = 0;
     seite->x2 = 400;
@@ -454,9 +454,9 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
     Zeichenumgebung u;
     Modellzugang(*u.Dok).View().SetTyp(1);
     while (u.Dok->Karten().Count() > 1)
-        u.Dok->Karten().Remove(2);
+        Modellzugang(*u.Dok).Karten().Remove(2);
     for (int i = 0; i < 3; ++i) {
-        clsKarte* k = u.Dok->Karten().Add();
+        clsKarte* k = Modellzugang(*u.Dok).Karten().Add();
         k->x1 = i * 100;
         k->y1 = 0;
         k->x2 = i * 100 + 90;
@@ -508,7 +508,7 @@ TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
         SCOPED_TRACE(testing::Message() << fall.von << " / " << fall.bis);
         Zeichenumgebung u;
         clsDokument& dok = *u.Dok;
-        clsKarte& k = *dok.Karten().Item(1);
+        clsKarte& k = *Modellzugang(dok).Karten().Item(1);
         k.PLZGebieteAnzeigen = false;
         k.PostleitzahlenAnzeigen = false;
         k.OrtsbezeichnungenAnzeigen = false;

@@ -276,7 +276,7 @@ TEST(Gebietsbilanz, NachgefuehrtGleichDerNeuenBerechnungUndNurSovielArbeitWieDie
     clsDokument& dok = *k.Dok;
     clsGebietsbilanz rechner;
     dok.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
-    clsKarte* seitenkarte = dok.KarteEinfuegen(nullptr, false);
+    const clsKarte* seitenkarte = dok.KarteEinfuegen(nullptr, false);
     ASSERT_NE(seitenkarte, nullptr);
     Gebietsbilanz b = rechner.Nachfuehren(dok, {});
     EXPECT_EQ(rechner.VollstaendigBerechnet(), 1);

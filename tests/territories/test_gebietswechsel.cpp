@@ -96,7 +96,7 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     // glyph masks: both pictures below are drawn with kept texts.
     DokumentAlsBild(dok, groesse);
     QImage bild = DokumentAlsBild(dok, groesse);
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
 
     // A click on area 10055 (row 2, column 15) gives it to territory 2.
     const GebietsAnsicht ansicht = GebietsAnsichtAus(karte, dok, 1.0);
@@ -152,7 +152,7 @@ TEST(Gebietswechsel, RueckgaengigZeichnetNurDenGeaendertenTeil)
     const QSize groesse(800, 400);
     DokumentAlsBild(dok, groesse); // sets the frame of the view to the picture
     clsVerlauf& v = clsVerlauf::Von(dok);
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     const GebietsAnsicht ansicht = GebietsAnsichtAus(karte, dok, 1.0);
     const GebietsTransform t = ansicht.Transform();
     QString liste;

@@ -6,6 +6,7 @@
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "render/Skalierung.h"
@@ -115,7 +116,7 @@ struct Fensterumgebung
     }
 
     clsDokument& Dok() { return *App->ActiveDokument(); }
-    clsKarte& Karte() { return *App->ActiveKarte(); }
+    clsKarte& Karte() { return Modellzugang(Dok()).Karte(*App->ActiveKarte()); }
     QWidget* Flaeche() { return F->picAnsicht; }
     double Fit() { return Karte().Fit(); }
     // Surface pixel of a map point in the active map view.

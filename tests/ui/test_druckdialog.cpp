@@ -91,14 +91,14 @@ struct Layoutumgebung : Druckumgebung
     Layoutumgebung()
     {
         while (Dok->Karten().Count() > 1)
-            Dok->Karten().Remove(2);
+            Modellzugang(*Dok).Karten().Remove(2);
         while (Dok->Texte().Count() > 0)
             Modellzugang(*Dok).Texte().Remove(1);
         const clsPageSetup& s = Dok->PageSetup();
         const int breite = static_cast<int>(s.DruckbreiteBildschirm());
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
         for (int i = 0; i < 2; ++i) {
-            clsKarte* k = Dok->Karten().Add();
+            clsKarte* k = Modellzugang(*Dok).Karten().Add();
             k->RahmenSetzen(10 + i * breite / 2, 100, (i + 1) * breite / 2 - 10, hoehe - 10);
             k->LegendeAnzeigen = true;
             k->MassstabAnzeigen = true;

@@ -60,7 +60,7 @@ TEST(Einzugsgebietsfarben, AusserhalbDerZonenNeutralUndDieLegendeNenntDieZonen)
     ASSERT_GT(dok->Gebiete().Count(), 10) << "the template's prefix regions";
     // Only the fills: no labels, places or outlines over the sampled pixels.
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
-        clsKarte* k = dok->Karten().Item(i);
+        clsKarte* k = Modellzugang(*dok).Karten().Item(i);
         k->PostleitzahlenAnzeigen = false;
         k->OrtsbezeichnungenAnzeigen = false;
         k->OrteAnzeigen = false;
@@ -75,7 +75,7 @@ TEST(Einzugsgebietsfarben, AusserhalbDerZonenNeutralUndDieLegendeNenntDieZonen)
                                     static_cast<int16_t>(kassel.BezY), QStringLiteral("Filiale"), 255, 2, false, {}, {},
                                     {});
     f.Neuzeichnen();
-    clsKarte& karte = *app.ActiveKarte();
+    clsKarte& karte = Modellzugang(*app.ActiveDokument()).Karte(*app.ActiveKarte());
     const auto pixel = [&](int32_t plz) {
         const Flaeche& fl = EinzugFlaeche(app, plz);
         const QPoint p = Skalieren(Zielgeraet{}, *dok, karte, f.Anzeigezoom()).Punkt(fl.BezX, fl.BezY);

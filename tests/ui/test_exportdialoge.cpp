@@ -230,7 +230,7 @@ TEST(Exportdialoge, PdfUndDruckenKehrenZurAnsichtZurueck)
         AusgabebefehleAnbinden(*e.U.F);
         if (f.Ansicht == clsView::kSeitenlayout)
             e.U.F->AnsichtSeitenlayout();
-        clsKarte* karte = e.U.App->ActiveKarte();
+        const clsKarte* karte = e.U.App->ActiveKarte();
         ASSERT_EQ(e.U.Dok().View().Typ(), f.Ansicht);
         e.U.DateiAntwort = e.Ordner.filePath(QStringLiteral("seite.pdf"));
         int32_t waehrend = -1;

@@ -436,7 +436,7 @@ TEST(Werkzeug, SeitenkarteVerschiebenUndUeberDieGegenkanteZiehen)
 {
     Fensterumgebung u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
-    clsKarte& k = *u.Dok().Karten().Item(2);
+    clsKarte& k = *Modellzugang(u.Dok()).Karten().Item(2);
     const double z = u.F->Anzeigezoom();
     const int x1 = k.x1, y1 = k.y1, x2 = k.x2;
     QTest::keyClick(u.Flaeche(), Qt::Key_Escape);
@@ -917,7 +917,7 @@ TEST(Seitenobjekte, EntfernenLaesstDieLetzteSeitenkarteStehen)
     EXPECT_EQ(u.Dok().Karten().Count(), 2);
     u.F->Befehl(QStringLiteral("KarteEinfuegen"))->trigger();
     ASSERT_EQ(u.Dok().Karten().Count(), 3);
-    clsKarte* neu = u.Dok().Karten().Item(3);
+    clsKarte* neu = Modellzugang(u.Dok()).Karten().Item(3);
     EXPECT_EQ(u.App->ActiveKarte(), neu);
     EXPECT_TRUE(neu->Rahmen);
     u.F->Befehl(QStringLiteral("Hintergrund"))->trigger();
@@ -949,7 +949,7 @@ TEST(Kontextmenue, MailUndWebNurMitSicherenSchemata)
                               QStringLiteral("Kunde\r\n") + Adressen(12)
                                   + QStringLiteral("\r\nhttps://beispiel.de/seite file:///etc/passwd"),
                               255, 2, false, QStringLiteral("javascript:alert(1)"), QString(), QString());
-    u.F->Fahnen.Finden = [nr](clsDokument&, clsKarte&, double, double, double, QString& text) {
+    u.F->Fahnen.Finden = [nr](clsDokument&, const clsKarte&, double, double, double, QString& text) {
         text = QStringLiteral("Kunde");
         return nr;
     };

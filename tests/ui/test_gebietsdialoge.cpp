@@ -1051,3 +1051,39 @@ TEST(Legendenueberschriften, HerkunftBleibtBeimSpeichern)
     EXPECT_EQ(u.Karte().LegendeTextIndividuell, QStringLiteral("Kunden"));
     EXPECT_FALSE(u.Karte().LegendeTextIndividuellFrei());
 }
+
+TEST(Gebietseditor, AnzeigeschalterSindEinSchrittDerKartenansicht)
+{
+    Editor e;
+    const std::pair<const char*, bool clsKarte::*> schalter[] = {
+        {"Grenzen der PLZ-Gebiete", &clsKarte::PLZGebieteAnzeigen},
+        {"Bezeichnungen der PLZ-Bereiche", &clsKarte::GebieteAnzeigen},
+    };
+    clsVerlauf& verlauf = clsVerlauf::Von(e.U.Dok());
+    for (const auto& [text, feld] : schalter) {
+        SCOPED_TRACE(text);
+        QCheckBox* box = nullptr;
+        for (QCheckBox* b : e.D->findChildren<QCheckBox*>()) {
+            if (b->text() == QString::fromUtf8(text))
+                box = b;
+        }
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        const bool vorher = e.U.App->ActiveKarte()->*feld;
+        ASSERT_EQ(box->isChecked(), vorher);
+        QCoreApplication::processEvents();
+        verlauf.Abschliessen();
+        const int schritte = static_cast<int>(verlauf.RueckgaengigNamen().size());
+        e.Edits.clear();
+        box->click();
+        EXPECT_EQ(e.U.App->ActiveKarte()->*feld, !vorher);
+        EXPECT_EQ(e.Edits, QStringList{QString::fromUtf8(text)});
+        QCoreApplication::processEvents();
+        ASSERT_EQ(static_cast<int>(verlauf.RueckgaengigNamen().size()), schritte + 1);
+        EXPECT_EQ(verlauf.RueckgaengigNamen().last(), QString::fromUtf8(text));
+        ASSERT_TRUE(verlauf.Rueckgaengig());
+        ASSERT_NE(e.U.App->ActiveKarte(), nullptr);
+        EXPECT_EQ(e.U.App->ActiveKarte()->*feld, vorher);
+    }
+    e.D->close();
+}

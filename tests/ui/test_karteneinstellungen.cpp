@@ -696,7 +696,7 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
     clsKarte& seite = u.Karte();
     seite.AutoEinstellungen = false;
     seite.MassstabAnzeigen = true;
-    u.Dok().Karten().Item(1)->MassstabAnzeigen = false;
+    Modellzugang(u.Dok()).Karten().Item(1)->MassstabAnzeigen = false;
 
     frmDetails d(*u.F);
     Zeigen(d);

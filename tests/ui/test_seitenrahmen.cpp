@@ -5,6 +5,7 @@
 #include "Fensterumgebung.h"
 
 #include "core/Zahlen.h"
+#include "document/Modellzugang.h"
 #include "document/clsKarte.h"
 #include "document/clsPageSetup.h"
 #include "files/clsVerlauf.h"
@@ -88,7 +89,7 @@ TEST(Seitenrahmen, KarteEinfuegenLegtDieKarteAufFreienPlatzDerSeite)
 TEST(Seitenrahmen, ZiehenInDerAusgewaehltenKarteVerschiebtSieSofort)
 {
     Seitenrahmenfenster u;
-    clsKarte* k = u.Dok().Karten().Item(2);
+    clsKarte* k = Modellzugang(u.Dok()).Karten().Item(2);
     // Select it with a click: it does not move.
     const QRect vorher = Seitenrahmenfenster::Rahmen(*k);
     u.Klick(u.Innen(*k));
@@ -118,7 +119,7 @@ TEST(Seitenrahmen, ZiehenInDerAusgewaehltenKarteVerschiebtSieSofort)
 TEST(Seitenrahmen, PfeiltastenRueckenDenAusgewaehltenRahmen)
 {
     Seitenrahmenfenster u;
-    clsKarte* k = u.Dok().Karten().Item(2);
+    clsKarte* k = Modellzugang(u.Dok()).Karten().Item(2);
     u.Klick(u.Innen(*k));
     ASSERT_EQ(u.App->ActiveKarte(), k);
     const int mm1 = RundenInt(clsPageSetup::kBildschirmDpi / 25.4);

@@ -261,7 +261,7 @@ TEST(Suchmarken, InAllenBildernMitDemGleichenWeg)
     ASSERT_EQ(f.PLZNummer(), 10044);
     const ZeichenHaken haken = FahnenHaken(u.App->Options());
     const QImage mit = DokumentAlsBild(dok, QSize(800, 400), 1.0, haken);
-    clsKarte& k = *dok.Karten().Item(1);
+    clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     const QPoint p = Skalieren(Zielgeraet{}, dok, k, 1.0).Punkt(f.BezX, f.BezY);
     EXPECT_GT(RotePixel(mit, p + QPoint(0, -6), 6), 5);
     {

@@ -56,12 +56,12 @@ void Ausdrucke(Bildauftrag& a)
     const int hoehe = static_cast<int>(dok->PageSetup().DruckhoeheBildschirm());
 
     while (dok->Karten().Count() > 2)
-        dok->Karten().Remove(3);
+        Modellzugang(*dok).Karten().Remove(3);
     while (dok->Texte().Count() > 0)
         Modellzugang(*dok).Texte().Remove(1);
     if (dok->Karten().Count() < 2)
         dok->KarteEinfuegen(dok->Karten().Item(1), false);
-    clsKarte& gesamt = *dok->Karten().Item(2);
+    clsKarte& gesamt = *Modellzugang(*dok).Karten().Item(2);
     gesamt.RahmenSetzen(20, 90, breite * 55 / 100 - 10, hoehe - 20);
     gesamt.Rahmen = true;
     gesamt.Uebersicht();
@@ -71,7 +71,7 @@ void Ausdrucke(Bildauftrag& a)
     gesamt.MassstabAnzeigen = true;
     // Thousands of postal code labels would make the file large.
     gesamt.PostleitzahlenAnzeigen = false;
-    clsKarte& ausschnitt = *dok->KarteEinfuegen(&gesamt, false);
+    clsKarte& ausschnitt = Modellzugang(*dok).Karte(*dok->KarteEinfuegen(&gesamt, false));
     ausschnitt.RahmenSetzen(breite * 55 / 100 + 10, 90, breite - 20, hoehe - 20);
     ausschnitt.Rahmen = true;
     ausschnitt.Uebersicht();

@@ -253,7 +253,7 @@ void Kartenbearbeitung(Bildauftrag& a)
     if (!h.Oeffnen(a, 1100, 800))
         return;
     clsDokument& dok = *app.ActiveDokument();
-    clsKarte& karte = *app.ActiveKarte();
+    clsKarte& karte = Modellzugang(*app.ActiveDokument()).Karte(*app.ActiveKarte());
     karte.StrassenAnzeigen = true;
     const int16_t nr = app.Grundkarte().PLZIndex(1, 80331);
     if (nr <= 0) {
@@ -333,7 +333,7 @@ void Ausgleichsbilder(Bildauftrag& a)
     a.Speichern(*d, QStringLiteral("gebiete-ausgleichen.png"));
     a.Speichern(fenster, QStringLiteral("gebiete-ausgleichen-vorschau.png"));
     // Closer, around Hanover: the outlines in the colours of the new territories.
-    clsKarte& karte = *app.ActiveKarte();
+    clsKarte& karte = Modellzugang(*app.ActiveDokument()).Karte(*app.ActiveKarte());
     const int16_t hannover = app.Grundkarte().PLZIndex(1, 30159);
     if (hannover <= 0) {
         a.Fehler(QStringLiteral("30159 fehlt in der Grundkarte"));

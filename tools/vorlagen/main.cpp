@@ -134,7 +134,7 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
 {
     Programmumgebung& app = dok.App();
     Modellzugang(dok).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
-    clsKarte& karte = *dok.Karten().Item(1);
+    clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     karte.MassstabAnzeigen = true;
     karte.StaedteAb = 250000; // the big cities; the user lowers it when zooming in
     karte.SetPLZFontMin(6);   // no postal code below a readable size in the national view
@@ -151,7 +151,7 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
     schrift.Size = 16;
     schrift.Bold = true;
     text->SetFont(schrift);
-    clsKarte& seitenkarte = *dok.Karten().Add();
+    clsKarte& seitenkarte = *Modellzugang(dok).Karten().Add();
     seitenkarte.x1 = 20;
     seitenkarte.y1 = 60;
     seitenkarte.x2 = std::max(breite - 20, 40);
@@ -224,7 +224,7 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
     }
     Modellzugang(*dok).Farben().LegTableSet(legFarben, legTexte, legSymbole);
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
-        clsKarte& k = *dok->Karten().Item(i);
+        clsKarte& k = *Modellzugang(*dok).Karten().Item(i);
         k.LegendeAnzeigenIndividuell = true;
         k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
         // The template's heading, not the user's: recomputing the territories renames it.
