@@ -55,7 +55,7 @@ struct Landkarte
         Dok = App.Dokumente().Add(true, QString());
         App.SetActiveDokument(Dok);
         NationaleTestkarte(*Dok);
-        Dok->Karten().Item(1)->Datenbeschriftung = false;
+        Dok->Karten().Item(1)->SetDatenbeschriftung(false);
     }
 };
 

@@ -106,7 +106,7 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, clsKarte* ansicht)
     }
 
     if (ansicht)
-        ansicht->PLZGebieteAnzeigen = false;
+        ansicht->SetPLZGebieteAnzeigen(false);
     Modellzugang(dok).SetGebietsweise(true);
     Modellzugang(dok).SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);

@@ -137,9 +137,9 @@ void BereicheAbschliessen(clsDokument& dok)
 
 bool GebieteSchriftSetzen(clsDokument& dok, clsKarte& karte, const clsFont& schrift)
 {
-    if (schrift == karte.GebieteFont)
+    if (schrift == karte.GebieteFont())
         return false;
-    karte.GebieteFont = schrift;
+    karte.SetGebieteFont(schrift);
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Schrift der PLZ-Bereiche"));
     return true;
 }

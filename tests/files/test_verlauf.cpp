@@ -66,7 +66,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Verschieben",
          [](clsDokument& d, int i) {
-             d.Karten().Item(1)->x0 -= 3.5 + i;
+             d.Karten().Item(1)->SetX0(d.Karten().Item(1)->x0() - 3.5 + i);
              d.Bearbeitet(QStringLiteral("Verschieben"));
          }},
         {"Seite einrichten",
@@ -157,9 +157,9 @@ TEST(Verlauf, MeldungenEinesBefehlsSindEinSchrittOeffnenUndSpeichernKeiner)
     EXPECT_FALSE(v.KannRueckgaengig()); // opening is no step
 
     // A drag reports on release, a dialog several times: one step until the event loop runs.
-    d.Karten().Item(1)->x0 -= 10;
+    d.Karten().Item(1)->SetX0(d.Karten().Item(1)->x0() - 10);
     d.Bearbeitet(QStringLiteral("Verschieben"));
-    d.Karten().Item(1)->y0 -= 10;
+    d.Karten().Item(1)->SetY0(d.Karten().Item(1)->y0() - 10);
     d.Bearbeitet(QStringLiteral("Zoom"));
     QCoreApplication::processEvents();
     EXPECT_EQ(v.RueckgaengigNamen(), QStringList{QStringLiteral("Zoom")}); // the last name given
