@@ -64,7 +64,7 @@ void clsApp::SetActiveDokument(clsDokument* dok)
 void clsApp::SetActiveKarte(const clsKarte* karte)
 {
     clsDokument* aktiv = ActiveDokument();
-    AktiveSetzen(aktiv, (karte && aktiv) ? aktiv->Karten().Item(karte->Name) : nullptr, ActiveText());
+    AktiveSetzen(aktiv, (karte && aktiv) ? aktiv->Karten().Item(karte->Name()) : nullptr, ActiveText());
 }
 
 void clsApp::SetActiveText(const clsText* text)

@@ -73,9 +73,9 @@ struct Fahnenkarte
                        i % 4 == 0 ? QStringLiteral("Notiz: Besuch") : QString());
         }
         clsKarte& karte = *Modellzugang(*Dok).Karten().Item(1);
-        karte.PostleitzahlenAnzeigen = false;
-        karte.OrtsbezeichnungenAnzeigen = false;
-        karte.FahneZeilen = 2;
+        karte.SetPostleitzahlenAnzeigen(false);
+        karte.SetOrtsbezeichnungenAnzeigen(false);
+        karte.SetFahneZeilen(2);
     }
 
     ZeichenHaken Haken() { return FahnenHaken(App.Options(), Symbole); }
@@ -84,7 +84,7 @@ struct Fahnenkarte
 // The whole picture of the document again and again.
 void BildMessen(benchmark::State& state, Fahnenkarte& l, QSize groesse, bool fahnen)
 {
-    Modellzugang(*l.Dok).Karten().Item(1)->FahnenAnzeigen = fahnen;
+    Modellzugang(*l.Dok).Karten().Item(1)->SetFahnenAnzeigen(fahnen);
     const ZeichenHaken haken = l.Haken();
     for (auto _ : state) {
         QImage bild = DokumentAlsBild(*l.Dok, groesse, 1.0, haken);
@@ -136,9 +136,9 @@ struct FahnenUeberKarte
 
     FahnenUeberKarte()
     {
-        karte.FahnenAnzeigen = false;
+        karte.SetFahnenAnzeigen(false);
         bild = DokumentAlsBild(*l.Dok, QSize(1920, 1080), 1.0, haken);
-        karte.FahnenAnzeigen = true;
+        karte.SetFahnenAnzeigen(true);
         s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
         clip = Clipbereich(s, Zielgeraet{});
     }
@@ -221,8 +221,8 @@ void BildSpeichern(const QString& datei)
 {
     Fahnenkarte l;
     clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
-    karte.OrteAnzeigen = true;
-    karte.FahneTextFeld = false;
+    karte.SetOrteAnzeigen(true);
+    karte.SetFahneTextFeld(false);
     clsFahnen& fahnen = Modellzugang(*l.Dok).Fahnen();
     const clsGrundkarte& k = l.App.Grundkarte();
     const struct
@@ -246,17 +246,17 @@ void BildSpeichern(const QString& datei)
     // Zoom onto the section around Cologne: the view shows the map eight
     // times larger with the area of 50667 in the middle.
     const QSize groesse(900, 650);
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = groesse.width();
-    karte.y2 = groesse.height();
-    karte.F = 8;
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(groesse.width());
+    karte.SetY2(groesse.height());
+    karte.SetF(8);
     const int16_t idx = k.PLZIndex(1, 50667);
     if (idx > 0) {
         const Flaeche& f = k.Flaechen[static_cast<size_t>(idx)];
         const Skalierung s = Skalieren(Zielgeraet{}, *l.Dok, karte, 1.0);
-        karte.x0 = -(f.BezX - l.Dok->x1()) + groesse.width() / 2.0 / s.f;
-        karte.y0 = -(l.Dok->y2() - f.BezY) + groesse.height() / 2.0 / s.f;
+        karte.SetX0(-(f.BezX - l.Dok->x1()) + groesse.width() / 2.0 / s.f);
+        karte.SetY0(-(l.Dok->y2() - f.BezY) + groesse.height() / 2.0 / s.f);
     }
     l.Dok->EntfernungsmarkerSetzen(idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezX + 300 : 0,
                                    idx > 0 ? k.Flaechen[static_cast<size_t>(idx)].BezY - 200 : 0);
@@ -271,14 +271,14 @@ void NationalbildSpeichern(const QString& datei)
     Fahnenkarte l(8, 0);
     clsDokument& dok = *l.Dok;
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
-    karte.FahnenAnzeigen = true;
-    karte.FahneZeilen = 2;
-    karte.OrteAnzeigen = true;
-    karte.StaedteAb = 100000;
+    karte.SetFahnenAnzeigen(true);
+    karte.SetFahneZeilen(2);
+    karte.SetOrteAnzeigen(true);
+    karte.SetStaedteAb(100000);
     // The names of the states take the place of the territory names.
-    karte.GebieteAnzeigen = false;
-    karte.LegendeAnzeigen = false;
-    karte.LegendeAnzeigenIndividuell = false;
+    karte.SetGebieteAnzeigen(false);
+    karte.SetLegendeAnzeigen(false);
+    karte.SetLegendeAnzeigenIndividuell(false);
     Modellzugang(dok).Orte().OrteEinlesen(QStringLiteral(MAPORA_SHARE_DIR), QString(), l.App.Grundkarte(),
                                           l.App.KartenDef());
     if (!Modellzugang(dok).Layern().Add(QStringLiteral(MAPORA_SHARE_DIR "/Layer/Bundeslaender.vkl"), l.Meldung))

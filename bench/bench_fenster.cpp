@@ -131,7 +131,7 @@ void BM_KarteZiehen(benchmark::State& state)
 {
     Fenster& f = Umgebung();
     clsKarte& k = Modellzugang(*f.App.ActiveDokument()).Karte(*f.App.ActiveKarte());
-    k.F = 3;
+    k.SetF(3);
     f.F->Neuzeichnen();
     QWidget* flaeche = f.F->picAnsicht;
     // Press on an empty spot of the zoomed map: the hand drag starts.
@@ -151,9 +151,9 @@ void BM_KarteZiehen(benchmark::State& state)
                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(flaeche, &los);
     state.SetLabel(gezogen ? "Handziehen" : "kein Ziehen");
-    k.F = 1;
-    k.x0 = 0;
-    k.y0 = 0;
+    k.SetF(1);
+    k.SetX0(0);
+    k.SetY0(0);
 }
 BENCHMARK(BM_KarteZiehen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -163,9 +163,9 @@ void BilderSpeichern(const QString& ordner)
     Fenster& f = Umgebung();
     clsDokument& dok = *f.App.ActiveDokument();
     clsKarte& k1 = *Modellzugang(dok).Karten().Item(1);
-    k1.LegendeAnzeigen = true;
-    k1.MassstabAnzeigen = true;
-    k1.Datenbeschriftung = false;
+    k1.SetLegendeAnzeigen(true);
+    k1.SetMassstabAnzeigen(true);
+    k1.SetDatenbeschriftung(false);
     // Values of single postal codes in class colours over the territory colours.
     Modellzugang(dok).SetGebietsweise(false);
     Modellzugang(dok).DatenNeuBerechnen();
@@ -187,12 +187,12 @@ void BilderSpeichern(const QString& ordner)
 
     clsKarten& karten = Modellzugang(dok).Karten();
     clsKarte* seite = karten.Count() >= 2 ? karten.Item(2) : karten.Add();
-    seite->x1 = 30;
-    seite->y1 = 90;
-    seite->x2 = 730;
-    seite->y2 = 1040;
-    seite->Rahmen = true;
-    seite->AutoEinstellungen = true;
+    seite->SetX1(30);
+    seite->SetY1(90);
+    seite->SetX2(730);
+    seite->SetY2(1040);
+    seite->SetRahmen(true);
+    seite->SetAutoEinstellungen(true);
     clsText* titel = dok.Texte().Count() >= 1 ? Modellzugang(dok).Texte().Item(1) : Modellzugang(dok).Texte().Add();
     titel->SetText(QStringLiteral("Vertriebsregionen 2026"));
     clsFont schrift = titel->Font();

@@ -56,7 +56,7 @@ struct Landkarte
         Dok = App.Dokumente().Add(true, QString());
         App.SetActiveDokument(Dok);
         NationaleTestkarte(*Dok);
-        Modellzugang(*Dok).Karten().Item(1)->Datenbeschriftung = false;
+        Modellzugang(*Dok).Karten().Item(1)->SetDatenbeschriftung(false);
     }
 };
 

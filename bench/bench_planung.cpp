@@ -107,10 +107,10 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
     clsDokument& dok = *p.Dok;
     p.App.Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
-    karte.FahneZeilen = 1;
-    karte.PostleitzahlenAnzeigen = false;
-    karte.OrtsbezeichnungenAnzeigen = false;
-    karte.LegendeAnzeigenIndividuell = false;
+    karte.SetFahneZeilen(1);
+    karte.SetPostleitzahlenAnzeigen(false);
+    karte.SetOrtsbezeichnungenAnzeigen(false);
+    karte.SetLegendeAnzeigenIndividuell(false);
     const struct
     {
         int32_t plz;
@@ -139,8 +139,8 @@ void PlanungsbildSpeichern(const QString& datei, bool vertrieb)
         // Zones show per postal code, not summed per territory.
         Modellzugang(dok).SetGebietsweise(false);
         EinzugsbereicheBerechnen(dok);
-        karte.LegendeAnzeigen = true;
-        karte.GebieteAnzeigen = false;
+        karte.SetLegendeAnzeigen(true);
+        karte.SetGebieteAnzeigen(false);
     }
     Symbolspeicher symbole(p.App.Options().Symbolverzeichnis());
     DokumentAlsBild(dok, QSize(900, 1100), 1.0, FahnenHaken(p.App.Options(), symbole)).save(datei);

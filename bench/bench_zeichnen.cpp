@@ -49,9 +49,9 @@ struct Landkarte
         Dok = App.Dokumente().Add(true, QString());
         NationaleTestkarte(*Dok);
         clsKarte& ansicht = *Modellzugang(*Dok).Karten().Item(1);
-        ansicht.LegendeAnzeigen = true;
-        ansicht.MassstabAnzeigen = true;
-        ansicht.Datenbeschriftung = false;
+        ansicht.SetLegendeAnzeigen(true);
+        ansicht.SetMassstabAnzeigen(true);
+        ansicht.SetDatenbeschriftung(false);
     }
 };
 
@@ -69,16 +69,16 @@ void BM_NationaleAnsicht(benchmark::State& state)
 {
     Landkarte& l = Karte();
     clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
-    karte.F = 1;
-    karte.x0 = 0;
-    karte.y0 = 0;
+    karte.SetF(1);
+    karte.SetX0(0);
+    karte.SetY0(0);
     // 1: values per postal code in their classes, territory borders on top.
     Modellzugang(*l.Dok).SetDatenAnzeigen(static_cast<int16_t>(state.range(0) == 1 ? 1 : 0));
     Modellzugang(*l.Dok).SetGebietsweise(state.range(0) != 1);
     Modellzugang(*l.Dok).ColorIndexNeu();
-    karte.StrassenAnzeigen = state.range(0) == 2;
+    karte.SetStrassenAnzeigen(state.range(0) == 2);
     const bool optionen = state.range(1) != 0;
-    karte.BeschriftungenOhneUeberschneidung = optionen;
+    karte.SetBeschriftungenOhneUeberschneidung(optionen);
     l.App.Options().Kantenglaettung = optionen;
     bool gespeichert = qEnvironmentVariableIsEmpty("MAPORA_BILD") || state.range(0) == 0;
     for (auto _ : state) {
@@ -89,8 +89,8 @@ void BM_NationaleAnsicht(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bild.constBits());
     }
-    karte.StrassenAnzeigen = false;
-    karte.BeschriftungenOhneUeberschneidung = true;
+    karte.SetStrassenAnzeigen(false);
+    karte.SetBeschriftungenOhneUeberschneidung(true);
     l.App.Options().Kantenglaettung = true;
     state.SetLabel(std::string(state.range(0) == 0   ? "Gebietsfarben"
                                : state.range(0) == 1 ? "Datenklassen"
@@ -115,17 +115,17 @@ void BM_Beschriftung(benchmark::State& state)
 {
     Landkarte& l = Karte();
     clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
-    karte.F = 1;
-    karte.x0 = 0;
-    karte.y0 = 0;
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = kGroesse.width();
-    karte.y2 = kGroesse.height();
-    const int32_t ab = karte.StaedteAb;
+    karte.SetF(1);
+    karte.SetX0(0);
+    karte.SetY0(0);
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(kGroesse.width());
+    karte.SetY2(kGroesse.height());
+    const int32_t ab = karte.StaedteAb();
     if (state.range(0) == 1) {
-        karte.StaedteAb = 1;
-        karte.StrassenAnzeigen = true;
+        karte.SetStaedteAb(1);
+        karte.SetStrassenAnzeigen(true);
     }
     QImage bild = QtZeichenflaeche::NeuesBild(kGroesse.width(), kGroesse.height());
     QtZeichenflaeche z(bild, false);
@@ -138,8 +138,8 @@ void BM_Beschriftung(benchmark::State& state)
         ausgelassen = p.Ausgelassen.size();
         benchmark::DoNotOptimize(gesetzt);
     }
-    karte.StaedteAb = ab;
-    karte.StrassenAnzeigen = false;
+    karte.SetStaedteAb(ab);
+    karte.SetStrassenAnzeigen(false);
     state.counters["gesetzt"] = static_cast<double>(gesetzt);
     state.counters["ausgelassen"] = static_cast<double>(ausgelassen);
 }
@@ -153,15 +153,15 @@ void BM_Stadtansicht(benchmark::State& state)
     const bool vergessen = state.range(1) != 0;
     Landkarte& l = Karte();
     clsKarte& karte = *Modellzugang(*l.Dok).Karten().Item(1);
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = kGroesse.width();
-    karte.y2 = kGroesse.height();
-    karte.F = static_cast<double>(state.range(0));
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(kGroesse.width());
+    karte.SetY2(kGroesse.height());
+    karte.SetF(static_cast<double>(state.range(0)));
     GeheZu(karte, QStringLiteral("50667"));
     Modellzugang(*l.Dok).SetDatenAnzeigen(1);
     const bool optionen = state.range(2) != 0;
-    karte.BeschriftungenOhneUeberschneidung = optionen;
+    karte.SetBeschriftungenOhneUeberschneidung(optionen);
     l.App.Options().Kantenglaettung = optionen;
     for (auto _ : state) {
         if (vergessen) {
@@ -172,10 +172,10 @@ void BM_Stadtansicht(benchmark::State& state)
         QImage bild = DokumentAlsBild(*l.Dok, kGroesse);
         benchmark::DoNotOptimize(bild.constBits());
     }
-    karte.F = 1;
-    karte.x0 = 0;
-    karte.y0 = 0;
-    karte.BeschriftungenOhneUeberschneidung = true;
+    karte.SetF(1);
+    karte.SetX0(0);
+    karte.SetY0(0);
+    karte.SetBeschriftungenOhneUeberschneidung(true);
     l.App.Options().Kantenglaettung = true;
 }
 // Argument 1: the map zoom factor, 16 for the city, 4 for the region with
@@ -231,39 +231,39 @@ void GrundkartenBilder(const QString& ordner)
     }
     Modellzugang(dok).ZuordnungNeuBerechnen();
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
-    karte.GebieteAnzeigen = false;
-    karte.PostleitzahlenAnzeigen = false;
-    karte.OrteAnzeigen = false;
-    karte.OrtsbezeichnungenAnzeigen = false;
-    karte.FahnenAnzeigen = false;
-    karte.LegendeAnzeigen = false;
-    karte.LegendeAnzeigenIndividuell = false; // the template's legend would name other colours
-    karte.MassstabAnzeigen = true;
+    karte.SetGebieteAnzeigen(false);
+    karte.SetPostleitzahlenAnzeigen(false);
+    karte.SetOrteAnzeigen(false);
+    karte.SetOrtsbezeichnungenAnzeigen(false);
+    karte.SetFahnenAnzeigen(false);
+    karte.SetLegendeAnzeigen(false);
+    karte.SetLegendeAnzeigenIndividuell(false); // the template's legend would name other colours
+    karte.SetMassstabAnzeigen(true);
 
     const QSize ganz(1100, 1300);
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = ganz.width();
-    karte.y2 = ganz.height();
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(ganz.width());
+    karte.SetY2(ganz.height());
     DokumentAlsBild(dok, ganz, 1.0).save(QDir(ordner).filePath(QStringLiteral("grundkarte.png")));
 
-    karte.StrassenAnzeigen = true;
+    karte.SetStrassenAnzeigen(true);
     DokumentAlsBild(dok, ganz, 1.0).save(QDir(ordner).filePath(QStringLiteral("grundkarte-strassen.png")));
-    karte.StrassenAnzeigen = false;
+    karte.SetStrassenAnzeigen(false);
 
     // Austria close up: about 620 km from west to east, with the codes.
     const QSize nah(1600, 800);
-    karte.x2 = nah.width();
-    karte.y2 = nah.height();
-    karte.F = 1;
+    karte.SetX2(nah.width());
+    karte.SetY2(nah.height());
+    karte.SetF(1);
     const double proEinheit = Skalieren(Zielgeraet{}, dok, karte, 1.0).f;
-    karte.F = nah.width() / (620 * 17.8 * proEinheit);
-    karte.PostleitzahlenAnzeigen = true;
+    karte.SetF(nah.width() / (620 * 17.8 * proEinheit));
+    karte.SetPostleitzahlenAnzeigen(true);
     const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, 1.0);
     const double mitteX = 2750;
     const double mitteY = -5150;
-    karte.x0 = -(mitteX - dok.x1()) + nah.width() / 2.0 / s.f;
-    karte.y0 = -(dok.y2() - mitteY) + nah.height() / 2.0 / s.f;
+    karte.SetX0(-(mitteX - dok.x1()) + nah.width() / 2.0 / s.f);
+    karte.SetY0(-(dok.y2() - mitteY) + nah.height() / 2.0 / s.f);
     DokumentAlsBild(dok, nah, 1.0).save(QDir(ordner).filePath(QStringLiteral("grundkarte-oesterreich.png")));
 }
 
@@ -278,7 +278,7 @@ void BeschriftungsBilder(const QString& ordner)
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
     const auto zeichnen = [&](const QString& name, QSize groesse) {
         for (const bool an : {false, true}) {
-            karte.BeschriftungenOhneUeberschneidung = an;
+            karte.SetBeschriftungenOhneUeberschneidung(an);
             app.Options().Kantenglaettung = an;
             DokumentAlsBild(dok, groesse, 1.0, FahnenHaken(app))
                 .save(QDir(ordner).filePath(name
@@ -286,21 +286,21 @@ void BeschriftungsBilder(const QString& ordner)
         }
     };
     zeichnen(QStringLiteral("beschriftung-national"), QSize(1100, 1300)); // the template's places
-    karte.StaedteAb = 100000;
+    karte.SetStaedteAb(100000);
     zeichnen(QStringLiteral("beschriftung-national-100000"), QSize(1100, 1300));
     const QSize nah(1600, 1000);
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = nah.width();
-    karte.y2 = nah.height();
-    karte.F = 10;
-    karte.StaedteAb = 50000;
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(nah.width());
+    karte.SetY2(nah.height());
+    karte.SetF(10);
+    karte.SetStaedteAb(50000);
     GeheZu(karte, QStringLiteral("45879")); // Gelsenkirchen, between Duisburg and Dortmund
     zeichnen(QStringLiteral("beschriftung-ruhrgebiet"), nah);
 
     // Data circles with their legend, nationally and around Cologne: values
     // on every 25th area.
-    karte.BeschriftungenOhneUeberschneidung = true;
+    karte.SetBeschriftungenOhneUeberschneidung(true);
     app.Options().Kantenglaettung = true;
     const clsGrundkarte& grund = app.Grundkarte();
     for (int i = 1; i <= grund.AnzahlFlaechen(); i += 25) {
@@ -309,22 +309,22 @@ void BeschriftungsBilder(const QString& ordner)
     }
     Modellzugang(dok).SetDatenAnzeigen(2);
     Modellzugang(dok).SetGebietsweise(false);
-    karte.LegendeAnzeigen = true;
-    karte.StaedteAb = 250000;
+    karte.SetLegendeAnzeigen(true);
+    karte.SetStaedteAb(250000);
     Modellzugang(dok).DatenNeuBerechnen();
     const QSize ganz(1100, 1300);
-    karte.x1 = 0;
-    karte.y1 = 0;
-    karte.x2 = ganz.width();
-    karte.y2 = ganz.height();
-    karte.F = 1;
-    karte.x0 = 0;
-    karte.y0 = 0;
+    karte.SetX1(0);
+    karte.SetY1(0);
+    karte.SetX2(ganz.width());
+    karte.SetY2(ganz.height());
+    karte.SetF(1);
+    karte.SetX0(0);
+    karte.SetY0(0);
     DokumentAlsBild(dok, ganz, 1.0, FahnenHaken(app))
         .save(QDir(ordner).filePath(QStringLiteral("datenkreise-national.png")));
-    karte.x2 = nah.width();
-    karte.y2 = nah.height();
-    karte.F = 16;
+    karte.SetX2(nah.width());
+    karte.SetY2(nah.height());
+    karte.SetF(16);
     GeheZu(karte, QStringLiteral("50667"));
     DokumentAlsBild(dok, nah, 1.0, FahnenHaken(app))
         .save(QDir(ordner).filePath(QStringLiteral("datenkreise-koeln.png")));

@@ -90,7 +90,7 @@ void clsDokument::DatenanzeigeSetzen(const Datenanzeige& anzeige, const clsKarte
     if (anzeige.PunktGroesseBis > 0)
         m_datenPunktGroesseBis = anzeige.PunktGroesseBis;
     if (karte)
-        Modellzugang(*this).Karte(*karte).LegendeAnzeigen = legende;
+        Modellzugang(*this).Karte(*karte).SetLegendeAnzeigen(legende);
     ColorIndexNeu();
     Bearbeitet(QCoreApplication::translate("clsDokument", "Anzeigeoptionen"));
 }
@@ -111,9 +111,9 @@ void clsDokument::KlasseneinteilungSetzen(Klasseneinteilung einteilung)
 
 bool clsDokument::DatenlegendeVorschlagen(const clsKarte& karte)
 {
-    if (Daten().Count() > 0 || karte.LegendeAnzeigen)
+    if (Daten().Count() > 0 || karte.LegendeAnzeigen())
         return false;
-    Modellzugang(*this).Karte(karte).LegendeAnzeigen = true;
+    Modellzugang(*this).Karte(karte).SetLegendeAnzeigen(true);
     DatenBearbeitet();
     return true;
 }
@@ -126,11 +126,11 @@ void clsDokument::DatenBearbeitet()
 bool clsDokument::SuchtrefferZeigen(const clsKarte& ansicht, double vergroesserung)
 {
     clsKarte& karte = Modellzugang(*this).Karte(ansicht);
-    const double vorher = karte.F;
+    const double vorher = karte.F();
     if (vergroesserung > 0)
-        karte.F = vergroesserung;
+        karte.SetF(vergroesserung);
     if (!GeheZu(karte, m_suche.Wort)) {
-        karte.F = vorher;
+        karte.SetF(vorher);
         return false;
     }
     if (m_suche.Entfernung)
@@ -144,7 +144,7 @@ const clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierP
     std::vector<QRect> belegt;
     for (int i = 2; i <= m_karten.Count(); ++i) {
         const clsKarte* k = m_karten.Item(i);
-        belegt.push_back(Rahmenrechteck(k->x1, k->y1, k->x2, k->y2));
+        belegt.push_back(Rahmenrechteck(k->x1(), k->y1(), k->x2(), k->y2()));
     }
     const std::vector<QRect>::size_type karten = belegt.size();
     for (int i = 1; i <= m_texte.Count(); ++i) {
@@ -156,19 +156,19 @@ const clsKarte* clsDokument::KarteEinfuegen(const clsKarte* vorher, bool freierP
         const clsKarte muster;
         const QRect letzteKarte = karten > 0 ? belegt[karten - 1] : QRect();
         rahmen = NeuerRahmenPlatz(Seitenflaeche(m_pageSetup), belegt, karten > 0 ? &letzteKarte : nullptr,
-                                  QSize(muster.x2 - muster.x1, muster.y2 - muster.y1));
+                                  QSize(muster.x2() - muster.x1(), muster.y2() - muster.y1()));
     }
     clsKarte* k = m_karten.Add();
     if (freierPlatz) {
-        k->x1 = rahmen.left();
-        k->y1 = rahmen.top();
-        k->x2 = rahmen.right();
-        k->y2 = rahmen.bottom();
+        k->SetX1(rahmen.left());
+        k->SetY1(rahmen.top());
+        k->SetX2(rahmen.right());
+        k->SetY2(rahmen.bottom());
     }
     if (vorher)
-        k->FahnenAnzeigen = vorher->FahnenAnzeigen;
-    k->Rahmen = true;
-    k->AutoEinstellungen = true;
+        k->SetFahnenAnzeigen(vorher->FahnenAnzeigen());
+    k->SetRahmen(true);
+    k->SetAutoEinstellungen(true);
     AutoEinstellungenUebernehmen(*k);
     Aenderung was(QCoreApplication::translate("clsDokument", "Karte einfügen"), Aenderungsart::Kartenansicht);
     was.Karten = {m_karten.Count()};
@@ -180,7 +180,7 @@ bool clsDokument::SeitenobjektVerschieben(const clsKarte* karte, const clsText* 
 {
     if (!karte && !text)
         return false;
-    const QRect r = karte ? Rahmenrechteck(karte->x1, karte->y1, karte->x2, karte->y2)
+    const QRect r = karte ? Rahmenrechteck(karte->x1(), karte->y1(), karte->x2(), karte->y2())
                           : Rahmenrechteck(text->x1(), text->y1(), text->x2(), text->y2());
     const QRect seite = Seitenflaeche(m_pageSetup);
     // Towards an edge only as far as the edge.
@@ -207,7 +207,7 @@ void clsDokument::ReihenfolgeAendern(const clsKarte* karte, const clsText* text,
     if (m_view.Typ() != clsView::kSeitenlayout)
         return;
     if (karte)
-        m_karten.Replace(karte->Name, vordergrund ? m_karten.Count() : 2);
+        m_karten.Replace(karte->Name(), vordergrund ? m_karten.Count() : 2);
     else if (text)
         m_texte.Replace(text->Name(), vordergrund ? m_texte.Count() : 1);
     else
@@ -218,7 +218,7 @@ void clsDokument::ReihenfolgeAendern(const clsKarte* karte, const clsText* text,
 void clsDokument::StrassenUmschalten(const clsKarte& ansicht)
 {
     clsKarte& karte = Modellzugang(*this).Karte(ansicht);
-    karte.StrassenAnzeigen = !karte.StrassenAnzeigen;
+    karte.SetStrassenAnzeigen(!karte.StrassenAnzeigen());
     Bearbeitet(QCoreApplication::translate("clsDokument", "Autobahnen"));
 }
 
@@ -343,10 +343,18 @@ void clsDokument::LayoutSkalieren(double faktor, double dx, double dy)
     const auto schrift = [faktor](clsFont& f) { f.Size = std::max(1.0, std::round(f.Size * faktor * 2) / 2); };
     for (int k = 2; k <= Karten().Count(); ++k) {
         clsKarte& karte = *m_karten.Item(k);
-        karte.RahmenSetzen(x(karte.x1), y(karte.y1), x(karte.x2), y(karte.y2));
-        for (clsFont* f : {&karte.PLZFont, &karte.OrteFont, &karte.GebieteFont, &karte.FahnenFont, &karte.LegendeFont,
-                           &karte.MassstabFont})
-            schrift(*f);
+        karte.RahmenSetzen(x(karte.x1()), y(karte.y1()), x(karte.x2()), y(karte.y2()));
+        using Lesen = const clsFont& (clsKarte::*)() const;
+        using Setzen = void (clsKarte::*)(const clsFont&);
+        const std::pair<Lesen, Setzen> schriften[] = {
+            {&clsKarte::PLZFont, &clsKarte::SetPLZFont},         {&clsKarte::OrteFont, &clsKarte::SetOrteFont},
+            {&clsKarte::GebieteFont, &clsKarte::SetGebieteFont}, {&clsKarte::FahnenFont, &clsKarte::SetFahnenFont},
+            {&clsKarte::LegendeFont, &clsKarte::SetLegendeFont}, {&clsKarte::MassstabFont, &clsKarte::SetMassstabFont}};
+        for (const auto& [lesen, setzen] : schriften) {
+            clsFont f = (karte.*lesen)();
+            schrift(f);
+            (karte.*setzen)(f);
+        }
     }
     for (int i = 1; i <= m_texte.Count(); ++i) {
         clsText& t = *m_texte.Item(i);
@@ -535,11 +543,11 @@ void clsDokument::AnzeigeeinstellungenSetzen(const clsKarte& karte, const clsKar
     clsKarte* k = EigeneKarte(karte);
     if (!k)
         return;
-    const int16_t dezimalstellen = k->Dezimalstellen;
+    const int16_t dezimalstellen = k->Dezimalstellen();
     if (!k->SetAnzeigeeinstellungen(anzeige))
         return;
     // Class widths are rounded to the decimal places.
-    if (k->Dezimalstellen != dezimalstellen)
+    if (k->Dezimalstellen() != dezimalstellen)
         ColorIndexNeu();
     Bearbeitet(was.isEmpty() ? QCoreApplication::translate("clsVerlauf", "Karteneinstellungen") : was);
 }

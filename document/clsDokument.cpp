@@ -124,38 +124,38 @@ void clsDokument::AutoEinstellungenUebernehmen(const clsKarte& ansicht)
     if (!eigene || !erste || erste == eigene)
         return;
     clsKarte& karte = *eigene;
-    karte.Datenbeschriftung = erste->Datenbeschriftung;
-    karte.Dezimalstellen = erste->Dezimalstellen;
-    karte.FahnenAnzeigen = erste->FahnenAnzeigen;
-    karte.FahnenFont = erste->FahnenFont;
-    karte.FahneTextFeld = erste->FahneTextFeld;
-    karte.FahneZeilen = erste->FahneZeilen;
-    karte.GebieteAnzeigen = erste->GebieteAnzeigen;
-    karte.GebieteFont = erste->GebieteFont;
-    karte.LegendeAnzeigen = erste->LegendeAnzeigen;
-    karte.LegendeAnzeigenIndividuell = erste->LegendeAnzeigenIndividuell;
-    karte.LegendeFont = erste->LegendeFont;
-    karte.LegendeText = erste->LegendeText;
-    karte.LegendeTextIndividuell = erste->LegendeTextIndividuell;
-    karte.LegendeTextAutomatisch = erste->LegendeTextAutomatisch;
-    karte.LegendeTextIndividuellAutomatisch = erste->LegendeTextIndividuellAutomatisch;
-    karte.MassstabAnzeigen = erste->MassstabAnzeigen;
-    karte.MassstabFont = erste->MassstabFont;
-    karte.OrteAnzeigen = erste->OrteAnzeigen;
-    karte.OrteFont = erste->OrteFont;
-    karte.OrtsbezeichnungenAnzeigen = erste->OrtsbezeichnungenAnzeigen;
-    karte.PLZFont = erste->PLZFont;
+    karte.SetDatenbeschriftung(erste->Datenbeschriftung());
+    karte.SetDezimalstellen(erste->Dezimalstellen());
+    karte.SetFahnenAnzeigen(erste->FahnenAnzeigen());
+    karte.SetFahnenFont(erste->FahnenFont());
+    karte.SetFahneTextFeld(erste->FahneTextFeld());
+    karte.SetFahneZeilen(erste->FahneZeilen());
+    karte.SetGebieteAnzeigen(erste->GebieteAnzeigen());
+    karte.SetGebieteFont(erste->GebieteFont());
+    karte.SetLegendeAnzeigen(erste->LegendeAnzeigen());
+    karte.SetLegendeAnzeigenIndividuell(erste->LegendeAnzeigenIndividuell());
+    karte.SetLegendeFont(erste->LegendeFont());
+    karte.SetLegendeText(erste->LegendeText());
+    karte.SetLegendeTextIndividuell(erste->LegendeTextIndividuell());
+    karte.SetLegendeTextAutomatisch(erste->LegendeTextAutomatisch());
+    karte.SetLegendeTextIndividuellAutomatisch(erste->LegendeTextIndividuellAutomatisch());
+    karte.SetMassstabAnzeigen(erste->MassstabAnzeigen());
+    karte.SetMassstabFont(erste->MassstabFont());
+    karte.SetOrteAnzeigen(erste->OrteAnzeigen());
+    karte.SetOrteFont(erste->OrteFont());
+    karte.SetOrtsbezeichnungenAnzeigen(erste->OrtsbezeichnungenAnzeigen());
+    karte.SetPLZFont(erste->PLZFont());
     {
         // Taking over settings is no edit of the view.
         AenderungenAussetzen uebernehmen(*this);
         karte.SetPLZFontMin(erste->PLZFontMin());
     }
-    karte.PLZGebieteAnzeigen = erste->PLZGebieteAnzeigen;
-    karte.PostleitzahlenAnzeigen = erste->PostleitzahlenAnzeigen;
-    karte.StaedteAb = erste->StaedteAb;
-    karte.StaedtePunkte = erste->StaedtePunkte;
-    karte.StrassenAnzeigen = erste->StrassenAnzeigen;
-    karte.BeschriftungenOhneUeberschneidung = erste->BeschriftungenOhneUeberschneidung;
+    karte.SetPLZGebieteAnzeigen(erste->PLZGebieteAnzeigen());
+    karte.SetPostleitzahlenAnzeigen(erste->PostleitzahlenAnzeigen());
+    karte.SetStaedteAb(erste->StaedteAb());
+    karte.SetStaedtePunkte(erste->StaedtePunkte());
+    karte.SetStrassenAnzeigen(erste->StrassenAnzeigen());
+    karte.SetBeschriftungenOhneUeberschneidung(erste->BeschriftungenOhneUeberschneidung());
 }
 
 void clsDokument::PLZFahnenErgaenzen()
@@ -193,7 +193,7 @@ void clsDokument::ColorIndexNeu()
     // drawn without a window must get the same classes.
     std::optional<int> dezimalstellen;
     if (const clsKarte* erste = m_karten.Item(1))
-        dezimalstellen = erste->Dezimalstellen;
+        dezimalstellen = erste->Dezimalstellen();
     m_farben->ColorIndexNeu(FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);
 }
@@ -273,7 +273,7 @@ void clsDokument::ColortableSet(const std::vector<QString>& farbe, const std::ve
 {
     std::optional<int> dezimalstellen;
     if (ansicht)
-        dezimalstellen = ansicht->Dezimalstellen;
+        dezimalstellen = ansicht->Dezimalstellen();
     m_farben->ColortableSet(farbe, legende, wertBis,
                             FarbEinstellungen{m_nullwerteAnzeigen, m_datenAnzeigen, Gebietsweise()}, *m_daten,
                             *m_gebiete, m_app.Grundkarte(), dezimalstellen);
@@ -336,9 +336,9 @@ void clsDokument::LegAutoErstellen()
     if (fahnen.Steuerdatei().isEmpty())
         return;
     if (clsKarte* karte = m_karten.Item(1)) {
-        karte->LegendeTextIndividuell = fahnen.BeUeberschrift();
-        karte->LegendeTextIndividuellAutomatisch = fahnen.BeUeberschrift();
-        karte->LegendeAnzeigenIndividuell = true;
+        karte->SetLegendeTextIndividuell(fahnen.BeUeberschrift());
+        karte->SetLegendeTextIndividuellAutomatisch(fahnen.BeUeberschrift());
+        karte->SetLegendeAnzeigenIndividuell(true);
     }
     std::vector<uint32_t> farben(1);
     std::vector<QString> texte(1);

@@ -201,7 +201,7 @@ void clsDokument::OrtsbezeichnungSetzen(int32_t plz, int land, const QString& be
 void clsDokument::PLZWertAendern(int land, int32_t plz, double delta, const clsKarte* karte)
 {
     if (m_daten->PLZWertAendern(land, plz, delta) && karte)
-        Modellzugang(*this).Karte(*karte).LegendeAnzeigen = true;
+        Modellzugang(*this).Karte(*karte).SetLegendeAnzeigen(true);
     DatenNeuBerechnen();
     Bearbeitet(delta > 0 ? QCoreApplication::translate("clsVerlauf", "PLZ-Wert +1")
                          : QCoreApplication::translate("clsVerlauf", "PLZ-Wert -1"));

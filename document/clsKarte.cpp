@@ -33,10 +33,10 @@ bool Finden(const Pixelrechteck& r, int32_t& x, int32_t& y)
 clsKarte::clsKarte(clsDokument* dokument)
     : m_dokument(dokument)
 {
-    OrteFont.Bold = true;
-    GebieteFont.Name = QStringLiteral("Arial Black");
-    GebieteFont.Color = 8421504; // grey
-    FahnenFont.Color = 128;      // dark red
+    m_orteFont.Bold = true;
+    m_gebieteFont.Name = QStringLiteral("Arial Black");
+    m_gebieteFont.Color = 8421504; // grey
+    m_fahnenFont.Color = 128;      // dark red
 }
 
 void clsKarte::SetPLZFontMin(int v)
@@ -47,33 +47,33 @@ void clsKarte::SetPLZFontMin(int v)
 clsKarte::Anzeige clsKarte::Anzeigeeinstellungen() const
 {
     Anzeige a;
-    a.FahnenAnzeigen = FahnenAnzeigen;
-    a.StrassenAnzeigen = StrassenAnzeigen;
-    a.GebieteAnzeigen = GebieteAnzeigen;
-    a.OrteAnzeigen = OrteAnzeigen;
-    a.PLZGebieteAnzeigen = PLZGebieteAnzeigen;
-    a.OrtsbezeichnungenAnzeigen = OrtsbezeichnungenAnzeigen;
-    a.PostleitzahlenAnzeigen = PostleitzahlenAnzeigen;
-    a.Datenbeschriftung = Datenbeschriftung;
-    a.Rahmen = Rahmen;
-    a.StaedtePunkte = StaedtePunkte;
-    a.LegendeAnzeigen = LegendeAnzeigen;
-    a.LegendeAnzeigenIndividuell = LegendeAnzeigenIndividuell;
-    a.MassstabAnzeigen = MassstabAnzeigen;
-    a.FahneTextFeld = FahneTextFeld;
-    a.AutoEinstellungen = AutoEinstellungen;
-    a.BeschriftungenOhneUeberschneidung = BeschriftungenOhneUeberschneidung;
-    a.StaedteAb = StaedteAb;
-    a.FahneZeilen = FahneZeilen;
-    a.Dezimalstellen = Dezimalstellen;
-    a.LegendeText = LegendeText;
-    a.LegendeTextIndividuell = LegendeTextIndividuell;
-    a.PLZFont = PLZFont;
-    a.OrteFont = OrteFont;
-    a.GebieteFont = GebieteFont;
-    a.FahnenFont = FahnenFont;
-    a.LegendeFont = LegendeFont;
-    a.MassstabFont = MassstabFont;
+    a.FahnenAnzeigen = m_fahnenAnzeigen;
+    a.StrassenAnzeigen = m_strassenAnzeigen;
+    a.GebieteAnzeigen = m_gebieteAnzeigen;
+    a.OrteAnzeigen = m_orteAnzeigen;
+    a.PLZGebieteAnzeigen = m_plzGebieteAnzeigen;
+    a.OrtsbezeichnungenAnzeigen = m_ortsbezeichnungenAnzeigen;
+    a.PostleitzahlenAnzeigen = m_postleitzahlenAnzeigen;
+    a.Datenbeschriftung = m_datenbeschriftung;
+    a.Rahmen = m_rahmen;
+    a.StaedtePunkte = m_staedtePunkte;
+    a.LegendeAnzeigen = m_legendeAnzeigen;
+    a.LegendeAnzeigenIndividuell = m_legendeAnzeigenIndividuell;
+    a.MassstabAnzeigen = m_massstabAnzeigen;
+    a.FahneTextFeld = m_fahneTextFeld;
+    a.AutoEinstellungen = m_autoEinstellungen;
+    a.BeschriftungenOhneUeberschneidung = m_beschriftungenOhneUeberschneidung;
+    a.StaedteAb = m_staedteAb;
+    a.FahneZeilen = m_fahneZeilen;
+    a.Dezimalstellen = m_dezimalstellen;
+    a.LegendeText = m_legendeText;
+    a.LegendeTextIndividuell = m_legendeTextIndividuell;
+    a.PLZFont = m_plzFont;
+    a.OrteFont = m_orteFont;
+    a.GebieteFont = m_gebieteFont;
+    a.FahnenFont = m_fahnenFont;
+    a.LegendeFont = m_legendeFont;
+    a.MassstabFont = m_massstabFont;
     a.PLZFontMin = m_plzFontMin;
     return a;
 }
@@ -84,33 +84,33 @@ bool clsKarte::SetAnzeigeeinstellungen(const Anzeige& a)
     neu.PLZFontMin = static_cast<int16_t>(std::clamp<int>(a.PLZFontMin, 0, 8));
     if (neu == Anzeigeeinstellungen())
         return false;
-    FahnenAnzeigen = neu.FahnenAnzeigen;
-    StrassenAnzeigen = neu.StrassenAnzeigen;
-    GebieteAnzeigen = neu.GebieteAnzeigen;
-    OrteAnzeigen = neu.OrteAnzeigen;
-    PLZGebieteAnzeigen = neu.PLZGebieteAnzeigen;
-    OrtsbezeichnungenAnzeigen = neu.OrtsbezeichnungenAnzeigen;
-    PostleitzahlenAnzeigen = neu.PostleitzahlenAnzeigen;
-    Datenbeschriftung = neu.Datenbeschriftung;
-    Rahmen = neu.Rahmen;
-    StaedtePunkte = neu.StaedtePunkte;
-    LegendeAnzeigen = neu.LegendeAnzeigen;
-    LegendeAnzeigenIndividuell = neu.LegendeAnzeigenIndividuell;
-    MassstabAnzeigen = neu.MassstabAnzeigen;
-    FahneTextFeld = neu.FahneTextFeld;
-    AutoEinstellungen = neu.AutoEinstellungen;
-    BeschriftungenOhneUeberschneidung = neu.BeschriftungenOhneUeberschneidung;
-    StaedteAb = neu.StaedteAb;
-    FahneZeilen = neu.FahneZeilen;
-    Dezimalstellen = neu.Dezimalstellen;
-    LegendeText = neu.LegendeText;
-    LegendeTextIndividuell = neu.LegendeTextIndividuell;
-    PLZFont = neu.PLZFont;
-    OrteFont = neu.OrteFont;
-    GebieteFont = neu.GebieteFont;
-    FahnenFont = neu.FahnenFont;
-    LegendeFont = neu.LegendeFont;
-    MassstabFont = neu.MassstabFont;
+    m_fahnenAnzeigen = neu.FahnenAnzeigen;
+    m_strassenAnzeigen = neu.StrassenAnzeigen;
+    m_gebieteAnzeigen = neu.GebieteAnzeigen;
+    m_orteAnzeigen = neu.OrteAnzeigen;
+    m_plzGebieteAnzeigen = neu.PLZGebieteAnzeigen;
+    m_ortsbezeichnungenAnzeigen = neu.OrtsbezeichnungenAnzeigen;
+    m_postleitzahlenAnzeigen = neu.PostleitzahlenAnzeigen;
+    m_datenbeschriftung = neu.Datenbeschriftung;
+    m_rahmen = neu.Rahmen;
+    m_staedtePunkte = neu.StaedtePunkte;
+    m_legendeAnzeigen = neu.LegendeAnzeigen;
+    m_legendeAnzeigenIndividuell = neu.LegendeAnzeigenIndividuell;
+    m_massstabAnzeigen = neu.MassstabAnzeigen;
+    m_fahneTextFeld = neu.FahneTextFeld;
+    m_autoEinstellungen = neu.AutoEinstellungen;
+    m_beschriftungenOhneUeberschneidung = neu.BeschriftungenOhneUeberschneidung;
+    m_staedteAb = neu.StaedteAb;
+    m_fahneZeilen = neu.FahneZeilen;
+    m_dezimalstellen = neu.Dezimalstellen;
+    m_legendeText = neu.LegendeText;
+    m_legendeTextIndividuell = neu.LegendeTextIndividuell;
+    m_plzFont = neu.PLZFont;
+    m_orteFont = neu.OrteFont;
+    m_gebieteFont = neu.GebieteFont;
+    m_fahnenFont = neu.FahnenFont;
+    m_legendeFont = neu.LegendeFont;
+    m_massstabFont = neu.MassstabFont;
     m_plzFontMin = neu.PLZFontMin;
     return true;
 }
@@ -177,12 +177,12 @@ bool clsKarte::Ausrichten(const Pixelrechteck& r, double x, double y, double zoo
     const double h = r.y2 - r.y1;
     bool geaendert = false;
     // Free space in the frame; where there is none, the position has no meaning.
-    const double freiX = (x2 - x1) * zoom - w;
+    const double freiX = (m_x2 - m_x1) * zoom - w;
     if (freiX > 0 && std::isfinite(x))
-        geaendert |= Setzen(px, RundenInt((x - w / 2 - x1 * zoom) / freiX * 100), 0, 100);
-    const double freiY = (y2 - y1) * zoom - h;
+        geaendert |= Setzen(px, RundenInt((x - w / 2 - m_x1 * zoom) / freiX * 100), 0, 100);
+    const double freiY = (m_y2 - m_y1) * zoom - h;
     if (freiY > 0 && std::isfinite(y))
-        geaendert |= Setzen(py, RundenInt((y - h / 2 - y1 * zoom) / freiY * 100), 0, 100);
+        geaendert |= Setzen(py, RundenInt((y - h / 2 - m_y1 * zoom) / freiY * 100), 0, 100);
     return geaendert;
 }
 
@@ -198,7 +198,7 @@ bool clsKarte::MassstabAusrichten(double x, double y, double zoom)
 
 double clsKarte::Massstab() const
 {
-    const double k = Fit() * F;
+    const double k = Fit() * m_f;
     return (std::isfinite(k) && k > 0) ? k : 0.0;
 }
 
@@ -207,22 +207,22 @@ void clsKarte::Zentrieren(double fx, double fy)
     const double k = Massstab();
     if (!m_dokument || k <= 0)
         return;
-    x0 = std::min((x2 - x1) / k / 2 - fx + m_dokument->x1(), 0.0);
-    y0 = std::min(fy - m_dokument->y2() + (y2 - y1) / k / 2, 0.0);
+    m_x0 = std::min((m_x2 - m_x1) / k / 2 - fx + m_dokument->x1(), 0.0);
+    m_y0 = std::min(fy - m_dokument->y2() + (m_y2 - m_y1) / k / 2, 0.0);
 }
 
 void clsKarte::RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
 {
-    x1 = links;
-    y1 = oben;
-    x2 = rechts;
-    y2 = unten;
+    m_x1 = links;
+    m_y1 = oben;
+    m_x2 = rechts;
+    m_y2 = unten;
 }
 
 void clsKarte::AusschnittSetzen(double x, double y)
 {
-    x0 = x;
-    y0 = y;
+    m_x0 = x;
+    m_y0 = y;
 }
 
 // ---------------------------------------------------------------- zoom and map tools
@@ -246,39 +246,39 @@ double clsKarte::Fit() const
 {
     if (!m_dokument)
         return 0.0;
-    return Fit(static_cast<double>(x2 - x1), static_cast<double>(y2 - y1), m_dokument->dX(), m_dokument->dY());
+    return Fit(static_cast<double>(m_x2 - m_x1), static_cast<double>(m_y2 - m_y1), m_dokument->dX(), m_dokument->dY());
 }
 
 bool clsKarte::Zoomen(double px, double py, double faktor)
 {
     const double fit = Fit();
-    if (fit <= 0 || F <= 0 || !(faktor > 0))
+    if (fit <= 0 || m_f <= 0 || !(faktor > 0))
         return false;
     const clsDokument& dok = *m_dokument;
-    const double W = x2 - x1;
-    const double H = y2 - y1;
+    const double W = m_x2 - m_x1;
+    const double H = m_y2 - m_y1;
     if (faktor > 1) {
-        if (!(dok.dX() * F * fit * faktor < 320000 && dok.dY() * F * fit * faktor < 320000))
+        if (!(dok.dX() * m_f * fit * faktor < 320000 && dok.dY() * m_f * fit * faktor < 320000))
             return false;
-        x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) / faktor / F / fit);
-        y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) / faktor / F / fit);
-        F *= faktor;
+        m_x0 = Kappen(m_x0 - (px - m_x1) / m_f / fit + (W / 2) / faktor / m_f / fit);
+        m_y0 = Kappen(m_y0 - (py - m_y1) / m_f / fit + (H / 2) / faktor / m_f / fit);
+        m_f *= faktor;
     } else {
         // Out by the divisor, so that in and out by the same step cancel exactly.
         const double teiler = 1 / faktor;
-        F /= teiler;
-        x0 = Kappen(x0 - (px - x1) / F / fit + (W / 2) * teiler / F / fit);
-        y0 = Kappen(y0 - (py - y1) / F / fit + (H / 2) * teiler / F / fit);
+        m_f /= teiler;
+        m_x0 = Kappen(m_x0 - (px - m_x1) / m_f / fit + (W / 2) * teiler / m_f / fit);
+        m_y0 = Kappen(m_y0 - (py - m_y1) / m_f / fit + (H / 2) * teiler / m_f / fit);
     }
     return true;
 }
 
 int clsKarte::Rollbereich(bool waagrecht) const
 {
-    const double s = Fit() * F;
+    const double s = Fit() * m_f;
     if (!(s > 0))
         return 0;
-    const double b = (waagrecht ? m_dokument->dX() : m_dokument->dY()) * s - (waagrecht ? x2 - x1 : y2 - y1);
+    const double b = (waagrecht ? m_dokument->dX() : m_dokument->dY()) * s - (waagrecht ? m_x2 - m_x1 : m_y2 - m_y1);
     if (Ganzzahl(b) <= 0)
         return 0;
     return RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
@@ -286,7 +286,7 @@ int clsKarte::Rollbereich(bool waagrecht) const
 
 void clsKarte::AusschnittBegrenzen()
 {
-    const double s = Fit() * F;
+    const double s = Fit() * m_f;
     // A map smaller than the normal view stands in its middle; the frames
     // of the page layout keep theirs at the corner, as printed.
     const bool mittig = m_dokument && m_dokument->View().Typ() == clsView::kNormal;
@@ -298,11 +298,11 @@ void clsKarte::AusschnittBegrenzen()
             return;
         }
         const double ausdehnung = m_dokument ? (waagrecht ? m_dokument->dX() : m_dokument->dY()) : 0;
-        const double groesse = waagrecht ? x2 - x1 : y2 - y1;
+        const double groesse = waagrecht ? m_x2 - m_x1 : m_y2 - m_y1;
         versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
     };
-    achse(true, x0);
-    achse(false, y0);
+    achse(true, m_x0);
+    achse(false, m_y0);
 }
 
 bool clsKarte::Rollen(bool waagrecht, int wert)
@@ -310,54 +310,54 @@ bool clsKarte::Rollen(bool waagrecht, int wert)
     const double fit = Fit();
     if (fit <= 0)
         return false;
-    (waagrecht ? x0 : y0) = -wert * 10.0 / F / fit;
+    (waagrecht ? m_x0 : m_y0) = -wert * 10.0 / m_f / fit;
     return true;
 }
 
 bool clsKarte::Verschieben(double dx, double dy, double zoom)
 {
-    const double altX = x0;
-    const double altY = y0;
+    const double altX = m_x0;
+    const double altY = m_y0;
     const double fit = Fit();
     if (fit > 0) {
-        x0 = std::min(x0 + dx / (F * fit * zoom), 0.0);
-        y0 = std::min(y0 + dy / (F * fit * zoom), 0.0);
+        m_x0 = std::min(m_x0 + dx / (m_f * fit * zoom), 0.0);
+        m_y0 = std::min(m_y0 + dy / (m_f * fit * zoom), 0.0);
     }
     AusschnittBegrenzen();
-    return x0 != altX || y0 != altY;
+    return m_x0 != altX || m_y0 != altY;
 }
 
 void clsKarte::Uebersicht()
 {
-    F = 1;
-    x0 = 0;
-    y0 = 0;
+    m_f = 1;
+    m_x0 = 0;
+    m_y0 = 0;
 }
 
 void clsKarte::RahmenAnpassen(int32_t nx2, int32_t ny2, double breite, double hoehe)
 {
-    x2 = std::max(std::min(nx2, static_cast<int32_t>(Ganzzahl(breite))), x1 + 100);
-    y2 = std::max(std::min(ny2, static_cast<int32_t>(Ganzzahl(hoehe))), y1 + 100);
+    m_x2 = std::max(std::min(nx2, static_cast<int32_t>(Ganzzahl(breite))), m_x1 + 100);
+    m_y2 = std::max(std::min(ny2, static_cast<int32_t>(Ganzzahl(hoehe))), m_y1 + 100);
 }
 
 void clsKarte::RahmenVerschieben(int dx, int dy, int griff)
 {
     if (griff == 1 || griff == 4 || griff == 5)
-        x1 += dx;
+        m_x1 += dx;
     if (griff == 2 || griff == 3 || griff == 5)
-        x2 += dx;
+        m_x2 += dx;
     if (griff == 1 || griff == 2 || griff == 5)
-        y1 += dy;
+        m_y1 += dy;
     if (griff == 3 || griff == 4 || griff == 5)
-        y2 += dy;
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (x2 == x1)
-        x2 += 1;
-    if (y2 < y1)
-        std::swap(y1, y2);
-    if (y2 == y1)
-        y2 += 1;
+        m_y2 += dy;
+    if (m_x2 < m_x1)
+        std::swap(m_x1, m_x2);
+    if (m_x2 == m_x1)
+        m_x2 += 1;
+    if (m_y2 < m_y1)
+        std::swap(m_y1, m_y2);
+    if (m_y2 == m_y1)
+        m_y2 += 1;
 }
 
 void clsKarte::LegendeVerschieben(double x, double y, double zoom)
@@ -372,19 +372,19 @@ void clsKarte::MassstabVerschieben(double x, double y, double zoom)
 
 bool clsKarte::FahnenEinblenden()
 {
-    if (FahnenAnzeigen)
+    if (m_fahnenAnzeigen)
         return false;
-    FahnenAnzeigen = true;
+    m_fahnenAnzeigen = true;
     return true;
 }
 
 bool clsKarte::StaedteEinstellen(bool anzeigen, int ab, bool punkte)
 {
-    if (OrteAnzeigen == anzeigen && StaedteAb == ab && StaedtePunkte == punkte)
+    if (m_orteAnzeigen == anzeigen && m_staedteAb == ab && m_staedtePunkte == punkte)
         return false;
-    OrteAnzeigen = anzeigen;
-    StaedteAb = ab;
-    StaedtePunkte = punkte;
+    m_orteAnzeigen = anzeigen;
+    m_staedteAb = ab;
+    m_staedtePunkte = punkte;
     return true;
 }
 
@@ -436,22 +436,22 @@ QString clsKarte::UeberschriftSpeichern(const QString& angezeigt)
 
 bool clsKarte::LegendeTextFrei() const
 {
-    return LegendenUeberschriftFrei(LegendeText, LegendeTextAutomatisch, StandardLegendeText());
+    return LegendenUeberschriftFrei(m_legendeText, m_legendeTextAutomatisch, StandardLegendeText());
 }
 
 bool clsKarte::LegendeTextIndividuellFrei() const
 {
-    return LegendenUeberschriftFrei(LegendeTextIndividuell, LegendeTextIndividuellAutomatisch,
+    return LegendenUeberschriftFrei(m_legendeTextIndividuell, m_legendeTextIndividuellAutomatisch,
                                     StandardLegendeTextIndividuell());
 }
 
 bool clsKarte::LegendeTextVorschlagen(const QString& text)
 {
-    return LegendenUeberschriftVorschlagen(LegendeText, LegendeTextAutomatisch, LegendeTextFrei(), text);
+    return LegendenUeberschriftVorschlagen(m_legendeText, m_legendeTextAutomatisch, LegendeTextFrei(), text);
 }
 
 bool clsKarte::LegendeTextIndividuellVorschlagen(const QString& text)
 {
-    return LegendenUeberschriftVorschlagen(LegendeTextIndividuell, LegendeTextIndividuellAutomatisch,
+    return LegendenUeberschriftVorschlagen(m_legendeTextIndividuell, m_legendeTextIndividuellAutomatisch,
                                            LegendeTextIndividuellFrei(), text);
 }

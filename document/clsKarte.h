@@ -38,32 +38,55 @@ public:
 
     clsDokument* Dokument() const { return m_dokument; }
 
-    QString Name;
+    // Plain getters and setters of the saved settings: no report (the
+    // operation that sets them reports the edit).
+    const QString& Name() const { return m_name; }
+    void SetName(const QString& wert) { m_name = wert; }
 
     // Frame on the page in screen pixels at zoom 100 % (left, top, right, bottom).
-    int32_t x1 = 40;
-    int32_t y1 = 40;
-    int32_t x2 = 400;
-    int32_t y2 = 600;
+    int32_t x1() const { return m_x1; }
+    void SetX1(int32_t wert) { m_x1 = wert; }
+    int32_t y1() const { return m_y1; }
+    void SetY1(int32_t wert) { m_y1 = wert; }
+    int32_t x2() const { return m_x2; }
+    void SetX2(int32_t wert) { m_x2 = wert; }
+    int32_t y2() const { return m_y2; }
+    void SetY2(int32_t wert) { m_y2 = wert; }
     // Offset of the map section in map units (never positive after scrolling or GeheZu).
-    double x0 = 0.0;
-    double y0 = 0.0;
+    double x0() const { return m_x0; }
+    void SetX0(double wert) { m_x0 = wert; }
+    double y0() const { return m_y0; }
+    void SetY0(double wert) { m_y0 = wert; }
     // Magnification within the frame; 1 shows the whole document extent.
-    double F = 1.0;
+    double F() const { return m_f; }
+    void SetF(double wert) { m_f = wert; }
 
-    bool FahnenAnzeigen = true;
-    bool StrassenAnzeigen = false;
-    bool GebieteAnzeigen = true;
-    bool OrteAnzeigen = true;
-    bool PLZGebieteAnzeigen = true;
-    bool OrtsbezeichnungenAnzeigen = true;
-    bool PostleitzahlenAnzeigen = true;
-    bool Datenbeschriftung = true;
-    bool Rahmen = false;
-    int32_t StaedteAb = 1;
-    bool StaedtePunkte = false;
-    bool LegendeAnzeigen = false;
-    bool LegendeAnzeigenIndividuell = false;
+    bool FahnenAnzeigen() const { return m_fahnenAnzeigen; }
+    void SetFahnenAnzeigen(bool wert) { m_fahnenAnzeigen = wert; }
+    bool StrassenAnzeigen() const { return m_strassenAnzeigen; }
+    void SetStrassenAnzeigen(bool wert) { m_strassenAnzeigen = wert; }
+    bool GebieteAnzeigen() const { return m_gebieteAnzeigen; }
+    void SetGebieteAnzeigen(bool wert) { m_gebieteAnzeigen = wert; }
+    bool OrteAnzeigen() const { return m_orteAnzeigen; }
+    void SetOrteAnzeigen(bool wert) { m_orteAnzeigen = wert; }
+    bool PLZGebieteAnzeigen() const { return m_plzGebieteAnzeigen; }
+    void SetPLZGebieteAnzeigen(bool wert) { m_plzGebieteAnzeigen = wert; }
+    bool OrtsbezeichnungenAnzeigen() const { return m_ortsbezeichnungenAnzeigen; }
+    void SetOrtsbezeichnungenAnzeigen(bool wert) { m_ortsbezeichnungenAnzeigen = wert; }
+    bool PostleitzahlenAnzeigen() const { return m_postleitzahlenAnzeigen; }
+    void SetPostleitzahlenAnzeigen(bool wert) { m_postleitzahlenAnzeigen = wert; }
+    bool Datenbeschriftung() const { return m_datenbeschriftung; }
+    void SetDatenbeschriftung(bool wert) { m_datenbeschriftung = wert; }
+    bool Rahmen() const { return m_rahmen; }
+    void SetRahmen(bool wert) { m_rahmen = wert; }
+    int32_t StaedteAb() const { return m_staedteAb; }
+    void SetStaedteAb(int32_t wert) { m_staedteAb = wert; }
+    bool StaedtePunkte() const { return m_staedtePunkte; }
+    void SetStaedtePunkte(bool wert) { m_staedtePunkte = wert; }
+    bool LegendeAnzeigen() const { return m_legendeAnzeigen; }
+    void SetLegendeAnzeigen(bool wert) { m_legendeAnzeigen = wert; }
+    bool LegendeAnzeigenIndividuell() const { return m_legendeAnzeigenIndividuell; }
+    void SetLegendeAnzeigenIndividuell(bool wert) { m_legendeAnzeigenIndividuell = wert; }
     static QString StandardLegendeText() { return QStringLiteral("Legende"); }
     static QString StandardLegendeTextIndividuell() { return QStringLiteral("Weitere Einträge"); }
     // A heading as the legend and the settings show it: the two default
@@ -71,31 +94,47 @@ public:
     // language; UeberschriftSpeichern turns a shown default back.
     static QString UeberschriftAnzeigen(const QString& gespeichert);
     static QString UeberschriftSpeichern(const QString& angezeigt);
-    QString LegendeText = StandardLegendeText();
-    QString LegendeTextIndividuell = StandardLegendeTextIndividuell();
+    const QString& LegendeText() const { return m_legendeText; }
+    void SetLegendeText(const QString& wert) { m_legendeText = wert; }
+    const QString& LegendeTextIndividuell() const { return m_legendeTextIndividuell; }
+    void SetLegendeTextIndividuell(const QString& wert) { m_legendeTextIndividuell = wert; }
     // The headings the program last put there (a template, an import, a
     // computation). While a heading reads so it is the program's, and an
     // operation that changes what the legend shows may give it a heading
     // that names that; a heading the user typed differs and stays.
-    QString LegendeTextAutomatisch;
-    QString LegendeTextIndividuellAutomatisch;
-    bool MassstabAnzeigen = false;
-    bool FahneTextFeld = false;
-    int16_t FahneZeilen = 9;
-    int16_t Dezimalstellen = 0;
-    bool AutoEinstellungen = false;
+    const QString& LegendeTextAutomatisch() const { return m_legendeTextAutomatisch; }
+    void SetLegendeTextAutomatisch(const QString& wert) { m_legendeTextAutomatisch = wert; }
+    const QString& LegendeTextIndividuellAutomatisch() const { return m_legendeTextIndividuellAutomatisch; }
+    void SetLegendeTextIndividuellAutomatisch(const QString& wert) { m_legendeTextIndividuellAutomatisch = wert; }
+    bool MassstabAnzeigen() const { return m_massstabAnzeigen; }
+    void SetMassstabAnzeigen(bool wert) { m_massstabAnzeigen = wert; }
+    bool FahneTextFeld() const { return m_fahneTextFeld; }
+    void SetFahneTextFeld(bool wert) { m_fahneTextFeld = wert; }
+    int16_t FahneZeilen() const { return m_fahneZeilen; }
+    void SetFahneZeilen(int16_t wert) { m_fahneZeilen = wert; }
+    int16_t Dezimalstellen() const { return m_dezimalstellen; }
+    void SetDezimalstellen(int16_t wert) { m_dezimalstellen = wert; }
+    bool AutoEinstellungen() const { return m_autoEinstellungen; }
+    void SetAutoEinstellungen(bool wert) { m_autoEinstellungen = wert; }
     // Labels are placed by priority (territories, places by inhabitants,
     // postal codes, road signs); one that would overlap a label placed
     // before it is left out. New views have it on; a stored view without
     // the setting keeps the labels as they always were (off).
-    bool BeschriftungenOhneUeberschneidung = true;
+    bool BeschriftungenOhneUeberschneidung() const { return m_beschriftungenOhneUeberschneidung; }
+    void SetBeschriftungenOhneUeberschneidung(bool wert) { m_beschriftungenOhneUeberschneidung = wert; }
 
-    clsFont PLZFont;
-    clsFont OrteFont;
-    clsFont GebieteFont;
-    clsFont FahnenFont;
-    clsFont LegendeFont;
-    clsFont MassstabFont;
+    const clsFont& PLZFont() const { return m_plzFont; }
+    void SetPLZFont(const clsFont& wert) { m_plzFont = wert; }
+    const clsFont& OrteFont() const { return m_orteFont; }
+    void SetOrteFont(const clsFont& wert) { m_orteFont = wert; }
+    const clsFont& GebieteFont() const { return m_gebieteFont; }
+    void SetGebieteFont(const clsFont& wert) { m_gebieteFont = wert; }
+    const clsFont& FahnenFont() const { return m_fahnenFont; }
+    void SetFahnenFont(const clsFont& wert) { m_fahnenFont = wert; }
+    const clsFont& LegendeFont() const { return m_legendeFont; }
+    void SetLegendeFont(const clsFont& wert) { m_legendeFont = wert; }
+    const clsFont& MassstabFont() const { return m_massstabFont; }
+    void SetMassstabFont(const clsFont& wert) { m_massstabFont = wert; }
 
     // Smallest font size at which postal codes are still drawn, 0..8.
     int16_t PLZFontMin() const { return m_plzFontMin; }
@@ -243,4 +282,42 @@ private:
     Pixelrechteck m_legende;
     Pixelrechteck m_massstab;
     std::vector<int8_t> m_gezeigteGebietsbezeichnungen;
+
+    QString m_name;
+    int32_t m_x1 = 40;
+    int32_t m_y1 = 40;
+    int32_t m_x2 = 400;
+    int32_t m_y2 = 600;
+    double m_x0 = 0.0;
+    double m_y0 = 0.0;
+    double m_f = 1.0;
+    bool m_fahnenAnzeigen = true;
+    bool m_strassenAnzeigen = false;
+    bool m_gebieteAnzeigen = true;
+    bool m_orteAnzeigen = true;
+    bool m_plzGebieteAnzeigen = true;
+    bool m_ortsbezeichnungenAnzeigen = true;
+    bool m_postleitzahlenAnzeigen = true;
+    bool m_datenbeschriftung = true;
+    bool m_rahmen = false;
+    int32_t m_staedteAb = 1;
+    bool m_staedtePunkte = false;
+    bool m_legendeAnzeigen = false;
+    bool m_legendeAnzeigenIndividuell = false;
+    QString m_legendeText = StandardLegendeText();
+    QString m_legendeTextIndividuell = StandardLegendeTextIndividuell();
+    QString m_legendeTextAutomatisch;
+    QString m_legendeTextIndividuellAutomatisch;
+    bool m_massstabAnzeigen = false;
+    bool m_fahneTextFeld = false;
+    int16_t m_fahneZeilen = 9;
+    int16_t m_dezimalstellen = 0;
+    bool m_autoEinstellungen = false;
+    bool m_beschriftungenOhneUeberschneidung = true;
+    clsFont m_plzFont;
+    clsFont m_orteFont;
+    clsFont m_gebieteFont;
+    clsFont m_fahnenFont;
+    clsFont m_legendeFont;
+    clsFont m_massstabFont;
 };

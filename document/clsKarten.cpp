@@ -14,7 +14,7 @@ clsKarten::~clsKarten() = default;
 int clsKarten::Position(const QString& name) const
 {
     for (size_t i = 0; i < m_karten.size(); ++i) {
-        if (m_karten[i]->Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (m_karten[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i) + 1;
     }
     return 0;
@@ -27,7 +27,7 @@ clsKarte* clsKarten::Add()
         name = QStringLiteral("Karte%1").arg(m_zaehler++);
     } while (Position(name) != 0);
     auto karte = std::make_unique<clsKarte>(m_dokument);
-    karte->Name = name;
+    karte->SetName(name);
     m_karten.push_back(std::move(karte));
     return m_karten.back().get();
 }

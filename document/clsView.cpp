@@ -24,7 +24,7 @@ void clsView::SetTyp(int32_t typ)
             app.SetActiveKarte(nullptr);
         for (int i = 2; i <= karten.Count(); ++i) {
             const clsKarte* k = karten.Item(i);
-            if (k->AutoEinstellungen)
+            if (k->AutoEinstellungen())
                 m_dokument->AutoEinstellungenUebernehmen(*k);
         }
     } else if (aktiv) {

@@ -29,6 +29,7 @@
 #include <QMarginsF>
 #include <array>
 #include <algorithm>
+#include <type_traits>
 #include <limits>
 #include <optional>
 
@@ -580,19 +581,24 @@ void Leser::Textobjekt(int k)
 
 void Leser::Karte(int k, clsKarte& karte)
 {
-    Setze(karte.Rahmen, Schalter(k, N().RAHMEN));
-    Setze(karte.AutoEinstellungen, Schalter(k, N().AUTOEINSTELLUNGEN));
-    Setze(karte.StrassenAnzeigen, Schalter(k, N().STRASSEN));
+    if (const auto w = Schalter(k, N().RAHMEN))
+        karte.SetRahmen(static_cast<std::remove_cvref_t<decltype(karte.Rahmen())>>(*w));
+    if (const auto w = Schalter(k, N().AUTOEINSTELLUNGEN))
+        karte.SetAutoEinstellungen(static_cast<std::remove_cvref_t<decltype(karte.AutoEinstellungen())>>(*w));
+    if (const auto w = Schalter(k, N().STRASSEN))
+        karte.SetStrassenAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.StrassenAnzeigen())>>(*w));
     // Files from before the setting keep their labels as they were drawn.
-    karte.BeschriftungenOhneUeberschneidung = Schalter(k, N().OHNEUEBERSCHNEIDUNG).value_or(false);
-    Setze(karte.FahneTextFeld, Schalter(k, N().FAHNENFARBE));
+    karte.SetBeschriftungenOhneUeberschneidung(Schalter(k, N().OHNEUEBERSCHNEIDUNG).value_or(false));
+    if (const auto w = Schalter(k, N().FAHNENFARBE))
+        karte.SetFahneTextFeld(static_cast<std::remove_cvref_t<decltype(karte.FahneTextFeld())>>(*w));
     if (const std::optional<double> f = Dezimal(k, N().ZOOM); f && *f > 0)
-        karte.F = std::clamp(*f, 1.0e-6, 1.0e6);
-    Setze(karte.FahneZeilen, Ganz(k, N().FAHNEZEILEN, 0, 9));
+        karte.SetF(std::clamp(*f, 1.0e-6, 1.0e6));
+    if (const auto w = Ganz(k, N().FAHNEZEILEN, 0, 9))
+        karte.SetFahneZeilen(static_cast<std::remove_cvref_t<decltype(karte.FahneZeilen())>>(*w));
     if (const std::optional<double> x0 = Dezimal(k, N().X0)) {
-        karte.x0 = -std::clamp(*x0, -1.0e7, 1.0e7) + 0.0;
+        karte.SetX0(-std::clamp(*x0, -1.0e7, 1.0e7) + 0.0);
         if (const std::optional<double> y0 = Dezimal(k, N().Y0))
-            karte.y0 = -std::clamp(*y0, -1.0e7, 1.0e7) + 0.0;
+            karte.SetY0(-std::clamp(*y0, -1.0e7, 1.0e7) + 0.0);
     }
     auto pixel = [&](const QString& name) -> std::optional<int32_t> {
         const std::optional<double> mm = Dezimal(k, name);
@@ -601,29 +607,43 @@ void Leser::Karte(int k, clsKarte& karte)
         const double px = *mm / Dokumentformat::MillimeterJePixel();
         return RundenInt(std::clamp(px, -Dokumentformat::kMaxPixel, Dokumentformat::kMaxPixel));
     };
-    Setze(karte.x1, pixel(N().X1));
-    Setze(karte.y1, pixel(N().Y1));
-    Setze(karte.x2, pixel(N().X2));
-    Setze(karte.y2, pixel(N().Y2));
-    karte.x2 = std::max(karte.x2, karte.x1);
-    karte.y2 = std::max(karte.y2, karte.y1);
+    if (const auto w = pixel(N().X1))
+        karte.SetX1(static_cast<std::remove_cvref_t<decltype(karte.x1())>>(*w));
+    if (const auto w = pixel(N().Y1))
+        karte.SetY1(static_cast<std::remove_cvref_t<decltype(karte.y1())>>(*w));
+    if (const auto w = pixel(N().X2))
+        karte.SetX2(static_cast<std::remove_cvref_t<decltype(karte.x2())>>(*w));
+    if (const auto w = pixel(N().Y2))
+        karte.SetY2(static_cast<std::remove_cvref_t<decltype(karte.y2())>>(*w));
+    karte.SetX2(std::max(karte.x2(), karte.x1()));
+    karte.SetY2(std::max(karte.y2(), karte.y1()));
 
     if (const int g = x.Kind(k, N().LEGENDE)) {
         if (x.Kinder(g).empty()) {
             // Older files: the legend switch alone.
             if (x.Inhalt(g).trimmed() == QLatin1String("1"))
-                karte.LegendeAnzeigen = true;
+                karte.SetLegendeAnzeigen(true);
         } else {
-            Setze(karte.LegendeAnzeigen, Schalter(g, N().ANZEIGEN));
-            Schrift(x.Kind(g, N().SCHRIFT), karte.LegendeFont);
-            Setze(karte.LegendeText, Text(g, N().TEXT));
-            Setze(karte.LegendeTextIndividuell, Text(g, N().TEXTINDIVIDUELL));
-            karte.LegendeTextAutomatisch = Schalter(g, N().TEXTAUTOMATISCH).value_or(false) ? karte.LegendeText
-                                                                                            : QString();
-            karte.LegendeTextIndividuellAutomatisch = Schalter(g, N().TEXTINDIVIDUELLAUTOMATISCH).value_or(false)
-                                                          ? karte.LegendeTextIndividuell
-                                                          : QString();
-            Setze(karte.LegendeAnzeigenIndividuell, Schalter(g, N().ANZEIGENINDIVIDUELL));
+            if (const auto w = Schalter(g, N().ANZEIGEN))
+                karte.SetLegendeAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.LegendeAnzeigen())>>(*w));
+            {
+                clsFont schrift = karte.LegendeFont();
+                Schrift(x.Kind(g, N().SCHRIFT), schrift);
+                karte.SetLegendeFont(schrift);
+            }
+            if (const auto w = Text(g, N().TEXT))
+                karte.SetLegendeText(static_cast<std::remove_cvref_t<decltype(karte.LegendeText())>>(*w));
+            if (const auto w = Text(g, N().TEXTINDIVIDUELL))
+                karte.SetLegendeTextIndividuell(
+                    static_cast<std::remove_cvref_t<decltype(karte.LegendeTextIndividuell())>>(*w));
+            karte.SetLegendeTextAutomatisch(Schalter(g, N().TEXTAUTOMATISCH).value_or(false) ? karte.LegendeText()
+                                                                                             : QString());
+            karte.SetLegendeTextIndividuellAutomatisch(Schalter(g, N().TEXTINDIVIDUELLAUTOMATISCH).value_or(false)
+                                                           ? karte.LegendeTextIndividuell()
+                                                           : QString());
+            if (const auto w = Schalter(g, N().ANZEIGENINDIVIDUELL))
+                karte.SetLegendeAnzeigenIndividuell(
+                    static_cast<std::remove_cvref_t<decltype(karte.LegendeAnzeigenIndividuell())>>(*w));
             if (const auto v = Ganz(g, N().X, 0, 100))
                 karte.SetLegendeX(static_cast<int>(*v));
             if (const auto v = Ganz(g, N().Y, 0, 100))
@@ -631,44 +651,76 @@ void Leser::Karte(int k, clsKarte& karte)
         }
     }
     if (const int g = x.Kind(k, N().MASSSTAB)) {
-        Setze(karte.MassstabAnzeigen, Schalter(g, N().ANZEIGEN));
-        Schrift(x.Kind(g, N().SCHRIFT), karte.MassstabFont);
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetMassstabAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.MassstabAnzeigen())>>(*w));
+        {
+            clsFont schrift = karte.MassstabFont();
+            Schrift(x.Kind(g, N().SCHRIFT), schrift);
+            karte.SetMassstabFont(schrift);
+        }
         if (const auto v = Ganz(g, N().X, 0, 100))
             karte.SetMassstabX(static_cast<int>(*v));
         if (const auto v = Ganz(g, N().Y, 0, 100))
             karte.SetMassstabY(static_cast<int>(*v));
     }
     if (const int g = x.Kind(k, N().STAEDTE)) {
-        Setze(karte.OrteAnzeigen, Schalter(g, N().ANZEIGEN));
-        Schrift(x.Kind(g, N().SCHRIFT), karte.OrteFont);
-        Setze(karte.StaedteAb, Ganz(g, N().ABEINWOHNER, 1, INT32_MAX));
-        Setze(karte.StaedtePunkte, Schalter(g, N().STAEDTEPUNKTE));
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetOrteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.OrteAnzeigen())>>(*w));
+        {
+            clsFont schrift = karte.OrteFont();
+            Schrift(x.Kind(g, N().SCHRIFT), schrift);
+            karte.SetOrteFont(schrift);
+        }
+        if (const auto w = Ganz(g, N().ABEINWOHNER, 1, INT32_MAX))
+            karte.SetStaedteAb(static_cast<std::remove_cvref_t<decltype(karte.StaedteAb())>>(*w));
+        if (const auto w = Schalter(g, N().STAEDTEPUNKTE))
+            karte.SetStaedtePunkte(static_cast<std::remove_cvref_t<decltype(karte.StaedtePunkte())>>(*w));
     }
     if (const int g = x.Kind(k, N().GEBIETE)) {
-        Setze(karte.PLZGebieteAnzeigen, Schalter(g, N().ANZEIGEN));
-        Schrift(x.Kind(g, N().SCHRIFT), karte.PLZFont);
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetPLZGebieteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.PLZGebieteAnzeigen())>>(*w));
+        {
+            clsFont schrift = karte.PLZFont();
+            Schrift(x.Kind(g, N().SCHRIFT), schrift);
+            karte.SetPLZFont(schrift);
+        }
     }
     if (const int g = x.Kind(k, N().GEBIETSBEZEICHNUNGEN)) {
-        Setze(karte.GebieteAnzeigen, Schalter(g, N().ANZEIGEN));
-        Schrift(x.Kind(g, N().SCHRIFT), karte.GebieteFont);
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetGebieteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.GebieteAnzeigen())>>(*w));
+        {
+            clsFont schrift = karte.GebieteFont();
+            Schrift(x.Kind(g, N().SCHRIFT), schrift);
+            karte.SetGebieteFont(schrift);
+        }
     }
     if (const int g = x.Kind(k, N().FAHNEN)) {
-        Setze(karte.FahnenAnzeigen, Schalter(g, N().ANZEIGEN));
-        Schrift(x.Kind(g, N().SCHRIFT), karte.FahnenFont);
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetFahnenAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.FahnenAnzeigen())>>(*w));
+        {
+            clsFont schrift = karte.FahnenFont();
+            Schrift(x.Kind(g, N().SCHRIFT), schrift);
+            karte.SetFahnenFont(schrift);
+        }
     }
     if (const int g = x.Kind(k, N().POSTLEITZAHLEN)) {
-        Setze(karte.PostleitzahlenAnzeigen, Schalter(g, N().ANZEIGEN));
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetPostleitzahlenAnzeigen(
+                static_cast<std::remove_cvref_t<decltype(karte.PostleitzahlenAnzeigen())>>(*w));
         if (const auto v = Ganz(g, N().MINGROESSE, 0, 8))
             karte.SetPLZFontMin(static_cast<int>(*v));
     }
     if (const int g = x.Kind(k, N().ORTSBEZEICHNUNGEN))
-        Setze(karte.OrtsbezeichnungenAnzeigen, Schalter(g, N().ANZEIGEN));
+        if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetOrtsbezeichnungenAnzeigen(
+                static_cast<std::remove_cvref_t<decltype(karte.OrtsbezeichnungenAnzeigen())>>(*w));
     if (const int g = x.Kind(k, N().DATENBESCHRIFTUNG)) {
         if (const auto v = Ganz(g, N().ANZEIGEN, 0, 2))
-            karte.Datenbeschriftung = *v != 0;
-        else
-            Setze(karte.Datenbeschriftung, Schalter(g, N().ANZEIGEN));
-        Setze(karte.Dezimalstellen, Ganz(g, N().DEZIMALSTELLEN, -9, 9));
+            karte.SetDatenbeschriftung(*v != 0);
+        else if (const auto w = Schalter(g, N().ANZEIGEN))
+            karte.SetDatenbeschriftung(static_cast<std::remove_cvref_t<decltype(karte.Datenbeschriftung())>>(*w));
+        if (const auto w = Ganz(g, N().DEZIMALSTELLEN, -9, 9))
+            karte.SetDezimalstellen(static_cast<std::remove_cvref_t<decltype(karte.Dezimalstellen())>>(*w));
     }
 }
 

@@ -230,39 +230,39 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
 {
     const QStringView element = erste ? u"Karte0" : u"Karte";
     w.Anfang(1, element);
-    w.Element(2, u"Rahmen", Schalter(k.Rahmen));
-    w.Element(2, u"AutoEinstellungen", Schalter(k.AutoEinstellungen));
-    w.Zeile(2, Schreiber::E(u"X0", Zahl(-k.x0)) + Schreiber::E(u"y0", Zahl(-k.y0)));
+    w.Element(2, u"Rahmen", Schalter(k.Rahmen()));
+    w.Element(2, u"AutoEinstellungen", Schalter(k.AutoEinstellungen()));
+    w.Zeile(2, Schreiber::E(u"X0", Zahl(-k.x0())) + Schreiber::E(u"y0", Zahl(-k.y0())));
     const double mm = Dokumentformat::MillimeterJePixel();
-    w.Zeile(2, Schreiber::E(u"X1", Zahl(k.x1 * mm)) + Schreiber::E(u"y1", Zahl(k.y1 * mm)));
-    w.Zeile(2, Schreiber::E(u"X2", Zahl(k.x2 * mm)) + Schreiber::E(u"y2", Zahl(k.y2 * mm)));
+    w.Zeile(2, Schreiber::E(u"X1", Zahl(k.x1() * mm)) + Schreiber::E(u"y1", Zahl(k.y1() * mm)));
+    w.Zeile(2, Schreiber::E(u"X2", Zahl(k.x2() * mm)) + Schreiber::E(u"y2", Zahl(k.y2() * mm)));
     // The full value rather than two decimals: a zoomed view must come back
     // exactly as it was.
-    w.Element(2, u"Zoom", Zahl(k.F));
-    w.Element(2, u"Fahnenfarbe", Schalter(k.FahneTextFeld));
-    w.Element(2, u"FahneZeilen", k.FahneZeilen);
-    w.Element(2, u"Strassen", Schalter(k.StrassenAnzeigen));
+    w.Element(2, u"Zoom", Zahl(k.F()));
+    w.Element(2, u"Fahnenfarbe", Schalter(k.FahneTextFeld()));
+    w.Element(2, u"FahneZeilen", k.FahneZeilen());
+    w.Element(2, u"Strassen", Schalter(k.StrassenAnzeigen()));
 
     w.Anfang(2, u"Legende");
-    w.Element(3, u"Anzeigen", Schalter(k.LegendeAnzeigen));
-    SchriftSchreiben(w, 3, k.LegendeFont);
-    w.Element(3, u"Text", Text(k.LegendeText, Textart::Einzeilig));
-    w.Element(3, u"AnzeigenIndividuell", Schalter(k.LegendeAnzeigenIndividuell));
-    w.Element(3, u"TextIndividuell", Text(k.LegendeTextIndividuell, Textart::Einzeilig));
+    w.Element(3, u"Anzeigen", Schalter(k.LegendeAnzeigen()));
+    SchriftSchreiben(w, 3, k.LegendeFont());
+    w.Element(3, u"Text", Text(k.LegendeText(), Textart::Einzeilig));
+    w.Element(3, u"AnzeigenIndividuell", Schalter(k.LegendeAnzeigenIndividuell()));
+    w.Element(3, u"TextIndividuell", Text(k.LegendeTextIndividuell(), Textart::Einzeilig));
     // Headings the program put there say so; without the mark a heading
     // other than the default is the user's.
-    if (k.LegendeText != clsKarte::StandardLegendeText() && k.LegendeText == k.LegendeTextAutomatisch)
+    if (k.LegendeText() != clsKarte::StandardLegendeText() && k.LegendeText() == k.LegendeTextAutomatisch())
         w.Element(3, u"TextAutomatisch", Schalter(true));
-    if (k.LegendeTextIndividuell != clsKarte::StandardLegendeTextIndividuell()
-        && k.LegendeTextIndividuell == k.LegendeTextIndividuellAutomatisch)
+    if (k.LegendeTextIndividuell() != clsKarte::StandardLegendeTextIndividuell()
+        && k.LegendeTextIndividuell() == k.LegendeTextIndividuellAutomatisch())
         w.Element(3, u"TextIndividuellAutomatisch", Schalter(true));
     w.Element(3, u"X", k.LegendeX());
     w.Element(3, u"Y", k.LegendeY());
     w.Ende(2, u"Legende");
 
     w.Anfang(2, u"Maßstab");
-    w.Element(3, u"Anzeigen", Schalter(k.MassstabAnzeigen));
-    SchriftSchreiben(w, 3, k.MassstabFont);
+    w.Element(3, u"Anzeigen", Schalter(k.MassstabAnzeigen()));
+    SchriftSchreiben(w, 3, k.MassstabFont());
     w.Element(3, u"X", k.MassstabX());
     w.Element(3, u"Y", k.MassstabY());
     w.Ende(2, u"Maßstab");
@@ -273,25 +273,25 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
         if (schrift)
             SchriftSchreiben(w, 3, *schrift);
     };
-    gruppe(u"Fahnen", k.FahnenAnzeigen, &k.FahnenFont);
+    gruppe(u"Fahnen", k.FahnenAnzeigen(), &k.FahnenFont());
     w.Ende(2, u"Fahnen");
-    gruppe(u"Gebiete", k.PLZGebieteAnzeigen, &k.PLZFont);
+    gruppe(u"Gebiete", k.PLZGebieteAnzeigen(), &k.PLZFont());
     w.Ende(2, u"Gebiete");
-    gruppe(u"Gebietsbezeichnungen", k.GebieteAnzeigen, &k.GebieteFont);
+    gruppe(u"Gebietsbezeichnungen", k.GebieteAnzeigen(), &k.GebieteFont());
     w.Ende(2, u"Gebietsbezeichnungen");
-    gruppe(u"Staedte", k.OrteAnzeigen, &k.OrteFont);
-    w.Element(3, u"AbEinwohner", k.StaedteAb);
-    w.Element(3, u"Städtepunkte", Schalter(k.StaedtePunkte));
+    gruppe(u"Staedte", k.OrteAnzeigen(), &k.OrteFont());
+    w.Element(3, u"AbEinwohner", k.StaedteAb());
+    w.Element(3, u"Städtepunkte", Schalter(k.StaedtePunkte()));
     w.Ende(2, u"Staedte");
-    gruppe(u"Postleitzahlen", k.PostleitzahlenAnzeigen, nullptr);
+    gruppe(u"Postleitzahlen", k.PostleitzahlenAnzeigen(), nullptr);
     w.Element(3, u"MinGröße", k.PLZFontMin());
     w.Ende(2, u"Postleitzahlen");
-    gruppe(u"Ortsbezeichnungen", k.OrtsbezeichnungenAnzeigen, nullptr);
+    gruppe(u"Ortsbezeichnungen", k.OrtsbezeichnungenAnzeigen(), nullptr);
     w.Ende(2, u"Ortsbezeichnungen");
-    gruppe(u"Datenbeschriftung", k.Datenbeschriftung, nullptr);
-    w.Element(3, u"Dezimalstellen", k.Dezimalstellen);
+    gruppe(u"Datenbeschriftung", k.Datenbeschriftung(), nullptr);
+    w.Element(3, u"Dezimalstellen", k.Dezimalstellen());
     w.Ende(2, u"Datenbeschriftung");
-    w.Element(2, u"BeschriftungenOhneÜberschneidung", Schalter(k.BeschriftungenOhneUeberschneidung));
+    w.Element(2, u"BeschriftungenOhneÜberschneidung", Schalter(k.BeschriftungenOhneUeberschneidung()));
     w.Ende(1, element);
 }
 

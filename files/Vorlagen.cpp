@@ -80,9 +80,9 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     while (karten.Count() > 1)
         karten.Remove(karten.Count());
     if (clsKarte* erste = karten.Item(1)) {
-        const QString name = erste->Name;
+        const QString name = erste->Name();
         *erste = clsKarte(&dok);
-        erste->Name = name;
+        erste->SetName(name);
     } else {
         karten.Add();
     }

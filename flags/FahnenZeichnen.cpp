@@ -42,7 +42,7 @@ bool GleicheSchrift(const Schriftangabe& a, const Schriftangabe& b)
 
 void FahnenschriftSetzen(Zeichenflaeche& z, const Skalierung& s, const clsKarte& karte, double zoom)
 {
-    const clsFont& font = karte.FahnenFont;
+    const clsFont& font = karte.FahnenFont();
     Schriftangabe neu;
     neu.Name = font.Name;
     neu.Fett = font.Bold;
@@ -269,7 +269,7 @@ FahnenLage FahneVermessen(Zeichenflaeche& z, const Skalierung& s, const clsKarte
                           const Fahne& fahne, std::shared_ptr<const FahnenSatz>* satz)
 {
     FahnenschriftSetzen(z, s, karte, zoom);
-    const std::shared_ptr<const FahnenSatz> gesetzt = SatzSetzen(z, fahne, karte.FahneZeilen);
+    const std::shared_ptr<const FahnenSatz> gesetzt = SatzSetzen(z, fahne, karte.FahneZeilen());
     FahnenLage l;
     l.px = Runden(s.X(fahne.X));
     l.py = Runden(s.Y(fahne.Y));
@@ -365,7 +365,7 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
     if (!l.Text.isEmpty()) {
         const QRectF k = l.Kasten();
         z.SetzeStiftfarbe(kSchwarz);
-        z.SetzeFuellfarbe(karte.FahneTextFeld ? farbe : kWeiss);
+        z.SetzeFuellfarbe(karte.FahneTextFeld() ? farbe : kWeiss);
         z.Rechteck(k.left(), k.top(), k.right(), k.bottom());
         if (!fa.MEMO.isEmpty()) {
             // A grey corner tells that the flag has more to say.
@@ -392,7 +392,7 @@ bool FahneZeichnen(Zeichenflaeche& z, const Skalierung& s, const QRect& clip, co
     }
 
     if (!l.Text.isEmpty()) {
-        const uint32_t textfarbe = karte.FahnenFont.Color;
+        const uint32_t textfarbe = karte.FahnenFont().Color;
         z.CurrentY = py - 1.1 * h - l.H + l.dy;
         for (qsizetype i = 0; i < satz->Ausgabe.size(); ++i) {
             z.CurrentX = (fa.Ausrichtung == 1 ? px - satz->Mitte[static_cast<size_t>(i)] / 2 : px - l.off) + l.dx;
@@ -569,7 +569,7 @@ int FahneFinden(Zeichenflaeche& schatten, const clsDokument& dok, const clsKarte
     for (int i = fahnen.Count(); i >= 1 && treffer == 0; --i) {
         const Fahne& fa = fahnen.Item(i);
         std::function<void()> malen;
-        if (karte.FahnenAnzeigen) {
+        if (karte.FahnenAnzeigen()) {
             Fahnenrechteck r = Trefferrechteck(fa);
             if (NieGezeichnet(fa)) {
                 const int slot = HatSymbol(fa) ? symbole.SymbolIndex(fa.SYMBOL, fa.Farbe) : -1;

@@ -224,11 +224,11 @@ void DatenlegendeEinrichten(clsDokument& dok, const QString& spaltenname)
     clsKarte* k = Modellzugang(dok).Karten().Item(1);
     if (!k)
         return;
-    k->LegendeAnzeigen = true;
+    k->SetLegendeAnzeigen(true);
     // The value column's heading names the classes, unless the user typed a heading.
     const QString name = spaltenname.trimmed();
     if (!name.isEmpty())
         k->LegendeTextVorschlagen(name);
     if (dok.Fahnen().Steuerdatei().isEmpty())
-        k->LegendeAnzeigenIndividuell = false;
+        k->SetLegendeAnzeigenIndividuell(false);
 }

@@ -279,11 +279,11 @@ bool SaveHTML(clsDokument& dok, QSize flaeche, const QString& dateiname, double 
         QImage messbild(1, 1, QImage::Format_RGB32);
         QtZeichenflaeche z(messbild, false);
         Schriftangabe schrift;
-        schrift.Name = karte.FahnenFont.Name;
-        schrift.Fett = karte.FahnenFont.Bold;
-        schrift.Kursiv = karte.FahnenFont.Italic;
+        schrift.Name = karte.FahnenFont().Name;
+        schrift.Fett = karte.FahnenFont().Bold;
+        schrift.Kursiv = karte.FahnenFont().Italic;
         const double co = s.co > 0 ? s.co : 1.0;
-        schrift.Groesse = std::max(zoom * karte.FahnenFont.Size * std::min(20 * s.f / co, 1.5), 0.001);
+        schrift.Groesse = std::max(zoom * karte.FahnenFont().Size * std::min(20 * s.f / co, 1.5), 0.001);
         z.SetzeSchrift(schrift);
         const double h = z.TextHoehe(QStringLiteral("X"));
         double t0 = z.TextHoehe(QString());

@@ -365,7 +365,7 @@ bool EinzugsbereicheBerechnen(clsDokument& dok)
     ZonenklassenSetzen(dok, zone1, zone2);
     for (int k = 1; k <= dok.Karten().Count(); ++k) {
         if (clsKarte* ansicht = Modellzugang(dok).Karten().Item(k))
-            ansicht->Datenbeschriftung = false;
+            ansicht->SetDatenbeschriftung(false);
     }
     // The classes are zones now: the legend says so, unless its heading is the user's.
     Modellzugang(dok).LegendenueberschriftenVorschlagen(QCoreApplication::translate("Umkreise", "Einzugsgebiete"),

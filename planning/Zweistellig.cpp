@@ -106,7 +106,7 @@ bool ZweistelligeGebieteBerechnen(clsDokument& dok, const clsKarte* ansicht)
     }
 
     if (ansicht)
-        Modellzugang(dok).Karte(*ansicht).PLZGebieteAnzeigen = false;
+        Modellzugang(dok).Karte(*ansicht).SetPLZGebieteAnzeigen(false);
     Modellzugang(dok).SetGebietsweise(true);
     Modellzugang(dok).SetDatenAnzeigen(1);
     ::GebieteErstellen(dok, wahl);

@@ -161,7 +161,7 @@ public:
         const double co = m_s.co;
         const double w0 = std::min(std::max(1.5 * f * co, 1.0), std::max(co, 1.0));
         m_z.SetzeKantenglaettung(m_geraet.Kantenglaettung && !m_geraet.Drucker && !m_z.IstDrucker());
-        if (m_karte.BeschriftungenOhneUeberschneidung)
+        if (m_karte.BeschriftungenOhneUeberschneidung())
             Planen();
         // The label hit test works on the screen picture.
         if (!m_geraet.Drucker)
@@ -170,13 +170,13 @@ public:
         m_z.SetzeFuellung(true);
         m_z.SetzeStiftbreite(w0);
 
-        const int r = m_karte.Rahmen ? -1 : 0;
+        const int r = m_karte.Rahmen() ? -1 : 0;
         m_z.RechteckFuellen(m_s.fx1 + r, m_s.fy1 + r, m_s.fx2 - r - 1, m_s.fy2 - r - 1, 0xFFFFFF);
 
         if (m_dok.EditModus())
             HintergrundbildZeichnen(m_z, m_s, m_dok);
         Flaechen();
-        if (m_karte.StrassenAnzeigen)
+        if (m_karte.StrassenAnzeigen())
             Strassen();
 
         m_z.SetzeFuellung(false);
@@ -197,11 +197,11 @@ public:
         m_z.SetzeStiftbreite(1);
         Flaechenbeschriftungen();
         m_z.Auffrischen();
-        if (m_karte.OrteAnzeigen)
+        if (m_karte.OrteAnzeigen())
             Orte();
         m_z.Auffrischen();
-        m_z.SetzeSchrift(SchriftFuer(m_karte.FahnenFont, m_karte.FahnenFont.Size));
-        if (m_karte.FahnenAnzeigen && m_haken.Fahnen)
+        m_z.SetzeSchrift(SchriftFuer(m_karte.FahnenFont(), m_karte.FahnenFont().Size));
+        if (m_karte.FahnenAnzeigen() && m_haken.Fahnen)
             m_haken.Fahnen(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         m_ergebnis.FahnenPlatziert = nullptr;
         m_z.Auffrischen();
@@ -211,13 +211,13 @@ public:
         if (m_dok.EntfAnzeigen() && m_haken.Messpunkt)
             m_haken.Messpunkt(m_z, m_s, m_clip, m_dok, m_karte, m_zoom, m_ergebnis);
         m_z.SetzeStiftbreite(1);
-        if (m_karte.MassstabAnzeigen)
+        if (m_karte.MassstabAnzeigen())
             m_ergebnis.Anfuegen(
                 MassstabZeichnen(m_z, m_geraet, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, f, co));
-        if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
+        if (m_karte.LegendeAnzeigen() || m_karte.LegendeAnzeigenIndividuell())
             m_ergebnis.Anfuegen(LegendeZeichnen(m_z, m_geraet, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2,
                                                 m_zoom, m_haken, m_s.f, m_s.co));
-        if (m_karte.Rahmen) {
+        if (m_karte.Rahmen()) {
             m_z.SetzeFuellung(false);
             m_z.SetzeStiftbreite(std::min(std::max(1.5 * f * co, 1.0), std::max(2 * co, 1.0)));
             m_z.SetzeStiftfarbe(0);
@@ -255,7 +255,7 @@ public:
         const auto sichtbar = [&](const QRectF& r) { return r.intersects(QRectF(m_vollclip)); };
 
         // Flags and free texts are always drawn.
-        if (m_karte.FahnenAnzeigen && m_haken.FahnenKaesten) {
+        if (m_karte.FahnenAnzeigen() && m_haken.FahnenKaesten) {
             std::vector<QRectF> kaesten;
             m_haken.FahnenKaesten(m_z, m_s, m_vollclip, m_dok, m_karte, m_zoom, kaesten);
             m_ergebnis.FahnenPlatziert = &m_karte;
@@ -274,10 +274,10 @@ public:
 
         // The legend and the scale bar are drawn over the map: nothing may
         // hide under them.
-        if (m_karte.LegendeAnzeigen || m_karte.LegendeAnzeigenIndividuell)
+        if (m_karte.LegendeAnzeigen() || m_karte.LegendeAnzeigenIndividuell())
             fest(LegendenKasten(m_z, m_dok, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_s.f, m_s.co),
                  Beschriftungsart::Legende, 1);
-        if (m_karte.MassstabAnzeigen)
+        if (m_karte.MassstabAnzeigen())
             fest(MassstabKasten(m_z, m_karte, m_s.fx1, m_s.fy1, m_s.fx2, m_s.fy2, m_zoom, m_s.f),
                  Beschriftungsart::Legende, 2);
 
@@ -286,7 +286,7 @@ public:
         // within its area. The code of a place's own area goes with it.
         m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
         const bool flaechen = FlaechenbeschriftungVorbereiten();
-        if (m_karte.OrteAnzeigen)
+        if (m_karte.OrteAnzeigen())
             OrtePlanen(raster, flaechen);
 
         // Territory labels, then the labels of the other layers.
@@ -294,12 +294,12 @@ public:
         m_plan.Layer.resize(static_cast<size_t>(layern.Count()) + 1);
         for (int j = 1; j <= layern.Count(); ++j) {
             const clsLayer* layer = layern.Item(j);
-            if (!layer->IstAktuellesDiagramm() || !m_karte.GebieteAnzeigen)
+            if (!layer->IstAktuellesDiagramm() || !m_karte.GebieteAnzeigen())
                 continue;
             const clsGebiete& gebiete = m_dok.Gebiete();
             m_plan.Gebiete.assign(static_cast<size_t>(gebiete.Count()) + 1, -1);
             m_gebietsversatz.assign(static_cast<size_t>(gebiete.Count()) + 1, QPointF());
-            m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
+            m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont(), BeschriftungsGroesse(m_karte.GebieteFont().Size)));
             for (int i = 1; i <= gebiete.Count(); ++i) {
                 const clsGebiet* g = gebiete.Item(i);
                 if (g->X() == 0 || g->Y() == 0)
@@ -388,7 +388,7 @@ public:
         }
 
         // Road signs last.
-        if (m_karte.StrassenAnzeigen) {
+        if (m_karte.StrassenAnzeigen()) {
             m_plan.Schilder.assign(static_cast<size_t>(m_grund.AnzahlStrassenLabels()) + 1, -1);
             SchildSchriftSetzen();
             for (int i = 1; i <= m_grund.AnzahlStrassenLabels(); ++i) {
@@ -482,7 +482,7 @@ private:
                     || (v != 0 && !m_dok.Gebietsweise())))
                 fuellung = static_cast<uint32_t>(farben.ColorIndex(1, fl.Landindex, plz));
             m_z.SetzeFuellfarbe(fuellung);
-            m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen ? Abgedunkelt(fuellung) : fuellung);
+            m_z.SetzeStiftfarbe(m_karte.PLZGebieteAnzeigen() ? Abgedunkelt(fuellung) : fuellung);
             m_z.Polygon(punkte.data(), n);
         }
         m_z.SetzeFuellung(true);
@@ -666,8 +666,8 @@ private:
             const clsLayer* layer = layern.Item(j);
             m_z.SetzeStiftbreite(w0 + static_cast<double>(j) / m * m_s.co);
             if (layer->IstAktuellesDiagramm()) {
-                Segmente(m_dok.Gebiete().Gebietsgrenzen(), 1, m_karte.GebieteFont.Color);
-                if (m_karte.GebieteAnzeigen)
+                Segmente(m_dok.Gebiete().Gebietsgrenzen(), 1, m_karte.GebieteFont().Color);
+                if (m_karte.GebieteAnzeigen())
                     Gebietsbezeichnungen();
                 m_z.Auffrischen();
             } else {
@@ -690,7 +690,7 @@ private:
     void Gebietsbezeichnungen()
     {
         const clsGebiete& gebiete = m_dok.Gebiete();
-        m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont, BeschriftungsGroesse(m_karte.GebieteFont.Size)));
+        m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont(), BeschriftungsGroesse(m_karte.GebieteFont().Size)));
         for (int i = 1; i <= gebiete.Count(); ++i) {
             const clsGebiet* g = gebiete.Item(i);
             if (g->X() == 0 || g->Y() == 0 || !Gezeigt(m_plan.Gebiete, i))
@@ -701,7 +701,7 @@ private:
             const QPointF v = m_plan.Aktiv && static_cast<size_t>(i) < m_gebietsversatz.size()
                                   ? m_gebietsversatz[static_cast<size_t>(i)]
                                   : QPointF();
-            BlockZentriert(m_z, text, m_s.X(g->X()) + v.x(), m_s.Y(g->Y()) + v.y(), m_karte.GebieteFont.Color,
+            BlockZentriert(m_z, text, m_s.X(g->X()) + v.x(), m_s.Y(g->Y()) + v.y(), m_karte.GebieteFont().Color,
                            m_geraet.Drucker, Lichthof());
         }
     }
@@ -734,9 +734,9 @@ private:
     // Font and sizes of the area labels; false when no area is labelled.
     bool FlaechenbeschriftungVorbereiten()
     {
-        if (!m_karte.PostleitzahlenAnzeigen && !m_karte.OrtsbezeichnungenAnzeigen)
+        if (!m_karte.PostleitzahlenAnzeigen() && !m_karte.OrtsbezeichnungenAnzeigen())
             return false; // neither codes nor names: a value alone is never printed
-        const clsFont& font = m_karte.PLZFont;
+        const clsFont& font = m_karte.PLZFont();
         m_fs = font.Size;
         m_z.SetzeSchrift(SchriftFuer(font, m_fs));
         m_fw0 = m_z.TextBreite(QStringLiteral("00000")) * m_zoom;
@@ -760,14 +760,14 @@ private:
     // Sets the label font of area i and works out its lines.
     void FlaecheVermessen(int i, double groesse, Flaechenlage& l)
     {
-        const bool plz = m_karte.PostleitzahlenAnzeigen;
-        const bool namen = m_karte.OrtsbezeichnungenAnzeigen;
-        const bool werte = m_karte.Datenbeschriftung;
+        const bool plz = m_karte.PostleitzahlenAnzeigen();
+        const bool namen = m_karte.OrtsbezeichnungenAnzeigen();
+        const bool werte = m_karte.Datenbeschriftung();
         const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(i)];
         const int32_t nummer = fl.PLZNummer();
         if (groesse * m_zoom != m_fgesetzt) {
             m_fgesetzt = groesse * m_zoom;
-            m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont, m_fgesetzt));
+            m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont(), m_fgesetzt));
         }
         const int hoehe = m_z.ScaleHeight();
         l.Code = PLZSichtbar(m_grund, fl.Landindex, nummer);
@@ -801,7 +801,7 @@ private:
         }
         if (werte && v != 0) {
             y -= th / 4;
-            const QString wert = WertFormat(v, m_karte.Dezimalstellen);
+            const QString wert = WertFormat(v, m_karte.Dezimalstellen());
             const double b = m_z.TextBreite(wert);
             zeile(wert, x - b / 2, b);
         }
@@ -811,7 +811,7 @@ private:
     {
         if (!FlaechenbeschriftungVorbereiten())
             return;
-        const uint32_t farbe = m_karte.PLZFont.Color;
+        const uint32_t farbe = m_karte.PLZFont().Color;
         if (m_plan.Aktiv) {
             // Placed labels keep apart, so their order does not matter: they
             // are drawn as planned, the largest first, with the lines
@@ -821,7 +821,7 @@ private:
                     continue;
                 if (platz.Groesse * m_zoom != m_fgesetzt) {
                     m_fgesetzt = platz.Groesse * m_zoom;
-                    m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont, m_fgesetzt));
+                    m_z.SetzeSchrift(SchriftFuer(m_karte.PLZFont(), m_fgesetzt));
                 }
                 const Flaechenlage& l = platz.Lage;
                 for (int z = 0; z < l.Anzahl; ++z) {
@@ -922,23 +922,23 @@ private:
     // first corner outside the clip).
     bool OrtVermessen(const Ort* o, const QRect& clip, Ortslage& l, bool pruefen = true)
     {
-        if (o->Einwohner < m_karte.StaedteAb)
+        if (o->Einwohner < m_karte.StaedteAb())
             return false;
         const int land = m_dok.App().KartenDef().index(o->Land);
         if (!AufKarte(land, static_cast<int32_t>(std::clamp(NumWert(o->PLZ), 0.0, 99999.0))))
             return false;
         const double f = m_s.f;
         const double co = m_s.co;
-        const double s = m_karte.OrteFont.Size;
+        const double s = m_karte.OrteFont().Size;
         l.groesse = std::max(
             std::min(m_zoom * std::min(20 * f / co, 1.5) * (std::min(o->Einwohner / 250000.0, 3.0) + 8) * s / 8,
                      1000.0),
             0.001);
-        m_z.SetzeSchrift(SchriftFuer(m_karte.OrteFont, l.groesse));
+        m_z.SetzeSchrift(SchriftFuer(m_karte.OrteFont(), l.groesse));
         l.px = m_s.X(o->X);
         l.py = m_s.Y(o->Y);
         const double zs = l.groesse / m_zoom;
-        l.d = m_karte.StaedtePunkte ? co * zs / 2 : 0;
+        l.d = m_karte.StaedtePunkte() ? co * zs / 2 : 0;
         l.breite = m_z.TextBreite(clsOrte::NameAnzeigen(o->Name));
         l.hoehe = m_z.TextHoehe(clsOrte::NameAnzeigen(o->Name));
         if (m_plan.Aktiv)
@@ -946,7 +946,7 @@ private:
         l.versatz = co * std::max(l.groesse / 18, 1.0) / m_zoom;
         l.r1 = std::max(Ganzzahl(co * zs / 3), 1.0);
         l.r2 = Ganzzahl(co * zs / 6);
-        l.punkte = m_karte.StaedtePunkte;
+        l.punkte = m_karte.StaedtePunkte();
         if (!pruefen)
             return true;
         const double tx = l.px + l.d;
@@ -1112,7 +1112,7 @@ private:
     void Orte()
     {
         const clsOrte& orte = m_dok.Orte();
-        const clsFont& font = m_karte.OrteFont;
+        const clsFont& font = m_karte.OrteFont();
         m_z.SetzeStiftfarbe(font.Color);
         m_z.SetzeFuellfarbe(255);
         m_z.SetzeFuellung(true);
@@ -1194,8 +1194,8 @@ QString GebietsbezeichnungText(const clsDokument& dok, const clsKarte& karte, in
 {
     const clsGebiet* g = dok.Gebiete().Item(position);
     QString text = g->Bezeichnung();
-    if (karte.Datenbeschriftung && g->Wert() != 0)
-        text += QStringLiteral(" (") + WertFormat(g->Wert(), karte.Dezimalstellen) + QLatin1Char(')');
+    if (karte.Datenbeschriftung() && g->Wert() != 0)
+        text += QStringLiteral(" (") + WertFormat(g->Wert(), karte.Dezimalstellen()) + QLatin1Char(')');
     return text;
 }
 

@@ -52,7 +52,7 @@ struct Massstabmass
 Massstabmass MassstabVermessen(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int32_t fy1, int32_t fx2,
                                int32_t fy2, double zoom, double f)
 {
-    z.SetzeSchrift(SchriftMal(karte.MassstabFont, zoom));
+    z.SetzeSchrift(SchriftMal(karte.MassstabFont(), zoom));
     Massstabmass m;
     m.w = std::round(z.TextBreite(QStringLiteral("X")));
     m.h = std::round(z.TextHoehe(QStringLiteral("X")));
@@ -87,7 +87,7 @@ QRectF MassstabKasten(Zeichenflaeche& z, const clsKarte& karte, int32_t fx1, int
 Zeichenergebnis MassstabZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, const clsKarte& karte, int32_t fx1,
                                  int32_t fy1, int32_t fx2, int32_t fy2, double zoom, double f, double co)
 {
-    const clsFont& font = karte.MassstabFont;
+    const clsFont& font = karte.MassstabFont();
     z.SetzeFuellfarbe(0xFFFFFF);
     z.SetzeFuellung(true);
     z.SetzeStiftfarbe(font.Color);
@@ -151,7 +151,7 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
                               int32_t fy1, int32_t fx2, int32_t fy2, double zoom, double kreisF, double kreisCo)
 {
     const clsFarbtabelle& farben = dok.Farben();
-    z.SetzeSchrift(SchriftMal(karte.LegendeFont, zoom));
+    z.SetzeSchrift(SchriftMal(karte.LegendeFont(), zoom));
     Legendenmass m;
     const double w = std::round(z.TextBreite(QStringLiteral("X")));
     const double h = std::round(z.TextHoehe(QStringLiteral("X")));
@@ -159,12 +159,12 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
     double n = 0.5;
     double b = 0;
     const int abstufungen = std::min<int>(farben.Abstufungen(), farben.ColortableMax());
-    const bool klassen = karte.LegendeAnzeigen;
-    const bool eigene = karte.LegendeAnzeigenIndividuell;
+    const bool klassen = karte.LegendeAnzeigen();
+    const bool eigene = karte.LegendeAnzeigenIndividuell();
     bool klasse0 = false;
 
     if (klassen) {
-        const int d = karte.Dezimalstellen;
+        const int d = karte.Dezimalstellen();
         const double teiler = d < 1 ? std::pow(10.0, -std::max(d, -9)) : 1.0;
         for (int i = 0; i <= abstufungen; ++i) {
             const Farbstufe& st = farben.Stufe(i);
@@ -180,8 +180,8 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
         klasse0 = dok.NullwerteAnzeigen() || farben.Stufe(0).Untergrenze < 0;
         for (int i = klasse0 ? 0 : 1; i <= abstufungen; ++i)
             b = std::max(b, z.TextBreite(m.texte[static_cast<size_t>(i)]));
-        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeText)) - c);
-        n = abstufungen + 0.75 + (karte.LegendeText.isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
+        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeText())) - c);
+        n = abstufungen + 0.75 + (karte.LegendeText().isEmpty() ? 0 : 1) + (klasse0 ? 1 : 0);
         m.radien.assign(static_cast<size_t>(abstufungen) + 1, 0.0);
         m.zeilen.assign(static_cast<size_t>(abstufungen) + 1, 1.0);
         if (dok.DatenAnzeigen() == 2 && h > 0) {
@@ -206,8 +206,8 @@ Legendenmass LegendeVermessen(Zeichenflaeche& z, const clsDokument& dok, const c
                 n += 1;
             b = std::max(b, z.TextBreite(e.Text));
         }
-        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell)) - c);
-        n += farben.LegTableMax() + 0.25 + (karte.LegendeTextIndividuell.isEmpty() ? 0 : 1) + (klassen ? 1 : 0);
+        b = std::max(b, z.TextBreite(clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell())) - c);
+        n += farben.LegTableMax() + 0.25 + (karte.LegendeTextIndividuell().isEmpty() ? 0 : 1) + (klassen ? 1 : 0);
     }
 
     double x = Runden(fx1 + (fx2 - b - 6 * w - fx1) * karte.LegendeX() / 100.0);
@@ -237,7 +237,7 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
                                 const ZeichenHaken& haken, double kreisF, double kreisCo)
 {
     const clsFarbtabelle& farben = dok.Farben();
-    const clsFont& font = karte.LegendeFont;
+    const clsFont& font = karte.LegendeFont();
     z.SetzeFuellfarbe(0xFFFFFF);
     z.SetzeStiftfarbe(font.Color);
     z.SetzeFuellung(true);
@@ -249,8 +249,8 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
     const double x = m.x;
     const double y = m.y;
     const int abstufungen = m.abstufungen;
-    const bool klassen = karte.LegendeAnzeigen;
-    const bool eigene = karte.LegendeAnzeigenIndividuell;
+    const bool klassen = karte.LegendeAnzeigen();
+    const bool eigene = karte.LegendeAnzeigenIndividuell();
     const bool klasse0 = m.klasse0;
     Zeichenergebnis ergebnis;
     ergebnis.Klassentexte = m.automatisch;
@@ -269,8 +269,8 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
         z.Rechteck(x + w, y + (zeile + 0.1) * h, x + 4 * w, y + (zeile + 0.9) * h);
     };
     if (klassen) {
-        if (!karte.LegendeText.isEmpty()) {
-            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeText), textfarbe);
+        if (!karte.LegendeText().isEmpty()) {
+            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeText()), textfarbe);
             zeile += 1;
         }
         zeile += 0.25;
@@ -294,8 +294,9 @@ Zeichenergebnis LegendeZeichnen(Zeichenflaeche& z, const Zielgeraet& geraet, con
         zeile += 1;
     }
     if (eigene) {
-        if (!karte.LegendeTextIndividuell.isEmpty()) {
-            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell), textfarbe);
+        if (!karte.LegendeTextIndividuell().isEmpty()) {
+            WennPlatz(z, x + w, y + zeile * h, clsKarte::UeberschriftAnzeigen(karte.LegendeTextIndividuell()),
+                      textfarbe);
             zeile += 1;
         }
         zeile += 0.25;

@@ -16,10 +16,10 @@ Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, cons
 {
     Skalierung s;
     s.co = geraet.Drucker ? geraet.Druckerfaktor : zoom;
-    s.fx1 = RundenInt(karte.x1 * s.co);
-    s.fy1 = RundenInt(karte.y1 * s.co);
-    s.fx2 = RundenInt(karte.x2 * s.co);
-    s.fy2 = RundenInt(karte.y2 * s.co);
+    s.fx1 = RundenInt(karte.x1() * s.co);
+    s.fy1 = RundenInt(karte.y1() * s.co);
+    s.fx2 = RundenInt(karte.x2() * s.co);
+    s.fy2 = RundenInt(karte.y2() * s.co);
     if (geraet.Drucker) {
         s.fx1 = RundenInt(s.fx1 * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
         s.fx2 = RundenInt(s.fx2 * t - (paperx - 1) * static_cast<double>(geraet.Seitenbreite));
@@ -28,11 +28,11 @@ Skalierung Skalieren(const Zielgeraet& geraet, const clsDokument& dokument, cons
     }
     const double dX = std::max<double>(dokument.dX(), 1);
     const double dY = std::max<double>(dokument.dY(), 1);
-    s.f = clsKarte::Fit(s.fx2 - s.fx1, s.fy2 - s.fy1, dX, dY) * karte.F;
+    s.f = clsKarte::Fit(s.fx2 - s.fx1, s.fy2 - s.fy1, dX, dY) * karte.F();
     if (s.f == 0)
         s.f = 0.000001;
-    s.ox = RundenInt(s.fx1 / s.f + karte.x0);
-    s.oy = RundenInt(s.fy1 / s.f + karte.y0);
+    s.ox = RundenInt(s.fx1 / s.f + karte.x0());
+    s.oy = RundenInt(s.fy1 / s.f + karte.y0());
     s.dokX1 = dokument.x1();
     s.dokY2 = dokument.y2();
     return s;

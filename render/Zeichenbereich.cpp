@@ -26,11 +26,11 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
     QRect bereich = QRect(s.Punkt(k.left(), k.bottom()), s.Punkt(k.right(), k.top())).normalized();
     // The labels of the changed territories, wherever they stand, with room
     // for a text that was longer before.
-    if (karte.GebieteAnzeigen) {
-        QFont font(karte.GebieteFont.Name);
-        font.setBold(karte.GebieteFont.Bold);
-        font.setItalic(karte.GebieteFont.Italic);
-        font.setPointSizeF(std::max(zoom * Bezeichnungsgroesse(karte.GebieteFont.Size, s.f, zoom), 0.001));
+    if (karte.GebieteAnzeigen()) {
+        QFont font(karte.GebieteFont().Name);
+        font.setBold(karte.GebieteFont().Bold);
+        font.setItalic(karte.GebieteFont().Italic);
+        font.setPointSizeF(std::max(zoom * Bezeichnungsgroesse(karte.GebieteFont().Size, s.f, zoom), 0.001));
         static const QImage messbild(1, 1, QImage::Format_ARGB32_Premultiplied);
         const QFontMetricsF fm(font, &messbild);
         const clsGebiete& g = dok.Gebiete();

@@ -137,9 +137,9 @@ void BereicheAbschliessen(clsDokument& dok)
 
 bool GebieteSchriftSetzen(clsDokument& dok, const clsKarte& karte, const clsFont& schrift)
 {
-    if (schrift == karte.GebieteFont)
+    if (schrift == karte.GebieteFont())
         return false;
-    Modellzugang(dok).Karte(karte).GebieteFont = schrift;
+    Modellzugang(dok).Karte(karte).SetGebieteFont(schrift);
     dok.Bearbeitet(QCoreApplication::translate("GebieteBearbeiten", "Schrift der PLZ-Bereiche"));
     return true;
 }

@@ -23,8 +23,8 @@ namespace {
 std::function<void()> NachSeitenwechsel(frmMain& f, clsDokument& dok)
 {
     const clsKarte* einzige = dok.Karten().Count() == 2 ? dok.Karten().Item(2) : nullptr;
-    const int x2 = einzige ? einzige->x2 : 0;
-    const int y2 = einzige ? einzige->y2 : 0;
+    const int x2 = einzige ? einzige->x2() : 0;
+    const int y2 = einzige ? einzige->y2() : 0;
     return [&f, einzige, x2, y2] {
         f.Neuzeichnen();
         if (einzige)

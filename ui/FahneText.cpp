@@ -187,12 +187,12 @@ void FahneText::AnzeigeVerbinden()
         const clsKarte* k = m_d.Fenster.Anw.ActiveKarte();
         if (!k)
             return;
-        QFont alt(k->FahnenFont.Name);
-        alt.setPointSizeF(std::max(k->FahnenFont.Size, 1.0));
-        alt.setBold(k->FahnenFont.Bold);
-        alt.setItalic(k->FahnenFont.Italic);
-        alt.setStrikeOut(k->FahnenFont.StrikeThru);
-        alt.setUnderline(k->FahnenFont.Underline);
+        QFont alt(k->FahnenFont().Name);
+        alt.setPointSizeF(std::max(k->FahnenFont().Size, 1.0));
+        alt.setBold(k->FahnenFont().Bold);
+        alt.setItalic(k->FahnenFont().Italic);
+        alt.setStrikeOut(k->FahnenFont().StrikeThru);
+        alt.setUnderline(k->FahnenFont().Underline);
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, alt, window(), tr("Schrift"));
         if (!ok)
@@ -207,7 +207,7 @@ void FahneText::AnzeigeVerbinden()
                 a.FahnenFont.Underline = f.underline();
             },
             tr("Schrift"));
-        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(k->FahnenFont.Color)));
+        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(k->FahnenFont().Color)));
         Neuzeichnen();
     });
 }
@@ -230,12 +230,12 @@ void FahneText::Fuellen()
     const Fahne& f = F();
     const clsKarte* karte = m_d.Fenster.Anw.ActiveKarte();
     if (karte) {
-        chkFahnenAnzeigen->setChecked(karte->FahnenAnzeigen);
-        chkTextfeld->setChecked(karte->FahneTextFeld);
-        txtZeilen->setValue(karte->FahneZeilen);
-        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(karte->FahnenFont.Color)));
+        chkFahnenAnzeigen->setChecked(karte->FahnenAnzeigen());
+        chkTextfeld->setChecked(karte->FahneTextFeld());
+        txtZeilen->setValue(karte->FahneZeilen());
+        txtText->setStyleSheet(QStringLiteral("color: #%1").arg(FarbeZuText(karte->FahnenFont().Color)));
         // A page map that takes its layout from the normal view has no settings of its own.
-        fraAnzeige->setEnabled(!(m_d.Dok.View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen));
+        fraAnzeige->setEnabled(!(m_d.Dok.View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen()));
     } else {
         fraAnzeige->setEnabled(false);
     }

@@ -131,15 +131,15 @@ void KarteneinstellungenDaten::Fuellen()
     chkNullwerteAnzeigen->setChecked(d.NullwerteAnzeigen);
     Setzen(txtPunktgroesse, ZahlText(d.PunktGroesse));
     Setzen(txtPunktgroesseBis, ZahlText(d.PunktGroesseBis));
-    chkDaten->setChecked(k.Datenbeschriftung);
-    txtDezimal->setCurrentText(QString::number(k.Dezimalstellen));
+    chkDaten->setChecked(k.Datenbeschriftung());
+    txtDezimal->setCurrentText(QString::number(k.Dezimalstellen()));
     txtFarbeVon->SetFarbe(m_e.Dok.prFarbe1());
     txtFarbeBis->SetFarbe(m_e.Dok.prFarbe2());
     Setzen(txtAbstufungen, QString::number(m_e.Dok.Abstufungen()));
     cboKlassen->setCurrentIndex(static_cast<int>(m_e.Dok.Einteilung()));
-    chkLegende->setChecked(k.LegendeAnzeigen);
-    chkLegendeI->setChecked(k.LegendeAnzeigenIndividuell);
-    txtDezimal->setEnabled(k.Datenbeschriftung);
+    chkLegende->setChecked(k.LegendeAnzeigen());
+    chkLegendeI->setChecked(k.LegendeAnzeigenIndividuell());
+    txtDezimal->setEnabled(k.Datenbeschriftung());
     ModusAnzeigen();
 }
 
@@ -147,7 +147,7 @@ void KarteneinstellungenDaten::Sperren(bool, bool frei)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{chkDaten, chkLegende, chkLegendeI, cmdLegendeSchrift})
         w->setEnabled(frei);
-    txtDezimal->setEnabled(frei && m_e.Karte.Datenbeschriftung);
+    txtDezimal->setEnabled(frei && m_e.Karte.Datenbeschriftung());
 }
 
 void KarteneinstellungenDaten::ModusAnzeigen()
@@ -235,7 +235,7 @@ void KarteneinstellungenDaten::Verbinden()
             return;
         bool zahl = false;
         const int n = t.trimmed().toInt(&zahl);
-        if (!zahl || n < -9 || n > 9 || n == m_e.Karte.Dezimalstellen)
+        if (!zahl || n < -9 || n > 9 || n == m_e.Karte.Dezimalstellen())
             return;
         Anzeige([n](clsKarte::Anzeige& a) { a.Dezimalstellen = static_cast<int16_t>(n); });
         emit KlassenGeaendert();

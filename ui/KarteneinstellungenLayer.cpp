@@ -133,7 +133,7 @@ const clsFont* KarteneinstellungenLayer::LayerSchrift() const
     if (!l)
         return nullptr;
     // The document's own territory borders take the colour of the territory labels.
-    return l->IstAktuellesDiagramm() ? &m_e.Karte.GebieteFont : &l->Font;
+    return l->IstAktuellesDiagramm() ? &m_e.Karte.GebieteFont() : &l->Font;
 }
 
 void KarteneinstellungenLayer::LayerSchriftSetzen(const clsFont& schrift)

@@ -134,23 +134,23 @@ KarteneinstellungenLayout::KarteneinstellungenLayout(Karteneinstellungen& e, QWi
 void KarteneinstellungenLayout::Fuellen()
 {
     const clsKarte& k = m_e.Karte;
-    chkPLZGebiete->setChecked(k.PLZGebieteAnzeigen);
-    chkPostleitzahlen->setChecked(k.PostleitzahlenAnzeigen);
-    chkOrtsbezeichnungen->setChecked(k.OrtsbezeichnungenAnzeigen);
+    chkPLZGebiete->setChecked(k.PLZGebieteAnzeigen());
+    chkPostleitzahlen->setChecked(k.PostleitzahlenAnzeigen());
+    chkOrtsbezeichnungen->setChecked(k.OrtsbezeichnungenAnzeigen());
     Setzen(txtPLZFontMin, QString::number(k.PLZFontMin()));
-    chkGebieteAnzeigen->setChecked(k.GebieteAnzeigen);
-    chkUeberschneidung->setChecked(k.BeschriftungenOhneUeberschneidung);
-    chkOrte->setChecked(k.OrteAnzeigen);
-    Setzen(txtStaedteAb, QString::number(k.StaedteAb));
-    chkStaedtepunkte->setChecked(k.StaedtePunkte);
-    chkAutobahnen->setChecked(k.StrassenAnzeigen);
-    chkFahnen->setChecked(k.FahnenAnzeigen);
-    cboFZeilen->setCurrentIndex(std::clamp<int>(k.FahneZeilen, 0, 9));
-    chkFahneTextfeld->setChecked(k.FahneTextFeld);
-    chkMassstab->setChecked(k.MassstabAnzeigen);
-    chkRahmen->setChecked(k.Rahmen);
-    chkAutoEinstellungen->setChecked(k.AutoEinstellungen);
-    txtStaedteAb->setEnabled(k.OrteAnzeigen);
+    chkGebieteAnzeigen->setChecked(k.GebieteAnzeigen());
+    chkUeberschneidung->setChecked(k.BeschriftungenOhneUeberschneidung());
+    chkOrte->setChecked(k.OrteAnzeigen());
+    Setzen(txtStaedteAb, QString::number(k.StaedteAb()));
+    chkStaedtepunkte->setChecked(k.StaedtePunkte());
+    chkAutobahnen->setChecked(k.StrassenAnzeigen());
+    chkFahnen->setChecked(k.FahnenAnzeigen());
+    cboFZeilen->setCurrentIndex(std::clamp<int>(k.FahneZeilen(), 0, 9));
+    chkFahneTextfeld->setChecked(k.FahneTextFeld());
+    chkMassstab->setChecked(k.MassstabAnzeigen());
+    chkRahmen->setChecked(k.Rahmen());
+    chkAutoEinstellungen->setChecked(k.AutoEinstellungen());
+    txtStaedteAb->setEnabled(k.OrteAnzeigen());
 }
 
 void KarteneinstellungenLayout::Sperren(bool seitenlayout, bool frei)
@@ -162,7 +162,7 @@ void KarteneinstellungenLayout::Sperren(bool seitenlayout, bool frei)
              cmdGebieteFont, chkUeberschneidung, chkOrte, chkStaedtepunkte, cmdOrteFont, chkAutobahnen, chkFahnen,
              cboFZeilen, chkFahneTextfeld, cmdFahneFont, chkMassstab, cmdMassstabschrift})
         w->setEnabled(frei);
-    txtStaedteAb->setEnabled(frei && m_e.Karte.OrteAnzeigen);
+    txtStaedteAb->setEnabled(frei && m_e.Karte.OrteAnzeigen());
 }
 
 void KarteneinstellungenLayout::Schalter(QCheckBox* box, bool clsKarte::Anzeige::*schalter)

@@ -140,10 +140,10 @@ KarteneinstellungenLegende::KarteneinstellungenLegende(Karteneinstellungen& e, Q
 void KarteneinstellungenLegende::Fuellen()
 {
     const clsKarte& k = m_e.Karte;
-    chkLegende2->setChecked(k.LegendeAnzeigen);
-    chkLegendeI2->setChecked(k.LegendeAnzeigenIndividuell);
-    Setzen(txtLegende, clsKarte::UeberschriftAnzeigen(k.LegendeText));
-    Setzen(txtLegendeIndividuell, clsKarte::UeberschriftAnzeigen(k.LegendeTextIndividuell));
+    chkLegende2->setChecked(k.LegendeAnzeigen());
+    chkLegendeI2->setChecked(k.LegendeAnzeigenIndividuell());
+    Setzen(txtLegende, clsKarte::UeberschriftAnzeigen(k.LegendeText()));
+    Setzen(txtLegendeIndividuell, clsKarte::UeberschriftAnzeigen(k.LegendeTextIndividuell()));
     KlassenLaden();
     EintraegeLaden();
 }

@@ -138,7 +138,7 @@ public:
     void Aktivieren() override
     {
         // The tool shows the flags it sets.
-        if (const clsKarte* k = F.Anw.ActiveKarte(); k && !k->FahnenAnzeigen && F.Anw.ActiveDokument()) {
+        if (const clsKarte* k = F.Anw.ActiveKarte(); k && !k->FahnenAnzeigen() && F.Anw.ActiveDokument()) {
             F.Anw.ActiveDokument()->FahnenEinblenden(*k);
             F.Neuzeichnen();
         }
@@ -288,10 +288,10 @@ protected:
             return;
         // The picture of the frame moves; it is drawn anew on release.
         const double z = F.Anzeigezoom();
-        const int links = std::max(RundenInt(karte->x1 * z), 0);
-        const int oben = std::max(RundenInt(karte->y1 * z), 0);
-        const int rechts = std::min(RundenInt(karte->x2 * z), F.picAnsicht->width());
-        const int unten = std::min(RundenInt(karte->y2 * z), F.picAnsicht->height());
+        const int links = std::max(RundenInt(karte->x1() * z), 0);
+        const int oben = std::max(RundenInt(karte->y1() * z), 0);
+        const int rechts = std::min(RundenInt(karte->x2() * z), F.picAnsicht->width());
+        const int unten = std::min(RundenInt(karte->y2() * z), F.picAnsicht->height());
         Overlay o;
         o.Verschoben = true;
         o.Ausschnitt = QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
@@ -469,11 +469,11 @@ protected:
             return;
         // The label stays over the map as drawn.
         const double z = F.Anzeigezoom();
-        const double s = karte->Fit() * karte->F;
-        const double xmin = karte->x1 * z + karte->x0 * s * z;
-        const double xmax = karte->x1 * z + (karte->x0 + dok->dX()) * s * z;
-        const double ymin = karte->y1 * z + karte->y0 * s * z;
-        const double ymax = karte->y1 * z + (karte->y0 + dok->dY()) * s * z;
+        const double s = karte->Fit() * karte->F();
+        const double xmin = karte->x1() * z + karte->x0() * s * z;
+        const double xmax = karte->x1() * z + (karte->x0() + dok->dX()) * s * z;
+        const double ymin = karte->y1() * z + karte->y0() * s * z;
+        const double ymax = karte->y1() * z + (karte->y0() + dok->dY()) * s * z;
         F.xc() = RundenInt(std::max(std::min<double>(x, xmax), xmin));
         F.yc() = RundenInt(std::max(std::min<double>(y, ymax), ymin));
         F.BeschriftungVorschau(m_label, F.xc() - F.xd() + RundenInt(m_versatz.x()),

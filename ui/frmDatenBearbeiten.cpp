@@ -214,8 +214,8 @@ void frmDatenBearbeiten::AnzeigeLesen()
     txtPunktBis->setEnabled(art == 2);
     txtPunktVon->setText(QLocale().toString(anzeige.PunktGroesse));
     txtPunktBis->setText(QLocale().toString(anzeige.PunktGroesseBis));
-    chkLegende->setChecked(karte && karte->LegendeAnzeigen);
-    chkLegende->setEnabled(karte && !karte->AutoEinstellungen);
+    chkLegende->setChecked(karte && karte->LegendeAnzeigen());
+    chkLegende->setEnabled(karte && !karte->AutoEinstellungen());
     m_fuellen = false;
 }
 

@@ -154,7 +154,7 @@ void frmDetails::Sperren()
     const bool seite = m_e->Dok.View().Typ() == clsView::kSeitenlayout;
     // A page map that takes its layout from the normal view: what the
     // normal view dictates cannot be set here.
-    const bool frei = !(seite && m_e->Karte.AutoEinstellungen);
+    const bool frei = !(seite && m_e->Karte.AutoEinstellungen());
     for (KarteneinstellungenSeite* s : m_seiten)
         s->Sperren(seite, frei);
 }

@@ -228,14 +228,14 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     connect(cmdZentrieren, &QPushButton::clicked, this, [this] { Zentrieren(); });
     connect(cmdRueckgaengig, &QPushButton::clicked, this, [this] { Rueckgaengig(); });
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    auto schalter = [this](QCheckBox* box, bool clsKarte::*feld) {
-        connect(box, &QCheckBox::toggled, this, [this, box, feld](bool an) {
+    auto schalter = [this](QCheckBox* box, void (clsKarte::*setzen)(bool)) {
+        connect(box, &QCheckBox::toggled, this, [this, box, setzen](bool an) {
             const clsKarte* karte = m_fenster.Anw.ActiveKarte();
             clsDokument* dok = Dok();
             if (m_laden || !isVisible() || !karte || !dok)
                 return;
             clsKarte neu(*karte);
-            neu.*feld = an;
+            (neu.*setzen)(an);
             {
                 const Selbst selbst(m_eigen);
                 dok->AnzeigeeinstellungenSetzen(*karte, neu.Anzeigeeinstellungen(), box->text());
@@ -243,14 +243,14 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
             Neuzeichnen();
         });
     };
-    schalter(chkPLZGebiete, &clsKarte::PLZGebieteAnzeigen);
-    schalter(chkGebieteAnzeigen, &clsKarte::GebieteAnzeigen);
+    schalter(chkPLZGebiete, &clsKarte::SetPLZGebieteAnzeigen);
+    schalter(chkGebieteAnzeigen, &clsKarte::SetGebieteAnzeigen);
     connect(cmdGebieteschrift, &QPushButton::clicked, this, [this] {
         const clsKarte* karte = m_fenster.Anw.ActiveKarte();
         clsDokument* dok = Dok();
         if (!karte || !dok || !Schriftwahl)
             return;
-        const std::optional<clsFont> neu = Schriftwahl(karte->GebieteFont, this);
+        const std::optional<clsFont> neu = Schriftwahl(karte->GebieteFont(), this);
         if (!neu)
             return;
         const Selbst selbst(m_eigen);
@@ -341,10 +341,10 @@ void frmGebieteBearbeiten::SchalterLaden()
     const clsKarte* karte = m_fenster.Anw.ActiveKarte();
     const clsDokument* dok = Dok();
     m_laden = true;
-    chkPLZGebiete->setChecked(karte && karte->PLZGebieteAnzeigen);
-    chkGebieteAnzeigen->setChecked(karte && karte->GebieteAnzeigen);
+    chkPLZGebiete->setChecked(karte && karte->PLZGebieteAnzeigen());
+    chkGebieteAnzeigen->setChecked(karte && karte->GebieteAnzeigen());
     // A page map that takes its settings from the normal view has none of its own.
-    const bool eigene = karte && dok && !(dok->View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen);
+    const bool eigene = karte && dok && !(dok->View().Typ() == clsView::kSeitenlayout && karte->AutoEinstellungen());
     chkPLZGebiete->setEnabled(eigene);
     chkGebieteAnzeigen->setEnabled(eigene);
     cmdGebieteschrift->setEnabled(eigene);

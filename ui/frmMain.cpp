@@ -472,8 +472,8 @@ std::vector<QRect> frmMain::SichtbareKartenteile() const
         if (gezeigt && x2 > x1 && y2 > y1)
             teile.push_back(QRect(QPoint(x1, y1), QPoint(x2, y2)).translated(ursprung));
     };
-    kasten(k->LegendeAnzeigen || k->LegendeAnzeigenIndividuell, &clsKarte::GetLegendenKoord);
-    kasten(k->MassstabAnzeigen, &clsKarte::GetMassstabKoord);
+    kasten(k->LegendeAnzeigen() || k->LegendeAnzeigenIndividuell(), &clsKarte::GetLegendenKoord);
+    kasten(k->MassstabAnzeigen(), &clsKarte::GetMassstabKoord);
     return teile;
 }
 
@@ -483,9 +483,9 @@ void frmMain::Scroll()
     clsDokument* dok = Anw.ActiveDokument();
     if (!k || !dok)
         return;
-    const double W = k->x2 - k->x1;
-    const double H = k->y2 - k->y1;
-    const double s = k->Fit() * k->F;
+    const double W = k->x2() - k->x1();
+    const double H = k->y2() - k->y1();
+    const double s = k->Fit() * k->F();
     dok->KartenausschnittBegrenzen(*k);
     auto achse = [&](QScrollBar* bar, int maximum, double groesse, double versatz) {
         m_scrollSperre = true;
@@ -501,13 +501,13 @@ void frmMain::Scroll()
         }
         m_scrollSperre = false;
     };
-    achse(scrH, k->Rollbereich(true), W, k->x0);
-    achse(scrV, k->Rollbereich(false), H, k->y0);
+    achse(scrH, k->Rollbereich(true), W, k->x0());
+    achse(scrV, k->Rollbereich(false), H, k->y0());
     const double z = m_anzeigezoom;
     const QRect a = picAnsicht->geometry();
     const int leiste = Leiste(this);
-    scrV->setGeometry(RundenInt(a.x() + k->x2 * z), RundenInt(a.y() + k->y1 * z), leiste, RundenInt(H * z));
-    scrH->setGeometry(RundenInt(a.x() + k->x1 * z), RundenInt(a.y() + k->y2 * z), RundenInt(W * z), leiste);
+    scrV->setGeometry(RundenInt(a.x() + k->x2() * z), RundenInt(a.y() + k->y1() * z), leiste, RundenInt(H * z));
+    scrH->setGeometry(RundenInt(a.x() + k->x1() * z), RundenInt(a.y() + k->y2() * z), RundenInt(W * z), leiste);
     scrH->raise();
     scrV->raise();
     scrH->show();
@@ -540,8 +540,8 @@ void frmMain::SeitenScrollGeaendert()
     shpPapier->move(20 - scrRH->value(), 20 - scrRV->value());
     if (const clsKarte* k = Anw.ActiveKarte()) {
         const QRect a = picAnsicht->geometry();
-        scrH->move(RundenInt(a.x() + k->x1 * z), RundenInt(a.y() + k->y2 * z));
-        scrV->move(RundenInt(a.x() + k->x2 * z), RundenInt(a.y() + k->y1 * z));
+        scrH->move(RundenInt(a.x() + k->x1() * z), RundenInt(a.y() + k->y2() * z));
+        scrV->move(RundenInt(a.x() + k->x2() * z), RundenInt(a.y() + k->y1() * z));
         RahmenZeichnen(0, 0, 0);
     }
 }
@@ -561,7 +561,7 @@ void frmMain::ZoomOut(const clsKarte* karte)
 void frmMain::ZoomUm(const clsKarte* k, double px, double py, bool hinein)
 {
     clsDokument* dok = Anw.ActiveDokument();
-    if (!k || !dok || k->Fit() <= 0 || k->F <= 0)
+    if (!k || !dok || k->Fit() <= 0 || k->F() <= 0)
         return;
     // One step is a factor of 1.5; the point under the pointer comes to the middle.
     const double z = m_anzeigezoom;
@@ -590,7 +590,7 @@ void frmMain::objAusrichten(const clsKarte* k, int x2, int y2)
     const double z = m_anzeigezoom > 0 ? m_anzeigezoom : 1;
     const double breite = picAnsicht->width() / z;
     const double hoehe = picAnsicht->height() / z;
-    if (k->x2 == x2 && k->y2 == y2 && breite >= x2 && hoehe >= y2)
+    if (k->x2() == x2 && k->y2() == y2 && breite >= x2 && hoehe >= y2)
         return;
     clsDokument* dok = k->Dokument();
     if (!dok)

@@ -433,7 +433,7 @@ void frmMain::BefehleAnbinden()
     // A page map that takes its layout from the normal view cannot switch its roads.
     binden(
         QStringLiteral("Knopf:Autobahnen"), [this] { StrassenUmschalten(); },
-        [](const B& l) { return l.Karte && !l.NurAnzeige && !(l.Seitenlayout && l.Karte->AutoEinstellungen); });
+        [](const B& l) { return l.Karte && !l.NurAnzeige && !(l.Seitenlayout && l.Karte->AutoEinstellungen()); });
     binden(
         QStringLiteral("Knopf:Übersichtskarte"), [this] { Uebersichtskarte(); }, karte);
     binden(
@@ -479,7 +479,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
             it.value()->setEnabled(false);
     }
     if (K) {
-        m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen);
+        m_befehle.value(QStringLiteral("Knopf:Autobahnen"))->setChecked(karte->StrassenAnzeigen());
         m_befehle.value(QStringLiteral("Knopf:Messpunkt"))
             ->setChecked((dok && dok->EntfAnzeigen()) || Werkzeug() == QLatin1String("Messpunkt"));
     }
@@ -610,7 +610,7 @@ void frmMain::KnoepfeAktualisieren()
     const clsDokument* dok = Anw.ActiveDokument();
     pruefen(QStringLiteral("Knopf:Messpunkt"), w == QLatin1String("Messpunkt") || (dok && dok->EntfAnzeigen()));
     if (const clsKarte* k = Anw.ActiveKarte())
-        pruefen(QStringLiteral("Knopf:Autobahnen"), k->StrassenAnzeigen);
+        pruefen(QStringLiteral("Knopf:Autobahnen"), k->StrassenAnzeigen());
     if (dok)
         pruefen(QStringLiteral("Knopf:Fernglass"), !dok->Suche().Wort.isEmpty());
 }
@@ -797,7 +797,7 @@ bool frmMain::AlsLayerSpeichern()
     Tipp(QStringLiteral("Layer-Dateien"));
     const QString datei = Dialoge.Datei(tr("Diagramm als Layer speichern..."), Anw.Options().Layerverzeichnis(),
                                         tr(kLayerFilter), true);
-    const bool ok = !datei.isEmpty() && dok->LayerDateiSpeichern(datei, karte->GebieteFont);
+    const bool ok = !datei.isEmpty() && dok->LayerDateiSpeichern(datei, karte->GebieteFont());
     MenuesAktualisieren();
     return ok;
 }
@@ -997,8 +997,8 @@ bool frmMain::eventFilter(QObject* objekt, QEvent* e)
             return true;
         const double z = m_anzeigezoom;
         if (taste->key() == Qt::Key_Plus) {
-            const double cx = std::max(std::min(picAnsicht->width() / 2.0, k->x2 * z - 2), k->x1 * z + 1);
-            const double cy = std::max(std::min(picAnsicht->height() / 2.0, k->y2 * z - 2), k->y1 * z + 1);
+            const double cx = std::max(std::min(picAnsicht->width() / 2.0, k->x2() * z - 2), k->x1() * z + 1);
+            const double cy = std::max(std::min(picAnsicht->height() / 2.0, k->y2() * z - 2), k->y1() * z + 1);
             ZoomUm(k, cx, cy, true);
         } else {
             ZoomUm(k, picAnsicht->width() / 2.0, picAnsicht->height() / 2.0, false);

@@ -51,8 +51,8 @@ bool frmMain::ImAktivenRahmen(double x, double y, bool streng) const
         return false;
     const double z = m_anzeigezoom;
     if (streng)
-        return k->x1 * z < x && x < k->x2 * z && k->y1 * z < y && y < k->y2 * z;
-    return k->x1 * z <= x && x <= k->x2 * z && k->y1 * z <= y && y <= k->y2 * z;
+        return k->x1() * z < x && x < k->x2() * z && k->y1() * z < y && y < k->y2() * z;
+    return k->x1() * z <= x && x <= k->x2() * z && k->y1() * z <= y && y <= k->y2() * z;
 }
 
 int frmMain::FlaecheUnter(double x, double y, QString& text) const
@@ -179,7 +179,7 @@ int frmMain::RahmenFinden(int x, int y)
     }
     for (int i = dok->Karten().Count(); i >= 2 && griff == 0; --i) {
         const clsKarte* k = dok->Karten().Item(i);
-        const double x1 = k->x1 * z, y1 = k->y1 * z, x2 = k->x2 * z, y2 = k->y2 * z;
+        const double x1 = k->x1() * z, y1 = k->y1() * z, x2 = k->x2() * z, y2 = k->y2() * z;
         auto nah = [x, y](double ex, double ey) { return std::abs(ex - x) < 5 && std::abs(ey - y) < 5; };
         if (nah(x1, y1))
             griff = 1;
@@ -220,8 +220,8 @@ void frmMain::RahmenZeichnen(int dx, int dy, int griff)
         picAnsicht->OverlayLoeschen();
         return;
     }
-    int links = RundenInt(k->x1 * z), oben = RundenInt(k->y1 * z);
-    int rechts = RundenInt(k->x2 * z), unten = RundenInt(k->y2 * z);
+    int links = RundenInt(k->x1() * z), oben = RundenInt(k->y1() * z);
+    int rechts = RundenInt(k->x2() * z), unten = RundenInt(k->y2() * z);
     if (griff == 1 || griff == 4 || griff == 5)
         links += dx;
     if (griff == 2 || griff == 3 || griff == 5)
@@ -263,10 +263,10 @@ void frmMain::KantenBegrenzen(int x, int y, int& xc, int& yc) const
     } else if (const clsKarte* k = Anw.ActiveKarte()) {
         const bool linkeKante = m_griff == 1 || m_griff == 4;
         const bool obereKante = m_griff == 1 || m_griff == 2;
-        links = (m_griff == 5 || linkeKante) ? k->x1 * z : k->x2 * z;
-        rechts = (m_griff == 5 || !linkeKante) ? k->x2 * z : k->x1 * z;
-        oben = (m_griff == 5 || obereKante) ? k->y1 * z : k->y2 * z;
-        unten = (m_griff == 5 || !obereKante) ? k->y2 * z : k->y1 * z;
+        links = (m_griff == 5 || linkeKante) ? k->x1() * z : k->x2() * z;
+        rechts = (m_griff == 5 || !linkeKante) ? k->x2() * z : k->x1() * z;
+        oben = (m_griff == 5 || obereKante) ? k->y1() * z : k->y2() * z;
+        unten = (m_griff == 5 || !obereKante) ? k->y2() * z : k->y1() * z;
     } else {
         xc = x;
         yc = y;
@@ -310,8 +310,8 @@ void frmMain::RechteckZiehen(double x, double y)
         return;
     // The corner stays inside the current map frame.
     const double z = m_anzeigezoom;
-    m_xc = RundenInt(std::max(std::min<double>(x, karte->x2 * z - 2), karte->x1 * z + 1));
-    m_yc = RundenInt(std::max(std::min<double>(y, karte->y2 * z - 2), karte->y1 * z + 1));
+    m_xc = RundenInt(std::max(std::min<double>(x, karte->x2() * z - 2), karte->x1() * z + 1));
+    m_yc = RundenInt(std::max(std::min<double>(y, karte->y2() * z - 2), karte->y1() * z + 1));
     RechteckZeichnen();
 }
 
@@ -334,10 +334,10 @@ void frmMain::BeschriftungVorschau(int label, int dx, int dy)
     Overlay o;
     o.Text = GebietsbezeichnungText(*dok, *k, label);
     Schriftangabe schrift;
-    schrift.Name = k->GebieteFont.Name;
-    schrift.Groesse = std::max(k->GebieteFont.Size * m_anzeigezoom, 1.0);
-    schrift.Fett = k->GebieteFont.Bold;
-    schrift.Kursiv = k->GebieteFont.Italic;
+    schrift.Name = k->GebieteFont().Name;
+    schrift.Groesse = std::max(k->GebieteFont().Size * m_anzeigezoom, 1.0);
+    schrift.Fett = k->GebieteFont().Bold;
+    schrift.Kursiv = k->GebieteFont().Italic;
     o.Schrift = SchriftAusAngabe(schrift);
     o.TextMitte = s.Punkt(g->X(), g->Y()) + QPoint(dx, dy);
     picAnsicht->SetzeOverlay(o);
@@ -407,8 +407,8 @@ void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
         KastenZeichnen(massstab ? karte->Massstabrechteck() : karte->Legendenrechteck(), m_xd, m_yd);
         return true;
     };
-    if (aufnehmen(karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell, &clsKarte::LegendeFinden, false)
-        || aufnehmen(karte->MassstabAnzeigen, &clsKarte::MassstabFinden, true))
+    if (aufnehmen(karte->LegendeAnzeigen() || karte->LegendeAnzeigenIndividuell(), &clsKarte::LegendeFinden, false)
+        || aufnehmen(karte->MassstabAnzeigen(), &clsKarte::MassstabFinden, true))
         return;
     if (Edit().isEmpty()) {
         QString text;
@@ -444,7 +444,7 @@ void frmMain::ZiehenStarten(const Mausereignis& m, bool warAktiv)
         WerkzeugSetzen(Seitenrahmenzug(*this));
         return;
     }
-    if (karte->F > 1 && Edit().isEmpty()) {
+    if (karte->F() > 1 && Edit().isEmpty()) {
         ZeigerSetzen(Zeiger::Hand);
         WerkzeugSetzen(Handzug(*this));
     }
@@ -475,7 +475,7 @@ void frmMain::Hover(double x, double y)
     const clsKarte* karte = Anw.ActiveKarte();
     int32_t lx = RundenInt(x);
     int32_t ly = RundenInt(y);
-    if (karte && (karte->LegendeAnzeigen || karte->LegendeAnzeigenIndividuell) && karte->LegendeFinden(lx, ly)) {
+    if (karte && (karte->LegendeAnzeigen() || karte->LegendeAnzeigenIndividuell()) && karte->LegendeFinden(lx, ly)) {
         if (QToolTip::isVisible())
             QToolTip::hideText();
         return;
@@ -529,8 +529,8 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
     if (!dok || !k)
         return;
     const double z = m_anzeigezoom;
-    x = std::max(std::min(x, k->x2 * z - 2), k->x1 * z + 1);
-    y = std::max(std::min(y, k->y2 * z - 2), k->y1 * z + 1);
+    x = std::max(std::min(x, k->x2() * z - 2), k->x1() * z + 1);
+    y = std::max(std::min(y, k->y2() * z - 2), k->y1() * z + 1);
     if (std::abs(x - m_xd) < 2 || std::abs(y - m_yd) < 2) {
         ZoomUm(k, x, y, knopf == 1);
         return;
@@ -538,7 +538,7 @@ void frmMain::LupeLoslassen(int knopf, double x, double y)
     if (knopf != 1 || k->Fit() <= 0)
         return;
     // Into the rectangle: its longer side fills the frame.
-    const double r = std::min((k->x2 - k->x1) / std::abs(x - m_xd), (k->y2 - k->y1) / std::abs(y - m_yd)) * z;
+    const double r = std::min((k->x2() - k->x1()) / std::abs(x - m_xd), (k->y2() - k->y1()) / std::abs(y - m_yd)) * z;
     if (dok->KarteZoomen(*k, (x + m_xd) / 2 / z, (y + m_yd) / 2 / z, r)) {
         Scroll();
         Zeichnen(false);

@@ -114,22 +114,22 @@ frmOrte::frmOrte(Hauptfenster& fenster)
         const clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, an, k->StaedteAb, k->StaedtePunkte);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, an, k->StaedteAb(), k->StaedtePunkte());
         m_fenster.Neuzeichnen();
     });
     connect(txtStaedteAb, &QLineEdit::editingFinished, this, [this] {
         const clsKarte* k = m_fenster.Anw.ActiveKarte();
         const double n = NumWert(txtStaedteAb->text());
-        if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb)
+        if (m_fuellen || !k || n <= 0 || RundenInt(n) == k->StaedteAb())
             return;
-        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen, RundenInt(n), k->StaedtePunkte);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen(), RundenInt(n), k->StaedtePunkte());
         m_fenster.Neuzeichnen();
     });
     connect(chkPunkte, &QCheckBox::toggled, this, [this](bool an) {
         const clsKarte* k = m_fenster.Anw.ActiveKarte();
         if (m_fuellen || !k)
             return;
-        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen, k->StaedteAb, an);
+        m_fenster.Anw.ActiveDokument()->StaedteEinstellen(*k, k->OrteAnzeigen(), k->StaedteAb(), an);
         m_fenster.Neuzeichnen();
     });
     connect(weitere, &QPushButton::clicked, this, [this] {
@@ -185,12 +185,12 @@ void frmOrte::AnzeigeAktualisieren()
     const clsKarte* k = m_fenster.Anw.ActiveKarte();
     m_fuellen = true;
     if (k) {
-        chkStaedteAb->setChecked(k->OrteAnzeigen);
-        txtStaedteAb->setText(QString::number(k->StaedteAb));
-        chkPunkte->setChecked(k->StaedtePunkte);
+        chkStaedteAb->setChecked(k->OrteAnzeigen());
+        txtStaedteAb->setText(QString::number(k->StaedteAb()));
+        chkPunkte->setChecked(k->StaedtePunkte());
     }
     // A page map that takes its settings from the normal view follows it.
-    const bool frei = k && !k->AutoEinstellungen;
+    const bool frei = k && !k->AutoEinstellungen();
     chkStaedteAb->setEnabled(frei);
     txtStaedteAb->setEnabled(frei);
     chkPunkte->setEnabled(frei);

@@ -315,13 +315,13 @@ TEST(Ansichtsoperationen, KartenansichtenAendertNurDasDokumentUndMeldetEinmal)
     const auto zwei = [](const clsDokument& d) { return d.Karten().Item(2); };
     const Kartenfall faelle[] = {
         {"Zoom", [](clsDokument& d, const clsKarte& k) { EXPECT_TRUE(d.KarteZoomen(k, 200, 150, 1.5)); },
-         [zwei](const clsDokument& d) { return zwei(d)->F == 1.5; }},
+         [zwei](const clsDokument& d) { return zwei(d)->F() == 1.5; }},
         {"Verschieben", [](clsDokument& d, const clsKarte& k) { d.KartenrahmenVerschieben(k, 10, 5, 5); },
-         [zwei](const clsDokument& d) { return zwei(d)->x1 == 50 && zwei(d)->y1 == 45; }},
+         [zwei](const clsDokument& d) { return zwei(d)->x1() == 50 && zwei(d)->y1() == 45; }},
         {"Fahnen anzeigen", [](clsDokument& d, const clsKarte& k) { d.FahnenEinblenden(k); },
-         [zwei](const clsDokument& d) { return zwei(d)->FahnenAnzeigen; }},
+         [zwei](const clsDokument& d) { return zwei(d)->FahnenAnzeigen(); }},
         {"Städtenamen", [](clsDokument& d, const clsKarte& k) { d.StaedteEinstellen(k, true, 50000, true); },
-         [zwei](const clsDokument& d) { return zwei(d)->StaedteAb == 50000 && zwei(d)->StaedtePunkte; }},
+         [zwei](const clsDokument& d) { return zwei(d)->StaedteAb() == 50000 && zwei(d)->StaedtePunkte(); }},
         {"Karteneinstellungen",
          [](clsDokument& d, const clsKarte& k) {
              clsKarte::Anzeige a = k.Anzeigeeinstellungen();
@@ -329,7 +329,7 @@ TEST(Ansichtsoperationen, KartenansichtenAendertNurDasDokumentUndMeldetEinmal)
              a.PLZFontMin = 20; // limited to 8
              d.AnzeigeeinstellungenSetzen(k, a);
          },
-         [zwei](const clsDokument& d) { return !zwei(d)->Rahmen && zwei(d)->PLZFontMin() == 8; }},
+         [zwei](const clsDokument& d) { return !zwei(d)->Rahmen() && zwei(d)->PLZFontMin() == 8; }},
         {"Legende verschieben", [](clsDokument& d, const clsKarte& k) { d.LegendeVerschieben(k, 40, 40, 1); },
          [zwei](const clsDokument& d) { return zwei(d)->LegendeX() == 0 && zwei(d)->LegendeY() == 0; }},
         {"Kartenausschnitte", [](clsDokument& d, const clsKarte& k) { d.KarteLoeschen(k); },
@@ -348,8 +348,8 @@ TEST(Ansichtsoperationen, KartenansichtenAendertNurDasDokumentUndMeldetEinmal)
             p.Dok->KarteEinfuegen(nullptr, false);
             clsKarte& seite = Modellzugang(*p.Dok).Karte(*k);
             seite.RahmenSetzen(40, 40, 440, 340);
-            seite.FahnenAnzeigen = false;
-            seite.Rahmen = true;
+            seite.SetFahnenAnzeigen(false);
+            seite.SetRahmen(true);
             seite.SetLegendeX(100);
             seite.SetLegendeY(100);
             seite.PlatzierungUebernehmen({Pixelrechteck{340, 290, 440, 340}, {}, {}});
@@ -375,12 +375,12 @@ TEST(Ansichtsoperationen, KartenansichtEinesAnderenDokumentsBleibtUnberuehrt)
     clsDokument* anderes = p.App->Dokumente().Add(true, QString());
     ASSERT_NE(anderes, nullptr);
     const clsKarte& fremd = *anderes->Karten().Item(1);
-    const double f = fremd.F;
+    const double f = fremd.F();
     EXPECT_FALSE(p.Dok->KarteZoomen(fremd, 200, 150, 1.5));
-    p.Dok->StaedteEinstellen(fremd, !fremd.OrteAnzeigen, 7, true);
+    p.Dok->StaedteEinstellen(fremd, !fremd.OrteAnzeigen(), 7, true);
     p.Dok->KarteLoeschen(fremd);
-    EXPECT_EQ(fremd.F, f);
-    EXPECT_NE(fremd.StaedteAb, 7);
+    EXPECT_EQ(fremd.F(), f);
+    EXPECT_NE(fremd.StaedteAb(), 7);
     EXPECT_TRUE(p.Gemeldet.empty());
     // Map view 1 always stays.
     p.Dok->KarteLoeschen(*p.Dok->Karten().Item(1));
@@ -402,13 +402,13 @@ struct Ansichtszustandsfall
 QString AnsichtszustandAlsText(const clsKarte& k)
 {
     return QStringLiteral("F=%1;x0=%2;y0=%3;rahmen=%4,%5,%6,%7;legende=%8,%9,%10,%11")
-        .arg(k.F)
-        .arg(k.x0)
-        .arg(k.y0)
-        .arg(k.x1)
-        .arg(k.y1)
-        .arg(k.x2)
-        .arg(k.y2)
+        .arg(k.F())
+        .arg(k.x0())
+        .arg(k.y0())
+        .arg(k.x1())
+        .arg(k.y1())
+        .arg(k.x2())
+        .arg(k.y2())
         .arg(k.Legendenrechteck().x1)
         .arg(k.Legendenrechteck().y1)
         .arg(k.Legendenrechteck().x2)
@@ -455,9 +455,9 @@ TEST(Ansichtsoperationen, AnsichtszustandFolgtDemFensterOhneMeldungUndSchritt)
             k = p.Dok->KarteEinfuegen(nullptr, false);
             clsKarte& seite = Modellzugang(*p.Dok).Karte(*k);
             seite.RahmenSetzen(40, 40, 440, 340);
-            seite.F = 3;
-            seite.x0 = -64000; // beyond the scroll range
-            seite.y0 = -5;
+            seite.SetF(3);
+            seite.SetX0(-64000); // beyond the scroll range
+            seite.SetY0(-5);
         }
         clsVerlauf::Von(*p.Dok).Leeren();
         p.Dok->SetGeaendert(false);

@@ -14,7 +14,7 @@ TEST(Dokument, NeuesDokumentHatDieVorgaben)
     // As created, before a template fills it.
     const clsDokument d(*u.App);
     ASSERT_EQ(d.Karten().Count(), 1);
-    EXPECT_EQ(d.Karten().Item(1)->Name, QStringLiteral("Karte1"));
+    EXPECT_EQ(d.Karten().Item(1)->Name(), QStringLiteral("Karte1"));
     EXPECT_EQ(d.Karten().Item(1)->Dokument(), &d);
     EXPECT_EQ(d.View().Typ(), 0);
     EXPECT_EQ(d.View().Zoom(), QStringLiteral("Seite"));

@@ -12,7 +12,7 @@ QString Reihenfolge(const clsKarten& karten)
 {
     QStringList namen;
     for (int i = 1; i <= karten.Count(); ++i)
-        namen.append(karten.Item(i)->Name);
+        namen.append(karten.Item(i)->Name());
     return namen.join(QLatin1Char(','));
 }
 
@@ -21,25 +21,25 @@ QString Reihenfolge(const clsKarten& karten)
 TEST(Karten, NeueKarteHatDieVorgaben)
 {
     clsKarte k;
-    EXPECT_EQ(k.x1, 40);
-    EXPECT_EQ(k.y1, 40);
-    EXPECT_EQ(k.x2, 400);
-    EXPECT_EQ(k.y2, 600);
-    EXPECT_EQ(k.F, 1.0);
-    EXPECT_TRUE(k.FahnenAnzeigen);
-    EXPECT_FALSE(k.StrassenAnzeigen);
-    EXPECT_TRUE(k.Datenbeschriftung);
-    EXPECT_FALSE(k.Rahmen);
-    EXPECT_EQ(k.StaedteAb, 1);
-    EXPECT_EQ(k.LegendeText, QStringLiteral("Legende"));
-    EXPECT_EQ(k.LegendeTextIndividuell, QStringLiteral("Weitere Einträge"));
+    EXPECT_EQ(k.x1(), 40);
+    EXPECT_EQ(k.y1(), 40);
+    EXPECT_EQ(k.x2(), 400);
+    EXPECT_EQ(k.y2(), 600);
+    EXPECT_EQ(k.F(), 1.0);
+    EXPECT_TRUE(k.FahnenAnzeigen());
+    EXPECT_FALSE(k.StrassenAnzeigen());
+    EXPECT_TRUE(k.Datenbeschriftung());
+    EXPECT_FALSE(k.Rahmen());
+    EXPECT_EQ(k.StaedteAb(), 1);
+    EXPECT_EQ(k.LegendeText(), QStringLiteral("Legende"));
+    EXPECT_EQ(k.LegendeTextIndividuell(), QStringLiteral("Weitere Einträge"));
     EXPECT_EQ(k.LegendeX(), 100);
     EXPECT_EQ(k.LegendeY(), 100);
     EXPECT_EQ(k.MassstabX(), 0);
     EXPECT_EQ(k.MassstabY(), 100);
-    EXPECT_EQ(k.FahneZeilen, 9);
+    EXPECT_EQ(k.FahneZeilen(), 9);
     EXPECT_EQ(k.PLZFontMin(), 4);
-    EXPECT_FALSE(k.AutoEinstellungen);
+    EXPECT_FALSE(k.AutoEinstellungen());
 
     const struct
     {
@@ -48,12 +48,12 @@ TEST(Karten, NeueKarteHatDieVorgaben)
         bool fett;
         uint32_t farbe;
     } fonts[] = {
-        {k.PLZFont, "Arial", false, 0},
-        {k.OrteFont, "Arial", true, 0},
-        {k.GebieteFont, "Arial Black", false, 8421504},
-        {k.FahnenFont, "Arial", false, 128},
-        {k.LegendeFont, "Arial", false, 0},
-        {k.MassstabFont, "Arial", false, 0},
+        {k.PLZFont(), "Arial", false, 0},
+        {k.OrteFont(), "Arial", true, 0},
+        {k.GebieteFont(), "Arial Black", false, 8421504},
+        {k.FahnenFont(), "Arial", false, 128},
+        {k.LegendeFont(), "Arial", false, 0},
+        {k.MassstabFont(), "Arial", false, 0},
     };
     for (const auto& f : fonts) {
         EXPECT_EQ(f.font.Name, QLatin1String(f.name));
@@ -175,7 +175,7 @@ TEST(Karten, KartenWerdenBenanntUndUmgeordnet)
     karten.Add();
     karten.Add();
     clsKarte* k4 = karten.Add();
-    EXPECT_EQ(k4->Name, QStringLiteral("Karte4"));
+    EXPECT_EQ(k4->Name(), QStringLiteral("Karte4"));
     EXPECT_EQ(karten.Item(QStringLiteral("karte4")), k4);
     EXPECT_EQ(karten.Item(5), nullptr);
     EXPECT_EQ(karten.Item(QStringLiteral("Karte9")), nullptr);
@@ -202,7 +202,7 @@ TEST(Karten, KartenWerdenBenanntUndUmgeordnet)
     karten.Remove(QStringLiteral("KARTE3"));
     karten.Remove(9);
     EXPECT_EQ(Reihenfolge(karten), QStringLiteral("Karte1,Karte2,Karte4"));
-    EXPECT_EQ(karten.Add()->Name, QStringLiteral("Karte5"));
+    EXPECT_EQ(karten.Add()->Name(), QStringLiteral("Karte5"));
 }
 
 TEST(Karten, EntfernenBeendetDieAktiveKarte)
@@ -223,41 +223,53 @@ TEST(Karten, EinstellungenDerErstenKarteWerdenUebernommen)
     clsDokument& d = *u.Dok;
     clsKarte* erste = Modellzugang(d).Karten().Item(1);
     clsKarte* seite = Modellzugang(d).Karten().Add();
-    erste->StrassenAnzeigen = true;
-    erste->FahnenAnzeigen = false;
-    erste->Dezimalstellen = 2;
-    erste->LegendeText = QStringLiteral("Umsatz");
-    erste->StaedteAb = 50000;
-    erste->PLZFont.Name = QStringLiteral("Liberation Sans");
-    erste->PLZFont.Size = 11;
-    erste->PLZFont.Italic = true;
-    erste->GebieteFont.Color = 0x00FF00;
+    erste->SetStrassenAnzeigen(true);
+    erste->SetFahnenAnzeigen(false);
+    erste->SetDezimalstellen(2);
+    erste->SetLegendeText(QStringLiteral("Umsatz"));
+    erste->SetStaedteAb(50000);
+    {
+        clsFont schrift = erste->PLZFont();
+        schrift.Name = QStringLiteral("Liberation Sans");
+        schrift.Size = 11;
+        schrift.Italic = true;
+        erste->SetPLZFont(schrift);
+    }
+    {
+        clsFont schrift = erste->GebieteFont();
+        schrift.Color = 0x00FF00;
+        erste->SetGebieteFont(schrift);
+    }
     erste->SetPLZFontMin(6);
-    erste->Rahmen = true;
+    erste->SetRahmen(true);
     erste->SetLegendeX(10);
-    erste->x2 = 999;
-    erste->F = 4;
+    erste->SetX2(999);
+    erste->SetF(4);
     d.SetGeaendert(false);
 
     d.AutoEinstellungenUebernehmen(*seite);
-    EXPECT_TRUE(seite->StrassenAnzeigen);
-    EXPECT_FALSE(seite->FahnenAnzeigen);
-    EXPECT_EQ(seite->Dezimalstellen, 2);
-    EXPECT_EQ(seite->LegendeText, QStringLiteral("Umsatz"));
-    EXPECT_EQ(seite->StaedteAb, 50000);
-    EXPECT_EQ(seite->PLZFont, erste->PLZFont);
-    EXPECT_EQ(seite->GebieteFont.Color, 0x00FF00u);
+    EXPECT_TRUE(seite->StrassenAnzeigen());
+    EXPECT_FALSE(seite->FahnenAnzeigen());
+    EXPECT_EQ(seite->Dezimalstellen(), 2);
+    EXPECT_EQ(seite->LegendeText(), QStringLiteral("Umsatz"));
+    EXPECT_EQ(seite->StaedteAb(), 50000);
+    EXPECT_EQ(seite->PLZFont(), erste->PLZFont());
+    EXPECT_EQ(seite->GebieteFont().Color, 0x00FF00u);
     EXPECT_EQ(seite->PLZFontMin(), 6);
     // Frame, section, frame line and positions are the view's own.
-    EXPECT_FALSE(seite->Rahmen);
+    EXPECT_FALSE(seite->Rahmen());
     EXPECT_EQ(seite->LegendeX(), 100);
-    EXPECT_EQ(seite->x2, 400);
-    EXPECT_EQ(seite->F, 1.0);
+    EXPECT_EQ(seite->x2(), 400);
+    EXPECT_EQ(seite->F(), 1.0);
     EXPECT_FALSE(d.Geaendert());
 
     // The fonts are copies: changing the page view's leaves map view 1 alone.
-    seite->PLZFont.Size = 20;
-    EXPECT_EQ(erste->PLZFont.Size, 11.0);
+    {
+        clsFont schrift = seite->PLZFont();
+        schrift.Size = 20;
+        seite->SetPLZFont(schrift);
+    }
+    EXPECT_EQ(erste->PLZFont().Size, 11.0);
 }
 
 TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
@@ -266,15 +278,15 @@ TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
     clsDokument& d = *u.Dok;
     clsKarte* auto2 = Modellzugang(d).Karten().Add();
     clsKarte* eigen3 = Modellzugang(d).Karten().Add();
-    auto2->AutoEinstellungen = true;
-    Modellzugang(d).Karten().Item(1)->OrteAnzeigen = false;
+    auto2->SetAutoEinstellungen(true);
+    Modellzugang(d).Karten().Item(1)->SetOrteAnzeigen(false);
 
     Modellzugang(d).View().SetTyp(5); // refused
     EXPECT_EQ(d.View().Typ(), 0);
     Modellzugang(d).View().SetTyp(1);
     EXPECT_EQ(d.View().Typ(), 1);
-    EXPECT_FALSE(auto2->OrteAnzeigen);
-    EXPECT_TRUE(eigen3->OrteAnzeigen);
+    EXPECT_FALSE(auto2->OrteAnzeigen());
+    EXPECT_TRUE(eigen3->OrteAnzeigen());
     EXPECT_EQ(u.App->ActiveKarte(), nullptr);
     Modellzugang(d).View().SetTyp(0);
     EXPECT_EQ(u.App->ActiveKarte(), d.Karten().Item(1));
@@ -375,7 +387,7 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
     Modellzugang(d).KartengroesseSetzen(1000, 1000);
     Modellzugang(d).AusdehnungSetzen(d.x1(), d.y1(), d.x2(), 300);
     clsKarte& k = *Modellzugang(d).Karten().Item(1);
-    k.F = 10; // 3.6 pixels per map unit
+    k.SetF(10); // 3.6 pixels per map unit
 
     const struct
     {
@@ -402,16 +414,16 @@ TEST(Karten, GeheZuZentriertAufDenErstenTreffer)
             s.GanzesWort = f.ganzesWort;
             d.SucheSetzen(s);
         }
-        k.x0 = -1;
-        k.y0 = -1;
+        k.SetX0(-1);
+        k.SetY0(-1);
         EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), f.gefunden) << f.text;
         if (!f.gefunden) {
-            EXPECT_EQ(k.x0, -1) << f.text;
+            EXPECT_EQ(k.x0(), -1) << f.text;
             continue;
         }
         // Half the frame in map units: 360 / 3.6 / 2 = 50 and 560 / 3.6 / 2.
-        EXPECT_NEAR(k.x0, std::min(50.0 - f.fx, 0.0), 1e-9) << f.text;
-        EXPECT_NEAR(k.y0, std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.x0(), std::min(50.0 - f.fx, 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.y0(), std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
     }
     EXPECT_FALSE(d.Geaendert());
 }
@@ -449,9 +461,9 @@ TEST(Karten, GeheZuSetztDenEntfernungspunkt)
         d.SucheSetzen(s);
     }
     Modellzugang(d).KartengroesseSetzen(0, d.dY());
-    k.x0 = -7;
+    k.SetX0(-7);
     EXPECT_TRUE(GeheZu(k, QStringLiteral("Linz")));
-    EXPECT_EQ(k.x0, -7);
+    EXPECT_EQ(k.x0(), -7);
 }
 
 TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
@@ -466,7 +478,7 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
     fahnen.Add(41516, 1, 70, 120, QStringLiteral("  Filiale  "), 255, 0, false, {}, {}, {});
     fahnen.Add(41517, 1, 90, 20, QStringLiteral("Zentrale"), 255, 0, false, {}, {}, {});
     clsKarte& k = *Modellzugang(d).Karten().Item(1);
-    k.F = 10; // 3.6 pixels per map unit
+    k.SetF(10); // 3.6 pixels per map unit
     {
         clsDokument::Suchoptionen s = d.Suche();
         s.FaehnchenText = true;
@@ -495,18 +507,18 @@ TEST(Karten, GeheZuAufFahnentexteZentriertAufDieErsteFahne)
             s.GanzesWort = f.ganzesWort;
             d.SucheSetzen(s);
         }
-        k.x0 = -1;
-        k.y0 = -1;
+        k.SetX0(-1);
+        k.SetY0(-1);
         d.EntfernungsmarkerVerlegen(-5, -5);
         const bool gefunden = f.fx != 0;
         EXPECT_EQ(GeheZu(k, QString::fromUtf8(f.text)), gefunden) << f.text;
         if (!gefunden) {
-            EXPECT_EQ(k.x0, -1) << f.text;
+            EXPECT_EQ(k.x0(), -1) << f.text;
             EXPECT_EQ(d.EntfPx(), -5) << f.text;
             continue;
         }
-        EXPECT_NEAR(k.x0, std::min(50.0 - f.fx + d.x1(), 0.0), 1e-9) << f.text;
-        EXPECT_NEAR(k.y0, std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.x0(), std::min(50.0 - f.fx + d.x1(), 0.0), 1e-9) << f.text;
+        EXPECT_NEAR(k.y0(), std::min(f.fy - 300 + 560 / 3.6 / 2, 0.0), 1e-9) << f.text;
         EXPECT_EQ(d.EntfPx(), f.fx) << f.text;
         EXPECT_EQ(d.EntfPy(), f.fy) << f.text;
     }
@@ -523,7 +535,7 @@ TEST(Karten, MassstabNachDerAusdehnungDesEigenenDokuments)
     Modellzugang(gross).SetGebgruppe(3, 8001, 1); // Zürich, far to the north-east
     Modellzugang(gross).KartengroesseGebieteErmitteln();
     clsKarte& k = *Modellzugang(gross).Karten().Item(1);
-    k.F = 4;
+    k.SetF(4);
     const double massstab = k.Massstab();
     const int rollbereich = k.Rollbereich(true);
     ASSERT_GT(massstab, 0);

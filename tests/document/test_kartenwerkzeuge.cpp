@@ -24,16 +24,16 @@ struct Ansichtumgebung : Dokumentumgebung
     {
         Modellzugang(*Dok).KartengroesseSetzen(1000, 750);
         K = Modellzugang(*Dok).Karten().Item(1);
-        K->x1 = 0;
-        K->y1 = 0;
-        K->x2 = 400;
-        K->y2 = 300;
+        K->SetX1(0);
+        K->SetY1(0);
+        K->SetX2(400);
+        K->SetY2(300);
         Dok->BeiAenderung([this](const Aenderung& was) { Meldungen << was.Name; });
     }
 
     // The map point (relative to the document's corner) under a frame pixel.
-    double KartenX(double px) const { return (px - K->x1) / (K->F * K->Fit()) - K->x0; }
-    double KartenY(double py) const { return (py - K->y1) / (K->F * K->Fit()) - K->y0; }
+    double KartenX(double px) const { return (px - K->x1()) / (K->F() * K->Fit()) - K->x0(); }
+    double KartenY(double py) const { return (py - K->y1()) / (K->F() * K->Fit()) - K->y0(); }
 };
 
 } // namespace
@@ -50,7 +50,7 @@ TEST(Kartenwerkzeuge, FitIstDerKleinereMassstabDerBeidenAchsen)
 
     Ansichtumgebung u;
     EXPECT_DOUBLE_EQ(u.K->Fit(), 0.4);
-    u.K->F = 3;
+    u.K->SetF(3);
     EXPECT_DOUBLE_EQ(u.K->Massstab(), 1.2) << "the scale is the fit times the magnification";
     clsKarte ohneDokument;
     EXPECT_EQ(ohneDokument.Fit(), 0.0);
@@ -64,18 +64,18 @@ TEST(Kartenwerkzeuge, ZoomenBringtDenPunktInDieMitteUndMeldetEinmal)
     const double px = 320, py = 240;
     const double mx = u.KartenX(px), my = u.KartenY(py);
     ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, px, py, 1.5));
-    EXPECT_DOUBLE_EQ(u.K->F, 1.5);
+    EXPECT_DOUBLE_EQ(u.K->F(), 1.5);
     EXPECT_NEAR(u.KartenX(200), mx, 1e-9);
     EXPECT_NEAR(u.KartenY(150), my, 1e-9);
     EXPECT_EQ(u.Meldungen, QStringList{QStringLiteral("Zoom")});
 
     // Out by the same step: the magnification is back exactly.
     ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, 200, 150, 1 / 1.5));
-    EXPECT_EQ(u.K->F, 1.0);
-    EXPECT_LT(u.K->x0, 0.0);
+    EXPECT_EQ(u.K->F(), 1.0);
+    EXPECT_LT(u.K->x0(), 0.0);
     ASSERT_TRUE(u.Dok->KarteZoomen(*u.K, 0, 0, 1 / 1.5));
-    EXPECT_EQ(u.K->x0, 0.0) << "the offset never becomes positive";
-    EXPECT_EQ(u.K->y0, 0.0);
+    EXPECT_EQ(u.K->x0(), 0.0) << "the offset never becomes positive";
+    EXPECT_EQ(u.K->y0(), 0.0);
     EXPECT_EQ(u.Meldungen.size(), 3);
 }
 
@@ -83,18 +83,18 @@ TEST(Kartenwerkzeuge, ZoomenHaeltGrenzenEin)
 {
     Ansichtumgebung u;
     // One more step would make the whole map 320000 pixels wide: nothing changes.
-    u.K->F = 320000 / (1000 * 0.4 * 1.5) + 0.01;
-    const double F = u.K->F;
+    u.K->SetF(320000 / (1000 * 0.4 * 1.5) + 0.01);
+    const double F = u.K->F();
     EXPECT_FALSE(u.Dok->KarteZoomen(*u.K, 200, 150, 1.5));
-    EXPECT_EQ(u.K->F, F);
-    EXPECT_EQ(u.K->x0, 0.0);
+    EXPECT_EQ(u.K->F(), F);
+    EXPECT_EQ(u.K->x0(), 0.0);
     EXPECT_TRUE(u.Meldungen.isEmpty());
     // Out has no lower limit; far to the right the offset stops at -64000.
     EXPECT_TRUE(u.Dok->KarteZoomen(*u.K, 200, 150, 1 / 1.5));
-    u.K->F = 100;
+    u.K->SetF(100);
     EXPECT_TRUE(u.Dok->KarteZoomen(*u.K, 1e9, 1e9, 2));
-    EXPECT_EQ(u.K->x0, -64000.0);
-    EXPECT_EQ(u.K->y0, -64000.0);
+    EXPECT_EQ(u.K->x0(), -64000.0);
+    EXPECT_EQ(u.K->y0(), -64000.0);
 }
 
 TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
@@ -106,19 +106,19 @@ TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
     EXPECT_FALSE(u.Dok->KarteVerschieben(*u.K, -50, -20, 1));
     EXPECT_TRUE(u.Meldungen.isEmpty());
 
-    u.K->F = 3; // 1200 x 900 pixels in a frame of 400 x 300
+    u.K->SetF(3); // 1200 x 900 pixels in a frame of 400 x 300
     EXPECT_EQ(u.K->Rollbereich(true), 80);
     EXPECT_EQ(u.K->Rollbereich(false), 60);
-    u.K->x0 = -500;
-    u.K->y0 = -300;
+    u.K->SetX0(-500);
+    u.K->SetY0(-300);
     ASSERT_TRUE(u.Dok->KarteVerschieben(*u.K, 40, 20, 2));
-    EXPECT_DOUBLE_EQ(u.K->x0, -500 + 40 / (3 * 0.4 * 2));
-    EXPECT_DOUBLE_EQ(u.K->y0, -300 + 20 / (3 * 0.4 * 2));
+    EXPECT_DOUBLE_EQ(u.K->x0(), -500 + 40 / (3 * 0.4 * 2));
+    EXPECT_DOUBLE_EQ(u.K->y0(), -300 + 20 / (3 * 0.4 * 2));
     EXPECT_EQ(u.Meldungen, QStringList{QStringLiteral("Verschieben")});
     // Far beyond the end: the section stops where the scroll bar ends.
     ASSERT_TRUE(u.Dok->KarteVerschieben(*u.K, -1e6, 1e6, 1));
-    EXPECT_DOUBLE_EQ(u.K->x0, -800 / 1.2);
-    EXPECT_EQ(u.K->y0, 0.0);
+    EXPECT_DOUBLE_EQ(u.K->x0(), -800 / 1.2);
+    EXPECT_EQ(u.K->y0(), 0.0);
 }
 
 TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
@@ -137,13 +137,13 @@ TEST(Kartenwerkzeuge, RahmenVerschiebenTauschtGekreuzteKanten)
     for (const Fall& f : faelle) {
         Ansichtumgebung u;
         clsKarte& k = *Modellzugang(*u.Dok).Karten().Add();
-        k.x1 = 100;
-        k.y1 = 100;
-        k.x2 = 500;
-        k.y2 = 400;
+        k.SetX1(100);
+        k.SetY1(100);
+        k.SetX2(500);
+        k.SetY2(400);
         u.Meldungen.clear();
         u.Dok->KartenrahmenVerschieben(k, f.dx, f.dy, f.Griff);
-        EXPECT_EQ(QRect(QPoint(k.x1, k.y1), QPoint(k.x2, k.y2)), QRect(QPoint(f.x1, f.y1), QPoint(f.x2, f.y2)))
+        EXPECT_EQ(QRect(QPoint(k.x1(), k.y1()), QPoint(k.x2(), k.y2())), QRect(QPoint(f.x1, f.y1), QPoint(f.x2, f.y2)))
             << "grip " << f.Griff;
         EXPECT_EQ(u.Meldungen.last(), QStringLiteral("Verschieben"));
     }
@@ -224,9 +224,9 @@ TEST(Kartenwerkzeuge, StaedteWerdenAlsEineBearbeitungGemeldet)
     EXPECT_GT(orte.Index(QStringLiteral("Kaarst")), 0);
     u.Dok->OrtLoeschen(QStringLiteral("Kaarst"));
     EXPECT_EQ(orte.Count(), vorher);
-    u.Dok->StaedteEinstellen(*u.K, u.K->OrteAnzeigen, u.K->StaedteAb, u.K->StaedtePunkte);
+    u.Dok->StaedteEinstellen(*u.K, u.K->OrteAnzeigen(), u.K->StaedteAb(), u.K->StaedtePunkte());
     EXPECT_EQ(u.Meldungen.size(), 3) << "an unchanged setting is no edit";
     u.Dok->StaedteEinstellen(*u.K, true, 50000, true);
-    EXPECT_EQ(u.K->StaedteAb, 50000);
+    EXPECT_EQ(u.K->StaedteAb(), 50000);
     EXPECT_EQ(u.Meldungen, QStringList(4, QStringLiteral("Städtenamen")));
 }

@@ -175,11 +175,11 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
 {
     Suchumgebung u;
     clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = 400;
-    k.y2 = 300;
-    k.F = 8;
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(400);
+    k.SetY2(300);
+    k.SetF(8);
     {
         clsDokument::Suchoptionen s = u.Dok->Suche();
         s.Entfernung = true;
@@ -200,11 +200,11 @@ TEST(Suche, GeheZuZentriertAufDenErstenTreffer)
         s.FaehnchenText = false;
         u.Dok->SucheSetzen(s);
     }
-    const double x0 = k.x0;
-    const double y0 = k.y0;
+    const double x0 = k.x0();
+    const double y0 = k.y0();
     EXPECT_FALSE(GeheZu(k, QStringLiteral("Hamburg")));
-    EXPECT_EQ(k.x0, x0) << "no hit leaves the view alone";
-    EXPECT_EQ(k.y0, y0);
+    EXPECT_EQ(k.x0(), x0) << "no hit leaves the view alone";
+    EXPECT_EQ(k.y0(), y0);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("grevenbroich")));
     const Flaeche& f = u.App->Grundkarte().Flaechen[1];
     EXPECT_EQ(u.Dok->EntfPx(), f.BezX);

@@ -111,48 +111,64 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
 
     // Map views: map view 1, the page view of the template and one more.
     clsKarte& k1 = *Modellzugang(d).Karten().Item(1);
-    k1.F = 2.345678;
-    k1.x0 = -12.5;
-    k1.y0 = -7.25;
-    k1.LegendeAnzeigen = true;
-    k1.LegendeAnzeigenIndividuell = true;
-    k1.LegendeFont.Bold = true;
-    k1.LegendeText = QStringLiteral("Umsatz 2024");
-    k1.LegendeTextIndividuell = QStringLiteral("Eigene <Einträge>");
-    k1.MassstabAnzeigen = true;
+    k1.SetF(2.345678);
+    k1.SetX0(-12.5);
+    k1.SetY0(-7.25);
+    k1.SetLegendeAnzeigen(true);
+    k1.SetLegendeAnzeigenIndividuell(true);
+    {
+        clsFont schrift = k1.LegendeFont();
+        schrift.Bold = true;
+        k1.SetLegendeFont(schrift);
+    }
+    k1.SetLegendeText(QStringLiteral("Umsatz 2024"));
+    k1.SetLegendeTextIndividuell(QStringLiteral("Eigene <Einträge>"));
+    k1.SetMassstabAnzeigen(true);
     k1.SetLegendeX(20);
     k1.SetMassstabY(80);
-    k1.FahneTextFeld = true;
-    k1.FahneZeilen = 3;
-    k1.StrassenAnzeigen = true;
-    k1.Dezimalstellen = -2;
-    k1.PLZFont.Size = 9.5;
-    k1.PLZFont.Italic = true;
-    k1.GebieteFont.Color = 0x123456;
-    k1.OrteFont.Name = QStringLiteral("Liberation Serif");
-    k1.StaedteAb = 50000;
-    k1.StaedtePunkte = true;
+    k1.SetFahneTextFeld(true);
+    k1.SetFahneZeilen(3);
+    k1.SetStrassenAnzeigen(true);
+    k1.SetDezimalstellen(-2);
+    {
+        clsFont schrift = k1.PLZFont();
+        schrift.Size = 9.5;
+        schrift.Italic = true;
+        k1.SetPLZFont(schrift);
+    }
+    {
+        clsFont schrift = k1.GebieteFont();
+        schrift.Color = 0x123456;
+        k1.SetGebieteFont(schrift);
+    }
+    {
+        clsFont schrift = k1.OrteFont();
+        schrift.Name = QStringLiteral("Liberation Serif");
+        k1.SetOrteFont(schrift);
+    }
+    k1.SetStaedteAb(50000);
+    k1.SetStaedtePunkte(true);
     k1.SetPLZFontMin(6);
-    k1.OrtsbezeichnungenAnzeigen = false;
-    k1.Datenbeschriftung = false;
-    k1.FahnenAnzeigen = false;
-    k1.PLZGebieteAnzeigen = false;
-    k1.GebieteAnzeigen = false;
-    k1.PostleitzahlenAnzeigen = false;
-    k1.OrteAnzeigen = false;
+    k1.SetOrtsbezeichnungenAnzeigen(false);
+    k1.SetDatenbeschriftung(false);
+    k1.SetFahnenAnzeigen(false);
+    k1.SetPLZGebieteAnzeigen(false);
+    k1.SetGebieteAnzeigen(false);
+    k1.SetPostleitzahlenAnzeigen(false);
+    k1.SetOrteAnzeigen(false);
     clsKarte& k2 = *Modellzugang(d).Karten().Item(2);
-    k2.Rahmen = true;
-    k2.AutoEinstellungen = true;
-    k2.x1 = 50;
-    k2.y1 = 60;
-    k2.x2 = 700;
-    k2.y2 = 900;
+    k2.SetRahmen(true);
+    k2.SetAutoEinstellungen(true);
+    k2.SetX1(50);
+    k2.SetY1(60);
+    k2.SetX2(700);
+    k2.SetY2(900);
     clsKarte& k3 = *Modellzugang(d).Karten().Add();
-    k3.x1 = 10;
-    k3.y1 = 20;
-    k3.x2 = 301;
-    k3.y2 = 403;
-    k3.MassstabFont = clsFont{QStringLiteral("Liberation Serif"), 12.25, false, true, true, true, 0xABCDEF};
+    k3.SetX1(10);
+    k3.SetY1(20);
+    k3.SetX2(301);
+    k3.SetY2(403);
+    k3.SetMassstabFont(clsFont{QStringLiteral("Liberation Serif"), 12.25, false, true, true, true, 0xABCDEF});
 
     // Layers: the document's own outlines first, then a layer file.
     Modellzugang(d).Layern().Item(1)->Font.Color = 0x0000FF;

@@ -16,11 +16,11 @@ TEST(Dokumentdatei, BeschriftungOhneUeberschneidungKommtZurueck)
     Dateiumgebung u;
     clsDokument& d = *u.Dok;
     // A new view has it on.
-    EXPECT_TRUE(d.Karten().Item(1)->BeschriftungenOhneUeberschneidung);
+    EXPECT_TRUE(d.Karten().Item(1)->BeschriftungenOhneUeberschneidung());
     clsKarte* seite = Modellzugang(d).Karten().Add();
     const int n = d.Karten().Count();
-    Modellzugang(d).Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
-    seite->BeschriftungenOhneUeberschneidung = false;
+    Modellzugang(d).Karten().Item(1)->SetBeschriftungenOhneUeberschneidung(true);
+    seite->SetBeschriftungenOhneUeberschneidung(false);
     const QString text = Dateitext(d);
     EXPECT_TRUE(
         text.contains(QStringLiteral("<BeschriftungenOhneÜberschneidung>1</BeschriftungenOhneÜberschneidung>")));
@@ -32,8 +32,8 @@ TEST(Dokumentdatei, BeschriftungOhneUeberschneidungKommtZurueck)
     clsDokument* neu = DokumentOeffnen(*u.App, pfad, u.Meldung);
     ASSERT_NE(neu, nullptr);
     ASSERT_EQ(neu->Karten().Count(), n);
-    EXPECT_TRUE(neu->Karten().Item(1)->BeschriftungenOhneUeberschneidung);
-    EXPECT_FALSE(neu->Karten().Item(n)->BeschriftungenOhneUeberschneidung);
+    EXPECT_TRUE(neu->Karten().Item(1)->BeschriftungenOhneUeberschneidung());
+    EXPECT_FALSE(neu->Karten().Item(n)->BeschriftungenOhneUeberschneidung());
 }
 
 // Files written before the switch existed keep their labels as they were:
@@ -58,9 +58,9 @@ TEST(Dokumentdatei, OhneElementKeineBeschriftungOhneUeberschneidung)
     ASSERT_NE(alt, nullptr);
     ASSERT_EQ(alt->Karten().Count(), n);
     for (int i = 1; i <= n; ++i)
-        EXPECT_FALSE(alt->Karten().Item(i)->BeschriftungenOhneUeberschneidung) << i;
+        EXPECT_FALSE(alt->Karten().Item(i)->BeschriftungenOhneUeberschneidung()) << i;
     // Page views that take their layout from the normal view take this too.
-    Modellzugang(*alt).Karten().Item(1)->BeschriftungenOhneUeberschneidung = true;
+    Modellzugang(*alt).Karten().Item(1)->SetBeschriftungenOhneUeberschneidung(true);
     alt->AutoEinstellungenUebernehmen(*alt->Karten().Item(n));
-    EXPECT_TRUE(alt->Karten().Item(n)->BeschriftungenOhneUeberschneidung);
+    EXPECT_TRUE(alt->Karten().Item(n)->BeschriftungenOhneUeberschneidung());
 }

@@ -97,10 +97,10 @@ TEST(Dokumentdatei, VollesDokumentKommtGleichZurueck)
     EXPECT_EQ(neu->Farben().LegEintrag(2).Text, QStringLiteral("Händler & Co"));
 
     ASSERT_EQ(neu->Karten().Count(), 3);
-    EXPECT_EQ(neu->Karten().Item(1)->F, 2.345678);
-    EXPECT_EQ(neu->Karten().Item(1)->x0, -12.5);
-    EXPECT_EQ(neu->Karten().Item(3)->x2, 301);
-    EXPECT_EQ(neu->Karten().Item(3)->MassstabFont, d.Karten().Item(3)->MassstabFont);
+    EXPECT_EQ(neu->Karten().Item(1)->F(), 2.345678);
+    EXPECT_EQ(neu->Karten().Item(1)->x0(), -12.5);
+    EXPECT_EQ(neu->Karten().Item(3)->x2(), 301);
+    EXPECT_EQ(neu->Karten().Item(3)->MassstabFont(), d.Karten().Item(3)->MassstabFont());
     EXPECT_EQ(neu->View().Typ(), clsView::kSeitenlayout);
     EXPECT_EQ(neu->View().Zoom(), QStringLiteral("75%"));
     EXPECT_EQ(neu->PageSetup().PaperSize(), clsPageSetup::kA3);

@@ -98,22 +98,22 @@ TEST(Dokumentleser, AeltereFormenUndUngenaueWerte)
     EXPECT_EQ(d->Farben().Stufe(1).WertBis, QStringLiteral("250"));
 
     const clsKarte& k1 = *d->Karten().Item(1);
-    EXPECT_TRUE(k1.LegendeAnzeigen);
-    EXPECT_EQ(k1.x1, 76); // 20 mm
-    EXPECT_EQ(k1.x2, 76); // 5 mm, but never left of x1
-    EXPECT_EQ(k1.FahneZeilen, 9);
-    EXPECT_EQ(k1.F, 1.5);
-    EXPECT_EQ(k1.x0, 3.5);
-    EXPECT_EQ(k1.y0, -2.25);
+    EXPECT_TRUE(k1.LegendeAnzeigen());
+    EXPECT_EQ(k1.x1(), 76); // 20 mm
+    EXPECT_EQ(k1.x2(), 76); // 5 mm, but never left of x1
+    EXPECT_EQ(k1.FahneZeilen(), 9);
+    EXPECT_EQ(k1.F(), 1.5);
+    EXPECT_EQ(k1.x0(), 3.5);
+    EXPECT_EQ(k1.y0(), -2.25);
     ASSERT_EQ(d->Karten().Count(), 2);
     const clsKarte& k2 = *d->Karten().Item(2);
-    EXPECT_TRUE(k2.LegendeAnzeigen);
+    EXPECT_TRUE(k2.LegendeAnzeigen());
     EXPECT_EQ(k2.LegendeX(), 50);
     EXPECT_EQ(k2.LegendeY(), 0);
-    EXPECT_TRUE(k2.StaedtePunkte);
-    EXPECT_EQ(k2.StaedteAb, 1);
-    EXPECT_TRUE(k2.Datenbeschriftung);
-    EXPECT_EQ(k2.Dezimalstellen, -9);
+    EXPECT_TRUE(k2.StaedtePunkte());
+    EXPECT_EQ(k2.StaedteAb(), 1);
+    EXPECT_TRUE(k2.Datenbeschriftung());
+    EXPECT_EQ(k2.Dezimalstellen(), -9);
     EXPECT_EQ(k2.PLZFontMin(), 8);
 
     // Territory 3 only; its label was placed anew (a file of version 3.5).

@@ -43,7 +43,7 @@ constexpr int32_t kPLZ = 40215;
 Klassen KlassenVon(clsDokument& dok)
 {
     for (int i = 1; i <= dok.Karten().Count(); ++i)
-        Modellzugang(dok).Karten().Item(i)->LegendeAnzeigen = true;
+        Modellzugang(dok).Karten().Item(i)->SetLegendeAnzeigen(true);
     const clsFarbtabelle& farben = dok.Farben();
     Klassen k;
     for (int i = 0; i <= farben.Abstufungen(); ++i) {

@@ -66,7 +66,7 @@ const std::vector<Bearbeitung>& Bearbeitungen()
          }},
         {"Verschieben",
          [](clsDokument& d, int i) {
-             Modellzugang(d).Karten().Item(1)->x0 -= 3.5 + i;
+             Modellzugang(d).Karten().Item(1)->SetX0(Modellzugang(d).Karten().Item(1)->x0() - 3.5 + i);
              d.Bearbeitet(QStringLiteral("Verschieben"));
          }},
         {"Seite einrichten",
@@ -157,9 +157,9 @@ TEST(Verlauf, MeldungenEinesBefehlsSindEinSchrittOeffnenUndSpeichernKeiner)
     EXPECT_FALSE(v.KannRueckgaengig()); // opening is no step
 
     // A drag reports on release, a dialog several times: one step until the event loop runs.
-    Modellzugang(d).Karten().Item(1)->x0 -= 10;
+    Modellzugang(d).Karten().Item(1)->SetX0(Modellzugang(d).Karten().Item(1)->x0() - 10);
     d.Bearbeitet(QStringLiteral("Verschieben"));
-    Modellzugang(d).Karten().Item(1)->y0 -= 10;
+    Modellzugang(d).Karten().Item(1)->SetY0(Modellzugang(d).Karten().Item(1)->y0() - 10);
     d.Bearbeitet(QStringLiteral("Zoom"));
     QCoreApplication::processEvents();
     EXPECT_EQ(v.RueckgaengigNamen(), QStringList{QStringLiteral("Zoom")}); // the last name given

@@ -361,10 +361,10 @@ TEST(Vorlagen, StandardvorlageZeigtDeutschlandInPostleitregionen)
         EXPECT_EQ(dok.Gebiete().ItemNr(gebiet)->Color(), m.App->Options().Farben(gebiet / 10));
     }
     EXPECT_GT(deutsche, 8000);
-    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);
-    EXPECT_TRUE(dok.Karten().Item(1)->MassstabAnzeigen);
+    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell());
+    EXPECT_TRUE(dok.Karten().Item(1)->MassstabAnzeigen());
     EXPECT_EQ(dok.Farben().LegTableMax(), 10);
-    EXPECT_TRUE(dok.Karten().Item(2)->AutoEinstellungen);
+    EXPECT_TRUE(dok.Karten().Item(2)->AutoEinstellungen());
     EXPECT_TRUE(dok.PageSetup().PrinterDevice().isEmpty() || dok.PageSetup().AufDrucker());
 }
 

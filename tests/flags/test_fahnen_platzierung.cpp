@@ -38,8 +38,8 @@ struct Platzierungskarte
         M.App->Options().Kantenglaettung = false;
         EXPECT_TRUE(DokumentLaden(Dok, M.Vorlage("Standard.vkg"), M.Meldung));
         clsKarte& k = Karte();
-        k.FahnenAnzeigen = true;
-        k.FahneZeilen = 9;
+        k.SetFahnenAnzeigen(true);
+        k.SetFahneZeilen(9);
     }
 
     clsKarte& Karte() { return *Modellzugang(Dok).Karten().Item(1); }
@@ -177,11 +177,11 @@ TEST(FahnenPlatzierung, NachbarstaedteVerdeckenSichInDerBundesansichtNicht)
     clsKarte& k = u.Karte();
     const Fahne& frankfurt = u.Dok.Fahnen().Item(u.Nummer(QStringLiteral("Frankfurt")));
     const Fahne& wiesbaden = u.Dok.Fahnen().Item(u.Nummer(QStringLiteral("Wiesbaden")));
-    k.F = 16;
+    k.SetF(16);
     const Skalierung s = Skalieren(Zielgeraet{}, u.Dok, k, 1.0);
     const QPointF ziel((s.X(frankfurt.X) + s.X(wiesbaden.X)) / 2, (s.Y(frankfurt.Y) + s.Y(wiesbaden.Y)) / 2);
-    k.x0 += std::lround((rahmen.center().x() - ziel.x()) / s.f);
-    k.y0 += std::lround((rahmen.center().y() - ziel.y()) / s.f);
+    k.SetX0(k.x0() + std::lround((rahmen.center().x() - ziel.x()) / s.f));
+    k.SetY0(k.y0() + std::lround((rahmen.center().y() - ziel.y()) / s.f));
     u.Zeichnen();
     int gesehen = 0;
     for (const QString& stadt : staedte) {

@@ -72,15 +72,15 @@ struct Fahnenumgebung
         g.AddGebietsGruppe({10000, 10007, 1, 1});
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
-        k.PostleitzahlenAnzeigen = false;
-        k.OrtsbezeichnungenAnzeigen = false;
-        k.PLZGebieteAnzeigen = false;
-        k.GebieteAnzeigen = false;
-        k.OrteAnzeigen = false;
-        k.x1 = 0;
-        k.y1 = 0;
-        k.x2 = Groesse.width();
-        k.y2 = Groesse.height();
+        k.SetPostleitzahlenAnzeigen(false);
+        k.SetOrtsbezeichnungenAnzeigen(false);
+        k.SetPLZGebieteAnzeigen(false);
+        k.SetGebieteAnzeigen(false);
+        k.SetOrteAnzeigen(false);
+        k.SetX1(0);
+        k.SetY1(0);
+        k.SetX2(Groesse.width());
+        k.SetY2(Groesse.height());
     }
 
     clsKarte& Karte() { return *Modellzugang(*Dok).Karten().Item(1); }
@@ -152,7 +152,7 @@ TEST(FahnenZeichnen, KastenUndNadelStehenJeAusrichtungAmRichtigenPlatz)
     for (const int16_t ausrichtung : {int16_t(0), int16_t(1), int16_t(2)}) {
         SCOPED_TRACE(ausrichtung);
         Fahnenumgebung u;
-        u.Karte().FahneTextFeld = false; // white box, so box and cloth differ
+        u.Karte().SetFahneTextFeld(false); // white box, so box and cloth differ
         const int nr = u.Fahne(200, 60, QStringLiteral("Filiale Nord"), ausrichtung);
         u.Fahnen().Item(nr).MEMO = QStringLiteral("Ansprechpartner: Frau Berg");
         const QImage bild = u.Zeichnen();
@@ -188,7 +188,7 @@ TEST(FahnenZeichnen, KastenUndNadelStehenJeAusrichtungAmRichtigenPlatz)
         EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kWeiss);
         EXPECT_TRUE(FarbeNahe(bild, k.right() - 3, k.top() + 2, 0x999999));
         // Text is written inside the box in the font colour.
-        const uint32_t schrift = u.Karte().FahnenFont.Color;
+        const uint32_t schrift = u.Karte().FahnenFont().Color;
         int text = 0;
         for (int y = static_cast<int>(k.top()); y < k.bottom(); ++y) {
             for (int x = static_cast<int>(k.left()) + 2; x < k.right() - 2; ++x)
@@ -224,7 +224,7 @@ TEST(FahnenZeichnen, KastenUndNadelStehenJeAusrichtungAmRichtigenPlatz)
 TEST(FahnenZeichnen, ZuLangeTexteWerdenMitPunktenGekuerzt)
 {
     Fahnenumgebung u;
-    u.Karte().FahneZeilen = 1;
+    u.Karte().SetFahneZeilen(1);
     u.Fahne(150, 60, QStringLiteral("Kurz\r\nEine sehr lange zweite Zeile, die nicht passt"), 2);
     const QImage gekuerzt = u.Zeichnen();
     const FahnenLage l = u.Lage(1);
@@ -233,7 +233,7 @@ TEST(FahnenZeichnen, ZuLangeTexteWerdenMitPunktenGekuerzt)
     const int x0 = static_cast<int>(l.px);
 
     Fahnenumgebung ohne;
-    ohne.Karte().FahneZeilen = 1;
+    ohne.Karte().SetFahneZeilen(1);
     ohne.Fahne(150, 60, QStringLiteral("Kurz"), 2);
     const QImage kurz = ohne.Zeichnen();
     const FahnenLage lk = ohne.Lage(1);
@@ -249,7 +249,7 @@ TEST(FahnenZeichnen, ZuLangeTexteWerdenMitPunktenGekuerzt)
     EXPECT_EQ(Farbe(gekuerzt, l.px + 2 * l.h, l.py - 0.5 * l.h), kFlaeche);
 
     // Without lines there is no box; the hit rectangle is the pin's own.
-    u.Karte().FahneZeilen = 0;
+    u.Karte().SetFahneZeilen(0);
     const QImage ohneKasten = u.Zeichnen();
     const FahnenLage l0 = u.Lage(1);
     EXPECT_TRUE(l0.Kasten().isEmpty());
@@ -261,7 +261,7 @@ TEST(FahnenZeichnen, ZuLangeTexteWerdenMitPunktenGekuerzt)
 TEST(FahnenZeichnen, FahneFindenTrifftNurGemaltePixel)
 {
     Fahnenumgebung u;
-    u.Karte().FahneTextFeld = false;
+    u.Karte().SetFahneTextFeld(false);
     // Flag 1 with two lines below flag 2 with one line at the same point.
     u.Fahne(150, 60, QStringLiteral("Erste Fahne\r\nzweite Zeile"), 2);
     u.Fahne(150, 60, QStringLiteral("Zweite"), 2);
@@ -296,7 +296,7 @@ TEST(FahnenZeichnen, FahneFindenTrifftNurGemaltePixel)
     EXPECT_EQ(u.Finden(k2.right() - 2, u.Groesse.height() + 5, text), 0);
 
     // With flags hidden, a click in a flag's area finds the last flag there.
-    u.Karte().FahnenAnzeigen = false;
+    u.Karte().SetFahnenAnzeigen(false);
     const QPoint imGebiet = u.Transform().Punkt(120, 20);
     EXPECT_EQ(u.Finden(imGebiet.x(), imGebiet.y(), text), 2);
     const QPoint drittesGebiet = u.Transform().Punkt(380, 120);
@@ -354,7 +354,7 @@ TEST(FahnenZeichnen, UmkreiseAuchBeiAusgeblendetenFahnen)
     const double r = 17.8 * 4 * u.Transform().f;
     const QRectF k = l.Kasten();
 
-    u.Karte().FahnenAnzeigen = false;
+    u.Karte().SetFahnenAnzeigen(false);
     QImage bild = u.Zeichnen();
     EXPECT_EQ(Farbe(bild, l.px + r, l.py), kFahnenblau);
     EXPECT_EQ(Farbe(bild, l.px, l.py - r), kFahnenblau);
@@ -362,7 +362,7 @@ TEST(FahnenZeichnen, UmkreiseAuchBeiAusgeblendetenFahnen)
     EXPECT_EQ(Farbe(bild, l.px, l.py - 0.6 * l.h), kFlaeche);
 
     // A printout takes steps with a symbol cache of their own.
-    u.Karte().FahnenAnzeigen = true;
+    u.Karte().SetFahnenAnzeigen(true);
     bild = DokumentAlsBild(*u.Dok, u.Groesse, 1.0, FahnenHaken(u.App->Options()));
     EXPECT_EQ(Farbe(bild, l.px + r, l.py), kFahnenblau);
     EXPECT_EQ(Farbe(bild, k.right() - 2, k.bottom() - 2), kWeiss);
@@ -374,7 +374,7 @@ TEST(FahnenZeichnen, MesspunktUndLegendensymbole)
     Fahnenumgebung u;
     u.Dok->EntfernungsmarkerSetzen(100, 50);
     clsKarte& k = u.Karte();
-    k.LegendeAnzeigenIndividuell = true;
+    k.SetLegendeAnzeigenIndividuell(true);
     const uint32_t gruen = 0x00B000;
     Modellzugang(*u.Dok).Farben().LegTableSet({0, gruen}, {QString(), QStringLiteral("Filialen")},
                                               {QString(), QStringLiteral("Haus")});
@@ -455,8 +455,11 @@ TEST(FahnenZeichnen, GemerkterKastenFolgtTextUndSchrift)
     const auto aendern = [](Fahnenumgebung& u, int schritt) {
         u.Fahnen().Item(1).Bezeichnung = QStringLiteral("Kunde 1 mit längerem Namen");
         u.Fahnen().Item(2).Bezeichnung = QStringLiteral("Mitte\r\nandere Zeile");
-        if (schritt == 2)
-            u.Karte().FahnenFont.Size += 3;
+        if (schritt == 2) {
+            clsFont schrift = u.Karte().FahnenFont();
+            schrift.Size += 3;
+            u.Karte().SetFahnenFont(schrift);
+        }
     };
     for (int schritt = 1; schritt <= 2; ++schritt) {
         SCOPED_TRACE(schritt);

@@ -49,13 +49,13 @@ struct Legendenumgebung
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte& k = Karte();
-        k.PostleitzahlenAnzeigen = false;
-        k.OrtsbezeichnungenAnzeigen = false;
-        k.OrteAnzeigen = false;
-        k.x1 = 0;
-        k.y1 = 0;
-        k.x2 = 400;
-        k.y2 = 220;
+        k.SetPostleitzahlenAnzeigen(false);
+        k.SetOrtsbezeichnungenAnzeigen(false);
+        k.SetOrteAnzeigen(false);
+        k.SetX1(0);
+        k.SetY1(0);
+        k.SetX2(400);
+        k.SetY2(220);
         Dok->SetGeaendert(false);
     }
 
@@ -83,14 +83,14 @@ TEST(LegendeAusSteuerdatei, EintraegeFuerFarbenUndSymbole)
     // Without a control file nothing changes.
     u.Dok->LegAutoErstellen();
     EXPECT_EQ(u.Dok->Farben().LegTableMax(), 0);
-    EXPECT_FALSE(k.LegendeAnzeigenIndividuell);
+    EXPECT_FALSE(k.LegendeAnzeigenIndividuell());
     EXPECT_FALSE(u.Dok->Geaendert());
 
     Modellzugang(*u.Dok).Fahnen().SetSteuerdatei(u.Steuerdatei());
     ASSERT_EQ(u.Dok->Fahnen().Steuerdatei(), u.Steuerdatei());
     u.Dok->LegAutoErstellen();
-    EXPECT_EQ(k.LegendeTextIndividuell, QStringLiteral("Kundenstatus"));
-    EXPECT_TRUE(k.LegendeAnzeigenIndividuell);
+    EXPECT_EQ(k.LegendeTextIndividuell(), QStringLiteral("Kundenstatus"));
+    EXPECT_TRUE(k.LegendeAnzeigenIndividuell());
     EXPECT_TRUE(u.Dok->Geaendert());
 
     const struct
@@ -151,7 +151,7 @@ TEST(LegendeAusSteuerdatei, SteuerdateiAlsFahnenquelleFragtNachDerLegende)
                                  "Einstellungen eine passende Legende erstellen?"));
         const bool ja = antwort == MeldungAntwort::Ja;
         EXPECT_EQ(u.Dok->Farben().LegTableMax(), ja ? 3 : 0);
-        EXPECT_EQ(u.Karte().LegendeAnzeigenIndividuell, ja);
+        EXPECT_EQ(u.Karte().LegendeAnzeigenIndividuell(), ja);
     }
 }
 

@@ -58,11 +58,11 @@ struct Seitenumgebung
             Modellzugang(*Dok).Texte().Remove(1);
         for (int i = 0; i < 2; ++i) {
             clsKarte* k = Modellzugang(*Dok).Karten().Add();
-            k->x1 = 20 + i * breite / 2;
-            k->y1 = 120;
-            k->x2 = (i + 1) * breite / 2 - 20;
-            k->y2 = hoehe - 40;
-            k->Rahmen = true;
+            k->SetX1(20 + i * breite / 2);
+            k->SetY1(120);
+            k->SetX2((i + 1) * breite / 2 - 20);
+            k->SetY2(hoehe - 40);
+            k->SetRahmen(true);
         }
         clsText* t = Modellzugang(*Dok).Texte().Add();
         t->SetText(QStringLiteral("Vertriebsgebiete"));
@@ -249,7 +249,7 @@ TEST(Drucken, PosterVergroessertDieLegendeWieDieKarte)
     Modellzugang(*u.Dok).Farben().LegTableSet({0, qRed(kLegende) + 256u * qGreen(kLegende) + 65536u * qBlue(kLegende)},
                                               {QString(), QStringLiteral("Filiale")}, {QString(), QString()});
     clsKarte& links = *Modellzugang(*u.Dok).Karten().Item(2);
-    links.LegendeAnzeigenIndividuell = true;
+    links.SetLegendeAnzeigenIndividuell(true);
     links.SetLegendeX(0);
     links.SetLegendeY(0);
     QTemporaryDir dir;
@@ -365,7 +365,7 @@ TEST(Drucken, RaenderBleibenFrei)
     // the layout is fitted, nothing prints within 20 mm of the paper's edge.
     for (int k = 2; k <= u.Dok->Karten().Count(); ++k) {
         clsKarte& karte = *Modellzugang(*u.Dok).Karten().Item(k);
-        karte.RahmenSetzen(k == 2 ? 0 : karte.x1, karte.y1, karte.x2,
+        karte.RahmenSetzen(k == 2 ? 0 : karte.x1(), karte.y1(), karte.x2(),
                            static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));
     }
     clsPageSetup neu = u.Dok->PageSetup();
@@ -479,7 +479,7 @@ TEST(Bitmap, DokumentBildZeigtFahnenUndLegendensymbole)
     Modellzugang(*u.Dok).Farben().LegTableSet({0, wert(kLegende)}, {QString(), QStringLiteral("Filiale")},
                                               {QString(), QStringLiteral("Quadrat")});
     for (int k = 2; k <= u.Dok->Karten().Count(); ++k)
-        Modellzugang(*u.Dok).Karten().Item(k)->LegendeAnzeigenIndividuell = true;
+        Modellzugang(*u.Dok).Karten().Item(k)->SetLegendeAnzeigenIndividuell(true);
 
     const clsPageSetup& s = u.Dok->PageSetup();
     const QImage bild = DokumentBild(

@@ -169,7 +169,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
         k.Dok->UmkreiseSetzen(e);
     }
     Modellzugang(*k.Dok).Daten().SetzeZelle(1, 12345, 77, 1);
-    Modellzugang(*k.Dok).Karten().Item(1)->Datenbeschriftung = true;
+    Modellzugang(*k.Dok).Karten().Item(1)->SetDatenbeschriftung(true);
     k.Fahne(10000, QStringLiteral("Filiale"));
     k.Dok->SetGeaendert(false);
 
@@ -183,7 +183,7 @@ TEST(Einzugsbereiche, ZoneValuesFallFromTheInnerZoneToTheOuterEdge)
     }
     EXPECT_EQ(k.Dok->Daten().Zelle(1, 10000).Wert, 5);
     EXPECT_EQ(k.Dok->Daten().Zelle(1, 12345).Anzahl, 0) << "the data set is replaced";
-    EXPECT_FALSE(k.Dok->Karten().Item(1)->Datenbeschriftung);
+    EXPECT_FALSE(k.Dok->Karten().Item(1)->Datenbeschriftung());
     EXPECT_TRUE(k.Dok->Geaendert());
     EXPECT_EQ(k.Dok->Daten().DMax(), 5);
     EXPECT_GT(k.Dok->ColorIndex(2, 1, 10001), k.Dok->ColorIndex(2, 1, 10004)) << "inner zone in a higher class";

@@ -234,7 +234,7 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     Vorwahlkarte u; // territories 21 and 30
     clsKarte* ansicht = Modellzugang(*u.Dok).Karten().Item(1);
     ASSERT_NE(ansicht, nullptr);
-    ansicht->PLZGebieteAnzeigen = true;
+    ansicht->SetPLZGebieteAnzeigen(true);
     Modellzugang(*u.Dok).SetGebietsweise(false);
     Modellzugang(*u.Dok).SetDatenAnzeigen(2);
     const QString frage = QStringLiteral("Bei dieser Aktion werden die bestehenden Zuordnungen von PLZ-Bereichen "
@@ -251,7 +251,7 @@ TEST(Zweistellig, FragtNurBeiMehrAlsEinemEchtenGebiet)
     u.Meldung.Antworten = {MeldungAntwort::Ja};
     ASSERT_TRUE(ZweistelligeGebieteBerechnen(*u.Dok, ansicht));
     EXPECT_EQ(u.Meldung.Texte.size(), 2);
-    EXPECT_FALSE(ansicht->PLZGebieteAnzeigen);
+    EXPECT_FALSE(ansicht->PLZGebieteAnzeigen());
     EXPECT_TRUE(u.Dok->Gebietsweise());
     EXPECT_EQ(u.Dok->DatenAnzeigen(), 1);
     EXPECT_TRUE(u.Dok->Geaendert());

@@ -38,10 +38,10 @@ struct Bearbeitungsumgebung
         Modellzugang(*Dok).Gebiete().AddGebietsGruppe({10000, 10007, 1, 1});
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
         clsKarte* k = Modellzugang(*Dok).Karten().Item(1);
-        k->x1 = 0;
-        k->y1 = 0;
-        k->x2 = Groesse.width();
-        k->y2 = Groesse.height();
+        k->SetX1(0);
+        k->SetY1(0);
+        k->SetX2(Groesse.width());
+        k->SetY2(Groesse.height());
     }
 
     QPoint Pixel(int mx, int my) { return Skalieren(Zielgeraet{}, *Dok, *Dok->Karten().Item(1), 1.0).Punkt(mx, my); }

@@ -49,7 +49,7 @@ struct Landkarte
     explicit Landkarte(const QString& vorlage)
     {
         Dok = App.Dokumente().Add(true, QDir(QStringLiteral(MAPORA_SHARE_DIR "/Vorlagen")).filePath(vorlage));
-        StaedteAb = Dok->Karten().Item(1)->StaedteAb;
+        StaedteAb = Dok->Karten().Item(1)->StaedteAb();
     }
 };
 
@@ -61,21 +61,21 @@ Landkarte& Karte(const QString& vorlage)
         k = std::make_unique<Landkarte>(vorlage);
     // Each test starts from the template's view.
     clsKarte& ansicht = *Modellzugang(*k->Dok).Karten().Item(1);
-    ansicht.F = 1;
-    ansicht.x0 = 0;
-    ansicht.y0 = 0;
-    ansicht.StaedteAb = k->StaedteAb;
-    ansicht.StrassenAnzeigen = false;
+    ansicht.SetF(1);
+    ansicht.SetX0(0);
+    ansicht.SetY0(0);
+    ansicht.SetStaedteAb(k->StaedteAb);
+    ansicht.SetStrassenAnzeigen(false);
     return *k;
 }
 
 Beschriftungsplan Plan(clsDokument& dok)
 {
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = kGroesse.width();
-    k.y2 = kGroesse.height();
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(kGroesse.width());
+    k.SetY2(kGroesse.height());
     QImage bild = QtZeichenflaeche::NeuesBild(kGroesse.width(), kGroesse.height());
     QtZeichenflaeche z(bild, false);
     return BeschriftungPlanen(z, Bildziel(dok), dok, k, 1.0, FahnenHaken(dok.App()));
@@ -83,7 +83,7 @@ Beschriftungsplan Plan(clsDokument& dok)
 
 void StadtansichtKoeln(clsKarte& k)
 {
-    k.F = 16;
+    k.SetF(16);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("50667")));
 }
 
@@ -158,7 +158,7 @@ TEST(Beschriftung, VorlagenSchaltenDieBeschriftungOhneUeberschneidungEin)
     for (const char* vorlage : {"Standard.vkg", "Vorwahlgebiete.vkg"}) {
         Landkarte& l = Karte(QString::fromLatin1(vorlage));
         for (int i = 1; i <= l.Dok->Karten().Count(); ++i)
-            EXPECT_TRUE(l.Dok->Karten().Item(i)->BeschriftungenOhneUeberschneidung) << vorlage << " Karte " << i;
+            EXPECT_TRUE(l.Dok->Karten().Item(i)->BeschriftungenOhneUeberschneidung()) << vorlage << " Karte " << i;
     }
 }
 
@@ -171,15 +171,15 @@ TEST(Beschriftung, GesetzteKaestenUeberschneidenSichNicht)
             for (const bool alleOrte : {false, true}) {
                 Landkarte& l = Karte(QString::fromLatin1(vorlage));
                 clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
-                k.x1 = 0;
-                k.y1 = 0;
-                k.x2 = kGroesse.width();
-                k.y2 = kGroesse.height();
+                k.SetX1(0);
+                k.SetY1(0);
+                k.SetX2(kGroesse.width());
+                k.SetY2(kGroesse.height());
                 if (stadt)
                     StadtansichtKoeln(k);
                 if (alleOrte)
-                    k.StaedteAb = 1;
-                k.StrassenAnzeigen = alleOrte;
+                    k.SetStaedteAb(1);
+                k.SetStrassenAnzeigen(alleOrte);
                 const std::string fall = std::string(vorlage) + (stadt ? " Köln" : " national")
                                          + (alleOrte ? " alle Orte mit Straßen" : "");
                 const Beschriftungsplan p = Plan(*l.Dok);
@@ -214,7 +214,7 @@ TEST(Beschriftung, GroessteOrteGewinnen)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
-    k.StaedteAb = 100000;
+    k.SetStaedteAb(100000);
     const int frankfurt = OrtNummer(*l.Dok, QStringLiteral("Frankfurt am Main"));
     const int offenbach = OrtNummer(*l.Dok, QStringLiteral("Offenbach"));
     ASSERT_GT(frankfurt, 0);
@@ -247,10 +247,10 @@ TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
     wahl.LandDefault = laender.index(QStringLiteral("D"));
     ASSERT_TRUE(GebieteErstellen(dok, wahl));
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.F = 1;
-    k.x0 = 0;
-    k.y0 = 0;
-    k.StaedteAb = 250000;
+    k.SetF(1);
+    k.SetX0(0);
+    k.SetY0(0);
+    k.SetStaedteAb(250000);
     auto beschriftet = [&](const Beschriftungsplan& p, const char* name) {
         const int nr = OrtNummer(dok, QString::fromUtf8(name));
         return nr > 0 && Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(nr)) >= 0;
@@ -259,14 +259,14 @@ TEST(Beschriftung, StaedteJedesLandesAufDerKarte)
     for (const char* name : {"Berlin", "Wien", "Zürich"})
         EXPECT_TRUE(beschriftet(p, name)) << name;
 
-    k.StaedteAb = 100000;
+    k.SetStaedteAb(100000);
     const struct
     {
         const char* code;
         std::initializer_list<const char*> namen;
     } ausschnitte[] = {{"A-4020", {"Linz", "Salzburg"}}, {"CH-3011", {"Bern", "Basel"}}};
     for (const auto& a : ausschnitte) {
-        k.F = 6;
+        k.SetF(6);
         ASSERT_TRUE(GeheZu(k, QString::fromLatin1(a.code))) << a.code;
         p = Plan(dok);
         for (const char* name : a.namen)
@@ -278,12 +278,12 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
-    k.StaedteAb = 100000;
+    k.SetStaedteAb(100000);
     const int offenbach = OrtNummer(*l.Dok, QStringLiteral("Offenbach"));
     ASSERT_GT(offenbach, 0);
     Beschriftungsplan p = Plan(*l.Dok);
     ASSERT_LT(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
-    k.F = 16;
+    k.SetF(16);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("63065")));
     p = Plan(*l.Dok);
     EXPECT_GE(Beschriftungsplan::Wert(p.Orte, static_cast<size_t>(offenbach)), 0);
@@ -292,7 +292,7 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
         0);
 
     // Postal codes left out in a region come back when zoomed in on them.
-    k.F = 8;
+    k.SetF(8);
     ASSERT_TRUE(GeheZu(k, QStringLiteral("50667")));
     p = Plan(*l.Dok);
     std::vector<std::pair<int, QString>> ausgelassen;
@@ -302,7 +302,7 @@ TEST(Beschriftung, AusgelasseneBeschriftungKommtBeimVergroessernWieder)
     }
     ASSERT_FALSE(ausgelassen.empty());
     for (const auto& [nummer, code] : ausgelassen) {
-        k.F = 64;
+        k.SetF(64);
         ASSERT_TRUE(GeheZu(k, code)) << code.toStdString();
         p = Plan(*l.Dok);
         EXPECT_GE(Beschriftungsplan::Wert(p.Flaechen, static_cast<size_t>(nummer)), 0) << code.toStdString();
@@ -344,17 +344,17 @@ TEST(Beschriftung, LegendeUndMassstabSindFesteKaesten)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
-    const bool legende = k.LegendeAnzeigen;
-    const bool massstab = k.MassstabAnzeigen;
+    const bool legende = k.LegendeAnzeigen();
+    const bool massstab = k.MassstabAnzeigen();
     const int lx = k.LegendeX();
     const int ly = k.LegendeY();
     const int mx = k.MassstabX();
     const int my = k.MassstabY();
-    k.LegendeAnzeigen = false;
-    k.MassstabAnzeigen = false;
+    k.SetLegendeAnzeigen(false);
+    k.SetMassstabAnzeigen(false);
     const Beschriftungsplan ohne = Plan(*l.Dok);
-    k.LegendeAnzeigen = true;
-    k.MassstabAnzeigen = true;
+    k.SetLegendeAnzeigen(true);
+    k.SetMassstabAnzeigen(true);
     k.SetLegendeX(20);
     k.SetLegendeY(40);
     k.SetMassstabX(0);
@@ -366,8 +366,8 @@ TEST(Beschriftung, LegendeUndMassstabSindFesteKaesten)
     const QRect gezeichneteLegende(QPoint(x1, y1), QPoint(x2, y2));
     k.GetMassstabKoord(x1, y1, x2, y2);
     const QRect gezeichneterMassstab(QPoint(x1, y1), QPoint(x2, y2));
-    k.LegendeAnzeigen = legende;
-    k.MassstabAnzeigen = massstab;
+    k.SetLegendeAnzeigen(legende);
+    k.SetMassstabAnzeigen(massstab);
     k.SetLegendeX(lx);
     k.SetLegendeY(ly);
     k.SetMassstabX(mx);
@@ -403,14 +403,14 @@ TEST(Beschriftung, StrassenschilderWeichenEinander)
     clsApp app(datei.Ordner(), meldung);
     clsDokument& dok = *app.Dokumente().Add(true, QString());
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.StrassenAnzeigen = true;
-    k.PostleitzahlenAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
-    k.GebieteAnzeigen = false;
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = 400;
-    k.y2 = 200;
+    k.SetStrassenAnzeigen(true);
+    k.SetPostleitzahlenAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
+    k.SetGebieteAnzeigen(false);
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(400);
+    k.SetY2(200);
     QImage bild = QtZeichenflaeche::NeuesBild(400, 200);
     QtZeichenflaeche z(bild, false);
     const Beschriftungsplan p = BeschriftungPlanen(z, Bildziel(dok), dok, k, 1.0);
@@ -500,8 +500,8 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
         zweites = g.Item(i)->Nr() == 2 ? i : zweites;
     ASSERT_GT(zweites, 0);
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.PostleitzahlenAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
+    k.SetPostleitzahlenAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
     const QSize groesse(400, 200);
     DokumentAlsBild(dok, groesse);
     QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
@@ -523,7 +523,7 @@ TEST(Beschriftung, AusgelasseneGebietsbezeichnungWirdNichtGetroffen)
     double y = punkt.y();
     EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), 0);
     // Drawn without the placement, the label is there and is found.
-    k.BeschriftungenOhneUeberschneidung = false;
+    k.SetBeschriftungenOhneUeberschneidung(false);
     DokumentAlsBild(dok, groesse);
     x = punkt.x();
     y = punkt.y();
@@ -554,23 +554,23 @@ int Tinte(const QImage& bild, const QRectF& kasten, uint32_t farbe, int toleranz
 // The view of size groesse centred on a map point at magnification F.
 void Zentrieren(clsDokument& dok, clsKarte& k, QSize groesse, double F, int mx, int my)
 {
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = groesse.width();
-    k.y2 = groesse.height();
-    k.F = F;
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(groesse.width());
+    k.SetY2(groesse.height());
+    k.SetF(F);
     const Skalierung s = Skalieren(Zielgeraet{}, dok, k, 1.0);
-    k.x0 = -(mx - dok.x1()) + groesse.width() / 2.0 / s.f;
-    k.y0 = -(dok.y2() - my) + groesse.height() / 2.0 / s.f;
+    k.SetX0(-(mx - dok.x1()) + groesse.width() / 2.0 / s.f);
+    k.SetY0(-(dok.y2() - my) + groesse.height() / 2.0 / s.f);
 }
 
 Beschriftungsplan PlanIn(clsDokument& dok, QSize groesse)
 {
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = groesse.width();
-    k.y2 = groesse.height();
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(groesse.width());
+    k.SetY2(groesse.height());
     QImage bild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
     QtZeichenflaeche z(bild, false);
     return BeschriftungPlanen(z, Bildziel(dok), dok, k, 1.0, FahnenHaken(dok.App()));
@@ -642,7 +642,7 @@ TEST(Beschriftung, MittlereCodesDerStaedteErscheinenImBild)
             EXPECT_EQ(code->Text.trimmed(), QString::fromLatin1(fall.code));
             OhneUeberschneidung(p, fall.code);
             const QImage bild = DokumentAlsBild(dok, kGroesse, 1.0, FahnenHaken(l.App));
-            EXPECT_GT(Tinte(bild, code->Rechteck, k.PLZFont.Color), 10) << "no letters in the code's box";
+            EXPECT_GT(Tinte(bild, code->Rechteck, k.PLZFont().Color), 10) << "no letters in the code's box";
         }
         EXPECT_GE(beschriftet, 2) << fall.code;
     }
@@ -655,7 +655,7 @@ TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
 {
     Landkarte& l = Karte(QStringLiteral("Standard.vkg"));
     clsKarte& k = *Modellzugang(*l.Dok).Karten().Item(1);
-    ASSERT_FALSE(k.StaedtePunkte);
+    ASSERT_FALSE(k.StaedtePunkte());
     const bool glatt = l.App.Options().Kantenglaettung;
     l.App.Options().Kantenglaettung = false;
     const int duesseldorf = OrtNummer(*l.Dok, QStringLiteral("Düsseldorf"));
@@ -668,10 +668,10 @@ TEST(Beschriftung, VerschobenerNameZeigtSeinenPunkt)
     // National views, and the Ruhr close up where the places crowd.
     for (const Fall fall : {Fall{1, 100000}, Fall{1, 20000}, Fall{4, 10000}, Fall{10, 5000}, Fall{10, 1}}) {
         SCOPED_TRACE(testing::Message() << "F = " << fall.F << ", from " << fall.ab);
-        k.F = fall.F;
-        k.StaedteAb = fall.ab;
-        k.x0 = 0;
-        k.y0 = 0;
+        k.SetF(fall.F);
+        k.SetStaedteAb(fall.ab);
+        k.SetX0(0);
+        k.SetY0(0);
         if (fall.F > 1) {
             ASSERT_TRUE(GeheZu(k, QStringLiteral("45879")));
         }
@@ -710,7 +710,7 @@ TEST(Beschriftung, PostleitzahlenErstAbLesbarerGroesse)
     EXPECT_GE(k.PLZFontMin(), 6);
     int codes = 0;
     for (const double F : {1.0, 1.5, 2.0, 3.0}) {
-        k.F = F;
+        k.SetF(F);
         const Beschriftungsplan p = PlanIn(*l.Dok, QSize(1100, 1300));
         for (const auto* liste : {&p.Gesetzt, &p.Ausgelassen}) {
             for (const Beschriftungskasten& b : *liste) {
@@ -737,7 +737,7 @@ TEST(Beschriftung, BezeichnungenUndLinienBleibenBeimVergroessernLesbar)
     ASSERT_NE(gebiet, nullptr);
     const int16_t px = gebiet->X();
     const int16_t py = gebiet->Y();
-    const double hoechstens = 2 * k.GebieteFont.Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
+    const double hoechstens = 2 * k.GebieteFont().Size * 96 / 72 + 2; // pixels: the em plus the ink's margin
     const uint32_t gruen = 0xFF00;
     const int fahne = Modellzugang(dok).Fahnen().Add(80331, 1, px, py, QString(), gruen, 1, false, QString(), QString(),
                                                      QString());
@@ -817,13 +817,13 @@ TEST(Beschriftung, GesetzteBeschriftungenStehenImBild)
             StadtansichtKoeln(k);
         const Beschriftungsplan p = Plan(*l.Dok);
         const QImage bild = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
-        k.OrteAnzeigen = false;
-        k.PostleitzahlenAnzeigen = false;
-        k.OrtsbezeichnungenAnzeigen = false;
+        k.SetOrteAnzeigen(false);
+        k.SetPostleitzahlenAnzeigen(false);
+        k.SetOrtsbezeichnungenAnzeigen(false);
         const QImage ohne = DokumentAlsBild(*l.Dok, kGroesse, 1.0, FahnenHaken(l.App));
-        k.OrteAnzeigen = true;
-        k.PostleitzahlenAnzeigen = true;
-        k.OrtsbezeichnungenAnzeigen = true;
+        k.SetOrteAnzeigen(true);
+        k.SetPostleitzahlenAnzeigen(true);
+        k.SetOrtsbezeichnungenAnzeigen(true);
         int geprueft = 0;
         for (const Beschriftungskasten& b : p.Gesetzt) {
             if ((b.Art != Beschriftungsart::Ort && b.Art != Beschriftungsart::PLZ)
@@ -888,12 +888,12 @@ TEST(Beschriftung, DatenkreiseWieInDerLegende)
     clsDokument& dok = *l.Dok;
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
     l.App.Options().Kantenglaettung = false; // whole pixels in the circles' colours
-    k.GebieteAnzeigen = false;
-    k.PostleitzahlenAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
-    k.OrteAnzeigen = false;
-    k.LegendeAnzeigen = true;
-    k.LegendeAnzeigenIndividuell = false;
+    k.SetGebieteAnzeigen(false);
+    k.SetPostleitzahlenAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
+    k.SetOrteAnzeigen(false);
+    k.SetLegendeAnzeigen(true);
+    k.SetLegendeAnzeigenIndividuell(false);
     Modellzugang(dok).SetDatenAnzeigen(2);
     Modellzugang(dok).SetGebietsweise(false);
     const int32_t codes[] = {80331, 50676, 20095};
@@ -945,8 +945,8 @@ TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
     const int zweites = g.Position(2);
     ASSERT_GT(zweites, 0);
     clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-    k.PostleitzahlenAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
+    k.SetPostleitzahlenAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
     const QSize groesse(400, 200);
     const QImage bild = DokumentAlsBild(dok, groesse);
     const Beschriftungsplan p = PlanIn(dok, groesse);
@@ -955,7 +955,7 @@ TEST(Beschriftung, AusweichendeGebietsbezeichnungWirdDortGetroffen)
     EXPECT_GT(kasten->Lage, 0);
     OhneUeberschneidung(p, "ausweichend");
     // Its letters are in the picture where the plan put it.
-    EXPECT_GT(Tinte(bild, kasten->Rechteck, k.GebieteFont.Color), 5);
+    EXPECT_GT(Tinte(bild, kasten->Rechteck, k.GebieteFont().Color), 5);
     double x = kasten->Rechteck.center().x();
     double y = kasten->Rechteck.center().y();
     EXPECT_EQ(g.GebietsbezeichnungFinden(GebietsAnsichtAus(k, dok, 1.0), x, y), zweites);

@@ -155,18 +155,22 @@ TEST(Gebietsbezeichnungen, GrauAufRotMitLichthof)
     Modellzugang(dok).SetDatenAnzeigen(0); // the territories' own colours
     Modellzugang(dok).DatenNeuBerechnen();
     const uint32_t grau = 0x808080;
-    k.GebieteFont.Color = grau;
-    k.Datenbeschriftung = true;
-    k.OrteAnzeigen = false;
-    k.PostleitzahlenAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
+    {
+        clsFont schrift = k.GebieteFont();
+        schrift.Color = grau;
+        k.SetGebieteFont(schrift);
+    }
+    k.SetDatenbeschriftung(true);
+    k.SetOrteAnzeigen(false);
+    k.SetPostleitzahlenAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
     l.App.Options().Kantenglaettung = false;
 
     const QSize groesse(1100, 1300);
-    k.x1 = 0;
-    k.y1 = 0;
-    k.x2 = groesse.width();
-    k.y2 = groesse.height();
+    k.SetX1(0);
+    k.SetY1(0);
+    k.SetX2(groesse.width());
+    k.SetY2(groesse.height());
     const QImage bild = DokumentAlsBild(dok, groesse);
     QImage messbild = QtZeichenflaeche::NeuesBild(groesse.width(), groesse.height());
     QtZeichenflaeche z(messbild, false);

@@ -61,10 +61,10 @@ struct Zeichenumgebung
     QPoint Pixel(QSize groesse, int mx, int my)
     {
         clsKarte* k = Modellzugang(*Dok).Karten().Item(1);
-        k->x1 = 0;
-        k->y1 = 0;
-        k->x2 = groesse.width();
-        k->y2 = groesse.height();
+        k->SetX1(0);
+        k->SetY1(0);
+        k->SetX2(groesse.width());
+        k->SetY2(groesse.height());
         return Skalieren(Zielgeraet{}, *Dok, *k, 1.0).Punkt(mx, my);
     }
 };
@@ -77,10 +77,10 @@ TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
     Modellzugang(*u.Dok).AusdehnungSetzen(0, 0, 1000, 2000);
     Modellzugang(*u.Dok).KartengroesseSetzen(1000, 2000);
     clsKarte k;
-    k.x1 = 40;
-    k.y1 = 40;
-    k.x2 = 400;
-    k.y2 = 600;
+    k.SetX1(40);
+    k.SetY1(40);
+    k.SetX2(400);
+    k.SetY2(600);
     const Skalierung s = Skalieren(Zielgeraet{}, *u.Dok, k, 1.0);
     EXPECT_DOUBLE_EQ(s.f, 0.28);
     EXPECT_EQ(s.ox, 143);
@@ -93,7 +93,7 @@ TEST(Skalierung, BeispielrahmenBehaeltDieProportionen)
         EXPECT_LE(std::abs(zurueck.x() - p.x()), 2);
         EXPECT_LE(std::abs(zurueck.y() - p.y()), 2);
     }
-    k.x2 = k.x1; // degenerate frame
+    k.SetX2(k.x1()); // degenerate frame
     EXPECT_DOUBLE_EQ(Skalieren(Zielgeraet{}, *u.Dok, k, 1.0).f, 0.000001);
 }
 
@@ -111,13 +111,13 @@ TEST(KartenZeichnen, FlaechenInGebietsfarbenMitUndOhneGrenzen)
     // Area borders are the fill darkened by 0x66 per channel.
     EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x009900u);
 
-    Modellzugang(*u.Dok).Karten().Item(1)->PLZGebieteAnzeigen = false;
-    Modellzugang(*u.Dok).Karten().Item(1)->PostleitzahlenAnzeigen = false;
-    Modellzugang(*u.Dok).Karten().Item(1)->OrtsbezeichnungenAnzeigen = false;
+    Modellzugang(*u.Dok).Karten().Item(1)->SetPLZGebieteAnzeigen(false);
+    Modellzugang(*u.Dok).Karten().Item(1)->SetPostleitzahlenAnzeigen(false);
+    Modellzugang(*u.Dok).Karten().Item(1)->SetOrtsbezeichnungenAnzeigen(false);
     bild = DokumentAlsBild(*u.Dok, groesse);
     EXPECT_EQ(FarbeBei(bild, grenzeImGebiet), 0x00FF00u);
     // The territory border between West and Ost stays, in the colour of the territory labels.
-    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 200, 20)), u.Dok->Karten().Item(1)->GebieteFont.Color);
+    EXPECT_EQ(FarbeBei(bild, u.Pixel(groesse, 200, 20)), u.Dok->Karten().Item(1)->GebieteFont().Color);
     // Outside the map the frame stays white.
     EXPECT_EQ(FarbeBei(bild, QPoint(2, 2)), kWeiss);
 }
@@ -145,8 +145,8 @@ TEST(KartenZeichnen, LegendeUndMassstabWerdenInDerAnsichtVermerkt)
 {
     Zeichenumgebung u;
     clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
-    k.LegendeAnzeigen = true;
-    k.MassstabAnzeigen = true;
+    k.SetLegendeAnzeigen(true);
+    k.SetMassstabAnzeigen(true);
     k.SetMassstabX(0);
     k.SetMassstabY(100);
     Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
@@ -188,8 +188,8 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
             text->SetRahmen(20, 20, text->x2(), text->y2());
         }
         k->RahmenSetzen(0, 0, groesse.width(), groesse.height());
-        k->LegendeAnzeigen = true;
-        k->MassstabAnzeigen = true;
+        k->SetLegendeAnzeigen(true);
+        k->SetMassstabAnzeigen(true);
         Modellzugang(dok).Daten().SetzeZelle(1, 10000, 1000, 1);
         Modellzugang(dok).DatenNeuBerechnen();
         Modellzugang(dok).Fahnen().Add(10005, 1, 150, 150, QStringLiteral("Filiale"), 0xFF0000, 2, false, {}, {}, {});
@@ -301,7 +301,7 @@ TEST(Massstab, BalkenlaengeUndLageImRahmen)
         QImage bild(fall.breite, 500, QImage::Format_RGB32);
         bild.fill(Qt::white);
         QtZeichenflaeche z(bild, false);
-        const QSizeF x = XGroesse(z, k.MassstabFont);
+        const QSizeF x = XGroesse(z, k.MassstabFont());
         ZeichnungUebernehmen(*u.Dok, MassstabZeichnen(z, Zielgeraet{}, k, 0, 0, fall.breite, 500, 1.0, fall.f, 1.0));
         const Pixelrechteck& m = k.Massstabrechteck();
         const double len = 17.8 * fall.km * fall.f;
@@ -335,8 +335,8 @@ TEST(Legende, KlassentexteNachDezimalstellen)
         SCOPED_TRACE(fall.maximum);
         Zeichenumgebung u;
         clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
-        k.LegendeAnzeigen = true;
-        k.Dezimalstellen = fall.dezimalstellen;
+        k.SetLegendeAnzeigen(true);
+        k.SetDezimalstellen(fall.dezimalstellen);
         Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, fall.maximum, 1);
         Modellzugang(*u.Dok).DatenNeuBerechnen();
         ASSERT_EQ(u.Dok->Farben().Abstufungen(), 5);
@@ -360,17 +360,17 @@ TEST(Legende, LageNachLegendeXUndLegendeY)
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(fall.lx).arg(fall.ly).toStdString());
         Zeichenumgebung u;
         clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
-        k.LegendeAnzeigen = true;
+        k.SetLegendeAnzeigen(true);
         k.SetLegendeX(fall.lx);
         k.SetLegendeY(fall.ly);
-        k.LegendeText.clear();
+        k.SetLegendeText(QString());
         Modellzugang(*u.Dok).SetNullwerteAnzeigen(false);
         Modellzugang(*u.Dok).Daten().SetzeZelle(1, 10000, 1000, 1);
         Modellzugang(*u.Dok).DatenNeuBerechnen();
         QImage bild(700, 500, QImage::Format_RGB32);
         bild.fill(Qt::white);
         QtZeichenflaeche z(bild, false);
-        const QSizeF x = XGroesse(z, k.LegendeFont);
+        const QSizeF x = XGroesse(z, k.LegendeFont());
         ZeichnungUebernehmen(*u.Dok, LegendeZeichnen(z, Zielgeraet{}, *u.Dok, k, 100, 50, 700, 500, 1.0));
         const Pixelrechteck& l = k.Legendenrechteck();
         // Five classes: 5.75 lines high.
@@ -402,9 +402,13 @@ TEST(KartenZeichnen, PostleitzahlenNurWennDieFlaecheGrossGenugIst)
 {
     Zeichenumgebung u;
     clsKarte& k = *Modellzugang(*u.Dok).Karten().Item(1);
-    k.GebieteAnzeigen = false;
-    k.OrtsbezeichnungenAnzeigen = false;
-    k.PLZFont.Color = 0;
+    k.SetGebieteAnzeigen(false);
+    k.SetOrtsbezeichnungenAnzeigen(false);
+    {
+        clsFont schrift = k.PLZFont();
+        schrift.Color = 0;
+        k.SetPLZFont(schrift);
+    }
     const QSize gross(800, 440);
     const QPoint mitte = u.Pixel(gross, 50, 50);
     QImage bild = DokumentAlsBild(*u.Dok, gross);
@@ -422,10 +426,10 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
     Zeichenumgebung u;
     Modellzugang(*u.Dok).View().SetTyp(1);
     clsKarte* seite = Modellzugang(*u.Dok).Karten().Add();
-    seite->x1 = 0;
-    seite->y1 = 0;
-    seite->x2 = 400;
-    seite->y2 = 300;
+    seite->SetX1(0);
+    seite->SetY1(0);
+    seite->SetX2(400);
+    seite->SetY2(300);
     clsText* t = Modellzugang(*u.Dok).Texte().Add();
     t->SetText(QStringLiteral("Stand: #datum#"));
     clsFont schrift = t->Font();
@@ -457,10 +461,10 @@ TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
         Modellzugang(*u.Dok).Karten().Remove(2);
     for (int i = 0; i < 3; ++i) {
         clsKarte* k = Modellzugang(*u.Dok).Karten().Add();
-        k->x1 = i * 100;
-        k->y1 = 0;
-        k->x2 = i * 100 + 90;
-        k->y2 = 90;
+        k->SetX1(i * 100);
+        k->SetY1(0);
+        k->SetX2(i * 100 + 90);
+        k->SetY2(90);
     }
     QImage bild = QtZeichenflaeche::NeuesBild(300, 100);
     QtZeichenflaeche z(bild, false);
@@ -509,10 +513,10 @@ TEST(KartenZeichnen, DatenkreiseWachsenMitDerKlasseWieInDerLegende)
         Zeichenumgebung u;
         clsDokument& dok = *u.Dok;
         clsKarte& k = *Modellzugang(dok).Karten().Item(1);
-        k.PLZGebieteAnzeigen = false;
-        k.PostleitzahlenAnzeigen = false;
-        k.OrtsbezeichnungenAnzeigen = false;
-        k.GebieteAnzeigen = false;
+        k.SetPLZGebieteAnzeigen(false);
+        k.SetPostleitzahlenAnzeigen(false);
+        k.SetOrtsbezeichnungenAnzeigen(false);
+        k.SetGebieteAnzeigen(false);
         Modellzugang(dok).SetDatenAnzeigen(2);
         Modellzugang(dok).SetGebietsweise(false);
         Modellzugang(dok).SetDatenPunktGroesse(fall.von);

@@ -368,7 +368,7 @@ TEST(GebieteErstellen, UeberschriftDerVorlageFolgtDerEinteilung)
     MitgelieferteKarte m;
     clsDokument& dok = *m.App->Dokumente().Add(true, m.Vorlage("Standard.vkg"));
     dok.Activate();
-    ASSERT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell, QStringLiteral("Postleitzonen"));
+    ASSERT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell(), QStringLiteral("Postleitzonen"));
     QStringList edits;
     dok.BeiAenderung([&edits](const Aenderung& was) { edits << was.Name; });
 
@@ -384,6 +384,6 @@ TEST(GebieteErstellen, UeberschriftDerVorlageFolgtDerEinteilung)
     ASSERT_TRUE(GebieteErstellen(dok, wahl));
     EXPECT_EQ(dok.Gebiete().Count() - 1, 3);
     for (int i = 1; i <= dok.Karten().Count(); ++i)
-        EXPECT_EQ(dok.Karten().Item(i)->LegendeTextIndividuell, QStringLiteral("Länder")) << "map view " << i;
+        EXPECT_EQ(dok.Karten().Item(i)->LegendeTextIndividuell(), QStringLiteral("Länder")) << "map view " << i;
     EXPECT_EQ(edits, QStringList{QStringLiteral("Länder und PLZ-Bereiche berechnen")});
 }

@@ -306,19 +306,23 @@ TEST(GebietsTreffer, StrassenUndSchilder)
 TEST(GebietsTreffer, AnsichtEinerKarte)
 {
     clsKarte karte;
-    karte.x1 = 10;
-    karte.y1 = 20;
-    karte.x2 = 310;
-    karte.y2 = 420;
-    karte.x0 = -5;
-    karte.y0 = -7;
-    karte.F = 2;
-    karte.GebieteAnzeigen = false;
-    karte.Datenbeschriftung = false;
-    karte.Dezimalstellen = -3;
-    karte.GebieteFont.Name = QStringLiteral("Arial");
-    karte.GebieteFont.Size = 12;
-    karte.GebieteFont.Bold = true;
+    karte.SetX1(10);
+    karte.SetY1(20);
+    karte.SetX2(310);
+    karte.SetY2(420);
+    karte.SetX0(-5);
+    karte.SetY0(-7);
+    karte.SetF(2);
+    karte.SetGebieteAnzeigen(false);
+    karte.SetDatenbeschriftung(false);
+    karte.SetDezimalstellen(-3);
+    {
+        clsFont schrift = karte.GebieteFont();
+        schrift.Name = QStringLiteral("Arial");
+        schrift.Size = 12;
+        schrift.Bold = true;
+        karte.SetGebieteFont(schrift);
+    }
     const GebietsAnsicht a = GebietsAnsichtAus(karte, -100, 900, 600, 800, 1.5);
     const GebietsTransform t = a.Transform();
     // a = 15, b = 30, c = 465, d = 630; s = Min(450 / 600, 600 / 800) * 2.

@@ -101,10 +101,10 @@ TEST(Assistenten, ZweistelligeDatenInDreiSchritten)
 
     // Step 1 on the document's default territory: no question, one
     // territory per two-digit region (the grid holds 10000..10199 only).
-    u.Karte().PLZGebieteAnzeigen = true;
+    u.Karte().SetPLZGebieteAnzeigen(true);
     QTest::mouseClick(Regler<QPushButton>(*d, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
-    EXPECT_FALSE(u.Karte().PLZGebieteAnzeigen);
+    EXPECT_FALSE(u.Karte().PLZGebieteAnzeigen());
     EXPECT_TRUE(u.Dok().Gebietsweise());
     EXPECT_EQ(u.Dok().DatenAnzeigen(), 1);
     ASSERT_EQ(u.Dok().Gebiete().Count(), 2);

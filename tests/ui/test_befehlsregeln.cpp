@@ -125,14 +125,14 @@ TEST(Befehlsregeln, SeitenlayoutUndUebernommenesLayout)
     Befehlsfenster u;
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     ASSERT_NE(u.App->ActiveKarte(), nullptr);
-    u.Karte().AutoEinstellungen = false;
+    u.Karte().SetAutoEinstellungen(false);
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("KarteEinfuegen"), QStringLiteral("TextEinfuegen"), QStringLiteral("Knopf:Text")}, {},
               "page layout");
     u.Pruefen({QStringLiteral("Vordergrund"), QStringLiteral("Hintergrund"), QStringLiteral("Knopf:Autobahnen")}, {},
               "page map");
     // A page map that takes its layout from the normal view cannot switch its roads.
-    u.Karte().AutoEinstellungen = true;
+    u.Karte().SetAutoEinstellungen(true);
     u.F->MenuesAktualisieren();
     u.Pruefen({QStringLiteral("Knopf:Lupe")}, {QStringLiteral("Knopf:Autobahnen")}, "layout taken over");
 }

@@ -375,10 +375,14 @@ TEST(Layerdatei, AlsLayerSpeichernSchreibtEineLesbareDatei)
     ASSERT_EQ(gebiete.Count(), 2) << "the new document has the default territory";
     ASSERT_GT(gebiete.GebietsgrenzenCount(), 0);
     gebiete.Item(2)->SetText(QStringLiteral("Nord#7"));
-    u.Karte().GebieteFont.Name = QStringLiteral("Liberation Serif");
-    u.Karte().GebieteFont.Size = 11;
-    u.Karte().GebieteFont.Color = 0x123456;
-    u.Karte().GebieteFont.Italic = true;
+    {
+        clsFont schrift = u.Karte().GebieteFont();
+        schrift.Name = QStringLiteral("Liberation Serif");
+        schrift.Size = 11;
+        schrift.Color = 0x123456;
+        schrift.Italic = true;
+        u.Karte().SetGebieteFont(schrift);
+    }
     u.Dok().SetGeaendert(false);
 
     QAction* befehl = u.F->Befehl(QStringLiteral("AlsLayer"));

@@ -366,7 +366,7 @@ TEST(Wiederherstellungsdaten, DialogBietetKopienEinesAbgestuerztenProgrammsAn)
             continue;
         // Restored: changed, under its real name, with this program's copy and lock.
         EXPECT_TRUE(u.Dok().Geaendert());
-        EXPECT_TRUE(u.Karte().StrassenAnzeigen);
+        EXPECT_TRUE(u.Karte().StrassenAnzeigen());
         EXPECT_EQ(u.Kopien().size(), 2) << "this program's own copy replaces the old one";
         Sperrinhaber inhaber;
         ASSERT_TRUE(SperreLesen(Sperrdatei(u.Plan), inhaber));
@@ -405,7 +405,7 @@ TEST(Wiederherstellung, KopieOhneBeschreibungWirdMitUnbekanntAngeboten)
 
     // Restored with the change, as a document without a file: it never
     // writes over the plan unasked.
-    EXPECT_TRUE(u.Karte().StrassenAnzeigen);
+    EXPECT_TRUE(u.Karte().StrassenAnzeigen());
     EXPECT_TRUE(u.Dok().Geaendert());
     EXPECT_EQ(u.Dok().Filename(), u.Dok().Name());
     u.F->Wiederherstellungsdaten()->Warten();

@@ -100,8 +100,8 @@ struct Layoutumgebung : Druckumgebung
         for (int i = 0; i < 2; ++i) {
             clsKarte* k = Modellzugang(*Dok).Karten().Add();
             k->RahmenSetzen(10 + i * breite / 2, 100, (i + 1) * breite / 2 - 10, hoehe - 10);
-            k->LegendeAnzeigen = true;
-            k->MassstabAnzeigen = true;
+            k->SetLegendeAnzeigen(true);
+            k->SetMassstabAnzeigen(true);
         }
         clsText* t = Modellzugang(*Dok).Texte().Add();
         t->SetText(QStringLiteral("Vertriebsgebiete"));
@@ -118,7 +118,7 @@ struct Layoutumgebung : Druckumgebung
         std::vector<QRect> r;
         for (int k = 2; k <= Dok->Karten().Count(); ++k) {
             const clsKarte* c = Dok->Karten().Item(k);
-            r.push_back(QRect(QPoint(c->x1, c->y1), QPoint(c->x2, c->y2)));
+            r.push_back(QRect(QPoint(c->x1(), c->y1()), QPoint(c->x2(), c->y2())));
         }
         for (int i = 1; i <= Dok->Texte().Count(); ++i)
             r.push_back(QRect(Dok->Texte().Item(i)->x1(), Dok->Texte().Item(i)->y1(), 1, 1));
@@ -131,7 +131,7 @@ struct Layoutumgebung : Druckumgebung
         QRect r;
         for (int k = 2; k <= Dok->Karten().Count(); ++k) {
             const clsKarte* c = Dok->Karten().Item(k);
-            r |= QRect(QPoint(c->x1, c->y1), QPoint(c->x2, c->y2));
+            r |= QRect(QPoint(c->x1(), c->y1()), QPoint(c->x2(), c->y2()));
         }
         for (int i = 1; i <= Dok->Texte().Count(); ++i) {
             const clsText* t = Dok->Texte().Item(i);
@@ -159,8 +159,8 @@ TEST(SeiteEinrichten, NeuesPapierPasstDasLayoutAnUndIstEinSchritt)
         const std::vector<QRect> rahmen = u.Rahmenliste();
         const clsKarte alt = *u.Dok->Karten().Item(2);
         const double schriftVorher = u.Dok->Texte().Item(1)->Font().Size;
-        const int a = u.Dok->Karten().Item(2)->x2 - u.Dok->Karten().Item(2)->x1;
-        const int b = u.Dok->Karten().Item(2)->y2 - u.Dok->Karten().Item(2)->y1;
+        const int a = u.Dok->Karten().Item(2)->x2() - u.Dok->Karten().Item(2)->x1();
+        const int b = u.Dok->Karten().Item(2)->y2() - u.Dok->Karten().Item(2)->y1();
         clsVerlauf& verlauf = clsVerlauf::Von(*u.Dok);
         const int schritte = static_cast<int>(verlauf.RueckgaengigNamen().size());
 
@@ -193,10 +193,10 @@ TEST(SeiteEinrichten, NeuesPapierPasstDasLayoutAnUndIstEinSchritt)
         EXPECT_NEAR(nachher.height(), vorher.height() * faktor, 3);
         // Frames, texts, legends and scale bars alike.
         const clsKarte& k = *u.Dok->Karten().Item(2);
-        EXPECT_NEAR(static_cast<double>(k.x2 - k.x1) / (k.y2 - k.y1), static_cast<double>(a) / b, 0.01);
+        EXPECT_NEAR(static_cast<double>(k.x2() - k.x1()) / (k.y2() - k.y1()), static_cast<double>(a) / b, 0.01);
         EXPECT_NEAR(u.Dok->Texte().Item(1)->Font().Size, schriftVorher * faktor, 0.5);
-        EXPECT_NEAR(k.LegendeFont.Size, alt.LegendeFont.Size * faktor, 0.5);
-        EXPECT_NEAR(k.MassstabFont.Size, alt.MassstabFont.Size * faktor, 0.5);
+        EXPECT_NEAR(k.LegendeFont().Size, alt.LegendeFont().Size * faktor, 0.5);
+        EXPECT_NEAR(k.MassstabFont().Size, alt.MassstabFont().Size * faktor, 0.5);
         EXPECT_EQ(u.Neuzeichnungen, 1);
 
         // One undo step puts paper, orientation and layout back.

@@ -61,12 +61,12 @@ TEST(Einzugsgebietsfarben, AusserhalbDerZonenNeutralUndDieLegendeNenntDieZonen)
     // Only the fills: no labels, places or outlines over the sampled pixels.
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
         clsKarte* k = Modellzugang(*dok).Karten().Item(i);
-        k->PostleitzahlenAnzeigen = false;
-        k->OrtsbezeichnungenAnzeigen = false;
-        k->OrteAnzeigen = false;
-        k->GebieteAnzeigen = false;
-        k->PLZGebieteAnzeigen = false;
-        k->FahnenAnzeigen = false;
+        k->SetPostleitzahlenAnzeigen(false);
+        k->SetOrtsbezeichnungenAnzeigen(false);
+        k->SetOrteAnzeigen(false);
+        k->SetGebieteAnzeigen(false);
+        k->SetPLZGebieteAnzeigen(false);
+        k->SetFahnenAnzeigen(false);
     }
 
     // A flag in Kassel (34117); Hanover lies about 120 km away, Munich far.
@@ -113,7 +113,7 @@ TEST(Einzugsgebietsfarben, AusserhalbDerZonenNeutralUndDieLegendeNenntDieZonen)
     EXPECT_EQ(pixel(37073), EinzugFarbe(farben.StufeFarbe(h))) << "zone 1";
 
     // The legend: its heading and the zones with their radii.
-    EXPECT_EQ(karte.LegendeText, QStringLiteral("Einzugsgebiete"));
+    EXPECT_EQ(karte.LegendeText(), QStringLiteral("Einzugsgebiete"));
     EXPECT_EQ(farben.StufeText(h), QStringLiteral("Zone 1 (bis 50 km)"));
     EXPECT_EQ(farben.StufeText(1), QStringLiteral("Zone 2 (bis 100 km)"));
     for (int k = 2; k < h; ++k) {

@@ -50,14 +50,14 @@ TEST(Fahnenzug, SymbolUndTextkastenZiehenVerschiebtDieFahne)
         if (fall.Zoom > 1) {
             // Zoomed in with the flag's area in the middle of the view.
             clsKarte& k = u.Karte();
-            k.F = fall.Zoom;
-            k.x0 = 0;
-            k.y0 = 0;
+            k.SetF(fall.Zoom);
+            k.SetX0(0);
+            k.SetY0(0);
             const QPoint p = u.Pixel(150, 150);
             const double s = (u.Pixel(100, 0).x() - u.Pixel(0, 0).x()) / 100.0;
             const QPoint mitte = u.F->picAnsicht->rect().center();
-            k.x0 += RundenInt((p.x() - mitte.x()) / s);
-            k.y0 -= RundenInt((p.y() - mitte.y()) / s);
+            k.SetX0(k.x0() + RundenInt((p.x() - mitte.x()) / s));
+            k.SetY0(k.y0() - RundenInt((p.y() - mitte.y()) / s));
         }
         u.App->Options().SetSymbolverzeichnis(QStringLiteral(MAPORA_SHARE_DIR "/Symbole"));
         VerlaufsbefehleAnbinden(*u.F);

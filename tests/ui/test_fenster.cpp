@@ -63,7 +63,7 @@ TEST(Fensterzoom, KleineKarteStehtInDerMitte)
     ASSERT_GT(u.Flaeche()->width() - Kartenkasten(u).width(), 200) << "room beside the map";
     mittig("at the start");
     Rad(u.Flaeche(), QPoint(100, 100), 120);
-    ASSERT_LT(u.Karte().F, 1.0);
+    ASSERT_LT(u.Karte().F(), 1.0);
     mittig("zoomed out at a corner");
     QTest::keyClick(u.Flaeche(), Qt::Key_Minus);
     mittig("zoomed out by key");
@@ -93,9 +93,9 @@ TEST(Fensterzoom, RadrichtungWaehltDerBenutzerInDenEinstellungen)
     clsKarte& k = u.Karte();
     const QPoint p(300, 200);
     Rad(u.Flaeche(), p, 120);
-    EXPECT_DOUBLE_EQ(k.F, 1.5) << "forward now zooms in";
+    EXPECT_DOUBLE_EQ(k.F(), 1.5) << "forward now zooms in";
     Rad(u.Flaeche(), p, -120);
-    EXPECT_DOUBLE_EQ(k.F, 1.0);
+    EXPECT_DOUBLE_EQ(k.F(), 1.0);
 
     // Read back from the settings, as after a restart.
     clsOptions wieder(QString(), &u.App->Einstellungsspeicher());
@@ -106,33 +106,33 @@ TEST(Fensterzoom, ZoomUmDieFlaechenmitteZentriertUndKapptAmScrollbereich)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    ASSERT_DOUBLE_EQ(k.F, 1.0);
+    ASSERT_DOUBLE_EQ(k.F(), 1.0);
     EXPECT_FALSE(u.F->scrH->isEnabled()) << "the whole map fits: no scrolling";
     EXPECT_FALSE(u.F->scrV->isEnabled());
     const double fit = u.Fit();
-    const double W = k.x2 - k.x1;
-    const double H = k.y2 - k.y1;
+    const double W = k.x2() - k.x1();
+    const double H = k.y2() - k.y1();
     const QPoint mitte(RundenInt(W / 2), RundenInt(H / 2));
     u.Ziehen(mitte);
     u.F->ZoomIN(&k);
-    EXPECT_DOUBLE_EQ(k.F, 1.5);
+    EXPECT_DOUBLE_EQ(k.F(), 1.5);
     // The map is wider than the picture: horizontally the centre stays the centre.
-    EXPECT_NEAR(k.x0, -(mitte.x() - W / 2 / 1.5) / fit, 1e-9);
-    const double s = fit * k.F;
+    EXPECT_NEAR(k.x0(), -(mitte.x() - W / 2 / 1.5) / fit, 1e-9);
+    const double s = fit * k.F();
     ASSERT_TRUE(u.F->scrH->isEnabled());
-    EXPECT_EQ(u.F->scrH->value(), RundenInt(-k.x0 * s / 10));
+    EXPECT_EQ(u.F->scrH->value(), RundenInt(-k.x0() * s / 10));
     // Vertically the new offset lies beyond the scroll range and is cut to it.
     const double b = u.Dok().dY() * s - H;
     ASSERT_GT(b, 0);
     EXPECT_EQ(u.F->scrV->maximum(), RundenInt(std::max(b / 10, 1.0)));
-    EXPECT_LE(-k.y0 * s, u.F->scrV->maximum() * 10.0 + 1e-6);
+    EXPECT_LE(-k.y0() * s, u.F->scrV->maximum() * 10.0 + 1e-6);
     EXPECT_TRUE(u.Dok().Geaendert());
 
     u.F->ZoomOut(&k);
-    EXPECT_DOUBLE_EQ(k.F, 1.0);
-    EXPECT_EQ(k.x0, 0.0);
+    EXPECT_DOUBLE_EQ(k.F(), 1.0);
+    EXPECT_EQ(k.x0(), 0.0);
     // The map is lower than the picture: it stands in the middle.
-    EXPECT_NEAR(k.y0, (H / fit - u.Dok().dY()) / 2, 1e-9);
+    EXPECT_NEAR(k.y0(), (H / fit - u.Dok().dY()) / 2, 1e-9);
     EXPECT_FALSE(u.F->scrH->isEnabled());
 }
 
@@ -142,12 +142,12 @@ TEST(Fensterzoom, RadVorwaertsZoomtHerausRueckwaertsHinein)
     clsKarte& k = u.Karte();
     const QPoint p(300, 200);
     Rad(u.Flaeche(), p, -120);
-    EXPECT_DOUBLE_EQ(k.F, 1.5);
+    EXPECT_DOUBLE_EQ(k.F(), 1.5);
     EXPECT_EQ(u.F->LetztePosition(), p);
     Rad(u.Flaeche(), p, 120);
-    EXPECT_DOUBLE_EQ(k.F, 1.0);
+    EXPECT_DOUBLE_EQ(k.F(), 1.0);
     Rad(u.Flaeche(), p, 120);
-    EXPECT_NEAR(k.F, 1 / 1.5, 1e-12) << "no lower limit when zooming out";
+    EXPECT_NEAR(k.F(), 1 / 1.5, 1e-12) << "no lower limit when zooming out";
 }
 
 TEST(Fensterzoom, TastenPlusMinusUndGrenzeVon320000Pixeln)
@@ -156,44 +156,44 @@ TEST(Fensterzoom, TastenPlusMinusUndGrenzeVon320000Pixeln)
     clsKarte& k = u.Karte();
     u.Flaeche()->setFocus();
     QTest::keyClick(u.Flaeche(), Qt::Key_Plus);
-    EXPECT_DOUBLE_EQ(k.F, 1.5);
+    EXPECT_DOUBLE_EQ(k.F(), 1.5);
     QTest::keyClick(u.Flaeche(), Qt::Key_Minus);
-    EXPECT_DOUBLE_EQ(k.F, 1.0);
+    EXPECT_DOUBLE_EQ(k.F(), 1.0);
 
     // One more step would make the whole map 320000 pixels wide: nothing happens.
     const double fit = u.Fit();
-    k.F = 320000 / (u.Dok().dX() * fit * 1.5) + 0.01;
-    const double F = k.F;
-    const double x0 = k.x0;
+    k.SetF(320000 / (u.Dok().dX() * fit * 1.5) + 0.01);
+    const double F = k.F();
+    const double x0 = k.x0();
     u.F->ZoomIN(&k);
-    EXPECT_EQ(k.F, F);
-    EXPECT_EQ(k.x0, x0);
+    EXPECT_EQ(k.F(), F);
+    EXPECT_EQ(k.x0(), x0);
 }
 
 TEST(Fensterscroll, TiefeVergroesserungBleibtUnter32000EinheitenUndKapptDenVersatz)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    k.F = 5000;
-    k.x0 = -1e7;
-    k.y0 = -1e7;
+    k.SetF(5000);
+    k.SetX0(-1e7);
+    k.SetY0(-1e7);
     u.F->Neuzeichnen();
     EXPECT_EQ(u.F->scrH->maximum(), 32000);
     EXPECT_EQ(u.F->scrV->maximum(), 32000);
-    const double s = u.Fit() * k.F;
-    EXPECT_NEAR(k.x0, -320000 / s, 1e-9);
+    const double s = u.Fit() * k.F();
+    EXPECT_NEAR(k.x0(), -320000 / s, 1e-9);
     EXPECT_EQ(u.F->scrH->value(), 32000);
 
     // Moving the bar moves the map section: one unit is ten pixels.
     u.F->scrH->setValue(100);
-    EXPECT_NEAR(k.x0, -100 * 10.0 / k.F / u.Fit(), 1e-9);
+    EXPECT_NEAR(k.x0(), -100 * 10.0 / k.F() / u.Fit(), 1e-9);
 }
 
 TEST(Fensterscroll, PfeiltastenBewegenDieKartenleisten)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    k.F = 4;
+    k.SetF(4);
     u.F->Neuzeichnen();
     u.Flaeche()->setFocus();
     const int schritt = u.F->scrH->singleStep();
@@ -253,8 +253,8 @@ TEST(Werkzeug, LupenrechteckZoomtInDasRechteck)
     clsKarte& k = u.Karte();
     u.F->Befehl(QStringLiteral("Knopf:Lupe"))->trigger();
     ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Lupe"));
-    const double W = k.x2 - k.x1;
-    const double H = k.y2 - k.y1;
+    const double W = k.x2() - k.x1();
+    const double H = k.y2() - k.y1();
     u.Druecken(QPoint(100, 100));
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("LupeAn"));
     u.Ziehen(QPoint(200, 150));
@@ -262,15 +262,15 @@ TEST(Werkzeug, LupenrechteckZoomtInDasRechteck)
     ASSERT_EQ(u.F->picAnsicht->AktuellesOverlay().Rahmen.size(), 1u) << "the rubber band is shown";
     EXPECT_EQ(u.F->picAnsicht->AktuellesOverlay().Rahmen[0], QRect(QPoint(100, 100), QPoint(300, 200)));
     u.Loslassen(QPoint(300, 200));
-    EXPECT_DOUBLE_EQ(k.F, std::min(W / 200, H / 100));
+    EXPECT_DOUBLE_EQ(k.F(), std::min(W / 200, H / 100));
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Lupe")) << "the magnifier stays armed";
     EXPECT_TRUE(u.F->picAnsicht->AktuellesOverlay().Leer());
 
     // A rectangle that would make the whole map 320000 pixels wide changes nothing.
-    k.F = 300000 / (u.Dok().dX() * u.Fit());
-    const double F = k.F;
+    k.SetF(300000 / (u.Dok().dX() * u.Fit()));
+    const double F = k.F();
     u.Drag(QPoint(100, 100), QPoint(140, 130));
-    EXPECT_EQ(k.F, F);
+    EXPECT_EQ(k.F(), F);
 }
 
 TEST(Werkzeug, LupenklickZoomtUmEinenSchritt)
@@ -285,7 +285,7 @@ TEST(Werkzeug, LupenklickZoomtUmEinenSchritt)
         u.F->Befehl(QStringLiteral("Knopf:Lupe"))->trigger();
         u.Druecken(QPoint(200, 200), fall.Knopf);
         u.Loslassen(QPoint(201, 260), fall.Knopf); // less than 2 pixels in x: a click
-        EXPECT_NEAR(u.Karte().F, fall.F, 1e-12);
+        EXPECT_NEAR(u.Karte().F(), fall.F, 1e-12);
     }
 }
 
@@ -296,7 +296,7 @@ TEST(Werkzeug, UmschaltDrueckenIstEineEinmaligeLupe)
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("LupeTmpAn"));
     u.Ziehen(QPoint(260, 220));
     u.Loslassen(QPoint(260, 220), Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_GT(u.Karte().F, 1.0);
+    EXPECT_GT(u.Karte().F(), 1.0);
     EXPECT_EQ(u.F->Werkzeug(), QString());
 }
 
@@ -304,9 +304,9 @@ TEST(Werkzeug, HandVerschiebtDenAusschnittErstBeimLoslassen)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    k.F = 3;
-    k.x0 = -500;
-    k.y0 = -300;
+    k.SetF(3);
+    k.SetX0(-500);
+    k.SetY0(-300);
     u.F->Neuzeichnen();
     const QImage vorher = u.F->picAnsicht->Bild();
     u.Druecken(QPoint(60, 60));
@@ -316,12 +316,12 @@ TEST(Werkzeug, HandVerschiebtDenAusschnittErstBeimLoslassen)
     const Overlay& o = u.F->picAnsicht->AktuellesOverlay();
     EXPECT_TRUE(o.Verschoben);
     EXPECT_EQ(o.Versatz, QPoint(40, 20));
-    EXPECT_EQ(k.x0, -500) << "no redraw while dragging";
+    EXPECT_EQ(k.x0(), -500) << "no redraw while dragging";
     EXPECT_EQ(u.F->picAnsicht->Bild(), vorher);
     u.Loslassen(QPoint(100, 80));
     const double fit = u.Fit();
-    EXPECT_NEAR(k.x0, -500 + 40 / (3 * fit), 1e-9);
-    EXPECT_NEAR(k.y0, -300 + 20 / (3 * fit), 1e-9);
+    EXPECT_NEAR(k.x0(), -500 + 40 / (3 * fit), 1e-9);
+    EXPECT_NEAR(k.y0(), -300 + 20 / (3 * fit), 1e-9);
     EXPECT_EQ(u.F->Werkzeug(), QString());
     EXPECT_TRUE(u.F->picAnsicht->AktuellesOverlay().Leer());
 }
@@ -340,7 +340,7 @@ TEST(Werkzeug, GebietsbezeichnungZiehen)
     EXPECT_FALSE(u.F->picAnsicht->AktuellesOverlay().Text.isEmpty()) << "the label preview follows";
     EXPECT_EQ(g.X(), x);
     u.Loslassen(p + QPoint(40, 30));
-    const double s = u.Fit() * u.Karte().F;
+    const double s = u.Fit() * u.Karte().F();
     EXPECT_NEAR(g.X(), x + 40 / s, 1.0);
     EXPECT_NEAR(g.Y(), y - 30 / s, 1.0);
     EXPECT_TRUE(u.Dok().Geaendert());
@@ -362,9 +362,9 @@ TEST(Werkzeug, AusgewicheneGebietsbezeichnungEndetWoSieLosgelassenWird)
     g.AddGebietsGruppe({10000, 10099, 1, 1});
     g.AddGebietsGruppe({10100, 10199, 2, 1});
     Modellzugang(dok).ZuordnungNeuBerechnen();
-    u.Karte().BeschriftungenOhneUeberschneidung = true;
-    u.Karte().PostleitzahlenAnzeigen = false;
-    u.Karte().OrtsbezeichnungenAnzeigen = false;
+    u.Karte().SetBeschriftungenOhneUeberschneidung(true);
+    u.Karte().SetPostleitzahlenAnzeigen(false);
+    u.Karte().SetOrtsbezeichnungenAnzeigen(false);
     u.F->Neuzeichnen();
     const int oben = g.Position(2);
     const std::vector<int8_t>& gezeigt = u.Karte().GezeigteGebietsbezeichnungen();
@@ -409,8 +409,8 @@ TEST(Werkzeug, LegendeUndMassstabZiehen)
 {
     Fensterumgebung u;
     clsKarte& k = u.Karte();
-    k.LegendeAnzeigen = true;
-    k.MassstabAnzeigen = true;
+    k.SetLegendeAnzeigen(true);
+    k.SetMassstabAnzeigen(true);
     u.F->Neuzeichnen();
     const Pixelrechteck l = k.Legendenrechteck();
     ASSERT_GT(l.x2 - l.x1, 0);
@@ -438,7 +438,7 @@ TEST(Werkzeug, SeitenkarteVerschiebenUndUeberDieGegenkanteZiehen)
     u.F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
     clsKarte& k = *Modellzugang(u.Dok()).Karten().Item(2);
     const double z = u.F->Anzeigezoom();
-    const int x1 = k.x1, y1 = k.y1, x2 = k.x2;
+    const int x1 = k.x1(), y1 = k.y1(), x2 = k.x2();
     QTest::keyClick(u.Flaeche(), Qt::Key_Escape);
     ASSERT_EQ(u.App->ActiveKarte(), nullptr);
     // The first press on a page map that is not selected moves the whole frame.
@@ -447,21 +447,21 @@ TEST(Werkzeug, SeitenkarteVerschiebenUndUeberDieGegenkanteZiehen)
     EXPECT_EQ(u.F->Werkzeug(), QStringLiteral("Verschieben"));
     u.Ziehen(innen + QPoint(15, 10));
     u.Ziehen(innen + QPoint(30, 20));
-    EXPECT_EQ(k.x1, x1) << "only the frame moves while dragging";
+    EXPECT_EQ(k.x1(), x1) << "only the frame moves while dragging";
     u.Loslassen(innen + QPoint(30, 20));
     QTest::qWait(QApplication::doubleClickInterval() / 4);
-    EXPECT_EQ(k.x1, x1 + RundenInt(30 / z));
-    EXPECT_EQ(k.y1, y1 + RundenInt(20 / z));
-    EXPECT_EQ(k.x2 - k.x1, x2 - x1);
+    EXPECT_EQ(k.x1(), x1 + RundenInt(30 / z));
+    EXPECT_EQ(k.y1(), y1 + RundenInt(20 / z));
+    EXPECT_EQ(k.x2() - k.x1(), x2 - x1);
     EXPECT_EQ(u.App->ActiveKarte(), &k);
 
     // Now selected: the bottom right corner past the left edge swaps the edges.
-    const int nx1 = k.x1;
-    const QPoint ecke(RundenInt(k.x2 * z), RundenInt(k.y2 * z));
+    const int nx1 = k.x1();
+    const QPoint ecke(RundenInt(k.x2() * z), RundenInt(k.y2() * z));
     u.Drag(ecke, QPoint(RundenInt(nx1 * z) - 40, ecke.y()));
-    EXPECT_LT(k.x1, nx1);
-    EXPECT_EQ(k.x2, nx1);
-    EXPECT_LT(k.x1, k.x2);
+    EXPECT_LT(k.x1(), nx1);
+    EXPECT_EQ(k.x2(), nx1);
+    EXPECT_LT(k.x1(), k.x2());
 }
 
 TEST(Werkzeug, TextImSeitenlayoutVerschieben)
@@ -509,7 +509,7 @@ TEST(Werkzeug, StrgKlickAendertDenPLZWertNurInEinerFlaeche)
     const QPoint flaeche = u.Pixel(150, 150); // square 10021
     u.Klick(flaeche, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10021).Wert, 1);
-    EXPECT_TRUE(u.Karte().LegendeAnzeigen) << "the first value switches the legend on";
+    EXPECT_TRUE(u.Karte().LegendeAnzeigen()) << "the first value switches the legend on";
     u.Klick(flaeche, Qt::RightButton, Qt::ControlModifier);
     u.Klick(flaeche, Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(u.Dok().Daten().Zelle(1, 10021).Wert, -1);
@@ -584,10 +584,10 @@ TEST(Fahnenwerkzeug, NeueFahneImGebietUndEditorOeffnen)
     Fensterumgebung u;
     QList<int> editor;
     u.F->Dialoge.Fahne = [&editor](int nr) { editor << nr; };
-    u.Karte().FahnenAnzeigen = false;
+    u.Karte().SetFahnenAnzeigen(false);
     u.F->Befehl(QStringLiteral("Knopf:Fahne"))->trigger();
     ASSERT_EQ(u.F->Werkzeug(), QStringLiteral("Fahne"));
-    EXPECT_TRUE(u.Karte().FahnenAnzeigen) << "the flag tool shows the flags";
+    EXPECT_TRUE(u.Karte().FahnenAnzeigen()) << "the flag tool shows the flags";
     u.Klick(u.Pixel(150, 150));
     ASSERT_EQ(u.Dok().Fahnen().Count(), 1);
     const Fahne& f = u.Dok().Fahnen().Item(1);
@@ -721,10 +721,10 @@ TEST(Dateibefehle, SpeichernUnterUndWiederOeffnenMitEchtenDateien)
     EXPECT_FALSE(u.Dok().Geaendert());
 
     EXPECT_TRUE(u.F->DokumentErsetzen(true, QString()));
-    EXPECT_FALSE(u.Karte().StrassenAnzeigen);
+    EXPECT_FALSE(u.Karte().StrassenAnzeigen());
     EXPECT_TRUE(u.F->DokumentErsetzen(false, plan));
     EXPECT_EQ(u.Dok().Filename(), plan);
-    EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen);
+    EXPECT_TRUE(u.Dok().Karten().Item(1)->StrassenAnzeigen());
     EXPECT_TRUE(u.Meldung.Texte.isEmpty()) << u.Meldung.Texte.join(u'|').toStdString();
 }
 
@@ -919,7 +919,7 @@ TEST(Seitenobjekte, EntfernenLaesstDieLetzteSeitenkarteStehen)
     ASSERT_EQ(u.Dok().Karten().Count(), 3);
     clsKarte* neu = Modellzugang(u.Dok()).Karten().Item(3);
     EXPECT_EQ(u.App->ActiveKarte(), neu);
-    EXPECT_TRUE(neu->Rahmen);
+    EXPECT_TRUE(neu->Rahmen());
     u.F->Befehl(QStringLiteral("Hintergrund"))->trigger();
     EXPECT_EQ(u.Dok().Karten().Item(2), neu) << "to the back: right after the normal view's map";
     QTest::keyClick(u.Flaeche(), Qt::Key_Delete);

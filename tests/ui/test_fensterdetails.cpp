@@ -37,7 +37,7 @@ TEST(Fensterhinweise, FahnentooltipVerschwindetBeimRadzoom)
     u.Ziehen(p);
     ASSERT_TRUE(u.F->lblFaehnchen->isVisible());
     Rad(u.Flaeche(), p, -120);
-    ASSERT_DOUBLE_EQ(u.Karte().F, 1.5);
+    ASSERT_DOUBLE_EQ(u.Karte().F(), 1.5);
     EXPECT_FALSE(u.F->lblFaehnchen->isVisible()) << "the flag has moved away from the tooltip";
 
     // The next move shows it again at the flag now under the pointer.
@@ -55,20 +55,20 @@ TEST(Fensterhinweise, KeinFlaechentooltipUeberDerLegende)
     // point is a corner of four areas, so a little off it).
     k.SetLegendeX(40);
     k.SetLegendeY(40);
-    k.LegendeAnzeigen = true;
+    k.SetLegendeAnzeigen(true);
     u.F->Neuzeichnen();
     const Pixelrechteck r = k.Legendenrechteck();
     ASSERT_GT(r.x2, r.x1);
     const QPoint mitte((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
 
     // Without the legend an area lies under that point.
-    k.LegendeAnzeigen = false;
+    k.SetLegendeAnzeigen(false);
     u.F->Neuzeichnen();
     u.Ziehen(mitte + QPoint(1, 0));
     u.Ziehen(mitte);
     ASSERT_FALSE(u.Flaeche()->toolTip().isEmpty());
 
-    k.LegendeAnzeigen = true;
+    k.SetLegendeAnzeigen(true);
     u.F->Neuzeichnen();
     u.Ziehen(mitte + QPoint(1, 0));
     u.Ziehen(mitte);

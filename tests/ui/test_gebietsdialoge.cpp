@@ -813,9 +813,12 @@ TEST(Gebietseditor, KorrekturDerUeberschneidungenNurAufJaUndMitBericht)
 TEST(Gebietseditor, SchriftBehaeltUnterstrichenUndDurchgestrichen)
 {
     Editor e;
-    clsFont& font = e.U.Karte().GebieteFont;
-    font.Underline = true;
-    font.StrikeThru = true;
+    {
+        clsFont font = e.U.Karte().GebieteFont();
+        font.Underline = true;
+        font.StrikeThru = true;
+        e.U.Karte().SetGebieteFont(font);
+    }
     bool gesehen = false;
     Beantworten<QFontDialog>([&](QFontDialog* d) {
         gesehen = true;
@@ -829,8 +832,8 @@ TEST(Gebietseditor, SchriftBehaeltUnterstrichenUndDurchgestrichen)
     e.Edits.clear();
     Regler<QPushButton>(*e.D, "cmdGebieteschrift")->click();
     EXPECT_TRUE(gesehen);
-    EXPECT_FALSE(font.Underline);
-    EXPECT_TRUE(font.StrikeThru);
+    EXPECT_FALSE(e.U.Karte().GebieteFont().Underline);
+    EXPECT_TRUE(e.U.Karte().GebieteFont().StrikeThru);
     EXPECT_TRUE(e.Edits.contains(QStringLiteral("Schrift der PLZ-Bereiche")));
     e.D->close();
 }
@@ -959,7 +962,7 @@ TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
             DatenlegendeEinrichten(dok, QString::fromUtf8(f.Vorher));
         else if (f.Herkunft == Ueberschriftherkunft::Benutzer)
             LegendenueberschriftTippen(u, "txtLegende", QString::fromUtf8(f.Vorher));
-        ASSERT_EQ(u.Karte().LegendeText, QString::fromUtf8(f.Vorher));
+        ASSERT_EQ(u.Karte().LegendeText(), QString::fromUtf8(f.Vorher));
         Modellzugang(dok).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Filiale"), 255, 2, false, {}, {}, {});
         clsVerlauf& verlauf = VerlaufAbHier(dok);
 
@@ -968,17 +971,17 @@ TEST(Legendenueberschriften, EinzugsgebieteBenennenDieKlassen)
         u.Meldung.Antworten = {MeldungAntwort::Ja}; // the values there are overwritten
         QTest::mouseClick(Regler<QPushButton>(d, "cmdBerechnen"), Qt::LeftButton);
         ASSERT_GT(dok.Daten().Count(), 0);
-        EXPECT_EQ(u.Karte().LegendeText, QString::fromUtf8(f.Nachher));
+        EXPECT_EQ(u.Karte().LegendeText(), QString::fromUtf8(f.Nachher));
         // The page maps show the same zones (their headings are the program's).
         for (int i = 2; i <= dok.Karten().Count(); ++i)
-            EXPECT_EQ(dok.Karten().Item(i)->LegendeText, QStringLiteral("Einzugsgebiete")) << "page map " << i;
+            EXPECT_EQ(dok.Karten().Item(i)->LegendeText(), QStringLiteral("Einzugsgebiete")) << "page map " << i;
 
         // One step with the zones; undone, the heading is back.
         QCoreApplication::processEvents();
         verlauf.Abschliessen();
         EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("Einzugsgebiete einzeichnen")});
         ASSERT_TRUE(verlauf.Rueckgaengig());
-        EXPECT_EQ(dok.Karten().Item(1)->LegendeText, QString::fromUtf8(f.Vorher));
+        EXPECT_EQ(dok.Karten().Item(1)->LegendeText(), QString::fromUtf8(f.Vorher));
         d.close();
     }
 }
@@ -1000,9 +1003,9 @@ TEST(Legendenueberschriften, GebietsberechnungBenenntDieEigenenEintraege)
         SCOPED_TRACE(f.Nachher);
         Fensterumgebung u;
         // A template whose own entries are headed by the division it brings.
-        u.Karte().LegendeAnzeigenIndividuell = true;
-        u.Karte().LegendeTextIndividuell = QStringLiteral("Postleitzonen");
-        u.Karte().LegendeTextIndividuellAutomatisch = u.Karte().LegendeTextIndividuell;
+        u.Karte().SetLegendeAnzeigenIndividuell(true);
+        u.Karte().SetLegendeTextIndividuell(QStringLiteral("Postleitzonen"));
+        u.Karte().SetLegendeTextIndividuellAutomatisch(u.Karte().LegendeTextIndividuell());
         const QString vorlage = QDir(u.App->Options().Vorlagenverzeichnis()).filePath(QStringLiteral("Zonen.vkg"));
         {
             QFile datei(vorlage);
@@ -1011,10 +1014,10 @@ TEST(Legendenueberschriften, GebietsberechnungBenenntDieEigenenEintraege)
         }
         ASSERT_TRUE(u.F->DokumentErsetzen(true, vorlage, false));
         clsDokument& dok = u.Dok();
-        ASSERT_EQ(u.Karte().LegendeTextIndividuell, QStringLiteral("Postleitzonen"));
+        ASSERT_EQ(u.Karte().LegendeTextIndividuell(), QStringLiteral("Postleitzonen"));
         if (f.Herkunft == Ueberschriftherkunft::Benutzer)
             LegendenueberschriftTippen(u, "txtLegendeIndividuell", QString::fromUtf8(f.Nachher));
-        const QString vorher = u.Karte().LegendeTextIndividuell;
+        const QString vorher = u.Karte().LegendeTextIndividuell();
 
         GebietsbefehleAnbinden(*u.F);
         u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
@@ -1024,13 +1027,13 @@ TEST(Legendenueberschriften, GebietsberechnungBenenntDieEigenenEintraege)
         clsVerlauf& verlauf = VerlaufAbHier(dok);
         Regler<QPushButton>(*d, "cmdBerechnen")->click();
         ASSERT_GT(dok.Gebiete().Count(), 1);
-        EXPECT_EQ(u.Karte().LegendeTextIndividuell, QString::fromUtf8(f.Nachher));
+        EXPECT_EQ(u.Karte().LegendeTextIndividuell(), QString::fromUtf8(f.Nachher));
 
         QCoreApplication::processEvents();
         verlauf.Abschliessen();
         EXPECT_EQ(verlauf.RueckgaengigNamen(), QStringList{QStringLiteral("Länder und PLZ-Bereiche berechnen")});
         ASSERT_TRUE(verlauf.Rueckgaengig());
-        EXPECT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell, vorher);
+        EXPECT_EQ(dok.Karten().Item(1)->LegendeTextIndividuell(), vorher);
         Regler<QPushButton>(*d, "cmdSchliessen")->click();
         QApplication::processEvents();
     }
@@ -1043,19 +1046,19 @@ TEST(Legendenueberschriften, HerkunftBleibtBeimSpeichern)
     Fensterumgebung u;
     clsDokument& dok = u.Dok();
     DatenlegendeEinrichten(dok, QStringLiteral("Umsatz"));
-    u.Karte().LegendeTextIndividuell = QStringLiteral("Kunden");
+    u.Karte().SetLegendeTextIndividuell(QStringLiteral("Kunden"));
     const QByteArray text = DokumentText(dok);
     ASSERT_TRUE(DokumentTextLesen(dok, text, u.Meldung));
-    EXPECT_EQ(u.Karte().LegendeText, QStringLiteral("Umsatz"));
+    EXPECT_EQ(u.Karte().LegendeText(), QStringLiteral("Umsatz"));
     EXPECT_TRUE(u.Karte().LegendeTextFrei());
-    EXPECT_EQ(u.Karte().LegendeTextIndividuell, QStringLiteral("Kunden"));
+    EXPECT_EQ(u.Karte().LegendeTextIndividuell(), QStringLiteral("Kunden"));
     EXPECT_FALSE(u.Karte().LegendeTextIndividuellFrei());
 }
 
 TEST(Gebietseditor, AnzeigeschalterSindEinSchrittDerKartenansicht)
 {
     Editor e;
-    const std::pair<const char*, bool clsKarte::*> schalter[] = {
+    const std::pair<const char*, bool (clsKarte::*)() const> schalter[] = {
         {"Grenzen der PLZ-Gebiete", &clsKarte::PLZGebieteAnzeigen},
         {"Bezeichnungen der PLZ-Bereiche", &clsKarte::GebieteAnzeigen},
     };
@@ -1069,21 +1072,21 @@ TEST(Gebietseditor, AnzeigeschalterSindEinSchrittDerKartenansicht)
         }
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isEnabled());
-        const bool vorher = e.U.App->ActiveKarte()->*feld;
+        const bool vorher = (e.U.App->ActiveKarte()->*feld)();
         ASSERT_EQ(box->isChecked(), vorher);
         QCoreApplication::processEvents();
         verlauf.Abschliessen();
         const int schritte = static_cast<int>(verlauf.RueckgaengigNamen().size());
         e.Edits.clear();
         box->click();
-        EXPECT_EQ(e.U.App->ActiveKarte()->*feld, !vorher);
+        EXPECT_EQ((e.U.App->ActiveKarte()->*feld)(), !vorher);
         EXPECT_EQ(e.Edits, QStringList{QString::fromUtf8(text)});
         QCoreApplication::processEvents();
         ASSERT_EQ(static_cast<int>(verlauf.RueckgaengigNamen().size()), schritte + 1);
         EXPECT_EQ(verlauf.RueckgaengigNamen().last(), QString::fromUtf8(text));
         ASSERT_TRUE(verlauf.Rueckgaengig());
         ASSERT_NE(e.U.App->ActiveKarte(), nullptr);
-        EXPECT_EQ(e.U.App->ActiveKarte()->*feld, vorher);
+        EXPECT_EQ((e.U.App->ActiveKarte()->*feld)(), vorher);
     }
     e.D->close();
 }

@@ -336,7 +336,7 @@ TEST(Importassistent, FahnenMitStandardwertenUndSteuerdatei)
     ASSERT_EQ(u.Meldung.Texte.size(), 1) << u.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_TRUE(u.Meldung.Texte[0].contains(QStringLiteral("passende Legende")));
     EXPECT_GE(dok.Farben().LegTableMax(), 1);
-    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell);
+    EXPECT_TRUE(dok.Karten().Item(1)->LegendeAnzeigenIndividuell());
 }
 
 TEST(Importassistent, NachDemImportZeigtDieLegendeDieWerte)
@@ -360,10 +360,10 @@ TEST(Importassistent, NachDemImportZeigtDieLegendeDieWerte)
         // As the standard template leaves it: class legend off, the
         // template's legend of its territory colours on.
         clsKarte& k = u.Karte();
-        k.LegendeAnzeigen = false;
-        k.LegendeText = QString::fromUtf8(f.UeberschriftVorher);
-        k.LegendeAnzeigenIndividuell = true;
-        k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
+        k.SetLegendeAnzeigen(false);
+        k.SetLegendeText(QString::fromUtf8(f.UeberschriftVorher));
+        k.SetLegendeAnzeigenIndividuell(true);
+        k.SetLegendeTextIndividuell(QStringLiteral("Postleitzonen"));
         u.DateiAntwort = u.Datei(QStringLiteral("umsatz.csv"), f.Inhalt);
         u.Meldung.Antworten = {MeldungAntwort::Nein}; // no data editor afterwards
         const bool ueberschriften = QByteArray(f.Inhalt).startsWith("PLZ");
@@ -379,9 +379,9 @@ TEST(Importassistent, NachDemImportZeigtDieLegendeDieWerte)
             Klick(w.cmdFertig);
         });
         ASSERT_GT(u.Dok().Daten().Count(), 0) << u.Meldung.Texte.join(u'|').toStdString();
-        EXPECT_TRUE(k.LegendeAnzeigen);
-        EXPECT_EQ(k.LegendeText, QString::fromUtf8(f.UeberschriftNachher));
-        EXPECT_FALSE(k.LegendeAnzeigenIndividuell) << "the template's own legend gives way";
+        EXPECT_TRUE(k.LegendeAnzeigen());
+        EXPECT_EQ(k.LegendeText(), QString::fromUtf8(f.UeberschriftNachher));
+        EXPECT_FALSE(k.LegendeAnzeigenIndividuell()) << "the template's own legend gives way";
         // The legend is drawn: the window shows it.
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         k.GetLegendenKoord(x1, y1, x2, y2);
@@ -1137,7 +1137,7 @@ TEST(Importassistent, KlassengrenzenAufDerLetztenSeite)
     for (int i = 1; i <= farben.Abstufungen(); ++i)
         grenzen.push_back(farben.Stufe(i).Obergrenze);
     EXPECT_EQ(grenzen, (std::vector<double>{2, 41, 100, 300, 900}));
-    EXPECT_EQ(u.Karte().LegendeAnzeigen, true);
+    EXPECT_EQ(u.Karte().LegendeAnzeigen(), true);
 
     // Opened again, the wizard starts from the document's choice.
     u.Assistent(QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {

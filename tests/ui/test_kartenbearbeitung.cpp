@@ -158,7 +158,7 @@ TEST(Kartenbearbeitungsdialog, StrassenUndSchilder)
     Fensterumgebung u;
     frmKarteBearbeiten* d = BearbeitungOeffnen(u);
     ASSERT_NE(d, nullptr);
-    u.Karte().StrassenAnzeigen = true;
+    u.Karte().SetStrassenAnzeigen(true);
     QTest::mouseClick(Regler<QCheckBox>(*d, "chkStrassen"), Qt::LeftButton);
     ASSERT_TRUE(d->Bearbeitung().StrassenBearbeiten);
     Regler<QLineEdit>(*d, "txtKategorie")->setText(QStringLiteral("2"));

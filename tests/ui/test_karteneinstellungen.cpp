@@ -55,8 +55,12 @@ struct Einstellungsumgebung : Fensterumgebung
         // A large city: its name in a colour found nowhere else on the map.
         Modellzugang(Dok()).Orte().Add(QStringLiteral("Großstadt"), 2000000, 1000, 500, QStringLiteral("D"),
                                        QStringLiteral("10045"));
-        Karte().OrteFont.Color = 0xFF00FF;
-        Karte().OrteFont.Size = 20;
+        {
+            clsFont schrift = Karte().OrteFont();
+            schrift.Color = 0xFF00FF;
+            schrift.Size = 20;
+            Karte().SetOrteFont(schrift);
+        }
         F->Neuzeichnen();
         Dok().SetGeaendert(false);
         Dok().BeiAenderung([this](const Aenderung&) { ++Bearbeitungen; });
@@ -155,14 +159,16 @@ QStringList Kartenwerte(clsDokument& dok)
             .arg(f.Color);
     };
     QStringList s;
-    for (bool b : {k.PLZGebieteAnzeigen, k.PostleitzahlenAnzeigen, k.OrtsbezeichnungenAnzeigen, k.GebieteAnzeigen,
-                   k.OrteAnzeigen, k.StaedtePunkte, k.StrassenAnzeigen, k.FahnenAnzeigen, k.FahneTextFeld,
-                   k.MassstabAnzeigen, k.Datenbeschriftung, k.LegendeAnzeigen, k.LegendeAnzeigenIndividuell,
-                   k.BeschriftungenOhneUeberschneidung, dok.Gebietsweise(), dok.NullwerteAnzeigen()})
+    for (bool b :
+         {k.PLZGebieteAnzeigen(), k.PostleitzahlenAnzeigen(), k.OrtsbezeichnungenAnzeigen(), k.GebieteAnzeigen(),
+          k.OrteAnzeigen(), k.StaedtePunkte(), k.StrassenAnzeigen(), k.FahnenAnzeigen(), k.FahneTextFeld(),
+          k.MassstabAnzeigen(), k.Datenbeschriftung(), k.LegendeAnzeigen(), k.LegendeAnzeigenIndividuell(),
+          k.BeschriftungenOhneUeberschneidung(), dok.Gebietsweise(), dok.NullwerteAnzeigen()})
         s << QString::number(b);
-    s << QString::number(k.PLZFontMin()) << QString::number(k.StaedteAb) << QString::number(k.FahneZeilen)
-      << QString::number(k.Dezimalstellen) << k.LegendeText << k.LegendeTextIndividuell;
-    for (const clsFont* f : {&k.PLZFont, &k.GebieteFont, &k.OrteFont, &k.FahnenFont, &k.MassstabFont, &k.LegendeFont})
+    s << QString::number(k.PLZFontMin()) << QString::number(k.StaedteAb()) << QString::number(k.FahneZeilen())
+      << QString::number(k.Dezimalstellen()) << k.LegendeText() << k.LegendeTextIndividuell();
+    for (const clsFont* f :
+         {&k.PLZFont(), &k.GebieteFont(), &k.OrteFont(), &k.FahnenFont(), &k.MassstabFont(), &k.LegendeFont()})
         s << font(*f);
     s << QString::number(dok.DatenAnzeigen()) << QString::number(dok.DatenPunktGroesse())
       << QString::number(dok.DatenPunktGroesseBis()) << QString::number(dok.Abstufungen())
@@ -192,7 +198,7 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     const QPoint flaeche = u.Pixel(70, 20);
     EXPECT_NE(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
-    EXPECT_FALSE(k.PLZGebieteAnzeigen);
+    EXPECT_FALSE(k.PLZGebieteAnzeigen());
     EXPECT_EQ(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkPLZGebiete"), Qt::LeftButton);
     EXPECT_NE(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), flaeche));
@@ -200,22 +206,22 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     // Places, also hidden by a threshold above their inhabitants.
     EXPECT_GT(u.Stadtpixel(), 20);
     QTest::mouseClick(Regler<QCheckBox>(d, "chkOrte"), Qt::LeftButton);
-    EXPECT_FALSE(k.OrteAnzeigen);
+    EXPECT_FALSE(k.OrteAnzeigen());
     EXPECT_FALSE(Regler<QLineEdit>(d, "txtStaedteAb")->isEnabled());
     EXPECT_EQ(u.Stadtpixel(), 0);
     QTest::mouseClick(Regler<QCheckBox>(d, "chkOrte"), Qt::LeftButton);
     EXPECT_GT(u.Stadtpixel(), 20);
     Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("3000000"));
-    EXPECT_EQ(k.StaedteAb, 3000000);
+    EXPECT_EQ(k.StaedteAb(), 3000000);
     EXPECT_EQ(u.Stadtpixel(), 0);
     Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("viele"));
-    EXPECT_EQ(k.StaedteAb, 3000000) << "no number: the setting stays";
+    EXPECT_EQ(k.StaedteAb(), 3000000) << "no number: the setting stays";
     Tippen(Regler<QLineEdit>(d, "txtStaedteAb"), QStringLiteral("1000"));
     EXPECT_GT(u.Stadtpixel(), 20);
 
     // Scale bar (tab "Kartenlayout") and legend (tab "PLZ-Daten").
     QTest::mouseClick(Regler<QCheckBox>(d, "chkMassstab"), Qt::LeftButton);
-    ASSERT_TRUE(k.MassstabAnzeigen);
+    ASSERT_TRUE(k.MassstabAnzeigen());
     const Pixelrechteck m = k.Massstabrechteck();
     ASSERT_GT(m.x2, m.x1);
     const QPoint massstab((m.x1 + m.x2) / 2, m.y1);
@@ -225,7 +231,7 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
 
     d.RegisterWaehlen(QStringLiteral("PLZ-Daten"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende"), Qt::LeftButton);
-    ASSERT_TRUE(k.LegendeAnzeigen);
+    ASSERT_TRUE(k.LegendeAnzeigen());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkLegende2")->isChecked()) << "the switch on the tab \"Legende\" follows";
     const Pixelrechteck l = k.Legendenrechteck();
     ASSERT_GT(l.x2, l.x1);
@@ -233,7 +239,7 @@ TEST(Karteneinstellungen, HauptschalterErscheinenUndVerschwindenImBild)
     EXPECT_EQ(PixelFarbe(u.Bild(), legende), 0u);
     d.RegisterWaehlen(QStringLiteral("Legende"));
     QTest::mouseClick(Regler<QCheckBox>(d, "chkLegende2"), Qt::LeftButton);
-    EXPECT_FALSE(k.LegendeAnzeigen);
+    EXPECT_FALSE(k.LegendeAnzeigen());
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkLegende")->isChecked());
     EXPECT_NE(PixelFarbe(u.Bild(), legende), 0u);
     d.accept();
@@ -246,7 +252,7 @@ TEST(Karteneinstellungen, SchalterFolgenDenKaestchen)
     const struct
     {
         QCheckBox* Kaestchen;
-        bool clsKarte::*Schalter;
+        bool (clsKarte::*Schalter)() const;
     } faelle[] = {
         {Regler<QCheckBox>(d, "chkPLZGebiete"), &clsKarte::PLZGebieteAnzeigen},
         {Regler<QCheckBox>(d, "chkPostleitzahlen"), &clsKarte::PostleitzahlenAnzeigen},
@@ -266,12 +272,12 @@ TEST(Karteneinstellungen, SchalterFolgenDenKaestchen)
         {Regler<QCheckBox>(d, "chkLegendeI2"), &clsKarte::LegendeAnzeigenIndividuell},
     };
     for (const auto& f : faelle) {
-        const bool vorher = u.Karte().*f.Schalter;
+        const bool vorher = (u.Karte().*f.Schalter)();
         EXPECT_EQ(f.Kaestchen->isChecked(), vorher) << f.Kaestchen->text().toStdString();
         f.Kaestchen->click();
-        EXPECT_EQ(u.Karte().*f.Schalter, !vorher) << f.Kaestchen->text().toStdString();
+        EXPECT_EQ((u.Karte().*f.Schalter)(), !vorher) << f.Kaestchen->text().toStdString();
         f.Kaestchen->click();
-        EXPECT_EQ(u.Karte().*f.Schalter, vorher) << f.Kaestchen->text().toStdString();
+        EXPECT_EQ((u.Karte().*f.Schalter)(), vorher) << f.Kaestchen->text().toStdString();
     }
     // In the normal view the page-layout options are not offered.
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkRahmen")->isEnabled());
@@ -315,7 +321,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
         Regler<QListWidget>(d, "lstLayer")->setCurrentRow(1);
         Regler<QPushButton>(d, "cmdLayerEntfernen")->click();
         EXPECT_EQ(u.Dok().Layern().Count(), 1);
-        EXPECT_EQ(u.Karte().FahneZeilen, 3);
+        EXPECT_EQ(u.Karte().FahneZeilen(), 3);
         EXPECT_EQ(u.Dok().Abstufungen(), 8);
         EXPECT_EQ(u.Dok().Farben().LegTableMax(), 1);
         EXPECT_EQ(PixelFarbe(u.Bild(), grenze), PixelFarbe(u.Bild(), u.Pixel(70, 20)))
@@ -326,7 +332,7 @@ TEST(Karteneinstellungen, AbbrechenStelltAllesWiederHerOkIstEineBearbeitung)
             Regler<QPushButton>(d, "cmdOK")->click();
             EXPECT_EQ(u.Bearbeitungen, 1) << "OK is one edit";
             EXPECT_TRUE(u.Dok().Geaendert());
-            EXPECT_EQ(u.Karte().PLZFont.Name, QStringLiteral("Courier New"));
+            EXPECT_EQ(u.Karte().PLZFont().Name, QStringLiteral("Courier New"));
             EXPECT_NE(u.Gespeichert(QStringLiteral("stand.vkr")), vorher);
         } else {
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -398,7 +404,7 @@ TEST(Karteneinstellungen, JedeEinstellungUebstehtSpeichernUndOeffnen)
     Regler<QPushButton>(d, "cmdOK")->click();
 
     const QStringList gesetzt = Kartenwerte(u.Dok());
-    EXPECT_EQ(u.Karte().LegendeText, QStringLiteral("Umsatz 2026"));
+    EXPECT_EQ(u.Karte().LegendeText(), QStringLiteral("Umsatz 2026"));
     EXPECT_EQ(u.Dok().Farben().Stufe(2).Farbe, QString::number(0x563412));
     EXPECT_EQ(u.Dok().Farben().Stufe(1).WertBis, QStringLiteral("250"));
     EXPECT_EQ(u.Dok().Layern().Item(1)->FName, u.DateiAntwort);
@@ -442,7 +448,7 @@ TEST(Karteneinstellungen, FelderPruefenIhreEingaben)
     } dezimal[] = {{"9", 9}, {"-", 9}, {"12", 9}, {"x", 9}, {"-3", -3}, {"", -3}, {"0", 0}};
     for (const auto& f : dezimal) {
         Regler<QComboBox>(d, "txtDezimal")->setCurrentText(QString::fromLatin1(f.Text));
-        EXPECT_EQ(u.Karte().Dezimalstellen, f.Erwartet) << f.Text;
+        EXPECT_EQ(u.Karte().Dezimalstellen(), f.Erwartet) << f.Text;
     }
     // Point sizes: positive numbers only.
     Regler<QRadioButton>(d, "optDatenAnzeigen", 2)->click();
@@ -577,11 +583,11 @@ TEST(Karteneinstellungen, EigeneEintraegeHinzufuegenLoeschenUndAutomatisch)
     EXPECT_EQ(zeilen[7], QStringLiteral("..."));
     EXPECT_EQ(zeilen[8], QStringLiteral("09 Bezirk 9"));
 
-    EXPECT_FALSE(u.Karte().LegendeAnzeigenIndividuell);
+    EXPECT_FALSE(u.Karte().LegendeAnzeigenIndividuell());
     Regler<QPushButton>(d, "cmdAutoLegende")->click();
     ASSERT_EQ(u.Dok().Farben().LegTableMax(), 9);
     EXPECT_EQ(u.Dok().Farben().LegEintrag(1).Text, QStringLiteral("Bezirk 2")) << "sorted by name";
-    EXPECT_TRUE(u.Karte().LegendeAnzeigenIndividuell);
+    EXPECT_TRUE(u.Karte().LegendeAnzeigenIndividuell());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkLegendeI")->isChecked());
     EXPECT_TRUE(Regler<QScrollBar>(d, "vScrI")->isEnabled());
     EXPECT_EQ(Regler<QScrollBar>(d, "vScrI")->maximum(), 7);
@@ -600,10 +606,10 @@ TEST(Karteneinstellungen, LayerlisteHinzufuegenEntfernenUndReihenfolge)
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerEntfernen")->isEnabled());
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachVorne")->isEnabled());
     EXPECT_FALSE(Regler<QPushButton>(d, "cmdLayerNachHinten")->isEnabled());
-    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), u.Karte().GebieteFont.Color)
+    EXPECT_EQ(Regler<Farbfeld>(d, "txtLayerFarbe")->Farbe(), u.Karte().GebieteFont().Color)
         << "own borders: colour of the territory labels";
     Tippen(Regler<Farbfeld>(d, "txtLayerFarbe"), QStringLiteral("FF0000"));
-    EXPECT_EQ(u.Karte().GebieteFont.Color, 0x0000FFu);
+    EXPECT_EQ(u.Karte().GebieteFont().Color, 0x0000FFu);
 
     u.DateiAntwort.clear();
     Regler<QPushButton>(d, "cmdLayerHinzufuegen")->click();
@@ -682,7 +688,7 @@ TEST(Karteneinstellungen, BefehleOeffnenAufIhremRegister)
     QAction* befehl = u.F->Befehl(QStringLiteral("Karteneinstellungen"));
     ASSERT_TRUE(befehl->isEnabled());
     MitModalemDialog([&] { befehl->trigger(); }, [](frmDetails& d) { Regler<QCheckBox>(d, "chkMassstab")->click(); });
-    EXPECT_FALSE(u.Karte().MassstabAnzeigen) << "Abbrechen";
+    EXPECT_FALSE(u.Karte().MassstabAnzeigen()) << "Abbrechen";
     Startauftrag a;
     a.Schalter = QStringLiteral("/F4");
     MitModalemDialog([&] { DokumentStarten(*u.F, a); }, [](frmDetails&) {});
@@ -694,28 +700,28 @@ TEST(Karteneinstellungen, LayoutAusDerNormalansichtUebernehmen)
     u.F->AnsichtSeitenlayout();
     ASSERT_NE(u.App->ActiveKarte(), u.Dok().Karten().Item(1));
     clsKarte& seite = u.Karte();
-    seite.AutoEinstellungen = false;
-    seite.MassstabAnzeigen = true;
-    Modellzugang(u.Dok()).Karten().Item(1)->MassstabAnzeigen = false;
+    seite.SetAutoEinstellungen(false);
+    seite.SetMassstabAnzeigen(true);
+    Modellzugang(u.Dok()).Karten().Item(1)->SetMassstabAnzeigen(false);
 
     frmDetails d(*u.F);
     Zeigen(d);
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkRahmen")->isEnabled());
     Regler<QCheckBox>(d, "chkRahmen")->click();
-    EXPECT_TRUE(seite.Rahmen);
+    EXPECT_TRUE(seite.Rahmen());
     // "No" unticks the box again.
     u.Meldung.Antworten = {MeldungAntwort::Nein};
     Regler<QCheckBox>(d, "chkAutoEinstellungen")->click();
     EXPECT_FALSE(Regler<QCheckBox>(d, "chkAutoEinstellungen")->isChecked());
-    EXPECT_FALSE(seite.AutoEinstellungen);
+    EXPECT_FALSE(seite.AutoEinstellungen());
     EXPECT_TRUE(Regler<QCheckBox>(d, "chkMassstab")->isEnabled());
     EXPECT_TRUE(d.isVisible());
     // "Yes" takes the normal view's layout and closes the dialog as OK.
     u.Meldung.Antworten = {MeldungAntwort::Ja};
     Regler<QCheckBox>(d, "chkAutoEinstellungen")->click();
-    EXPECT_TRUE(seite.AutoEinstellungen);
-    EXPECT_FALSE(seite.MassstabAnzeigen);
-    EXPECT_TRUE(seite.Rahmen);
+    EXPECT_TRUE(seite.AutoEinstellungen());
+    EXPECT_FALSE(seite.MassstabAnzeigen());
+    EXPECT_TRUE(seite.Rahmen());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
 
@@ -742,7 +748,7 @@ TEST(Karteneinstellungen, KlassengrenzenWaehlenZeigtSieInDerLegende)
         Modellzugang(u.Dok()).Daten().SetzeZelle(1, 10005, 48000, 1);
         Modellzugang(u.Dok()).SetGebietsweise(false);
         Modellzugang(u.Dok()).DatenNeuBerechnen();
-        u.Karte().LegendeAnzeigen = true;
+        u.Karte().SetLegendeAnzeigen(true);
         u.F->Neuzeichnen();
         VerlaufsbefehleAnbinden(*u.F);
         QCoreApplication::processEvents();

@@ -405,13 +405,13 @@ TEST(Fahneneditor, DisplaySettingsOfTheMapView)
     Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     frmFahne d(*u.F, 1, false);
     d.show();
-    EXPECT_EQ(Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked(), u.Karte().FahnenAnzeigen);
+    EXPECT_EQ(Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked(), u.Karte().FahnenAnzeigen());
     QTest::mouseClick(Regler<QCheckBox>(d, "chkTextfeld"), Qt::LeftButton);
-    EXPECT_EQ(u.Karte().FahneTextFeld, Regler<QCheckBox>(d, "chkTextfeld")->isChecked());
+    EXPECT_EQ(u.Karte().FahneTextFeld(), Regler<QCheckBox>(d, "chkTextfeld")->isChecked());
     Regler<QSpinBox>(d, "txtZeilen")->setValue(2);
-    EXPECT_EQ(u.Karte().FahneZeilen, 2);
+    EXPECT_EQ(u.Karte().FahneZeilen(), 2);
     QTest::mouseClick(Regler<QCheckBox>(d, "chkFahnenAnzeigen"), Qt::LeftButton);
-    EXPECT_EQ(u.Karte().FahnenAnzeigen, Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked());
+    EXPECT_EQ(u.Karte().FahnenAnzeigen(), Regler<QCheckBox>(d, "chkFahnenAnzeigen")->isChecked());
     EXPECT_TRUE(u.Dok().Geaendert());
 }
 

@@ -26,7 +26,7 @@ struct Seitenrahmenfenster : Fensterumgebung
         F->Befehl(QStringLiteral("SeitenLayout"))->trigger();
         QCoreApplication::processEvents();
     }
-    static QRect Rahmen(const clsKarte& k) { return QRect(QPoint(k.x1, k.y1), QPoint(k.x2, k.y2)); }
+    static QRect Rahmen(const clsKarte& k) { return QRect(QPoint(k.x1(), k.y1()), QPoint(k.x2(), k.y2())); }
     QRect Seite()
     {
         const clsPageSetup& s = Dok().PageSetup();
@@ -36,7 +36,7 @@ struct Seitenrahmenfenster : Fensterumgebung
     QPoint Innen(const clsKarte& k, int dx = 15, int dy = 15)
     {
         const double z = F->Anzeigezoom();
-        return QPoint(RundenInt((k.x1 + dx) * z), RundenInt((k.y1 + dy) * z));
+        return QPoint(RundenInt((k.x1() + dx) * z), RundenInt((k.y1() + dy) * z));
     }
     qsizetype Schritte() { return clsVerlauf::Von(Dok()).RueckgaengigNamen().size(); }
     void Taste(Qt::Key taste, Qt::KeyboardModifiers m = {})
@@ -155,10 +155,10 @@ TEST(Seitenrahmen, PfeiltastenRueckenDenAusgewaehltenRahmen)
     // press that moves nothing is no step.
     for (int i = 0; i < 20; ++i)
         u.Taste(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(k->x1, 0);
+    EXPECT_EQ(k->x1(), 0);
     const qsizetype amRand = u.Schritte();
     u.Taste(Qt::Key_Left);
-    EXPECT_EQ(k->x1, 0);
+    EXPECT_EQ(k->x1(), 0);
     EXPECT_EQ(u.Schritte(), amRand);
 
     // Without a selection the keys move no frame.

@@ -381,8 +381,8 @@ TEST(Sprachpruefung, GespeicherteWoerterBleibenUnterEinerAnderenSprache)
     ASSERT_TRUE(text);
     EXPECT_EQ(clsText::TextAnzeigen(text->Text()), QStringLiteral("⟦Neuer Text⟧"));
     EXPECT_EQ(clsText::TextSpeichern(QStringLiteral("⟦Neuer Text⟧")), QStringLiteral("Neuer Text"));
-    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeText), QStringLiteral("⟦Legende⟧"));
-    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeTextIndividuell), QStringLiteral("⟦Weitere Einträge⟧"));
+    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeText()), QStringLiteral("⟦Legende⟧"));
+    EXPECT_EQ(clsKarte::UeberschriftAnzeigen(u.Karte().LegendeTextIndividuell()), QStringLiteral("⟦Weitere Einträge⟧"));
     EXPECT_EQ(clsKarte::UeberschriftSpeichern(QStringLiteral("⟦Legende⟧")), QStringLiteral("Legende"));
     // What the user typed stays as typed, whatever the language.
     EXPECT_EQ(clsKarte::UeberschriftSpeichern(QStringLiteral("Umsatz 2025")), QStringLiteral("Umsatz 2025"));

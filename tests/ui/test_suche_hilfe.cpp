@@ -177,7 +177,7 @@ TEST(Suchbefehl, MarkiertTrefferGehtHinUndSchaltetAb)
     EXPECT_EQ(dok.Suche().Wort, QStringLiteral("10155"));
     EXPECT_EQ(dok.Suche().Fahne, QStringLiteral("Fragezeichen"));
     EXPECT_TRUE(suchen->isChecked());
-    EXPECT_EQ(u.Karte().F, 8.0);
+    EXPECT_EQ(u.Karte().F(), 8.0);
     EXPECT_FALSE(dok.EntfAnzeigen());
 
     // The hit is in the middle of the view now, marked in red.
@@ -234,14 +234,14 @@ TEST(Suchbefehl, OhneTrefferBleibtDerZoom)
 {
     Fensterumgebung u;
     SuchbefehlAnbinden(*u.F);
-    const double vorher = u.Karte().F;
+    const double vorher = u.Karte().F();
     Beantworten<frmSuchen>([](frmSuchen* d) {
         Regler<QLineEdit>(*d, "txtSuchen")->setText(QStringLiteral("Nirgendwo"));
         Regler<QComboBox>(*d, "cboZoom")->setCurrentIndex(3);
         d->accept();
     });
     u.F->Befehl(QStringLiteral("Suchen"))->trigger();
-    EXPECT_EQ(u.Karte().F, vorher);
+    EXPECT_EQ(u.Karte().F(), vorher);
     EXPECT_FALSE(u.Dok().EntfAnzeigen());
 }
 
@@ -321,7 +321,7 @@ TEST(Tipps, ErsterTippLaesstKarteUndLegendeFrei)
     // A wide window as on a desktop screen: room beside the map.
     u.F->resize(2000, 650);
     // The legend at the top right, where the standard template puts it.
-    u.Karte().LegendeAnzeigen = true;
+    u.Karte().SetLegendeAnzeigen(true);
     u.Karte().SetLegendeX(100);
     u.Karte().SetLegendeY(0);
     QApplication::processEvents();
@@ -352,8 +352,8 @@ TEST(Tipps, LegendeUndMassstabBleibenFreiOhnePlatzNebenDerKarte)
 {
     Fensterumgebung u; // 900 x 700: the map fills the window's width
     clsKarte& k = u.Karte();
-    k.MassstabAnzeigen = true;
-    k.LegendeAnzeigen = false;
+    k.SetMassstabAnzeigen(true);
+    k.SetLegendeAnzeigen(false);
     k.SetLegendeX(100);
     k.SetLegendeY(0);
     u.F->Neuzeichnen();
@@ -367,12 +367,12 @@ TEST(Tipps, LegendeUndMassstabBleibenFreiOhnePlatzNebenDerKarte)
     };
     for (const bool legendeSpaeter : {false, true}) {
         SCOPED_TRACE(legendeSpaeter ? "legend switched on after the tip" : "legend there before");
-        k.LegendeAnzeigen = !legendeSpaeter;
+        k.SetLegendeAnzeigen(!legendeSpaeter);
         u.F->Neuzeichnen();
         u.F->Dialoge.Tipp(QStringLiteral("Daten eingeben"));
         ASSERT_TRUE(t->isVisible());
         if (legendeSpaeter) {
-            k.LegendeAnzeigen = true;
+            k.SetLegendeAnzeigen(true);
             u.Dok().PLZWertAendern(1, 10005, 1, &k);
             u.F->Neuzeichnen();
         }

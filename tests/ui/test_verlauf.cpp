@@ -142,7 +142,7 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
 {
     Verlaufsfenster u;
     ImportbefehleAnbinden(*u.F);
-    u.Karte().LegendeAnzeigen = false;
+    u.Karte().SetLegendeAnzeigen(false);
     ASSERT_EQ(u.Dok().Daten().Count(), 0);
     ASSERT_EQ(u.Dok().DatenAnzeigen(), 1);
     const bool gebietsweise = u.Dok().Gebietsweise();
@@ -152,7 +152,7 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     u.A("DatenBearbeiten")->trigger();
     auto* e = u.F->findChild<frmDatenBearbeiten*>();
     ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(u.Karte().LegendeAnzeigen);
+    EXPECT_TRUE(u.Karte().LegendeAnzeigen());
     QCoreApplication::processEvents();
     QTest::mouseClick(Regler<QCheckBox>(*e, "chkKorrektur"), Qt::LeftButton);
     ASSERT_FALSE(u.Dok().Daten().Korrektur());
@@ -171,10 +171,10 @@ TEST(Verlaufsbefehle, DatenbearbeitungGibtJedeAenderungAlsSchritt)
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: Autokorrektur"));
     zurueck->trigger();
     EXPECT_TRUE(u.Dok().Daten().Korrektur());
-    EXPECT_TRUE(u.Karte().LegendeAnzeigen) << "the legend is a step of its own";
+    EXPECT_TRUE(u.Karte().LegendeAnzeigen()) << "the legend is a step of its own";
     ASSERT_TRUE(zurueck->isEnabled());
     EXPECT_EQ(zurueck->text(), QStringLiteral("&Rückgängig: PLZ-Daten bearbeiten"));
     zurueck->trigger();
-    EXPECT_FALSE(u.Karte().LegendeAnzeigen);
+    EXPECT_FALSE(u.Karte().LegendeAnzeigen());
     EXPECT_FALSE(zurueck->isEnabled());
 }

@@ -63,23 +63,23 @@ void Ausdrucke(Bildauftrag& a)
         dok->KarteEinfuegen(dok->Karten().Item(1), false);
     clsKarte& gesamt = *Modellzugang(*dok).Karten().Item(2);
     gesamt.RahmenSetzen(20, 90, breite * 55 / 100 - 10, hoehe - 20);
-    gesamt.Rahmen = true;
+    gesamt.SetRahmen(true);
     gesamt.Uebersicht();
     // The west of Germany (the whole country would make the file large).
-    gesamt.Zoomen((gesamt.x2 - gesamt.x1) * 0.3, (gesamt.y2 - gesamt.y1) * 0.42, 2.6);
-    gesamt.LegendeAnzeigen = false;
-    gesamt.MassstabAnzeigen = true;
+    gesamt.Zoomen((gesamt.x2() - gesamt.x1()) * 0.3, (gesamt.y2() - gesamt.y1()) * 0.42, 2.6);
+    gesamt.SetLegendeAnzeigen(false);
+    gesamt.SetMassstabAnzeigen(true);
     // Thousands of postal code labels would make the file large.
-    gesamt.PostleitzahlenAnzeigen = false;
+    gesamt.SetPostleitzahlenAnzeigen(false);
     clsKarte& ausschnitt = Modellzugang(*dok).Karte(*dok->KarteEinfuegen(&gesamt, false));
     ausschnitt.RahmenSetzen(breite * 55 / 100 + 10, 90, breite - 20, hoehe - 20);
-    ausschnitt.Rahmen = true;
+    ausschnitt.SetRahmen(true);
     ausschnitt.Uebersicht();
     // The Rhine and Ruhr area, larger still.
-    ausschnitt.Zoomen((ausschnitt.x2 - ausschnitt.x1) * 0.23, (ausschnitt.y2 - ausschnitt.y1) * 0.47, 4);
-    ausschnitt.MassstabAnzeigen = true;
-    ausschnitt.LegendeAnzeigen = true;
-    ausschnitt.PostleitzahlenAnzeigen = false;
+    ausschnitt.Zoomen((ausschnitt.x2() - ausschnitt.x1()) * 0.23, (ausschnitt.y2() - ausschnitt.y1()) * 0.47, 4);
+    ausschnitt.SetMassstabAnzeigen(true);
+    ausschnitt.SetLegendeAnzeigen(true);
+    ausschnitt.SetPostleitzahlenAnzeigen(false);
 
     clsText* titel = Modellzugang(*dok).Texte().Add();
     titel->SetText(QStringLiteral("Vertriebsgebiete nach Postleitregionen"));

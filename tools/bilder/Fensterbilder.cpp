@@ -254,7 +254,7 @@ void Kartenbearbeitung(Bildauftrag& a)
         return;
     clsDokument& dok = *app.ActiveDokument();
     clsKarte& karte = Modellzugang(*app.ActiveDokument()).Karte(*app.ActiveKarte());
-    karte.StrassenAnzeigen = true;
+    karte.SetStrassenAnzeigen(true);
     const int16_t nr = app.Grundkarte().PLZIndex(1, 80331);
     if (nr <= 0) {
         a.Fehler(QStringLiteral("80331 fehlt in der Grundkarte"));

@@ -135,10 +135,14 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
     Programmumgebung& app = dok.App();
     Modellzugang(dok).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
-    karte.MassstabAnzeigen = true;
-    karte.StaedteAb = 250000; // the big cities; the user lowers it when zooming in
-    karte.SetPLZFontMin(6);   // no postal code below a readable size in the national view
-    karte.GebieteFont.Color = 0x404040;
+    karte.SetMassstabAnzeigen(true);
+    karte.SetStaedteAb(250000); // the big cities; the user lowers it when zooming in
+    karte.SetPLZFontMin(6);     // no postal code below a readable size in the national view
+    {
+        clsFont schrift = karte.GebieteFont();
+        schrift.Color = 0x404040;
+        karte.SetGebieteFont(schrift);
+    }
 
     const clsPageSetup& seite = dok.PageSetup();
     const int breite = static_cast<int>(seite.DruckbreiteBildschirm());
@@ -152,12 +156,12 @@ void Grundeinstellungen(clsDokument& dok, const QString& titel)
     schrift.Bold = true;
     text->SetFont(schrift);
     clsKarte& seitenkarte = *Modellzugang(dok).Karten().Add();
-    seitenkarte.x1 = 20;
-    seitenkarte.y1 = 60;
-    seitenkarte.x2 = std::max(breite - 20, 40);
-    seitenkarte.y2 = std::max(hoehe - 20, 80);
-    seitenkarte.Rahmen = true;
-    seitenkarte.AutoEinstellungen = true;
+    seitenkarte.SetX1(20);
+    seitenkarte.SetY1(60);
+    seitenkarte.SetX2(std::max(breite - 20, 40));
+    seitenkarte.SetY2(std::max(hoehe - 20, 80));
+    seitenkarte.SetRahmen(true);
+    seitenkarte.SetAutoEinstellungen(true);
     seitenkarte.SetLegendeX(100);
     seitenkarte.SetLegendeY(0);
     seitenkarte.SetMassstabX(0);
@@ -225,10 +229,10 @@ std::unique_ptr<clsDokument> Standardvorlage(clsApp& app)
     Modellzugang(*dok).Farben().LegTableSet(legFarben, legTexte, legSymbole);
     for (int i = 1; i <= dok->Karten().Count(); ++i) {
         clsKarte& k = *Modellzugang(*dok).Karten().Item(i);
-        k.LegendeAnzeigenIndividuell = true;
-        k.LegendeTextIndividuell = QStringLiteral("Postleitzonen");
+        k.SetLegendeAnzeigenIndividuell(true);
+        k.SetLegendeTextIndividuell(QStringLiteral("Postleitzonen"));
         // The template's heading, not the user's: recomputing the territories renames it.
-        k.LegendeTextIndividuellAutomatisch = k.LegendeTextIndividuell;
+        k.SetLegendeTextIndividuellAutomatisch(k.LegendeTextIndividuell());
         k.SetLegendeX(100);
         k.SetLegendeY(0);
     }
