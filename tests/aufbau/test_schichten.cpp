@@ -199,7 +199,6 @@ constexpr Schicht kModellordnung[] = {
 constexpr std::pair<const char*, const char*> kVorlaeufigNachOben[] = {
     {"document/clsKarte", "document/clsDokument"}, {"document/clsKarten", "document/clsDokument"},
     {"document/clsText", "document/clsDokument"},  {"document/clsView", "document/clsDokument"},
-    {"document/clsView", "document/Modellzugang"},
 };
 
 QString Modelleinheit(const QString& datei)
