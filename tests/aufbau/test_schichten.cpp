@@ -197,8 +197,10 @@ constexpr Schicht kModellordnung[] = {
 // go once the document's operations do that for them; then this list is
 // to be emptied.
 constexpr std::pair<const char*, const char*> kVorlaeufigNachOben[] = {
-    {"document/clsKarte", "document/clsDokument"}, {"document/clsKarten", "document/clsDokument"},
-    {"document/clsText", "document/clsDokument"},  {"document/clsView", "document/clsDokument"},
+    {"document/clsKarte", "document/clsDokument"},
+    {"document/clsKarten", "document/clsDokument"},
+    {"document/clsText", "document/clsDokument"},
+    {"document/clsView", "document/clsDokument"},
 };
 
 QString Modelleinheit(const QString& datei)
