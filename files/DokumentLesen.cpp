@@ -582,19 +582,19 @@ void Leser::Textobjekt(int k)
 void Leser::Karte(int k, clsKarte& karte)
 {
     if (const auto w = Schalter(k, N().RAHMEN))
-        karte.SetRahmen(static_cast<std::remove_cvref_t<decltype(karte.Rahmen())>>(*w));
+        karte.SetRahmen(*w);
     if (const auto w = Schalter(k, N().AUTOEINSTELLUNGEN))
-        karte.SetAutoEinstellungen(static_cast<std::remove_cvref_t<decltype(karte.AutoEinstellungen())>>(*w));
+        karte.SetAutoEinstellungen(*w);
     if (const auto w = Schalter(k, N().STRASSEN))
-        karte.SetStrassenAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.StrassenAnzeigen())>>(*w));
+        karte.SetStrassenAnzeigen(*w);
     // Files from before the setting keep their labels as they were drawn.
     karte.SetBeschriftungenOhneUeberschneidung(Schalter(k, N().OHNEUEBERSCHNEIDUNG).value_or(false));
     if (const auto w = Schalter(k, N().FAHNENFARBE))
-        karte.SetFahneTextFeld(static_cast<std::remove_cvref_t<decltype(karte.FahneTextFeld())>>(*w));
+        karte.SetFahneTextFeld(*w);
     if (const std::optional<double> f = Dezimal(k, N().ZOOM); f && *f > 0)
         karte.SetF(std::clamp(*f, 1.0e-6, 1.0e6));
     if (const auto w = Ganz(k, N().FAHNEZEILEN, 0, 9))
-        karte.SetFahneZeilen(static_cast<std::remove_cvref_t<decltype(karte.FahneZeilen())>>(*w));
+        karte.SetFahneZeilen(static_cast<int16_t>(*w));
     if (const std::optional<double> x0 = Dezimal(k, N().X0)) {
         karte.SetX0(-std::clamp(*x0, -1.0e7, 1.0e7) + 0.0);
         if (const std::optional<double> y0 = Dezimal(k, N().Y0))
@@ -608,13 +608,13 @@ void Leser::Karte(int k, clsKarte& karte)
         return RundenInt(std::clamp(px, -Dokumentformat::kMaxPixel, Dokumentformat::kMaxPixel));
     };
     if (const auto w = pixel(N().X1))
-        karte.SetX1(static_cast<std::remove_cvref_t<decltype(karte.x1())>>(*w));
+        karte.SetX1(static_cast<int32_t>(*w));
     if (const auto w = pixel(N().Y1))
-        karte.SetY1(static_cast<std::remove_cvref_t<decltype(karte.y1())>>(*w));
+        karte.SetY1(static_cast<int32_t>(*w));
     if (const auto w = pixel(N().X2))
-        karte.SetX2(static_cast<std::remove_cvref_t<decltype(karte.x2())>>(*w));
+        karte.SetX2(static_cast<int32_t>(*w));
     if (const auto w = pixel(N().Y2))
-        karte.SetY2(static_cast<std::remove_cvref_t<decltype(karte.y2())>>(*w));
+        karte.SetY2(static_cast<int32_t>(*w));
     karte.SetX2(std::max(karte.x2(), karte.x1()));
     karte.SetY2(std::max(karte.y2(), karte.y1()));
 
@@ -625,25 +625,23 @@ void Leser::Karte(int k, clsKarte& karte)
                 karte.SetLegendeAnzeigen(true);
         } else {
             if (const auto w = Schalter(g, N().ANZEIGEN))
-                karte.SetLegendeAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.LegendeAnzeigen())>>(*w));
+                karte.SetLegendeAnzeigen(*w);
             {
                 clsFont schrift = karte.LegendeFont();
                 Schrift(x.Kind(g, N().SCHRIFT), schrift);
                 karte.SetLegendeFont(schrift);
             }
             if (const auto w = Text(g, N().TEXT))
-                karte.SetLegendeText(static_cast<std::remove_cvref_t<decltype(karte.LegendeText())>>(*w));
+                karte.SetLegendeText(*w);
             if (const auto w = Text(g, N().TEXTINDIVIDUELL))
-                karte.SetLegendeTextIndividuell(
-                    static_cast<std::remove_cvref_t<decltype(karte.LegendeTextIndividuell())>>(*w));
+                karte.SetLegendeTextIndividuell(*w);
             karte.SetLegendeTextAutomatisch(Schalter(g, N().TEXTAUTOMATISCH).value_or(false) ? karte.LegendeText()
                                                                                              : QString());
             karte.SetLegendeTextIndividuellAutomatisch(Schalter(g, N().TEXTINDIVIDUELLAUTOMATISCH).value_or(false)
                                                            ? karte.LegendeTextIndividuell()
                                                            : QString());
             if (const auto w = Schalter(g, N().ANZEIGENINDIVIDUELL))
-                karte.SetLegendeAnzeigenIndividuell(
-                    static_cast<std::remove_cvref_t<decltype(karte.LegendeAnzeigenIndividuell())>>(*w));
+                karte.SetLegendeAnzeigenIndividuell(*w);
             if (const auto v = Ganz(g, N().X, 0, 100))
                 karte.SetLegendeX(static_cast<int>(*v));
             if (const auto v = Ganz(g, N().Y, 0, 100))
@@ -652,7 +650,7 @@ void Leser::Karte(int k, clsKarte& karte)
     }
     if (const int g = x.Kind(k, N().MASSSTAB)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetMassstabAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.MassstabAnzeigen())>>(*w));
+            karte.SetMassstabAnzeigen(*w);
         {
             clsFont schrift = karte.MassstabFont();
             Schrift(x.Kind(g, N().SCHRIFT), schrift);
@@ -665,20 +663,20 @@ void Leser::Karte(int k, clsKarte& karte)
     }
     if (const int g = x.Kind(k, N().STAEDTE)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetOrteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.OrteAnzeigen())>>(*w));
+            karte.SetOrteAnzeigen(*w);
         {
             clsFont schrift = karte.OrteFont();
             Schrift(x.Kind(g, N().SCHRIFT), schrift);
             karte.SetOrteFont(schrift);
         }
         if (const auto w = Ganz(g, N().ABEINWOHNER, 1, INT32_MAX))
-            karte.SetStaedteAb(static_cast<std::remove_cvref_t<decltype(karte.StaedteAb())>>(*w));
+            karte.SetStaedteAb(static_cast<int32_t>(*w));
         if (const auto w = Schalter(g, N().STAEDTEPUNKTE))
-            karte.SetStaedtePunkte(static_cast<std::remove_cvref_t<decltype(karte.StaedtePunkte())>>(*w));
+            karte.SetStaedtePunkte(*w);
     }
     if (const int g = x.Kind(k, N().GEBIETE)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetPLZGebieteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.PLZGebieteAnzeigen())>>(*w));
+            karte.SetPLZGebieteAnzeigen(*w);
         {
             clsFont schrift = karte.PLZFont();
             Schrift(x.Kind(g, N().SCHRIFT), schrift);
@@ -687,7 +685,7 @@ void Leser::Karte(int k, clsKarte& karte)
     }
     if (const int g = x.Kind(k, N().GEBIETSBEZEICHNUNGEN)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetGebieteAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.GebieteAnzeigen())>>(*w));
+            karte.SetGebieteAnzeigen(*w);
         {
             clsFont schrift = karte.GebieteFont();
             Schrift(x.Kind(g, N().SCHRIFT), schrift);
@@ -696,7 +694,7 @@ void Leser::Karte(int k, clsKarte& karte)
     }
     if (const int g = x.Kind(k, N().FAHNEN)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetFahnenAnzeigen(static_cast<std::remove_cvref_t<decltype(karte.FahnenAnzeigen())>>(*w));
+            karte.SetFahnenAnzeigen(*w);
         {
             clsFont schrift = karte.FahnenFont();
             Schrift(x.Kind(g, N().SCHRIFT), schrift);
@@ -705,22 +703,20 @@ void Leser::Karte(int k, clsKarte& karte)
     }
     if (const int g = x.Kind(k, N().POSTLEITZAHLEN)) {
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetPostleitzahlenAnzeigen(
-                static_cast<std::remove_cvref_t<decltype(karte.PostleitzahlenAnzeigen())>>(*w));
+            karte.SetPostleitzahlenAnzeigen(*w);
         if (const auto v = Ganz(g, N().MINGROESSE, 0, 8))
             karte.SetPLZFontMin(static_cast<int>(*v));
     }
     if (const int g = x.Kind(k, N().ORTSBEZEICHNUNGEN))
         if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetOrtsbezeichnungenAnzeigen(
-                static_cast<std::remove_cvref_t<decltype(karte.OrtsbezeichnungenAnzeigen())>>(*w));
+            karte.SetOrtsbezeichnungenAnzeigen(*w);
     if (const int g = x.Kind(k, N().DATENBESCHRIFTUNG)) {
         if (const auto v = Ganz(g, N().ANZEIGEN, 0, 2))
             karte.SetDatenbeschriftung(*v != 0);
         else if (const auto w = Schalter(g, N().ANZEIGEN))
-            karte.SetDatenbeschriftung(static_cast<std::remove_cvref_t<decltype(karte.Datenbeschriftung())>>(*w));
+            karte.SetDatenbeschriftung(*w);
         if (const auto w = Ganz(g, N().DEZIMALSTELLEN, -9, 9))
-            karte.SetDezimalstellen(static_cast<std::remove_cvref_t<decltype(karte.Dezimalstellen())>>(*w));
+            karte.SetDezimalstellen(static_cast<int16_t>(*w));
     }
 }
 
