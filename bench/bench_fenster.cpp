@@ -200,11 +200,11 @@ void BilderSpeichern(const QString& ordner)
     schrift.Bold = true;
     titel->SetFont(schrift);
     titel->SetRahmen(30, 30, titel->x2(), titel->y2());
-    Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kSeitenlayout);
     f.App.SetActiveKarte(seite);
     f.F->Neuzeichnen();
     f.F->grab().save(ordner + QStringLiteral("/fenster-seite.png"));
-    Modellzugang(dok).View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kNormal);
     f.F->resize(QSize(1600, 1000) + (f.F->size() - f.F->picAnsicht->size()));
     f.F->Neuzeichnen();
 }

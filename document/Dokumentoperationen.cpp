@@ -232,7 +232,7 @@ bool clsDokument::LayerHinzufuegen(const QString& datei, Meldungen& meldungen)
 
 void clsDokument::AnsichtSetzen(int32_t typ)
 {
-    m_view.SetTyp(typ);
+    AnsichtstypSetzen(typ);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Ansicht"));
 }
 
@@ -562,6 +562,6 @@ void clsDokument::KarteLoeschen(const clsKarte& karte)
         if (m_karten.Item(i) == k)
             nr = i;
     }
-    m_karten.Remove(nr);
+    KarteEntfernen(nr);
     Bearbeitet(QCoreApplication::translate("clsVerlauf", "Kartenausschnitte"));
 }

@@ -62,6 +62,9 @@ public:
         m_dokument.AusdehnungSetzen(x1, y1, x2, y2);
     }
     void KartengroesseSetzen(int32_t dX, int32_t dY) const { m_dokument.KartengroesseSetzen(dX, dY); }
+    void AnsichtstypSetzen(int32_t typ) const { m_dokument.AnsichtstypSetzen(typ); }
+    void KarteEntfernen(int nr) const { m_dokument.KarteEntfernen(nr); }
+    void TextEntfernen(int nr) const { m_dokument.TextEntfernen(nr); }
     void SetDatenAnzeigen(int16_t modus) const { m_dokument.SetDatenAnzeigen(modus); }
     void SetGebietsweise(bool an) const { m_dokument.SetGebietsweise(an); }
     void SetNullwerteAnzeigen(bool an) const { m_dokument.SetNullwerteAnzeigen(an); }

@@ -17,15 +17,13 @@
 clsDokument::clsDokument(Programmumgebung& app)
     : m_app(app)
     , m_laender(std::max(app.KartenDef().Count(), 0))
-    , m_karten(this)
+    , m_karten(this, this)
     , m_fahnen(std::make_unique<clsFahnen>(app.Grundkarte(), app.KartenDef()))
     , m_pageSetup(app.Programmordner())
     , m_orte(std::make_unique<clsOrte>())
     , m_orte2(std::make_unique<clsOrte2>(app.Grundkarte()))
-    , m_view(this)
     , m_daten(std::make_unique<clsDaten>(m_laender))
     , m_farben(std::make_unique<clsFarbtabelle>())
-    , m_texte(this)
     , m_layern(std::make_unique<clsLayern>())
 {
     GebietsUmgebung umgebung;
@@ -83,16 +81,62 @@ void clsDokument::Activate()
     m_app.SetActiveDokument(this);
 }
 
+Kartenausdehnung clsDokument::Kartenbezug() const
+{
+    return {static_cast<double>(m_x1), static_cast<double>(m_y2), static_cast<double>(m_dX), static_cast<double>(m_dY),
+            m_view.Typ() == clsView::kSeitenlayout};
+}
+
+void clsDokument::AnsichtstypSetzen(int32_t typ)
+{
+    const int32_t vorher = m_view.Typ();
+    m_view.SetTyp(typ);
+    if (m_view.Typ() == vorher)
+        return;
+    // Only the active document decides the active map view; switching the
+    // view of another document (e.g. while reading it) must not touch it.
+    const bool aktiv = m_app.ActiveDokument() == this;
+    if (m_view.Typ() == clsView::kSeitenlayout) {
+        if (aktiv)
+            m_app.SetActiveKarte(nullptr);
+        for (int i = 2; i <= m_karten.Count(); ++i) {
+            const clsKarte* k = m_karten.Item(i);
+            if (k->AutoEinstellungen())
+                AutoEinstellungenUebernehmen(*k);
+        }
+    } else if (aktiv) {
+        m_app.SetActiveKarte(m_karten.Item(1));
+    }
+}
+
+void clsDokument::KarteEntfernen(int nr)
+{
+    if (nr < 1 || nr > m_karten.Count())
+        return;
+    if (m_app.ActiveDokument() == this)
+        m_app.SetActiveKarte(nullptr);
+    m_karten.Remove(nr);
+}
+
+void clsDokument::TextEntfernen(int nr)
+{
+    if (nr < 1 || nr > m_texte.Count())
+        return;
+    if (m_app.ActiveDokument() == this && m_app.ActiveText() == m_texte.Item(nr))
+        m_app.SetActiveText(nullptr);
+    m_texte.Remove(nr);
+}
+
 void clsDokument::CClose()
 {
     {
         // Ends before the document goes: it must not outlive it.
         AenderungenAussetzen schliessen(*this);
         while (m_karten.Count() > 0)
-            m_karten.Remove(1);
+            KarteEntfernen(1);
         m_orte->Clear();
         while (m_texte.Count() > 0)
-            m_texte.Remove(1);
+            TextEntfernen(1);
         // The base-map names replaced by place-name labels are shared with
         // every other document: they must come back.
         m_orte2->Clear();

@@ -14,6 +14,7 @@
 // themselves (map views, texts, view) do not report; the operation does.
 
 #include "document/Aenderung.h"
+#include "document/Kartenumfeld.h"
 #include "document/clsKarte.h"
 #include "document/clsKarten.h"
 #include "document/clsText.h"
@@ -49,7 +50,7 @@ public:
     virtual ~Dokumentbeigabe() = default;
 };
 
-class clsDokument
+class clsDokument final : public Kartenumfeld
 {
     friend class Modellzugang;
 
@@ -567,6 +568,20 @@ private:
 
     void SetGebgruppe(int land, int32_t plz, int16_t gebiet);
     void GebgruppeLeeren();
+
+    // The normal view or the page layout without a report. Entering the
+    // page layout takes over the settings of map view 1 into every page map
+    // view with AutoEinstellungen and clears the active map view; the normal
+    // view makes map view 1 active (both only while this document is the
+    // active one, so that reading another document leaves them alone).
+    void AnsichtstypSetzen(int32_t typ);
+    // Removes a map view or a text by position, without a report; the
+    // application's active view or text stops pointing at it.
+    void KarteEntfernen(int nr);
+    void TextEntfernen(int nr);
+
+    // What the map views read of the document.
+    Kartenausdehnung Kartenbezug() const override;
 
     // The document's own view (text) of that name when it is this very object; null otherwise.
     clsKarte* EigeneKarte(const clsKarte& karte);

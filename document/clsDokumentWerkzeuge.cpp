@@ -177,7 +177,7 @@ void clsDokument::TextLoeschen(const clsText& text)
         return;
     const int nr = m_texte.Position(text.Name());
     const int vorher = m_texte.Count();
-    m_texte.Remove(nr);
+    TextEntfernen(nr);
     // The number the text had and those after it: they moved up by one.
     Aenderung was(QCoreApplication::translate("clsVerlauf", "Texte"), Aenderungsart::Text);
     was.Texte = AenderungsNummern(nr, vorher);

@@ -1,7 +1,6 @@
 #include "document/clsKarte.h"
 
 #include "core/Zahlen.h"
-#include "document/clsDokument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +29,9 @@ bool Finden(const Pixelrechteck& r, int32_t& x, int32_t& y)
 
 }
 
-clsKarte::clsKarte(clsDokument* dokument)
+clsKarte::clsKarte(clsDokument* dokument, const Kartenumfeld* umfeld)
     : m_dokument(dokument)
+    , m_umfeld(umfeld)
 {
     m_orteFont.Bold = true;
     m_gebieteFont.Name = QStringLiteral("Arial Black");
@@ -205,10 +205,11 @@ double clsKarte::Massstab() const
 void clsKarte::Zentrieren(double fx, double fy)
 {
     const double k = Massstab();
-    if (!m_dokument || k <= 0)
+    if (!m_umfeld || k <= 0)
         return;
-    m_x0 = std::min((m_x2 - m_x1) / k / 2 - fx + m_dokument->x1(), 0.0);
-    m_y0 = std::min(fy - m_dokument->y2() + (m_y2 - m_y1) / k / 2, 0.0);
+    const Kartenausdehnung a = m_umfeld->Kartenbezug();
+    m_x0 = std::min((m_x2 - m_x1) / k / 2 - fx + a.x1, 0.0);
+    m_y0 = std::min(fy - a.y2 + (m_y2 - m_y1) / k / 2, 0.0);
 }
 
 void clsKarte::RahmenSetzen(int32_t links, int32_t oben, int32_t rechts, int32_t unten)
@@ -244,9 +245,10 @@ double clsKarte::Fit(double breite, double hoehe, double dX, double dY)
 
 double clsKarte::Fit() const
 {
-    if (!m_dokument)
+    if (!m_umfeld)
         return 0.0;
-    return Fit(static_cast<double>(m_x2 - m_x1), static_cast<double>(m_y2 - m_y1), m_dokument->dX(), m_dokument->dY());
+    const Kartenausdehnung a = m_umfeld->Kartenbezug();
+    return Fit(static_cast<double>(m_x2 - m_x1), static_cast<double>(m_y2 - m_y1), a.dX, a.dY);
 }
 
 bool clsKarte::Zoomen(double px, double py, double faktor)
@@ -254,11 +256,11 @@ bool clsKarte::Zoomen(double px, double py, double faktor)
     const double fit = Fit();
     if (fit <= 0 || m_f <= 0 || !(faktor > 0))
         return false;
-    const clsDokument& dok = *m_dokument;
+    const Kartenausdehnung dok = m_umfeld->Kartenbezug();
     const double W = m_x2 - m_x1;
     const double H = m_y2 - m_y1;
     if (faktor > 1) {
-        if (!(dok.dX() * m_f * fit * faktor < 320000 && dok.dY() * m_f * fit * faktor < 320000))
+        if (!(dok.dX * m_f * fit * faktor < 320000 && dok.dY * m_f * fit * faktor < 320000))
             return false;
         m_x0 = Kappen(m_x0 - (px - m_x1) / m_f / fit + (W / 2) / faktor / m_f / fit);
         m_y0 = Kappen(m_y0 - (py - m_y1) / m_f / fit + (H / 2) / faktor / m_f / fit);
@@ -278,7 +280,8 @@ int clsKarte::Rollbereich(bool waagrecht) const
     const double s = Fit() * m_f;
     if (!(s > 0))
         return 0;
-    const double b = (waagrecht ? m_dokument->dX() : m_dokument->dY()) * s - (waagrecht ? m_x2 - m_x1 : m_y2 - m_y1);
+    const Kartenausdehnung a = m_umfeld->Kartenbezug();
+    const double b = (waagrecht ? a.dX : a.dY) * s - (waagrecht ? m_x2 - m_x1 : m_y2 - m_y1);
     if (Ganzzahl(b) <= 0)
         return 0;
     return RundenInt(std::min(std::max(b / 10, 1.0), 32000.0));
@@ -289,7 +292,8 @@ void clsKarte::AusschnittBegrenzen()
     const double s = Fit() * m_f;
     // A map smaller than the normal view stands in its middle; the frames
     // of the page layout keep theirs at the corner, as printed.
-    const bool mittig = m_dokument && m_dokument->View().Typ() == clsView::kNormal;
+    const Kartenausdehnung a = m_umfeld ? m_umfeld->Kartenbezug() : Kartenausdehnung{};
+    const bool mittig = m_umfeld && !a.seitenlayout;
     auto achse = [&](bool waagrecht, double& versatz) {
         const int maximum = Rollbereich(waagrecht);
         if (maximum > 0) {
@@ -297,7 +301,7 @@ void clsKarte::AusschnittBegrenzen()
                 versatz = -maximum * 10.0 / s;
             return;
         }
-        const double ausdehnung = m_dokument ? (waagrecht ? m_dokument->dX() : m_dokument->dY()) : 0;
+        const double ausdehnung = waagrecht ? a.dX : a.dY;
         const double groesse = waagrecht ? m_x2 - m_x1 : m_y2 - m_y1;
         versatz = mittig && s > 0 ? std::max((groesse / s - ausdehnung) / 2, 0.0) : 0;
     };

@@ -9,6 +9,7 @@
 // whole edit once through clsDokument::Bearbeitet(). The view itself
 // reports nothing; its setters only keep its values in range.
 
+#include "document/Kartenumfeld.h"
 #include "map/clsFont.h"
 
 #include <QString>
@@ -33,8 +34,10 @@ struct Pixelrechteck
 class clsKarte
 {
 public:
-    // The document may be null (a view on its own cannot search).
-    explicit clsKarte(clsDokument* dokument = nullptr);
+    // The document and what the view reads of it (its extent, its view
+    // type; the document itself provides both). Either may be null: a view
+    // on its own cannot search, and without its surroundings it shows nothing.
+    explicit clsKarte(clsDokument* dokument = nullptr, const Kartenumfeld* umfeld = nullptr);
 
     clsDokument* Dokument() const { return m_dokument; }
 
@@ -274,6 +277,7 @@ private:
     bool Ausrichten(const Pixelrechteck& r, double x, double y, double zoom, int16_t& px, int16_t& py);
 
     clsDokument* m_dokument;
+    const Kartenumfeld* m_umfeld;
     int16_t m_plzFontMin = 4;
     int16_t m_legendeX = 100;
     int16_t m_legendeY = 100;

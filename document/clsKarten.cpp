@@ -1,11 +1,10 @@
 #include "document/clsKarten.h"
 
-#include "document/Programmumgebung.h"
-#include "document/clsDokument.h"
 #include "document/clsKarte.h"
 
-clsKarten::clsKarten(clsDokument* dokument)
+clsKarten::clsKarten(clsDokument* dokument, const Kartenumfeld* umfeld)
     : m_dokument(dokument)
+    , m_umfeld(umfeld)
 {
 }
 
@@ -26,7 +25,7 @@ clsKarte* clsKarten::Add()
     do {
         name = QStringLiteral("Karte%1").arg(m_zaehler++);
     } while (Position(name) != 0);
-    auto karte = std::make_unique<clsKarte>(m_dokument);
+    auto karte = std::make_unique<clsKarte>(m_dokument, m_umfeld);
     karte->SetName(name);
     m_karten.push_back(std::move(karte));
     return m_karten.back().get();
@@ -60,8 +59,6 @@ void clsKarten::Remove(int index)
 {
     if (index < 1 || index > Count())
         return;
-    if (m_dokument && m_dokument->App().ActiveDokument() == m_dokument)
-        m_dokument->App().SetActiveKarte(nullptr);
     m_karten.erase(m_karten.begin() + (index - 1));
 }
 

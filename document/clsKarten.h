@@ -8,13 +8,15 @@
 
 class clsDokument;
 class clsKarte;
+class Kartenumfeld;
 
 class clsKarten
 {
 public:
-    // The document owning the views (for its active view); it may be null.
-    // Nothing here reports an edit: the document's operations do.
-    explicit clsKarten(clsDokument* dokument = nullptr);
+    // The document owning the views and what they read of it, handed to
+    // every new view; either may be null. Nothing here reports an edit: the
+    // document's operations do.
+    explicit clsKarten(clsDokument* dokument = nullptr, const Kartenumfeld* umfeld = nullptr);
     ~clsKarten();
 
     // Appends a new view named "Karte" and the counter (Karte1, Karte2, ...).
@@ -25,7 +27,7 @@ public:
     const clsKarte* Item(const QString& name) const;
     clsKarte* Item(int index);
     clsKarte* Item(const QString& name);
-    // Removes the view; an active map view of this document stops being active.
+    // Removes the view (the document clears its active view first).
     void Remove(int index);
     void Remove(const QString& name);
     // Moves a page map view to position pos (2..Count); map view 1 and other
@@ -36,6 +38,7 @@ private:
     int Position(const QString& name) const;
 
     clsDokument* m_dokument;
+    const Kartenumfeld* m_umfeld;
     std::vector<std::unique_ptr<clsKarte>> m_karten;
     int m_zaehler = 1;
 };

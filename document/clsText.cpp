@@ -1,7 +1,5 @@
 #include "document/clsText.h"
 
-#include "document/Programmumgebung.h"
-#include "document/clsDokument.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -105,8 +103,6 @@ void clsTexte::Remove(int index)
     if (index < 1 || index > Count())
         return;
     const auto it = m_texte.begin() + (index - 1);
-    if (m_dokument && m_dokument->App().ActiveText() == it->get())
-        m_dokument->App().SetActiveText(nullptr);
     m_texte.erase(it);
 }
 

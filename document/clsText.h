@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class clsDokument;
 
 class clsText
 {
@@ -55,12 +54,7 @@ private:
 class clsTexte
 {
 public:
-    // The document owning the texts (for its active text); it may be null.
     // Nothing here reports an edit: the document's operations do.
-    explicit clsTexte(clsDokument* dokument = nullptr)
-        : m_dokument(dokument)
-    {
-    }
 
     // Appends a new text named "Text" and the counter (Text1, Text2, ...).
     clsText* Add();
@@ -70,7 +64,7 @@ public:
     const clsText* Item(const QString& name) const;
     clsText* Item(int index);
     clsText* Item(const QString& name);
-    // Removing a missing text is ignored. A removed active text stops being active.
+    // Removing a missing text is ignored (the document clears its active text first).
     void Remove(int index);
     void Remove(const QString& name);
     // Moves the text to position pos (1..Count); other positions change nothing.
@@ -87,7 +81,6 @@ public:
     int Position(const QString& name) const;
 
 private:
-    clsDokument* m_dokument;
     std::vector<std::unique_ptr<clsText>> m_texte;
     int m_zaehler = 1;
 };

@@ -1,35 +1,13 @@
 #include "document/clsView.h"
 
 #include "core/Zahlen.h"
-#include "document/Programmumgebung.h"
-#include "document/clsDokument.h"
-#include "document/clsKarte.h"
 
 #include <algorithm>
 
 void clsView::SetTyp(int32_t typ)
 {
-    if ((typ != kNormal && typ != kSeitenlayout) || typ == m_typ)
-        return;
-    m_typ = typ;
-    if (!m_dokument)
-        return;
-    Programmumgebung& app = m_dokument->App();
-    // Only the active document decides the active map view; switching the
-    // view of another document (e.g. while reading it) must not touch it.
-    const bool aktiv = app.ActiveDokument() == m_dokument;
-    const clsKarten& karten = m_dokument->Karten();
-    if (typ == kSeitenlayout) {
-        if (aktiv)
-            app.SetActiveKarte(nullptr);
-        for (int i = 2; i <= karten.Count(); ++i) {
-            const clsKarte* k = karten.Item(i);
-            if (k->AutoEinstellungen())
-                m_dokument->AutoEinstellungenUebernehmen(*k);
-        }
-    } else if (aktiv) {
-        app.SetActiveKarte(karten.Item(1));
-    }
+    if (typ == kNormal || typ == kSeitenlayout)
+        m_typ = typ;
 }
 
 void clsView::SetZoom(const QString& zoom)

@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class clsDokument;
-
 class clsView
 {
 public:
@@ -15,17 +13,10 @@ public:
     static constexpr int kZoomMin = 5;
     static constexpr int kZoomMax = 200;
 
-    // The document may be null (a view on its own switches no map views).
-    explicit clsView(clsDokument* dokument = nullptr)
-        : m_dokument(dokument)
-    {
-    }
-
     int32_t Typ() const { return m_typ; }
-    // 0 normal view, 1 page layout; other values are refused. Entering the
-    // page layout takes over the settings of map view 1 into every page map
-    // view with AutoEinstellungen and clears the active map view; the normal
-    // view makes map view 1 active (both only while the document is active).
+    // 0 normal view, 1 page layout; other values are refused. The document
+    // switches through clsDokument::AnsichtstypSetzen, which also sets up
+    // the map views for the new view.
     void SetTyp(int32_t typ);
 
     // "Seite" (fit the page) or a percentage such as "75%".
@@ -37,7 +28,6 @@ public:
     double ZoomFaktor() const;
 
 private:
-    clsDokument* m_dokument;
     int32_t m_typ = kNormal;
     QString m_zoom = QStringLiteral("Seite");
 };

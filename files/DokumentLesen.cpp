@@ -1049,7 +1049,7 @@ void Leser::Abschluss()
     }
     seite.SetUeberlappung(ueberlappung.value_or(clsPageSetup::kStandardUeberlappung));
     if (ansicht)
-        Modellzugang(d).View().SetTyp(*ansicht);
+        Modellzugang(d).AnsichtstypSetzen(*ansicht);
     Modellzugang(d).KartengroesseGebieteErmitteln();
     if (fokus && !fokus->trimmed().isEmpty()) {
         clsDokument::Suchoptionen suche = d.Suche();

@@ -78,10 +78,10 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     // One map view with its defaults; its name stays.
     clsKarten& karten = Modellzugang(dok).Karten();
     while (karten.Count() > 1)
-        karten.Remove(karten.Count());
+        Modellzugang(dok).KarteEntfernen(karten.Count());
     if (clsKarte* erste = karten.Item(1)) {
         const QString name = erste->Name();
-        *erste = clsKarte(&dok);
+        *erste = clsKarte(&dok, &dok);
         erste->SetName(name);
     } else {
         karten.Add();
@@ -90,7 +90,7 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     Modellzugang(dok).Orte().Clear();
     if (app.ActiveDokument() == &dok)
         app.SetActiveKarte(karten.Item(1));
-    Modellzugang(dok).View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kNormal);
 
     bool ok = true;
     {
@@ -285,7 +285,7 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
         daten.VerknuepfungSetzen(link);
     }
     while (dok.Texte().Count() > 0)
-        Modellzugang(dok).Texte().Remove(dok.Texte().Count());
+        Modellzugang(dok).TextEntfernen(dok.Texte().Count());
     Modellzugang(dok).Layern().Clear();
     Modellzugang(dok).Orte2().Clear();
     const QString name = dok.Name();

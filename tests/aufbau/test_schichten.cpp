@@ -173,6 +173,7 @@ constexpr Schicht kModellordnung[] = {
     {"document/clsText", 0, "Ansichten"},
     {"document/clsKarte", 0, "Ansichten"},
     {"document/clsKarten", 0, "Ansichten"},
+    {"document/Kartenumfeld", 0, "Ansichten"},
     {"document/clsPageSetup", 0, "Ansichten"},
     {"document/Programmumgebung", 0, "Ansichten"},
     // computations over the whole document: the territory editor's and the
@@ -191,18 +192,6 @@ constexpr Schicht kModellordnung[] = {
     {"flags/Fahnenbearbeitung", 3, "Algorithmen"},
 };
 
-// Includes of the map views and texts up into the document that are still
-// accepted: the views report their edits through clsDokument::Bearbeitet
-// and reach the application and the search through their document. They
-// go once the document's operations do that for them; then this list is
-// to be emptied.
-constexpr std::pair<const char*, const char*> kVorlaeufigNachOben[] = {
-    {"document/clsKarte", "document/clsDokument"},
-    {"document/clsKarten", "document/clsDokument"},
-    {"document/clsText", "document/clsDokument"},
-    {"document/clsView", "document/clsDokument"},
-};
-
 QString Modelleinheit(const QString& datei)
 {
     const qsizetype punkt = datei.lastIndexOf(u'.');
@@ -219,12 +208,6 @@ const Schicht* ModellstufeVon(const QString& einheit)
             beste = &s;
     }
     return beste;
-}
-
-bool VorlaeufigErlaubt(const QString& von, const QString& nach)
-{
-    return std::any_of(std::begin(kVorlaeufigNachOben), std::end(kVorlaeufigNachOben),
-                       [&](const auto& a) { return von == QLatin1String(a.first) && nach == QLatin1String(a.second); });
 }
 
 struct Modellkante
@@ -273,7 +256,7 @@ QStringList Modellverstoesse(const QString& wurzel)
                 const QString ziel = kopf.contains(u'/') ? kopf : QFileInfo(datei).path() + u'/' + kopf;
                 const Schicht* zielschicht = SchichtVon(ziel);
                 const QString nach = Modelleinheit(ziel);
-                if (!zielschicht || zielschicht->Stufe != kModellstufe || nach == von || VorlaeufigErlaubt(von, nach))
+                if (!zielschicht || zielschicht->Stufe != kModellstufe || nach == von)
                     continue;
                 const QString ort = QStringLiteral("%1:%2: %3").arg(datei).arg(zeile).arg(kopf);
                 const Schicht* a = ModellstufeVon(von);
@@ -458,10 +441,15 @@ TEST(Schichten, ModellpruefungNenntKreisUndZeile)
         DateiSchreiben(w + u'/' + QLatin1String(pfad), inhalt);
 
     const QStringList erwartet = {
+        QStringLiteral(
+            "document/clsKarte.cpp:2: document/clsDokument.h: Ansichten (0) greift nach oben in Dokument (2)"),
         QStringLiteral("document/clsText.cpp:1: territories/clsGebiete.h: Ansichten (0) greift nach oben in Teile (1)"),
         QStringLiteral("Kreis: data/clsDaten, flags/clsFahnen\n"
                        "  data/clsDaten.cpp:2: flags/clsFahnen.h\n"
                        "  flags/clsFahnen.cpp:2: data/clsDaten.h"),
+        QStringLiteral("Kreis: document/clsDokument, document/clsKarte\n"
+                       "  document/clsDokument.h:2: document/clsKarte.h\n"
+                       "  document/clsKarte.cpp:2: document/clsDokument.h"),
     };
     EXPECT_EQ(Modellverstoesse(w).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
 }

@@ -210,10 +210,10 @@ TEST(Karten, EntfernenBeendetDieAktiveKarte)
     Dokumentumgebung u;
     clsKarten& karten = Modellzugang(*u.Dok).Karten();
     karten.Add();
-    Modellzugang(*u.Dok).View().SetTyp(1);
+    Modellzugang(*u.Dok).AnsichtstypSetzen(1);
     u.App->SetActiveKarte(karten.Item(2));
     ASSERT_EQ(u.App->ActiveKarte(), karten.Item(2));
-    karten.Remove(2);
+    Modellzugang(*u.Dok).KarteEntfernen(2);
     EXPECT_EQ(u.App->ActiveKarte(), nullptr);
 }
 
@@ -281,14 +281,14 @@ TEST(Karten, SeitenlayoutUebernimmtAutoEinstellungen)
     auto2->SetAutoEinstellungen(true);
     Modellzugang(d).Karten().Item(1)->SetOrteAnzeigen(false);
 
-    Modellzugang(d).View().SetTyp(5); // refused
+    Modellzugang(d).AnsichtstypSetzen(5); // refused
     EXPECT_EQ(d.View().Typ(), 0);
-    Modellzugang(d).View().SetTyp(1);
+    Modellzugang(d).AnsichtstypSetzen(1);
     EXPECT_EQ(d.View().Typ(), 1);
     EXPECT_FALSE(auto2->OrteAnzeigen());
     EXPECT_TRUE(eigen3->OrteAnzeigen());
     EXPECT_EQ(u.App->ActiveKarte(), nullptr);
-    Modellzugang(d).View().SetTyp(0);
+    Modellzugang(d).AnsichtstypSetzen(0);
     EXPECT_EQ(u.App->ActiveKarte(), d.Karten().Item(1));
 }
 
@@ -298,14 +298,14 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
-    Modellzugang(*d1).Karten().Remove(2); // without the page view of the template
-    Modellzugang(*d2).Karten().Remove(2);
+    Modellzugang(*d1).KarteEntfernen(2); // without the page view of the template
+    Modellzugang(*d2).KarteEntfernen(2);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveDokument(), d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1)); // normal view: map view 1
 
     // Page layout without a map view 2: the active view stays as it is.
-    Modellzugang(*d1).View().SetTyp(1);
+    Modellzugang(*d1).AnsichtstypSetzen(1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), nullptr);
@@ -323,13 +323,13 @@ TEST(Karten, AktiveKarteFolgtDerAnsicht)
     clsKarte* d2k2 = Modellzugang(*d2).Karten().Add();
     {
         clsDokument::AenderungenAussetzen still(*d2);
-        Modellzugang(*d2).View().SetTyp(1);
+        Modellzugang(*d2).AnsichtstypSetzen(1);
     }
     app.SetActiveDokument(d2);
     EXPECT_EQ(app.ActiveDokument(), d2);
     EXPECT_EQ(app.ActiveKarte(), d2k2);
-    Modellzugang(*d2).Karten().Remove(2);
-    Modellzugang(*d1).View().SetTyp(0); // d1 is not active: d2's view choice stays
+    Modellzugang(*d2).KarteEntfernen(2);
+    Modellzugang(*d1).AnsichtstypSetzen(0); // d1 is not active: d2's view choice stays
     EXPECT_EQ(app.ActiveKarte(), nullptr);
     app.SetActiveDokument(d1);
     EXPECT_EQ(app.ActiveKarte(), d1->Karten().Item(1));
@@ -345,8 +345,8 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     clsApp& app = *u.App;
     clsDokument* d1 = u.Dok;
     clsDokument* d2 = app.Dokumente().Add(true, QString());
-    Modellzugang(*d1).Karten().Remove(2); // without the page view of the template
-    Modellzugang(*d2).Karten().Remove(2);
+    Modellzugang(*d1).KarteEntfernen(2); // without the page view of the template
+    Modellzugang(*d2).KarteEntfernen(2);
     clsKarte* d1k2 = Modellzugang(*d1).Karten().Add();
     clsKarte* d2k2 = Modellzugang(*d2).Karten().Add();
     Modellzugang(*d2).Karten().Add();
@@ -367,7 +367,7 @@ TEST(Karten, AktiveKarteUndTextWerdenNachNamenGesucht)
     app.SetActiveText(d2->Texte().Item(2));
     EXPECT_EQ(app.ActiveText(), nullptr);
     app.SetActiveText(t);
-    Modellzugang(*d1).Texte().Remove(1);
+    Modellzugang(*d1).TextEntfernen(1);
     EXPECT_EQ(app.ActiveText(), nullptr);
 
     app.SetActiveText(Modellzugang(*d1).Texte().Add());

@@ -100,7 +100,7 @@ TEST(Kartenwerkzeuge, ZoomenHaeltGrenzenEin)
 TEST(Kartenwerkzeuge, VerschiebenBleibtImRollbereich)
 {
     Ansichtumgebung u;
-    Modellzugang(*u.Dok).View().SetTyp(1); // a page frame keeps its map at the corner
+    Modellzugang(*u.Dok).AnsichtstypSetzen(1); // a page frame keeps its map at the corner
     // The whole map fits: there is nothing to move, and nothing is reported.
     EXPECT_EQ(u.K->Rollbereich(true), 0);
     EXPECT_FALSE(u.Dok->KarteVerschieben(*u.K, -50, -20, 1));

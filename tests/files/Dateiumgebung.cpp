@@ -232,6 +232,6 @@ void VollesDokumentAnlegen(clsDokument& d, const QString& layerdatei)
     g.SetLandFeld(5);
     g.SetSpaltenueberschriften(true);
 
-    Modellzugang(d).View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(d).AnsichtstypSetzen(clsView::kSeitenlayout);
     Modellzugang(d).ZuordnungNeuBerechnen();
 }

@@ -54,13 +54,13 @@ Klassen KlassenVon(clsDokument& dok)
     k.FarbeDerFlaeche = dok.ColorIndex(1, 1, kPLZ);
     const int32_t ansicht = dok.View().Typ();
     for (int32_t typ : {clsView::kNormal, clsView::kSeitenlayout}) {
-        Modellzugang(dok).View().SetTyp(typ);
+        Modellzugang(dok).AnsichtstypSetzen(typ);
         DokumentAlsBild(dok, QSize(600, 500));
         QStringList& texte = typ == clsView::kNormal ? k.Normal : k.Seite;
         for (int i = 1; i <= farben.Abstufungen(); ++i)
             texte << farben.StufeText(i);
     }
-    Modellzugang(dok).View().SetTyp(ansicht);
+    Modellzugang(dok).AnsichtstypSetzen(ansicht);
     return k;
 }
 
@@ -78,7 +78,7 @@ TEST(KlassenNachDemOeffnen, GleichOhneRuecksichtAufDenWegInsProgramm)
             Modellzugang(dok).Daten().PLZWertAendern(1, kPLZ, 1);
             Modellzugang(dok).DatenNeuBerechnen();
         }
-        Modellzugang(dok).View().SetTyp(ansicht);
+        Modellzugang(dok).AnsichtstypSetzen(ansicht);
         if (ansicht == clsView::kSeitenlayout)
             u.App->SetActiveKarte(nullptr); // a click beside the frames
         Modellzugang(dok).DatenNeuBerechnen();

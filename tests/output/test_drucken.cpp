@@ -53,9 +53,9 @@ struct Seitenumgebung
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());
         // Exactly the two page maps of this test, whatever the template brought.
         while (Dok->Karten().Count() > 1)
-            Modellzugang(*Dok).Karten().Remove(2);
+            Modellzugang(*Dok).KarteEntfernen(2);
         while (Dok->Texte().Count() > 0)
-            Modellzugang(*Dok).Texte().Remove(1);
+            Modellzugang(*Dok).TextEntfernen(1);
         for (int i = 0; i < 2; ++i) {
             clsKarte* k = Modellzugang(*Dok).Karten().Add();
             k->SetX1(20 + i * breite / 2);
@@ -70,7 +70,7 @@ struct Seitenumgebung
         schrift.Size = 24;
         t->SetFont(schrift);
         t->SetRahmen(40, 30, t->x2(), t->y2());
-        Modellzugang(*Dok).View().SetTyp(1);
+        Modellzugang(*Dok).AnsichtstypSetzen(1);
     }
 };
 
@@ -286,7 +286,7 @@ TEST(Drucken, PosterblaetterUeberlappenUndNennenIhreLage)
         GTEST_SKIP() << "pdftoppm/pdftotext (poppler-utils) fehlen";
     Seitenumgebung u;
     // One page map over the whole page, so that both seams cross the territories.
-    Modellzugang(*u.Dok).Karten().Remove(3);
+    Modellzugang(*u.Dok).KarteEntfernen(3);
     Modellzugang(*u.Dok).Karten().Item(2)->RahmenSetzen(0, 0,
                                                         static_cast<int>(u.Dok->PageSetup().DruckbreiteBildschirm()),
                                                         static_cast<int>(u.Dok->PageSetup().DruckhoeheBildschirm()));

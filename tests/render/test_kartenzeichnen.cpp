@@ -181,7 +181,7 @@ TEST(KartenZeichnen, ZeichnenLiestNurUndGibtZurueckWasEsPlatziert)
         clsKarte* k = Modellzugang(dok).Karten().Item(1);
         clsText* text = nullptr;
         if (seitenlayout) {
-            Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
+            Modellzugang(dok).AnsichtstypSetzen(clsView::kSeitenlayout);
             k = Modellzugang(dok).Karten().Add();
             text = Modellzugang(dok).Texte().Add();
             text->SetText(QStringLiteral("Gebietsplanung"));
@@ -424,7 +424,7 @@ TEST(KartenZeichnen, PostleitzahlenNurWennDieFlaecheGrossGenugIst)
 TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
 {
     Zeichenumgebung u;
-    Modellzugang(*u.Dok).View().SetTyp(1);
+    Modellzugang(*u.Dok).AnsichtstypSetzen(1);
     clsKarte* seite = Modellzugang(*u.Dok).Karten().Add();
     seite->SetX1(0);
     seite->SetY1(0);
@@ -456,9 +456,9 @@ TEST(KartenZeichnen, FreieTexteMitDatumUndTransparenz)
 TEST(KartenZeichnen, SeitenlayoutZeichntAbDerAktivenKarte)
 {
     Zeichenumgebung u;
-    Modellzugang(*u.Dok).View().SetTyp(1);
+    Modellzugang(*u.Dok).AnsichtstypSetzen(1);
     while (u.Dok->Karten().Count() > 1)
-        Modellzugang(*u.Dok).Karten().Remove(2);
+        Modellzugang(*u.Dok).KarteEntfernen(2);
     for (int i = 0; i < 3; ++i) {
         clsKarte* k = Modellzugang(*u.Dok).Karten().Add();
         k->SetX1(i * 100);

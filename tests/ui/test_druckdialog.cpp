@@ -91,9 +91,9 @@ struct Layoutumgebung : Druckumgebung
     Layoutumgebung()
     {
         while (Dok->Karten().Count() > 1)
-            Modellzugang(*Dok).Karten().Remove(2);
+            Modellzugang(*Dok).KarteEntfernen(2);
         while (Dok->Texte().Count() > 0)
-            Modellzugang(*Dok).Texte().Remove(1);
+            Modellzugang(*Dok).TextEntfernen(1);
         const clsPageSetup& s = Dok->PageSetup();
         const int breite = static_cast<int>(s.DruckbreiteBildschirm());
         const int hoehe = static_cast<int>(s.DruckhoeheBildschirm());

@@ -56,9 +56,9 @@ void Ausdrucke(Bildauftrag& a)
     const int hoehe = static_cast<int>(dok->PageSetup().DruckhoeheBildschirm());
 
     while (dok->Karten().Count() > 2)
-        Modellzugang(*dok).Karten().Remove(3);
+        Modellzugang(*dok).KarteEntfernen(3);
     while (dok->Texte().Count() > 0)
-        Modellzugang(*dok).Texte().Remove(1);
+        Modellzugang(*dok).TextEntfernen(1);
     if (dok->Karten().Count() < 2)
         dok->KarteEinfuegen(dok->Karten().Item(1), false);
     clsKarte& gesamt = *Modellzugang(*dok).Karten().Item(2);

@@ -331,11 +331,11 @@ bool Schreiben(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 
 void Bild(clsDokument& dok, const QString& datei)
 {
-    Modellzugang(dok).View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kNormal);
     DokumentAlsBild(dok, QSize(900, 1100)).save(datei + QStringLiteral("-normal.png"));
-    Modellzugang(dok).View().SetTyp(clsView::kSeitenlayout);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kSeitenlayout);
     DokumentAlsBild(dok, QSize(900, 1200)).save(datei + QStringLiteral("-seite.png"));
-    Modellzugang(dok).View().SetTyp(clsView::kNormal);
+    Modellzugang(dok).AnsichtstypSetzen(clsView::kNormal);
 }
 
 }
