@@ -6,13 +6,13 @@
 
 #include <QCoreApplication>
 
-void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool neu)
+void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool neu, bool gebieteGeaendert)
 {
     clsFahnen& fahnen = Modellzugang(dok).Fahnen();
     fahnen.SetVorgaben(fahnen.Item(fahne).Farbe, symbol);
     Aenderung was(neu ? QCoreApplication::translate("clsVerlauf", "Neue Fahne")
                       : QCoreApplication::translate("clsVerlauf", "Fahne bearbeiten"),
-                  Aenderungsart::Fahne);
+                  gebieteGeaendert ? Aenderungsart::Alles : Aenderungsart::Fahne);
     was.Fahnen = {fahne};
     dok.Bearbeitet(was);
 }
@@ -68,12 +68,12 @@ void Fahnensitzung::MemoSetzen(const QString& memo)
         Modellzugang(m_dok).Fahnen().LetMemo(m_fahne, memo);
 }
 
-void Fahnensitzung::Uebernehmen(const QString& symbol)
+void Fahnensitzung::Uebernehmen(const QString& symbol, bool gebieteGeaendert)
 {
     if (!m_offen)
         return;
     m_offen = false;
-    FahneUebernehmen(m_dok, m_fahne, symbol, m_neu);
+    FahneUebernehmen(m_dok, m_fahne, symbol, m_neu, gebieteGeaendert);
 }
 
 void Fahnensitzung::Verwerfen()

@@ -12,7 +12,9 @@ class clsDokument;
 
 // "OK": the flag's colour and the chosen symbol become those of the next
 // new flag, and the edit is reported ("Neue Fahne" or "Fahne bearbeiten").
-void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool neu);
+// With gebieteGeaendert the edit also changed territories (a radius
+// territory): it is reported as one that may have changed anything.
+void FahneUebernehmen(clsDokument& dok, int fahne, const QString& symbol, bool neu, bool gebieteGeaendert = false);
 // "Fahne löschen": removes the flag; one edit.
 void FahneEntfernen(clsDokument& dok, int fahne);
 
@@ -50,7 +52,7 @@ public:
 
     // ---- ends
     // "OK": as FahneUebernehmen.
-    void Uebernehmen(const QString& symbol);
+    void Uebernehmen(const QString& symbol, bool gebieteGeaendert = false);
     // "Abbrechen": a new flag is removed, an existing one gets back the
     // values it had (not as a control file would derive them); no edit.
     void Verwerfen();

@@ -1,5 +1,7 @@
 #include "planning/Umkreise.h"
 
+#include "flags/Fahnenbearbeitung.h"
+
 #include "core/Binaerdaten.h"
 
 #include "core/Textcodec.h"
@@ -230,6 +232,56 @@ void GebieteWiederherstellen(clsDokument& dok, const QString& gebietsliste, cons
     Modellzugang(dok).GebieteNeuBerechnen();
     Modellzugang(dok).ColorIndexNeu();
     Modellzugang(dok).GebietsbezeichnungenAusrichten();
+}
+
+Umkreisgebiet::Umkreisgebiet(Fahnensitzung& sitzung)
+    : m_sitzung(sitzung)
+    , m_dok(sitzung.Dokument())
+{
+    m_dok.Gebiete().GebietezuText(m_gebiete, m_bereiche);
+}
+
+Umkreisgebiet::~Umkreisgebiet()
+{
+    Zuruecknehmen();
+}
+
+void Umkreisgebiet::Anwenden(int km, const QString& bezeichnung, uint32_t farbe, bool neuesGebiet, bool abstand)
+{
+    Zuruecknehmen();
+    if (!m_sitzung.Offen())
+        return;
+    UmkreisBerechnen(m_dok, m_sitzung.Fahne(), km, bezeichnung, farbe, QString(), neuesGebiet, abstand);
+    m_angewendet = true;
+    UmkreisUebernehmen(m_dok);
+}
+
+void Umkreisgebiet::Zuruecknehmen()
+{
+    if (!m_angewendet)
+        return;
+    GebieteWiederherstellen(m_dok, m_gebiete, m_bereiche);
+    m_angewendet = false;
+}
+
+void Umkreisgebiet::Uebernehmen(const QString& symbol)
+{
+    const bool gebiete = m_angewendet;
+    // Kept: nothing to take back any more.
+    m_angewendet = false;
+    m_sitzung.Uebernehmen(symbol, gebiete);
+}
+
+void Umkreisgebiet::Verwerfen()
+{
+    Zuruecknehmen();
+    m_sitzung.Verwerfen();
+}
+
+void Umkreisgebiet::Loeschen()
+{
+    Zuruecknehmen();
+    m_sitzung.Loeschen();
 }
 
 void BerechnungZuruecknehmen(clsDokument& dok, const QString& gebietsliste, const QString& bereichsliste)

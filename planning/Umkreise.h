@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Fahnensitzung;
 class clsDokument;
 class clsGrundkarte;
 class Flaechenraster;
@@ -50,6 +51,42 @@ int UmkreisBerechnen(clsDokument& dok, int fahne, int km, const QString& bezeich
 // After a radius computation: the range list from the assignment table, then
 // sums, outlines, map extent, colours and label positions.
 void UmkreisUebernehmen(clsDokument& dok);
+
+// "Gebiet im Umkreis" of the flag editor: the radius territory of the flag
+// of an open flag session. Applying it shows it at once but is no edit of
+// its own; it ends with the session: kept within the flag's edit, or taken
+// back so that the territories are exactly as the session found them.
+class Umkreisgebiet
+{
+public:
+    explicit Umkreisgebiet(Fahnensitzung& sitzung);
+    // A session nobody ended takes the territory back.
+    ~Umkreisgebiet();
+    Umkreisgebiet(const Umkreisgebiet&) = delete;
+    Umkreisgebiet& operator=(const Umkreisgebiet&) = delete;
+
+    // The radius territory as UmkreisBerechnen makes it, from the
+    // territories as the session found them (an earlier one goes first).
+    void Anwenden(int km, const QString& bezeichnung, uint32_t farbe, bool neuesGebiet, bool abstand);
+    // The territories as the session found them.
+    void Zuruecknehmen();
+    bool Angewendet() const { return m_angewendet; }
+
+    // ---- ends of the session
+    // "OK": the flag's edit, with the territory when one is applied.
+    void Uebernehmen(const QString& symbol);
+    // "Abbrechen": the territory taken back, the flag as it was.
+    void Verwerfen();
+    // "Fahne löschen": the territory taken back, the flag deleted.
+    void Loeschen();
+
+private:
+    Fahnensitzung& m_sitzung;
+    // Outlives the session (the dialog's pages may go after it).
+    clsDokument& m_dok;
+    QString m_gebiete, m_bereiche;
+    bool m_angewendet = false;
+};
 
 // Replaces territories and ranges by a state saved with GebietezuText and
 // recomputes the derived data. A saved state without territories removes

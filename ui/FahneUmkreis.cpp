@@ -23,8 +23,8 @@
 
 FahneUmkreis::FahneUmkreis(Fahnendialog& d)
     : Fahnenseite(d, "tabUmkreis")
+    , m_gebiet(d.Sitzung)
 {
-    m_d.Dok.Gebiete().GebietezuText(m_gebiete, m_bereiche);
 
     auto* umkreis = new QVBoxLayout(this);
     auto* fraKreis = new QGroupBox(tr("Umkreis einzeichnen"), this);
@@ -154,10 +154,7 @@ bool FahneUmkreis::GebietGewaehlt() const
 
 void FahneUmkreis::GebietWiederherstellen()
 {
-    if (!m_angewendet)
-        return;
-    GebieteWiederherstellen(m_d.Dok, m_gebiete, m_bereiche);
-    m_angewendet = false;
+    m_gebiet.Zuruecknehmen();
 }
 
 void FahneUmkreis::GebietsartGewaehlt()
@@ -192,17 +189,15 @@ void FahneUmkreis::GebietAnwenden()
             if (g && g->Nr() >= 1)
                 farbe = g->Color();
         }
-        UmkreisBerechnen(m_d.Dok, m_d.Fahne, NumWertInt(txtGebietKm->text()), MitCRLF(txtBezeichnung->text()), farbe,
-                         QString(), neu, chkAbstand->isChecked());
-        m_angewendet = true;
-        UmkreisUebernehmen(m_d.Dok);
+        m_gebiet.Anwenden(NumWertInt(txtGebietKm->text()), MitCRLF(txtBezeichnung->text()), farbe, neu,
+                          chkAbstand->isChecked());
     }
     Neuzeichnen();
 }
 
 void FahneUmkreis::PLZExportieren()
 {
-    if (!m_angewendet)
+    if (!m_gebiet.Angewendet())
         GebietAnwenden();
     const Fahne& f = F();
     const int gebiet = m_d.Dok.Gebiete().Gebgruppe(f.PLZ, f.karteidx);

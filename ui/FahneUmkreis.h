@@ -3,6 +3,7 @@
 // and a territory of the postal-code areas around it, applied at once and
 // undone when the dialog is cancelled.
 
+#include "planning/Umkreise.h"
 #include "ui/Fahnenseite.h"
 
 class QCheckBox;
@@ -22,7 +23,9 @@ public:
     void GebietAnwenden();
     // The territories as they were when the dialog opened.
     void GebietWiederherstellen();
-    bool Angewendet() const { return m_angewendet; }
+    bool Angewendet() const { return m_gebiet.Angewendet(); }
+    // The radius territory with the flag's session: the dialog ends it here.
+    Umkreisgebiet& Gebiet() { return m_gebiet; }
     // "PLZ-Bereich im Umkreis" is on.
     bool GebietGewaehlt() const;
 
@@ -43,7 +46,5 @@ private:
     QPushButton* cmdGebietFarbe = nullptr;
     QPushButton* cmdExportieren = nullptr;
 
-    // As opened, for "Abbrechen".
-    QString m_gebiete, m_bereiche;
-    bool m_angewendet = false;
+    Umkreisgebiet m_gebiet;
 };

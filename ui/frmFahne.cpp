@@ -192,7 +192,7 @@ void frmFahne::accept()
     }
     hide();
     m_d->Laden = false;
-    m_sitzung.Uebernehmen(m_text->Symbol());
+    m_umkreis->Gebiet().Uebernehmen(m_text->Symbol());
     m_fenster.Neuzeichnen();
     QDialog::accept();
 }
@@ -203,18 +203,17 @@ void frmFahne::reject()
         QDialog::reject();
         return;
     }
-    m_umkreis->GebietWiederherstellen();
-    // A new flag goes; an existing one is exactly as it was: text, colour
-    // and symbol as saved, not as a control file would derive them from the memo.
-    m_sitzung.Verwerfen();
+    // The territories and a new flag go; an existing flag is exactly as it
+    // was: text, colour and symbol as saved, not as a control file would
+    // derive them from the memo.
+    m_umkreis->Gebiet().Verwerfen();
     m_fenster.Neuzeichnen();
     QDialog::reject();
 }
 
 void frmFahne::FahneLoeschen()
 {
-    m_umkreis->GebietWiederherstellen();
-    m_sitzung.Loeschen();
+    m_umkreis->Gebiet().Loeschen();
     m_fenster.Neuzeichnen();
     done(QDialog::Accepted + 1);
 }

@@ -222,7 +222,11 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     Planungsfenster u;
     Modellzugang(u.Dok()).Fahnen().Add(10021, 1, 150, 150, QStringLiteral("Kunde"), 255, 2, false, {}, {}, {});
     int meldungen = 0;
-    u.Dok().BeiAenderung([&meldungen](const Aenderung&) { ++meldungen; });
+    Aenderung letzte;
+    u.Dok().BeiAenderung([&](const Aenderung& was) {
+        ++meldungen;
+        letzte = was;
+    });
     frmFahne d(*u.F, 1, false);
     d.show();
     Regler<QTabWidget>(d, "Register")->setCurrentWidget(Regler<QWidget>(d, "tabUmkreis"));
@@ -234,6 +238,10 @@ TEST(Fahneneditor, OkKeepsRadiusCircleAndTerritoryAsOneEdit)
     EXPECT_EQ(meldungen, 0) << "nothing is reported while the editor is open";
     QTest::mouseClick(Regler<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(meldungen, 1);
+    // The flag's edit changed territories too: the balance table and the
+    // outlines must not skip it as a mere flag edit.
+    EXPECT_TRUE(letzte.Alles);
+    EXPECT_EQ(letzte.Fahnen, std::vector<int>{1});
     const int nr = u.Dok().Gebgruppe(1, 10021);
     EXPECT_GT(nr, 1);
     EXPECT_EQ(u.Dok().Gebiete().ItemNr(nr)->Text(), QStringLiteral("Kunde"));
