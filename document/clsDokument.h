@@ -32,6 +32,7 @@
 class Programmumgebung;
 class clsDaten;
 class clsFahnen;
+struct Fahne;
 class clsFarbtabelle;
 class clsGebiete;
 class clsKarte;
@@ -242,6 +243,13 @@ public:
     // The frame the drawing gave a text (it follows the text's content):
     // derived from the text, so no edit.
     void TextrahmenGezeichnet(const clsText& text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // What else a drawing measured for the hit tests, none of it an edit:
+    // the text of a legend class as drawn, a flag's hit rectangle in map
+    // units (a flag number out of range is ignored), and the mark drawn last
+    // through the scratch flag.
+    void KlassentextGezeichnet(int klasse, const QString& text);
+    void FahnenkastenGezeichnet(int fahne, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void HilfsfahneGezeichnet(const Fahne& fahne);
     // Removes the text (an active one stops being active); reported as
     // "Texte" unless reports are held back. Nothing for a text of another document.
     void TextLoeschen(const clsText& text);

@@ -2,6 +2,7 @@
 // dialog: each does the whole change and reports it.
 
 #include "document/clsDokument.h"
+#include "data/clsFarbtabelle.h"
 
 #include "document/Modellzugang.h"
 #include "document/Programmumgebung.h"
@@ -169,6 +170,27 @@ void clsDokument::TextrahmenGezeichnet(const clsText& text, int32_t x1, int32_t 
 {
     if (clsText* t = EigenerText(text))
         t->SetRahmen(x1, y1, x2, y2);
+}
+
+void clsDokument::KlassentextGezeichnet(int klasse, const QString& text)
+{
+    m_farben->SetzeLegendeAuto(klasse, text);
+}
+
+void clsDokument::FahnenkastenGezeichnet(int fahne, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (fahne < 1 || fahne > m_fahnen->Count())
+        return;
+    Fahne& f = m_fahnen->Item(fahne);
+    f.BoxX1 = x1;
+    f.BoxY1 = y1;
+    f.BoxX2 = x2;
+    f.BoxY2 = y2;
+}
+
+void clsDokument::HilfsfahneGezeichnet(const Fahne& fahne)
+{
+    m_fahnen->Item(0) = fahne;
 }
 
 void clsDokument::TextLoeschen(const clsText& text)

@@ -1,7 +1,6 @@
 #include "render/Zeichenergebnis.h"
 
 #include "data/clsFarbtabelle.h"
-#include "document/Modellzugang.h"
 #include "document/clsDokument.h"
 #include "document/clsText.h"
 
@@ -94,14 +93,10 @@ void ZeichnungUebernehmen(clsDokument& dok, const Zeichenergebnis& ergebnis)
         }
     }
     // What the drawing measured is kept for the hit tests; no edit.
-    clsFarbtabelle& farben = Modellzugang(dok).Farben();
     for (size_t i = 0; i < ergebnis.Klassentexte.size(); ++i)
-        farben.SetzeLegendeAuto(static_cast<int>(i), ergebnis.Klassentexte[i]);
-    clsFahnen& fahnen = Modellzugang(dok).Fahnen();
-    for (const Zeichenergebnis::Fahnenkasten& k : ergebnis.Fahnen) {
-        if (k.Fahne >= 1 && k.Fahne <= fahnen.Count())
-            TrefferrechteckSetzen(fahnen.Item(k.Fahne), k.Rechteck);
-    }
+        dok.KlassentextGezeichnet(static_cast<int>(i), ergebnis.Klassentexte[i]);
+    for (const Zeichenergebnis::Fahnenkasten& k : ergebnis.Fahnen)
+        dok.FahnenkastenGezeichnet(k.Fahne, k.Rechteck.x1, k.Rechteck.y1, k.Rechteck.x2, k.Rechteck.y2);
     if (ergebnis.Hilfsfahne)
-        fahnen.Item(0) = *ergebnis.Hilfsfahne;
+        dok.HilfsfahneGezeichnet(*ergebnis.Hilfsfahne);
 }
