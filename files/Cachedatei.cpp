@@ -1,5 +1,5 @@
 #include "files/Cachedatei.h"
-#include "document/Modellzugang.h"
+#include "files/Dokumentaufbau.h"
 
 #include "core/Binaerdaten.h"
 #include "core/Dateipruefung.h"
@@ -88,6 +88,6 @@ bool CacheLesen(clsDokument& dok, const QString& dokument)
     int32_t gebiete = 0;
     if (leser.Int32(gebiete) && gebiete != dok.Gebiete().Count() - 1)
         return false;
-    Modellzugang(dok).Gebiete().SetGebietsgrenzen(std::move(grenzen));
+    Dokumentaufbau(dok).Gebiete().SetGebietsgrenzen(std::move(grenzen));
     return true;
 }

@@ -9,7 +9,7 @@
 #include "document/Programmumgebung.h"
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
-#include "document/Modellzugang.h"
+#include "files/Dokumentaufbau.h"
 #include "document/clsDokument.h"
 #include "document/Suche.h"
 #include "document/clsKarte.h"
@@ -300,15 +300,15 @@ void Leser::Datenanzeige(int k)
     Setze(modus, Ganz(k, N().ANZEIGEN, 0, 2));
     Setze(gebietsweise, Schalter(k, N().GEBIETSWEISE));
     Setze(nullwerte, Schalter(k, N().NULLWERTE));
-    Modellzugang(d).SetDatenAnzeigen(modus);
-    Modellzugang(d).SetGebietsweise(gebietsweise);
-    Modellzugang(d).SetNullwerteAnzeigen(nullwerte);
+    Dokumentaufbau(d).SetDatenAnzeigen(modus);
+    Dokumentaufbau(d).SetGebietsweise(gebietsweise);
+    Dokumentaufbau(d).SetNullwerteAnzeigen(nullwerte);
     // Sizes are positive; the upper one may stay 0 (the drawing gives the
     // larger of the two sizes to the top class).
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSE))
-        Modellzugang(d).SetDatenPunktGroesse(*g > 0 ? std::min(*g, 999.0) : 1.0);
+        Dokumentaufbau(d).SetDatenPunktGroesse(*g > 0 ? std::min(*g, 999.0) : 1.0);
     if (const std::optional<double> g = Dezimal(k, N().PUNKTGROESSEBIS))
-        Modellzugang(d).SetDatenPunktGroesseBis(std::clamp(*g, 0.0, 999.0));
+        Dokumentaufbau(d).SetDatenPunktGroesseBis(std::clamp(*g, 0.0, 999.0));
     const int abstufungen = static_cast<int>(Ganz(k, N().ABSTUFUNGEN, 1, 99).value_or(d.Abstufungen()));
     d.Skala(std::max(abstufungen, 1), FarbeVon(k, N().FARBE1).value_or(d.prFarbe1()),
             FarbeVon(k, N().FARBE2).value_or(d.prFarbe2()));
@@ -319,7 +319,7 @@ void Leser::Datenanzeige(int k)
     Klasseneinteilung einteilung = Klasseneinteilung::GleicheBreite;
     if (const std::optional<QString> t = Text(k, N().KLASSENEINTEILUNG))
         einteilung = KlasseneinteilungAusKennung(*t).value_or(Klasseneinteilung::GleicheBreite);
-    Modellzugang(d).Farben().SetzeEinteilung(einteilung);
+    Dokumentaufbau(d).Farben().SetzeEinteilung(einteilung);
 }
 
 void Leser::Wert(int k)
@@ -348,7 +348,7 @@ void Leser::Wert(int k)
     if (!wert)
         return;
     const auto anzahl = static_cast<int32_t>(Ganzzahl(QStringView(inhalt).mid(p1 + 1, p2 - p1 - 1), 0, INT32_MAX, 0));
-    Modellzugang(d).Daten().SetzeZelle(land, nummer, *wert, anzahl);
+    Dokumentaufbau(d).Daten().SetzeZelle(land, nummer, *wert, anzahl);
 }
 
 void Leser::Individuell(int k)
@@ -363,7 +363,7 @@ void Leser::Individuell(int k)
     };
 
     constexpr int kKlassen = 100;
-    clsFarbtabelle& farben = Modellzugang(d).Farben();
+    clsFarbtabelle& farben = Dokumentaufbau(d).Farben();
     farben.ColortableGroesse(kKlassen - 1);
     std::vector<QString> farbe(kKlassen, AutoText());
     std::vector<QString> legende(kKlassen, AutoText());
@@ -439,7 +439,7 @@ void Leser::Ort(int k)
     }
     if (land.isEmpty())
         land = app.KartenDef().BezeichnungKurz(LandDefault());
-    Modellzugang(d).Orte().Add(name, einwohner, ox, oy, land, plz);
+    Dokumentaufbau(d).Orte().Add(name, einwohner, ox, oy, land, plz);
 }
 
 void Leser::Ort2(int k)
@@ -449,7 +449,7 @@ void Leser::Ort2(int k)
         return;
     const auto plz = static_cast<int32_t>(Ganzzahl(f[0], 0, 99999, 0));
     const int land = f.size() == 2 ? 1 : Land(f[2]);
-    Modellzugang(d).Orte2().Add(plz, static_cast<int16_t>(land), f[1]);
+    Dokumentaufbau(d).Orte2().Add(plz, static_cast<int16_t>(land), f[1]);
 }
 
 void Leser::Fahne(int k)
@@ -472,7 +472,7 @@ void Leser::Fahne(int k)
     const int16_t ausrichtung = AusrichtungAusText(W(k, N().AUSRICHTUNG));
     const QString bezeichnung = Kurz(W(k, N().BEZEICHNUNG));
     const QString memo = W(k, N().MEMO).left(32000);
-    clsFahnen& fahnen = Modellzugang(d).Fahnen();
+    clsFahnen& fahnen = Dokumentaufbau(d).Fahnen();
     const int pos = fahnen.Add(plz, static_cast<int16_t>(land), fx, fy, bezeichnung, farbe, ausrichtung, false,
                                W(k, N().URL), W(k, N().SYMBOL), memo);
     ::Fahne& f = fahnen.Item(pos);
@@ -485,7 +485,7 @@ void Leser::Fahne(int k)
 
 void Leser::Layer(int k)
 {
-    clsLayern& layern = Modellzugang(d).Layern();
+    clsLayern& layern = Dokumentaufbau(d).Layern();
     if (!layerGelesen) {
         // The file lists the layers in their order, the document's own
         // territories among them.
@@ -533,7 +533,7 @@ void Leser::Gebiet(int k)
     // 0 is the entry of the areas without territory; it must stay first.
     if (nummer < 1 || nummer > INT16_MAX)
         return;
-    clsGebiet* g = Modellzugang(d).Gebiete().Add(
+    clsGebiet* g = Dokumentaufbau(d).Gebiete().Add(
         Int16(Ganzzahl(gx, INT16_MIN, INT16_MAX, 0)), Int16(Ganzzahl(gy, INT16_MIN, INT16_MAX, 0)),
         static_cast<int16_t>(nummer), text, Hexwert(farbe).value_or(16777215), W(k, N().URL));
     if (g)
@@ -556,12 +556,12 @@ void Leser::Eintrag(int k)
     bereich.Bis = static_cast<int32_t>(Ganzzahl(f[1], 0, 99999, 0));
     bereich.Gruppe = static_cast<int16_t>(gruppe);
     bereich.karteidx = static_cast<int16_t>(land);
-    Modellzugang(d).Gebiete().AddGebietsGruppe(bereich);
+    Dokumentaufbau(d).Gebiete().AddGebietsGruppe(bereich);
 }
 
 void Leser::Textobjekt(int k)
 {
-    clsText* t = Modellzugang(d).Texte().Add();
+    clsText* t = Dokumentaufbau(d).Texte().Add();
     QString inhalt = t->Text();
     Setze(inhalt, Text(k, N().TEXT));
     t->SetText(inhalt);
@@ -722,7 +722,7 @@ void Leser::Karte(int k, clsKarte& karte)
 
 void Leser::Datenquelle(int k)
 {
-    clsDaten& daten = Modellzugang(d).Daten();
+    clsDaten& daten = Dokumentaufbau(d).Daten();
     clsDaten::Datenverknuepfung link = daten.Verknuepfung();
     Setze(link.Dateiname, Text(k, N().DATEINAME));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
@@ -776,10 +776,10 @@ void Leser::Fahnenquelle(int k)
     f.InfoFelder = spaltenliste(N().INFOFELDER);
     Setze(f.Intervall, Ganz(k, N().INTERVALL, 1, 9999));
     Setze(f.Aktualisieren, Schalter(k, N().AKTUALISIEREN));
-    Modellzugang(d).FahnenAktSetzen(f);
+    Dokumentaufbau(d).FahnenAktSetzen(f);
     const QString steuerdatei = W(k, N().STEUERDATEI).trimmed();
     if (!steuerdatei.isEmpty()) {
-        clsFahnen& fahnen = Modellzugang(d).Fahnen();
+        clsFahnen& fahnen = Dokumentaufbau(d).Fahnen();
         fahnen.SetSteuerdatei(steuerdatei);
         if (!fahnen.Steuerdatei().isEmpty()) {
             for (int i = 1; i <= fahnen.Count(); ++i)
@@ -790,7 +790,7 @@ void Leser::Fahnenquelle(int k)
 
 void Leser::Gebietequelle(int k)
 {
-    clsGebiete& g = Modellzugang(d).Gebiete();
+    clsGebiete& g = Dokumentaufbau(d).Gebiete();
     clsDokument::Gebieteverknuepfung v = d.GebieteAkt();
     Setze(v.Autostart, Schalter(k, N().AUTOSTART));
     Setze(v.Dateiname, Text(k, N().DATEINAME));
@@ -810,12 +810,12 @@ void Leser::Gebietequelle(int k)
         g.SetLandFeld(static_cast<int16_t>(*w));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
         g.SetTrennzeichen(t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t));
-    Modellzugang(d).GebieteAktSetzen(v);
+    Dokumentaufbau(d).GebieteAktSetzen(v);
 }
 
 void Leser::GebieteBerechnen(int k)
 {
-    clsGebiete& g = Modellzugang(d).Gebiete();
+    clsGebiete& g = Dokumentaufbau(d).Gebiete();
     gebieteBerechnenGelesen = true;
     g.BerechnungsvorgabenSetzen();
     if (const std::optional<int64_t> details = Ganz(k, N().DETAILS, 0, 3))
@@ -860,14 +860,14 @@ void Leser::Ausgleich(int k)
     }
     Setze(a.UeberLaendergrenzen, Schalter(k, N().UEBERLAENDERGRENZEN));
     a.Bereinigen();
-    Modellzugang(d).Gebiete().SetAusgleich(a);
+    Dokumentaufbau(d).Gebiete().SetAusgleich(a);
 }
 
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
         // Territories and ranges start from the entry of the areas without territory.
-        clsGebiete& g = Modellzugang(d).Gebiete();
+        clsGebiete& g = Dokumentaufbau(d).Gebiete();
         g.AlleEntfernen();
         g.Add(0, 0, 0, QString(), 16777215, QString());
         g.AddGebietsGruppe(clsGebGruppe{});
@@ -909,7 +909,7 @@ void Leser::Lesen()
         if (name == n.FOKUS)
             fokus = x.Inhalt(k);
         else if (name == n.ZOOM)
-            Modellzugang(d).View().SetZoom(x.Inhalt(k));
+            Dokumentaufbau(d).View().SetZoom(x.Inhalt(k));
         else if (name == n.SEITENAUSRICHTUNG)
             ausrichtung = Gleich(x.Inhalt(k), "QUERFORMAT") ? clsPageSetup::kQuerformat : clsPageSetup::kHochformat;
         else if (name == n.SEITENGROESSE)
@@ -929,7 +929,8 @@ void Leser::Lesen()
                                                                         : clsPageSetup::kHochformat;
         } else if (name == n.ORTE) {
             if (Gleich(x.Inhalt(k), "STANDARD"))
-                Modellzugang(d).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(), app.KartenDef());
+                Dokumentaufbau(d).Orte().OrteEinlesen(app.Programmordner(), QString(), app.Grundkarte(),
+                                                      app.KartenDef());
         } else if (name == n.ORT)
             Ort(k);
         else if (name == n.ORT2)
@@ -943,12 +944,12 @@ void Leser::Lesen()
         else if (name == n.TEXTOBJEKT)
             Textobjekt(k);
         else if (name == n.KARTE0) {
-            clsKarten& karten = Modellzugang(d).Karten();
+            clsKarten& karten = Dokumentaufbau(d).Karten();
             clsKarte* karte = karten.Count() > 0 && !karte0Gelesen ? karten.Item(1) : karten.Add();
             karte0Gelesen = true;
             Karte(k, *karte);
         } else if (name == n.KARTE)
-            Karte(k, *Modellzugang(d).Karten().Add());
+            Karte(k, *Dokumentaufbau(d).Karten().Add());
         else if (name == n.DATENQUELLE)
             Datenquelle(k);
         else if (name == n.FAHNENQUELLE)
@@ -996,14 +997,14 @@ void Leser::Abschluss()
         d.Farben().ColortableGet(farben, farbe, legende, wertBis);
         if (wertBis.size() > 1) {
             wertBis[1] = bereichVon->trimmed();
-            Modellzugang(d).Farben().ColortableTexteSetzen(farbe, legende, wertBis);
+            Dokumentaufbau(d).Farben().ColortableTexteSetzen(farbe, legende, wertBis);
         }
     }
     if (Nimmt(Dateiabschnitt::Gebiete))
-        Modellzugang(d).StandardGebietAnlegen();
+        Dokumentaufbau(d).StandardGebietAnlegen();
     if (Nimmt(Dateiabschnitt::Fahnen)) {
         // By Y, largest first; flags at the same height keep their order.
-        clsFahnen& fahnen = Modellzugang(d).Fahnen();
+        clsFahnen& fahnen = Dokumentaufbau(d).Fahnen();
         std::vector<::Fahne> liste;
         for (int i = 1; i <= fahnen.Count(); ++i)
             liste.push_back(fahnen.Item(i));
@@ -1013,15 +1014,15 @@ void Leser::Abschluss()
     }
     if (!Alles()) {
         if (auswahl == Dateiabschnitt::Gebiete)
-            Modellzugang(d).KartengroesseGebieteErmitteln();
+            Dokumentaufbau(d).KartengroesseGebieteErmitteln();
         return;
     }
     // Files from before these choices were kept get those of a new document.
     if (!gebieteBerechnenGelesen)
-        Modellzugang(d).Gebiete().BerechnungsvorgabenSetzen();
+        Dokumentaufbau(d).Gebiete().BerechnungsvorgabenSetzen();
     if (!ausgleichGelesen)
-        Modellzugang(d).Gebiete().SetAusgleich({});
-    clsPageSetup& seite = Modellzugang(d).PageSetup();
+        Dokumentaufbau(d).Gebiete().SetAusgleich({});
+    clsPageSetup& seite = Dokumentaufbau(d).PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());
     if (papier && !papier->trimmed().isEmpty())
@@ -1049,14 +1050,14 @@ void Leser::Abschluss()
     }
     seite.SetUeberlappung(ueberlappung.value_or(clsPageSetup::kStandardUeberlappung));
     if (ansicht)
-        Modellzugang(d).AnsichtstypSetzen(*ansicht);
-    Modellzugang(d).KartengroesseGebieteErmitteln();
+        Dokumentaufbau(d).AnsichtstypSetzen(*ansicht);
+    Dokumentaufbau(d).KartengroesseGebieteErmitteln();
     if (fokus && !fokus->trimmed().isEmpty()) {
         clsDokument::Suchoptionen suche = d.Suche();
         suche.Wort = fokus->trimmed();
         d.SucheSetzen(suche);
         if (d.View().Typ() == clsView::kNormal && d.Karten().Count() > 0)
-            GeheZu(*Modellzugang(d).Karten().Item(1), suche.Wort);
+            GeheZu(*Dokumentaufbau(d).Karten().Item(1), suche.Wort);
     }
     d.SetGeaendert(false);
 }

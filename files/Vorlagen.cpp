@@ -2,7 +2,7 @@
 // sources that are document files.
 
 #include "files/Dokumentdatei.h"
-#include "document/Modellzugang.h"
+#include "files/Dokumentaufbau.h"
 
 #include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
@@ -76,9 +76,9 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     clsDokument::AenderungenAussetzen oeffnen(dok);
 
     // One map view with its defaults; its name stays.
-    clsKarten& karten = Modellzugang(dok).Karten();
+    clsKarten& karten = Dokumentaufbau(dok).Karten();
     while (karten.Count() > 1)
-        Modellzugang(dok).KarteEntfernen(karten.Count());
+        Dokumentaufbau(dok).KarteEntfernen(karten.Count());
     if (clsKarte* erste = karten.Item(1)) {
         const QString name = erste->Name();
         *erste = clsKarte(&dok, &dok);
@@ -86,11 +86,11 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     } else {
         karten.Add();
     }
-    Modellzugang(dok).Fahnen().Clear();
-    Modellzugang(dok).Orte().Clear();
+    Dokumentaufbau(dok).Fahnen().Clear();
+    Dokumentaufbau(dok).Orte().Clear();
     if (app.ActiveDokument() == &dok)
         app.SetActiveKarte(karten.Item(1));
-    Modellzugang(dok).AnsichtstypSetzen(clsView::kNormal);
+    Dokumentaufbau(dok).AnsichtstypSetzen(clsView::kNormal);
 
     bool ok = true;
     {
@@ -101,27 +101,27 @@ bool Oeffnen(clsDokument& dok, const clsXML& xml, const QString& datei, Meldunge
     // Derived data. The outlines come from the cache file when it belongs
     // to this very file and the ranges did not change since.
     const int bereiche = dok.Gebiete().GebGruppenCount();
-    Modellzugang(dok).PLZFahnenErgaenzen();
+    Dokumentaufbau(dok).PLZFahnenErgaenzen();
     const bool ausCache = dok.Gebiete().GebGruppenCount() == bereiche && CacheLesen(dok, datei);
     if (!ausCache) {
-        Modellzugang(dok).GrenzenBilden();
+        Dokumentaufbau(dok).GrenzenBilden();
         // Silently: a template in a folder the user may not write to must
         // open without a message every time.
         if (app.Options().TempFileSpeichern && QFileInfo::exists(datei))
             CacheSchreiben(dok, datei);
     }
-    Modellzugang(dok).KartengroesseGebieteErmitteln();
-    Modellzugang(dok).GebieteNeuBerechnen();
+    Dokumentaufbau(dok).KartengroesseGebieteErmitteln();
+    Dokumentaufbau(dok).GebieteNeuBerechnen();
     if (dok.Version().isEmpty() || dok.Version() == QLatin1String("3.5")) {
         // Earlier versions placed the labels differently.
-        clsGebiete& gebiete = Modellzugang(dok).Gebiete();
+        clsGebiete& gebiete = Dokumentaufbau(dok).Gebiete();
         for (int i = 2; i <= gebiete.Count(); ++i) {
             gebiete.Item(i)->SetX(0);
             gebiete.Item(i)->SetY(0);
         }
     }
-    Modellzugang(dok).ColorIndexNeu();
-    Modellzugang(dok).GebietsbezeichnungenAusrichten();
+    Dokumentaufbau(dok).ColorIndexNeu();
+    Dokumentaufbau(dok).GebietsbezeichnungenAusrichten();
     if (karten.Count() == 1)
         karten.Add(); // the map view of the page layout
     dok.SetGeaendert(false);
@@ -144,9 +144,9 @@ Datensicherung DatenSichern(const clsDaten& daten)
 
 void DatenZurueck(clsDokument& dok, const Datensicherung& s)
 {
-    Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
+    Dokumentaufbau(dok).Daten().Clear(&Dokumentaufbau(dok).Gebiete());
     for (const DatenEintrag& e : s.Zellen)
-        Modellzugang(dok).Daten().SetzeZelle(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
+        Dokumentaufbau(dok).Daten().SetzeZelle(e.karteidx, e.PLZ, e.Wert, e.Anzahl);
 }
 
 void VerknuepfungFehlt(Meldungen& meldungen, const QString& datei)
@@ -173,14 +173,14 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
         else if (dok.GebieteLeser())
             dok.GebieteLeser()(dok); // rebuilds outlines, sums and colours itself
     }
-    clsDaten& d = Modellzugang(dok).Daten();
+    clsDaten& d = Dokumentaufbau(dok).Daten();
     if (d.Verknuepfung().Autostart && !d.Dateiname().isEmpty()) {
         if (!QFileInfo::exists(d.Dateiname())) {
             VerknuepfungFehlt(meldungen, d.Dateiname());
         } else {
             const Datensicherung sicherung = DatenSichern(d);
-            d.Clear(&Modellzugang(dok).Gebiete());
-            if (!d.Aktualisieren(&Modellzugang(dok).Gebiete()))
+            d.Clear(&Dokumentaufbau(dok).Gebiete());
+            if (!d.Aktualisieren(&Dokumentaufbau(dok).Gebiete()))
                 DatenZurueck(dok, sicherung);
             daten = true;
         }
@@ -192,9 +192,9 @@ void AutostartLesen(clsDokument& dok, Meldungen& meldungen)
             fahnen = dok.FahnenLeser()(dok);
     }
     if (fahnen)
-        Modellzugang(dok).ZuordnungNeuBerechnen(); // flagged codes may need a territory
+        Dokumentaufbau(dok).ZuordnungNeuBerechnen(); // flagged codes may need a territory
     else if (daten)
-        Modellzugang(dok).GebieteNeuBerechnen();
+        Dokumentaufbau(dok).GebieteNeuBerechnen();
 }
 
 bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt abschnitt, Meldungen& meldungen)
@@ -204,9 +204,9 @@ bool AbschnittLesen(clsDokument& dok, const QString& datei, Dateiabschnitt absch
         return false;
     clsDokument::AenderungenAussetzen lesen(dok);
     if (abschnitt == Dateiabschnitt::Daten)
-        Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
+        Dokumentaufbau(dok).Daten().Clear(&Dokumentaufbau(dok).Gebiete());
     else if (abschnitt == Dateiabschnitt::Fahnen)
-        Modellzugang(dok).Fahnen().Clear();
+        Dokumentaufbau(dok).Fahnen().Clear();
     return XMLEinlesen(dok, xml, abschnitt, meldungen);
 }
 
@@ -220,7 +220,7 @@ void DokumentvorbereitungAnmelden(Programmumgebung& app, Dokumentvorbereitung vo
 void DateiLeserRegistrieren(clsDokument& dok)
 {
     clsDokument* d = &dok;
-    Modellzugang(dok).Daten().SetDokumentLeser(
+    Dokumentaufbau(dok).Daten().SetDokumentLeser(
         [d](clsDaten&, const QString& datei) { return DatenAusDokumentLesen(*d, datei, d->App().Meldung()); });
     // Flag and territory links that are document files are read here; any
     // other source goes on to the reader registered before (the import layer's).
@@ -237,7 +237,7 @@ void DateiLeserRegistrieren(clsDokument& dok)
             return weiter ? weiter(x) : false;
         if (!GebieteAusDokumentLesen(x, x.GebieteAkt().Dateiname, x.App().Meldung()))
             return false;
-        Modellzugang(x).ZuordnungNeuBerechnen();
+        Dokumentaufbau(x).ZuordnungNeuBerechnen();
         x.Bearbeitet(QCoreApplication::translate("Dokumentdatei", "PLZ-Bereiche einlesen"));
         return true;
     });
@@ -272,8 +272,8 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
     // Everything the reader adds to starts empty; the rest it replaces.
     // The data link's settings as in a new document: the values come before
     // the link in the text, and how they are read depends on them.
-    clsDaten& daten = Modellzugang(dok).Daten();
-    daten.Clear(&Modellzugang(dok).Gebiete());
+    clsDaten& daten = Dokumentaufbau(dok).Daten();
+    daten.Clear(&Dokumentaufbau(dok).Gebiete());
     {
         clsDaten::Datenverknuepfung link = daten.Verknuepfung();
         link.Spaltenueberschriften = false;
@@ -285,9 +285,9 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
         daten.VerknuepfungSetzen(link);
     }
     while (dok.Texte().Count() > 0)
-        Modellzugang(dok).TextEntfernen(dok.Texte().Count());
-    Modellzugang(dok).Layern().Clear();
-    Modellzugang(dok).Orte2().Clear();
+        Dokumentaufbau(dok).TextEntfernen(dok.Texte().Count());
+    Dokumentaufbau(dok).Layern().Clear();
+    Dokumentaufbau(dok).Orte2().Clear();
     const QString name = dok.Name();
     const QString datei = dok.Filename();
     // Without a file name the outlines are built, never taken from a cache file.
@@ -402,26 +402,26 @@ bool DokumentTextteileLesen(clsDokument& dok, const DokumentTextteile& text,
     if (hat(Textteil::Gebiete))
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Gebiete, meldungen) && ok;
     if (hat(Textteil::Fahnen)) {
-        Modellzugang(dok).Fahnen().Clear();
+        Dokumentaufbau(dok).Fahnen().Clear();
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Fahnen, meldungen) && ok;
     }
     if (hat(Textteil::Werte) || hat(Textteil::Datenanzeige)) {
         if (hat(Textteil::Werte))
-            Modellzugang(dok).Daten().Clear(&Modellzugang(dok).Gebiete());
+            Dokumentaufbau(dok).Daten().Clear(&Dokumentaufbau(dok).Gebiete());
         ok = XMLEinlesen(dok, xml, Dateiabschnitt::Daten, meldungen) && ok;
     }
     // Derived data as after opening; only the outlines of the territories
     // whose areas changed are built again.
     if (hat(Textteil::Gebiete) || hat(Textteil::Fahnen)) {
-        Modellzugang(dok).PLZFahnenErgaenzen();
+        Dokumentaufbau(dok).PLZFahnenErgaenzen();
         gebiete = dok.Gebiete().GeaenderteGebiete(vorher);
-        Modellzugang(dok).Gebiete().GrenzenBildenGebiete(gebiete);
-        Modellzugang(dok).KartengroesseGebieteErmitteln();
-        Modellzugang(dok).GebieteNeuBerechnen();
-        Modellzugang(dok).ColorIndexNeu();
-        Modellzugang(dok).GebietsbezeichnungenAusrichten();
+        Dokumentaufbau(dok).Gebiete().GrenzenBildenGebiete(gebiete);
+        Dokumentaufbau(dok).KartengroesseGebieteErmitteln();
+        Dokumentaufbau(dok).GebieteNeuBerechnen();
+        Dokumentaufbau(dok).ColorIndexNeu();
+        Dokumentaufbau(dok).GebietsbezeichnungenAusrichten();
     } else {
-        Modellzugang(dok).DatenNeuBerechnen();
+        Dokumentaufbau(dok).DatenNeuBerechnen();
     }
     if (nurGebiete && ok && ausdehnung == std::array<int16_t, 4>{dok.x1(), dok.y1(), dok.x2(), dok.y2()}) {
         // Names, colours and labels of the other territories must be as they were.
@@ -471,7 +471,7 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
         clsDokument::AenderungenAussetzen anwenden(dok);
         gelesen = Oeffnen(dok, xml, pfad, meldungen);
         AutostartLesen(dok, meldungen);
-        Modellzugang(dok).ColorIndexNeu();
+        Dokumentaufbau(dok).ColorIndexNeu();
     }
     dok.SetGeaendert(false);
     // A file that ends inside an element, or whose mapping stopped, was read in part.

@@ -143,6 +143,9 @@ QStringList Verstoesse(const QString& wurzel, const QString& widgetsOrdner)
                 else if (ziel == QLatin1String("ui/frmMain.h") && von->Stufe == kFensterstufe
                          && !GehoertZumHauptfenster(datei))
                     fehler << ort + QStringLiteral(": nur ui/Hauptfenster.h, nicht das Hauptfenster selbst");
+                else if (ziel == QLatin1String("document/Modellzugang.h") && datei.startsWith(QLatin1String("files/"))
+                         && datei != QLatin1String("files/Dokumentaufbau.h"))
+                    fehler << ort + QStringLiteral(": Dateien schreiben nur über files/Dokumentaufbau.h");
             }
         }
     }
@@ -384,7 +387,8 @@ TEST(Schichten, PruefungNenntDateiUndZeile)
 
 // Dialogs and the other windows know the main window only through its
 // interface; the window's own files and the start-up code above ui/ may
-// include it.
+// include it. Likewise reading files writes a document only through its
+// builder.
 TEST(Schichten, NurDasHauptfensterKenntFrmMain)
 {
     QTemporaryDir baum;
@@ -396,11 +400,15 @@ TEST(Schichten, NurDasHauptfensterKenntFrmMain)
         {"ui/frmText.cpp", "#include \"ui/Hauptfenster.h\"\n#include \"ui/frmMain.h\"\n"},
         {"ui/frmText.h", "#pragma once\n#include \"frmMain.h\"\n"},
         {"app/main.cpp", "#include \"ui/frmMain.h\"\n"},
+        {"files/Dokumentaufbau.h", "#pragma once\n#include \"document/Modellzugang.h\"\n"},
+        {"files/Vorlagen.cpp", "#include \"files/Dokumentaufbau.h\"\n#include \"document/Modellzugang.h\"\n"},
     };
     for (const auto& [pfad, inhalt] : dateien)
         DateiSchreiben(w + u'/' + QLatin1String(pfad), inhalt);
 
     const QStringList erwartet = {
+        QStringLiteral(
+            "files/Vorlagen.cpp:2: document/Modellzugang.h: Dateien schreiben nur über files/Dokumentaufbau.h"),
         QStringLiteral("ui/frmText.cpp:2: ui/frmMain.h: nur ui/Hauptfenster.h, nicht das Hauptfenster selbst"),
         QStringLiteral("ui/frmText.h:2: frmMain.h: nur ui/Hauptfenster.h, nicht das Hauptfenster selbst"),
     };
