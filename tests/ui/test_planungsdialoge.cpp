@@ -342,6 +342,9 @@ TEST(Fahneneditor, EveryWayOfClosingIsOneStepOrNone)
         {false, "cmdOK", 1, QStringLiteral("Fahne bearbeiten"), QStringLiteral("Anders")},
         {false, "cmdAbbrechen", 1, {}, QStringLiteral("Kunde")},
         {false, "cmdLoeschen", 0, QStringLiteral("Fahne löschen"), {}},
+        // Escape is "Abbrechen".
+        {true, "Escape", 0, {}, {}},
+        {false, "Escape", 1, {}, QStringLiteral("Kunde")},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.Neu ? "neu " : "vorhanden ") + fall.Knopf);
@@ -359,7 +362,10 @@ TEST(Fahneneditor, EveryWayOfClosingIsOneStepOrNone)
         u.ImEditor([&gemeldet, &offenGemeldet, knopf](frmFahne& d) {
             FeldTippen(Regler<QPlainTextEdit>(d, "txtText"), QStringLiteral("Anders"));
             offenGemeldet = !gemeldet.empty();
-            QTest::mouseClick(Regler<QPushButton>(d, knopf), Qt::LeftButton);
+            if (qstrcmp(knopf, "Escape") == 0)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                QTest::mouseClick(Regler<QPushButton>(d, knopf), Qt::LeftButton);
         });
         u.F->Befehl(QStringLiteral("Knopf:Fahne"))->trigger();
         if (fall.Neu)
