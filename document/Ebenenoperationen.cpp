@@ -128,7 +128,8 @@ bool clsDokument::GebieteVerschieben(const std::vector<int>& gebietNr, int einhe
     for (const int nr : gebietNr) {
         if (nr < 1 || m_gebiete->Position(nr) == 0)
             return false;
-        if (m_ebenen->ObereinheitVonGebiet(nr) != einheitNr && std::find(bewegt.begin(), bewegt.end(), nr) == bewegt.end())
+        if (m_ebenen->ObereinheitVonGebiet(nr) != einheitNr
+            && std::find(bewegt.begin(), bewegt.end(), nr) == bewegt.end())
             bewegt.push_back(nr);
     }
     if (bewegt.empty())

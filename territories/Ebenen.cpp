@@ -198,7 +198,8 @@ bool clsEbenen::EinheitEntfernen(int ebene, int nr)
     if (!Einheit(ebene, nr))
         return false;
     std::vector<Ebeneneinheit>& einheiten = EbeneZeiger(ebene)->Einheiten;
-    einheiten.erase(std::find_if(einheiten.begin(), einheiten.end(), [nr](const Ebeneneinheit& u) { return u.Nr == nr; }));
+    einheiten.erase(
+        std::find_if(einheiten.begin(), einheiten.end(), [nr](const Ebeneneinheit& u) { return u.Nr == nr; }));
     if (ebene == 2) {
         std::erase_if(m_gebietZu, [nr](const auto& paar) { return paar.second == nr; });
     } else {
@@ -249,4 +250,3 @@ void clsEbenen::Leeren()
     m_ebenen.clear();
     m_gebietZu.clear();
 }
-

@@ -43,7 +43,7 @@ struct Ebeneneinheit
 
 struct Ebene
 {
-    QString Name;                        // "Bezirk", "Region", ...
+    QString Name;                         // "Bezirk", "Region", ...
     std::vector<Ebeneneinheit> Einheiten; // in the order they were added
     friend bool operator==(const Ebene&, const Ebene&) = default;
 };

@@ -43,8 +43,8 @@ int EbenenWurzel(std::vector<int32_t>& eltern, int32_t i)
 
 } // namespace
 
-std::vector<Ebenenumriss> EbenenUmrisse(const clsGrundkarte& karte, const clsGebiete& gebiete,
-                                        const clsEbenen& ebenen, bool stuecke)
+std::vector<Ebenenumriss> EbenenUmrisse(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsEbenen& ebenen,
+                                        bool stuecke)
 {
     const int oben = ebenen.Anzahl() + 1;
     std::vector<Ebenenumriss> ergebnis(static_cast<size_t>(oben) + 1);

@@ -33,8 +33,8 @@ using Ebenenumriss = std::map<int, Einheitsumriss>;
 // units on level k differ. Index k is level k (index 0 stays empty, index 1
 // are the territories, keyed by territory number), up to Anzahl() + 1.
 // Pieces are counted when `stuecke` is set (else 0).
-std::vector<Ebenenumriss> EbenenUmrisse(const clsGrundkarte& karte, const clsGebiete& gebiete,
-                                        const clsEbenen& ebenen, bool stuecke = true);
+std::vector<Ebenenumriss> EbenenUmrisse(const clsGrundkarte& karte, const clsGebiete& gebiete, const clsEbenen& ebenen,
+                                        bool stuecke = true);
 
 // ---- balance of the levels
 // The territory balance rolled up: per level one row per unit (Nr, Name,

@@ -181,8 +181,8 @@ TEST(Ebenen, BilanzSummiertJedeEbeneMitOhneZuordnung)
 
     // level, unit, value, postal codes, parts
     const std::tuple<int, int, double, int, int> faelle[] = {
-        {2, 1, 30, 6, 2}, {2, 2, 80, 4, 2}, {2, 3, 0, 0, 0}, {2, 0, 40, 3, 1},
-        {3, 1, 110, 10, 2}, {3, 2, 0, 0, 1}, {3, 0, 40, 3, 0}, {4, 1, 110, 10, 2}, {4, 0, 40, 3, 0},
+        {2, 1, 30, 6, 2}, {2, 2, 80, 4, 2}, {2, 3, 0, 0, 0},    {2, 0, 40, 3, 1}, {3, 1, 110, 10, 2},
+        {3, 2, 0, 0, 1},  {3, 0, 40, 3, 0}, {4, 1, 110, 10, 2}, {4, 0, 40, 3, 0},
     };
     for (const auto& [ebene, einheit, wert, plz, teile] : faelle) {
         SCOPED_TRACE(testing::Message() << "Ebene " << ebene << " Einheit " << einheit);
@@ -232,11 +232,17 @@ TEST(Ebenen, JedeOperationMeldetIhreAenderungUndUngueltigesAendertNichts)
     const Fall faelle[] = {
         {"Gebiet", [](clsDokument& dok) { return dok.GebietVerschieben(1, 2); },
          z("Gebiet verschieben", "1;fahnen=;karten=;texte=;karte=;ebenen=2;einheiten=1,2")},
-        {"Gebiete", [](clsDokument& dok) { return dok.GebieteVerschieben({4, 2, 1}, 3); },
+        {"Gebiete",
+         [](clsDokument& dok) {
+             return dok.GebieteVerschieben({4, 2, 1}, 3);
+         },
          z("Gebiete verschieben", "1,2,4;fahnen=;karten=;texte=;karte=;ebenen=2;einheiten=1,2,3")},
         {"Einheit", [](clsDokument& dok) { return dok.EinheitVerschieben(2, 3, 0); },
          z("Einheit verschieben", ";fahnen=;karten=;texte=;karte=;ebenen=2;einheiten=3")},
-        {"Setzen", [](clsDokument& dok) { return dok.EinheitSetzen(3, 2, QStringLiteral("Nordost"), 1, QStringLiteral("Herr A")); },
+        {"Setzen",
+         [](clsDokument& dok) {
+             return dok.EinheitSetzen(3, 2, QStringLiteral("Nordost"), 1, QStringLiteral("Herr A"));
+         },
          z("Einheit ändern", ";fahnen=;karten=;texte=;karte=;ebenen=3;einheiten=2")},
         {"Umbenennen", [](clsDokument& dok) { return dok.EbeneUmbenennen(4, QStringLiteral("Staat")); },
          z("Ebene umbenennen", ";fahnen=;karten=;texte=;karte=;ebenen=4;einheiten=")},
@@ -273,12 +279,20 @@ TEST(Ebenen, JedeOperationMeldetIhreAenderungUndUngueltigesAendertNichts)
         {"Ebene 1", [](clsDokument& dok) { return dok.EbeneUmbenennen(1, QStringLiteral("x")); }, {}},
         {"Ebene 9", [](clsDokument& dok) { return dok.EbeneLoeschen(9); }, {}},
         {"leere Einheit", [](clsDokument& dok) { return dok.EinheitHinzufuegen(2, QString(), 0) != 0; }, {}},
-        {"Obereinheit fehlt", [](clsDokument& dok) { return dok.EinheitHinzufuegen(2, QStringLiteral("x"), 0, {}, 9) != 0; }, {}},
-        {"oberste Ebene", [](clsDokument& dok) { return dok.EinheitHinzufuegen(4, QStringLiteral("x"), 0, {}, 1) != 0; }, {}},
+        {"Obereinheit fehlt",
+         [](clsDokument& dok) { return dok.EinheitHinzufuegen(2, QStringLiteral("x"), 0, {}, 9) != 0; },
+         {}},
+        {"oberste Ebene",
+         [](clsDokument& dok) { return dok.EinheitHinzufuegen(4, QStringLiteral("x"), 0, {}, 1) != 0; },
+         {}},
         {"Einheit fehlt", [](clsDokument& dok) { return dok.EinheitSetzen(2, 9, QStringLiteral("x"), 0, {}); }, {}},
         {"ohne Name", [](clsDokument& dok) { return dok.EinheitSetzen(2, 1, QString(), 0, {}); }, {}},
         {"Verschieben ins Leere", [](clsDokument& dok) { return dok.EinheitVerschieben(2, 1, 9); }, {}},
-        {"Gebiet fehlt", [](clsDokument& dok) { return dok.GebieteVerschieben({1, 99}, 1); }, {}},
+        {"Gebiet fehlt",
+         [](clsDokument& dok) {
+             return dok.GebieteVerschieben({1, 99}, 1);
+         },
+         {}},
         {"Bezirk fehlt", [](clsDokument& dok) { return dok.GebietVerschieben(1, 9); }, {}},
         {"schon dort", [](clsDokument& dok) { return dok.GebietVerschieben(1, 3); }, {}},
         {"Einheit löschen", [](clsDokument& dok) { return dok.EinheitLoeschen(3, 7); }, {}},
@@ -407,7 +421,8 @@ TEST(Ebenen, BeschaedigteEbenenGebenEineMeldungUndDerRestBleibt)
         clsDokument* neu = DokumentOeffnen(*k.App, pfad, k.Meldung);
         ASSERT_NE(neu, nullptr);
         ASSERT_EQ(k.Meldung.Texte.size(), 1);
-        EXPECT_TRUE(k.Meldung.Texte[0].contains(QStringLiteral("Ebenen des Dokuments"))) << k.Meldung.Texte[0].toStdString();
+        EXPECT_TRUE(k.Meldung.Texte[0].contains(QStringLiteral("Ebenen des Dokuments")))
+            << k.Meldung.Texte[0].toStdString();
         // The territories, their areas and values are all there.
         EXPECT_EQ(neu->Gebiete().Count(), d.Gebiete().Count());
         EXPECT_EQ(neu->Gebiete().Zuordnungstabelle(), d.Gebiete().Zuordnungstabelle());
@@ -426,4 +441,36 @@ TEST(Ebenen, BeschaedigteEbenenGebenEineMeldungUndDerRestBleibt)
     ASSERT_NE(teil, nullptr);
     EXPECT_FALSE(k.Meldung.Texte.isEmpty());
     EXPECT_EQ(teil->Gebiete().Zuordnungstabelle(), d.Gebiete().Zuordnungstabelle());
+}
+
+TEST(Ebenen, GebieteAusVerknuepftemDokumentBehaltenDieEigenenEbenen)
+{
+    Ebenenkarte k;
+    clsDokument& d = *k.Dok;
+    // The source: the same territories, without levels and without territory 2.
+    QString gebietsliste;
+    QString bereichsliste;
+    d.Gebiete().GebietezuText(gebietsliste, bereichsliste);
+    GebietLoeschen(d, 2, 0, bereichsliste);
+    const QString ohne = k.Datei.Pfad(QStringLiteral("quelle_ohne.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(d, ohne, k.Meldung));
+    d.GebietHinzufuegen();
+    k.EbenenAnlegen();
+    const clsEbenen eigene = d.Ebenen();
+
+    ASSERT_TRUE(GebieteAusDokumentLesen(d, ohne, k.Meldung));
+    ASSERT_EQ(d.Gebiete().Position(2), 0);
+    EXPECT_EQ(d.Ebenen().Anzahl(), 3);
+    EXPECT_EQ(d.Ebenen().EbeneVon(2)->Einheiten, eigene.EbeneVon(2)->Einheiten);
+    EXPECT_EQ(d.Ebenen().ObereinheitVonGebiet(1), 1);
+    EXPECT_EQ(d.Ebenen().ObereinheitVonGebiet(2), 0) << "territory 2 is not in the source";
+
+    // A source with levels brings its own.
+    ASSERT_TRUE(d.EbeneLoeschen(4));
+    const QString mit = k.Datei.Pfad(QStringLiteral("quelle_mit.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(d, mit, k.Meldung));
+    ASSERT_TRUE(d.EbeneHinzufuegen(QStringLiteral("Kontinent")));
+    ASSERT_TRUE(GebieteAusDokumentLesen(d, mit, k.Meldung));
+    EXPECT_EQ(d.Ebenen().Anzahl(), 2);
+    EXPECT_TRUE(k.Meldung.Texte.isEmpty()) << k.Meldung.Texte.join(u'|').toStdString();
 }
