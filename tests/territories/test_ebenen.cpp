@@ -474,3 +474,23 @@ TEST(Ebenen, GebieteAusVerknuepftemDokumentBehaltenDieEigenenEbenen)
     EXPECT_EQ(d.Ebenen().Anzahl(), 2);
     EXPECT_TRUE(k.Meldung.Texte.isEmpty()) << k.Meldung.Texte.join(u'|').toStdString();
 }
+
+TEST(Ebenen, DieGebietsbilanzRechnetNachEinerEbenenaenderungNichts)
+{
+    Ebenenkarte k;
+    clsDokument& d = *k.Dok;
+    k.EbenenAnlegen();
+    clsGebietsbilanz rechner;
+    d.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
+    const Gebietsbilanz vorher = rechner.Berechnen(d);
+    const int ganz = rechner.VollstaendigBerechnet();
+    ASSERT_FALSE(rechner.Veraltet());
+    ASSERT_TRUE(d.GebietVerschieben(4, 1));
+    ASSERT_TRUE(d.EinheitSetzen(2, 1, QStringLiteral("B1 neu"), 5, QString()));
+    EXPECT_FALSE(rechner.Veraltet()) << "the territories' figures did not move";
+    const Gebietsbilanz nachher = rechner.Nachfuehren(d, vorher);
+    EXPECT_EQ(rechner.VollstaendigBerechnet(), ganz);
+    EXPECT_DOUBLE_EQ(nachher.Summe.Wert, vorher.Summe.Wert);
+    // The levels' balance follows from the same territory rows.
+    EXPECT_DOUBLE_EQ(EbenenZeile(EbenenBilanz(nachher, d.Ebenen())[0], 1).Wert, 70);
+}
