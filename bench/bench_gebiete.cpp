@@ -7,6 +7,8 @@
 #include "core/Meldungen.h"
 #include "map/KartenDateien.h"
 #include "map/clsKartenDef.h"
+#include "territories/Ebenen.h"
+#include "territories/Ebenenauswertung.h"
 #include "territories/clsGebiete.h"
 #include "Benchmain.h"
 
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -174,6 +178,85 @@ void BM_GebietFinden(benchmark::State& state)
     state.SetLabel(std::string(a.Bezeichnung()) + (mitte ? ", Kartenmitte" : ", Rand ohne Flaeche"));
 }
 BENCHMARK(BM_GebietFinden)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Levels over Germany's two-digit territories: territory nr holds the codes
+// (nr - 1) * 1000 .. nr * 1000 - 1 of Germany alone (about 95 of them hold
+// areas), under 10 regions by the first digit and one country unit.
+struct Ebenenaufbau
+{
+    std::unique_ptr<clsGebiete> Gebiete;
+    clsEbenen Ebenen;
+
+    Ebenenaufbau()
+    {
+        Aufbau& a = Gemeinsam();
+        GebietsUmgebung u;
+        u.Karte = &a.Karte;
+        u.Laender = &a.Laender;
+        Gebiete = std::make_unique<clsGebiete>(u, a.Laender.Count());
+        const int d = a.Mitgeliefert ? std::max(a.Laender.index(QStringLiteral("D")), 1) : 1;
+        Ebenen.EbeneAnhaengen(QStringLiteral("Region"));
+        Ebenen.EbeneAnhaengen(QStringLiteral("Land"));
+        Ebenen.EinheitAnlegen(3, QStringLiteral("Deutschland"), 0xFFFFFF, {}, 0);
+        for (int r = 0; r < 10; ++r)
+            Ebenen.EinheitAnlegen(2, QStringLiteral("Zone %1").arg(r), 0xCCCCCC, {}, 1);
+        for (int nr = 1; nr <= 100; ++nr) {
+            Gebiete->Add(0, 0, static_cast<int16_t>(nr), QStringLiteral("%1").arg(nr - 1, 2, 10, QLatin1Char('0')), 255,
+                         {});
+            clsGebGruppe b;
+            b.Von = (nr - 1) * 1000;
+            b.Bis = nr * 1000 - 1;
+            b.Gruppe = static_cast<int16_t>(nr);
+            b.karteidx = static_cast<int16_t>(d);
+            Gebiete->AddGebietsGruppe(b);
+            Ebenen.GebietVerschieben(nr, (nr - 1) / 10 + 1);
+        }
+    }
+};
+
+Ebenenaufbau& EbenenGemeinsam()
+{
+    static Ebenenaufbau e;
+    return e;
+}
+
+// The outline of every territory at once (as the exports ask for them).
+void BM_GebietsumrisseAlle(benchmark::State& state)
+{
+    Ebenenaufbau& e = EbenenGemeinsam();
+    size_t segmente = 0;
+    for (auto _ : state) {
+        const std::map<int, std::vector<Grenzsegment>> u = e.Gebiete->Gebietsumrisse();
+        segmente = 0;
+        for (const auto& [nr, s] : u)
+            segmente += s.size();
+        benchmark::DoNotOptimize(segmente);
+    }
+    state.counters["Segmente"] = static_cast<double>(segmente);
+    state.SetLabel(Gemeinsam().Bezeichnung());
+}
+BENCHMARK(BM_GebietsumrisseAlle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The outlines of every level (territories, regions, country) in one pass;
+// state.range(0) = 1 counts the pieces of every unit as well.
+void BM_EbenenUmrisse(benchmark::State& state)
+{
+    Ebenenaufbau& e = EbenenGemeinsam();
+    const bool stuecke = state.range(0) == 1;
+    size_t segmente = 0;
+    for (auto _ : state) {
+        const std::vector<Ebenenumriss> u = EbenenUmrisse(Gemeinsam().Karte, *e.Gebiete, e.Ebenen, stuecke);
+        segmente = 0;
+        for (const Ebenenumriss& ebene : u) {
+            for (const auto& [nr, r] : ebene)
+                segmente += r.Segmente.size();
+        }
+        benchmark::DoNotOptimize(segmente);
+    }
+    state.counters["Segmente"] = static_cast<double>(segmente);
+    state.SetLabel(std::string(Gemeinsam().Bezeichnung()) + (stuecke ? ", mit Stuecken" : ", nur Umrisse"));
+}
+BENCHMARK(BM_EbenenUmrisse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
 

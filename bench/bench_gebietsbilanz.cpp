@@ -11,6 +11,8 @@
 #include "flags/clsFahnen.h"
 #include "document/clsText.h"
 #include "territories/GebieteBearbeiten.h"
+#include "territories/Ebenen.h"
+#include "territories/Ebenenauswertung.h"
 #include "territories/Gebietsbilanz.h"
 #include "Benchmain.h"
 
@@ -159,6 +161,71 @@ BENCHMARK(BM_GebietsbilanzNachAenderung)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The balance of three levels above the 1,000 three-digit territories (100
+// two-digit areas, 10 regions by the first digit, one country) after one
+// postal code moved to the next territory and back, as the territory tool
+// moves it (not timed): the territory balance is brought up to date from the
+// reported change (Nachfuehren), then summed up to every level.
+void BM_EbenenBilanz(benchmark::State& state)
+{
+    Bilanzdokument& d = Dokument();
+    const clsGrundkarte& k = d.App.Grundkarte();
+    if (k.AnzahlFlaechen() == 0) {
+        state.SkipWithError("keine mitgelieferte Karte");
+        return;
+    }
+    clsDokument& dok = *d.Dok;
+    clsEbenen& ebenen = Modellzugang(dok).Ebenen();
+    if (ebenen.Leer()) {
+        ebenen.EbeneAnhaengen(QStringLiteral("Bezirk"));
+        ebenen.EbeneAnhaengen(QStringLiteral("Region"));
+        ebenen.EbeneAnhaengen(QStringLiteral("Land"));
+        ebenen.EinheitAnlegen(4, QStringLiteral("Deutschland"), 0xFFFFFF, {}, 0);
+        for (int r = 0; r < 10; ++r)
+            ebenen.EinheitAnlegen(3, QStringLiteral("Zone %1").arg(r), 0xCCCCCC, {}, 1);
+        for (int b = 0; b < 100; ++b)
+            ebenen.EinheitAnlegen(2, QStringLiteral("%1").arg(b, 2, 10, QLatin1Char('0')), 0xDDDDDD, {}, b / 10 + 1);
+        for (int r = 0; r < 1000; ++r)
+            ebenen.GebietVerschieben(r + 1, r / 10 + 1);
+    }
+    clsGebietsbilanz rechner;
+    const int hoerer = dok.BeiAenderung([&rechner](const Aenderung& was) { rechner.Vormerken(was); });
+    Gebietsbilanz bilanz = rechner.Berechnen(dok);
+    const Flaeche* flaeche = nullptr;
+    int16_t heimat = 0;
+    for (int i = k.AnzahlFlaechen() / 2; i <= k.AnzahlFlaechen() && !flaeche; ++i) {
+        const Flaeche& f = k.Flaechen[static_cast<size_t>(i)];
+        const int16_t nr = dok.Gebgruppe(f.Landindex, f.PLZNummer());
+        if (nr > 0 && nr < 1000) {
+            flaeche = &f;
+            heimat = nr;
+        }
+    }
+    int16_t ziel = static_cast<int16_t>(heimat + 1);
+    size_t zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (flaeche) {
+            const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+            Modellzugang(dok).Gebiete().AddGebgruppen(flaeche->PLZNummer(), flaeche->PLZNummer(), flaeche->Landindex,
+                                                      ziel);
+            ZuordnungNachfuehren(dok, vorher, QStringLiteral("Zuweisen"));
+            ziel = ziel == heimat ? static_cast<int16_t>(heimat + 1) : heimat;
+        }
+        state.ResumeTiming();
+        bilanz = rechner.Nachfuehren(dok, bilanz);
+        const std::vector<Ebenenbilanz> ebenenBilanz = EbenenBilanz(bilanz, dok.Ebenen());
+        zeilen = 0;
+        for (const Ebenenbilanz& e : ebenenBilanz)
+            zeilen += e.Zeilen.size();
+        benchmark::DoNotOptimize(zeilen);
+    }
+    dok.AenderungAbmelden(hoerer);
+    state.counters["Zeilen"] = static_cast<double>(zeilen);
+    state.counters["ganz"] = rechner.VollstaendigBerechnet();
+}
+BENCHMARK(BM_EbenenBilanz)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

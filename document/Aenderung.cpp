@@ -28,6 +28,8 @@ QString AenderungsartToken(Aenderungsart art)
         return QStringLiteral("orte");
     case Aenderungsart::Layer:
         return QStringLiteral("layer");
+    case Aenderungsart::Ebenen:
+        return QStringLiteral("ebenen");
     }
     return QStringLiteral("alles");
 }
@@ -62,9 +64,13 @@ QString AenderungAlsText(const Aenderung& a)
                     .arg(a.Karte.top())
                     .arg(a.Karte.right())
                     .arg(a.Karte.bottom());
+    QString ebenen;
+    if (a.Art == Aenderungsart::Ebenen || !a.Ebenen.empty() || !a.Einheiten.empty())
+        ebenen = QStringLiteral(";ebenen=") + AenderungslisteText(a.Ebenen) + QStringLiteral(";einheiten=")
+                 + AenderungslisteText(a.Einheiten);
     return QStringLiteral("art=") + AenderungsartToken(a.Art) + QStringLiteral(";alles=")
            + (a.Alles ? QLatin1Char('1') : QLatin1Char('0')) + QStringLiteral(";gebiete=")
            + AenderungslisteText(a.Gebiete) + QStringLiteral(";fahnen=") + AenderungslisteText(a.Fahnen)
            + QStringLiteral(";karten=") + AenderungslisteText(a.Karten) + QStringLiteral(";texte=")
-           + AenderungslisteText(a.Texte) + QStringLiteral(";karte=") + karte;
+           + AenderungslisteText(a.Texte) + QStringLiteral(";karte=") + karte + ebenen;
 }

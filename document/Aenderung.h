@@ -22,7 +22,13 @@
 //     object is not the one it was: a deleted object gives its number and
 //     every number after it up to the count before the edit (they moved up
 //     by one, the last one is empty now); an object moved in the order gives
-//     the numbers from its old to its new place.
+//     the numbers from its old to its new place;
+//   - Ebenen (the levels above the territories) names the levels touched
+//     (level numbers, 2 and up; a deleted level gives its number and every
+//     number above it up to the top before the edit), the units of the
+//     level named first whose record or parent changed, and in Gebiete the
+//     territories whose parent changed. It changes no territory, area,
+//     sum or colour of the map.
 
 #include <QRect>
 #include <QString>
@@ -40,6 +46,7 @@ enum class Aenderungsart {
     Darstellung,      // colours, classes, legend, display options
     Orte,             // place names and city labels
     Layer,            // an added layer
+    Ebenen,           // the levels above the territories, their units, a territory's unit
 };
 
 struct Aenderung
@@ -59,10 +66,12 @@ struct Aenderung
 
     QString Name; // as shown, already translated
     Aenderungsart Art = Aenderungsart::Alles;
-    std::vector<int> Gebiete; // territory numbers
-    std::vector<int> Fahnen;  // flag indexes in clsFahnen (1-based)
-    std::vector<int> Karten;  // map view indexes in clsKarten (1-based)
-    std::vector<int> Texte;   // text indexes in clsTexte (1-based)
+    std::vector<int> Gebiete;   // territory numbers
+    std::vector<int> Fahnen;    // flag indexes in clsFahnen (1-based)
+    std::vector<int> Karten;    // map view indexes in clsKarten (1-based)
+    std::vector<int> Texte;     // text indexes in clsTexte (1-based)
+    std::vector<int> Ebenen;    // level numbers (2 = the first level above the territories)
+    std::vector<int> Einheiten; // unit numbers within the first level of Ebenen
     // Box in map units (left, top, right, bottom as the corners of a QRect)
     // of what changed on the map; empty: not known.
     QRect Karte;
@@ -80,5 +89,7 @@ QString AenderungsartToken(Aenderungsart art);
 // A stable, machine-readable line for the edit, without its display name:
 //   art=fahne;alles=0;gebiete=;fahnen=3;karten=;texte=;karte=
 // Lists are comma-separated in the order reported; karte is
-// left,top,right,bottom or empty when the box is not known.
+// left,top,right,bottom or empty when the box is not known. A change of
+// the levels adds ";ebenen=...;einheiten=..." at the end (no other kind
+// has those lists).
 QString AenderungAlsText(const Aenderung& a);

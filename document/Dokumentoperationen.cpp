@@ -15,6 +15,7 @@
 #include "core/Zahlen.h"
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -399,6 +400,8 @@ int clsDokument::GebietHinzufuegen()
         ++nr;
     if (g.Position(nr) != 0)
         return 0;
+    // A new territory starts without a unit, whatever held its number before.
+    m_ebenen->GebieteAbgleichen(g);
     // Stored in German; the windows show it in the program's language.
     g.Add(0, 0, static_cast<int16_t>(nr), clsGebiet::kNeuerPLZBereich, m_app.Options().Farben(nr % 10), QString());
     Aenderung was(QCoreApplication::translate("clsDokument", "PLZ-Bereich hinzufügen"), Aenderungsart::Gebiet);

@@ -14,6 +14,7 @@
 #endif
 
 #include "document/clsDokument.h"
+#include "territories/Ebenen.h"
 
 class Modellzugang
 {
@@ -35,6 +36,7 @@ public:
     clsFarbtabelle& Farben() const { return *m_dokument.m_farben; }
     clsTexte& Texte() const { return m_dokument.m_texte; }
     clsLayern& Layern() const { return *m_dokument.m_layern; }
+    clsEbenen& Ebenen() const { return *m_dokument.m_ebenen; }
 
     // A map view or text the document owns, for changing it: the windows
     // name it by its const reference.

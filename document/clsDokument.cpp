@@ -9,6 +9,7 @@
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ clsDokument::clsDokument(Programmumgebung& app)
     , m_daten(std::make_unique<clsDaten>(m_laender))
     , m_farben(std::make_unique<clsFarbtabelle>())
     , m_layern(std::make_unique<clsLayern>())
+    , m_ebenen(std::make_unique<clsEbenen>())
 {
     GebietsUmgebung umgebung;
     umgebung.Karte = &app.Grundkarte();
@@ -141,6 +143,7 @@ void clsDokument::CClose()
         // every other document: they must come back.
         m_orte2->Clear();
         m_gebiete->AlleEntfernen();
+        m_ebenen->Leeren();
         m_daten->Clear(nullptr);
     }
     if (m_app.ActiveDokument() == this)
@@ -225,6 +228,8 @@ void clsDokument::KartengroesseGebieteErmitteln()
 
 void clsDokument::GebieteNeuBerechnen()
 {
+    // A territory that is gone loses its place in the levels.
+    m_ebenen->GebieteAbgleichen(*m_gebiete);
     m_daten->GebieteNeuBerechnen(*m_gebiete);
 }
 

@@ -33,6 +33,7 @@ class Programmumgebung;
 class clsDaten;
 class clsFahnen;
 struct Fahne;
+class clsEbenen;
 class clsFarbtabelle;
 class clsGebiete;
 class clsKarte;
@@ -90,6 +91,9 @@ public:
     const clsFarbtabelle& Farben() const { return *m_farben; }
     const clsTexte& Texte() const { return m_texte; }
     const clsLayern& Layern() const { return *m_layern; }
+    // The levels above the territories (areas, regions, ...) and which unit
+    // every territory belongs to; empty in a document without levels.
+    const clsEbenen& Ebenen() const { return *m_ebenen; }
 
     // ---- changes ------------------------------------------------------
     bool Geaendert() const { return m_geaendert; }
@@ -496,6 +500,45 @@ public:
     int GebietHinzufuegen();
     void GebieteZuruecksetzen(QString bereiche, const QString& gebiete);
 
+    // ---- levels above the territories (territories/Ebenen.h; level 1 is
+    // the territories, 2 the first level above them). Each operation checks
+    // its input and, when it is valid and changes anything, changes the
+    // levels and reports one edit of kind Ebenen (undo step, changed flag)
+    // that names the levels (Aenderung::Ebenen), the units (Einheiten, of
+    // the level named first) and the territories (Gebiete) whose own record
+    // or parent changed. Invalid input (an unknown level, unit or territory,
+    // an empty name) changes nothing, reports nothing and gives false or 0.
+    // The territories themselves, their areas and sums stay as they are.
+    // A new level on top of the others ("Ebene hinzufügen"); returns its
+    // number (Anzahl() + 1 afterwards), 0 for an empty name.
+    int EbeneHinzufuegen(const QString& name);
+    // "Ebene umbenennen".
+    bool EbeneUmbenennen(int ebene, const QString& name);
+    // Removes a level and its units; the parts of its units move up to the
+    // units' parents, or lose their parent when it was the top level. The
+    // report names the level and every one above it (their numbers moved
+    // down by one): "Ebene löschen".
+    bool EbeneLoeschen(int ebene);
+    // A new unit of a level with the next free number, under obereinheit
+    // (a unit of the level above, 0 = none): "Einheit hinzufügen". Returns
+    // its number, 0 when refused.
+    int EinheitHinzufuegen(int ebene, const QString& name, uint32_t farbe, const QString& leiter = QString(),
+                           int obereinheit = 0);
+    // Name, colour and leader of a unit at once: "Einheit ändern"; false
+    // when refused or nothing changed.
+    bool EinheitSetzen(int ebene, int nr, const QString& name, uint32_t farbe, const QString& leiter);
+    // Removes a unit; its parts lose their parent: "Einheit löschen".
+    bool EinheitLoeschen(int ebene, int nr);
+    // A unit under another parent of the level above (0 = none): "Einheit verschieben".
+    bool EinheitVerschieben(int ebene, int nr, int obereinheit);
+    // Territories under a unit of level 2 (0 = none), one or several at
+    // once (a dragged selection is one edit): "Gebiet verschieben" /
+    // "Gebiete verschieben". Refused as a whole when a number is no
+    // territory of the document or the unit is unknown; false when every
+    // territory already stood there.
+    bool GebietVerschieben(int gebietNr, int einheitNr);
+    bool GebieteVerschieben(const std::vector<int>& gebietNr, int einheitNr);
+
     // ---- per-postal-code tables -----------------------------------------
     // Countries C of the base map when the document was created; the
     // tables hold the rows 0..C.
@@ -598,6 +641,9 @@ private:
     clsText* EigenerText(const clsText& text);
     // Reports an edit of that text as was.
     void TextBerichten(const clsText& text, const QString& was);
+    // Reports an edit of the levels.
+    void EbenenBerichten(const QString& was, std::vector<int> ebenen, std::vector<int> einheiten,
+                         std::vector<int> gebiete);
 
     Programmumgebung& m_app;
     bool m_geaendert = false;
@@ -619,6 +665,7 @@ private:
     std::unique_ptr<clsFarbtabelle> m_farben;
     clsTexte m_texte;
     std::unique_ptr<clsLayern> m_layern;
+    std::unique_ptr<clsEbenen> m_ebenen;
 
     Umkreiseinstellungen m_umkreise;
     Suchoptionen m_suche;

@@ -50,7 +50,7 @@ struct Namen
                   TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
                   DATENQUELLE = G(u"Datenquelle"), FAHNENQUELLE = G(u"Fahnenquelle"),
                   GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen"),
-                  AUSGLEICH = G(u"Ausgleich");
+                  AUSGLEICH = G(u"Ausgleich"), EBENEN = G(u"Ebenen");
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
@@ -84,7 +84,8 @@ struct Namen
                   FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
                   KRITERIUM2 = G(u"Kriterium2"), GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"),
                   KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"),
-                  UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen");
+                  UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen"), EBENE = G(u"Ebene"), EINHEIT = G(u"Einheit"),
+                  NR = G(u"Nr"), LEITER = G(u"Leiter"), OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung");
 };
 
 const Namen& N()
@@ -251,6 +252,7 @@ private:
     void Gebietequelle(int k);
     void GebieteBerechnen(int k);
     void Ausgleich(int k);
+    void Ebenen(int k);
     void Abschluss();
 
     clsDokument& d;
@@ -863,6 +865,106 @@ void Leser::Ausgleich(int k)
     Dokumentaufbau(d).Gebiete().SetAusgleich(a);
 }
 
+void Leser::Ebenen(int k)
+{
+    clsEbenen& ebenen = Modellzugang(d).Ebenen();
+    ebenen.Leeren();
+    int fehler = 0;
+    QString erster;
+    auto melden = [&](const QString& text) {
+        if (fehler++ == 0)
+            erster = text;
+    };
+    const Namen& n = N();
+    // The units first, then their parents: a parent stands in the level read after them.
+    struct Oben
+    {
+        int Ebene;
+        int Nr;
+        int64_t Obereinheit;
+    };
+    std::vector<Oben> oben;
+    for (int e : x.Kinder(k)) {
+        if (x.Name(e) != n.EBENE)
+            continue;
+        QString name = Kurz(W(e, n.NAME)).trimmed();
+        const int ebene = ebenen.Anzahl() + 2;
+        if (name.isEmpty()) {
+            name = QCoreApplication::translate("Dokumentdatei", "Ebene %1").arg(ebene);
+            melden(QCoreApplication::translate("Dokumentdatei", "Eine Ebene hat keinen Namen; sie heißt jetzt \"%1\".")
+                       .arg(name));
+        }
+        ebenen.EbeneAnhaengen(name);
+        for (int u : x.Kinder(e)) {
+            if (x.Name(u) != n.EINHEIT)
+                continue;
+            Ebeneneinheit einheit;
+            einheit.Nr = static_cast<int>(Ganzzahl(W(u, n.NR), 0, INT32_MAX, 0));
+            einheit.Name = Kurz(W(u, n.NAME)).trimmed();
+            einheit.Farbe = Hexwert(W(u, n.FARBE)).value_or(0xFFFFFF) & 0xFFFFFFu;
+            einheit.Leiter = Kurz(W(u, n.LEITER)).trimmed();
+            if (einheit.Nr < 1) {
+                melden(QCoreApplication::translate("Dokumentdatei",
+                                                   "Eine Einheit der Ebene \"%1\" hat keine gültige Nummer.")
+                           .arg(name));
+                continue;
+            }
+            if (einheit.Name.isEmpty()) {
+                melden(QCoreApplication::translate("Dokumentdatei", "Die Einheit %1 der Ebene \"%2\" hat keinen Namen.")
+                           .arg(einheit.Nr)
+                           .arg(name));
+                continue;
+            }
+            if (!ebenen.EinheitEinfuegen(ebene, einheit)) {
+                melden(QCoreApplication::translate("Dokumentdatei", "Die Nummer %1 steht in der Ebene \"%2\" mehrfach.")
+                           .arg(einheit.Nr)
+                           .arg(name));
+                continue;
+            }
+            if (Hat(u, n.OBEREINHEIT))
+                oben.push_back({ebene, einheit.Nr, Ganzzahl(W(u, n.OBEREINHEIT), -1, INT32_MAX, -1)});
+        }
+    }
+    for (const Oben& o : oben) {
+        if (o.Obereinheit == 0)
+            continue;
+        if (!ebenen.EinheitVerschieben(o.Ebene, o.Nr, static_cast<int>(o.Obereinheit)))
+            melden(QCoreApplication::translate(
+                       "Dokumentdatei", "Die Einheit %1 der Ebene \"%2\" verweist auf eine unbekannte Obereinheit.")
+                       .arg(o.Nr)
+                       .arg(ebenen.EbeneVon(o.Ebene)->Name));
+    }
+    for (int z : x.Kinder(k)) {
+        if (x.Name(z) != n.ZUORDNUNG)
+            continue;
+        const QStringList f = x.Inhalt(z).split(u';');
+        const int64_t gebiet = f.size() == 2 ? Ganzzahl(f[0], -1, INT16_MAX + 1, -1) : -1;
+        const int64_t einheit = f.size() == 2 ? Ganzzahl(f[1], -1, INT32_MAX, -1) : -1;
+        if (gebiet < 1 || gebiet > INT16_MAX || d.Gebiete().Position(static_cast<int>(gebiet)) == 0) {
+            melden(QCoreApplication::translate("Dokumentdatei", "Die Zuordnung \"%1\" nennt kein Gebiet des Dokuments.")
+                       .arg(x.Inhalt(z)));
+            continue;
+        }
+        if (ebenen.ObereinheitVonGebiet(static_cast<int>(gebiet)) != 0) {
+            melden(QCoreApplication::translate("Dokumentdatei", "Das Gebiet %1 ist mehrfach zugeordnet.").arg(gebiet));
+            continue;
+        }
+        if (einheit < 1 || !ebenen.GebietVerschieben(static_cast<int>(gebiet), static_cast<int>(einheit)))
+            melden(QCoreApplication::translate("Dokumentdatei",
+                                               "Die Zuordnung \"%1\" nennt keine Einheit der ersten Ebene.")
+                       .arg(x.Inhalt(z)));
+    }
+    if (fehler > 0) {
+        meldungen.Zeigen(
+            QCoreApplication::translate(
+                "Dokumentdatei", "Die Ebenen des Dokuments sind nicht in Ordnung: %1 Angabe(n) wurden übergangen, der "
+                                 "Rest des Dokuments ist eingelesen.\n%2")
+                .arg(fehler)
+                .arg(erster),
+            QCoreApplication::translate("Dokumentdatei", "Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+    }
+}
+
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
@@ -871,6 +973,8 @@ void Leser::Lesen()
         g.AlleEntfernen();
         g.Add(0, 0, 0, QString(), 16777215, QString());
         g.AddGebietsGruppe(clsGebGruppe{});
+        // The levels belong to the territories: a file without them has none.
+        Modellzugang(d).Ebenen().Leeren();
     }
     const Namen& n = N();
     const int wurzel = x.Wurzel();
@@ -901,6 +1005,10 @@ void Leser::Lesen()
             }
             if (name == n.EINTRAG) {
                 Eintrag(k);
+                continue;
+            }
+            if (name == n.EBENEN) {
+                Ebenen(k);
                 continue;
             }
         }

@@ -20,6 +20,7 @@
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/Ausgleichseinstellungen.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -344,6 +345,39 @@ std::vector<clsGebGruppe> Bereiche(const clsGebiete& gebiete)
     return liste;
 }
 
+// The levels above the territories, only when there are any: a document
+// without levels is written as before they existed.
+void EbenenSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsEbenen& ebenen = dok.Ebenen();
+    if (ebenen.Leer())
+        return;
+    w.Leerzeile();
+    w.Anfang(1, u"Ebenen");
+    for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
+        const Ebene& e = *ebenen.EbeneVon(k);
+        w.Anfang(2, u"Ebene");
+        w.Element(3, u"Name", Text(e.Name, Textart::Einzeilig));
+        for (const Ebeneneinheit& u : e.Einheiten) {
+            QString zeile = Schreiber::E(u"Nr", QString::number(u.Nr))
+                            + Schreiber::E(u"Name", Text(u.Name, Textart::Einzeilig))
+                            + Schreiber::E(u"Farbe", Hex(u.Farbe));
+            if (!u.Leiter.isEmpty())
+                zeile += Schreiber::E(u"Leiter", Text(u.Leiter, Textart::Einzeilig));
+            if (u.Obereinheit != 0)
+                zeile += Schreiber::E(u"Obereinheit", QString::number(u.Obereinheit));
+            w.Element(3, u"Einheit", zeile);
+        }
+        w.Ende(2, u"Ebene");
+    }
+    const clsGebiete& gebiete = dok.Gebiete();
+    for (const auto& [gebiet, einheit] : ebenen.Gebietszuordnung()) {
+        if (gebiete.Position(gebiet) != 0)
+            w.Element(2, u"Zuordnung", QStringLiteral("%1;%2").arg(gebiet).arg(einheit));
+    }
+    w.Ende(1, u"Ebenen");
+}
+
 void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
 {
     const clsGebiete& gebiete = dok.Gebiete();
@@ -363,6 +397,7 @@ void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
                       .arg(b.Gruppe)
                       .arg(laender.Kurzname(b.karteidx)));
     }
+    EbenenSchreiben(w, dok);
 }
 
 QString TrennzeichenText(const QString& trennzeichen)
@@ -596,6 +631,24 @@ uint64_t GebieteStand(const clsDokument& dok)
         s.Wert(b.Bis);
         s.Wert(b.Gruppe);
         s.Wert(b.karteidx);
+    }
+    const clsEbenen& ebenen = dok.Ebenen();
+    for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
+        const Ebene& e = *ebenen.EbeneVon(k);
+        s.Wert(-2);
+        s.Text(e.Name);
+        for (const Ebeneneinheit& u : e.Einheiten) {
+            s.Wert(u.Nr);
+            s.Text(u.Name);
+            s.Wert(u.Farbe);
+            s.Text(u.Leiter);
+            s.Wert(u.Obereinheit);
+        }
+    }
+    s.Wert(-3);
+    for (const auto& [gebiet, einheit] : ebenen.Gebietszuordnung()) {
+        s.Wert(gebiet);
+        s.Wert(einheit);
     }
     const std::vector<int16_t>& tabelle = gebiete.Zuordnungstabelle();
     s.Wert(gebiete.LaenderZeilen());

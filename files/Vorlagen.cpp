@@ -255,7 +255,16 @@ bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& m
 
 bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 {
-    return AbschnittLesen(dok, datei, Dateiabschnitt::Gebiete, meldungen);
+    // A source without levels keeps the document's own levels over the
+    // territories it still holds; a source with levels brings its own.
+    const clsEbenen ebenen = dok.Ebenen();
+    const bool ok = AbschnittLesen(dok, datei, Dateiabschnitt::Gebiete, meldungen);
+    if (ok && dok.Ebenen().Leer() && !ebenen.Leer()) {
+        clsEbenen& neu = Modellzugang(dok).Ebenen();
+        neu = ebenen;
+        neu.GebieteAbgleichen(dok.Gebiete());
+    }
+    return ok;
 }
 
 bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)

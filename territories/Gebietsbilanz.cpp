@@ -303,6 +303,7 @@ void clsGebietsbilanz::Vormerken(const Aenderung& was)
     case Aenderungsart::Orte:
     case Aenderungsart::Layer:
     case Aenderungsart::Darstellung:
+    case Aenderungsart::Ebenen: // the territories' figures stay
         return;
     case Aenderungsart::Gebiet:
         m_namenVorgemerkt = true;

@@ -492,6 +492,47 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
         <source>Er wurde als neues, unbenanntes Dokument geöffnet, damit die Datei beim Speichern nicht überschrieben wird.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ebene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Ebene hat keinen Namen; sie heißt jetzt &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Einheit der Ebene &quot;%1&quot; hat keine gültige Nummer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einheit %1 der Ebene &quot;%2&quot; hat keinen Namen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 steht in der Ebene &quot;%2&quot; mehrfach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einheit %1 der Ebene &quot;%2&quot; verweist auf eine unbekannte Obereinheit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zuordnung &quot;%1&quot; nennt kein Gebiet des Dokuments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gebiet %1 ist mehrfach zugeordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zuordnung &quot;%1&quot; nennt keine Einheit der ersten Ebene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ebenen des Dokuments sind nicht in Ordnung: %1 Angabe(n) wurden übergangen, der Rest des Dokuments ist eingelesen.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dokumentsperre</name>
@@ -539,6 +580,49 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
     <message>
         <source>Blatt %1 von %2, Zeile %3, Spalte %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ebenen</name>
+    <message>
+        <source>Ebene hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Zuordnung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

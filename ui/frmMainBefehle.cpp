@@ -569,6 +569,7 @@ bool frmMain::UmrissBetroffen(const clsDokument& dok, const Aenderung& was) cons
     case Aenderungsart::Darstellung:
     case Aenderungsart::Orte:
     case Aenderungsart::Layer:
+    case Aenderungsart::Ebenen:
         return false;
     case Aenderungsart::Gebiet: // a new territory may stand at its position
     case Aenderungsart::Alles:

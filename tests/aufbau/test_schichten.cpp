@@ -186,6 +186,7 @@ constexpr Schicht kModellordnung[] = {
     {"territories/GebieteErstellen", 3, "Algorithmen"},
     {"territories/GebietsAnsichtKarte", 3, "Algorithmen"},
     {"territories/Gebietsbilanz", 3, "Algorithmen"},
+    {"territories/Ebenenauswertung", 3, "Algorithmen"},
     {"territories/Flaechengraph", 3, "Algorithmen"},
     {"territories/Ausgleich", 3, "Algorithmen"},
     {"territories/Ausgleichsergebnis", 3, "Algorithmen"},

@@ -67,6 +67,7 @@ TEST(Aenderung, AlsTextHatEineFesteForm)
         {Aenderungsart::Darstellung, "darstellung"},
         {Aenderungsart::Orte, "orte"},
         {Aenderungsart::Layer, "layer"},
+        {Aenderungsart::Ebenen, "ebenen"},
     };
     for (const auto& [art, token] : tokens)
         EXPECT_EQ(AenderungsartToken(art), QString::fromLatin1(token));
