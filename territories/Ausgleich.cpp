@@ -387,6 +387,7 @@ Ausgleichsergebnis ErgebnisBilden(const clsDokument& dok, const Ergebnisgrundlag
         if (!z.Beteiligt)
             continue;
         ++r.Beteiligte;
+        z.Mittel = g.Mittel;
         z.InToleranz = std::abs(z.Nachher - g.Mittel) <= band * (1 + 1e-9) + 1e-9;
         if (!z.InToleranz) {
             for (const auto& [nr, grund] : g.Gruende) {
@@ -463,11 +464,11 @@ QStringList Ausgleichsergebnis::Zusammenfassung() const
                            ? QCoreApplication::translate("Ausgleich",
                                                          "Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4)")
                                  .arg(z.Nr)
-                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel))
+                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(z.Mittel))
                            : QCoreApplication::translate("Ausgleich",
                                                          "Gebiet %1 \"%2\" bleibt außerhalb: %3 % (Mittel %4), denn %5")
                                  .arg(z.Nr)
-                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(Mittel), z.Grund));
+                                 .arg(z.Name, Prozent(z.AbweichungNachher, true), Zahl(z.Mittel), z.Grund));
     }
     return zeilen;
 }

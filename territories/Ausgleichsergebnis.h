@@ -41,7 +41,11 @@ struct Ausgleichszeile
     bool Entfernt = false;  // replaced by the new territories
     double Vorher = 0;      // measure
     double Nachher = 0;
-    double AbweichungVorher = 0; // percent from the mean of the territories taking part
+    // The mean it is evened out to: that of the territories taking part, or
+    // of its siblings when evened out within the units of a level; 0 when
+    // it does not take part.
+    double Mittel = 0;
+    double AbweichungVorher = 0; // percent from Mittel
     double AbweichungNachher = 0;
     int PLZVorher = 0;
     int PLZNachher = 0;

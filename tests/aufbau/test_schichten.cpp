@@ -192,6 +192,7 @@ constexpr Schicht kModellordnung[] = {
     {"territories/Ausgleichsergebnis", 3, "Algorithmen"},
     {"territories/Ausgleichsintern", 3, "Algorithmen"},
     {"territories/Ausgleichsverfahren", 3, "Algorithmen"},
+    {"territories/Ebenenausgleich", 3, "Algorithmen"},
     {"territories/Aufteilung", 3, "Algorithmen"},
     {"flags/Fahnenbearbeitung", 3, "Algorithmen"},
 };

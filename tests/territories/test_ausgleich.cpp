@@ -8,6 +8,8 @@
 #include "flags/clsFahnen.h"
 #include "map/KartenDateien.h"
 #include "territories/Ausgleich.h"
+#include "territories/Ebenen.h"
+#include "territories/Ebenenausgleich.h"
 #include "territories/Flaechengraph.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/Gebietsbilanz.h"
@@ -122,6 +124,59 @@ TEST(Ausgleich, DieWenigstenZuegeBisZumGleichgewicht)
             EXPECT_EQ(k.Gebiet(plz), 2);
         EXPECT_EQ(k.Teile(), (std::map<int, int>{{1, 1}, {2, 1}}));
     }
+}
+
+// Within the units of a level, territories are evened out among their
+// siblings only: to the unit's own mean, and no code crosses from one unit
+// into another, so no territory changes its parent. A unit with a single
+// territory stays as it is.
+TEST(Ausgleich, InnerhalbDerEinheitenNurUnterGeschwistern)
+{
+    // A strip of ten equal codes: 1111 22 3 444 | 5.
+    // Bezirk A = {1, 2}: mean 300; Bezirk B = {3, 4}: mean 200; C = {5}.
+    Ausgleichskarte k(11, std::vector<int>(11, 100), QStringLiteral("11112234445"));
+    clsDokument& d = *k.Dok;
+    ASSERT_EQ(d.EbeneHinzufuegen(QStringLiteral("Bezirk")), 2);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("A"), 0xFF0000), 1);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("B"), 0x00FF00), 2);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("C"), 0x0000FF), 3);
+    ASSERT_TRUE(d.GebieteVerschieben({1, 2}, 1));
+    ASSERT_TRUE(d.GebieteVerschieben({3, 4}, 2));
+    ASSERT_TRUE(d.GebieteVerschieben({5}, 3));
+    const std::map<int, int> eltern = d.Ebenen().Gebietszuordnung();
+
+    const Ausgleichsergebnis r = GebieteInEinheitenAusgleichenBerechnen(d, Vorgaben(5, 0), 2);
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_EQ(Verschoben(r), (std::vector<int32_t>{10003, 10007}));
+    for (const Ausgleichswechsel& w : r.Wechsel)
+        EXPECT_EQ(d.Ebenen().EinheitVonGebiet(w.Von, 2), d.Ebenen().EinheitVonGebiet(w.Nach, 2)) << w.PLZ;
+    EXPECT_EQ(r.Beteiligte, 4);
+    EXPECT_TRUE(r.AlleInToleranz());
+    for (const Ausgleichszeile& z : r.Zeilen) {
+        if (z.Nr >= 1 && z.Nr <= 4) {
+            EXPECT_TRUE(z.Beteiligt) << z.Nr;
+            EXPECT_DOUBLE_EQ(z.Mittel, z.Nr <= 2 ? 300 : 200) << z.Nr;
+        }
+    }
+    EXPECT_DOUBLE_EQ(r.Mittel, 250);
+    EXPECT_TRUE(r.Zusammenfassung().join(u'\n').contains(QStringLiteral("\"C\" bleibt, wie es ist")));
+
+    AusgleichAnwenden(d, r);
+    EXPECT_EQ(k.Gebiet(10003), 2);
+    EXPECT_EQ(k.Gebiet(10007), 3);
+    EXPECT_EQ(d.Ebenen().Gebietszuordnung(), eltern);
+
+    // Chosen territories only: unit B alone.
+    const Ausgleichsergebnis nurB = GebieteInEinheitenAusgleichenBerechnen(d, Vorgaben(5, 0), 2, {3, 4});
+    ASSERT_TRUE(nurB.Gueltig());
+    EXPECT_EQ(nurB.Beteiligte, 2);
+    EXPECT_TRUE(nurB.Wechsel.empty());
+
+    // No unit with two territories to even out.
+    const Ausgleichsergebnis keine = GebieteInEinheitenAusgleichenBerechnen(d, Vorgaben(5, 0), 2, {1, 3, 5});
+    EXPECT_FALSE(keine.Gueltig());
+    EXPECT_TRUE(keine.Fehler.startsWith(QStringLiteral("Keine Einheit von \"Bezirk\" hat zwei Gebiete")))
+        << keine.Fehler.toStdString();
 }
 
 TEST(Ausgleich, FesteFlaechenBleibenUndDasGleichgewichtKommtTrotzdem)
