@@ -57,10 +57,10 @@ void Hinzunehmen(Ausgleichsergebnis& r, const Ausgleichsergebnis& teil, bool ers
 } // namespace
 
 Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok,
-                                                         const Ausgleichseinstellungen& einstellungen, int ebene,
-                                                         const std::vector<int>& gebiete,
-                                                         const Ausgleichsfortschritt& fortschritt,
-                                                         clsFlaechengraph* graph, bool ohneKennzahlenEinbeziehen)
+                                                          const Ausgleichseinstellungen& einstellungen, int ebene,
+                                                          const std::vector<int>& gebiete,
+                                                          const Ausgleichsfortschritt& fortschritt,
+                                                          clsFlaechengraph* graph, bool ohneKennzahlenEinbeziehen)
 {
     const clsEbenen& ebenen = dok.Ebenen();
     const Ebene* stufe = ebenen.EbeneVon(ebene);
@@ -72,7 +72,8 @@ Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok
     for (const Ebeneneinheit& einheit : stufe->Einheiten) {
         std::vector<int> unter = ebenen.GebieteUnter(ebene, einheit.Nr);
         if (!gebiete.empty())
-            std::erase_if(unter, [&](int nr) { return std::find(gebiete.begin(), gebiete.end(), nr) == gebiete.end(); });
+            std::erase_if(unter,
+                          [&](int nr) { return std::find(gebiete.begin(), gebiete.end(), nr) == gebiete.end(); });
         if (!unter.empty())
             gruppen.emplace_back(&einheit, std::move(unter));
     }
@@ -94,8 +95,8 @@ Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok
                 fortschritt.Melden(static_cast<int>((i * 1000 + static_cast<size_t>(promille)) / anzahl));
             };
         }
-        const Ausgleichsergebnis t =
-            GebieteAusgleichenBerechnen(dok, einstellungen, unter, teil, &gr, ohneKennzahlenEinbeziehen);
+        const Ausgleichsergebnis t = GebieteAusgleichenBerechnen(dok, einstellungen, unter, teil, &gr,
+                                                                 ohneKennzahlenEinbeziehen);
         r.Kriterium = t.Kriterium;
         if (t.Abgebrochen) {
             r.Abgebrochen = true;
@@ -111,7 +112,8 @@ Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok
         erstes = false;
     }
     if (erstes) {
-        r.Fehler = QCoreApplication::translate("Ausgleich", "Keine Einheit von \"%1\" hat zwei Gebiete zum Ausgleichen.")
+        r.Fehler = QCoreApplication::translate("Ausgleich",
+                                               "Keine Einheit von \"%1\" hat zwei Gebiete zum Ausgleichen.")
                        .arg(stufe->Name);
         if (!stehenGeblieben.isEmpty())
             r.Fehler += QLatin1Char(' ') + stehenGeblieben.first();

@@ -24,8 +24,8 @@ class clsFlaechengraph;
 // Error when no unit could be evened out: "Keine Einheit von "…" hat zwei
 // Gebiete zum Ausgleichen." followed by the first unit's reason.
 Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok,
-                                                         const Ausgleichseinstellungen& einstellungen, int ebene,
-                                                         const std::vector<int>& gebiete = {},
-                                                         const Ausgleichsfortschritt& fortschritt = {},
-                                                         clsFlaechengraph* graph = nullptr,
-                                                         bool ohneKennzahlenEinbeziehen = false);
+                                                          const Ausgleichseinstellungen& einstellungen, int ebene,
+                                                          const std::vector<int>& gebiete = {},
+                                                          const Ausgleichsfortschritt& fortschritt = {},
+                                                          clsFlaechengraph* graph = nullptr,
+                                                          bool ohneKennzahlenEinbeziehen = false);

@@ -14,6 +14,8 @@
 #include "render/KartenZeichnen.h"
 #include "render/Skalierung.h"
 #include "render/Zeichenbereich.h"
+#include "territories/Ebenen.h"
+#include "territories/Ebenenausgleich.h"
 #include "territories/Flaechengraph.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
@@ -236,6 +238,20 @@ void frmGebieteAusgleichen::Aufbauen()
     chkLaendergrenzen = Benannt(new QCheckBox(tr("über Ländergrenzen hinweg"), gebietBox), "chkLaendergrenzen");
     chkLaendergrenzen->setToolTip(tr("Ohne Haken wird kein Gebiet über eine Landesgrenze gebildet oder erweitert"));
     gebiet->addWidget(chkLaendergrenzen, zeile++, 0, 1, 2);
+    // With levels above the territories: evened out among siblings only.
+    const clsDokument* dok = Dok();
+    if (!aufteilen && dok && !dok->Ebenen().Leer()) {
+        auto* lblEbene = new QLabel(tr("innerhalb jeder Einheit von:"), gebietBox);
+        cboEbene = Benannt(new QComboBox(gebietBox), "cboEbene");
+        lblEbene->setBuddy(cboEbene);
+        cboEbene->addItem(tr("(alle gemeinsam)"), 0);
+        for (int ebene = 2; ebene <= dok->Ebenen().Anzahl() + 1; ++ebene)
+            cboEbene->addItem(dok->Ebenen().EbeneVon(ebene)->Name, ebene);
+        cboEbene->setToolTip(tr("PLZ wechseln nur zwischen Gebieten derselben Einheit; kein Gebiet wechselt seine "
+                                "Einheit"));
+        gebiet->addWidget(lblEbene, zeile, 0);
+        gebiet->addWidget(cboEbene, zeile++, 1);
+    }
     links->addWidget(gebietBox);
 
     // What must not move.
@@ -460,6 +476,7 @@ void frmGebieteAusgleichen::showEvent(QShowEvent* e)
     if (m_platziert)
         return;
     m_platziert = true;
+    HoeheAnpassen();
     // Beside the map at the right edge of the main window, where the
     // balance table docks too.
     const QRect haupt = m_fenster.Widget()->geometry();
@@ -676,17 +693,24 @@ const Kennzahlluecken& frmGebieteAusgleichen::Vorpruefen()
     lblOhneKennzahlen->setText(m_luecken.Meldung);
     lblOhneKennzahlen->setVisible(!m_luecken.Leer());
     SchalterAbgleichen();
-    // The wrapped line makes the choices taller: the dialog grows with them,
-    // rather than squeezing the lists (the layout's minimum does not see
-    // the height a wrapped label needs at this width).
-    if (layout() && (lblOhneKennzahlen->isVisible() || vorher)) {
-        layout()->activate();
-        const int noetig = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                         : layout()->totalSizeHint().height();
-        if (noetig > height())
-            resize(width(), noetig);
-    }
+    // The wrapped line makes the choices taller: the dialog grows with them.
+    if (lblOhneKennzahlen->isVisible() || vorher)
+        HoeheAnpassen();
     return m_luecken;
+}
+
+void frmGebieteAusgleichen::HoeheAnpassen()
+{
+    // Rather than squeezing the lists: the layout's minimum does not see the
+    // height a wrapped label needs at this width, and a window opened on a
+    // small screen starts at that minimum.
+    if (!layout())
+        return;
+    layout()->activate();
+    const int noetig = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (noetig > height())
+        resize(width(), noetig);
 }
 
 void frmGebieteAusgleichen::Rueckgaengig()
@@ -789,10 +813,14 @@ bool frmGebieteAusgleichen::Berechnen()
     const clsDokument& lesen = *dok;
     clsFlaechengraph* graph = m_graph.get();
     const Art art = m_art;
-    m_ergebnis = Rechnen([&lesen, &e, &gewaehlt, &aufteilung, graph, art, einbeziehen](const Ausgleichsfortschritt& f) {
-        return art == Art::Ausgleichen ? GebieteAusgleichenBerechnen(lesen, e, gewaehlt, f, graph, einbeziehen)
-                                       : GebieteAufteilenBerechnen(lesen, e, aufteilung, f, graph);
-    });
+    const int ebene = cboEbene ? cboEbene->currentData().toInt() : 0;
+    m_ergebnis = Rechnen(
+        [&lesen, &e, &gewaehlt, &aufteilung, graph, art, einbeziehen, ebene](const Ausgleichsfortschritt& f) {
+            if (art == Art::Aufteilen)
+                return GebieteAufteilenBerechnen(lesen, e, aufteilung, f, graph);
+            return ebene >= 2 ? GebieteInEinheitenAusgleichenBerechnen(lesen, e, ebene, gewaehlt, f, graph, einbeziehen)
+                              : GebieteAusgleichenBerechnen(lesen, e, gewaehlt, f, graph, einbeziehen);
+        });
     StandMerken();
     VorschauZeigen();
     // The preview takes a while to build after the computation itself; an

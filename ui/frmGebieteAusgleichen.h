@@ -107,6 +107,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Grows the dialog to the height its choices need at its width.
+    void HoeheAnpassen();
     clsDokument* Dok() const;
     void Aufbauen();
     // The choice of the new cut as the dialog shows it (countries or the
@@ -163,6 +165,8 @@ private:
     QLabel* lblOhneKennzahlen = nullptr;
     QCheckBox* chkOhneKennzahlen = nullptr;
     QCheckBox* chkLaendergrenzen = nullptr;
+    // Only with levels: "innerhalb jeder Einheit von:" (0 all together, else the level).
+    QComboBox* cboEbene = nullptr;
     QSpinBox* spnAnzahl = nullptr;
     QRadioButton* optLaender = nullptr;
     QListWidget* lstLaender = nullptr;

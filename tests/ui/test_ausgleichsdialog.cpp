@@ -6,6 +6,7 @@
 #include "render/Ausgleichsvorschau.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
+#include "territories/Ebenen.h"
 #include "render/KartenZeichnen.h"
 #include "ui/Ansichtsflaeche.h"
 #include "ui/Ausgleichsbefehle.h"
@@ -664,5 +665,62 @@ TEST(Ausgleichsdialog, NenntGebieteOhneKennzahlenVorDemBerechnen)
     mass->setCurrentIndex(mass->findData(static_cast<int>(kSpaltePLZ)));
     QApplication::processEvents();
     EXPECT_FALSE(hinweis->isVisibleTo(d));
+    d->close();
+}
+
+// With levels above the territories the dialog offers to even out within
+// every unit of a level: a unit with one territory stays, and a unit holding
+// both evens them out with the note naming the level. Without levels the
+// choice is not there.
+TEST(Ausgleichsdialog, InnerhalbJederEinheitEinerEbene)
+{
+    Ausgleichsfenster f;
+    {
+        frmGebieteAusgleichen* d = f.Oeffnen();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("cboEbene")), nullptr);
+        d->close();
+        QApplication::processEvents();
+    }
+    clsDokument& dok = f.U.Dok();
+    ASSERT_EQ(dok.EbeneHinzufuegen(QStringLiteral("Bezirk")), 2);
+    ASSERT_EQ(dok.EinheitHinzufuegen(2, QStringLiteral("West"), 0xFF0000), 1);
+    ASSERT_EQ(dok.EinheitHinzufuegen(2, QStringLiteral("Ost"), 0x00FF00), 2);
+    ASSERT_TRUE(dok.GebietVerschieben(1, 1));
+    ASSERT_TRUE(dok.GebietVerschieben(2, 2));
+    const QString vorher = f.Stand();
+
+    frmGebieteAusgleichen* d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    auto* ebene = Regler<QComboBox>(*d, "cboEbene");
+    QApplication::processEvents();
+    EXPECT_EQ(Abgeschnitten(*d), QStringList{});
+    ebene->setCurrentIndex(ebene->findText(QStringLiteral("Bezirk")));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdBerechnen"), Qt::LeftButton);
+    EXPECT_FALSE(d->VorschauAktiv());
+    EXPECT_TRUE(Regler<QLabel>(*d, "lblZusammenfassung")
+                    ->text()
+                    .contains(QStringLiteral("Keine Einheit von \"Bezirk\" hat zwei Gebiete zum Ausgleichen.")))
+        << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+    d->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(dok.GebietVerschieben(2, 1));
+    d = f.Oeffnen();
+    ASSERT_NE(d, nullptr);
+    ebene = Regler<QComboBox>(*d, "cboEbene");
+    ebene->setCurrentIndex(ebene->findText(QStringLiteral("Bezirk")));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdBerechnen"), Qt::LeftButton);
+    ASSERT_TRUE(d->VorschauAktiv()) << Regler<QLabel>(*d, "lblZusammenfassung")->text().toStdString();
+    EXPECT_TRUE(d->Ergebnis().AlleInToleranz());
+    EXPECT_TRUE(Regler<QLabel>(*d, "lblZusammenfassung")
+                    ->text()
+                    .contains(QStringLiteral("Ausgeglichen innerhalb jeder Einheit von: Bezirk")));
+    QTest::mouseClick(Regler<QPushButton>(*d, "cmdUebernehmen"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_GE(f.Anzahl(2), 95);
+    EXPECT_EQ(dok.Ebenen().ObereinheitVonGebiet(1), 1);
+    EXPECT_EQ(dok.Ebenen().ObereinheitVonGebiet(2), 1);
+    EXPECT_NE(f.Stand(), vorher);
     d->close();
 }
