@@ -193,6 +193,7 @@ constexpr Schicht kModellordnung[] = {
     {"territories/Ausgleichsintern", 3, "Algorithmen"},
     {"territories/Ausgleichsverfahren", 3, "Algorithmen"},
     {"territories/Ebenenausgleich", 3, "Algorithmen"},
+    {"territories/Ebenenbildung", 3, "Algorithmen"},
     {"territories/Aufteilung", 3, "Algorithmen"},
     {"flags/Fahnenbearbeitung", 3, "Algorithmen"},
 };

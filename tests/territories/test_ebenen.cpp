@@ -9,11 +9,13 @@
 #include "map/KartenDateien.h"
 #include "territories/Ebenen.h"
 #include "territories/Ebenenauswertung.h"
+#include "territories/Ebenenbildung.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 
@@ -333,6 +335,61 @@ TEST(Ebenen, VerschiebenUndRueckgaengigGibtDenDokumenttextGenauZurueck)
     EXPECT_EQ(DokumentText(d), ohneEbenen);
     EXPECT_TRUE(d.Ebenen().Leer());
     EXPECT_TRUE(k.Meldung.Texte.isEmpty()) << k.Meldung.Texte.join(u'|').toStdString();
+}
+
+// The postal zones or two-digit regions become a new top level: every
+// territory (or unit of the top level) under the region holding most of its
+// areas, in one undo step.
+TEST(Ebenen, EbeneAusPLZBereichen)
+{
+    const std::array<uint32_t, 10> palette = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF,
+                                              0xFFFF00, 0x808080, 0x000080, 0x008000, 0x800000};
+    const struct
+    {
+        int Stellen;
+        QString Erste, Zweite;
+    } faelle[] = {{1, QStringLiteral("1"), QStringLiteral("2")}, {2, QStringLiteral("10"), QStringLiteral("20")}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Stellen);
+        Ebenenkarte k;
+        clsDokument& d = *k.Dok;
+        clsVerlauf& v = clsVerlauf::Von(d);
+        v.Abschliessen();
+        const QByteArray vorher = DokumentText(d);
+        std::vector<Aenderung> gemeldet;
+        d.BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.push_back(was); });
+        ASSERT_EQ(EbeneAusPLZBereichenAnlegen(d, f.Stellen, QStringLiteral("Zone"), palette), 2);
+        const Ebene* zone = d.Ebenen().EbeneVon(2);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->Name, QStringLiteral("Zone"));
+        ASSERT_EQ(zone->Einheiten.size(), 2u);
+        EXPECT_EQ(zone->Einheiten[0].Name, f.Erste);
+        EXPECT_EQ(zone->Einheiten[1].Name, f.Zweite);
+        EXPECT_EQ(zone->Einheiten[1].Farbe, 0x00FF00u);
+        EXPECT_EQ(d.Ebenen().Teile(2, 1), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(d.Ebenen().Teile(2, 2), std::vector<int>{5});
+        ASSERT_EQ(gemeldet.size(), 1u);
+        EXPECT_EQ(AenderungAlsText(gemeldet[0]),
+                  QStringLiteral("art=ebenen;alles=0;gebiete=1,2,3,4,5;fahnen=;karten=;texte=;karte=;ebenen=2;"
+                                 "einheiten=1,2"));
+        v.Abschliessen();
+        ASSERT_TRUE(v.Rueckgaengig());
+        EXPECT_EQ(DokumentText(d), vorher);
+    }
+
+    // Above existing levels: the unit of the top level goes under its region.
+    Ebenenkarte k;
+    k.EbenenAnlegen();
+    clsDokument& d = *k.Dok;
+    ASSERT_EQ(EbeneAusPLZBereichenAnlegen(d, 1, QStringLiteral("Zone"), palette), 5);
+    EXPECT_EQ(d.Ebenen().EinheitVonGebiet(1, 5), 1);
+    EXPECT_EQ(d.Ebenen().EinheitVonGebiet(5, 5), 1) << "the island goes with its country";
+    EXPECT_EQ(d.Ebenen().EbeneVon(5)->Einheiten.size(), 1u);
+
+    // Nothing to build from.
+    EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, 3, QStringLiteral("Zone"), palette), 0);
+    EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, 1, QStringLiteral(" "), palette), 0);
+    EXPECT_EQ(d.Ebenen().Anzahl(), 4);
 }
 
 TEST(Ebenen, GeloeschtesGebietVerliertSeineEinheit)
