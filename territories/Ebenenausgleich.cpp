@@ -4,9 +4,17 @@
 #include "territories/Ausgleich.h"
 #include "territories/Ebenen.h"
 #include "territories/Flaechengraph.h"
+#include "territories/Gebietsbilanz.h"
+#include "territories/clsGebiete.h"
+#include "document/Modellzugang.h"
+#include "document/Programmumgebung.h"
+#include "map/Grundkarte.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -132,4 +140,238 @@ Ausgleichsergebnis GebieteInEinheitenAusgleichenBerechnen(const clsDokument& dok
         QCoreApplication::translate("Ausgleich", "Ausgeglichen innerhalb jeder Einheit von: %1").arg(stufe->Name));
     r.Hinweise << stehenGeblieben;
     return r;
+}
+
+// ---- evening out a level above the territories ---------------------------
+
+int Einheitenausgleich::InnerhalbToleranz() const
+{
+    return static_cast<int>(
+        std::count_if(Zeilen.begin(), Zeilen.end(), [](const Einheitenzeile& z) { return z.InToleranz; }));
+}
+
+namespace {
+
+double Zeilenmass(const Gebietszeile& z, int spalte)
+{
+    switch (spalte) {
+    case kSpaltePLZ:
+        return z.PLZ;
+    case kSpalteFlaeche:
+        return z.FlaecheKm2;
+    case kSpalteEinwohner:
+        return static_cast<double>(std::max<int64_t>(z.Einwohner, 0));
+    case kSpalteWert:
+        return z.Wert;
+    case kSpalteAnzahl:
+        return static_cast<double>(z.Anzahl);
+    case kSpalteFahnen:
+        return z.Fahnen;
+    default:
+        return 0;
+    }
+}
+
+// Pieces of the parts of one unit: parts joined by a common border form one.
+int Stuecke(const std::vector<int>& teile, const std::map<int, std::set<int>>& nachbarn)
+{
+    const std::set<int> menge(teile.begin(), teile.end());
+    std::set<int> gesehen;
+    int stuecke = 0;
+    for (int start : teile) {
+        if (gesehen.count(start))
+            continue;
+        ++stuecke;
+        std::vector<int> offen{start};
+        gesehen.insert(start);
+        while (!offen.empty()) {
+            const int t = offen.back();
+            offen.pop_back();
+            const auto it = nachbarn.find(t);
+            if (it == nachbarn.end())
+                continue;
+            for (int n : it->second) {
+                if (menge.count(n) && gesehen.insert(n).second)
+                    offen.push_back(n);
+            }
+        }
+    }
+    return stuecke;
+}
+
+} // namespace
+
+Einheitenausgleich EinheitenAusgleichenBerechnen(const clsDokument& dok, int ebene, int spalte, double toleranz)
+{
+    Einheitenausgleich r;
+    r.Ebene = ebene;
+    r.Toleranz = toleranz;
+    r.Kriterium = BilanzUeberschrift(spalte);
+    const clsEbenen& ebenen = dok.Ebenen();
+    const Ebene* stufe = ebenen.EbeneVon(ebene);
+    if (!stufe) {
+        r.Fehler = QCoreApplication::translate("Ausgleich", "Diese Ebene gibt es nicht.");
+        return r;
+    }
+    if (!IstAusgleichsmass(spalte)) {
+        r.Fehler =
+            QCoreApplication::translate("Ausgleich", "Nach \"%1\" lässt sich nicht ausgleichen.").arg(r.Kriterium);
+        return r;
+    }
+    const int unten = ebene - 1; // the level of the parts that move
+
+    // The measure per part, and its unit.
+    clsGebietsbilanz rechner;
+    const Gebietsbilanz bilanz = rechner.Berechnen(dok);
+    std::map<int, double> wert;
+    for (const Gebietszeile& z : bilanz.Zeilen) {
+        const int teil = unten == clsEbenen::kGebietsebene ? z.Nr : ebenen.EinheitVonGebiet(z.Nr, unten);
+        if (teil > 0)
+            wert[teil] += Zeilenmass(z, spalte);
+    }
+    std::map<int, int> einheit; // part -> unit of `ebene`
+    for (const auto& [teil, w] : wert) {
+        const int u = unten == clsEbenen::kGebietsebene ? ebenen.EinheitVonGebiet(teil, ebene)
+                                                        : ebenen.EinheitUeber(unten, teil, ebene);
+        if (u > 0)
+            einheit[teil] = u;
+    }
+
+    // Which parts border each other: two neighbouring areas of different parts.
+    clsFlaechengraph graph;
+    graph.Aktualisieren(dok.App().Grundkarte());
+    std::vector<int> teilVon(static_cast<size_t>(graph.Knoten()), 0);
+    for (int v = 0; v < graph.Knoten(); ++v) {
+        const int gebiet = dok.Gebiete().Gebgruppe(graph.PLZ()[static_cast<size_t>(v)],
+                                                   graph.Land()[static_cast<size_t>(v)]);
+        if (gebiet > 0)
+            teilVon[static_cast<size_t>(v)] = unten == clsEbenen::kGebietsebene
+                                                  ? gebiet
+                                                  : ebenen.EinheitVonGebiet(gebiet, unten);
+    }
+    std::map<int, std::set<int>> nachbarn;
+    for (int v = 0; v < graph.Knoten(); ++v) {
+        const int a = teilVon[static_cast<size_t>(v)];
+        if (a <= 0)
+            continue;
+        for (int32_t e = graph.Anfang()[static_cast<size_t>(v)]; e < graph.Anfang()[static_cast<size_t>(v) + 1]; ++e) {
+            const int b = teilVon[static_cast<size_t>(graph.Nachbar()[static_cast<size_t>(e)])];
+            if (b > 0 && b != a)
+                nachbarn[a].insert(b);
+        }
+    }
+
+    std::map<int, double> summe;
+    std::map<int, std::vector<int>> teileVon;
+    for (const auto& [teil, u] : einheit) {
+        summe[u] += wert[teil];
+        teileVon[u].push_back(teil);
+    }
+    if (summe.size() < 2) {
+        r.Fehler = QCoreApplication::translate("Ausgleich",
+                                               "Zum Ausgleichen werden mindestens zwei Einheiten von \"%1\" "
+                                               "mit Gebieten gebraucht.")
+                       .arg(stufe->Name);
+        return r;
+    }
+    double gesamt = 0;
+    for (const auto& [u, w] : summe)
+        gesamt += w;
+    r.Mittel = gesamt / static_cast<double>(summe.size());
+    const std::map<int, double> vorher = summe;
+    const double band = std::abs(r.Mittel) * toleranz / 100;
+    const auto ausserhalb = [&] {
+        return std::any_of(summe.begin(), summe.end(),
+                           [&](const auto& e) { return std::abs(e.second - r.Mittel) > band * (1 + 1e-9) + 1e-9; });
+    };
+    const auto quadrat = [&](double w) { return (w - r.Mittel) * (w - r.Mittel); };
+
+    const size_t hoechstens = 4 * einheit.size() + 8;
+    while (ausserhalb() && r.Wechsel.size() < hoechstens) {
+        double besteGewinn = 1e-9 * (std::abs(r.Mittel) * std::abs(r.Mittel) + 1);
+        Einheitenwechsel beste;
+        for (const auto& [teil, von] : einheit) {
+            const std::vector<int>& bisher = teileVon[von];
+            if (bisher.size() < 2)
+                continue;
+            const auto nb = nachbarn.find(teil);
+            if (nb == nachbarn.end())
+                continue;
+            std::set<int> ziele;
+            for (int n : nb->second) {
+                const auto it = einheit.find(n);
+                if (it != einheit.end() && it->second != von)
+                    ziele.insert(it->second);
+            }
+            for (int nach : ziele) {
+                const double w = wert[teil];
+                const double gewinn = quadrat(summe[von]) + quadrat(summe[nach]) - quadrat(summe[von] - w)
+                                      - quadrat(summe[nach] + w);
+                if (gewinn <= besteGewinn)
+                    continue;
+                std::vector<int> ohne = bisher;
+                std::erase(ohne, teil);
+                if (Stuecke(ohne, nachbarn) > Stuecke(bisher, nachbarn))
+                    continue;
+                besteGewinn = gewinn;
+                beste = {teil, von, nach};
+            }
+        }
+        if (beste.Teil == 0)
+            break;
+        const double w = wert[beste.Teil];
+        summe[beste.Von] -= w;
+        summe[beste.Nach] += w;
+        std::erase(teileVon[beste.Von], beste.Teil);
+        teileVon[beste.Nach].push_back(beste.Teil);
+        einheit[beste.Teil] = beste.Nach;
+        r.Wechsel.push_back(beste);
+    }
+
+    for (const Ebeneneinheit& u : stufe->Einheiten) {
+        const auto it = summe.find(u.Nr);
+        if (it == summe.end())
+            continue;
+        Einheitenzeile z;
+        z.Nr = u.Nr;
+        z.Name = u.Name;
+        z.Vorher = vorher.at(u.Nr);
+        z.Nachher = it->second;
+        z.AbweichungNachher = r.Mittel != 0 ? (z.Nachher - r.Mittel) / std::abs(r.Mittel) * 100 : 0;
+        z.InToleranz = std::abs(z.Nachher - r.Mittel) <= band * (1 + 1e-9) + 1e-9;
+        r.Zeilen.push_back(z);
+    }
+    return r;
+}
+
+bool EinheitenAusgleichAnwenden(clsDokument& dok, const Einheitenausgleich& ergebnis)
+{
+    if (!ergebnis.Gueltig() || ergebnis.Wechsel.empty() || !dok.Ebenen().EbeneVon(ergebnis.Ebene))
+        return false;
+    clsEbenen& ebenen = Modellzugang(dok).Ebenen();
+    const int unten = ergebnis.Ebene - 1;
+    std::set<int> teile;
+    for (const Einheitenwechsel& w : ergebnis.Wechsel) {
+        if (unten == clsEbenen::kGebietsebene)
+            ebenen.GebietVerschieben(w.Teil, w.Nach);
+        else
+            ebenen.EinheitVerschieben(unten, w.Teil, w.Nach);
+        teile.insert(w.Teil);
+    }
+    Aenderung was(QCoreApplication::translate("Ausgleich", "Einheiten ausgleichen"), Aenderungsart::Ebenen);
+    // As moving them one by one reports: the territories and the units
+    // that lost or gained one, or the units moved.
+    if (unten == clsEbenen::kGebietsebene) {
+        std::set<int> einheiten;
+        for (const Einheitenwechsel& w : ergebnis.Wechsel)
+            einheiten.insert({w.Von, w.Nach});
+        was.Ebenen = {ergebnis.Ebene};
+        was.Einheiten.assign(einheiten.begin(), einheiten.end());
+        was.Gebiete.assign(teile.begin(), teile.end());
+    } else {
+        was.Ebenen = {unten};
+        was.Einheiten.assign(teile.begin(), teile.end());
+    }
+    dok.Bearbeitet(was);
+    return true;
 }

@@ -179,6 +179,54 @@ TEST(Ausgleich, InnerhalbDerEinheitenNurUnterGeschwistern)
         << keine.Fehler.toStdString();
 }
 
+// Evening out a level: whole territories move to the neighbouring unit, the
+// border one first, until both units are at their mean; the territories
+// keep their codes, and applying is one undo step.
+TEST(Ausgleich, EineEbeneVerschiebtGanzeGebiete)
+{
+    Ausgleichskarte k(8, std::vector<int>(8, 100), QStringLiteral("12345678"));
+    clsDokument& d = *k.Dok;
+    ASSERT_EQ(d.EbeneHinzufuegen(QStringLiteral("Bezirk")), 2);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("A"), 0xFF0000), 1);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("B"), 0x00FF00), 2);
+    ASSERT_TRUE(d.GebieteVerschieben({1, 2, 3, 4, 5, 6}, 1));
+    ASSERT_TRUE(d.GebieteVerschieben({7, 8}, 2));
+    clsVerlauf& v = clsVerlauf::Von(d);
+    v.Abschliessen();
+    const QByteArray vorher = k.Text();
+
+    const Einheitenausgleich r = EinheitenAusgleichenBerechnen(d, 2, kSpalteEinwohner, 5);
+    ASSERT_TRUE(r.Gueltig()) << r.Fehler.toStdString();
+    EXPECT_DOUBLE_EQ(r.Mittel, 400);
+    EXPECT_EQ(r.Wechsel, (std::vector<Einheitenwechsel>{{6, 1, 2}, {5, 1, 2}}));
+    ASSERT_EQ(r.Zeilen.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.Zeilen[0].Vorher, 600);
+    EXPECT_DOUBLE_EQ(r.Zeilen[0].Nachher, 400);
+    EXPECT_EQ(r.InnerhalbToleranz(), 2);
+    EXPECT_EQ(k.Text(), vorher) << "computing changes nothing";
+
+    std::vector<Aenderung> gemeldet;
+    d.BeiAenderung([&gemeldet](const Aenderung& was) { gemeldet.push_back(was); });
+    ASSERT_TRUE(EinheitenAusgleichAnwenden(d, r));
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_EQ(gemeldet[0].Gebiete, (std::vector<int>{5, 6}));
+    EXPECT_EQ(d.Ebenen().Teile(2, 2), (std::vector<int>{5, 6, 7, 8}));
+    for (int32_t plz = 10000; plz < 10008; ++plz)
+        EXPECT_EQ(k.Gebiet(plz), plz - 10000 + 1) << "territories keep their codes";
+    v.Abschliessen();
+    ASSERT_TRUE(v.Rueckgaengig());
+    EXPECT_EQ(k.Text(), vorher);
+
+    // Errors: no such level, a measure that does not sum, one unit only.
+    EXPECT_FALSE(EinheitenAusgleichenBerechnen(d, 3, kSpalteEinwohner, 5).Gueltig());
+    EXPECT_FALSE(EinheitenAusgleichenBerechnen(d, 2, kSpalteAnteil, 5).Gueltig());
+    ASSERT_TRUE(d.GebieteVerschieben({7, 8}, 1));
+    const Einheitenausgleich eine = EinheitenAusgleichenBerechnen(d, 2, kSpalteEinwohner, 5);
+    EXPECT_EQ(
+        eine.Fehler,
+        QStringLiteral("Zum Ausgleichen werden mindestens zwei Einheiten von \"Bezirk\" mit Gebieten gebraucht."));
+}
+
 TEST(Ausgleich, FesteFlaechenBleibenUndDasGleichgewichtKommtTrotzdem)
 {
     Ausgleichskarte k(4, std::vector<int>(12, 100), QStringLiteral("111211121112"));
