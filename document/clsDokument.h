@@ -365,6 +365,8 @@ public:
         bool Autostart = false;
         bool Aktualisieren = false;
         int32_t Intervall = 60; // minutes
+        // The level columns of the territory import (Importauftrag::Ebenenspalten).
+        std::vector<int> Ebenenfelder;
     };
     const Fahnenverknuepfung& FahnenAkt() const { return m_fahnenAkt; }
     const Gebieteverknuepfung& GebieteAkt() const { return m_gebieteAkt; }

@@ -80,12 +80,13 @@ struct Namen
                   WERTFELD = G(u"WertFeld"), BEZEICHNUNGFELD = G(u"BezeichnungFeld"), FARBEFELD = G(u"FarbeFeld"),
                   AUSRICHTUNGFELD = G(u"AusrichtungFeld"), SYMBOLFELD = G(u"SymbolFeld"),
                   STEUERDATEI = G(u"Steuerdatei"), GEBIETFELD = G(u"GebietFeld"), LANDFELD = G(u"LandFeld"),
-                  BEZEICHNUNGFELDER = G(u"BezeichnungFelder"), INFOFELDER = G(u"InfoFelder"), DETAILS = G(u"Details"),
-                  FARBIG = G(u"Farbig"), LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"),
-                  KRITERIUM2 = G(u"Kriterium2"), GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"),
-                  KOMPAKTHEIT = G(u"Kompaktheit"), FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"),
-                  UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen"), EBENE = G(u"Ebene"), EINHEIT = G(u"Einheit"),
-                  NR = G(u"Nr"), LEITER = G(u"Leiter"), OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung");
+                  BEZEICHNUNGFELDER = G(u"BezeichnungFelder"), INFOFELDER = G(u"InfoFelder"),
+                  EBENENFELDER = G(u"EbenenFelder"), DETAILS = G(u"Details"), FARBIG = G(u"Farbig"),
+                  LAENDER = G(u"Laender"), KRITERIUM = G(u"Kriterium"), KRITERIUM2 = G(u"Kriterium2"),
+                  GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"), KOMPAKTHEIT = G(u"Kompaktheit"),
+                  FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"), UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen"),
+                  EBENE = G(u"Ebene"), EINHEIT = G(u"Einheit"), NR = G(u"Nr"), LEITER = G(u"Leiter"),
+                  OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung");
 };
 
 const Namen& N()
@@ -812,6 +813,14 @@ void Leser::Gebietequelle(int k)
         g.SetLandFeld(static_cast<int16_t>(*w));
     if (const std::optional<QString> t = Text(k, N().TRENNZEICHEN))
         g.SetTrennzeichen(t->isEmpty() ? QStringLiteral(";") : TrennzeichenAusText(*t));
+    // The level columns "3;4"; a link without them has none.
+    v.Ebenenfelder.clear();
+    for (const QString& teil : W(k, N().EBENENFELDER).split(u';', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = teil.trimmed().toInt(&ok);
+        if (ok && n >= 1 && n <= INT16_MAX)
+            v.Ebenenfelder.push_back(n);
+    }
     Dokumentaufbau(d).GebieteAktSetzen(v);
 }
 

@@ -471,6 +471,13 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
     w.Element(2, u"GebietFeld", g.GebietFeld());
     w.Element(2, u"LandFeld", g.LandFeld());
     w.Element(2, u"Trennzeichen", TrennzeichenText(g.Trennzeichen()));
+    // The level columns only when chosen, so that links without them are written as before.
+    if (!v.Ebenenfelder.empty()) {
+        QStringList teile;
+        for (const int s : v.Ebenenfelder)
+            teile << QString::number(s);
+        w.Element(2, u"EbenenFelder", teile.join(u';'));
+    }
     w.Ende(1, u"Gebietequelle");
 
     // The choices of "Länder und PLZ-Bereiche berechnen"; countries by short

@@ -11,9 +11,11 @@
 #include "import/Importquelle.h"
 #include "import/Importtexte.h"
 #include "map/clsKartenDef.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <QHash>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -35,8 +37,18 @@ public:
     {
     }
 
-    // The heading line counts as a line of the source.
-    void Kopf() { m_kopf = 1; }
+    // The heading line counts as a line of the source; it names the levels
+    // of the level columns.
+    void Kopf(const QStringList& felder)
+    {
+        m_kopf = 1;
+        for (size_t i = 0; i < m_a.Ebenenspalten.size(); ++i) {
+            QString name = ImportFeld(felder, m_a.Ebenenspalten[i]).trimmed();
+            if (m_ausTabelle)
+                name = ImportOhneAnfuehrungszeichen(name).trimmed();
+            m_ebenenKopf[i] = name;
+        }
+    }
 
     void Zeile(const QStringList& felder)
     {
@@ -137,6 +149,7 @@ public:
         m_bereiche.push_back(bereich);
         m_laenderBenutzt.insert(land);
         ++Ergebnis.Uebernommen;
+        EbenenZeile(felder, nummer);
     }
 
     bool HatBereiche() const { return !m_bereiche.empty(); }
@@ -172,6 +185,7 @@ public:
         }
         for (const clsGebGruppe& b : m_bereiche)
             gebiete.AddGebietsGruppe(b);
+        EbenenUebernehmen();
 
         // The range list then says exactly what the table holds, without overlaps.
         status.Text(QCoreApplication::translate("Import", "Bereiche berechnen..."));
@@ -188,6 +202,114 @@ public:
     ImportErgebnis Ergebnis;
 
 private:
+    // The units of one level column: names in order of first appearance,
+    // and for every part (a territory number on the first column, a unit
+    // of the column below on the others) the unit it belongs to.
+    struct Ebenenspalte
+    {
+        QStringList namen;
+        QHash<QString, int> index; // key -> index into namen
+        std::map<int, int> teile;  // part -> index into namen
+    };
+
+    // The level cells of a range row; gebietNr: its territory. An empty cell
+    // gives no parent; the first non-empty cell of a part wins, any other
+    // is reported.
+    void EbenenZeile(const QStringList& felder, int gebietNr)
+    {
+        int teil = gebietNr;
+        for (size_t i = 0; i < m_ebenen.size(); ++i) {
+            QString name = ImportFeld(felder, m_a.Ebenenspalten[i]).trimmed();
+            if (m_ausTabelle)
+                name = ImportOhneAnfuehrungszeichen(name).trimmed();
+            name = ImportZeilenumbrueche(name);
+            if (name.isEmpty())
+                return; // no parent here, and nothing above to say
+            Ebenenspalte& e = m_ebenen[i];
+            int idx = e.index.value(Schluessel(name), -1);
+            if (idx < 0) {
+                idx = static_cast<int>(e.namen.size());
+                e.namen << name;
+                e.index.insert(Schluessel(name), idx);
+            }
+            const auto [it, neu] = e.teile.emplace(teil, idx);
+            if (!neu && it->second != idx) {
+                const QString teilname = i == 0 ? m_reihenfolge[static_cast<qsizetype>(gebietNr) - 2]
+                                                : m_ebenen[i - 1].namen[static_cast<qsizetype>(teil)];
+                Ergebnis.Bericht.Melden(Importabweisung::EbeneWiderspruch, Ergebnis.Zeilen + m_kopf,
+                                        QCoreApplication::translate("Import", "\"%1\" unter %2 \"%3\" statt \"%4\"")
+                                            .arg(teilname.simplified(), EbenenName(i), name.simplified(),
+                                                 e.namen[static_cast<qsizetype>(it->second)].simplified()));
+            }
+            teil = idx; // the row goes on with its own unit
+        }
+    }
+
+    // The name of level column i: its heading, else the name the level has
+    // in the document, else "Ebene n".
+    QString EbenenName(size_t i) const
+    {
+        if (!m_ebenenKopf[i].isEmpty())
+            return m_ebenenKopf[i];
+        if (const Ebene* e = m_dok.Ebenen().EbeneVon(static_cast<int>(i) + 2))
+            return e->Name;
+        return QCoreApplication::translate("Import", "Ebene %1").arg(i + 2);
+    }
+
+    // The levels of the level columns into the document (after the
+    // territories): level i + 2 is the level of column i, reused (and named
+    // after the heading) when it exists, added on top when not; units are
+    // found by name or added with the next palette colour; every territory
+    // and every unit named in the file gets the parent the file gives (none
+    // for an empty cell).
+    void EbenenUebernehmen()
+    {
+        if (m_ebenen.empty())
+            return;
+        clsEbenen& ebenen = Modellzugang(m_dok).Ebenen();
+        const clsOptions& optionen = m_dok.App().Options();
+        std::vector<std::vector<int>> nummern(m_ebenen.size());
+        for (size_t i = 0; i < m_ebenen.size(); ++i) {
+            const int stufe = static_cast<int>(i) + 2;
+            const QString name = EbenenName(i);
+            if (const Ebene* e = ebenen.EbeneVon(stufe)) {
+                if (e->Name != name)
+                    ebenen.EbeneUmbenennen(stufe, name);
+            } else {
+                ebenen.EbeneAnhaengen(name);
+            }
+            for (const QString& einheit : m_ebenen[i].namen) {
+                int nr = 0;
+                for (const Ebeneneinheit& vorhanden : ebenen.EbeneVon(stufe)->Einheiten) {
+                    if (Schluessel(vorhanden.Name) == Schluessel(einheit)) {
+                        nr = vorhanden.Nr;
+                        break;
+                    }
+                }
+                if (nr == 0) {
+                    const int farbe = static_cast<int>(ebenen.EbeneVon(stufe)->Einheiten.size() + 2) % 10;
+                    nr = ebenen.EinheitAnlegen(stufe, einheit, optionen.Farben(farbe), QString(), 0);
+                }
+                nummern[i].push_back(nr);
+            }
+        }
+        // Territories: every one of the import, with or without a cell.
+        for (qsizetype k = 1; k <= m_reihenfolge.size(); ++k) {
+            const auto it = m_ebenen[0].teile.find(static_cast<int>(k) + 1);
+            ebenen.GebietVerschieben(static_cast<int>(k) + 1,
+                                     it == m_ebenen[0].teile.end() ? 0 : nummern[0][static_cast<size_t>(it->second)]);
+        }
+        // Units of a column with one above it: every unit named in the file.
+        for (size_t i = 0; i + 1 < m_ebenen.size(); ++i) {
+            for (size_t idx = 0; idx < nummern[i].size(); ++idx) {
+                const auto it = m_ebenen[i + 1].teile.find(static_cast<int>(idx));
+                ebenen.EinheitVerschieben(
+                    static_cast<int>(i) + 2, nummern[i][idx],
+                    it == m_ebenen[i + 1].teile.end() ? 0 : nummern[i + 1][static_cast<size_t>(it->second)]);
+            }
+        }
+    }
+
     struct Definition
     {
         QString text;
@@ -215,6 +337,8 @@ private:
     std::set<int> m_laenderBenutzt;
     QChar m_trenn;
     int m_kopf = 0;
+    std::vector<Ebenenspalte> m_ebenen{m_a.Ebenenspalten.size()};
+    std::vector<QString> m_ebenenKopf{m_a.Ebenenspalten.size()};
 };
 
 QString BereicheFolgeText()
@@ -228,7 +352,7 @@ ImportErgebnis BereicheAusQuelle(clsDokument& dok, const Importauftrag& a, Impor
     GebieteSammler sammler(dok, a, quelle.AusTabelle(), trenn);
     QStringList felder;
     if (a.Ueberschriften && quelle.Zeile(felder))
-        sammler.Kopf();
+        sammler.Kopf(felder);
     while (quelle.Zeile(felder)) {
         sammler.Zeile(felder);
         status.Zeile(sammler.Ergebnis.Zeilen);
@@ -273,6 +397,10 @@ ImportErgebnis GebieteEinlesenExcel(clsDokument& dok, const Importauftrag& a, Me
     Importstatus status(dok.App(), a.Fortschritt, QCoreApplication::translate("Import", "Daten übertragen..."), 1000);
     std::vector<int> spalten;
     for (const int s : {a.Spalten[1], a.Spalten[0], a.Spalten[2], a.Spalten[3]}) {
+        if (s >= 1)
+            spalten.push_back(s);
+    }
+    for (const int s : a.Ebenenspalten) {
         if (s >= 1)
             spalten.push_back(s);
     }

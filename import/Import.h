@@ -37,8 +37,11 @@ enum class Importabweisung {
     FarbeUnlesbar,  // a colour field that names no colour (the default colour is used)
     ZelleUnlesbar,  // a workbook cell whose content could not be read (taken as empty)
     FeldOffen,      // a quoted field that runs on to the end of the file (the line read as it stands)
+    // territories: a level column that gives a territory or unit a second,
+    // other parent than an earlier row (the first one is kept)
+    EbeneWiderspruch,
 };
-inline constexpr int kImportabweisungen = 10;
+inline constexpr int kImportabweisungen = 11;
 
 // The rows an import rejected or changed: per kind the count and the rows
 // themselves (line number in the source, counting a heading, and the line's

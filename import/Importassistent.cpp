@@ -171,6 +171,8 @@ std::array<int, 5> SpaltenZuordnen(const QString& was, const QStringList& namen)
                 s[2] = k;
             else if (n == QLatin1String("LAND"))
                 s[3] = k;
+            else if (n == QLatin1String("PLZ") && s[1] == 0)
+                s[1] = k; // "PLZ;Gebiet": the code alone
             continue;
         }
         if (n == QLatin1String("PLZ") || n == QLatin1String("POSTLEITZAHL")) {
@@ -189,6 +191,21 @@ std::array<int, 5> SpaltenZuordnen(const QString& was, const QStringList& namen)
         }
     }
     return s;
+}
+
+std::vector<int> EbenenspaltenZuordnen(const QStringList& namen, const std::array<int, 5>& spalten)
+{
+    std::vector<int> ebenen;
+    const int gebiet = spalten[0];
+    if (gebiet < 1)
+        return ebenen;
+    for (int k = gebiet + 1; k <= namen.size(); ++k) {
+        const QString n = namen[k - 1].trimmed().toUpper();
+        if (n.isEmpty() || n == QLatin1String("LAND") || std::find(spalten.begin(), spalten.end(), k) != spalten.end())
+            break;
+        ebenen.push_back(k);
+    }
+    return ebenen;
 }
 
 int LandSpalteZuordnen(const QStringList& namen)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 class Tabellenmappe;
 class clsDokument;
@@ -65,6 +66,12 @@ QString VorschauZelle(const QString& text);
 // "Fahnen" or "Gebiete" the column numbers (0 = none) of Spalte1..Spalte5
 // by the names (compared in upper case). Spalte1 is at least 1.
 std::array<int, 5> SpaltenZuordnen(const QString& was, const QStringList& namen);
+
+// Territories: the level columns of a source with headings, found
+// automatically: the columns right after the territory column (spalten[0])
+// up to the first one that holds another field, has no heading or is
+// headed "Land" ("PLZ;Gebiet;Bezirk;Region" gives 3 and 4).
+std::vector<int> EbenenspaltenZuordnen(const QStringList& namen, const std::array<int, 5>& spalten);
 
 // Flags: the country column by its name ("LAND", any case); 0 = none.
 int LandSpalteZuordnen(const QStringList& namen);

@@ -115,6 +115,7 @@ Importauftrag GebieteauftragVon(const clsDokument& dok)
     a.Tabelle = g.Tabelle();
     a.Ueberschriften = g.Spaltenueberschriften();
     a.Spalten = {g.GebietFeld(), g.PLZFeld(), g.PLZFeld2(), g.LandFeld(), 0};
+    a.Ebenenspalten = v.Ebenenfelder;
     a.Aktualisieren = v.Aktualisieren;
     a.Autostart = v.Autostart;
     a.Intervall = v.Intervall;
@@ -179,7 +180,10 @@ void GebieteverknuepfungSetzen(clsDokument& dok, const Importauftrag& a)
     g.SetPLZFeld(KurzBegrenzt(a.Spalten[1]));
     g.SetPLZFeld2(KurzBegrenzt(a.Spalten[2]));
     g.SetLandFeld(KurzBegrenzt(a.Spalten[3]));
-    Modellzugang(dok).GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall});
+    std::vector<int> ebenenfelder;
+    for (const int s : a.Ebenenspalten)
+        ebenenfelder.push_back(KurzBegrenzt(s));
+    Modellzugang(dok).GebieteAktSetzen({a.Dateiname, a.Autostart, a.Aktualisieren, a.Intervall, ebenenfelder});
 }
 
 void FahnenquelleSetzen(clsDokument& dok, const QString& datei)

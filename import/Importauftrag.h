@@ -33,6 +33,11 @@ struct Importauftrag
     // go into the flag's memo ("Weitere Infos"), one line "name: value" each.
     std::vector<int> Textspalten;
     std::vector<int> Infospalten;
+    // Territories: the level columns, one per level above the territories in
+    // order (the first holds the name of the territory's unit on level 2,
+    // the next the name of that unit's parent on level 3, ...); empty: the
+    // import leaves the levels alone.
+    std::vector<int> Ebenenspalten;
     bool Korrektur = true;     // autocorrection of codes without area
     bool PLZAusGebiet = false; // values: the code column names territories
     // Drop what there was (values, flags) once the source could be read;

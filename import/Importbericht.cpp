@@ -71,6 +71,10 @@ QString Artname(Importabweisung art, const QString& was)
         return QCoreApplication::translate(
             "Import", "Felder mit Anführungszeichen, die bis zum Ende der Datei nicht geschlossen werden (die Zeile "
                       "wurde ohne Anführungszeichen gelesen)");
+    case Importabweisung::EbeneWiderspruch:
+        return QCoreApplication::translate("Import", "Zeilen, die einem Gebiet oder einer Einheit eine andere "
+                                                     "übergeordnete Einheit geben als eine frühere Zeile "
+                                                     "(die erste Zuordnung gilt)");
     }
     return {};
 }

@@ -11,6 +11,8 @@
 #include "output/Exportdatei.h"
 #include "output/Textexport.h"
 #include "output/Umrisspolygone.h"
+#include "territories/Ebenen.h"
+#include "territories/Ebenenauswertung.h"
 #include "territories/clsGebiete.h"
 
 #include <geos_c.h>
@@ -569,7 +571,17 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         }
     }
 
-    const int gesamt = std::max(1, gebiete.Count() - 1 + static_cast<int>(plzFeatures.size()));
+    // The levels above the territories: their outlines all at once, and the
+    // postal codes of every unit.
+    const clsEbenen& ebenen = dok.Ebenen();
+    std::vector<Ebenenumriss> ebenenumrisse;
+    int einheiten = 0;
+    if (!ebenen.Leer()) {
+        ebenenumrisse = EbenenUmrisse(karte, gebiete, ebenen, false);
+        for (int k = 2; k <= ebenen.Anzahl() + 1; ++k)
+            einheiten += static_cast<int>(ebenen.EbeneVon(k)->Einheiten.size());
+    }
+    const int gesamt = std::max(1, gebiete.Count() - 1 + einheiten + static_cast<int>(plzFeatures.size()));
     int erledigt = 0;
     auto weiter = [&](int schritte) {
         erledigt += schritte;
@@ -584,6 +596,13 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
                       ? dok.Name()
                       : QFileInfo(dok.Filename()).completeBaseName());
     aus += ",\"features\":[";
+    // "Obergebiet": the parent's number, null without one; absent on the top level.
+    auto obergebiet = [&](int ebene, int obereinheit) {
+        if (ebene > ebenen.Anzahl())
+            return;
+        aus += ",\"Obergebiet\":";
+        aus += obereinheit > 0 ? QByteArray::number(obereinheit) : QByteArray("null");
+    };
     bool erstes = true;
     auto featureAnfang = [&] {
         aus += erstes ? "\n" : ",\n";
@@ -611,6 +630,11 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += ",\"Anzahl\":" + QByteArray::number(g.Anzahl()) + ",\"PLZ\":";
         const auto eigene = codesJeGebiet.find(g.Nr());
         JsonText(aus, eigene == codesJeGebiet.end() ? QString() : PLZListe(eigene->second, codetext));
+        if (!ebenen.Leer()) {
+            aus += ",\"Ebene\":1,\"Ebenenname\":";
+            JsonText(aus, QStringLiteral("Gebiet"));
+            obergebiet(clsEbenen::kGebietsebene, ebenen.ObereinheitVonGebiet(g.Nr()));
+        }
         aus += "},\"geometry\":";
         // The outline as the map draws it: edges shared within the territory cancel.
         const auto umriss = gebietsumrisse.find(g.Nr());
@@ -619,6 +643,41 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += '}';
         if (!weiter(1))
             return {};
+    }
+
+    // One feature per unit of every level, its outline the union of its parts.
+    for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
+        const Ebene& ebene = *ebenen.EbeneVon(k);
+        std::map<int, std::vector<int32_t>> codesJeEinheit;
+        for (const auto& [nr, eigene] : codesJeGebiet) {
+            const int einheit = ebenen.EinheitVonGebiet(nr, k);
+            if (einheit > 0)
+                codesJeEinheit[einheit].insert(codesJeEinheit[einheit].end(), eigene.begin(), eigene.end());
+        }
+        for (const Ebeneneinheit& e : ebene.Einheiten) {
+            featureAnfang();
+            aus += "\"Art\":\"Einheit\",\"Ebene\":" + QByteArray::number(k) + ",\"Ebenenname\":";
+            JsonText(aus, ebene.Name);
+            aus += ",\"Nr\":" + QByteArray::number(e.Nr) + ",\"Name\":";
+            JsonText(aus, e.Name);
+            aus += ",\"Farbe\":";
+            JsonText(aus, Farbtext(e.Farbe));
+            aus += ",\"Leiter\":";
+            JsonText(aus, e.Leiter);
+            obergebiet(k, e.Obereinheit);
+            aus += ",\"PLZ\":";
+            std::vector<int32_t>& eigene = codesJeEinheit[e.Nr];
+            std::sort(eigene.begin(), eigene.end());
+            JsonText(aus, PLZListe(eigene, codetext));
+            aus += "},\"geometry\":";
+            const Ebenenumriss& umrisseDerEbene = ebenenumrisse[static_cast<size_t>(k)];
+            const auto umriss = umrisseDerEbene.find(e.Nr);
+            JsonGeometrie(aus, umriss == umrisseDerEbene.end() ? std::vector<GeoPolygon>{}
+                                                               : umrisse.Polygone(umriss->second.Segmente));
+            aus += '}';
+            if (!weiter(1))
+                return {};
+        }
     }
 
     for (size_t i = 0; i < plzFeatures.size(); ++i) {
@@ -638,6 +697,12 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
             JsonText(aus, g->Bezeichnung());
         } else {
             aus += "null,\"Gebietsname\":null";
+        }
+        // The unit of every level: "Ebene2", "Ebene3", ... (null for none).
+        for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
+            const int einheit = g && g->Nr() > 0 ? ebenen.EinheitVonGebiet(g->Nr(), k) : 0;
+            aus += ",\"Ebene" + QByteArray::number(k) + "\":";
+            aus += einheit > 0 ? QByteArray::number(einheit) : QByteArray("null");
         }
         aus += ",\"Wert\":";
         JsonZahl(aus, daten.Zelle(land, plz).Wert);

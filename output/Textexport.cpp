@@ -13,6 +13,7 @@
 #include "map/Grundkarte.h"
 #include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -196,27 +197,60 @@ bool ExportFahnen(clsDokument& dok, const QString& dateiname)
     return aus.Ende();
 }
 
+namespace {
+
+// The level columns of the territory exports: one per level above the
+// territories, headed by the level's name; none without levels.
+void EbenenKopf(const clsDokument& dok, QStringList& kopf)
+{
+    const clsEbenen& ebenen = dok.Ebenen();
+    for (int k = 2; k <= ebenen.Anzahl() + 1; ++k)
+        kopf << OhneZeilenumbruch(ebenen.EbeneVon(k)->Name);
+}
+
+// The names of the units a territory lies under, one per level (empty
+// where it has none there).
+void EbenenFelder(const clsDokument& dok, int gebietNr, QStringList& zeile)
+{
+    const clsEbenen& ebenen = dok.Ebenen();
+    for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
+        const Ebeneneinheit* e = gebietNr > 0 ? ebenen.Einheit(k, ebenen.EinheitVonGebiet(gebietNr, k)) : nullptr;
+        zeile << (e ? OhneZeilenumbruch(e->Name) : QString());
+    }
+}
+
+} // namespace
+
 bool ExportGebiete(clsDokument& dok, const QString& dateiname)
 {
     Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "PLZ-Bereiche exportieren..."),
                 QCoreApplication::translate("Textexport", "Fehler beim Exportieren der PLZ-Bereiche."));
-    aus.Zeile({QStringLiteral("Gebiet"), QStringLiteral("PLZ-von"), QStringLiteral("PLZ-bis"), QStringLiteral("Land")});
+    QStringList kopf{QStringLiteral("Gebiet"), QStringLiteral("PLZ-von"), QStringLiteral("PLZ-bis"),
+                     QStringLiteral("Land")};
+    EbenenKopf(dok, kopf);
+    aus.Zeile(kopf);
     const clsGebiete& gebiete = dok.Gebiete();
     for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
         const clsGebGruppe* b = gebiete.Gebgruppen(i);
         // Ranges of no territory assign nothing.
         if (!b || b->Gruppe <= 0)
             continue;
-        aus.Zeile({QString::number(b->Gruppe), Bereichsgrenze(dok, b->karteidx, b->Von),
-                   Bereichsgrenze(dok, b->karteidx, b->Bis), Land(dok, b->karteidx)});
+        QStringList zeile{QString::number(b->Gruppe), Bereichsgrenze(dok, b->karteidx, b->Von),
+                          Bereichsgrenze(dok, b->karteidx, b->Bis), Land(dok, b->karteidx)};
+        EbenenFelder(dok, b->Gruppe, zeile);
+        aus.Zeile(zeile);
     }
     // The territory list: text, number and colour. Its fourth field names no
     // country, which tells the territory import that the line defines the
     // text and colour of a territory number instead of giving a range.
     for (int p = 2; p <= gebiete.Count(); ++p) {
         const clsGebiet* g = gebiete.Item(p);
-        aus.Zeile({OhneZeilenumbruch(g->Text()), QString::number(g->Nr()), ExportFarbe(g->Color()),
-                   QStringLiteral("Gebiet")});
+        QStringList zeile{OhneZeilenumbruch(g->Text()), QString::number(g->Nr()), ExportFarbe(g->Color()),
+                          QStringLiteral("Gebiet")};
+        // The level cells stay empty here: they say nothing of the territory.
+        for (int k = 0; k < dok.Ebenen().Anzahl(); ++k)
+            zeile << QString();
+        aus.Zeile(zeile);
     }
     return aus.Ende();
 }
@@ -228,8 +262,10 @@ bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswah
     QStringList kopf{QStringLiteral("Land"), QStringLiteral("PLZ")};
     if (auswahl.Bezeichnung)
         kopf << QStringLiteral("Ort");
-    if (auswahl.Gebiet)
+    if (auswahl.Gebiet) {
         kopf << QStringLiteral("PLZ-Bereich");
+        EbenenKopf(dok, kopf);
+    }
     if (auswahl.PLZDaten)
         kopf << QStringLiteral("PLZ-Daten");
     aus.Zeile(kopf);
@@ -257,6 +293,7 @@ bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswah
         if (auswahl.Gebiet) {
             const clsGebiet* g = gebiete.ItemNr(gebiete.Gebgruppe(plz, fl.Landindex));
             zeile << (g ? OhneZeilenumbruch(g->Text()) : QString());
+            EbenenFelder(dok, g ? g->Nr() : 0, zeile);
         }
         if (auswahl.PLZDaten)
             zeile << ExportZahl(dok.Daten().Zelle(fl.Landindex, plz).Wert, aus.Trenn());

@@ -33,6 +33,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -255,9 +256,28 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     zusatz->addWidget(lblInfos);
     zusatz->addWidget(lstInfos, 1);
     felder->addLayout(zusatz, 0, 2, 10, 1);
+    // Territories: columns that name the unit of the level above (the
+    // territory's "Bezirk", the Bezirk's "Region", ...), in list order.
+    lblEbenen = new QLabel(tr("Ebenen über den Gebieten:"));
+    lstEbenen = new QListWidget;
+    lblEbenen->setBuddy(lstEbenen);
+    lstEbenen->setToolTip(tr("Die angehakten Spalten enthalten den Namen der übergeordneten Einheit: die erste "
+                             "die Einheit des Gebiets (z. B. Bezirk), die nächste deren Einheit (z. B. Region), "
+                             "in der Reihenfolge der Liste. Die Überschrift der Spalte ist der Name der Ebene."));
+    cmdEbeneHoch = new QPushButton(tr("Nach oben"));
+    cmdEbeneRunter = new QPushButton(tr("Nach unten"));
+    auto* ebenenKnoepfe = new QHBoxLayout;
+    ebenenKnoepfe->addWidget(cmdEbeneHoch);
+    ebenenKnoepfe->addWidget(cmdEbeneRunter);
+    zusatz->addWidget(lblEbenen);
+    zusatz->addWidget(lstEbenen, 1);
+    zusatz->addLayout(ebenenKnoepfe);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTextzeilen, lstTextzeilen, cmdZeileHoch, cmdZeileRunter,
                                                       lblInfos, lstInfos})
         w->setVisible(fahnen);
+    const bool gebiete = !daten && !fahnen;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEbenen, lstEbenen, cmdEbeneHoch, cmdEbeneRunter})
+        w->setVisible(gebiete);
     inhalt.addLayout(felder);
     chkPLZAusGebiet = new QCheckBox(tr("PLZ-Feld enthält die Bezeichnung der PLZ-Bereiche"));
     chkPLZAusGebiet->setVisible(daten);
@@ -270,8 +290,12 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
     connect(lstTextzeilen, &QListWidget::itemChanged, this, [this] { ZusatzLesen(); });
     connect(lstTextzeilen, &QListWidget::currentRowChanged, this, [this] { ZusatzLesen(); });
     connect(lstInfos, &QListWidget::itemChanged, this, [this] { ZusatzLesen(); });
-    connect(cmdZeileHoch, &QPushButton::clicked, this, [this] { ZeileVerschieben(-1); });
-    connect(cmdZeileRunter, &QPushButton::clicked, this, [this] { ZeileVerschieben(1); });
+    connect(cmdZeileHoch, &QPushButton::clicked, this, [this] { ZeileVerschieben(lstTextzeilen, -1); });
+    connect(cmdZeileRunter, &QPushButton::clicked, this, [this] { ZeileVerschieben(lstTextzeilen, 1); });
+    connect(lstEbenen, &QListWidget::itemChanged, this, [this] { ZusatzLesen(); });
+    connect(lstEbenen, &QListWidget::currentRowChanged, this, [this] { ZusatzLesen(); });
+    connect(cmdEbeneHoch, &QPushButton::clicked, this, [this] { ZeileVerschieben(lstEbenen, -1); });
+    connect(cmdEbeneRunter, &QPushButton::clicked, this, [this] { ZeileVerschieben(lstEbenen, 1); });
     connect(chkPLZAusGebiet, &QCheckBox::toggled, this, [this](bool an) { PLZAusGebiet = an; });
 }
 
@@ -459,6 +483,10 @@ void frmDaten::Namen()
         {cmdZeileRunter, "cmdZeileRunter"},
         {lblInfos, "lblInfos"},
         {lstInfos, "lstInfos"},
+        {lblEbenen, "lblEbenen"},
+        {lstEbenen, "lstEbenen"},
+        {cmdEbeneHoch, "cmdEbeneHoch"},
+        {cmdEbeneRunter, "cmdEbeneRunter"},
         {chkPLZAusGebiet, "chkPLZAusGebiet"},
         {txtFarbe, "txtFarbe"},
         {cmdPalette, "cmdPalette"},
@@ -505,6 +533,7 @@ void frmDaten::Vorbelegen()
     const int landLink = LandSpalte;
     const std::vector<int> zeilenLink = Textzeilen;
     const std::vector<int> infosLink = Infospalten;
+    const std::vector<int> ebenenLink = Ebenenspalten;
     m_fuellen = true;
     lblDatei->setText(Dateiname.isEmpty() ? tr("(keine Datei ausgewählt)") : QDir::toNativeSeparators(Dateiname));
     if (Trennzeichen == QLatin1String(";") || Trennzeichen.isEmpty())
@@ -537,7 +566,7 @@ void frmDaten::Vorbelegen()
     DateiFormat = Dateiname.isEmpty() ? QStringLiteral("Text") : ImportDateiformat(Dateiname);
     QuelleLaden();
     SpaltenWaehlen(link, landLink);
-    ZusatzlistenFuellen(zeilenLink, infosLink);
+    ZusatzlistenFuellen(zeilenLink, infosLink, ebenenLink);
     SeiteZeigen(0);
 }
 
@@ -561,7 +590,8 @@ void frmDaten::SpaltenWaehlen(const std::array<int, 5>& spalten, int land)
     SpaltenLesen();
 }
 
-void frmDaten::ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos)
+void frmDaten::ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos,
+                                   const std::vector<int>& ebenen)
 {
     const int anzahl = static_cast<int>(m_namen.size());
     const auto eintrag = [this](QListWidget* liste, int spalte, bool an) {
@@ -573,19 +603,25 @@ void frmDaten::ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::ve
     m_fuellen = true;
     lstTextzeilen->clear();
     lstInfos->clear();
-    // The chosen lines first, in their order, then the other columns.
-    std::vector<int> genommen;
-    for (const int s : zeilen) {
-        if (s >= 1 && s <= anzahl && std::find(genommen.begin(), genommen.end(), s) == genommen.end()) {
-            eintrag(lstTextzeilen, s, true);
-            genommen.push_back(s);
+    lstEbenen->clear();
+    // The chosen columns first, in their order, then the other columns.
+    const auto geordnet = [&](QListWidget* liste, const std::vector<int>& gewaehlt) {
+        std::vector<int> genommen;
+        for (const int s : gewaehlt) {
+            if (s >= 1 && s <= anzahl && std::find(genommen.begin(), genommen.end(), s) == genommen.end()) {
+                eintrag(liste, s, true);
+                genommen.push_back(s);
+            }
         }
-    }
-    for (int s = 1; s <= anzahl; ++s) {
-        if (std::find(genommen.begin(), genommen.end(), s) == genommen.end())
-            eintrag(lstTextzeilen, s, false);
+        for (int s = 1; s <= anzahl; ++s) {
+            if (std::find(genommen.begin(), genommen.end(), s) == genommen.end())
+                eintrag(liste, s, false);
+        }
+    };
+    geordnet(lstTextzeilen, zeilen);
+    geordnet(lstEbenen, ebenen);
+    for (int s = 1; s <= anzahl; ++s)
         eintrag(lstInfos, s, std::find(infos.begin(), infos.end(), s) != infos.end());
-    }
     m_fuellen = false;
     ZusatzLesen();
 }
@@ -604,20 +640,25 @@ void frmDaten::ZusatzLesen()
     };
     Textzeilen = angehakt(lstTextzeilen);
     Infospalten = angehakt(lstInfos);
-    cmdZeileHoch->setEnabled(lstTextzeilen->currentRow() > 0);
-    cmdZeileRunter->setEnabled(lstTextzeilen->currentRow() >= 0
-                               && lstTextzeilen->currentRow() < lstTextzeilen->count() - 1);
+    Ebenenspalten = angehakt(lstEbenen);
+    for (const auto& [liste, hoch, runter] : {std::tuple{lstTextzeilen, cmdZeileHoch, cmdZeileRunter},
+                                              std::tuple{lstEbenen, cmdEbeneHoch, cmdEbeneRunter}}) {
+        hoch->setEnabled(liste->currentRow() > 0);
+        runter->setEnabled(liste->currentRow() >= 0 && liste->currentRow() < liste->count() - 1);
+    }
 }
 
-void frmDaten::ZeileVerschieben(int richtung)
+void frmDaten::ZeileVerschieben(QListWidget* liste, int richtung)
 {
-    const int zeile = lstTextzeilen->currentRow();
+    const int zeile = liste->currentRow();
     const int ziel = zeile + richtung;
-    if (zeile < 0 || ziel < 0 || ziel >= lstTextzeilen->count())
+    if (zeile < 0 || ziel < 0 || ziel >= liste->count())
         return;
-    QListWidgetItem* e = lstTextzeilen->takeItem(zeile);
-    lstTextzeilen->insertItem(ziel, e);
-    lstTextzeilen->setCurrentRow(ziel);
+    m_fuellen = true;
+    QListWidgetItem* e = liste->takeItem(zeile);
+    liste->insertItem(ziel, e);
+    liste->setCurrentRow(ziel);
+    m_fuellen = false;
     ZusatzLesen();
 }
 
@@ -732,7 +773,10 @@ void frmDaten::SpaltenNeu()
         cboLand->setCurrentIndex(std::clamp(LandSpalteZuordnen(m_namen), 0, static_cast<int>(m_namen.size())));
     }
     m_fuellen = false;
-    ZusatzlistenFuellen({}, {});
+    // Territories: the columns right after the territory column that hold
+    // no other field are taken as level columns ("PLZ;Gebiet;Bezirk;Region").
+    const bool ebenen = EinlesenWas == QLatin1String("Gebiete") && Ueberschriften && !m_namen.isEmpty();
+    ZusatzlistenFuellen({}, {}, ebenen ? EbenenspaltenZuordnen(m_namen, zuordnung) : std::vector<int>{});
     SpaltenLesen();
 }
 
@@ -878,6 +922,8 @@ void frmDaten::AuftragSetzen(const Importauftrag& a)
         FahneFarbe = a.Farbe;
         Symbol = a.Symbol;
         FahneAusrichtung = a.Ausrichtung;
+    } else {
+        Ebenenspalten = a.Ebenenspalten;
     }
     AutoAktualisieren = a.Aktualisieren;
     AutoMinuten = std::clamp(a.Intervall, 1, 60);
@@ -906,6 +952,8 @@ Importauftrag frmDaten::Auftrag() const
         }
         a.Infospalten = Infospalten;
     }
+    if (EinlesenWas == QLatin1String("Gebiete"))
+        a.Ebenenspalten = Ebenenspalten;
     a.Korrektur = Korrektur;
     a.PLZAusGebiet = PLZAusGebiet;
     a.Ersetzen = !Hinzufuegen;

@@ -51,6 +51,9 @@ public:
     // into the flag's memo ("Weitere Infos").
     std::vector<int> Textzeilen;
     std::vector<int> Infospalten;
+    // Territories: the level columns, in order from the level right above
+    // the territories upwards (each names the unit of the one before).
+    std::vector<int> Ebenenspalten;
     bool Ueberschriften = false;
     bool Korrektur = true;
     bool PLZAusGebiet = false;
@@ -118,6 +121,10 @@ public:
     QPushButton* cmdZeileRunter = nullptr; // flags only
     QLabel* lblInfos = nullptr;            // flags only
     QListWidget* lstInfos = nullptr;       // flags only: ticked columns go into the memo
+    QLabel* lblEbenen = nullptr;           // territories only
+    QListWidget* lstEbenen = nullptr;      // territories only: ticked columns are level columns, in list order
+    QPushButton* cmdEbeneHoch = nullptr;   // territories only
+    QPushButton* cmdEbeneRunter = nullptr; // territories only
     QCheckBox* chkPLZAusGebiet = nullptr;
     Farbfeld* txtFarbe = nullptr;
     QPushButton* cmdPalette = nullptr;
@@ -161,9 +168,11 @@ private:
     void SpaltenWaehlen(const std::array<int, 5>& spalten, int land);
     // Flags: the lists of further text lines and memo columns for the
     // current column names, ticked as Textzeilen and Infospalten say.
-    void ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos);
+    // Territories: the level columns likewise.
+    void ZusatzlistenFuellen(const std::vector<int>& zeilen, const std::vector<int>& infos,
+                             const std::vector<int>& ebenen);
     void ZusatzLesen();
-    void ZeileVerschieben(int richtung);
+    void ZeileVerschieben(QListWidget* liste, int richtung);
     void VorschauNeu();
     void TrennzeichenLesen();
     void SymbolZeigen();

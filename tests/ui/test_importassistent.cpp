@@ -13,6 +13,7 @@
 #include "files/clsVerlauf.h"
 #include "import/Import.h"
 #include "flags/clsFahnen.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Importbefehle.h"
 #include "import/Datenbearbeitung.h"
@@ -1280,4 +1281,73 @@ TEST(Importassistent, FahnentextAusMehrerenSpaltenUndWeitereInfos)
         EXPECT_FALSE(neu->Fahnen().Item(i).Bezeichnung.contains(u'\n'));
         EXPECT_TRUE(neu->Fahnen().Item(i).MEMO.isEmpty());
     }
+}
+
+// A plan kept as "PLZ;Gebiet;Bezirk;Region": the field step finds the
+// level columns after the territory column by itself; the user may change
+// their order; the import builds the levels, and the wizard reopened shows
+// the link's level columns.
+TEST(Importassistent, GebieteMitEbenenspalten)
+{
+    Importfenster u;
+    const QString datei = u.Datei(QStringLiteral("plan.csv"),
+                                  NachWindows1252(QStringLiteral("PLZ;Gebiet;Bezirk;Region\r\n"
+                                                                 "10001;Nord;B1;R1\r\n"
+                                                                 "10002;Süd;B2;R1\r\n"
+                                                                 "10003;West;B2;R1\r\n")));
+    u.DateiAntwort = datei;
+    u.Meldung.Antworten = {MeldungAntwort::Nein};
+    const auto ebenenliste = [](const frmDaten& w) {
+        QStringList t;
+        for (int i = 0; i < w.lstEbenen->count(); ++i)
+            t << w.lstEbenen->item(i)->text() + (w.lstEbenen->item(i)->checkState() == Qt::Checked ? "+" : "");
+        return t;
+    };
+    u.Assistent(QStringLiteral("GebieteEinlesen"), [&](frmDaten& w) {
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        EXPECT_EQ(w.lstFeld1->currentItem()->text(), QStringLiteral("Gebiet"));
+        EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("PLZ"));
+        ASSERT_TRUE(w.lstEbenen->isVisible());
+        EXPECT_TRUE(w.lblEbenen->isVisible());
+        EXPECT_FALSE(w.lstTextzeilen->isVisible());
+        EXPECT_EQ(ebenenliste(w), (QStringList{"Bezirk+", "Region+", "PLZ", "Gebiet"}));
+        EXPECT_EQ(w.Ebenenspalten, (std::vector<int>{3, 4}));
+
+        // "Region" up, then down again with the buttons.
+        w.lstEbenen->setCurrentRow(1);
+        Klick(w.cmdEbeneHoch);
+        EXPECT_EQ(w.Ebenenspalten, (std::vector<int>{4, 3}));
+        EXPECT_FALSE(w.cmdEbeneHoch->isEnabled());
+        Klick(w.cmdEbeneRunter);
+        EXPECT_EQ(w.Ebenenspalten, (std::vector<int>{3, 4}));
+        // Unticked and ticked again with the space bar.
+        w.lstEbenen->setCurrentRow(1);
+        w.lstEbenen->setFocus();
+        QTest::keyClick(w.lstEbenen, Qt::Key_Space);
+        EXPECT_EQ(w.Ebenenspalten, (std::vector<int>{3}));
+        QTest::keyClick(w.lstEbenen, Qt::Key_Space);
+        EXPECT_EQ(w.Ebenenspalten, (std::vector<int>{3, 4}));
+        Klick(w.cmdFertig);
+    });
+    const clsEbenen& eb = u.Dok().Ebenen();
+    ASSERT_EQ(eb.Anzahl(), 2);
+    EXPECT_EQ(eb.EbeneVon(2)->Name, QStringLiteral("Bezirk"));
+    EXPECT_EQ(eb.EbeneVon(3)->Name, QStringLiteral("Region"));
+    ASSERT_EQ(eb.EbeneVon(2)->Einheiten.size(), 2u);
+    const int west = u.Dok().Gebiete().Gebgruppe(10003, 1);
+    EXPECT_EQ(eb.Einheit(2, eb.EinheitVonGebiet(west, 2))->Name, QStringLiteral("B2"));
+    EXPECT_EQ(eb.Einheit(3, eb.EinheitVonGebiet(west, 3))->Name, QStringLiteral("R1"));
+    EXPECT_EQ(u.Dok().GebieteAkt().Ebenenfelder, (std::vector<int>{3, 4}));
+
+    // Reopened: the link's level columns, ticked in their order.
+    u.Assistent(QStringLiteral("GebieteEinlesen"), [&](frmDaten& w) {
+        for (int i = 0; i < 3; ++i)
+            Klick(w.cmdWeiter);
+        ASSERT_EQ(w.Seite(), 3);
+        EXPECT_EQ(ebenenliste(w), (QStringList{"Bezirk+", "Region+", "PLZ", "Gebiet"}));
+        Klick(w.cmdAbbrechen);
+    });
 }
