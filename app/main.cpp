@@ -27,6 +27,7 @@
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
 #include "ui/Gebietsbefehle.h"
+#include "ui/frmEbenen.h"
 #include "ui/frmGebietsbilanz.h"
 #include "ui/Hilfe.h"
 #include "ui/Importbefehle.h"
@@ -164,6 +165,7 @@ int main(int argc, char* argv[])
     Tippfenster* tipps = TippsAnbinden(*fenster);
     GebietsbefehleAnbinden(*fenster);
     GebietsbilanzAnbinden(*fenster);
+    EbenenAnbinden(*fenster);
     AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);

@@ -45,6 +45,8 @@ struct Fensterdialoge
     std::function<void(int fahne)> Fahne;                              // flag editor, modal
     std::function<void(const QString& register_)> Karteneinstellungen; // map settings, modal
     std::function<void(int gebiet)> Gebietseditor;                     // territory editor; 0 selects nothing
+    // The level panel "Ebenen", shown with the territory of this number chosen (0: as it was).
+    std::function<void(int gebietNr)> Ebenen;
     // "PLZ-Daten aus einer Datei einlesen...": the import wizard, started
     // from the document's link; a given korrektur replaces the link's
     // correction of codes without area for this import (the wizard shows it,
@@ -101,6 +103,9 @@ public:
     virtual void AnsichtSeitenlayout() = 0;
     // Outlines the territory at this list position on the map (0: none).
     virtual void GebietHervorheben(int position) = 0;
+    // Outlines a set of territories (list positions) as one: the borders
+    // between two of them are left out. Empty: none.
+    virtual void GebieteHervorheben(const std::vector<int>& positionen) = 0;
     // Puts the territory at this list position into the middle of the map view.
     virtual void GebietZentrieren(int position) = 0;
     // What a panel over the window should leave visible, in window coordinates.

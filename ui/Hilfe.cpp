@@ -43,6 +43,8 @@ const Klassenthema kKlassenthemen[] = {
     {"frmGebieteBearbeiten", "gebiete"},
     {"frmAuswahl", "gebiete"},
     {"frmGebietsbilanz", "gebiete"},
+    {"frmEbenen", "ebenen"},
+    {"frmEinheit", "ebenen"},
     {"frmGebieteBerechnen", "gebiete-berechnen"},
     {"frmGebieteAusgleichen", "gebiete-ausgleichen"},
     {"frmFahne", "fahnen"},

@@ -159,6 +159,10 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
     cmdKarte = new QPushButton(tr("Weitere Karteneinstellungen..."), this);
     cmdKarte->setEnabled(static_cast<bool>(fenster.Dialoge.Karteneinstellungen));
     rechts->addWidget(cmdKarte);
+    cmdEbenen = Benannt(new QPushButton(tr("Ebenen..."), this), "cmdEbenen");
+    cmdEbenen->setToolTip(tr("Die Gebiete Bezirken, Regionen und weiteren Ebenen zuordnen"));
+    cmdEbenen->setEnabled(static_cast<bool>(fenster.Dialoge.Ebenen));
+    rechts->addWidget(cmdEbenen);
     rechts->addStretch();
     cmdRueckgaengig = Benannt(new QPushButton(tr("Änderungen zurücknehmen"), this), "cmdRueckgaengig");
     rechts->addWidget(cmdRueckgaengig);
@@ -256,6 +260,10 @@ frmGebieteBearbeiten::frmGebieteBearbeiten(Hauptfenster& fenster)
         const Selbst selbst(m_eigen);
         if (GebieteSchriftSetzen(*dok, *karte, *neu))
             Neuzeichnen();
+    });
+    connect(cmdEbenen, &QPushButton::clicked, this, [this] {
+        if (m_fenster.Dialoge.Ebenen)
+            m_fenster.Dialoge.Ebenen(m_nr);
     });
     connect(cmdKarte, &QPushButton::clicked, this, [this] {
         if (!m_fenster.Dialoge.Karteneinstellungen)

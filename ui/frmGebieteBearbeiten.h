@@ -136,6 +136,7 @@ private:
     QCheckBox* chkGebieteAnzeigen = nullptr;
     QPushButton* cmdGebieteschrift = nullptr;
     QPushButton* cmdKarte = nullptr;
+    QPushButton* cmdEbenen = nullptr;
     QPushButton* cmdRueckgaengig = nullptr;
     QPushButton* cmdOK = nullptr;
 };

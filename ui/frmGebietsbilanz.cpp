@@ -4,12 +4,15 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
+#include "territories/Ebenenauswertung.h"
+#include "territories/clsGebiete.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/Hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QColor>
 #include <QFile>
 #include <QHBoxLayout>
@@ -28,9 +31,12 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -187,6 +193,19 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
     auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(4, 4, 4, 4);
 
+    // The level switch: only with levels above the territories.
+    auto* ebenenzeile = new QHBoxLayout;
+    lblEbene = new QLabel(tr("Ebene:"), inhalt);
+    cboEbene = new QComboBox(inhalt);
+    cboEbene->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lblEbene->setBuddy(cboEbene);
+    ebenenzeile->addWidget(lblEbene);
+    ebenenzeile->addWidget(cboEbene);
+    ebenenzeile->addStretch();
+    spalte->addLayout(ebenenzeile);
+    lblEbene->hide();
+    cboEbene->hide();
+
     m_sortiert = new Sortierung(this);
     m_sortiert->setSourceModel(&m_modell);
     m_tabelle = new QTableView(inhalt);
@@ -205,6 +224,17 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
     m_tabelle->horizontalHeader()->setSectionResizeMode(kSpalteGebiet, QHeaderView::Stretch);
     m_tabelle->horizontalHeader()->setStretchLastSection(false);
     spalte->addWidget(m_tabelle);
+    // A higher level: one row per unit, opening to its parts.
+    m_ebenenbaum = new QTreeWidget(inhalt);
+    m_ebenenbaum->setColumnCount(kBilanzspalten);
+    m_ebenenbaum->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ebenenbaum->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_ebenenbaum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ebenenbaum->setItemDelegateForColumn(kSpalteAbweichung, new Abweichungsbalken(m_ebenenbaum));
+    m_ebenenbaum->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ebenenbaum->header()->setStretchLastSection(false);
+    m_ebenenbaum->hide();
+    spalte->addWidget(m_ebenenbaum);
 
     auto* unten = new QHBoxLayout;
     lblBezug = new QLabel(inhalt);
@@ -220,6 +250,31 @@ frmGebietsbilanz::frmGebietsbilanz(Hauptfenster& fenster)
     connect(cmdKopieren, &QPushButton::clicked, this, [this] { Kopieren(); });
     connect(cmdCsv, &QPushButton::clicked, this, [this] { CsvSpeichern(); });
     connect(m_tabelle, &QTableView::clicked, this, [this](const QModelIndex& i) { Geklickt(i); });
+    connect(cboEbene, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0)
+            return;
+        m_ebene = cboEbene->itemData(i).toInt();
+        EbenenAufbauen();
+    });
+    connect(m_ebenenbaum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // The unit's territories stand out on the map.
+        const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+        if (!dok || !item)
+            return;
+        const int ebene = item->data(0, Qt::UserRole + 1).toInt();
+        const int nr = item->data(0, Qt::UserRole + 2).toInt();
+        std::vector<int> nrn;
+        if (ebene == clsEbenen::kGebietsebene)
+            nrn.push_back(nr);
+        else if (nr > 0)
+            nrn = dok->Ebenen().GebieteUnter(ebene, nr);
+        std::vector<int> positionen;
+        for (const Gebietszeile& z : m_modell.Bilanz().Zeilen) {
+            if (std::find(nrn.begin(), nrn.end(), z.Nr) != nrn.end())
+                positionen.push_back(z.Position);
+        }
+        m_fenster.GebieteHervorheben(positionen);
+    });
     connect(m_tabelle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { Doppelklick(i); });
     // Ctrl+C copies the whole table, not only the current cell.
     m_tabelle->installEventFilter(this);
@@ -246,7 +301,127 @@ void frmGebietsbilanz::DokumentAnmelden()
         // What the change can have moved decides what is done, if anything.
         tafel->m_rechner.Vormerken(was);
         tafel->Vormerken();
+        // The units and their parts: only the rolled-up rows.
+        if (was.Art == Aenderungsart::Ebenen || was.Alles)
+            tafel->EbenenVormerken();
     });
+}
+
+void frmGebietsbilanz::EbenenVormerken()
+{
+    if (m_ebenenVorgemerkt || !isVisible())
+        return;
+    m_ebenenVorgemerkt = true;
+    QTimer::singleShot(0, this, [this] {
+        m_ebenenVorgemerkt = false;
+        if (isVisible())
+            EbenenAufbauen();
+    });
+}
+
+void frmGebietsbilanz::EbenenAufbauen()
+{
+    const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    const clsEbenen* ebenen = dok ? &dok->Ebenen() : nullptr;
+    const bool mitEbenen = ebenen && !ebenen->Leer();
+    {
+        const QSignalBlocker sperre(cboEbene);
+        cboEbene->clear();
+        cboEbene->addItem(tr("Gebiet"), clsEbenen::kGebietsebene);
+        if (mitEbenen) {
+            for (int k = 2; k <= ebenen->Anzahl() + 1; ++k)
+                cboEbene->addItem(ebenen->EbeneVon(k)->Name, k);
+        }
+        if (m_ebene > cboEbene->count())
+            m_ebene = clsEbenen::kGebietsebene;
+        cboEbene->setCurrentIndex(m_ebene - 1);
+    }
+    lblEbene->setVisible(mitEbenen);
+    cboEbene->setVisible(mitEbenen);
+    m_tabelle->setVisible(m_ebene == clsEbenen::kGebietsebene);
+    m_ebenenbaum->setVisible(m_ebene > clsEbenen::kGebietsebene);
+    if (m_ebene == clsEbenen::kGebietsebene) {
+        m_ebenenbaum->clear();
+        return;
+    }
+
+    constexpr int kEbeneRolle = Qt::UserRole + 1;
+    constexpr int kNrRolle = Qt::UserRole + 2;
+    // What was open stays open.
+    std::set<std::pair<int, int>> offen;
+    for (QTreeWidgetItemIterator it(m_ebenenbaum); *it; ++it) {
+        if ((*it)->isExpanded())
+            offen.insert({(*it)->data(0, kEbeneRolle).toInt(), (*it)->data(0, kNrRolle).toInt()});
+    }
+    m_ebenenbaum->clear();
+    const Gebietsbilanz& gebiete = m_modell.Bilanz();
+    const std::vector<Ebenenbilanz> bilanzen = EbenenBilanz(gebiete, *ebenen);
+    if (m_ebene - 2 >= static_cast<int>(bilanzen.size()))
+        return;
+    QStringList kopf;
+    for (int s = 0; s < kBilanzspalten; ++s)
+        kopf << (s == kSpalteGebiet ? ebenen->EbeneVon(m_ebene)->Name : BilanzUeberschrift(s));
+    m_ebenenbaum->setHeaderLabels(kopf);
+
+    auto zeileVon = [&](int ebene, int nr) -> const Gebietszeile* {
+        const std::vector<Gebietszeile>& zeilen = ebene == clsEbenen::kGebietsebene
+                                                      ? gebiete.Zeilen
+                                                      : bilanzen[static_cast<size_t>(ebene - 2)].Zeilen;
+        for (const Gebietszeile& z : zeilen) {
+            if (z.Nr == nr)
+                return &z;
+        }
+        return nullptr;
+    };
+    auto fuellen = [&](QTreeWidgetItem* item, int ebene, const Gebietszeile& z, bool summe) {
+        for (int s = 0; s < kBilanzspalten; ++s) {
+            item->setText(s, BilanzFeld(z, s, summe));
+            item->setTextAlignment(s, s == kSpalteGebiet ? Qt::AlignLeft | Qt::AlignVCenter
+                                                         : Qt::AlignRight | Qt::AlignVCenter);
+        }
+        item->setData(0, kEbeneRolle, ebene);
+        item->setData(0, kNrRolle, z.Nr);
+        if (summe) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            for (int s = 0; s < kBilanzspalten; ++s)
+                item->setFont(s, f);
+            return;
+        }
+        item->setIcon(kSpalteGebiet, FarbfeldSymbol(z.Farbe));
+        if (ebene > clsEbenen::kGebietsebene && z.Nr == 0) {
+            // "ohne Zuordnung": no number, no deviation.
+            item->setText(kSpalteNr, QString());
+            item->setText(kSpalteAbweichung, QString());
+            QFont f = item->font(kSpalteGebiet);
+            f.setItalic(true);
+            item->setFont(kSpalteGebiet, f);
+        } else {
+            item->setData(kSpalteAbweichung, GebietsbilanzModell::kAbweichungRolle, z.Abweichung);
+        }
+        if (ebene > clsEbenen::kGebietsebene)
+            item->setToolTip(kSpalteTeile, tr("Anzahl der Teile der Einheit auf der Ebene darunter"));
+    };
+    std::function<void(QTreeWidgetItem*, int, const Gebietszeile&)> neu = [&](QTreeWidgetItem* eltern, int ebene,
+                                                                              const Gebietszeile& z) {
+        auto* item = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(m_ebenenbaum);
+        fuellen(item, ebene, z, false);
+        if (ebene <= clsEbenen::kGebietsebene)
+            return;
+        const std::vector<int> teile = z.Nr == 0 && dok ? ebenen->TeileOhneZuordnung(ebene, dok->Gebiete())
+                                                        : ebenen->Teile(ebene, z.Nr);
+        for (int t : teile) {
+            if (const Gebietszeile* unten = zeileVon(ebene - 1, t))
+                neu(item, ebene - 1, *unten);
+        }
+        if (offen.count({ebene, z.Nr}))
+            item->setExpanded(true);
+    };
+    const Ebenenbilanz& b = bilanzen[static_cast<size_t>(m_ebene - 2)];
+    for (const Gebietszeile& z : b.Zeilen)
+        neu(nullptr, m_ebene, z);
+    fuellen(new QTreeWidgetItem(m_ebenenbaum), 0, b.Summe, true);
+    m_ebenenbaum->header()->setSectionResizeMode(kSpalteGebiet, QHeaderView::Stretch);
 }
 
 void frmGebietsbilanz::Vormerken()
@@ -276,6 +451,8 @@ void frmGebietsbilanz::showEvent(QShowEvent* e)
     QDockWidget::showEvent(e);
     if (m_rechner.Veraltet())
         Nachfuehren();
+    else
+        EbenenAufbauen();
 }
 
 void frmGebietsbilanz::Aktualisieren()
@@ -295,6 +472,7 @@ void frmGebietsbilanz::Nachfuehren()
         gewaehlt.push_back(i.data(GebietsbilanzModell::kPositionRolle).toInt());
     m_modell.Setzen(dok ? m_rechner.Nachfuehren(*dok, m_modell.Bilanz()) : Gebietsbilanz{});
     BreiteAnpassen();
+    EbenenAufbauen();
     lblBezug->setText(m_modell.Bilanz().Bezug == Bilanzbezug::Werte
                           ? tr("Anteil und Abweichung bezogen auf die Wertsumme")
                           : tr("Anteil und Abweichung bezogen auf die Einwohner"));

@@ -3,7 +3,9 @@
 // its figures and a total row, sorted by any column, following every change
 // of the active document. A click selects the territory in an open
 // territory editor, a double click opens the editor on it; the table goes to
-// the clipboard as tab-separated text or into a CSV file.
+// the clipboard as tab-separated text or into a CSV file. With levels above
+// the territories a switch ("Ebene:") shows one row per unit of a level
+// with the rolled-up figures instead; a unit opens to its parts.
 
 #include "territories/Gebietsbilanz.h"
 
@@ -11,8 +13,10 @@
 #include <QDockWidget>
 #include <QPointer>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
 class QSortFilterProxyModel;
 class QTableView;
 class clsDokument;
@@ -62,6 +66,11 @@ public:
     bool CsvSpeichern();
 
     QTableView* Tabelle() const { return m_tabelle; }
+    // The level switch (hidden without levels) and the table of a higher level.
+    QComboBox* Ebenenwahl() const { return cboEbene; }
+    QTreeWidget* Ebenentabelle() const { return m_ebenenbaum; }
+    // The level shown: 1 the territories, 2 the first level above them, ...
+    int Ebene() const { return m_ebene; }
     GebietsbilanzModell& Modell() { return m_modell; }
     // How often the figures were computed (whole and row by row).
     const clsGebietsbilanz& Rechner() const { return m_rechner; }
@@ -77,12 +86,21 @@ private:
     void Geklickt(const QModelIndex& index);
     void Doppelklick(const QModelIndex& index);
     void BreiteAnpassen();
+    // Fills the level switch and, on a higher level, the unit table from
+    // the balance shown and the document's levels.
+    void EbenenAufbauen();
+    void EbenenVormerken();
     static constexpr int kNamensbreite = 100;
 
     Hauptfenster& m_fenster;
     GebietsbilanzModell m_modell;
     QSortFilterProxyModel* m_sortiert = nullptr;
     QTableView* m_tabelle = nullptr;
+    QComboBox* cboEbene = nullptr;
+    QLabel* lblEbene = nullptr;
+    QTreeWidget* m_ebenenbaum = nullptr;
+    int m_ebene = 1;
+    bool m_ebenenVorgemerkt = false;
     QLabel* lblBezug = nullptr;
     QPushButton* cmdKopieren = nullptr;
     QPushButton* cmdCsv = nullptr;

@@ -27,6 +27,8 @@
 #include "ui/frmText.h"
 
 #include <QAction>
+#include <array>
+#include <map>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -266,6 +268,7 @@ void frmMain::Zeichnen(bool alles)
 
 void frmMain::GebietHervorheben(int position)
 {
+    m_weitereHervorgehoben.clear();
     m_hervorgehoben = std::max(position, 0);
     UmrissBilden();
     const clsDokument* dok = Anw.ActiveDokument();
@@ -282,8 +285,45 @@ void frmMain::UmrissBilden()
         m_hervorgehoben = 0;
         return;
     }
-    for (const Grenzsegment& s : dok->Gebiete().UmrissVon(m_hervorgehoben))
-        m_umriss.emplace_back(s.x1, s.y1, s.x2, s.y2);
+    if (m_weitereHervorgehoben.empty()) {
+        for (const Grenzsegment& s : dok->Gebiete().UmrissVon(m_hervorgehoben))
+            m_umriss.emplace_back(s.x1, s.y1, s.x2, s.y2);
+        return;
+    }
+    // Several territories: an edge on the outline of two of them lies
+    // inside the set and is left out.
+    std::map<std::array<int, 4>, int> kanten;
+    auto zaehlen = [&](int position) {
+        if (position <= 0 || position > dok->Gebiete().Count())
+            return;
+        for (const Grenzsegment& s : dok->Gebiete().UmrissVon(position)) {
+            std::array<int, 4> k{s.x1, s.y1, s.x2, s.y2};
+            if (std::make_pair(k[2], k[3]) < std::make_pair(k[0], k[1]))
+                k = {k[2], k[3], k[0], k[1]};
+            ++kanten[k];
+        }
+    };
+    zaehlen(m_hervorgehoben);
+    for (int p : m_weitereHervorgehoben)
+        zaehlen(p);
+    for (const auto& [k, n] : kanten) {
+        if (n == 1)
+            m_umriss.emplace_back(k[0], k[1], k[2], k[3]);
+    }
+}
+
+void frmMain::GebieteHervorheben(const std::vector<int>& positionen)
+{
+    if (positionen.size() <= 1) {
+        GebietHervorheben(positionen.empty() ? 0 : positionen.front());
+        return;
+    }
+    m_hervorgehoben = std::max(positionen.front(), 0);
+    m_weitereHervorgehoben.assign(positionen.begin() + 1, positionen.end());
+    UmrissBilden();
+    const clsDokument* dok = Anw.ActiveDokument();
+    m_umrissVeraltet = dok && dok->EditModus();
+    HervorhebungZeichnen();
 }
 
 void frmMain::HervorhebungZeichnen()

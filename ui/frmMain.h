@@ -101,6 +101,7 @@ public:
     // Outlines the territory at this list position on the map (0: none)
     // until another is chosen or another document is shown.
     void GebietHervorheben(int position) override;
+    void GebieteHervorheben(const std::vector<int>& positionen) override;
     int HervorgehobenesGebiet() const { return m_hervorgehoben; }
     // How often the highlighted outline was built: it is built when a
     // territory is highlighted and, on drawing, after an edit that can have
@@ -451,8 +452,9 @@ private:
     bool m_fahnenBefehlLaeuft = false;
     double m_anzeigezoom = 1.0;
     int m_hervorgehoben = 0;
-    std::vector<QLine> m_umriss;  // the highlighted outline in map units
-    bool m_umrissVeraltet = true; // an edit since it was built can have moved it
+    std::vector<int> m_weitereHervorgehoben; // further positions highlighted with m_hervorgehoben
+    std::vector<QLine> m_umriss;             // the highlighted outline in map units
+    bool m_umrissVeraltet = true;            // an edit since it was built can have moved it
     int m_umrissbildungen = 0;
     void HervorhebungZeichnen();
     void UmrissBilden();

@@ -553,7 +553,7 @@ void frmMain::DokumentBeobachten(clsDokument* dok)
 
 bool frmMain::UmrissBetroffen(const clsDokument& dok, const Aenderung& was) const
 {
-    if (m_hervorgehoben <= 0 || was.Alles)
+    if (m_hervorgehoben <= 0 || was.Alles || !m_weitereHervorgehoben.empty())
         return true;
     switch (was.Art) {
     case Aenderungsart::Gebietszuordnung: {
@@ -691,6 +691,7 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
         m_dateiliste->DateilisteAktualisieren(datei);
     AktualisierungenSetzen();
     m_hervorgehoben = 0;
+    m_weitereHervorgehoben.clear();
     m_umriss.clear();
     emit DokumentGewechselt();
     Neuzeichnen();

@@ -114,6 +114,7 @@ bool frmMain::KopieWiederherstellen(const Wiederherstellungskopie& kopie)
     dok->Activate();
     AktualisierungenSetzen();
     m_hervorgehoben = 0;
+    m_weitereHervorgehoben.clear();
     m_umriss.clear();
     emit DokumentGewechselt();
     Neuzeichnen();

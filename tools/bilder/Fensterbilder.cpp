@@ -17,13 +17,16 @@
 #include "map/clsLayern.h"
 #include "render/Skalierung.h"
 #include "territories/GebieteErstellen.h"
+#include "territories/Ebenen.h"
 #include "territories/Gebietsbilanz.h"
+#include "territories/clsGebiete.h"
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgleichsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Tipps.h"
 #include "ui/frmDetails.h"
+#include "ui/frmEbenen.h"
 #include "ui/frmGebieteAusgleichen.h"
 #include "ui/frmGebieteBearbeiten.h"
 #include "ui/frmGebieteBerechnen.h"
@@ -35,9 +38,11 @@
 #include "ui/frmZweistellig.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -162,6 +167,92 @@ void Bilanzfenster(Bildauftrag& a)
     fenster.Neuzeichnen();
     QTest::qWait(300);
     a.Speichern(fenster, QStringLiteral("gebietsbilanz.png"));
+}
+
+// Two-digit territories of Germany under Bezirke (by the first digit) and
+// three regions, with values: the level panel beside the map, then the
+// balance by Bezirk with one Bezirk opened.
+void Ebenenbilder(Bildauftrag& a)
+{
+    Fensteraufnahme h;
+    clsApp& app = h.App;
+    frmMain& fenster = h.F;
+    GebietsbefehleAnbinden(fenster);
+    frmGebietsbilanz* bilanz = GebietsbilanzAnbinden(fenster);
+    frmEbenen* ebenen = EbenenAnbinden(fenster);
+    if (!h.Oeffnen(a, 1600, 1000))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+    if (!ZweistelligeGebiete(a, app, dok))
+        return;
+    std::mt19937 zufall(5);
+    const clsGrundkarte& k = app.Grundkarte();
+    for (int i = 0; i < 3000; ++i) {
+        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+        if (fl.Landindex == 1)
+            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+    }
+    Modellzugang(dok).DatenNeuBerechnen();
+    dok.Bearbeitet(QStringLiteral("Daten"));
+
+    dok.EbeneHinzufuegen(QStringLiteral("Bezirk"));
+    dok.EbeneHinzufuegen(QStringLiteral("Region"));
+    const int nord = dok.EinheitHinzufuegen(3, QStringLiteral("Nord"), 0xC08040, QStringLiteral("Anna Berg"));
+    const int west = dok.EinheitHinzufuegen(3, QStringLiteral("West"), 0x40A040, QStringLiteral("Jan Kern"));
+    const int sued = dok.EinheitHinzufuegen(3, QStringLiteral("Süd"), 0x4040C0, QStringLiteral("Eva Roth"));
+    const char* const namen[] = {"Sachsen",   "Berlin",     "Hamburg",   "Hannover", "Ruhr",
+                                 "Rheinland", "Rhein-Main", "Stuttgart", "München",  "Nürnberg"};
+    const int region[] = {0, nord, nord, nord, west, west, west, sued, sued, sued};
+    const char* const leiter[] = {"", "Tom Weiß", "Lea Vogt", "", "Max Lang", "", "Ida Sommer", "", "Ben Wolf", ""};
+    int bezirk[10] = {};
+    for (int z = 0; z < 10; ++z) {
+        bezirk[z] = dok.EinheitHinzufuegen(2, QString::fromUtf8(namen[z]), app.Options().Farben(z),
+                                           QString::fromUtf8(leiter[z]), region[z]);
+    }
+    // Every territory under the Bezirk of its first digit but 01 and 02,
+    // which stay without one; "Sachsen" has no region (both show under
+    // "ohne Zuordnung").
+    std::vector<int> nrn[10];
+    for (int p = 1; p <= dok.Gebiete().Count(); ++p) {
+        const int nr = dok.Gebiete().Item(p)->Nr();
+        if (nr >= 3 && nr <= 99)
+            nrn[nr / 10].push_back(nr);
+    }
+    for (int z = 0; z < 10; ++z)
+        dok.GebieteVerschieben(nrn[z], bezirk[z]);
+
+    // The level panel, Region "Nord" open down to the territories of
+    // "Hamburg", which is chosen and outlined on the map.
+    ebenen->toggleViewAction()->trigger();
+    fenster.resizeDocks({ebenen}, {420}, Qt::Horizontal);
+    QTest::qWait(200);
+    if (QTreeWidgetItem* r = ebenen->Eintrag({3, nord}))
+        r->setExpanded(true);
+    if (QTreeWidgetItem* b = ebenen->Eintrag({2, bezirk[2]})) {
+        b->setExpanded(true);
+        b->setSelected(true);
+    }
+    QTest::qWait(300);
+    fenster.Neuzeichnen();
+    QTest::qWait(300);
+    a.Speichern(fenster, QStringLiteral("ebenen-baum.png"));
+
+    // The balance by Bezirk, as a panel of its own size, "Rhein-Main" open.
+    ebenen->hide();
+    bilanz->setFloating(true);
+    bilanz->resize(1150, 520);
+    bilanz->show();
+    QTest::qWait(200);
+    bilanz->Ebenenwahl()->setCurrentIndex(1);
+    QTest::qWait(200);
+    if (QTreeWidget* t = bilanz->Ebenentabelle()) {
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            if (t->topLevelItem(i)->text(kSpalteGebiet) == QStringLiteral("Rhein-Main"))
+                t->topLevelItem(i)->setExpanded(true);
+        }
+    }
+    QTest::qWait(300);
+    a.Speichern(*bilanz, QStringLiteral("gebietsbilanz-ebenen.png"));
 }
 
 // "Gebiete berechnen" for three countries and the territory editor.
@@ -399,6 +490,6 @@ std::vector<Bildgruppe> Fensterbilder()
         {"einstellungen", Einstellungsdialoge}, {"start", Startfenster},
         {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
         {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
-        {"ausgleich", Ausgleichsbilder},
+        {"ausgleich", Ausgleichsbilder},        {"ebenen", Ebenenbilder},
     };
 }
