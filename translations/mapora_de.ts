@@ -2875,6 +2875,10 @@ Weitere Überschneidungen anzeigen?</source>
         <source>Die angehakten Spalten enthalten den Namen der übergeordneten Einheit: die erste die Einheit des Gebiets (z. B. Bezirk), die nächste deren Einheit (z. B. Region), in der Reihenfolge der Liste. Die Überschrift der Spalte ist der Name der Ebene.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Spalten mit dem Namen der übergeordneten Einheit (z. B. Bezirk, Region) haken Sie unter &quot;Ebenen über den Gebieten&quot; an.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmDatenBearbeiten</name>
