@@ -267,3 +267,26 @@ TEST(GebieteImportEbenen, EbenenspaltenNachDenUeberschriften)
     EXPECT_EQ(SpaltenZuordnen(QStringLiteral("Gebiete"), {QStringLiteral("PLZ"), QStringLiteral("Gebiet")}),
               (std::array<int, 5>{2, 1, 0, 0, 0}));
 }
+
+// Workbooks: the level column is read from the sheet with its heading (here
+// the country column of the example sheet "Gebiete" serves as level column).
+TEST(GebieteImportEbenen, EbenenspalteAusArbeitsmappen)
+{
+    for (const char* name : {"import_beispiel.xlsx", "import_beispiel.ods", "import_beispiel.xls"}) {
+        SCOPED_TRACE(name);
+        Importumgebung u;
+        Importauftrag a;
+        a.Dateiname = QStringLiteral(MAPORA_TEST_FIXTURES "/") + QString::fromLatin1(name);
+        a.Format = QStringLiteral("Excel");
+        a.Tabelle = 3;
+        a.Ueberschriften = true;
+        a.Spalten = {1, 2, 3, 0, 0};
+        a.Ebenenspalten = {4};
+        ASSERT_TRUE(GebieteImportieren(*u.Dok, a, u.Meldung).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        const clsEbenen& eb = u.Dok->Ebenen();
+        ASSERT_EQ(eb.Anzahl(), 1);
+        EXPECT_EQ(eb.EbeneVon(2)->Name.toUpper(), QStringLiteral("LAND"));
+        EXPECT_EQ(EinheitVon(*u.Dok, QStringLiteral("Süd"), 2), QStringLiteral("D"));
+        EXPECT_EQ(EinheitVon(*u.Dok, QStringLiteral("Nord"), 2), QStringLiteral("D"));
+    }
+}
