@@ -1251,6 +1251,18 @@ Bitte speichern Sie die Arbeitsmappe ohne Kennwort und lesen Sie sie dann erneut
         <source>Die Datei &quot;%1&quot; ist keine Textdatei.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; unter %2 &quot;%3&quot; statt &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen, die einem Gebiet oder einer Einheit eine andere übergeordnete Einheit geben als eine frühere Zeile (die erste Zuordnung gilt)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Importassistent</name>
@@ -2853,6 +2865,18 @@ Weitere Überschneidungen anzeigen?</source>
     </message>
     <message>
         <source>Die angehakten Felder werden mit ihrem Namen unter &quot;Weitere Infos&quot; der Fahne eingetragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebenen über den Gebieten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die angehakten Spalten enthalten den Namen der übergeordneten Einheit: die erste die Einheit des Gebiets (z. B. Bezirk), die nächste deren Einheit (z. B. Region), in der Reihenfolge der Liste. Die Überschrift der Spalte ist der Name der Ebene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Spalten mit dem Namen der übergeordneten Einheit (z. B. Bezirk, Region) haken Sie unter &quot;Ebenen über den Gebieten&quot; an.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -195,7 +195,9 @@ void frmDaten::FelderseiteBauen(QVBoxLayout& inhalt)
                        + tr(" Alle anderen Felder sind optional.")
                  : tr("Beim Einlesen von PLZ-Bereichen können die Länderkennungen (D,CH,A,...) wahlweise in einem "
                       "separaten")
-                       + tr(" Feld gespeichert sein."));
+                       + tr(" Feld gespeichert sein.")
+                       + tr(" Spalten mit dem Namen der übergeordneten Einheit (z. B. Bezirk, Region) haken Sie "
+                            "unter \"Ebenen über den Gebieten\" an."));
     inhalt.addWidget(lblKommentar[3]);
     auto* felder = new QGridLayout;
     const QStringList namen = daten    ? QStringList{tr("PLZ-Feld"), tr("Werte-Feld")}

@@ -7,6 +7,7 @@
 #include "core/clsOptions.h"
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
+#include "import/Importassistent.h"
 #include "territories/Ebenen.h"
 
 #include <map>
@@ -238,4 +239,54 @@ TEST(GebieteImportEbenen, RueckgaengigGibtDenDokumenttextGenauZurueck)
     EXPECT_TRUE(u.Dok->Ebenen().Leer());
     ASSERT_TRUE(verlauf.Wiederholen());
     EXPECT_EQ(DokumentText(*u.Dok), nachher);
+}
+
+// The wizard's guess of the level columns from the headings.
+TEST(GebieteImportEbenen, EbenenspaltenNachDenUeberschriften)
+{
+    struct Fall
+    {
+        const char* kopf;
+        std::vector<int> erwartet;
+    };
+    const Fall faelle[] = {
+        {"PLZ;Gebiet;Bezirk;Region", {3, 4}},
+        {"Gebiet;Von;Bis;Land", {}},            // every column after it holds a field
+        {"Gebiet;Bezirk;Von;Bis", {2}},         // up to the first field
+        {"PLZ;Gebiet;Bezirk;Land;Region", {3}}, // "Land" is the country
+        {"PLZ;Gebiet;;Region", {}},             // a column without heading ends it
+        {"Bezirk;PLZ;Gebiet", {}},              // before the territory column: none
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        const QStringList namen = QString::fromUtf8(f.kopf).split(u';');
+        const std::array<int, 5> spalten = SpaltenZuordnen(QStringLiteral("Gebiete"), namen);
+        EXPECT_EQ(EbenenspaltenZuordnen(namen, spalten), f.erwartet);
+    }
+    // "PLZ" is the from code of a territory file.
+    EXPECT_EQ(SpaltenZuordnen(QStringLiteral("Gebiete"), {QStringLiteral("PLZ"), QStringLiteral("Gebiet")}),
+              (std::array<int, 5>{2, 1, 0, 0, 0}));
+}
+
+// Workbooks: the level column is read from the sheet with its heading (here
+// the country column of the example sheet "Gebiete" serves as level column).
+TEST(GebieteImportEbenen, EbenenspalteAusArbeitsmappen)
+{
+    for (const char* name : {"import_beispiel.xlsx", "import_beispiel.ods", "import_beispiel.xls"}) {
+        SCOPED_TRACE(name);
+        Importumgebung u;
+        Importauftrag a;
+        a.Dateiname = QStringLiteral(MAPORA_TEST_FIXTURES "/") + QString::fromLatin1(name);
+        a.Format = QStringLiteral("Excel");
+        a.Tabelle = 3;
+        a.Ueberschriften = true;
+        a.Spalten = {1, 2, 3, 0, 0};
+        a.Ebenenspalten = {4};
+        ASSERT_TRUE(GebieteImportieren(*u.Dok, a, u.Meldung).Erfolg) << u.Meldung.Texte.join(u'\n').toStdString();
+        const clsEbenen& eb = u.Dok->Ebenen();
+        ASSERT_EQ(eb.Anzahl(), 1);
+        EXPECT_EQ(eb.EbeneVon(2)->Name.toUpper(), QStringLiteral("LAND"));
+        EXPECT_EQ(EinheitVon(*u.Dok, QStringLiteral("Süd"), 2), QStringLiteral("D"));
+        EXPECT_EQ(EinheitVon(*u.Dok, QStringLiteral("Nord"), 2), QStringLiteral("D"));
+    }
 }

@@ -1311,6 +1311,7 @@ TEST(Importassistent, GebieteMitEbenenspalten)
         EXPECT_EQ(w.lstFeld1->currentItem()->text(), QStringLiteral("Gebiet"));
         EXPECT_EQ(w.cboFeld[1]->currentText(), QStringLiteral("PLZ"));
         ASSERT_TRUE(w.lstEbenen->isVisible());
+        EXPECT_TRUE(w.lblKommentar[3]->text().contains(QStringLiteral("\"Ebenen über den Gebieten\"")));
         EXPECT_TRUE(w.lblEbenen->isVisible());
         EXPECT_FALSE(w.lstTextzeilen->isVisible());
         EXPECT_EQ(ebenenliste(w), (QStringList{"Bezirk+", "Region+", "PLZ", "Gebiet"}));
