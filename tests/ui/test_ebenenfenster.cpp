@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -96,15 +97,18 @@ struct Ebenenfenster
             return false;
         Baum()->scrollToItem(z);
         const QPointF p = Baum()->visualItemRect(z).center();
-        QMimeData daten;
-        daten.setText(QStringLiteral("Ebenen"));
-        QDragEnterEvent rein(p.toPoint(), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        // What the tree's own drag carries: its selected rows.
+        std::unique_ptr<QMimeData> daten(Baum()->model()->mimeData(Baum()->selectionModel()->selectedIndexes()));
+        EXPECT_NE(daten, nullptr);
+        if (!daten)
+            return false;
+        QDragEnterEvent rein(p.toPoint(), Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &rein);
-        QDragMoveEvent bewegt(p.toPoint(), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent bewegt(p.toPoint(), Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &bewegt);
         if (!bewegt.isAccepted())
             return false;
-        QDropEvent los(p, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent los(p, Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &los);
         Warten();
         return los.isAccepted();
@@ -220,6 +224,20 @@ TEST(Ebenenfenster, ZiehenNurAufEinheitenDerEbeneDarueber)
     f.Item(2, 0)->setExpanded(true);
     f.Item(3, 0)->setExpanded(true);
     f.Warten();
+
+    // A text dragged in from elsewhere is refused.
+    f.Waehlen({{1, 1}});
+    {
+        QMimeData fremd;
+        fremd.setText(QStringLiteral("10005"));
+        const QPoint p = f.Baum()->visualItemRect(f.Item(2, 2)).center();
+        QDragEnterEvent rein(p, Qt::MoveAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Baum()->viewport(), &rein);
+        QDropEvent los(QPointF(p), Qt::MoveAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Baum()->viewport(), &los);
+        f.Warten();
+        EXPECT_EQ(f.E().ObereinheitVonGebiet(1), 0);
+    }
 
     // Territories onto a territory, onto a region or onto themselves: refused.
     f.Waehlen({{1, 1}, {1, 3}});
