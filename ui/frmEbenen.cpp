@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -117,8 +118,19 @@ Ebenenbaum::Ebenenbaum(frmEbenen& panel, QWidget* eltern)
     setDefaultDropAction(Qt::MoveAction);
 }
 
+bool Ebenenbaum::EigenerZug(const QDropEvent* e) const
+{
+    // Only entries of this tree (its selection) are dropped here.
+    return e->mimeData() && e->mimeData()->hasFormat(model()->mimeTypes().value(0))
+           && (!e->source() || e->source() == this);
+}
+
 void Ebenenbaum::dragEnterEvent(QDragEnterEvent* e)
 {
+    if (!EigenerZug(e)) {
+        e->ignore();
+        return;
+    }
     e->setDropAction(Qt::MoveAction);
     e->accept();
 }
@@ -127,7 +139,7 @@ void Ebenenbaum::dragMoveEvent(QDragMoveEvent* e)
 {
     const QTreeWidgetItem* ziel = itemAt(e->position().toPoint());
     // A refused drop shows the "not here" cursor.
-    if (ziel && m_panel.Ablegbar(m_panel.Auswahl(), frmEbenen::EintragVon(ziel))) {
+    if (ziel && EigenerZug(e) && m_panel.Ablegbar(m_panel.Auswahl(), frmEbenen::EintragVon(ziel))) {
         e->setDropAction(Qt::MoveAction);
         e->accept();
     } else {
@@ -139,7 +151,7 @@ void Ebenenbaum::dropEvent(QDropEvent* e)
 {
     const QTreeWidgetItem* ziel = itemAt(e->position().toPoint());
     const std::vector<Ebeneneintrag> was = m_panel.Auswahl();
-    if (!ziel || !m_panel.Ablegbar(was, frmEbenen::EintragVon(ziel))) {
+    if (!ziel || !EigenerZug(e) || !m_panel.Ablegbar(was, frmEbenen::EintragVon(ziel))) {
         e->ignore();
         return;
     }

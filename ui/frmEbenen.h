@@ -51,6 +51,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    bool EigenerZug(const QDropEvent* e) const;
     frmEbenen& m_panel;
 };
 

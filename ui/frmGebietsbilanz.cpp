@@ -509,9 +509,27 @@ std::vector<int> frmGebietsbilanz::Reihenfolge() const
     return reihe;
 }
 
+QString frmGebietsbilanz::Text(QChar trenner) const
+{
+    const clsDokument* dok = m_fenster.Anw.ActiveDokument();
+    if (m_ebene > clsEbenen::kGebietsebene && dok) {
+        // A higher level: its rows (the units, "ohne Zuordnung") as shown.
+        const std::vector<Ebenenbilanz> bilanzen = EbenenBilanz(m_modell.Bilanz(), dok->Ebenen());
+        if (m_ebene - 2 < static_cast<int>(bilanzen.size())) {
+            const Ebenenbilanz& b = bilanzen[static_cast<size_t>(m_ebene - 2)];
+            Gebietsbilanz zeilen{b.Zeilen, b.Summe, b.Bezug};
+            std::vector<int> reihe(zeilen.Zeilen.size());
+            for (size_t i = 0; i < reihe.size(); ++i)
+                reihe[i] = static_cast<int>(i);
+            return GebietsbilanzText(zeilen, reihe, trenner);
+        }
+    }
+    return GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), trenner);
+}
+
 void frmGebietsbilanz::Kopieren()
 {
-    QApplication::clipboard()->setText(GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), u'\t'));
+    QApplication::clipboard()->setText(Text(u'\t'));
 }
 
 bool frmGebietsbilanz::CsvSpeichern()
@@ -521,7 +539,7 @@ bool frmGebietsbilanz::CsvSpeichern()
     if (datei.isEmpty())
         return false;
     QByteArray inhalt = QByteArrayLiteral("\xEF\xBB\xBF"); // lets spreadsheet programs see UTF-8
-    inhalt += GebietsbilanzText(m_modell.Bilanz(), Reihenfolge(), u';').toUtf8();
+    inhalt += Text(u';').toUtf8();
     QString fehler;
     if (!DateiSicherErsetzen(datei, inhalt, &fehler)) {
         m_fenster.Anw.Meldung().Zeigen(fehler, tr("Gebietsbilanz"), MeldungKnoepfe::Ok, MeldungSymbol::Fehler);

@@ -59,6 +59,8 @@ public:
     void Aktualisieren();
     // Rows in the order shown (indices into the balance), the total row left out.
     std::vector<int> Reihenfolge() const;
+    // The table as shown as text (on a higher level its units' rows).
+    QString Text(QChar trenner) const;
     // Puts the table as shown on the clipboard as tab-separated text.
     void Kopieren();
     // Asks for a file (through the window's file dialog) and writes the

@@ -4,6 +4,7 @@
 #include "data/clsDaten.h"
 #include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
+#include "ui/Ansichtsflaeche.h"
 #include "ui/Farbfeld.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Verlaufsbefehle.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -94,15 +97,18 @@ struct Ebenenfenster
             return false;
         Baum()->scrollToItem(z);
         const QPointF p = Baum()->visualItemRect(z).center();
-        QMimeData daten;
-        daten.setText(QStringLiteral("Ebenen"));
-        QDragEnterEvent rein(p.toPoint(), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        // What the tree's own drag carries: its selected rows.
+        std::unique_ptr<QMimeData> daten(Baum()->model()->mimeData(Baum()->selectionModel()->selectedIndexes()));
+        EXPECT_NE(daten, nullptr);
+        if (!daten)
+            return false;
+        QDragEnterEvent rein(p.toPoint(), Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &rein);
-        QDragMoveEvent bewegt(p.toPoint(), Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent bewegt(p.toPoint(), Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &bewegt);
         if (!bewegt.isAccepted())
             return false;
-        QDropEvent los(p, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent los(p, Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Baum()->viewport(), &los);
         Warten();
         return los.isAccepted();
@@ -218,6 +224,20 @@ TEST(Ebenenfenster, ZiehenNurAufEinheitenDerEbeneDarueber)
     f.Item(2, 0)->setExpanded(true);
     f.Item(3, 0)->setExpanded(true);
     f.Warten();
+
+    // A text dragged in from elsewhere is refused.
+    f.Waehlen({{1, 1}});
+    {
+        QMimeData fremd;
+        fremd.setText(QStringLiteral("10005"));
+        const QPoint p = f.Baum()->visualItemRect(f.Item(2, 2)).center();
+        QDragEnterEvent rein(p, Qt::MoveAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Baum()->viewport(), &rein);
+        QDropEvent los(QPointF(p), Qt::MoveAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Baum()->viewport(), &los);
+        f.Warten();
+        EXPECT_EQ(f.E().ObereinheitVonGebiet(1), 0);
+    }
 
     // Territories onto a territory, onto a region or onto themselves: refused.
     f.Waehlen({{1, 1}, {1, 3}});
@@ -352,22 +372,61 @@ TEST(Ebenenfenster, EbenenUndEinheitenAnlegenBearbeitenUndLoeschen)
     EXPECT_EQ(f.Item(3, 0), nullptr);
 }
 
-TEST(Ebenenfenster, EineEinheitHebtIhreGebieteAufDerKarteHervor)
+// The box of the pixels in the highlight colour on the map as shown; empty when none.
+QRect EbenenHervorhebung(QWidget* flaeche)
+{
+    const QImage bild = flaeche->grab().toImage();
+    QRect kasten;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixelColor(x, y) == kHervorhebungsfarbe)
+                kasten |= QRect(x, y, 1, 1);
+        }
+    }
+    return kasten;
+}
+
+TEST(Ebenenfenster, EineEinheitHebtAlleIhreGebieteAufDerKarteHervor)
 {
     Ebenenfenster f;
+    // "Nord": territory 2 (column 0) and 3 (codes 10005..10007, squares 5..7 of row 0).
     ASSERT_TRUE(f.U.Dok().GebietVerschieben(3, 1));
     f.Schalter->trigger();
     f.Warten();
+    EXPECT_TRUE(EbenenHervorhebung(f.U.Flaeche()).isEmpty());
+
     f.Waehlen({{2, 1}});
     f.Warten();
-    // Territories 2 and 3 of "Nord" are outlined as one.
-    EXPECT_GT(f.U.F->HervorgehobenesGebiet(), 0);
-    const QImage mit = f.U.F->picAnsicht->grab().toImage();
+    const QRect beide = QRect(f.U.Pixel(0, 1000), f.U.Pixel(800, 0)).normalized();
+    const QRect kasten = EbenenHervorhebung(f.U.Flaeche());
+    EXPECT_TRUE(beide.adjusted(-3, -3, 3, 3).contains(kasten));
+    EXPECT_TRUE(kasten.adjusted(-3, -3, 3, 3).contains(beide))
+        << "both territories outlined: " << kasten.x() << "," << kasten.y() << " " << kasten.width() << "x"
+        << kasten.height();
+
+    // Nord with the default territory too covers the whole grid: the
+    // borders between its territories are left out, only the grid's edge stays.
+    ASSERT_TRUE(f.U.Dok().GebietVerschieben(1, 1));
+    f.Waehlen({{2, 1}});
+    f.Warten();
+    const QRect gitter = QRect(f.U.Pixel(0, 1000), f.U.Pixel(2000, 0)).normalized();
+    const QImage bild = f.U.Flaeche()->grab().toImage();
+    const QPoint innen = f.U.Pixel(100, 500); // the border between territories 2 and 1
+    int innenHervorgehoben = 0;
+    for (int dy = -20; dy <= 20; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (bild.pixelColor(innen + QPoint(dx, dy)) == kHervorhebungsfarbe)
+                ++innenHervorgehoben;
+        }
+    }
+    EXPECT_EQ(innenHervorgehoben, 0);
+    EXPECT_TRUE(
+        EbenenHervorhebung(f.U.Flaeche()).adjusted(-3, -3, 3, 3).contains(gitter.intersected(f.U.Flaeche()->rect())));
+
+    // A unit without territories outlines nothing.
     f.Waehlen({{2, 2}});
     f.Warten();
-    EXPECT_EQ(f.U.F->HervorgehobenesGebiet(), 0) << "a unit without territories outlines nothing";
-    const QImage ohne = f.U.F->picAnsicht->grab().toImage();
-    EXPECT_NE(mit, ohne);
+    EXPECT_TRUE(EbenenHervorhebung(f.U.Flaeche()).isEmpty());
 }
 
 TEST(Ebenenfenster, DerGebietseditorOeffnetDieEbenenMitSeinemGebiet)
@@ -441,6 +500,19 @@ TEST(Ebenenfenster, GebietsbilanzZeigtDieSummenJeEbene)
     EXPECT_EQ(nord->child(0)->text(kSpalteGebiet), QStringLiteral("Süd"));
     EXPECT_EQ(nord->child(0)->text(kSpaltePLZ), QStringLiteral("10"));
     EXPECT_EQ(nord->child(1)->text(kSpaltePLZ), QStringLiteral("3"));
+
+    // "Kopieren" copies the rows of the level as shown.
+    QPushButton* kopieren = nullptr;
+    for (QPushButton* k : b->findChildren<QPushButton*>()) {
+        if (k->text() == QStringLiteral("Kopieren"))
+            kopieren = k;
+    }
+    ASSERT_NE(kopieren, nullptr);
+    Druecken(kopieren);
+    const QStringList kopie = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(kopie.size(), 5) << "heading, Nord, Ost, ohne Zuordnung, Summe";
+    EXPECT_TRUE(kopie[1].contains(QStringLiteral("Nord\t13\t"))) << kopie[1].toStdString();
+    EXPECT_TRUE(kopie[3].contains(QStringLiteral("ohne Zuordnung\t187\t"))) << kopie[3].toStdString();
 
     // Region: "Alles" holds Nord and so its 13 codes; it opens to Nord,
     // which opens to the territories.
