@@ -287,6 +287,23 @@ public:
         // Places first, the largest first: a name belongs to its point,
         // while a territory label may move within its territory and a code
         // within its area. The code of a place's own area goes with it.
+        // The units of the levels above the territories before them, the
+        // highest level first: a unit's name is the one label that tells
+        // its whole region, so it takes precedence over places and
+        // territories beneath it.
+        m_einheitslabels.clear();
+        bool gebietsschicht = false;
+        for (int j = 1; j <= m_dok.Layern().Count(); ++j)
+            gebietsschicht = gebietsschicht || m_dok.Layern().Item(j)->IstAktuellesDiagramm();
+        if (m_karte.GebieteAnzeigen() && gebietsschicht) {
+            EinheitenSammeln();
+            for (Einheitslabel& e : m_einheitslabels) {
+                m_z.SetzeSchrift(EinheitenSchrift(e.Ebene));
+                const QRectF r = BlockKasten(e.Text, e.x, e.y);
+                e.Gezeigt = sichtbar(r) && setzen(r, Beschriftungsart::Einheit, e.Nr, e.Ebene, 0, e.Text);
+            }
+        }
+
         m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
         const bool flaechen = FlaechenbeschriftungVorbereiten();
         if (m_karte.OrteAnzeigen())
@@ -302,14 +319,6 @@ public:
             const clsGebiete& gebiete = m_dok.Gebiete();
             m_plan.Gebiete.assign(static_cast<size_t>(gebiete.Count()) + 1, -1);
             m_gebietsversatz.assign(static_cast<size_t>(gebiete.Count()) + 1, QPointF());
-            // The units of the levels above first, the highest level first:
-            // they take precedence over the territories beneath them.
-            EinheitenSammeln();
-            for (Einheitslabel& e : m_einheitslabels) {
-                m_z.SetzeSchrift(EinheitenSchrift(e.Ebene));
-                const QRectF r = BlockKasten(e.Text, e.x, e.y);
-                e.Gezeigt = sichtbar(r) && setzen(r, Beschriftungsart::Einheit, e.Nr, e.Ebene, 0, e.Text);
-            }
             m_z.SetzeSchrift(SchriftFuer(m_karte.GebieteFont(), BeschriftungsGroesse(m_karte.GebieteFont().Size)));
             for (int i = 1; i <= gebiete.Count(); ++i) {
                 const clsGebiet* g = gebiete.Item(i);
