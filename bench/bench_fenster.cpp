@@ -15,6 +15,7 @@
 #include "document/clsKarte.h"
 #include "document/clsText.h"
 #include "flags/clsFahnen.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 #include "ui/frmMain.h"
 #include "Benchmain.h"
@@ -80,6 +81,69 @@ void BM_Neuzeichnen(benchmark::State& state)
     state.counters["Hoehe"] = f.F->picAnsicht->height();
 }
 BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// "Färben nach:" switched in the toolbar on the national map with three
+// levels (the 100 two-digit territories, 10 postal zones as "Bezirk" and
+// one "Land" above them): the operation and the window's Neuzeichnen, as
+// the box's handler runs them, going round Gebiet, Bezirk, Land. The level
+// outlines are built once before the loop (the choice does not change
+// them), as the first drawing after the levels were made builds them.
+struct Ebenenfenster
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    std::unique_ptr<frmMain> F;
+
+    Ebenenfenster()
+    {
+        clsDokument* dok = App.Dokumente().Add(true, QString());
+        NationaleTestkarte(*dok);
+        App.SetActiveDokument(dok);
+        dok->EbeneHinzufuegen(QStringLiteral("Bezirk"));
+        dok->EbeneHinzufuegen(QStringLiteral("Land"));
+        const int land = dok->EinheitHinzufuegen(3, QStringLiteral("Deutschland"), 0xDDDDDD);
+        const uint32_t farben[] = {0x8080FF, 0x80FF80, 0xFF8080, 0x80FFFF, 0xFFFF80,
+                                   0xFF80FF, 0x4080C0, 0xC08040, 0x40C080, 0x8040C0};
+        for (int z = 0; z < 10; ++z) {
+            const int bezirk = dok->EinheitHinzufuegen(2, QStringLiteral("Zone %1").arg(z), farben[z], {}, land);
+            std::vector<int> gebiete;
+            for (int r = 0; r < 10; ++r)
+                gebiete.push_back(z * 10 + r + 1);
+            dok->GebieteVerschieben(gebiete, bezirk);
+        }
+        F = std::make_unique<frmMain>(App);
+        F->resize(1700, 1150);
+        F->show();
+        F->Neuzeichnen();
+        const QSize rest = F->size() - F->picAnsicht->size();
+        F->resize(QSize(1600, 1000) + rest);
+        F->Neuzeichnen();
+    }
+};
+
+// Made on first use and closed before the application ends.
+std::unique_ptr<Ebenenfenster>& EbenenHalter()
+{
+    static std::unique_ptr<Ebenenfenster> f;
+    return f;
+}
+
+void BM_FaerbeebeneWechseln(benchmark::State& state)
+{
+    if (!EbenenHalter())
+        EbenenHalter() = std::make_unique<Ebenenfenster>();
+    Ebenenfenster& f = *EbenenHalter();
+    clsDokument& dok = *f.App.ActiveDokument();
+    const int folge[] = {2, 3, 1};
+    int schritt = 0;
+    for (auto _ : state) {
+        dok.FaerbeebeneSetzen(folge[schritt++ % 3]);
+        f.F->Neuzeichnen();
+        benchmark::DoNotOptimize(f.F->picAnsicht->Bild().constBits());
+    }
+    state.counters["Ebenen"] = dok.Ebenen().Anzahl() + 1;
+}
+BENCHMARK(BM_FaerbeebeneWechseln)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What the window does after a text moved on the page while the largest
 // territory (Austria) is highlighted from the balance table: Neuzeichnen.
@@ -219,5 +283,8 @@ int main(int argc, char** argv)
             if (!qEnvironmentVariableIsEmpty("MAPORA_FENSTERBILDER"))
                 BilderSpeichern(qEnvironmentVariable("MAPORA_FENSTERBILDER"));
         },
-        [] { Halter().reset(); });
+        [] {
+            EbenenHalter().reset();
+            Halter().reset();
+        });
 }

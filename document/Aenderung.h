@@ -27,8 +27,10 @@
 //     (level numbers, 2 and up; a deleted level gives its number and every
 //     number above it up to the top before the edit), the units of the
 //     level named first whose record or parent changed, and in Gebiete the
-//     territories whose parent changed. It changes no territory, area,
-//     sum or colour of the map.
+//     territories whose parent changed. It changes no territory, area or
+//     sum; the map draws the levels (borders, unit labels and, when it is
+//     coloured by a level, the area colours), so it is drawn again. Removing
+//     a level may change the level the map is coloured by ("Färben nach").
 
 #include <QRect>
 #include <QString>

@@ -110,6 +110,20 @@ void clsDokument::KlasseneinteilungSetzen(Klasseneinteilung einteilung)
     Bearbeitet(QCoreApplication::translate("clsDokument", "Klasseneinteilung"));
 }
 
+int clsDokument::Faerbeebene() const
+{
+    return m_faerbeebene >= 2 && m_faerbeebene <= m_ebenen->Anzahl() + 1 ? m_faerbeebene : clsEbenen::kGebietsebene;
+}
+
+bool clsDokument::FaerbeebeneSetzen(int ebene)
+{
+    if (ebene < clsEbenen::kGebietsebene || ebene > m_ebenen->Anzahl() + 1 || ebene == Faerbeebene())
+        return false;
+    m_faerbeebene = ebene;
+    Bearbeitet(Aenderung(QCoreApplication::translate("clsDokument", "Färben nach"), Aenderungsart::Darstellung));
+    return true;
+}
+
 bool clsDokument::DatenlegendeVorschlagen(const clsKarte& karte)
 {
     if (Daten().Count() > 0 || karte.LegendeAnzeigen())

@@ -56,6 +56,12 @@ bool clsDokument::EbeneLoeschen(int ebene)
         }
     }
     m_ebenen->EbeneEntfernen(ebene);
+    // The areas coloured by the level removed go back to the territories'
+    // colours; by a level above it, they keep that level under its new number.
+    if (m_faerbeebene == ebene)
+        m_faerbeebene = clsEbenen::kGebietsebene;
+    else if (m_faerbeebene > ebene)
+        --m_faerbeebene;
     std::vector<int> ebenen;
     // The level below first: its units are those named.
     if (ebene > 2)

@@ -332,6 +332,16 @@ public:
     Klasseneinteilung Einteilung() const;
     void KlasseneinteilungSetzen(Klasseneinteilung einteilung);
 
+    // "Färben nach": the level whose unit colours fill the areas. 1 (the
+    // default) colours by territory as a document without levels does; 2 and
+    // up fill every area in the colour of its territory's unit on that level
+    // (white where the territory has none there). A number that names no
+    // level of the document reads as 1. Saved with the display settings.
+    int Faerbeebene() const;
+    // Sets it and reports "Färben nach", an edit of kind Darstellung; false
+    // (nothing reported) when unchanged or no level of the document.
+    bool FaerbeebeneSetzen(int ebene);
+
     // The flag link: the source the flags are read again from, with the
     // columns and defaults of its import and how it is refreshed.
     struct Fahnenverknuepfung
@@ -609,6 +619,7 @@ private:
     void SetNullwerteAnzeigen(bool an) { m_nullwerteAnzeigen = an; }
     void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
     void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
+    void SetFaerbeebene(int ebene) { m_faerbeebene = ebene; }
 
     // Plain setters for reading a file and for the import, which reports
     // the edit it belongs to.
@@ -699,6 +710,7 @@ private:
     bool m_nullwerteAnzeigen = false;
     double m_datenPunktGroesse = 1.0;
     double m_datenPunktGroesseBis = 0.0;
+    int m_faerbeebene = 1;
 
     Quellenleser m_fahnenLeser;
     Quellenleser m_gebieteLeser;

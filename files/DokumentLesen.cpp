@@ -55,10 +55,10 @@ struct Namen
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
                   FARBE1 = G(u"Farbe1"), FARBE2 = G(u"Farbe2"), KLASSENEINTEILUNG = G(u"Klasseneinteilung"),
-                  BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"), PAPIER = G(u"Papier"),
-                  AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"), FARBE = G(u"Farbe"),
-                  BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"), SYMBOL = G(u"Symbol"),
-                  UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
+                  FAERBENNACH = G(u"FaerbenNach"), BEREICHVON = G(u"BereichVon"), NAME = G(u"Name"),
+                  PAPIER = G(u"Papier"), AUSRICHTUNG = G(u"Ausrichtung"), PLZ = G(u"PLZ"), X = G(u"X"), Y = G(u"Y"),
+                  FARBE = G(u"Farbe"), BEZEICHNUNG = G(u"Bezeichnung"), MEMO = G(u"MEMO"), URL = G(u"URL"),
+                  SYMBOL = G(u"Symbol"), UMKREIS = G(u"Umkreis"), DATEINAME = G(u"Dateiname"), SCHRIFT = G(u"Schrift"),
                   GROESSE = G(u"Groesse"), FETT = G(u"Fett"), KURSIV = G(u"Kursiv"),
                   UNTERSTRICHEN = G(u"Unterstrichen"), DURCHGESTRICHEN = G(u"Durchgestrichen"), TEXT = G(u"Text"),
                   TRANSPARENT = G(u"Transparent"), RAHMEN = G(u"Rahmen"), AUTOEINSTELLUNGEN = G(u"AutoEinstellungen"),
@@ -323,6 +323,9 @@ void Leser::Datenanzeige(int k)
     if (const std::optional<QString> t = Text(k, N().KLASSENEINTEILUNG))
         einteilung = KlasseneinteilungAusKennung(*t).value_or(Klasseneinteilung::GleicheBreite);
     Dokumentaufbau(d).Farben().SetzeEinteilung(einteilung);
+    // Without it: by territory. A level the document lacks reads as that too
+    // (clsDokument::Faerbeebene).
+    Dokumentaufbau(d).SetFaerbeebene(static_cast<int>(Ganz(k, N().FAERBENNACH, 1, 999).value_or(1)));
 }
 
 void Leser::Wert(int k)

@@ -205,6 +205,10 @@ void DatenanzeigeSchreiben(Schreiber& w, const clsDokument& dok)
     // widths, so documents and templates that never chose keep their text.
     if (dok.Einteilung() != Klasseneinteilung::GleicheBreite)
         w.Element(2, u"Klasseneinteilung", KlasseneinteilungKennung(dok.Einteilung()));
+    // "Färben nach" likewise only when the areas take the colours of a level
+    // above the territories.
+    if (dok.Faerbeebene() != 1)
+        w.Element(2, u"FaerbenNach", dok.Faerbeebene());
     w.Ende(1, u"DatenAnzeigen");
 
     const clsFarbtabelle& farben = dok.Farben();

@@ -36,6 +36,7 @@ public:
     using Modellzugang::SetDatenAnzeigen;
     using Modellzugang::SetDatenPunktGroesse;
     using Modellzugang::SetDatenPunktGroesseBis;
+    using Modellzugang::SetFaerbeebene;
     using Modellzugang::SetGebietsweise;
     using Modellzugang::SetNullwerteAnzeigen;
     using Modellzugang::TextEntfernen;

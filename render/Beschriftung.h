@@ -23,7 +23,8 @@ enum class Beschriftungsart : uint8_t {
     Layer,   // label of an outline layer
     Ort,     // place
     PLZ,     // postal code, area name and value of an area
-    Schild   // road sign
+    Schild,  // road sign
+    Einheit  // label of a unit of a level above the territories (Ebene: the level, Nummer: the unit)
 };
 
 struct Beschriftungskasten

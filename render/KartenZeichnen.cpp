@@ -17,7 +17,9 @@
 #include "map/Kartenbearbeitung.h"
 #include "map/clsOrte.h"
 #include "render/Bearbeitungsansicht.h"
+#include "render/Ebenenzeichnung.h"
 #include "render/Zeichenflaeche.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 
 #include <QDate>
@@ -144,6 +146,7 @@ public:
         , m_ergebnis(ergebnis)
     {
         m_s = Skalieren(geraet, dok, karte, zoom, paperx, papery, t);
+        m_ebenenbild = EbenenbildVon(dok);
         m_clip = Clipbereich(m_s, geraet);
         m_vollclip = m_clip;
         m_malbereich = m_clip;
@@ -284,6 +287,23 @@ public:
         // Places first, the largest first: a name belongs to its point,
         // while a territory label may move within its territory and a code
         // within its area. The code of a place's own area goes with it.
+        // The units of the levels above the territories before them, the
+        // highest level first: a unit's name is the one label that tells
+        // its whole region, so it takes precedence over places and
+        // territories beneath it.
+        m_einheitslabels.clear();
+        bool gebietsschicht = false;
+        for (int j = 1; j <= m_dok.Layern().Count(); ++j)
+            gebietsschicht = gebietsschicht || m_dok.Layern().Item(j)->IstAktuellesDiagramm();
+        if (m_karte.GebieteAnzeigen() && gebietsschicht) {
+            EinheitenSammeln();
+            for (Einheitslabel& e : m_einheitslabels) {
+                m_z.SetzeSchrift(EinheitenSchrift(e.Ebene));
+                const QRectF r = BlockKasten(e.Text, e.x, e.y);
+                e.Gezeigt = sichtbar(r) && setzen(r, Beschriftungsart::Einheit, e.Nr, e.Ebene, 0, e.Text);
+            }
+        }
+
         m_plan.Flaechen.assign(static_cast<size_t>(m_grund.AnzahlFlaechen()) + 1, -1);
         const bool flaechen = FlaechenbeschriftungVorbereiten();
         if (m_karte.OrteAnzeigen())
@@ -404,6 +424,19 @@ public:
 
 private:
     static constexpr double kAbstand = 2; // pixels between two labels
+    // The fill of an area whose territory has no unit on the level the map is coloured by.
+    static constexpr uint32_t kOhneEinheitFarbe = 0xFFFFFF;
+
+    // A label of a unit of a level above the territories, in surface pixels.
+    struct Einheitslabel
+    {
+        int Ebene = 2;
+        int Nr = 0;
+        double x = 0;
+        double y = 0;
+        QString Text;
+        bool Gezeigt = true;
+    };
     static constexpr int kVersaetze = kBeschriftungsVersaetze;
     static constexpr double kUmkreisLinie = 3; // widest line of a radius circle, in screen pixels
 
@@ -458,6 +491,20 @@ private:
             }
         }
         const clsGebiet* keines = gebiete.ItemNr(0);
+        // "Färben nach" a level above the territories: the colour of every
+        // territory's unit there, by territory number.
+        std::vector<uint32_t> faerbung;
+        if (const int ebene = m_dok.Faerbeebene(); ebene > clsEbenen::kGebietsebene) {
+            const clsEbenen& ebenen = m_dok.Ebenen();
+            faerbung.assign(nachNummer.size(), kOhneEinheitFarbe);
+            for (size_t nr = 1; nr < nachNummer.size(); ++nr) {
+                if (!nachNummer[nr])
+                    continue;
+                const Ebeneneinheit* e = ebenen.Einheit(ebene, ebenen.EinheitVonGebiet(static_cast<int>(nr), ebene));
+                if (e)
+                    faerbung[nr] = e->Farbe;
+            }
+        }
         std::vector<QPoint> punkte;
         const bool schnell = GanzzahligAbbildbar(m_s);
         // Over a background map the areas may be drawn as outlines only.
@@ -477,6 +524,10 @@ private:
                                           : keines;
             const double v = daten.Zelle(fl.Landindex, plz).Wert;
             uint32_t fuellung = gebiet->Color();
+            if (!faerbung.empty() && gebiet->Nr() > 0)
+                fuellung = static_cast<size_t>(gebiet->Nr()) < faerbung.size()
+                               ? faerbung[static_cast<size_t>(gebiet->Nr())]
+                               : kOhneEinheitFarbe;
             if (m_dok.DatenAnzeigen() == 1
                 && ((gebiet->Wert() > 0 && m_dok.Gebietsweise()) || m_dok.NullwerteAnzeigen()
                     || (v != 0 && !m_dok.Gebietsweise())))
@@ -667,8 +718,13 @@ private:
             m_z.SetzeStiftbreite(w0 + static_cast<double>(j) / m * m_s.co);
             if (layer->IstAktuellesDiagramm()) {
                 Segmente(m_dok.Gebiete().Gebietsgrenzen(), 1, m_karte.GebieteFont().Color);
-                if (m_karte.GebieteAnzeigen())
+                const double gebietsbreite = w0 + static_cast<double>(j) / m * m_s.co;
+                Ebenengrenzen(gebietsbreite);
+                m_z.SetzeStiftbreite(gebietsbreite);
+                if (m_karte.GebieteAnzeigen()) {
                     Gebietsbezeichnungen();
+                    Einheitsbezeichnungen();
+                }
                 m_z.Auffrischen();
             } else {
                 Segmente(layer->Grenzen, 0, layer->Font.Color);
@@ -684,6 +740,65 @@ private:
                                    Lichthof());
                 }
             }
+        }
+    }
+
+    // The borders of the levels above the territories, the lowest first,
+    // so that a higher level's thicker line lies on top.
+    void Ebenengrenzen(double gebietsbreite)
+    {
+        if (!m_ebenenbild)
+            return;
+        for (size_t k = 2; k < m_ebenenbild->Grenzen.size(); ++k) {
+            const int ebene = static_cast<int>(k);
+            m_z.SetzeStiftbreite(EbenenStrichbreite(ebene, gebietsbreite, m_s.co));
+            Segmente(m_ebenenbild->Grenzen[k], 0, EbenenFarbe(ebene, m_karte.GebieteFont().Color));
+        }
+    }
+
+    Schriftangabe EinheitenSchrift(int ebene) const
+    {
+        Schriftangabe s = SchriftFuer(m_karte.GebieteFont(),
+                                      BeschriftungsGroesse(m_karte.GebieteFont().Size * EbenenSchriftfaktor(ebene)));
+        s.Fett = true;
+        return s;
+    }
+
+    // The unit labels of the levels whose units are large enough on this
+    // view to be read (kEinheitBeschriftungAb), the highest level first.
+    void EinheitenSammeln()
+    {
+        m_einheitslabels.clear();
+        if (!m_ebenenbild)
+            return;
+        const clsEbenen& ebenen = m_dok.Ebenen();
+        for (size_t k = m_ebenenbild->Punkte.size(); k-- > 2;) {
+            const int ebene = static_cast<int>(k);
+            if (m_ebenenbild->Einheitsgroesse[k] * m_s.f < kEinheitBeschriftungAb * m_s.co)
+                continue;
+            for (const Einheitspunkt& p : m_ebenenbild->Punkte[k]) {
+                const Ebeneneinheit* e = ebenen.Einheit(ebene, p.Nr);
+                if (!e || e->Name.trimmed().isEmpty())
+                    continue;
+                m_einheitslabels.push_back({ebene, p.Nr, m_s.X(p.X), m_s.Y(p.Y), e->Name.trimmed(), true});
+            }
+        }
+    }
+
+    void Einheitsbezeichnungen()
+    {
+        if (!m_plan.Aktiv)
+            EinheitenSammeln();
+        int schrift = -1;
+        for (const Einheitslabel& e : m_einheitslabels) {
+            if (!e.Gezeigt)
+                continue;
+            if (e.Ebene != schrift) {
+                m_z.SetzeSchrift(EinheitenSchrift(e.Ebene));
+                schrift = e.Ebene;
+            }
+            BlockZentriert(m_z, e.Text, e.x, e.y, EbenenFarbe(e.Ebene, m_karte.GebieteFont().Color), m_geraet.Drucker,
+                           Lichthof());
         }
     }
 
@@ -1167,6 +1282,8 @@ private:
     double m_fmin = 0;
     double m_fgesetzt = -1;
     std::vector<Flaechenplatz> m_flaechenlagen;                  // placed area labels, in the order placed
+    std::shared_ptr<const Ebenenbild> m_ebenenbild;              // the levels above the territories; null without
+    std::vector<Einheitslabel> m_einheitslabels;                 // of the levels labelled in this view
     std::vector<QPointF> m_gebietsversatz;                       // of each placed territory label from its point
     std::unordered_map<int, std::vector<int>> m_gebietsflaechen; // areas by territory number, when asked
     std::vector<QLine> m_linien;

@@ -244,6 +244,7 @@ public:
     // ---- elements (also for tests)
     QToolBar* Toolbar = nullptr;
     QComboBox* cboZoom = nullptr;
+    QComboBox* cboFaerbeebene = nullptr; // "Färben nach:", item data: the level number
     QWidget* picRahmen = nullptr;
     Ansichtsflaeche* picAnsicht = nullptr;
     QWidget* shpPapier = nullptr;
@@ -313,6 +314,8 @@ private:
     void KartenScrollGeaendert(bool horizontal);
     void SeitenScrollGeaendert();
     void ZoomComboUebernehmen();
+    // "Färben nach:" shows the document's levels and its choice; hidden without levels.
+    void FaerbeebeneAnzeigen(const clsDokument* dok);
     void StatusSchliessen();
 
     // tools
@@ -432,6 +435,7 @@ private:
     QList<QAction*> m_dateiEintraege;
     QAction* m_dateiTrenner = nullptr;
     QAction* m_zoomAktion = nullptr;
+    QAction* m_faerbenAktion = nullptr;
     QMenu* m_kontext = nullptr;
     QPointer<frmOrte> m_orte;
     std::unique_ptr<Symbolspeicher> m_symbole; // recoloured flag symbols of the screen

@@ -15,6 +15,7 @@
 #include "flags/clsFahnen.h"
 #include "import/Import.h"
 #include "map/Grundkarte.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Statusfenster.h"
 #include "ui/Symbole.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +251,56 @@ void frmMain::ToolbarAnlegen()
     });
     connect(cboZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ZoomComboUebernehmen(); });
     cboZoom->lineEdit()->installEventFilter(this);
+
+    // "Färben nach:" the level whose unit colours fill the map; shown only
+    // while the document has levels above the territories.
+    auto* faerben = new QWidget(Toolbar);
+    auto* faerbenLayout = new QHBoxLayout(faerben);
+    faerbenLayout->setContentsMargins(6, 0, 0, 0);
+    auto* faerbenText = new QLabel(tr("Färben nach:"), faerben);
+    cboFaerbeebene = new QComboBox(faerben);
+    cboFaerbeebene->setObjectName(QStringLiteral("cboFaerbeebene"));
+    cboFaerbeebene->setToolTip(
+        tr("Die Flächen in den Farben der Gebiete oder der Einheiten einer Ebene darüber färben"));
+    cboFaerbeebene->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    faerbenText->setBuddy(cboFaerbeebene);
+    faerbenLayout->addWidget(faerbenText);
+    faerbenLayout->addWidget(cboFaerbeebene);
+    m_faerbenAktion = Toolbar->addWidget(faerben);
+    m_faerbenAktion->setVisible(false);
+    connect(cboFaerbeebene, &QComboBox::activated, this, [this](int index) {
+        clsDokument* dok = Anw.ActiveDokument();
+        if (!dok || m_sperren)
+            return;
+        if (dok->FaerbeebeneSetzen(cboFaerbeebene->itemData(index).toInt()))
+            Neuzeichnen();
+        else
+            FaerbeebeneAnzeigen(dok);
+    });
+}
+
+void frmMain::FaerbeebeneAnzeigen(const clsDokument* dok)
+{
+    if (!m_faerbenAktion)
+        return;
+    const bool ebenen = dok && !dok->Ebenen().Leer();
+    m_faerbenAktion->setVisible(ebenen);
+    if (!ebenen)
+        return;
+    const QSignalBlocker sperre(cboFaerbeebene);
+    QStringList namen{tr("Gebiet")};
+    for (int k = 2; k <= dok->Ebenen().Anzahl() + 1; ++k)
+        namen.push_back(dok->Ebenen().EbeneVon(k)->Name);
+    bool gleich = cboFaerbeebene->count() == namen.size();
+    for (int i = 0; gleich && i < namen.size(); ++i)
+        gleich = cboFaerbeebene->itemText(i) == namen[i];
+    if (!gleich) {
+        cboFaerbeebene->clear();
+        for (int i = 0; i < namen.size(); ++i)
+            cboFaerbeebene->addItem(namen[i], i + 1);
+    }
+    cboFaerbeebene->setCurrentIndex(dok->Faerbeebene() - 1);
+    cboFaerbeebene->setEnabled(!m_sperren);
 }
 
 bool frmMain::Verfuegbar(const QString& k) const
@@ -495,6 +547,7 @@ void frmMain::MenuesAktualisieren(std::optional<bool> sperren)
     m_befehle.value(QStringLiteral("Normal"))->setChecked(!L);
     m_befehle.value(QStringLiteral("SeitenLayout"))->setChecked(L);
     m_befehle.value(QStringLiteral("Kantenglaettung"))->setChecked(Anw.Options().Kantenglaettung);
+    FaerbeebeneAnzeigen(dok);
     KnoepfeAktualisieren();
     if (m_officeTasten != Anw.Options().OfficeTastenkuerzel)
         TastenSetzen(Anw.Options().OfficeTastenkuerzel);

@@ -16,8 +16,8 @@
 #include "map/Grundkarte.h"
 #include "map/clsLayern.h"
 #include "render/Skalierung.h"
-#include "territories/GebieteErstellen.h"
 #include "territories/Ebenen.h"
+#include "territories/GebieteErstellen.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
 #include "ui/Assistentenbefehle.h"
@@ -49,7 +49,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -472,6 +474,52 @@ void Ausgleichsbilder(Bildauftrag& a)
 
 } // namespace
 
+// The two-digit territories of Germany under ten regions (the postal
+// zones, by first digit) and one "Land", coloured by region, labelled and
+// with the borders of all three levels: the window with "Färben nach:".
+void Ebenenbild(Bildauftrag& a)
+{
+    Fensteraufnahme h;
+    clsApp& app = h.App;
+    frmMain& fenster = h.F;
+    if (!h.Oeffnen(a, 1600, 1000))
+        return;
+    clsDokument& dok = *app.ActiveDokument();
+    if (!ZweistelligeGebiete(a, app, dok))
+        return;
+    if (dok.EbeneHinzufuegen(QStringLiteral("Region")) != 2 || dok.EbeneHinzufuegen(QStringLiteral("Land")) != 3) {
+        a.Fehler(QStringLiteral("Ebenen nicht angelegt"));
+        return;
+    }
+    const int land = dok.EinheitHinzufuegen(3, QStringLiteral("Deutschland"), 0xF0F0F0);
+    // The zone of every territory, from its areas.
+    std::map<int, std::vector<int>> zonen;
+    std::set<int> gesehen;
+    const clsGrundkarte& k = app.Grundkarte();
+    for (int i = 1; i <= k.AnzahlFlaechen(); ++i) {
+        const Flaeche& fl = k.Flaechen[static_cast<size_t>(i)];
+        const int g = dok.Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex);
+        if (g > 0 && fl.Landindex == 1 && gesehen.insert(g).second)
+            zonen[fl.PLZNummer() / 10000].push_back(g);
+    }
+    for (const auto& [zone, gebiete] : zonen) {
+        const int region = dok.EinheitHinzufuegen(2, QStringLiteral("Zone %1").arg(zone),
+                                                  app.Options().Farben(zone % 10), QString(), land);
+        if (region == 0 || !dok.GebieteVerschieben(gebiete, region)) {
+            a.Fehler(QStringLiteral("Region %1 nicht angelegt").arg(zone));
+            return;
+        }
+    }
+    if (!dok.FaerbeebeneSetzen(2)) {
+        a.Fehler(QStringLiteral("Färben nach Region nicht gesetzt"));
+        return;
+    }
+    fenster.Neuzeichnen();
+    QTest::qWait(300);
+    fenster.Neuzeichnen();
+    a.Speichern(fenster, QStringLiteral("ebenen-karte.png"));
+}
+
 bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
 {
     GebieteErstellenWahl wahl;
@@ -491,5 +539,6 @@ std::vector<Bildgruppe> Fensterbilder()
         {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
         {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
         {"ausgleich", Ausgleichsbilder},        {"ebenen", Ebenenbilder},
+        {"ebenen-karte", Ebenenbild},
     };
 }
