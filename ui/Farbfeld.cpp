@@ -5,10 +5,25 @@
 
 #include <QColorDialog>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+QIcon Farbsymbol(uint32_t farbe)
+{
+    QPixmap bild(12, 12);
+    // Colours are stored as 0xBBGGRR.
+    bild.fill(QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                     static_cast<int>((farbe >> 16) & 0xFF)));
+    QPainter maler(&bild);
+    maler.setPen(Qt::darkGray);
+    maler.drawRect(0, 0, 11, 11);
+    return QIcon(bild);
+}
 
 namespace {
 

@@ -16,7 +16,12 @@
 #include <functional>
 #include <optional>
 
+class QIcon;
 class QPushButton;
+
+// A small square of the colour (0xBBGGRR) with a grey frame, for lists and
+// tables of territories and units.
+QIcon Farbsymbol(uint32_t farbe);
 
 class Farbfeld : public QLineEdit
 {

@@ -38,18 +38,6 @@
 
 namespace {
 
-QIcon EbenenFarbsymbol(uint32_t farbe)
-{
-    QPixmap bild(12, 12);
-    // Colours are stored as 0xBBGGRR.
-    bild.fill(QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                     static_cast<int>((farbe >> 16) & 0xFF)));
-    QPainter maler(&bild);
-    maler.setPen(Qt::darkGray);
-    maler.drawRect(0, 0, 11, 11);
-    return QIcon(bild);
-}
-
 // The name of a level as shown: "Gebiet" for the territories.
 QString EbenennameVon(const clsEbenen& ebenen, int ebene)
 {
@@ -449,12 +437,12 @@ void frmEbenen::Aktualisieren()
                 item->setText(0, name == QString::number(nr) || name.isEmpty()
                                      ? QString::number(nr)
                                      : QStringLiteral("%1 %2").arg(nr).arg(name));
-                item->setIcon(0, EbenenFarbsymbol(g ? g->Color() : 0xFFFFFF));
+                item->setIcon(0, Farbsymbol(g ? g->Color() : 0xFFFFFF));
                 item->setToolTip(0, tr("Gebiet %1").arg(nr));
             } else if (const Ebeneneinheit* e = ebenen.Einheit(ebene, nr)) {
                 item->setText(0, e->Name);
                 item->setText(1, e->Leiter);
-                item->setIcon(0, EbenenFarbsymbol(e->Farbe));
+                item->setIcon(0, Farbsymbol(e->Farbe));
                 item->setToolTip(0, QStringLiteral("%1 %2").arg(EbenennameVon(ebenen, ebene), e->Name));
             }
             return item;

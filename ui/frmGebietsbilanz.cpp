@@ -1,4 +1,5 @@
 #include "ui/frmGebietsbilanz.h"
+#include "ui/Farbfeld.h"
 
 #include "core/Binaerdaten.h"
 #include "core/Meldungen.h"
@@ -95,18 +96,6 @@ public:
     }
 };
 
-QIcon FarbfeldSymbol(uint32_t farbe)
-{
-    QPixmap bild(12, 12);
-    // Colours are stored as 0xBBGGRR.
-    bild.fill(QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                     static_cast<int>((farbe >> 16) & 0xFF)));
-    QPainter maler(&bild);
-    maler.setPen(Qt::darkGray);
-    maler.drawRect(0, 0, 11, 11);
-    return QIcon(bild);
-}
-
 } // namespace
 
 void GebietsbilanzModell::Setzen(Gebietsbilanz bilanz)
@@ -147,7 +136,7 @@ QVariant GebietsbilanzModell::data(const QModelIndex& index, int rolle) const
         return (spalte == kSpalteGebiet ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter).toInt();
     case Qt::DecorationRole:
         if (spalte == kSpalteGebiet && !summe)
-            return FarbfeldSymbol(z.Farbe);
+            return Farbsymbol(z.Farbe);
         return {};
     case Qt::FontRole:
         if (summe) {
@@ -388,7 +377,7 @@ void frmGebietsbilanz::EbenenAufbauen()
                 item->setFont(s, f);
             return;
         }
-        item->setIcon(kSpalteGebiet, FarbfeldSymbol(z.Farbe));
+        item->setIcon(kSpalteGebiet, Farbsymbol(z.Farbe));
         if (ebene > clsEbenen::kGebietsebene && z.Nr == 0) {
             // "ohne Zuordnung": no number, no deviation.
             item->setText(kSpalteNr, QString());
