@@ -152,24 +152,11 @@ int Einheitenausgleich::InnerhalbToleranz() const
 
 namespace {
 
+// The measure of a row; a territory without inhabitant figures counts 0.
 double Zeilenmass(const Gebietszeile& z, int spalte)
 {
-    switch (spalte) {
-    case kSpaltePLZ:
-        return z.PLZ;
-    case kSpalteFlaeche:
-        return z.FlaecheKm2;
-    case kSpalteEinwohner:
-        return static_cast<double>(std::max<int64_t>(z.Einwohner, 0));
-    case kSpalteWert:
-        return z.Wert;
-    case kSpalteAnzahl:
-        return static_cast<double>(z.Anzahl);
-    case kSpalteFahnen:
-        return z.Fahnen;
-    default:
-        return 0;
-    }
+    const double wert = BilanzSortwert(z, spalte);
+    return spalte == kSpalteEinwohner ? std::max(wert, 0.0) : wert;
 }
 
 // Pieces of the parts of one unit: parts joined by a common border form one.
