@@ -1,9 +1,12 @@
 #include "ui/frmEbenen.h"
 
 #include "application/clsApp.h"
+#include "core/clsOptions.h"
+#include "core/Meldungen.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
 #include "territories/Ebenen.h"
+#include "territories/Ebenenbildung.h"
 #include "territories/clsGebiete.h"
 #include "ui/Farbfeld.h"
 #include "ui/Hauptfenster.h"
@@ -32,6 +35,7 @@
 #include <QFont>
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <memory>
 #include <functional>
 #include <set>
@@ -296,6 +300,11 @@ frmEbenen::frmEbenen(Hauptfenster& fenster)
     cmdWerkzeug->setCheckable(true);
     cmdWerkzeug->setToolTip(tr("Einen Bezirk wählen, dann Gebiete auf der Karte anklicken: Sie werden ihm zugeordnet"));
     knoepfe->addWidget(cmdWerkzeug, 3, 1);
+    cmdPLZBereiche = new QPushButton(tr("Ebene aus PLZ-Bereichen..."), inhalt);
+    cmdPLZBereiche->setToolTip(tr("Legt über der obersten Ebene eine Ebene aus PLZ-Zonen oder zweistelligen "
+                                  "PLZ-Bereichen an"));
+    knoepfe->addWidget(cmdPLZBereiche, 4, 0, 1, 2);
+    connect(cmdPLZBereiche, &QPushButton::clicked, this, [this] { EbeneAusPLZBereichen(); });
     connect(cmdWerkzeug, &QPushButton::toggled, this, [this](bool an) { WerkzeugUmschalten(an); });
     spalte->addLayout(knoepfe);
     setWidget(inhalt);
@@ -531,6 +540,7 @@ void frmEbenen::KnoepfeAktualisieren()
             verschiebbar = false;
     }
     cmdEbeneHinzufuegen->setEnabled(dok != nullptr);
+    cmdPLZBereiche->setEnabled(dok != nullptr);
     cmdEbeneUmbenennen->setEnabled(mitEbenen);
     cmdEbeneLoeschen->setEnabled(mitEbenen);
     cmdEinheitHinzufuegen->setEnabled(mitEbenen);
@@ -682,6 +692,28 @@ void frmEbenen::EbeneHinzufuegen()
     if (!ok || name.isEmpty())
         return;
     dok->EbeneHinzufuegen(name);
+}
+
+void frmEbenen::EbeneAusPLZBereichen()
+{
+    clsDokument* dok = Dok();
+    if (!dok)
+        return;
+    const QStringList arten = {tr("PLZ-Zonen (erste Ziffer)"), tr("Zweistellige PLZ-Bereiche")};
+    bool ok = false;
+    const QString wahl = QInputDialog::getItem(
+        this, tr("Ebene aus PLZ-Bereichen"),
+        tr("Einheiten der neuen Ebene über „%1“:").arg(EbenennameVon(dok->Ebenen(), dok->Ebenen().Anzahl() + 1)), arten,
+        0, false, &ok);
+    if (!ok)
+        return;
+    const int stellen = arten.indexOf(wahl) == 0 ? 1 : 2;
+    std::array<uint32_t, 10> palette{};
+    for (int k = 0; k < 10; ++k)
+        palette[static_cast<size_t>(k)] = m_fenster.Anw.Options().Farben(k);
+    if (EbeneAusPLZBereichenAnlegen(*dok, stellen, stellen == 1 ? tr("PLZ-Zone") : tr("PLZ-Region"), palette) == 0)
+        m_fenster.Anw.Meldung().Zeigen(tr("Kein Gebiet der obersten Ebene hat Postleitzahlen auf der Karte."),
+                                       windowTitle(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
 }
 
 void frmEbenen::EbeneUmbenennen()

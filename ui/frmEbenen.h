@@ -106,6 +106,8 @@ public:
 
     // ---- commands (buttons and context menu)
     void EbeneHinzufuegen();
+    // "Ebene aus PLZ-Bereichen...": the postal zones or two-digit regions as a new top level.
+    void EbeneAusPLZBereichen();
     void EbeneUmbenennen();
     void EbeneLoeschen();
     void EinheitHinzufuegen();
@@ -139,6 +141,7 @@ public:
     QPushButton* cmdEinheitBearbeiten = nullptr;
     QPushButton* cmdEinheitLoeschen = nullptr;
     QPushButton* cmdVerschieben = nullptr;
+    QPushButton* cmdPLZBereiche = nullptr;
     QPushButton* cmdWerkzeug = nullptr;
     QLabel* lblHinweis = nullptr;
 

@@ -593,3 +593,39 @@ TEST(Ebenenfenster, EbeneZuordnenLegtDasAngeklickteGebietUnterDenGewaehltenBezir
     f.Warten();
     EXPECT_EQ(f.E().ObereinheitVonGebiet(3), 0) << "no tool, no move";
 }
+
+// "Ebene aus PLZ-Bereichen...": the postal zones become a level above
+// "Bezirk"; the Bezirk holding a territory with codes goes under its zone,
+// in one undo step. Cancelling changes nothing.
+TEST(Ebenenfenster, EbeneAusPLZBereichen)
+{
+    Ebenenfenster f;
+    f.Schalter->trigger();
+    f.Warten();
+    const QString wahl = QStringLiteral("PLZ-Zonen (erste Ziffer)");
+    Beantworten<QInputDialog>([](QInputDialog* d) { d->reject(); });
+    Druecken(f.P->cmdPLZBereiche);
+    f.Warten();
+    EXPECT_EQ(f.E().Anzahl(), 1);
+
+    Beantworten<QInputDialog>([&wahl](QInputDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Ebene aus PLZ-Bereichen"));
+        EXPECT_EQ(d->labelText(), QStringLiteral("Einheiten der neuen Ebene über „Bezirk“:"));
+        d->setTextValue(wahl);
+        d->accept();
+    });
+    Druecken(f.P->cmdPLZBereiche);
+    f.Warten();
+    ASSERT_EQ(f.E().Anzahl(), 2);
+    EXPECT_EQ(f.E().EbeneVon(3)->Name, QStringLiteral("PLZ-Zone"));
+    ASSERT_EQ(f.E().EbeneVon(3)->Einheiten.size(), 1u);
+    EXPECT_EQ(f.E().EbeneVon(3)->Einheiten[0].Name, QStringLiteral("1"));
+    EXPECT_EQ(f.E().EinheitUeber(2, 1, 3), 1) << "Nord holds Süd, whose codes start with 1";
+    EXPECT_EQ(f.E().EinheitUeber(2, 2, 3), 0) << "Ost has no territory";
+    ASSERT_NE(f.Item(3, 1), nullptr) << "the tree shows the new level";
+    QAction* zurueck = f.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
+    ASSERT_TRUE(zurueck->isEnabled());
+    zurueck->trigger();
+    f.Warten();
+    EXPECT_EQ(f.E().Anzahl(), 1);
+}
