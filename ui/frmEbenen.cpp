@@ -3,9 +3,11 @@
 #include "application/clsApp.h"
 #include "core/clsOptions.h"
 #include "core/Meldungen.h"
+#include "core/Sprache.h"
 #include "document/clsDokument.h"
 #include "map/Grundkarte.h"
 #include "territories/Ebenen.h"
+#include "territories/Ebenenausgleich.h"
 #include "territories/Ebenenbildung.h"
 #include "territories/clsGebiete.h"
 #include "ui/Farbfeld.h"
@@ -305,6 +307,11 @@ frmEbenen::frmEbenen(Hauptfenster& fenster)
                                   "PLZ-Bereichen an"));
     knoepfe->addWidget(cmdPLZBereiche, 4, 0, 1, 2);
     connect(cmdPLZBereiche, &QPushButton::clicked, this, [this] { EbeneAusPLZBereichen(); });
+    cmdEinheitenAusgleichen = new QPushButton(tr("Einheiten ausgleichen..."), inhalt);
+    cmdEinheitenAusgleichen->setToolTip(tr("Verschiebt ganze Gebiete zwischen benachbarten Einheiten einer Ebene, "
+                                           "nach Maß und Toleranz von „Gebiete ausgleichen“"));
+    knoepfe->addWidget(cmdEinheitenAusgleichen, 5, 0, 1, 2);
+    connect(cmdEinheitenAusgleichen, &QPushButton::clicked, this, [this] { EinheitenAusgleichen(); });
     connect(cmdWerkzeug, &QPushButton::toggled, this, [this](bool an) { WerkzeugUmschalten(an); });
     spalte->addLayout(knoepfe);
     setWidget(inhalt);
@@ -541,6 +548,7 @@ void frmEbenen::KnoepfeAktualisieren()
     }
     cmdEbeneHinzufuegen->setEnabled(dok != nullptr);
     cmdPLZBereiche->setEnabled(dok != nullptr);
+    cmdEinheitenAusgleichen->setEnabled(mitEbenen);
     cmdEbeneUmbenennen->setEnabled(mitEbenen);
     cmdEbeneLoeschen->setEnabled(mitEbenen);
     cmdEinheitHinzufuegen->setEnabled(mitEbenen);
@@ -714,6 +722,56 @@ void frmEbenen::EbeneAusPLZBereichen()
     if (EbeneAusPLZBereichenAnlegen(*dok, stellen, stellen == 1 ? tr("PLZ-Zone") : tr("PLZ-Region"), palette) == 0)
         m_fenster.Anw.Meldung().Zeigen(tr("Kein Gebiet der obersten Ebene hat Postleitzahlen auf der Karte."),
                                        windowTitle(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
+}
+
+void frmEbenen::EinheitenAusgleichen()
+{
+    clsDokument* dok = Dok();
+    const int ebene = EbeneWaehlen(tr("Einheiten ausgleichen"));
+    if (!dok || ebene < 2)
+        return;
+    const Ausgleichseinstellungen& e = dok->Gebiete().Ausgleich();
+    const Einheitenausgleich r = EinheitenAusgleichenBerechnen(*dok, ebene, e.Kriterium, e.Toleranz);
+    Meldungen& meldung = m_fenster.Anw.Meldung();
+    const QString titel = tr("Einheiten ausgleichen");
+    if (!r.Gueltig()) {
+        meldung.Zeigen(r.Fehler, titel, MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        return;
+    }
+    const QString name = EbenennameVon(dok->Ebenen(), ebene);
+    const QLocale& de = Gebietsschema();
+    const QString stand = tr("%1 von %2 Einheiten innerhalb der Toleranz von ±%3 % (%4)")
+                              .arg(r.InnerhalbToleranz())
+                              .arg(r.Zeilen.size())
+                              .arg(de.toString(r.Toleranz, 'g', 3), r.Kriterium);
+    if (r.Wechsel.empty()) {
+        meldung.Zeigen(tr("Kein ganzes Gebiet bringt die Einheiten von „%1“ näher an ihr Mittel.").arg(name) + u'\n'
+                           + stand,
+                       titel, MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        return;
+    }
+    const clsEbenen& ebenen = dok->Ebenen();
+    const auto einheit = [&](int k, int nr) {
+        const Ebeneneinheit* u = ebenen.Einheit(k, nr);
+        return u ? u->Name : QString::number(nr);
+    };
+    QStringList zeilen;
+    for (const Einheitenwechsel& w : r.Wechsel) {
+        QString teil;
+        if (ebene == 2) {
+            const clsGebiet* g = dok->Gebiete().ItemNr(w.Teil);
+            teil = tr("Gebiet %1 „%2“").arg(w.Teil).arg(g ? g->Text().simplified() : QString());
+        } else {
+            teil = tr("%1 „%2“").arg(EbenennameVon(ebenen, ebene - 1), einheit(ebene - 1, w.Teil));
+        }
+        zeilen << tr("%1: %2 → %3").arg(teil, einheit(ebene, w.Von), einheit(ebene, w.Nach));
+    }
+    const QString frage = tr("Auf der Ebene „%1“ wechseln %2 Teile die Einheit:").arg(name).arg(r.Wechsel.size())
+                          + u'\n' + zeilen.mid(0, 12).join(u'\n')
+                          + (zeilen.size() > 12 ? tr("\n... und %1 weitere").arg(zeilen.size() - 12) : QString())
+                          + u'\n' + tr("Danach: %1.").arg(stand) + u'\n' + tr("Übernehmen?");
+    if (meldung.Zeigen(frage, titel, MeldungKnoepfe::JaNein, MeldungSymbol::Frage) == MeldungAntwort::Ja)
+        EinheitenAusgleichAnwenden(*dok, r);
 }
 
 void frmEbenen::EbeneUmbenennen()

@@ -108,6 +108,10 @@ public:
     void EbeneHinzufuegen();
     // "Ebene aus PLZ-Bereichen...": the postal zones or two-digit regions as a new top level.
     void EbeneAusPLZBereichen();
+    // "Einheiten ausgleichen...": whole territories (or units) move between
+    // the units of a level, on the measure and tolerance of "Gebiete
+    // ausgleichen"; the user sees the moves and decides.
+    void EinheitenAusgleichen();
     void EbeneUmbenennen();
     void EbeneLoeschen();
     void EinheitHinzufuegen();
@@ -142,6 +146,7 @@ public:
     QPushButton* cmdEinheitLoeschen = nullptr;
     QPushButton* cmdVerschieben = nullptr;
     QPushButton* cmdPLZBereiche = nullptr;
+    QPushButton* cmdEinheitenAusgleichen = nullptr;
     QPushButton* cmdWerkzeug = nullptr;
     QLabel* lblHinweis = nullptr;
 

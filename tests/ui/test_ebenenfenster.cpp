@@ -2,7 +2,9 @@
 #include "document/Modellzugang.h"
 
 #include "data/clsDaten.h"
+#include "territories/Ausgleich.h"
 #include "territories/Ebenen.h"
+#include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
 #include "ui/Ansichtsflaeche.h"
 #include "ui/Farbfeld.h"
@@ -628,4 +630,59 @@ TEST(Ebenenfenster, EbeneAusPLZBereichen)
     zurueck->trigger();
     f.Warten();
     EXPECT_EQ(f.E().Anzahl(), 1);
+}
+
+// "Einheiten ausgleichen...": on the measure of "Gebiete ausgleichen" (here
+// the number of postal codes), whole territories move between neighbouring
+// Bezirke. The user sees the moves first; "Nein" keeps everything, "Ja" is
+// one undo step. With one unit only, a message says why nothing happens.
+TEST(Ebenenfenster, EinheitenAusgleichen)
+{
+    Ebenenfenster f;
+    clsDokument& d = f.U.Dok();
+    Ausgleichseinstellungen e = d.Gebiete().Ausgleich();
+    e.Kriterium = kSpaltePLZ;
+    e.Toleranz = 5;
+    AusgleichseinstellungenSetzen(d, e);
+    f.Schalter->trigger();
+    f.Warten();
+
+    // Only "Nord" holds a territory.
+    Druecken(f.P->cmdEinheitenAusgleichen);
+    f.Warten();
+    ASSERT_EQ(f.U.Meldung.Texte.size(), 1);
+    EXPECT_EQ(
+        f.U.Meldung.Texte.last(),
+        QStringLiteral("Zum Ausgleichen werden mindestens zwei Einheiten von \"Bezirk\" mit Gebieten gebraucht."));
+
+    // "West" (4 codes) joins "Süd" (10) in Nord, "Mitte" (3) is Ost: West
+    // borders both and goes over.
+    clsGebiete& g = Modellzugang(d).Gebiete();
+    g.Add(0, 0, 4, QStringLiteral("West"), 0x808080, {});
+    g.AddGebietsGruppe({10001, 10004, 4, 1});
+    Modellzugang(d).ZuordnungNeuBerechnen();
+    d.Bearbeitet(QStringLiteral("Gebiete"));
+    ASSERT_TRUE(d.GebietVerschieben(4, 1));
+    ASSERT_TRUE(d.GebietVerschieben(3, 2));
+    f.Warten();
+    const std::map<int, int> vorher = f.E().Gebietszuordnung();
+
+    f.U.Meldung.Antworten = {MeldungAntwort::Nein};
+    Druecken(f.P->cmdEinheitenAusgleichen);
+    f.Warten();
+    EXPECT_TRUE(f.U.Meldung.Texte.last().contains(QStringLiteral("Gebiet 4 „West“: Nord → Ost")))
+        << f.U.Meldung.Texte.last().toStdString();
+    EXPECT_EQ(f.E().Gebietszuordnung(), vorher);
+
+    f.U.Meldung.Antworten = {MeldungAntwort::Ja};
+    Druecken(f.P->cmdEinheitenAusgleichen);
+    f.Warten();
+    EXPECT_EQ(f.E().ObereinheitVonGebiet(4), 2);
+    EXPECT_EQ(f.E().ObereinheitVonGebiet(2), 1);
+    EXPECT_EQ(f.Rueckgaengigtext(), QStringLiteral("&Rückgängig: Einheiten ausgleichen"));
+    QAction* zurueck = f.U.F->Befehl(QStringLiteral("Knopf:Rückgängig"));
+    ASSERT_TRUE(zurueck->isEnabled());
+    zurueck->trigger();
+    f.Warten();
+    EXPECT_EQ(f.E().Gebietszuordnung(), vorher);
 }
