@@ -111,6 +111,34 @@
         <source>Gebiete ausgleichen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; bleibt, wie es ist: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Einheit von &quot;%1&quot; hat zwei Gebiete zum Ausgleichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgeglichen innerhalb jeder Einheit von: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Ebene gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach &quot;%1&quot; lässt sich nicht ausgleichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Ausgleichen werden mindestens zwei Einheiten von &quot;%1&quot; mit Gebieten gebraucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>
@@ -623,6 +651,10 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
     <message>
         <source>ohne Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene aus PLZ-Bereichen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1859,6 +1891,14 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
         <source>Druckvorschau</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;benen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -2275,6 +2315,10 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Änderungen zurücknehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Färben nach</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3071,6 +3115,257 @@ einstellungen...</source>
     </message>
 </context>
 <context>
+    <name>frmEbenen</name>
+    <message>
+        <source>Ebenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene hinzufügen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene umbenennen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit hinzufügen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschieben nach...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einen Bezirk wählen, dann Gebiete auf der Karte anklicken: Sie werden ihm zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene aus PLZ-Bereichen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legt über der obersten Ebene eine Ebene aus PLZ-Zonen oder zweistelligen PLZ-Bereichen an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten ausgleichen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebt ganze Gebiete zwischen benachbarten Einheiten einer Ebene, nach Maß und Toleranz von „Gebiete ausgleichen“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Klick auf ein Gebiet der Karte nimmt es aus seiner Einheit der Ebene „%1“ (ohne Zuordnung).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Klick auf ein Gebiet der Karte ordnet es „%1“ zu (Ebene „%2“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Ebenen über den Gebieten. Mit „Ebene hinzufügen...“ legen Sie die erste an, z. B. „Bezirk“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehen Sie Gebiete oder Einheiten auf eine Einheit der Ebene darüber, um sie ihr zuzuordnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese PLZ gehört zu keinem Gebiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezirk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der neuen Ebene über „%1“:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Zonen (erste Ziffer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zweistellige PLZ-Bereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene aus PLZ-Bereichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten der neuen Ebene über „%1“:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Gebiet der obersten Ebene hat Postleitzahlen auf der Karte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Einheiten innerhalb der Toleranz von ±%3 % (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein ganzes Gebiet bringt die Einheiten von „%1“ näher an ihr Mittel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1 „%2“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 „%2“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf der Ebene „%1“ wechseln %2 Teile die Einheit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+... und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danach: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Name der Ebene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschieben nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter welche Einheit der Ebene „%1“?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Einträge unter welche Einheit der Ebene „%2“?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEinheit</name>
+    <message>
+        <source>Einheit bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ebene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Farbe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leiter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gehört zu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmEinzugsbereich</name>
     <message>
         <source>Einzugsgebiete einzeichnen</source>
@@ -3426,6 +3721,18 @@ einstellungen...</source>
         <source>Das Dokument wurde geändert: die Vorschau ist verworfen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>innerhalb jeder Einheit von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(alle gemeinsam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ wechseln nur zwischen Gebieten derselben Einheit; kein Gebiet wechselt seine Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmGebieteBearbeiten</name>
@@ -3573,6 +3880,14 @@ einstellungen...</source>
         <source>Zuordnungen überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ebenen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Gebiete Bezirken, Regionen und weiteren Ebenen zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmGebieteBerechnen</name>
@@ -3685,6 +4000,18 @@ einstellungen...</source>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Teile der Einheit auf der Ebene darunter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4472,6 +4799,18 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
     </message>
     <message>
         <source>Druck&amp;vorschau...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Färben nach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Flächen in den Farben der Gebiete oder der Einheiten einer Ebene darüber färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
