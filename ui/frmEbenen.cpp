@@ -177,7 +177,10 @@ frmEinheit::frmEinheit(const clsDokument& dok, int ebene, int nr, int obereinhei
     auto* farbzeile = new QHBoxLayout;
     farbzeile->addWidget(txtFarbe);
     farbzeile->addWidget(txtFarbe->PaletteKnopf(tr("Palette..."), this));
-    form->addRow(tr("&Farbe:"), farbzeile);
+    // A row of two widgets has no buddy of its own: the label names the field.
+    auto* lblFarbe = new QLabel(tr("&Farbe:"), this);
+    lblFarbe->setBuddy(txtFarbe);
+    form->addRow(lblFarbe, farbzeile);
     txtLeiter = new QLineEdit(this);
     form->addRow(tr("&Leiter:"), txtLeiter);
     cboObereinheit = new QComboBox(this);

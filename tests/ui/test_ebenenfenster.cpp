@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -300,6 +301,12 @@ TEST(Ebenenfenster, EbenenUndEinheitenAnlegenBearbeitenUndLoeschen)
     Beantworten<frmEinheit>([&gesehen](frmEinheit* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Einheit hinzufügen"));
         EXPECT_EQ(d->Ebene(), 2);
+        // Every label names its field (a label without one shows its "&").
+        for (const QLabel* l : d->findChildren<QLabel*>()) {
+            if (l->text().contains(u'&')) {
+                EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+            }
+        }
         Druecken(d->Knoepfe->button(QDialogButtonBox::Ok));
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->lblFehler->text(), QStringLiteral("Bitte geben Sie einen Namen ein."));
