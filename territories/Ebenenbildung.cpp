@@ -17,8 +17,24 @@
 int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& name,
                                 const std::array<uint32_t, 10>& palette)
 {
-    if ((stellen != 1 && stellen != 2) || name.trimmed().isEmpty())
+    EbenenbildungWahl wahl;
+    wahl.Stellen = stellen;
+    wahl.Name = name;
+    wahl.Palette = palette;
+    return EbeneAusPLZBereichenAnlegen(dok, wahl);
+}
+
+int EbeneAusPLZBereichenAnlegen(clsDokument& dok, const EbenenbildungWahl& wahl)
+{
+    const int stellen = wahl.Stellen;
+    const QString name = wahl.Name.trimmed();
+    if (stellen < 0 || stellen > 3 || name.isEmpty())
         return 0;
+    const auto gewaehlt = [&wahl](int land) {
+        return wahl.Laender.empty()
+               || (land > 0 && static_cast<size_t>(land) < wahl.Laender.size()
+                   && wahl.Laender[static_cast<size_t>(land)] != 0);
+    };
     const clsGrundkarte& karte = dok.App().Grundkarte();
     const clsGebiete& gebiete = dok.Gebiete();
     const clsEbenen& ebenen = dok.Ebenen();
@@ -29,6 +45,8 @@ int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& na
     std::map<int, std::map<Bereich, int>> flaechen;
     std::set<int> laender;
     for (const Flaeche& f : karte.Flaechen) {
+        if (!gewaehlt(f.Landindex))
+            continue;
         const int gebiet = gebiete.Gebgruppe(f.PLZNummer(), f.Landindex);
         if (gebiet <= 0)
             continue;
@@ -45,7 +63,7 @@ int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& na
         return 0;
 
     // Each part under the region with most of its areas (the lower one on a tie).
-    std::map<int, Bereich> wahl;
+    std::map<int, Bereich> zuordnung;
     std::set<Bereich> bereiche;
     for (const auto& [teil, zaehlung] : flaechen) {
         auto beste = zaehlung.begin();
@@ -53,7 +71,7 @@ int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& na
             if (it->second > beste->second)
                 beste = it;
         }
-        wahl[teil] = beste->first;
+        zuordnung[teil] = beste->first;
         bereiche.insert(beste->first);
     }
 
@@ -66,13 +84,19 @@ int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& na
     std::vector<int> einheiten;
     size_t farbe = 0;
     for (const Bereich& b : bereiche) {
-        const QString text = laender.size() > 1 ? laenderDef.BezeichnungKurz(b.first) + u'-' + b.second : b.second;
-        const int nr = schreiben.EinheitAnlegen(ebene, text, palette[farbe++ % palette.size()], QString(), 0);
+        const bool vorsatz = wahl.LandDefault > 0 ? b.first != wahl.LandDefault : laender.size() > 1;
+        QString text = b.second;
+        if (stellen == 0)
+            text = laenderDef.BezeichnungLang(b.first);
+        else if (vorsatz)
+            text = laenderDef.BezeichnungKurz(b.first) + u'-' + b.second;
+        const uint32_t f = wahl.Farbig ? wahl.Palette[farbe++ % wahl.Palette.size()] : wahl.Einzelfarbe;
+        const int nr = schreiben.EinheitAnlegen(ebene, text, f, QString(), 0);
         nummer[b] = nr;
         einheiten.push_back(nr);
     }
     std::vector<int> verschoben;
-    for (const auto& [teil, b] : wahl) {
+    for (const auto& [teil, b] : zuordnung) {
         if (oben == clsEbenen::kGebietsebene) {
             schreiben.GebietVerschieben(teil, nummer[b]);
             verschoben.push_back(teil);
@@ -84,7 +108,7 @@ int EbeneAusPLZBereichenAnlegen(clsDokument& dok, int stellen, const QString& na
     // The level below first when its units got a parent: they are those named.
     if (oben > clsEbenen::kGebietsebene) {
         was.Ebenen = {oben, ebene};
-        for (const auto& [teil, b] : wahl)
+        for (const auto& [teil, b] : zuordnung)
             was.Einheiten.push_back(teil);
     } else {
         was.Ebenen = {ebene};

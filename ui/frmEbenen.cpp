@@ -710,19 +710,22 @@ void frmEbenen::EbeneAusPLZBereichen()
     clsDokument* dok = Dok();
     if (!dok)
         return;
-    const QStringList arten = {tr("PLZ-Zonen (erste Ziffer)"), tr("Zweistellige PLZ-Bereiche")};
+    // Index = leading digits (0: countries).
+    const QStringList arten = {tr("Länder"), tr("PLZ-Zonen (erste Ziffer)"), tr("Zweistellige PLZ-Bereiche"),
+                               tr("Dreistellige PLZ-Bereiche")};
+    const QStringList namen = {tr("Land"), tr("PLZ-Zone"), tr("PLZ-Region"), tr("PLZ-Gebiet")};
     bool ok = false;
     const QString wahl = QInputDialog::getItem(
         this, tr("Ebene aus PLZ-Bereichen"),
         tr("Einheiten der neuen Ebene über „%1“:").arg(EbenennameVon(dok->Ebenen(), dok->Ebenen().Anzahl() + 1)), arten,
-        0, false, &ok);
-    if (!ok)
+        1, false, &ok);
+    const int stellen = static_cast<int>(arten.indexOf(wahl));
+    if (!ok || stellen < 0)
         return;
-    const int stellen = arten.indexOf(wahl) == 0 ? 1 : 2;
     std::array<uint32_t, 10> palette{};
     for (int k = 0; k < 10; ++k)
         palette[static_cast<size_t>(k)] = m_fenster.Anw.Options().Farben(k);
-    if (EbeneAusPLZBereichenAnlegen(*dok, stellen, stellen == 1 ? tr("PLZ-Zone") : tr("PLZ-Region"), palette) == 0)
+    if (EbeneAusPLZBereichenAnlegen(*dok, stellen, namen[stellen], palette) == 0)
         m_fenster.Anw.Meldung().Zeigen(tr("Kein Gebiet der obersten Ebene hat Postleitzahlen auf der Karte."),
                                        windowTitle(), MeldungKnoepfe::Ok, MeldungSymbol::Information);
 }

@@ -8,6 +8,7 @@
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
 #include "map/clsKartenDef.h"
+#include "territories/Ebenenbildung.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Hauptfenster.h"
@@ -78,6 +79,10 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
     }
     chkVerknuepfen = new QCheckBox(tr("bereits vorhandene PLZ-Bereiche untergliedern"), detailBox);
     detailLayout->addWidget(chkVerknuepfen);
+    chkEbene = Benannt(new QCheckBox(tr("als neue Ebene über den Gebieten anlegen"), detailBox), "chkEbene");
+    chkEbene->setToolTip(tr("Die Gebiete bleiben, wie sie sind; die Länder oder PLZ-Bereiche werden zu Einheiten "
+                            "einer neuen obersten Ebene."));
+    detailLayout->addWidget(chkEbene);
     rechts->addWidget(detailBox);
 
     auto* farbBox = new QGroupBox(tr("Farben"), this);
@@ -147,6 +152,7 @@ frmGebieteBerechnen::frmGebieteBerechnen(Hauptfenster& fenster)
         ShowOptionen(m_fenster, QStringLiteral("Farben"));
         FarbeZeigen();
     });
+    connect(chkEbene, &QCheckBox::toggled, chkVerknuepfen, &QWidget::setDisabled);
     connect(cmdBerechnen, &QPushButton::clicked, this, [this] {
         int n = 0;
         for (int i = 0; i < 4; ++i) {
@@ -240,8 +246,35 @@ void frmGebieteBerechnen::GebieteErstellen(int n)
     for (int i = 0; i < lstLaender->count(); ++i)
         wahl.Laender[static_cast<size_t>(i) + 1] = lstLaender->item(i)->checkState() == Qt::Checked ? -1 : 0;
     wahl.LandDefault = m_fenster.Anw.LandDefault();
+    if (chkEbene->isChecked()) {
+        EbeneErstellen(*dok, wahl);
+        return;
+    }
     if (::GebieteErstellen(*dok, wahl))
         m_fenster.Neuzeichnen();
+}
+
+void frmGebieteBerechnen::EbeneErstellen(clsDokument& dok, const GebieteErstellenWahl& gebiete)
+{
+    // As for territories, no country chosen changes nothing, without a message.
+    if (std::none_of(gebiete.Laender.begin(), gebiete.Laender.end(), [](int16_t l) { return l != 0; }))
+        return;
+    const char* namen[] = {QT_TR_NOOP("Land"), QT_TR_NOOP("PLZ-Zone"), QT_TR_NOOP("PLZ-Region"),
+                           QT_TR_NOOP("PLZ-Gebiet")};
+    EbenenbildungWahl wahl;
+    wahl.Stellen = std::clamp(gebiete.Stellen, 0, 3);
+    wahl.Name = tr(namen[wahl.Stellen]);
+    wahl.Palette = gebiete.Palette;
+    wahl.Farbig = gebiete.Farbig;
+    wahl.Einzelfarbe = gebiete.Einzelfarbe;
+    wahl.Laender = gebiete.Laender;
+    wahl.LandDefault = gebiete.LandDefault;
+    if (EbeneAusPLZBereichenAnlegen(dok, wahl) == 0) {
+        m_fenster.Anw.Meldung().Zeigen(tr("Kein Gebiet hat Postleitzahlen in den gewählten Ländern."), windowTitle(),
+                                       MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        return;
+    }
+    m_fenster.Neuzeichnen();
 }
 
 void frmGebieteBerechnen::showEvent(QShowEvent* e)

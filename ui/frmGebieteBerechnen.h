@@ -2,9 +2,9 @@
 // "Länder und PLZ-Bereiche berechnen...": replaces the territories of the
 // document by one per chosen country or per leading digits of the postal
 // codes, coloured from the palette or in one colour, or subdivides the
-// territories there are. Modeless; the file and editing commands of the
-// main window stay locked while it is open. The ticks follow the document:
-// an undo or redo while it is open shows the choice as it is then.
+// territories there are, or puts the same regions as a new level above them. Modeless; the file and editing commands of
+// the main window stay locked while it is open. The ticks follow the document: an undo or redo while it is open shows
+// the choice as it is then.
 
 #include <QDialog>
 
@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class Hauptfenster;
 class clsDokument;
+struct GebieteErstellenWahl;
 
 class frmGebieteBerechnen : public QDialog
 {
@@ -35,6 +36,7 @@ protected:
 
 private:
     void FarbeZeigen();
+    void EbeneErstellen(clsDokument& dok, const GebieteErstellenWahl& gebiete);
     // The countries, the subdivision and the colours as the document has them.
     void AuswahlZeigen();
     // Listens to the active document (again after it was replaced).
@@ -51,6 +53,8 @@ private:
     // Tests find the controls by their names (ui/Reglername.h).
     QListWidget* lstLaender = nullptr;
     QCheckBox* chkVerknuepfen = nullptr;
+    // Builds a level above the territories instead of replacing them.
+    QCheckBox* chkEbene = nullptr;
     QFrame* shpFarbe = nullptr;
     QPushButton* cmdFarbe = nullptr;
     QPushButton* cmdBerechnen = nullptr;

@@ -7,6 +7,7 @@
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
 #include "map/KartenDateien.h"
+#include "map/clsKartenDef.h"
 #include "territories/Ebenen.h"
 #include "territories/Ebenenauswertung.h"
 #include "territories/Ebenenbildung.h"
@@ -348,7 +349,9 @@ TEST(Ebenen, EbeneAusPLZBereichen)
     {
         int Stellen;
         QString Erste, Zweite;
-    } faelle[] = {{1, QStringLiteral("1"), QStringLiteral("2")}, {2, QStringLiteral("10"), QStringLiteral("20")}};
+    } faelle[] = {{1, QStringLiteral("1"), QStringLiteral("2")},
+                  {2, QStringLiteral("10"), QStringLiteral("20")},
+                  {3, QStringLiteral("100"), QStringLiteral("200")}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Stellen);
         Ebenenkarte k;
@@ -387,9 +390,35 @@ TEST(Ebenen, EbeneAusPLZBereichen)
     EXPECT_EQ(d.Ebenen().EbeneVon(5)->Einheiten.size(), 1u);
 
     // Nothing to build from.
-    EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, 3, QStringLiteral("Zone"), palette), 0);
+    EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, 4, QStringLiteral("Zone"), palette), 0);
     EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, 1, QStringLiteral(" "), palette), 0);
     EXPECT_EQ(d.Ebenen().Anzahl(), 4);
+}
+
+// As "Länder und PLZ-Bereiche berechnen" builds a level: one unit per
+// country named by its long name, in one colour, from the chosen countries
+// only.
+TEST(Ebenen, EbeneAusLaendernInEinerFarbe)
+{
+    Ebenenkarte k;
+    clsDokument& d = *k.Dok;
+    EbenenbildungWahl wahl;
+    wahl.Stellen = 0;
+    wahl.Name = QStringLiteral("Land");
+    wahl.Farbig = false;
+    wahl.Einzelfarbe = 0x123456;
+    wahl.Laender = {0, 0};
+    EXPECT_EQ(EbeneAusPLZBereichenAnlegen(d, wahl), 0) << "no country chosen";
+    EXPECT_TRUE(d.Ebenen().Leer());
+
+    wahl.Laender = {0, 1};
+    ASSERT_EQ(EbeneAusPLZBereichenAnlegen(d, wahl), 2);
+    const Ebene* land = d.Ebenen().EbeneVon(2);
+    ASSERT_NE(land, nullptr);
+    ASSERT_EQ(land->Einheiten.size(), 1u);
+    EXPECT_EQ(land->Einheiten[0].Name, k.App->KartenDef().BezeichnungLang(1));
+    EXPECT_EQ(land->Einheiten[0].Farbe, 0x123456u);
+    EXPECT_EQ(d.Ebenen().Teile(2, land->Einheiten[0].Nr), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(Ebenen, GeloeschtesGebietVerliertSeineEinheit)

@@ -7,6 +7,7 @@
 #include "files/clsVerlauf.h"
 #include "flags/clsFahnen.h"
 #include "import/Importassistent.h"
+#include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/Start.h"
@@ -485,6 +486,56 @@ TEST(Gebietsberechnung, DialogErstelltGebiete)
     Regler<QPushButton>(*d, "cmdSchliessen")->click();
     QApplication::processEvents();
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+}
+
+// "als neue Ebene über den Gebieten anlegen": the territories stay, the
+// regions become the units of a new top level, in one undo step; the
+// subdividing choice does not apply then.
+TEST(Gebietsberechnung, EbeneUeberDenGebieten)
+{
+    Fensterumgebung u;
+    GebietsbefehleAnbinden(*u.F);
+    u.F->Befehl(QStringLiteral("GebieteBerechnen"))->trigger();
+    auto* d = u.F->findChild<frmGebieteBerechnen*>();
+    ASSERT_NE(d, nullptr);
+    d->optDetails[3]->click();
+    Regler<QPushButton>(*d, "cmdBerechnen")->click();
+    const clsGebiete& g = u.Dok().Gebiete();
+    ASSERT_EQ(g.Count(), 3);
+
+    auto* ebene = Regler<QCheckBox>(*d, "chkEbene");
+    ebene->click();
+    for (QCheckBox* c : d->findChildren<QCheckBox*>()) {
+        if (c->text().startsWith(QStringLiteral("bereits vorhandene"))) {
+            EXPECT_FALSE(c->isEnabled()) << "subdividing does not apply to a level";
+        }
+    }
+    d->optDetails[2]->click();
+    const QByteArray gebiete = DokumentText(u.Dok());
+    clsVerlauf& verlauf = clsVerlauf::Von(u.Dok());
+    verlauf.Abschliessen();
+    const auto schritte = verlauf.RueckgaengigNamen().size();
+    Regler<QPushButton>(*d, "cmdBerechnen")->click();
+    ASSERT_EQ(g.Count(), 3) << "the territories stay";
+    EXPECT_EQ(g.Item(2)->Text(), QStringLiteral("100"));
+    ASSERT_EQ(u.Dok().Ebenen().Anzahl(), 1);
+    const Ebene* region = u.Dok().Ebenen().EbeneVon(2);
+    EXPECT_EQ(region->Name, QStringLiteral("PLZ-Region"));
+    ASSERT_EQ(region->Einheiten.size(), 1u);
+    EXPECT_EQ(region->Einheiten[0].Name, QStringLiteral("10"));
+    EXPECT_EQ(u.Dok().Ebenen().Teile(2, region->Einheiten[0].Nr), (std::vector<int>{100, 101}));
+    verlauf.Abschliessen();
+    ASSERT_EQ(verlauf.RueckgaengigNamen().size(), schritte + 1);
+    ASSERT_TRUE(verlauf.Rueckgaengig());
+    EXPECT_EQ(DokumentText(u.Dok()), gebiete);
+
+    // No country ticked: nothing happens, without a message.
+    u.Meldung.Texte.clear();
+    Regler<QListWidget>(*d, "lstLaender")->item(0)->setCheckState(Qt::Unchecked);
+    Regler<QPushButton>(*d, "cmdBerechnen")->click();
+    EXPECT_TRUE(u.Dok().Ebenen().Leer());
+    EXPECT_TRUE(u.Meldung.Texte.isEmpty());
+    Regler<QPushButton>(*d, "cmdSchliessen")->click();
 }
 
 TEST(Gebietsberechnung, HaekchenFolgenRueckgaengigUndWiederholen)

@@ -178,6 +178,21 @@ void Import(Bildauftrag& a)
         sichern(w, "import-5-optionen.png");
         Klick(w.cmdAbbrechen);
     });
+    // A plan kept in a spreadsheet with its levels: the field page of the
+    // territory import with the level columns ticked.
+    u.DateiAntwort = DateiSchreiben(u, QStringLiteral("gebietsplan.csv"),
+                                    NachWindows1252(QStringLiteral("PLZ;Gebiet;Bezirk;Region\r\n"
+                                                                   "10001;Berlin Mitte;Berlin;Nordost\r\n"
+                                                                   "10002;Berlin Süd;Berlin;Nordost\r\n"
+                                                                   "10005;Potsdam;Brandenburg;Nordost\r\n")));
+    Assistent(a, u, QStringLiteral("GebieteEinlesen"), [&](frmDaten& w) {
+        w.resize(w.sizeHint());
+        Klick(w.cmdDatei);
+        Klick(w.cmdWeiter);
+        Klick(w.cmdWeiter);
+        sichern(w, "import-3-gebiete.png");
+        Klick(w.cmdAbbrechen);
+    });
     u.DateiAntwort = QStringLiteral(MAPORA_TEST_FIXTURES "/import_beispiel.xlsx");
     Assistent(a, u, QStringLiteral("DatenEinlesen"), [&](frmDaten& w) {
         w.resize(w.sizeHint());
