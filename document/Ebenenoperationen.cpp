@@ -114,10 +114,29 @@ bool clsDokument::EinheitLoeschen(int ebene, int nr)
 
 bool clsDokument::EinheitVerschieben(int ebene, int nr, int obereinheit)
 {
-    const Ebeneneinheit* u = m_ebenen->Einheit(ebene, nr);
-    if (!u || u->Obereinheit == obereinheit || !m_ebenen->EinheitVerschieben(ebene, nr, obereinheit))
+    return EinheitenVerschieben(ebene, {nr}, obereinheit);
+}
+
+bool clsDokument::EinheitenVerschieben(int ebene, const std::vector<int>& nrn, int obereinheit)
+{
+    if (nrn.empty() || (obereinheit != 0 && !m_ebenen->Einheit(ebene + 1, obereinheit)))
         return false;
-    EbenenBerichten(QCoreApplication::translate("Ebenen", "Einheit verschieben"), {ebene}, {nr}, {});
+    std::vector<int> bewegt;
+    for (const int nr : nrn) {
+        const Ebeneneinheit* u = m_ebenen->Einheit(ebene, nr);
+        if (!u)
+            return false;
+        if (u->Obereinheit != obereinheit && std::find(bewegt.begin(), bewegt.end(), nr) == bewegt.end())
+            bewegt.push_back(nr);
+    }
+    if (bewegt.empty())
+        return false;
+    for (const int nr : bewegt)
+        m_ebenen->EinheitVerschieben(ebene, nr, obereinheit);
+    std::sort(bewegt.begin(), bewegt.end());
+    const QString name = bewegt.size() == 1 ? QCoreApplication::translate("Ebenen", "Einheit verschieben")
+                                            : QCoreApplication::translate("Ebenen", "Einheiten verschieben");
+    EbenenBerichten(name, {ebene}, std::move(bewegt), {});
     return true;
 }
 

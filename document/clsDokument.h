@@ -543,6 +543,11 @@ public:
     bool EinheitLoeschen(int ebene, int nr);
     // A unit under another parent of the level above (0 = none): "Einheit verschieben".
     bool EinheitVerschieben(int ebene, int nr, int obereinheit);
+    // Several units of one level at once, one edit ("Einheiten
+    // verschieben"); refused as a whole when a number is no unit of the
+    // level or the parent is unknown; false when every unit already stood
+    // there.
+    bool EinheitenVerschieben(int ebene, const std::vector<int>& nrn, int obereinheit);
     // Territories under a unit of level 2 (0 = none), one or several at
     // once (a dragged selection is one edit): "Gebiet verschieben" /
     // "Gebiete verschieben". Refused as a whole when a number is no

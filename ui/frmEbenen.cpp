@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -600,6 +601,14 @@ void frmEbenen::HinweisZeigen()
                                  "ihr zuzuordnen."));
 }
 
+void frmEbenen::hideEvent(QHideEvent* e)
+{
+    QDockWidget::hideEvent(e);
+    // Not when the whole window is minimised.
+    if (!e->spontaneous() && cmdWerkzeug->isChecked())
+        cmdWerkzeug->setChecked(false);
+}
+
 void frmEbenen::WerkzeugUmschalten(bool an)
 {
     if (an) {
@@ -891,10 +900,11 @@ bool frmEbenen::Verschieben(const std::vector<Ebeneneintrag>& was, const Ebenene
         // Several territories are one edit.
         return nrn.size() == 1 ? dok->GebietVerschieben(nrn.front(), ziel.Nr) : dok->GebieteVerschieben(nrn, ziel.Nr);
     }
-    bool verschoben = false;
+    std::vector<int> nrn;
     for (const Ebeneneintrag& e : was)
-        verschoben = dok->EinheitVerschieben(e.Ebene, e.Nr, ziel.Nr) || verschoben;
-    return verschoben;
+        nrn.push_back(e.Nr);
+    // Several units are one edit too.
+    return dok->EinheitenVerschieben(was.front().Ebene, nrn, ziel.Nr);
 }
 
 void frmEbenen::VerschiebenNach()

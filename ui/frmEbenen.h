@@ -95,6 +95,12 @@ public:
     explicit frmEbenen(Hauptfenster& fenster);
     ~frmEbenen() override;
 
+protected:
+    // Closed or hidden by the user: the level tool, whose hint the panel
+    // shows, ends with it.
+    void hideEvent(QHideEvent* e) override;
+
+public:
     // Builds the tree again from the active document (keeps what was
     // expanded and selected).
     void Aktualisieren();

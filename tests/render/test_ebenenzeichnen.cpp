@@ -6,6 +6,7 @@
 #include "document/clsKarte.h"
 #include "files/Dokumentdatei.h"
 #include "files/clsVerlauf.h"
+#include "map/clsOrte.h"
 #include "render/Bildausgabe.h"
 #include "render/Ebenenzeichnung.h"
 #include "render/QtZeichenflaeche.h"
@@ -193,6 +194,12 @@ TEST(Ebenenzeichnen, EinheitDerObersteEbeneIstBeschriftetUndVerdraengtGebiete)
     EbenenBildkarte u;
     u.EbenenAnlegen();
     Modellzugang(*u.Dok).Karten().Item(1)->SetBeschriftungenOhneUeberschneidung(true);
+    // A big city right at T5's label point, where "Südost" stands.
+    const clsGebiet* t5Gebiet = u.Dok->Gebiete().Item(6);
+    Modellzugang(*u.Dok).Karten().Item(1)->SetOrtsbezeichnungenAnzeigen(true);
+    Modellzugang(*u.Dok).Karten().Item(1)->SetStaedteAb(0);
+    Modellzugang(*u.Dok).Orte().Add(QStringLiteral("Großstadt"), 900000, t5Gebiet->X(), t5Gebiet->Y(),
+                                    QStringLiteral("D"), QStringLiteral("10004"));
     const QImage bild = DokumentAlsBild(*u.Dok, kEbenenBild);
 
     QImage leer = QtZeichenflaeche::NeuesBild(kEbenenBild.width(), kEbenenBild.height());
@@ -203,7 +210,13 @@ TEST(Ebenenzeichnen, EinheitDerObersteEbeneIstBeschriftetUndVerdraengtGebiete)
         if (k.Art == Beschriftungsart::Einheit && k.Ebene == 3 && k.Text == QStringLiteral("Südost"))
             suedost = &k;
     }
-    ASSERT_NE(suedost, nullptr);
+    ASSERT_NE(suedost, nullptr) << "the unit's label wins over the city's name";
+    bool stadt = false;
+    for (const auto* liste : {&plan.Gesetzt, &plan.Ausgelassen}) {
+        for (const Beschriftungskasten& k : *liste)
+            stadt = stadt || (k.Art == Beschriftungsart::Ort && k.Text.contains(QStringLiteral("Großstadt")));
+    }
+    EXPECT_TRUE(stadt) << "the city was a candidate";
     // Its letters are in the picture, in the colour of its level.
     const uint32_t farbe = EbenenFarbe(3, u.Dok->Karten().Item(1)->GebieteFont().Color);
     int tinte = 0;

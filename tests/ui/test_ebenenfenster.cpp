@@ -259,7 +259,19 @@ TEST(Ebenenfenster, ZiehenNurAufEinheitenDerEbeneDarueber)
     EXPECT_EQ(f.E().ObereinheitVonGebiet(3), 0);
     EXPECT_EQ(f.Eltern(1, 3), (Ebeneneintrag{2, 0}));
 
+    // Both Bezirke onto a region: one undo step.
+    f.Waehlen({{2, 1}, {2, 2}});
+    EXPECT_TRUE(f.Ziehen({3, 1}));
+    EXPECT_EQ(f.E().Einheit(2, 1)->Obereinheit, 1);
+    EXPECT_EQ(f.E().Einheit(2, 2)->Obereinheit, 1);
+    EXPECT_EQ(f.Rueckgaengigtext(), QStringLiteral("&Rückgängig: Einheiten verschieben"));
+    f.Rueckgaengig();
+    EXPECT_EQ(f.E().Einheit(2, 1)->Obereinheit, 0);
+    EXPECT_EQ(f.E().Einheit(2, 2)->Obereinheit, 0);
+
     // A Bezirk onto a region; onto another Bezirk is refused.
+    f.Item(3, 0)->setExpanded(true);
+    f.Warten();
     f.Waehlen({{2, 1}});
     EXPECT_FALSE(f.Ziehen({2, 2}));
     EXPECT_TRUE(f.Ziehen({3, 1}));
@@ -601,6 +613,37 @@ TEST(Ebenenfenster, EbeneZuordnenLegtDasAngeklickteGebietUnterDenGewaehltenBezir
     f.U.Klick(f.U.Pixel(650, 50));
     f.Warten();
     EXPECT_EQ(f.E().ObereinheitVonGebiet(3), 0) << "no tool, no move";
+}
+
+// The panel's close box: the level tool ends with it (its hint stood in
+// the panel), the menu entry is unticked and opens the panel again, and the
+// window's commands stay usable.
+TEST(Ebenenfenster, SchliessenBeendetDasWerkzeugUndDasMenueOeffnetWieder)
+{
+    Ebenenfenster f;
+    f.Schalter->trigger();
+    f.Warten();
+    f.Waehlen({{2, 2}});
+    Druecken(f.P->cmdWerkzeug);
+    f.Warten();
+    ASSERT_EQ(f.U.F->Werkzeug(), QStringLiteral("EbeneZuordnen"));
+
+    f.P->close(); // what the close box of the panel does
+    f.Warten();
+    EXPECT_FALSE(f.P->isVisible());
+    EXPECT_FALSE(f.Schalter->isChecked());
+    EXPECT_NE(f.U.F->Werkzeug(), QStringLiteral("EbeneZuordnen"));
+    EXPECT_FALSE(f.P->cmdWerkzeug->isChecked());
+    f.U.Klick(f.U.Pixel(650, 50));
+    f.Warten();
+    EXPECT_EQ(f.E().ObereinheitVonGebiet(3), 0) << "no tool, no move";
+    EXPECT_TRUE(f.U.F->Befehl(QStringLiteral("Knopf:Neu"))->isEnabled());
+
+    f.Schalter->trigger();
+    f.Warten();
+    EXPECT_TRUE(f.P->isVisible());
+    EXPECT_TRUE(f.Schalter->isChecked());
+    ASSERT_NE(f.Item(2, 2), nullptr);
 }
 
 // "Ebene aus PLZ-Bereichen...": the postal zones become a level above
