@@ -657,6 +657,10 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
         <source>Ebene aus PLZ-Bereichen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Einheiten verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Exportdatei</name>
@@ -3317,6 +3321,18 @@ einstellungen...</source>
         <source>%1 Einträge unter welche Einheit der Ebene „%2“?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Länder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreistellige PLZ-Bereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEinheit</name>
@@ -3965,6 +3981,34 @@ einstellungen...</source>
     </message>
     <message>
         <source>Postleit-Gebiete (123xx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>als neue Ebene über den Gebieten anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Gebiete bleiben, wie sie sind; die Länder oder PLZ-Bereiche werden zu Einheiten einer neuen obersten Ebene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Gebiet hat Postleitzahlen in den gewählten Ländern.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
