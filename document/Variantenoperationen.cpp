@@ -33,8 +33,7 @@ int clsDokument::VarianteAnlegen(const QString& name, bool leer)
 {
     if (!m_varianten->NameFrei(name))
         return 0;
-    Gebietsplan plan =
-        leer ? Gebietsplan::Leer(m_gebiete->LaenderZeilen()) : Gebietsplan::Aus(*m_gebiete, *m_ebenen);
+    Gebietsplan plan = leer ? Gebietsplan::Leer(m_gebiete->LaenderZeilen()) : Gebietsplan::Aus(*m_gebiete, *m_ebenen);
     const int nr = m_varianten->Anhaengen(name, std::move(plan));
     if (nr == 0)
         return 0;

@@ -79,8 +79,9 @@ public:
         int32_t& r = zwischen[static_cast<size_t>(std::clamp(gebiet, 0, kVergleichNummern - 1))];
         if (r < 0) {
             const Planbezug& plan = inA ? m_a : m_b;
-            const int nr = m_ebene.Ebene == clsEbenen::kGebietsebene ? gebiet
-                                                                     : plan.Ebenen->EinheitVonGebiet(gebiet, m_ebene.Ebene);
+            const int nr = m_ebene.Ebene == clsEbenen::kGebietsebene
+                               ? gebiet
+                               : plan.Ebenen->EinheitVonGebiet(gebiet, m_ebene.Ebene);
             r = static_cast<int32_t>(ZeileVon(nr));
         }
         return static_cast<size_t>(r);
@@ -407,9 +408,9 @@ void clsVariantenvergleich::Rechnen(const Planbezug& a, const Planbezug& b)
 }
 
 const Variantenvergleich& clsVariantenvergleich::Berechnen(const clsGrundkarte& karte, const clsDaten& daten,
-                                                            const clsFahnen& fahnen, const Planbezug& a,
-                                                            const Planbezug& b,
-                                                            const Ausgleichseinstellungen& einstellungen)
+                                                           const clsFahnen& fahnen, const Planbezug& a,
+                                                           const Planbezug& b,
+                                                           const Ausgleichseinstellungen& einstellungen)
 {
     m_einstellungen = einstellungen;
     CodesLesen(karte, daten, fahnen);
@@ -419,7 +420,7 @@ const Variantenvergleich& clsVariantenvergleich::Berechnen(const clsGrundkarte& 
 }
 
 const Variantenvergleich& clsVariantenvergleich::Berechnen(const clsDokument& dok, const Planbezug& a,
-                                                            const Planbezug& b)
+                                                           const Planbezug& b)
 {
     return Berechnen(dok.App().Grundkarte(), dok.Daten(), dok.Fahnen(), a, b, dok.Gebiete().Ausgleich());
 }

@@ -97,11 +97,11 @@ struct PLZWechsel
 // One territory or unit in both plans.
 struct Vergleichszeile
 {
-    int Nr = 0;             // 0: the codes without territory (without unit, "ohne Zuordnung")
-    QString Name;           // as in plan B, else as in plan A
-    QString NameVorher;     // as in plan A (empty when A lacks it)
+    int Nr = 0;         // 0: the codes without territory (without unit, "ohne Zuordnung")
+    QString Name;       // as in plan B, else as in plan A
+    QString NameVorher; // as in plan A (empty when A lacks it)
     uint32_t Farbe = 0xFFFFFF;
-    bool InA = false;       // plan A holds the territory (unit)
+    bool InA = false; // plan A holds the territory (unit)
     bool InB = false;
     Plankennzahlen Vorher;
     Plankennzahlen Nachher;
@@ -118,9 +118,9 @@ struct Vergleichszeile
 // The comparison on one level.
 struct Ebenenvergleich
 {
-    int Ebene = 1;      // 1 the territories, 2.. the levels above them
-    QString Name;       // "Gebiet" for level 1, else the level's name in B (else in A)
-    QString NameVorher; // the level's name in A (empty when A lacks the level)
+    int Ebene = 1;                       // 1 the territories, 2.. the levels above them
+    QString Name;                        // "Gebiet" for level 1, else the level's name in B (else in A)
+    QString NameVorher;                  // the level's name in A (empty when A lacks the level)
     std::vector<PLZWechsel> Wechsel;     // ascending by country and code
     std::vector<Vergleichszeile> Zeilen; // ascending by number; row 0 only when codes moved from or to none
 
