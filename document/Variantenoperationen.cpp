@@ -11,18 +11,32 @@
 #include <QCoreApplication>
 #include <utility>
 
-void clsDokument::PlanEinsetzen(Gebietsplan plan)
+void clsDokument::PlanEinsetzen(Gebietsplan plan, int bisher)
 {
     const std::vector<int16_t> vorher = m_gebiete->Zuordnungsstand();
+    const bool mitGrenzen = !plan.Grenzen.Leer();
+    // The outlines of the plan that was live go with it: taken out when
+    // the new plan brings its own, else copied before they are rebuilt.
+    clsGebiete::Grenzstand alt = mitGrenzen ? m_gebiete->GrenzenAbgeben()
+                                            : (bisher > 0 ? m_gebiete->GrenzenKopie() : clsGebiete::Grenzstand{});
     m_gebiete->PlanSetzen(std::move(plan.Gebiete), std::move(plan.Bereiche), std::move(plan.Tabelle));
     *m_ebenen = std::move(plan.Ebenen);
     // A plan with fewer levels cannot colour the map by a level it lacks.
     if (m_faerbeebene > m_ebenen->Anzahl() + 1)
         m_faerbeebene = clsEbenen::kGebietsebene;
-    // Derived data in the fixed order; only the outlines of territories
-    // whose areas differ between the two plans are built again.
+    // Derived data in the fixed order. The outlines: those the plan kept,
+    // or else those of the territories whose areas differ between the two
+    // plans built again.
+    const std::vector<int16_t> eingesetzt = mitGrenzen ? m_gebiete->Zuordnungsstand() : std::vector<int16_t>{};
     PLZFahnenErgaenzen();
-    m_gebiete->GrenzenBildenGebiete(m_gebiete->GeaenderteGebiete(vorher));
+    if (mitGrenzen) {
+        m_gebiete->GrenzenUebernehmen(std::move(plan.Grenzen));
+        m_gebiete->GrenzenBildenGebiete(m_gebiete->GeaenderteGebiete(eingesetzt));
+    } else {
+        m_gebiete->GrenzenBildenGebiete(m_gebiete->GeaenderteGebiete(vorher));
+    }
+    if (bisher > 0)
+        m_varianten->GrenzenAblegen(bisher, std::move(alt));
     KartengroesseGebieteErmitteln();
     GebieteNeuBerechnen();
     ColorIndexNeu();
@@ -45,7 +59,8 @@ bool clsDokument::VarianteWechseln(int nr)
 {
     if (nr < 1 || nr > m_varianten->Anzahl() || nr == m_varianten->Aktuelle())
         return false;
-    PlanEinsetzen(m_varianten->Wechseln(nr, Gebietsplan::Aus(*m_gebiete, *m_ebenen)));
+    const int bisher = m_varianten->Aktuelle();
+    PlanEinsetzen(m_varianten->Wechseln(nr, Gebietsplan::Aus(*m_gebiete, *m_ebenen)), bisher);
     Bearbeitet(Aenderung(QCoreApplication::translate("Varianten", "Variante wechseln")));
     return true;
 }
@@ -70,7 +85,7 @@ bool clsDokument::VarianteLoeschen(int nr)
         return true;
     }
     const int ziel = nr > 1 ? nr - 1 : 2;
-    PlanEinsetzen(m_varianten->Wechseln(ziel, Gebietsplan::Aus(*m_gebiete, *m_ebenen)));
+    PlanEinsetzen(m_varianten->Wechseln(ziel, Gebietsplan::Aus(*m_gebiete, *m_ebenen)), 0);
     m_varianten->Entfernen(nr);
     Bearbeitet(Aenderung(name));
     return true;
@@ -81,7 +96,8 @@ bool clsDokument::VarianteUebernehmen(int nr)
     const Gebietsplan* plan = m_varianten->Plan(nr);
     if (!plan || *plan == Gebietsplan::Aus(*m_gebiete, *m_ebenen))
         return false;
-    PlanEinsetzen(*plan);
+    // The copy comes with the outlines that variant kept, if any.
+    PlanEinsetzen(*plan, 0);
     Bearbeitet(Aenderung(QCoreApplication::translate("Varianten", "Variante übernehmen")));
     return true;
 }

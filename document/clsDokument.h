@@ -696,8 +696,10 @@ private:
     void EbenenBerichten(const QString& was, std::vector<int> ebenen, std::vector<int> einheiten,
                          std::vector<int> gebiete);
     // Makes a plan (territories/Varianten.h) the live one with everything
-    // derived from it, without a report.
-    void PlanEinsetzen(Gebietsplan plan);
+    // derived from it, without a report. The outlines of the plan that was
+    // live are kept with variant `bisher` (0: with none), so that switching
+    // back needs not build them.
+    void PlanEinsetzen(Gebietsplan plan, int bisher);
 
     Programmumgebung& m_app;
     bool m_geaendert = false;

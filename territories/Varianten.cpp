@@ -164,6 +164,18 @@ bool clsVarianten::Setzen(std::vector<QString> namen, std::vector<Gebietsplan> p
     return true;
 }
 
+void clsVarianten::GrenzenAblegen(int nr, clsGebiete::Grenzstand grenzen)
+{
+    if (nr >= 1 && nr <= Anzahl() && nr != m_aktuell)
+        m_varianten[static_cast<size_t>(nr - 1)].Plan.Grenzen = std::move(grenzen);
+}
+
+void clsVarianten::GrenzenVerwerfen()
+{
+    for (Variante& v : m_varianten)
+        v.Plan.Grenzen = clsGebiete::Grenzstand{};
+}
+
 bool operator==(const clsVarianten& a, const clsVarianten& b)
 {
     if (a.m_aktuell != b.m_aktuell || a.m_varianten.size() != b.m_varianten.size())

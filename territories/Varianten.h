@@ -39,6 +39,9 @@ struct Gebietsplan
     std::vector<int16_t> Tabelle;       // the assignment table: Zeilen rows of 100000 codes
     int Zeilen = 0;                     // countries 0..C of the base map
     clsEbenen Ebenen;
+    // Derived: the outlines of this assignment when the plan was live
+    // before (empty otherwise); not part of the plan's value.
+    clsGebiete::Grenzstand Grenzen;
 
     // The live plan of these territories and levels, copied.
     static Gebietsplan Aus(const clsGebiete& gebiete, const clsEbenen& ebenen);
@@ -96,6 +99,10 @@ public:
     // The reader: the variants as the file lists them, the current one
     // without a plan. False (nothing changed) when the list is not valid.
     bool Setzen(std::vector<QString> namen, std::vector<Gebietsplan> plaene, int aktuell);
+    // The outlines kept with the stored plan of variant nr (not the current one).
+    void GrenzenAblegen(int nr, clsGebiete::Grenzstand grenzen);
+    // Forgets every kept outline (the base map was edited).
+    void GrenzenVerwerfen();
 
     friend bool operator==(const clsVarianten& a, const clsVarianten& b);
 

@@ -524,3 +524,42 @@ TEST(Varianten, BefehlszeileVSchreibtDenBerichtUndSagtObSichEtwasAendert)
     ASSERT_EQ(m.Texte.size(), 1);
     EXPECT_TRUE(m.Texte[0].contains(QStringLiteral("nichts zu vergleichen")));
 }
+
+namespace {
+
+// The segments of the document's outlines, with their number each, order-free.
+std::map<std::tuple<int, int, int, int>, int> VariantenSegmente(const clsGebiete& g)
+{
+    std::map<std::tuple<int, int, int, int>, int> menge;
+    for (int i = 1; i <= g.GebietsgrenzenCount(); ++i) {
+        const Grenzsegment& s = g.Gebietsgrenzen()[static_cast<size_t>(i)];
+        ++menge[{s.x1, s.y1, s.x2, s.y2}];
+    }
+    return menge;
+}
+
+} // namespace
+
+TEST(Varianten, JedeVarianteKommtMitDenUmrissenIhrerZuordnungZurueck)
+{
+    Variantenkarte k;
+    clsDokument& d = *k.Dok;
+    ASSERT_EQ(d.VarianteAnlegen(QStringLiteral("Zwei")), 2);
+    ASSERT_EQ(d.VarianteAnlegen(QStringLiteral("Leer"), true), 3);
+    const std::vector<std::function<void()>> schritte = {
+        [&] { ASSERT_TRUE(d.VarianteWechseln(2)); },    [&] { k.Verschieben(10005, 1); },
+        [&] { ASSERT_TRUE(d.VarianteWechseln(1)); },    [&] { ASSERT_TRUE(d.VarianteWechseln(2)); },
+        [&] { ASSERT_TRUE(d.VarianteWechseln(3)); },    [&] { ASSERT_TRUE(d.VarianteWechseln(2)); },
+        [&] { ASSERT_TRUE(d.VarianteUebernehmen(1)); }, [&] { ASSERT_TRUE(d.VarianteWechseln(3)); },
+        [&] { ASSERT_TRUE(d.VarianteLoeschen(3)); },
+    };
+    for (size_t i = 0; i < schritte.size(); ++i) {
+        SCOPED_TRACE(i);
+        schritte[i]();
+        // The same document read anew builds every outline from its assignment.
+        clsDokument* frisch = k.App->Dokumente().Add(true, QString());
+        ASSERT_TRUE(DokumentTextLesen(*frisch, DokumentText(d), k.Meldung));
+        EXPECT_EQ(VariantenSegmente(d.Gebiete()), VariantenSegmente(frisch->Gebiete()));
+        frisch->CClose();
+    }
+}
