@@ -4,8 +4,9 @@
 // current variant. Measured: the full comparison of the two plans, the
 // comparison brought up to date after one code moved in the current
 // variant (the move itself is not measured), and switching between the
-// two variants (the model's part: the plan swapped, outlines of the
-// territories that differ, sums, colours and labels).
+// two variants (the model's part: the plan swapped, the outlines the
+// variant kept or else those of the territories that differ built, sums,
+// colours and labels).
 
 #include "Benchmain.h"
 #include "application/clsApp.h"
@@ -119,13 +120,28 @@ void BM_VarianteWechseln(benchmark::State& state)
         state.SkipWithError("keine mitgelieferte Karte");
         return;
     }
+    // ohneUmrisse 1: the variant switched to kept no outlines (read from a
+    // file, or the first switch after undo), so those of the territories
+    // that differ are built.
+    const bool ohneUmrisse = state.range(0) != 0;
     for (auto _ : state) {
+        if (ohneUmrisse) {
+            state.PauseTiming();
+            Modellzugang(*d.Dok).Varianten().GrenzenVerwerfen();
+            state.ResumeTiming();
+        }
         const bool ok = d.Dok->VarianteWechseln(d.Dok->Varianten().Aktuelle() == 1 ? 2 : 1);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["Verschoben"] = d.Verschoben;
 }
-BENCHMARK(BM_VarianteWechseln)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VarianteWechseln)
+    ->ArgName("ohneUmrisse")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
