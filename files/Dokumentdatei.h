@@ -31,7 +31,7 @@ enum class Textteil {
     Karten,       // Karte0, Karte
     Layer,
     Texte,   // Textobjekt
-    Gebiete, // Gebiet, Eintrag
+    Gebiete, // Gebiet, Eintrag, Ebenen, Varianten
     Quellen, // Datenquelle, Fahnenquelle, Gebietequelle
     Werte,   // Wert, and the end of the document
     Anzahl

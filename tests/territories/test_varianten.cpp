@@ -518,6 +518,18 @@ TEST(Varianten, BefehlszeileVSchreibtDenBerichtUndSagtObSichEtwasAendert)
         }
     }
 
+    // A plan of a file without opening it, by variant name.
+    Gebietsplan gelesen;
+    GeskriptetMeldungen lesen;
+    ASSERT_TRUE(PlanAusDatei(*k.App, plan, lesen, gelesen, QStringLiteral("aktuell")));
+    EXPECT_EQ(gelesen, *d.Varianten().Plan(1));
+    ASSERT_TRUE(PlanAusDatei(*k.App, plan, lesen, gelesen));
+    EXPECT_EQ(gelesen, Gebietsplan::Aus(d.Gebiete(), d.Ebenen()));
+    EXPECT_FALSE(PlanAusDatei(*k.App, plan, lesen, gelesen, QStringLiteral("Nord")));
+    ASSERT_EQ(lesen.Texte.size(), 1);
+    EXPECT_TRUE(lesen.Texte[0].contains(QStringLiteral("keine Variante \"Nord\""))) << lesen.Texte[0].toStdString();
+    EXPECT_EQ(k.App->Dokumente().Count(), 1) << "nothing opened";
+
     // A document with one variant has nothing to compare.
     GeskriptetMeldungen m;
     EXPECT_EQ(BefehlszeilenVergleich(k.Datei.Ordner(), {einfach, ziel}, m, Einstellungen::ImSpeicher()), 1);
