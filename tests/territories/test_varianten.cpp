@@ -14,6 +14,8 @@
 #include "output/Textexport.h"
 #include "support/Dateihilfen.h"
 #include "support/Testkarte.h"
+#include "document/clsKarte.h"
+#include "render/Bildausgabe.h"
 #include "territories/Ebenen.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/Gebietsbilanz.h"
@@ -573,5 +575,43 @@ TEST(Varianten, JedeVarianteKommtMitDenUmrissenIhrerZuordnungZurueck)
         ASSERT_TRUE(DokumentTextLesen(*frisch, DokumentText(d), k.Meldung));
         EXPECT_EQ(VariantenSegmente(d.Gebiete()), VariantenSegmente(frisch->Gebiete()));
         frisch->CClose();
+    }
+}
+
+// The map shows the plan of the variant being edited: the picture after
+// switching is the one a document holding only that plan draws, and
+// switching back draws the very first picture again.
+TEST(Varianten, KarteZeigtDieAktuelleVariante)
+{
+    Variantenkarte k;
+    clsDokument& d = *k.Dok;
+    ASSERT_EQ(d.VarianteAnlegen(QStringLiteral("Vorschlag")), 2);
+    const QSize groesse(800, 400);
+    // Texts are set by the painter the first time, later from kept glyphs:
+    // every picture compared is a second one.
+    auto bild = [&groesse](clsDokument& dok) {
+        DokumentAlsBild(dok, groesse);
+        return DokumentAlsBild(dok, groesse);
+    };
+    const QImage vorher = bild(d);
+
+    ASSERT_TRUE(d.VarianteWechseln(2));
+    k.Verschieben(10001, 3);
+    k.Verschieben(10000, 0);
+    const QImage vorschlag = bild(d);
+    EXPECT_FALSE(vorschlag == vorher);
+    QByteArray allein = DokumentText(d);
+    const qsizetype anfang = allein.indexOf("\r\n  <Varianten>");
+    ASSERT_GT(anfang, 0);
+    allein.remove(anfang, allein.indexOf("</Varianten>\r\n") + qsizetype(strlen("</Varianten>\r\n")) - anfang);
+    clsDokument* nurVorschlag = k.App->Dokumente().Add(true, QString());
+    ASSERT_TRUE(DokumentTextLesen(*nurVorschlag, allein, k.Meldung));
+    EXPECT_TRUE(bild(*nurVorschlag) == vorschlag);
+
+    ASSERT_TRUE(d.VarianteWechseln(1));
+    EXPECT_TRUE(bild(d) == vorher);
+    if (!qEnvironmentVariableIsEmpty("MAPORA_TESTBILDER")) {
+        vorher.save(qEnvironmentVariable("MAPORA_TESTBILDER") + QStringLiteral("/variante-aktuell.png"));
+        vorschlag.save(qEnvironmentVariable("MAPORA_TESTBILDER") + QStringLiteral("/variante-vorschlag.png"));
     }
 }
