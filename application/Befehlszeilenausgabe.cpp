@@ -14,6 +14,8 @@
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
 #include "territories/Ausgleich.h"
+#include "territories/Variantenvergleich.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 #include "document/clsPageSetup.h"
 
@@ -315,4 +317,146 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
     dok->SetGeaendert(false);
     app.Quit();
     return status;
+}
+
+namespace {
+
+VergleichsberichtPdf& PdfBericht()
+{
+    static VergleichsberichtPdf bericht;
+    return bericht;
+}
+
+bool IstDiagrammdatei(const QString& datei)
+{
+    return EndetMit(datei, ".vkr") || EndetMit(datei, ".vkg");
+}
+
+} // namespace
+
+void VergleichsberichtPdfAnmelden(VergleichsberichtPdf bericht)
+{
+    PdfBericht() = std::move(bericht);
+}
+
+bool VergleichAuftragTrennen(const QStringList& dateien, Vergleichsargumente& auftrag, QString* fehler)
+{
+    auftrag = Vergleichsargumente{};
+    QString meldung;
+    if (dateien.size() < 2 || dateien.size() > 4) {
+        meldung = QCoreApplication::translate(
+                      "Befehlszeile",
+                      "Nach /V folgen die Diagrammdatei, höchstens zwei Varianten (oder eine Variante und eine "
+                      "zweite Diagrammdatei) und die Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit "
+                      "Leerzeichen gehört in Anführungszeichen.")
+                      .arg(dateien.size())
+                      .arg(ArgumenteGenannt(dateien));
+    } else {
+        auftrag.Dokument = dateien.front();
+        auftrag.Ziel = dateien.back();
+        auftrag.Plaene = dateien.mid(1, dateien.size() - 2);
+        if (!EndetMit(auftrag.Ziel, ".csv") && !EndetMit(auftrag.Ziel, ".pdf"))
+            meldung = QCoreApplication::translate("Befehlszeile",
+                                                  "Die Zieldatei \"%1\" hat keine passende Endung. Der Vergleich "
+                                                  "wird als .csv- oder .pdf-Datei geschrieben.")
+                          .arg(auftrag.Ziel);
+    }
+    if (fehler)
+        *fehler = meldung;
+    return meldung.isEmpty();
+}
+
+int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                           std::unique_ptr<Einstellungen> einstellungen)
+{
+    Vergleichsargumente auftrag;
+    if (QString fehler; !VergleichAuftragTrennen(dateien, auftrag, &fehler)) {
+        meldungen.Dateifehler(fehler);
+        return 1;
+    }
+    const QString pfad = QFileInfo(auftrag.Dokument).absoluteFilePath();
+    const QString zielDatei = QFileInfo(auftrag.Ziel).absoluteFilePath();
+    if (!ZieleErsetzbar({zielDatei}, meldungen))
+        return 1;
+    const bool pdf = EndetMit(zielDatei, ".pdf");
+    if (pdf && !PdfBericht()) {
+        meldungen.Dateifehler(QCoreApplication::translate(
+            "Befehlszeile", "Für den Vergleich als PDF-Datei ist keine Ausgabe eingerichtet. Als .csv-Datei "
+                            "kann er geschrieben werden."));
+        return 1;
+    }
+
+    clsApp app(programmordner, meldungen, std::move(einstellungen));
+    clsDokument* dok = nullptr;
+    if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
+        return status;
+    const clsVarianten& varianten = dok->Varianten();
+    auto ende = [&](int status) {
+        dok->SetGeaendert(false);
+        app.Quit();
+        return status;
+    };
+    auto unbekannt = [&](const QString& name) {
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Befehlszeile", "Das Dokument \"%1\" hat keine Variante \"%2\".")
+                .arg(QDir::toNativeSeparators(pfad), name));
+        return ende(1);
+    };
+    int nrA = 0;
+    int nrB = 0;
+    QString andereDatei;
+    if (auftrag.Plaene.isEmpty()) {
+        if (!varianten.Mehrere()) {
+            meldungen.Dateifehler(
+                QCoreApplication::translate("Befehlszeile",
+                                            "Das Dokument \"%1\" hat nur eine Variante; es gibt nichts zu vergleichen.")
+                    .arg(QDir::toNativeSeparators(pfad)));
+            return ende(1);
+        }
+        nrA = varianten.Anzahl() - 1;
+        nrB = varianten.Anzahl();
+    } else if (auftrag.Plaene.size() == 1) {
+        const QString& erster = auftrag.Plaene.front();
+        if ((nrA = varianten.Finden(erster)) != 0) {
+            nrB = varianten.Aktuelle();
+        } else if (IstDiagrammdatei(erster)) {
+            nrA = varianten.Aktuelle();
+            andereDatei = erster;
+        } else {
+            return unbekannt(erster);
+        }
+    } else {
+        nrA = varianten.Finden(auftrag.Plaene[0]);
+        if (nrA == 0)
+            return unbekannt(auftrag.Plaene[0]);
+        nrB = varianten.Finden(auftrag.Plaene[1]);
+        if (nrB == 0) {
+            if (!IstDiagrammdatei(auftrag.Plaene[1]))
+                return unbekannt(auftrag.Plaene[1]);
+            andereDatei = auftrag.Plaene[1];
+        }
+    }
+    Gebietsplan anderer;
+    if (!andereDatei.isEmpty() && !PlanAusDatei(app, QFileInfo(andereDatei).absoluteFilePath(), meldungen, anderer))
+        return ende(1);
+    const Planbezug a = VariantenPlan(*dok, nrA);
+    const Planbezug b = andereDatei.isEmpty() ? VariantenPlan(*dok, nrB) : Planbezug::Von(anderer);
+    clsVariantenvergleich rechner;
+    const Variantenvergleich& vergleich = rechner.Berechnen(*dok, a, b);
+    bool ok = false;
+    if (pdf) {
+        const Vergleichsauftrag bericht{*dok,
+                                        a,
+                                        b,
+                                        varianten.Name(nrA),
+                                        andereDatei.isEmpty() ? varianten.Name(nrB) : QFileInfo(andereDatei).fileName(),
+                                        vergleich,
+                                        zielDatei};
+        ok = PdfBericht()(bericht, meldungen);
+    } else {
+        ok = ExportVergleich(*dok, vergleich, zielDatei);
+    }
+    if (!ok)
+        return ende(1);
+    return ende(vergleich.Gleich() ? 4 : 0);
 }

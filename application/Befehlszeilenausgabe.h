@@ -1,7 +1,7 @@
 #pragma once
 // The command-line modes that print a document, write its bitmap or export
 // it and end, without any window: "/P file", "/B file [target.bmp|target.png]"
-// "/E file target" and "/A file target".
+// "/E file target", "/A file target" and "/V file [A] [B | other file] target".
 
 #include <QSize>
 #include <QString>
@@ -12,6 +12,8 @@
 class Einstellungen;
 class Meldungen;
 class clsDokument;
+struct Planbezug;
+struct Variantenvergleich;
 
 // Splits the file arguments of "/B", taken as the shell passed them, into the
 // document (the first) and the target picture (the second; empty when none
@@ -66,3 +68,52 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
 int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
                            std::unique_ptr<Einstellungen> einstellungen,
                            const std::function<void(const QString& zeile)>& ausgabe);
+
+// ---- "/V": the realignment report of two plans ------------------------------
+// The file arguments of "/V" as the shell passed them: the document, up to
+// two plans to compare and the target.
+struct Vergleichsargumente
+{
+    QString Dokument;
+    QStringList Plaene; // 0, 1 or 2 names of variants (or, second, a document file)
+    QString Ziel;
+};
+// Splits them; false with a German message in `fehler` when fewer than two
+// or more than four arguments follow, or the target is neither ".csv" nor ".pdf".
+bool VergleichAuftragTrennen(const QStringList& dateien, Vergleichsargumente& auftrag, QString* fehler = nullptr);
+
+// What the PDF report of "/V" gets: the document, the two plans (A before,
+// B after) with their names, the comparison and the target file.
+struct Vergleichsauftrag
+{
+    clsDokument& Dok;
+    const Planbezug& A;
+    const Planbezug& B;
+    QString NameA;
+    QString NameB;
+    const Variantenvergleich& Vergleich;
+    QString Ziel;
+};
+// The writer of the PDF report, which draws maps and so lives with the
+// windows: the program registers it once at start. It returns false after
+// telling meldungen what went wrong.
+using VergleichsberichtPdf = std::function<bool(const Vergleichsauftrag& auftrag, Meldungen& meldungen)>;
+void VergleichsberichtPdfAnmelden(VergleichsberichtPdf bericht);
+
+// "/V file [A] [B | other file] target": loads the base map and the
+// document and writes the comparison of two plans to the target, ".csv" as
+// the realignment report (ExportVergleich in output/Textexport.h), ".pdf"
+// through the registered PDF writer. The plans:
+//   - none given: the last two variants of the document (the one before
+//     the last is A); a document with one variant has nothing to compare;
+//   - one: that variant of the document (A) against the current one (B),
+//     or, when it is no variant's name but a document file (".vkr",
+//     ".vkg"), the current variant (A) against that file's current plan (B);
+//   - two: variant A against variant B, or against the current plan of the
+//     document file B.
+// Returns 0 when the report was written and the plans differ, 4 when it
+// was written and they are equal, 2 without a whole base map, and 1 with a
+// German message to meldungen otherwise (no document, unknown variant,
+// nothing to compare, unreadable file, wrong target, writing failed).
+int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                           std::unique_ptr<Einstellungen> einstellungen);

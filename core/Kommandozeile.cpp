@@ -31,7 +31,8 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
         const QString schalter = roh.trimmed().toUpper();
         rest = rest.mid(laenge).trimmed();
         if (schalter == QLatin1String("/D") || schalter == QLatin1String("/N") || schalter == QLatin1String("/P")
-            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E") || schalter == QLatin1String("/A"))
+            || schalter == QLatin1String("/B") || schalter == QLatin1String("/E") || schalter == QLatin1String("/A")
+            || schalter == QLatin1String("/V"))
             modus = schalter;
         else if (schalter == QLatin1String("/Y"))
             y = schalter;
@@ -95,10 +96,10 @@ QString Befehlsargumente::Befehlszeile() const
 
 bool SchalterBekannt(const QString& schalter)
 {
-    static const QStringList bekannt = {QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"),
-                                        QStringLiteral("/B"),  QStringLiteral("/E"),  QStringLiteral("/A"),
-                                        QStringLiteral("/Y"),  QStringLiteral("/Z"),  QStringLiteral("/F3"),
-                                        QStringLiteral("/F4"), QStringLiteral("/F6"), QStringLiteral("/F7")};
+    static const QStringList bekannt = {
+        QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"), QStringLiteral("/B"), QStringLiteral("/E"),
+        QStringLiteral("/A"),  QStringLiteral("/V"),  QStringLiteral("/Y"), QStringLiteral("/Z"), QStringLiteral("/F3"),
+        QStringLiteral("/F4"), QStringLiteral("/F6"), QStringLiteral("/F7")};
     return bekannt.contains(schalter.toUpper());
 }
 
@@ -137,7 +138,7 @@ QString Aufrufhilfe()
 {
     return QCoreApplication::translate(
         "Befehlszeile",
-        "Aufruf: mapora [/D | /N | /P | /B | /E | /A] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
+        "Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
         "       mapora --help | -h | --version\n"
         "\n"
         "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
@@ -155,6 +156,12 @@ QString Aufrufhilfe()
         "                    den Export (siehe unten)\n"
         "  /A Datei Ziel     gleicht die Gebiete des Dokuments mit seinen gespeicherten\n"
         "                    Einstellungen aus, schreibt das Ergebnis nach Ziel und endet\n"
+        "  /V Datei [A] [B | Datei2] Ziel\n"
+        "                    vergleicht zwei Pläne und schreibt, welche PLZ in welchem Gebiet\n"
+        "                    hinzukommen oder wegfallen, nach Ziel (.csv oder .pdf): ohne A und B\n"
+        "                    die letzten beiden Varianten des Dokuments; nur A: Variante A mit\n"
+        "                    der aktuellen; A und B: Variante A mit Variante B; Datei2: die\n"
+        "                    aktuelle Variante (oder A) mit dem Plan einer anderen Datei\n"
         "  /Y                Dateibefehle gesperrt\n"
         "  /Z                nur anzeigen (schließt /Y ein)\n"
         "  /F3, /F4, /F6, /F7\n"
@@ -171,11 +178,13 @@ QString Aufrufhilfe()
         "  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten\n"
         "  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste\n"
         "\n"
-        "/P, /B, /E und /A brauchen keinen Bildschirm. Exit-Status:\n"
+        "/P, /B, /E, /A und /V brauchen keinen Bildschirm. Exit-Status:\n"
         "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
         "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
-        "     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen\n"
+        "     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;\n"
+        "     bei /V auch eine unbekannte Variante oder nichts zu vergleichen\n"
         "  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter\n"
         "  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz\n"
+        "  4  nur /V: geschrieben, die beiden Pläne sind gleich\n"
         "Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.\n");
 }

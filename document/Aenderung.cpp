@@ -30,6 +30,8 @@ QString AenderungsartToken(Aenderungsart art)
         return QStringLiteral("layer");
     case Aenderungsart::Ebenen:
         return QStringLiteral("ebenen");
+    case Aenderungsart::Varianten:
+        return QStringLiteral("varianten");
     }
     return QStringLiteral("alles");
 }

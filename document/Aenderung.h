@@ -31,6 +31,10 @@
 //     sum; the map draws the levels (borders, unit labels and, when it is
 //     coloured by a level, the area colours), so it is drawn again. Removing
 //     a level may change the level the map is coloured by ("Färben nach").
+//   - Varianten changed only the variants that are not being edited (their
+//     names, a variant added, or one removed that was not the current
+//     one): the live plan, the map and every figure stay as they were.
+//     Replacing the live plan by another variant's is of kind Alles.
 
 #include <QRect>
 #include <QString>
@@ -49,6 +53,7 @@ enum class Aenderungsart {
     Orte,             // place names and city labels
     Layer,            // an added layer
     Ebenen,           // the levels above the territories, their units, a territory's unit
+    Varianten,        // the stored variants of the plan: names, a variant added or removed
 };
 
 struct Aenderung

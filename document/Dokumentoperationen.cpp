@@ -16,6 +16,7 @@
 #include "flags/clsFahnen.h"
 #include "map/clsLayern.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -282,6 +283,7 @@ void clsDokument::SkalaSetzen(int abstufung, uint32_t farbe1, uint32_t farbe2)
 void clsDokument::GrundkarteBearbeitet()
 {
     GrenzenBilden();
+    m_varianten->GrenzenVerwerfen();
 }
 
 void clsDokument::NeuAusstatten()

@@ -15,6 +15,7 @@
 
 #include "document/clsDokument.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 
 class Modellzugang
 {
@@ -37,6 +38,7 @@ public:
     clsTexte& Texte() const { return m_dokument.m_texte; }
     clsLayern& Layern() const { return *m_dokument.m_layern; }
     clsEbenen& Ebenen() const { return *m_dokument.m_ebenen; }
+    clsVarianten& Varianten() const { return *m_dokument.m_varianten; }
 
     // A map view or text the document owns, for changing it: the windows
     // name it by its const reference.

@@ -10,6 +10,7 @@
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ clsDokument::clsDokument(Programmumgebung& app)
     , m_farben(std::make_unique<clsFarbtabelle>())
     , m_layern(std::make_unique<clsLayern>())
     , m_ebenen(std::make_unique<clsEbenen>())
+    , m_varianten(std::make_unique<clsVarianten>())
 {
     GebietsUmgebung umgebung;
     umgebung.Karte = &app.Grundkarte();
@@ -144,6 +146,7 @@ void clsDokument::CClose()
         m_orte2->Clear();
         m_gebiete->AlleEntfernen();
         m_ebenen->Leeren();
+        m_varianten->Leeren();
         m_daten->Clear(nullptr);
     }
     if (m_app.ActiveDokument() == this)

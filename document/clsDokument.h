@@ -34,6 +34,8 @@ class clsDaten;
 class clsFahnen;
 struct Fahne;
 class clsEbenen;
+class clsVarianten;
+struct Gebietsplan;
 class clsFarbtabelle;
 class clsGebiete;
 class clsKarte;
@@ -94,6 +96,10 @@ public:
     // The levels above the territories (areas, regions, ...) and which unit
     // every territory belongs to; empty in a document without levels.
     const clsEbenen& Ebenen() const { return *m_ebenen; }
+    // The variants of the territory plan (territories/Varianten.h): the
+    // current one is the live plan above (Gebiete() and Ebenen()), the
+    // others are kept there as values.
+    const clsVarianten& Varianten() const { return *m_varianten; }
 
     // ---- changes ------------------------------------------------------
     bool Geaendert() const { return m_geaendert; }
@@ -556,6 +562,38 @@ public:
     bool GebietVerschieben(int gebietNr, int einheitNr);
     bool GebieteVerschieben(const std::vector<int>& gebietNr, int einheitNr);
 
+    // ---- variants of the territory plan (territories/Varianten.h). Each
+    // operation is one edit (one undo step). Invalid input (an unknown
+    // number, an empty name or one another variant has) changes nothing,
+    // reports nothing and gives false or 0. Operations that replace the
+    // live plan (switching, taking over, deleting the current variant)
+    // report an edit of kind Alles: territories, areas, outlines, sums,
+    // levels and the map extent may all have changed. The others leave the
+    // live plan as it was and report kind Varianten.
+    // A new variant named `name` after the others: a copy of the current
+    // plan, or with `leer` a plan without territories, areas and levels.
+    // The current variant stays the one being edited. When the document
+    // had one variant only, that one is named "Aktuell" from now on.
+    // "Variante anlegen"; returns the new variant's number, 0 when refused.
+    int VarianteAnlegen(const QString& name, bool leer = false);
+    // Makes variant nr the one being edited: the live plan is kept with the
+    // variant that was current, nr's plan becomes live with everything
+    // derived from it. "Variante wechseln"; false for the current one.
+    bool VarianteWechseln(int nr);
+    // "Variante umbenennen"; false when the name is not free or unchanged.
+    bool VarianteUmbenennen(int nr, const QString& name);
+    // Removes variant nr. The only variant cannot be removed. Removing the
+    // current one first makes the variant before it current (the next one
+    // when it is the first). When one variant is left, the document is
+    // saved without variants again and that one is named "Aktuell".
+    // "Variante löschen".
+    bool VarianteLoeschen(int nr);
+    // Takes over a compared variant: the current variant's plan becomes a
+    // copy of variant nr's plan; nr stays as it is. "Variante übernehmen";
+    // false for the current one, an unknown number, or when both plans are
+    // already equal.
+    bool VarianteUebernehmen(int nr);
+
     // ---- per-postal-code tables -----------------------------------------
     // Countries C of the base map when the document was created; the
     // tables hold the rows 0..C.
@@ -662,6 +700,11 @@ private:
     // Reports an edit of the levels.
     void EbenenBerichten(const QString& was, std::vector<int> ebenen, std::vector<int> einheiten,
                          std::vector<int> gebiete);
+    // Makes a plan (territories/Varianten.h) the live one with everything
+    // derived from it, without a report. The outlines of the plan that was
+    // live are kept with variant `bisher` (0: with none), so that switching
+    // back needs not build them.
+    void PlanEinsetzen(Gebietsplan plan, int bisher);
 
     Programmumgebung& m_app;
     bool m_geaendert = false;
@@ -684,6 +727,7 @@ private:
     clsTexte m_texte;
     std::unique_ptr<clsLayern> m_layern;
     std::unique_ptr<clsEbenen> m_ebenen;
+    std::unique_ptr<clsVarianten> m_varianten;
 
     Umkreiseinstellungen m_umkreise;
     Suchoptionen m_suche;

@@ -22,6 +22,7 @@
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/Ausgleichseinstellungen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ struct Namen
                   TEXTOBJEKT = G(u"Textobjekt"), KARTE0 = G(u"Karte0"), KARTE = G(u"Karte"),
                   DATENQUELLE = G(u"Datenquelle"), FAHNENQUELLE = G(u"Fahnenquelle"),
                   GEBIETEQUELLE = G(u"Gebietequelle"), GEBIETEBERECHNEN = G(u"GebieteBerechnen"),
-                  AUSGLEICH = G(u"Ausgleich"), EBENEN = G(u"Ebenen");
+                  AUSGLEICH = G(u"Ausgleich"), EBENEN = G(u"Ebenen"), VARIANTEN = G(u"Varianten");
     // children
     const QString ANZEIGEN = G(u"Anzeigen"), GEBIETSWEISE = G(u"Gebietsweise"), ABSTUFUNGEN = G(u"Abstufungen"),
                   PUNKTGROESSE = G(u"Punktgröße"), PUNKTGROESSEBIS = G(u"PunktgrößeBis"), NULLWERTE = G(u"Nullwerte"),
@@ -86,7 +87,8 @@ struct Namen
                   GEWICHT2 = G(u"Gewicht2"), TOLERANZ = G(u"Toleranz"), KOMPAKTHEIT = G(u"Kompaktheit"),
                   FESTEPLZ = G(u"FestePLZ"), GESPERRT = G(u"Gesperrt"), UEBERLAENDERGRENZEN = G(u"UeberLaendergrenzen"),
                   EBENE = G(u"Ebene"), EINHEIT = G(u"Einheit"), NR = G(u"Nr"), LEITER = G(u"Leiter"),
-                  OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung");
+                  OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung"), VARIANTE = G(u"Variante"),
+                  AKTUELL = G(u"Aktuell");
 };
 
 const Namen& N()
@@ -254,6 +256,7 @@ private:
     void GebieteBerechnen(int k);
     void Ausgleich(int k);
     void Ebenen(int k);
+    void Varianten(int k);
     void Abschluss();
 
     clsDokument& d;
@@ -271,6 +274,7 @@ private:
     std::optional<int> ausrichtung;
     std::optional<int> ansicht;
     int unbekannteLaender = 0;     // Wert lines skipped for their country
+    int varianten = 0;             // the node of the element Varianten, 0 when none
     mutable bool gekuerzt = false; // a name or text was cut to its greatest length
     QString ersteUnbekannte;
     bool layerGelesen = false;
@@ -977,6 +981,76 @@ void Leser::Ebenen(int k)
     }
 }
 
+void Leser::Varianten(int k)
+{
+    const Namen& n = N();
+    std::vector<QString> namen;
+    std::vector<int> knoten;
+    for (int v : x.Kinder(k)) {
+        if (x.Name(v) != n.VARIANTE)
+            continue;
+        namen.push_back(Kurz(W(v, n.NAME)).trimmed());
+        knoten.push_back(v);
+    }
+    const int64_t aktuell = Ganz(k, n.AKTUELL, -1, INT32_MAX).value_or(-1);
+    QString fehler;
+    if (namen.size() < 2) {
+        fehler = QCoreApplication::translate("Dokumentdatei", "Es sind weniger als zwei Varianten angegeben.");
+    } else if (aktuell < 1 || aktuell > static_cast<int64_t>(namen.size())) {
+        fehler = QCoreApplication::translate("Dokumentdatei", "Die aktuelle Variante fehlt oder ist unbekannt.");
+    } else {
+        for (size_t i = 0; i < namen.size() && fehler.isEmpty(); ++i) {
+            if (namen[i].isEmpty()) {
+                fehler = QCoreApplication::translate("Dokumentdatei", "Die Variante %1 hat keinen Namen.").arg(i + 1);
+                continue;
+            }
+            for (size_t j = 0; j < i; ++j) {
+                if (namen[j].compare(namen[i], Qt::CaseInsensitive) == 0) {
+                    fehler =
+                        QCoreApplication::translate("Dokumentdatei", "Der Name \"%1\" steht mehrfach.").arg(namen[i]);
+                    break;
+                }
+            }
+        }
+    }
+    if (!fehler.isEmpty()) {
+        meldungen.Zeigen(
+            QCoreApplication::translate("Dokumentdatei", "Die Varianten des Dokuments sind nicht in Ordnung und wurden "
+                                                         "übergangen; das Dokument ist mit seinem aktuellen Plan "
+                                                         "eingelesen.\n%1")
+                .arg(fehler),
+            QCoreApplication::translate("Dokumentdatei", "Achtung:"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        return;
+    }
+    // Each stored plan is read with the readers of the live plan, through
+    // the document's own parts, which get the live plan back afterwards.
+    Dokumentaufbau aufbau(d);
+    clsGebiete& g = aufbau.Gebiete();
+    Gebietsplan lebend = Gebietsplan::Aus(d.Gebiete(), d.Ebenen());
+    std::vector<Gebietsplan> plaene(namen.size());
+    for (size_t i = 0; i < namen.size(); ++i) {
+        if (static_cast<int64_t>(i) + 1 == aktuell)
+            continue;
+        g.AlleEntfernen();
+        g.Add(0, 0, 0, QString(), 16777215, QString());
+        g.AddGebietsGruppe(clsGebGruppe{});
+        Modellzugang(d).Ebenen().Leeren();
+        for (int e : x.Kinder(knoten[i])) {
+            const QString& name = x.Name(e);
+            if (name == n.GEBIET)
+                Gebiet(e);
+            else if (name == n.EINTRAG)
+                Eintrag(e);
+            else if (name == n.EBENEN)
+                Ebenen(e);
+        }
+        plaene[i] = Gebietsplan::Aus(d.Gebiete(), d.Ebenen());
+    }
+    g.PlanSetzen(std::move(lebend.Gebiete), std::move(lebend.Bereiche), std::move(lebend.Tabelle));
+    Modellzugang(d).Ebenen() = std::move(lebend.Ebenen);
+    aufbau.Varianten().Setzen(std::move(namen), std::move(plaene), static_cast<int>(aktuell));
+}
+
 void Leser::Lesen()
 {
     if (Nimmt(Dateiabschnitt::Gebiete)) {
@@ -987,6 +1061,8 @@ void Leser::Lesen()
         g.AddGebietsGruppe(clsGebGruppe{});
         // The levels belong to the territories: a file without them has none.
         Modellzugang(d).Ebenen().Leeren();
+        // So do the variants.
+        Dokumentaufbau(d).Varianten().Leeren();
     }
     const Namen& n = N();
     const int wurzel = x.Wurzel();
@@ -1021,6 +1097,10 @@ void Leser::Lesen()
             }
             if (name == n.EBENEN) {
                 Ebenen(k);
+                continue;
+            }
+            if (name == n.VARIANTEN) {
+                varianten = k;
                 continue;
             }
         }
@@ -1081,6 +1161,9 @@ void Leser::Lesen()
         else if (name == n.AUSGLEICH)
             Ausgleich(k);
     }
+    // After the live plan: the variants' plans are read through it.
+    if (varianten != 0)
+        Varianten(varianten);
     Abschluss();
     if (gekuerzt || x.Gekuerzt()) {
         meldungen.Zeigen(QCoreApplication::translate(
@@ -1120,7 +1203,9 @@ void Leser::Abschluss()
             Dokumentaufbau(d).Farben().ColortableTexteSetzen(farbe, legende, wertBis);
         }
     }
-    if (Nimmt(Dateiabschnitt::Gebiete))
+    // A plan among variants may be empty on purpose; a document without
+    // variants gets the default territory when it has none.
+    if (Nimmt(Dateiabschnitt::Gebiete) && !d.Varianten().Mehrere())
         Dokumentaufbau(d).StandardGebietAnlegen();
     if (Nimmt(Dateiabschnitt::Fahnen)) {
         // By Y, largest first; flags at the same height keep their order.

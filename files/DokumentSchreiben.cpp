@@ -21,6 +21,7 @@
 #include "map/clsOrte.h"
 #include "territories/Ausgleichseinstellungen.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -300,17 +301,63 @@ void KarteSchreiben(Schreiber& w, const clsKarte& k, bool erste)
     w.Ende(1, element);
 }
 
+// What the writer needs of a plan: the document's live plan or the stored
+// plan of a variant.
+struct Schreibplan
+{
+    std::vector<const clsGebiet*> Gebiete; // the real territories
+    std::vector<clsGebGruppe> Liste;       // the range list
+    const std::vector<int16_t>* Tabelle = nullptr;
+    int Zeilen = 0;
+    const clsEbenen* Ebenen = nullptr;
+
+    int16_t Gebgruppe(int32_t plz, int land) const
+    {
+        if (land < 0 || land >= Zeilen || plz < 0 || plz > 99999)
+            return 0;
+        return (*Tabelle)[static_cast<size_t>(land) * 100000 + static_cast<size_t>(plz)];
+    }
+    bool HatGebiet(int nr) const
+    {
+        return std::any_of(Gebiete.begin(), Gebiete.end(), [nr](const clsGebiet* g) { return g->Nr() == nr; });
+    }
+};
+
+Schreibplan SchreibplanLebend(const clsDokument& dok)
+{
+    const clsGebiete& gebiete = dok.Gebiete();
+    Schreibplan plan;
+    for (int i = 2; i <= gebiete.Count(); ++i)
+        plan.Gebiete.push_back(gebiete.Item(i));
+    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i)
+        plan.Liste.push_back(*gebiete.Gebgruppen(i));
+    plan.Tabelle = &gebiete.Zuordnungstabelle();
+    plan.Zeilen = gebiete.LaenderZeilen();
+    plan.Ebenen = &dok.Ebenen();
+    return plan;
+}
+
+Schreibplan SchreibplanGespeichert(const Gebietsplan& gespeichert)
+{
+    Schreibplan plan;
+    for (const clsGebiet& g : gespeichert.Gebiete)
+        plan.Gebiete.push_back(&g);
+    plan.Liste = gespeichert.Bereiche;
+    plan.Tabelle = &gespeichert.Tabelle;
+    plan.Zeilen = gespeichert.Zeilen;
+    plan.Ebenen = &gespeichert.Ebenen;
+    return plan;
+}
+
 // The ranges as the reader replays them must give the assignment table the
 // document has. Areas assigned in the table alone (a click in the territory
 // editor) are not in the range list; then the table itself is written, one
 // range per run of equal territories.
-std::vector<clsGebGruppe> Bereiche(const clsGebiete& gebiete)
+std::vector<clsGebGruppe> Bereiche(const Schreibplan& gebiete)
 {
-    std::vector<clsGebGruppe> liste;
-    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i)
-        liste.push_back(*gebiete.Gebgruppen(i));
+    std::vector<clsGebGruppe> liste = gebiete.Liste;
 
-    const int zeilen = gebiete.LaenderZeilen();
+    const int zeilen = gebiete.Zeilen;
     std::vector<int16_t> nachgespielt(static_cast<size_t>(zeilen) * 100000, 0);
     for (const clsGebGruppe& b : liste) {
         if (b.karteidx < 0 || b.karteidx >= zeilen)
@@ -320,17 +367,7 @@ std::vector<clsGebGruppe> Bereiche(const clsGebiete& gebiete)
         std::fill_n(nachgespielt.begin() + (static_cast<ptrdiff_t>(b.karteidx) * 100000 + von), bis - von + 1,
                     b.Gruppe);
     }
-    bool gleich = true;
-    for (int land = 0; land < zeilen && gleich; ++land) {
-        for (int32_t plz = 0; plz <= 99999; ++plz) {
-            if (nachgespielt[static_cast<size_t>(land) * 100000 + static_cast<size_t>(plz)]
-                != gebiete.Gebgruppe(plz, land)) {
-                gleich = false;
-                break;
-            }
-        }
-    }
-    if (gleich)
+    if (nachgespielt.size() == gebiete.Tabelle->size() && nachgespielt == *gebiete.Tabelle)
         return liste;
 
     liste.clear();
@@ -350,18 +387,20 @@ std::vector<clsGebGruppe> Bereiche(const clsGebiete& gebiete)
 }
 
 // The levels above the territories, only when there are any: a document
-// without levels is written as before they existed.
-void EbenenSchreiben(Schreiber& w, const clsDokument& dok)
+// without levels is written as before they existed. `ebene` is the depth of
+// the element (1 at the top of the document, deeper inside a variant).
+void EbenenSchreiben(Schreiber& w, const Schreibplan& plan, int ebene0)
 {
-    const clsEbenen& ebenen = dok.Ebenen();
+    const clsEbenen& ebenen = *plan.Ebenen;
     if (ebenen.Leer())
         return;
-    w.Leerzeile();
-    w.Anfang(1, u"Ebenen");
+    if (ebene0 == 1)
+        w.Leerzeile();
+    w.Anfang(ebene0, u"Ebenen");
     for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
         const Ebene& e = *ebenen.EbeneVon(k);
-        w.Anfang(2, u"Ebene");
-        w.Element(3, u"Name", Text(e.Name, Textart::Einzeilig));
+        w.Anfang(ebene0 + 1, u"Ebene");
+        w.Element(ebene0 + 2, u"Name", Text(e.Name, Textart::Einzeilig));
         for (const Ebeneneinheit& u : e.Einheiten) {
             QString zeile = Schreiber::E(u"Nr", QString::number(u.Nr))
                             + Schreiber::E(u"Name", Text(u.Name, Textart::Einzeilig))
@@ -370,38 +409,69 @@ void EbenenSchreiben(Schreiber& w, const clsDokument& dok)
                 zeile += Schreiber::E(u"Leiter", Text(u.Leiter, Textart::Einzeilig));
             if (u.Obereinheit != 0)
                 zeile += Schreiber::E(u"Obereinheit", QString::number(u.Obereinheit));
-            w.Element(3, u"Einheit", zeile);
+            w.Element(ebene0 + 2, u"Einheit", zeile);
         }
-        w.Ende(2, u"Ebene");
+        w.Ende(ebene0 + 1, u"Ebene");
     }
-    const clsGebiete& gebiete = dok.Gebiete();
     for (const auto& [gebiet, einheit] : ebenen.Gebietszuordnung()) {
-        if (gebiete.Position(gebiet) != 0)
-            w.Element(2, u"Zuordnung", QStringLiteral("%1;%2").arg(gebiet).arg(einheit));
+        if (plan.HatGebiet(gebiet))
+            w.Element(ebene0 + 1, u"Zuordnung", QStringLiteral("%1;%2").arg(gebiet).arg(einheit));
     }
-    w.Ende(1, u"Ebenen");
+    w.Ende(ebene0, u"Ebenen");
 }
 
-void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
+// Territories, ranges and levels of a plan, at depth `ebene0` (1 for the
+// document's live plan, which keeps its empty line between territories and
+// ranges).
+void PlanSchreiben(Schreiber& w, const clsDokument& dok, const Schreibplan& plan, int ebene0)
 {
-    const clsGebiete& gebiete = dok.Gebiete();
-    for (int i = 2; i <= gebiete.Count(); ++i) {
-        const clsGebiet& g = *gebiete.Item(i);
-        w.Zeile(1, QLatin1String("<Gebiet>") + Schreiber::E(u"URL", Text(g.URL(), Textart::Roh))
-                       + Text(g.Text(), Textart::Einzeilig)
-                       + QStringLiteral(";%1;%2;%3;%4</Gebiet>").arg(g.Nr()).arg(Hex(g.Color())).arg(g.X()).arg(g.Y()));
+    for (const clsGebiet* g : plan.Gebiete) {
+        w.Zeile(
+            ebene0,
+            QLatin1String("<Gebiet>") + Schreiber::E(u"URL", Text(g->URL(), Textart::Roh))
+                + Text(g->Text(), Textart::Einzeilig)
+                + QStringLiteral(";%1;%2;%3;%4</Gebiet>").arg(g->Nr()).arg(Hex(g->Color())).arg(g->X()).arg(g->Y()));
     }
-    w.Leerzeile();
+    if (ebene0 == 1)
+        w.Leerzeile();
     const clsKartenDef& laender = dok.App().KartenDef();
-    for (const clsGebGruppe& b : Bereiche(gebiete)) {
-        w.Element(1, u"Eintrag",
+    for (const clsGebGruppe& b : Bereiche(plan)) {
+        w.Element(ebene0, u"Eintrag",
                   QStringLiteral("%1;%2;%3;%4")
                       .arg(b.Von, 5, 10, QLatin1Char('0'))
                       .arg(b.Bis, 5, 10, QLatin1Char('0'))
                       .arg(b.Gruppe)
                       .arg(laender.Kurzname(b.karteidx)));
     }
-    EbenenSchreiben(w, dok);
+    EbenenSchreiben(w, plan, ebene0);
+}
+
+// The variants of the plan, only when there is more than one: the names,
+// which one is current, and the plans of the others in the forms of the
+// live plan. The current variant's plan is the document's own above, so a
+// reader that skips this element opens the current variant.
+void VariantenSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    const clsVarianten& varianten = dok.Varianten();
+    if (!varianten.Mehrere())
+        return;
+    w.Leerzeile();
+    w.Anfang(1, u"Varianten");
+    w.Element(2, u"Aktuell", varianten.Aktuelle());
+    for (int nr = 1; nr <= varianten.Anzahl(); ++nr) {
+        w.Anfang(2, u"Variante");
+        w.Element(3, u"Name", Text(varianten.Name(nr), Textart::Einzeilig));
+        if (const Gebietsplan* plan = varianten.Plan(nr))
+            PlanSchreiben(w, dok, SchreibplanGespeichert(*plan), 3);
+        w.Ende(2, u"Variante");
+    }
+    w.Ende(1, u"Varianten");
+}
+
+void GebieteSchreiben(Schreiber& w, const clsDokument& dok)
+{
+    PlanSchreiben(w, dok, SchreibplanLebend(dok), 1);
+    VariantenSchreiben(w, dok);
 }
 
 QString TrennzeichenText(const QString& trennzeichen)
@@ -622,28 +692,24 @@ uint64_t FahnenStand(const clsDokument& dok)
     return s.Wert();
 }
 
-uint64_t GebieteStand(const clsDokument& dok)
+void PlanStand(Stand& s, const Schreibplan& plan)
 {
-    Stand s;
-    const clsGebiete& gebiete = dok.Gebiete();
-    for (int i = 2; i <= gebiete.Count(); ++i) {
-        const clsGebiet& g = *gebiete.Item(i);
-        s.Text(g.URL());
-        s.Text(g.Text());
-        s.Wert(g.Nr());
-        s.Wert(g.Color());
-        s.Wert(g.X());
-        s.Wert(g.Y());
+    for (const clsGebiet* g : plan.Gebiete) {
+        s.Text(g->URL());
+        s.Text(g->Text());
+        s.Wert(g->Nr());
+        s.Wert(g->Color());
+        s.Wert(g->X());
+        s.Wert(g->Y());
     }
     s.Wert(-1);
-    for (int i = 1; i <= gebiete.GebGruppenCount(); ++i) {
-        const clsGebGruppe& b = *gebiete.Gebgruppen(i);
+    for (const clsGebGruppe& b : plan.Liste) {
         s.Wert(b.Von);
         s.Wert(b.Bis);
         s.Wert(b.Gruppe);
         s.Wert(b.karteidx);
     }
-    const clsEbenen& ebenen = dok.Ebenen();
+    const clsEbenen& ebenen = *plan.Ebenen;
     for (int k = 2; k <= ebenen.Anzahl() + 1; ++k) {
         const Ebene& e = *ebenen.EbeneVon(k);
         s.Wert(-2);
@@ -661,9 +727,25 @@ uint64_t GebieteStand(const clsDokument& dok)
         s.Wert(gebiet);
         s.Wert(einheit);
     }
-    const std::vector<int16_t>& tabelle = gebiete.Zuordnungstabelle();
-    s.Wert(gebiete.LaenderZeilen());
-    s.Bytes(tabelle.data(), tabelle.size() * sizeof(int16_t));
+    s.Wert(plan.Zeilen);
+    s.Bytes(plan.Tabelle->data(), plan.Tabelle->size() * sizeof(int16_t));
+}
+
+uint64_t GebieteStand(const clsDokument& dok)
+{
+    Stand s;
+    PlanStand(s, SchreibplanLebend(dok));
+    const clsVarianten& varianten = dok.Varianten();
+    if (varianten.Mehrere()) {
+        s.Wert(-4);
+        s.Wert(varianten.Aktuelle());
+        for (int nr = 1; nr <= varianten.Anzahl(); ++nr) {
+            s.Wert(-5);
+            s.Text(varianten.Name(nr));
+            if (const Gebietsplan* plan = varianten.Plan(nr))
+                PlanStand(s, SchreibplanGespeichert(*plan));
+        }
+    }
     return s.Wert();
 }
 

@@ -26,6 +26,7 @@ public:
     using Modellzugang::Orte2;
     using Modellzugang::PageSetup;
     using Modellzugang::Texte;
+    using Modellzugang::Varianten;
     using Modellzugang::View;
 
     // Saved settings of the document itself.

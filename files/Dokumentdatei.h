@@ -15,6 +15,7 @@ class Meldungen;
 class Programmumgebung;
 class clsDokument;
 class clsXML;
+struct Gebietsplan;
 struct Zuordnungsaenderung;
 
 // ---- writing -----------------------------------------------------------------
@@ -30,7 +31,7 @@ enum class Textteil {
     Karten,       // Karte0, Karte
     Layer,
     Texte,   // Textobjekt
-    Gebiete, // Gebiet, Eintrag
+    Gebiete, // Gebiet, Eintrag, Ebenen, Varianten
     Quellen, // Datenquelle, Fahnenquelle, Gebietequelle
     Werte,   // Wert, and the end of the document
     Anzahl
@@ -146,6 +147,15 @@ bool VorlageAnwenden(clsDokument& dok, const QString& datei, Meldungen& meldunge
 bool DatenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 bool FahnenAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
 bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& meldungen);
+
+// The current territory plan of a document file (territories/Varianten.h),
+// for comparing it with a plan of an open document: read headless into a
+// throwaway document on the application's base map, nothing of the
+// application changes. With `variante` the plan of that variant of the
+// file instead. False with a German message when the file is no readable
+// document file, or has no variant of that name.
+bool PlanAusDatei(Programmumgebung& app, const QString& datei, Meldungen& meldungen, Gebietsplan& plan,
+                  const QString& variante = QString());
 
 // Registers the readers of linked sources that are document files: the data
 // set's (clsDaten::DokumentLeser) and, in front of whatever readers the

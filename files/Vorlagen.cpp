@@ -19,6 +19,7 @@
 #include "map/clsLayern.h"
 #include "map/clsOrte.h"
 #include "territories/GebieteBearbeiten.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -258,13 +259,42 @@ bool GebieteAusDokumentLesen(clsDokument& dok, const QString& datei, Meldungen& 
     // A source without levels keeps the document's own levels over the
     // territories it still holds; a source with levels brings its own.
     const clsEbenen ebenen = dok.Ebenen();
+    // The source gives the plan being edited; the document keeps its other variants.
+    const clsVarianten varianten = dok.Varianten();
     const bool ok = AbschnittLesen(dok, datei, Dateiabschnitt::Gebiete, meldungen);
+    Modellzugang(dok).Varianten() = varianten;
     if (ok && dok.Ebenen().Leer() && !ebenen.Leer()) {
         clsEbenen& neu = Modellzugang(dok).Ebenen();
         neu = ebenen;
         neu.GebieteAbgleichen(dok.Gebiete());
     }
     return ok;
+}
+
+bool PlanAusDatei(Programmumgebung& app, const QString& datei, Meldungen& meldungen, Gebietsplan& plan,
+                  const QString& variante)
+{
+    if (!DokumentdateiPruefen(datei, meldungen))
+        return false;
+    clsXML xml;
+    if (!DateiLesen(xml, datei, meldungen))
+        return false;
+    clsDokument wegwerf(app);
+    if (!XMLEinlesen(wegwerf, xml, Dateiabschnitt::Gebiete, meldungen))
+        return false;
+    const clsVarianten& varianten = wegwerf.Varianten();
+    const int nr = variante.isEmpty() ? varianten.Aktuelle() : varianten.Finden(variante);
+    if (nr == 0) {
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Dokumentdatei", "Die Datei \"%1\" hat keine Variante \"%2\".")
+                .arg(Anzeigename(datei), variante));
+        return false;
+    }
+    if (const Gebietsplan* gespeichert = varianten.Plan(nr))
+        plan = *gespeichert;
+    else
+        plan = Gebietsplan::Aus(wegwerf.Gebiete(), wegwerf.Ebenen());
+    return true;
 }
 
 bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)

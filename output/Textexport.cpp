@@ -14,6 +14,7 @@
 #include "map/PLZSchreibweise.h"
 #include "map/clsKartenDef.h"
 #include "territories/Ebenen.h"
+#include "territories/Variantenvergleich.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
@@ -298,6 +299,36 @@ bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswah
         if (auswahl.PLZDaten)
             zeile << ExportZahl(dok.Daten().Zelle(fl.Landindex, plz).Wert, aus.Trenn());
         aus.Zeile(zeile);
+    }
+    return aus.Ende();
+}
+
+bool ExportVergleich(clsDokument& dok, const Variantenvergleich& vergleich, const QString& dateiname)
+{
+    Ausgabe aus(dok, dateiname, QCoreApplication::translate("Textexport", "Vergleich exportieren..."),
+                QCoreApplication::translate("Textexport", "Fehler beim Exportieren des Vergleichs."));
+    aus.Zeile({QStringLiteral("Ebene"), QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Änderung"),
+               QStringLiteral("PLZ"), QStringLiteral("von/an Nr"), QStringLiteral("von/an Name"),
+               QStringLiteral("Wert"), QStringLiteral("Einwohner")});
+    const QString gewonnen = QCoreApplication::translate("Textexport", "gewonnen");
+    const QString verloren = QCoreApplication::translate("Textexport", "verloren");
+    for (const Ebenenvergleich& ebene : vergleich.Ebenen) {
+        auto name = [&ebene](int nr) {
+            const Vergleichszeile* z = ebene.Zeile(nr);
+            return z ? OhneZeilenumbruch(z->Name) : QString();
+        };
+        for (const Vergleichszeile& z : ebene.Zeilen) {
+            auto zeile = [&](const PLZWechsel& w, const QString& art, int andere) {
+                aus.Zeile({OhneZeilenumbruch(ebene.Name), QString::number(z.Nr), OhneZeilenumbruch(z.Name), art,
+                           Land(dok, w.Land) + QLatin1Char('-') + PLZNotation(dok, w.Land, w.PLZ),
+                           QString::number(andere), name(andere), ExportZahl(w.Wert, aus.Trenn()),
+                           w.Einwohner >= 0 ? QString::number(w.Einwohner) : QString()});
+            };
+            for (const PLZWechsel& w : ebene.Gewonnen(z.Nr))
+                zeile(w, gewonnen, w.Von);
+            for (const PLZWechsel& w : ebene.Verloren(z.Nr))
+                zeile(w, verloren, w.Nach);
+        }
     }
     return aus.Ende();
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class clsDokument;
+struct Variantenvergleich;
 
 // The postal code of (country, number) as the lists show it, the real code
 // of the area: four digits in Austria and Switzerland, five in Germany
@@ -50,3 +51,16 @@ struct PLZExportAuswahl
     bool PLZDaten = true;    // column "PLZ-Daten"
 };
 bool PLZExport(clsDokument& dok, const QString& dateiname, const PLZExportAuswahl& auswahl);
+
+// The realignment report of a comparison of two plans
+// (territories/Variantenvergleich.h) as the other exports write: per level
+// (the territories first), per territory or unit in ascending number, the
+// postal codes it gains and then those it loses, ascending by code. The
+// columns: "Ebene" (the level's name), "Nr", "Name", "Änderung"
+// ("gewonnen" or "verloren"), "PLZ" (country and code, as the value export
+// writes them), "von/an Nr" and "von/an Name" (where the code comes from or
+// goes to; 0 "ohne Gebiet" or "ohne Zuordnung" for none), "Wert" and
+// "Einwohner" of the code (empty when unknown). A code that moves appears
+// once as gained and once as lost on each level where its unit changes.
+// dok supplies the country names and the separator of the settings.
+bool ExportVergleich(clsDokument& dok, const Variantenvergleich& vergleich, const QString& dateiname);

@@ -304,6 +304,7 @@ void clsGebietsbilanz::Vormerken(const Aenderung& was)
     case Aenderungsart::Layer:
     case Aenderungsart::Darstellung:
     case Aenderungsart::Ebenen: // the territories' figures stay
+    case Aenderungsart::Varianten:
         return;
     case Aenderungsart::Gebiet:
         m_namenVorgemerkt = true;

@@ -258,3 +258,43 @@ void clsGebiete::GrenzenBerechnen(const std::function<bool(int)>& auswahl, std::
         }
     }
 }
+
+clsGebiete::Grenzstand clsGebiete::GrenzenKopie() const
+{
+    const bool vonHier = m_grenzenDaten == m_gebietsgrenzen.data() && m_grenzenAnzahl == m_gebietsgrenzen.size()
+                         && m_grenzenGebiet.size() == m_gebietsgrenzen.size();
+    if (!vonHier)
+        return {};
+    return Grenzstand{m_gebietsgrenzen, m_grenzenGebiet};
+}
+
+clsGebiete::Grenzstand clsGebiete::GrenzenAbgeben()
+{
+    const bool vonHier = m_grenzenDaten == m_gebietsgrenzen.data() && m_grenzenAnzahl == m_gebietsgrenzen.size()
+                         && m_grenzenGebiet.size() == m_gebietsgrenzen.size();
+    Grenzstand stand;
+    if (vonHier) {
+        stand.Grenzen = std::move(m_gebietsgrenzen);
+        stand.Gebiete = std::move(m_grenzenGebiet);
+    }
+    m_gebietsgrenzen.assign(1, Grenzsegment{});
+    m_grenzenGebiet.clear();
+    m_grenzenDaten = nullptr;
+    m_grenzenAnzahl = 0;
+    return stand;
+}
+
+void clsGebiete::GrenzenUebernehmen(Grenzstand stand)
+{
+    if (stand.Leer()) {
+        m_gebietsgrenzen.assign(1, Grenzsegment{});
+        m_grenzenGebiet.clear();
+        m_grenzenDaten = nullptr;
+        m_grenzenAnzahl = 0;
+        return;
+    }
+    m_gebietsgrenzen = std::move(stand.Grenzen);
+    m_grenzenGebiet = std::move(stand.Gebiete);
+    m_grenzenDaten = m_gebietsgrenzen.data();
+    m_grenzenAnzahl = m_gebietsgrenzen.size();
+}

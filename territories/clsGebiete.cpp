@@ -159,6 +159,29 @@ void clsGebiete::EchteEntfernen()
         m_gebiete.erase(m_gebiete.begin() + 1, m_gebiete.end());
 }
 
+std::vector<clsGebiet> clsGebiete::GebieteKopie() const
+{
+    std::vector<clsGebiet> kopie;
+    kopie.reserve(m_gebiete.size());
+    for (size_t i = 1; i < m_gebiete.size(); ++i)
+        kopie.push_back(*m_gebiete[i]);
+    return kopie;
+}
+
+void clsGebiete::PlanSetzen(std::vector<clsGebiet> gebiete, std::vector<clsGebGruppe> bereiche,
+                            std::vector<int16_t> tabelle)
+{
+    NullEintragSicherstellen();
+    EchteEntfernen();
+    for (clsGebiet& g : gebiete)
+        m_gebiete.push_back(std::make_unique<clsGebiet>(std::move(g)));
+    m_gruppen = std::move(bereiche);
+    if (tabelle.size() == m_tabelle.size())
+        m_tabelle = std::move(tabelle);
+    else
+        DelGebgruppen();
+}
+
 void clsGebiete::DelGebgruppen()
 {
     std::fill(m_tabelle.begin(), m_tabelle.end(), 0);

@@ -150,6 +150,33 @@ public:
     // Removes positions 2..Count.
     void EchteEntfernen();
 
+    // ---- the plan as a value (the variants of a document keep copies)
+    // The real territories (positions 2..Count) in collection order, and
+    // the range list.
+    std::vector<clsGebiet> GebieteKopie() const;
+    std::vector<clsGebGruppe> BereicheKopie() const { return m_gruppen; }
+    // Replaces the real territories, the range list and the assignment
+    // table at once (the no-territory entry stays); a table of another size
+    // than LaenderZeilen() * 100000 leaves every area without territory.
+    // Outlines, sums and labels are the caller's.
+    void PlanSetzen(std::vector<clsGebiet> gebiete, std::vector<clsGebGruppe> bereiche, std::vector<int16_t> tabelle);
+    // The outlines of every territory with the territory of each segment,
+    // as a value: a plan put aside keeps them, so that it comes back
+    // without building them. Empty when they were not built here (read
+    // from a cache file).
+    struct Grenzstand
+    {
+        std::vector<Grenzsegment> Grenzen;
+        std::vector<int16_t> Gebiete;
+        bool Leer() const { return Grenzen.size() <= 1 || Gebiete.size() != Grenzen.size(); }
+    };
+    Grenzstand GrenzenKopie() const;
+    // Takes the outlines out (the collection is left without any) ...
+    Grenzstand GrenzenAbgeben();
+    // ... and puts outlines of this very assignment back; an empty value
+    // leaves none, so that the next GrenzenBildenGebiete builds all.
+    void GrenzenUebernehmen(Grenzstand stand);
+
     // ---- assignment table and ranges
     int LaenderZeilen() const { return m_laenderZeilen; }
     int16_t Gebgruppe(int32_t plz, int karteidx) const

@@ -623,6 +623,7 @@ bool frmMain::UmrissBetroffen(const clsDokument& dok, const Aenderung& was) cons
     case Aenderungsart::Orte:
     case Aenderungsart::Layer:
     case Aenderungsart::Ebenen:
+    case Aenderungsart::Varianten:
         return false;
     case Aenderungsart::Gebiet: // a new territory may stand at its position
     case Aenderungsart::Alles:

@@ -630,3 +630,27 @@ TEST(Befehlszeile, DateigroessengrenzeIstEinSchreibfehler)
         EXPECT_EQ(DateiLesen(ziel), QByteArray("die Datei vom letzten Mal"));
     }
 }
+
+// "/V" as the shell runs it, without a display: a plan compared with
+// itself gives 4 and the report's heading; a document with one variant has
+// nothing to compare (1); a wrong target extension is refused before
+// anything is read (1).
+TEST(Befehlszeile, VergleichSagtImStatusObSichDerPlanAendert)
+{
+    QTemporaryDir dir;
+    const QString dokument = dir.filePath(QStringLiteral("Plan Nord.vkr"));
+    DateiSchreiben(dokument, DateiLesen(Standardvorlage()));
+    const QString ziel = dir.filePath(QStringLiteral("Wechsel.csv"));
+    const Lauf gleich = Starten({QStringLiteral("/V"), dokument, dokument, ziel});
+    EXPECT_EQ(gleich.Status, 4) << gleich.Fehlerausgabe.toStdString();
+    EXPECT_TRUE(DateiLesen(ziel).startsWith("Ebene;Nr;Name;"));
+
+    const Lauf eine = Starten({QStringLiteral("/V"), dokument, dir.filePath(QStringLiteral("x.csv"))});
+    EXPECT_EQ(eine.Status, 1);
+    EXPECT_TRUE(eine.Fehlerausgabe.contains(QStringLiteral("nichts zu vergleichen")))
+        << eine.Fehlerausgabe.toStdString();
+    const Lauf endung = Starten({QStringLiteral("/V"), dokument, dir.filePath(QStringLiteral("x.xlsx"))});
+    EXPECT_EQ(endung.Status, 1);
+    EXPECT_TRUE(endung.Fehlerausgabe.contains(QStringLiteral("keine passende Endung")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.csv"))));
+}

@@ -187,6 +187,7 @@ constexpr Schicht kModellordnung[] = {
     {"territories/GebietsAnsichtKarte", 3, "Algorithmen"},
     {"territories/Gebietsbilanz", 3, "Algorithmen"},
     {"territories/Ebenenauswertung", 3, "Algorithmen"},
+    {"territories/Variantenvergleich", 3, "Algorithmen"},
     {"territories/Flaechengraph", 3, "Algorithmen"},
     {"territories/Ausgleich", 3, "Algorithmen"},
     {"territories/Ausgleichsergebnis", 3, "Algorithmen"},

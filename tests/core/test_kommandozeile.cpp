@@ -31,6 +31,7 @@ TEST(Kommandozeile, TeileWerdenErkannt)
         {"/P /B datei.vkr", "/B", "datei.vkr", "", "", ""},
         {"/e /tmp/x.vkr /tmp/x.pdf", "/E", "/tmp/x.vkr /tmp/x.pdf", "", "", ""},
         {"/a Nord.vkr Nord-neu.vkr", "/A", "Nord.vkr Nord-neu.vkr", "", "", ""},
+        {"/v Nord.vkr Aktuell wechsel.csv", "/V", "Nord.vkr Aktuell wechsel.csv", "", "", ""},
         {"/Z /Y x.vkr", "/D", "x.vkr", "", "/Y", "/Z"},
         {"/F3 /F7", "", "", "/F7", "", ""},
         {"/P \"/home/anna/Meine Karten/Nord.vkr\"", "/P", "/home/anna/Meine Karten/Nord.vkr", "", "", ""},
@@ -118,6 +119,7 @@ TEST(Kommandozeile, HilfeVersionUndUnbekannteSchalter)
         // After a switch a name may begin with "-"; "--" ends the switches.
         {{"/E", "-A.vkr", "x.pdf"}, Aufrufart::Programm, ""},
         {{"/A/Y", "-plan.vkr", "-neu.vkr"}, Aufrufart::Programm, ""},
+        {{"/V", "plan.vkr", "Aktuell", "wechsel.csv"}, Aufrufart::Programm, ""},
         {{"--", "-x"}, Aufrufart::Programm, ""},
         {{"--", "--help"}, Aufrufart::Programm, ""},
         {{"/E", "--gibtsnicht"}, Aufrufart::Programm, ""},
