@@ -1,5 +1,5 @@
 // Start of the program: reads the command line and starts the window, or
-// refuses what must not be opened. The print, bitmap and export modes (/P, /B, /E, /A) run
+// refuses what must not be opened. The print, bitmap, export and web-map modes (/P, /B, /E, /A, /W) run
 // without any window and so create no widget application; help, version and
 // unknown switches are answered before any application object exists.
 
@@ -123,6 +123,8 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
             [](const QString& zeile) { std::fputs((zeile + QLatin1Char('\n')).toLocal8Bit().constData(), stdout); });
     if (auftrag.Modus == QLatin1String("/E"))
         return BefehlszeilenExport(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
+    if (auftrag.Modus == QLatin1String("/W"))
+        return BefehlszeilenWebkarte(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
     return BefehlszeilenAusgabe(ort.Ordner, auftrag.Modus == QLatin1String("/P"), auftrag.Dateien, meldungen,
                                 BenutzerEinstellungen(ort));
 }
