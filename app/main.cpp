@@ -26,6 +26,7 @@
 #include "ui/frmMain.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
+#include "ui/frmWebkarte.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/frmEbenen.h"
 #include "ui/frmGebietsbilanz.h"
@@ -173,6 +174,7 @@ int main(int argc, char* argv[])
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
     ExportbefehleAnbinden(*fenster);
+    WebkarteAnbinden(*fenster);
     AssistentenbefehleAnbinden(*fenster);
     KartenbearbeitungAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());

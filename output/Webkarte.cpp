@@ -373,9 +373,10 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
     QByteArray aus;
     aus.reserve(4 << 20);
     aus += "// Die Daten dieser Webkarte, geschrieben von Mapora.\nwindow.WEBKARTE = {\n\"titel\":";
-    const QString titel = !wahl.Titel.trimmed().isEmpty()              ? wahl.Titel.trimmed()
-                          : !QFileInfo(dok.Filename()).completeBaseName().isEmpty() ? QFileInfo(dok.Filename()).completeBaseName()
-                                                                        : dok.Name();
+    const QString titel = !wahl.Titel.trimmed().isEmpty() ? wahl.Titel.trimmed()
+                          : !QFileInfo(dok.Filename()).completeBaseName().isEmpty()
+                              ? QFileInfo(dok.Filename()).completeBaseName()
+                              : dok.Name();
     WebText(aus, titel);
     aus += ",\n\"raster\":" + QByteArray::number(kWebRaster, 'f', 0);
     aus += ",\n\"werte\":";
@@ -536,7 +537,8 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         if (const Ort* o = orte.Item(i); o && !o->Name.trimmed().isEmpty())
             liste.push_back(o);
     }
-    std::stable_sort(liste.begin(), liste.end(), [](const Ort* a, const Ort* b) { return a->Einwohner > b->Einwohner; });
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Ort* a, const Ort* b) { return a->Einwohner > b->Einwohner; });
     for (size_t i = 0; i < liste.size(); ++i) {
         aus += i ? ",\n{\"n\":" : "\n{\"n\":";
         WebText(aus, clsOrte::NameAnzeigen(liste[i]->Name.trimmed()));
@@ -577,8 +579,9 @@ QString WebkartenVorlagen(const QString& programmordner)
 
 QStringList WebkartenDateien()
 {
-    return {QStringLiteral("index.html"),     QStringLiteral("karte.js"),       QStringLiteral("karte.css"),
-            QStringLiteral("maplibre-gl.js"), QStringLiteral("maplibre-gl.css"), QStringLiteral("maplibre-gl-LICENSE.txt")};
+    return {QStringLiteral("index.html"),      QStringLiteral("karte.js"),
+            QStringLiteral("karte.css"),       QStringLiteral("maplibre-gl.js"),
+            QStringLiteral("maplibre-gl.css"), QStringLiteral("maplibre-gl-LICENSE.txt")};
 }
 
 bool WebkarteSchreiben(const clsDokument& dok, const QString& ordner, const QString& vorlagen, QString* fehler)
@@ -603,11 +606,12 @@ bool WebkarteSchreiben(const clsDokument& dok, const QString& ordner, const QStr
                              .arg(QDir::toNativeSeparators(eltern.path())));
     if (ziel.exists() || ziel.isSymLink()) {
         if (!ziel.isDir() || ziel.isSymLink())
-            return scheitern(QCoreApplication::translate(
-                                 "Webkarte", "\"%1\" ist kein Ordner. Bitte einen anderen Namen wählen.")
-                                 .arg(QDir::toNativeSeparators(ziel.filePath())));
+            return scheitern(
+                QCoreApplication::translate("Webkarte", "\"%1\" ist kein Ordner. Bitte einen anderen Namen wählen.")
+                    .arg(QDir::toNativeSeparators(ziel.filePath())));
         const QDir alt(ziel.filePath());
-        const bool leer = alt.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+        const bool leer =
+            alt.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
         if (!leer && !(alt.exists(QStringLiteral("index.html")) && alt.exists(QStringLiteral("daten.js"))))
             return scheitern(QCoreApplication::translate(
                                  "Webkarte", "Der Ordner \"%1\" ist nicht leer und enthält keine Webkarte. Er wird "
@@ -615,9 +619,9 @@ bool WebkarteSchreiben(const clsDokument& dok, const QString& ordner, const QStr
                                  .arg(QDir::toNativeSeparators(ziel.filePath())));
     }
 
-    const QString schreibfehler =
-        QCoreApplication::translate("Webkarte", "Die Webkarte konnte nicht nach \"%1\" geschrieben werden.")
-            .arg(QDir::toNativeSeparators(ziel.filePath()));
+    const QString schreibfehler = QCoreApplication::translate(
+                                      "Webkarte", "Die Webkarte konnte nicht nach \"%1\" geschrieben werden.")
+                                      .arg(QDir::toNativeSeparators(ziel.filePath()));
     // Beside the target, so that the last step is a rename on one disk.
     QTemporaryDir neu(eltern.filePath(QStringLiteral(".%1.neu-XXXXXX").arg(ziel.fileName())));
     if (!neu.isValid())
@@ -646,7 +650,8 @@ bool WebkarteSchreiben(const clsDokument& dok, const QString& ordner, const QStr
     // is the old one removed; when the swap fails the old one comes back.
     QString beiseite;
     if (ziel.exists()) {
-        beiseite = eltern.filePath(QStringLiteral(".%1.alt-%2").arg(ziel.fileName()).arg(QCoreApplication::applicationPid()));
+        beiseite = eltern.filePath(
+            QStringLiteral(".%1.alt-%2").arg(ziel.fileName()).arg(QCoreApplication::applicationPid()));
         QDir(beiseite).removeRecursively();
         if (!QDir().rename(ziel.filePath(), beiseite))
             return scheitern(schreibfehler);

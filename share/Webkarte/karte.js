@@ -45,8 +45,50 @@
     return m;
   });
 
-  // Per postal code: its rings, bounding box and place; per arc its sides.
-  const seiten = D.boegen.map(function () { return [-1, -1]; });
+  // Douglas-Peucker over one arc in degrees, its ends kept; a closed arc
+  // keeps its farthest corner as well. Each arc is simplified once, so the
+  // areas on both its sides keep meeting without gaps.
+  function vereinfachen(b, toleranz) {
+    if (b.length <= 2) return b;
+    const behalten = new Uint8Array(b.length);
+    behalten[0] = behalten[b.length - 1] = 1;
+    const stapel = [];
+    const geschlossen = b[0][0] === b[b.length - 1][0] && b[0][1] === b[b.length - 1][1];
+    if (geschlossen) {
+      let weitester = 1, d = -1;
+      for (let i = 1; i < b.length - 1; i++) {
+        const e = Math.hypot(b[i][0] - b[0][0], b[i][1] - b[0][1]);
+        if (e > d) { d = e; weitester = i; }
+      }
+      behalten[weitester] = 1;
+      stapel.push([0, weitester], [weitester, b.length - 1]);
+    } else {
+      stapel.push([0, b.length - 1]);
+    }
+    while (stapel.length) {
+      const [a, z] = stapel.pop();
+      if (z <= a + 1) continue;
+      const ax = b[a][0], ay = b[a][1], dx = b[z][0] - ax, dy = b[z][1] - ay;
+      const l = Math.hypot(dx, dy);
+      let weitester = a, d = -1;
+      for (let i = a + 1; i < z; i++) {
+        const px = b[i][0] - ax, py = b[i][1] - ay;
+        const e = l === 0 ? Math.hypot(px, py) : Math.abs(px * dy - py * dx) / l;
+        if (e > d) { d = e; weitester = i; }
+      }
+      if (d > toleranz) {
+        behalten[weitester] = 1;
+        stapel.push([a, weitester], [weitester, z]);
+      }
+    }
+    return b.filter(function (_, i) { return behalten[i]; });
+  }
+  // For the whole country at once: about a third of a pixel at zoom 7.
+  const grobeBoegen = boegen.map(function (b) { return vereinfachen(b, 0.0025); });
+
+  // Per postal code: its rings, bounding box and place; per arc the areas
+  // that walk it, each with its direction (+1 when the area lies left).
+  const nutzung = D.boegen.map(function () { return []; });
   const plz = D.plz.map(function (p, i) {
     const ringe = p.r.map(ring);
     let x1 = 180, y1 = 90, x2 = -180, y2 = -90;
@@ -56,33 +98,58 @@
       if (q[1] < y1) y1 = q[1];
       if (q[1] > y2) y2 = q[1];
     }
-    for (const folge of p.r) for (const n of folge) {
-      const s = seiten[n >= 0 ? n : ~n];
-      if (s[0] < 0) s[0] = i; else if (s[0] !== i) s[1] = i;
-    }
-    return { daten: p, ringe: ringe, box: [x1, y1, x2, y2], flaeche: (x2 - x1) * (y2 - y1) };
+    // Rings counter-clockwise (as seen on the map) walk their arcs forwards.
+    const links = ringe.map(function (r) {
+      let summe = 0;
+      for (let k = 0, j = r.length - 1; k < r.length; j = k++) summe += (r[j][0] - r[k][0]) * (r[j][1] + r[k][1]);
+      return summe >= 0;
+    });
+    p.r.forEach(function (folge, r) {
+      for (const n of folge) nutzung[n >= 0 ? n : ~n].push([i, (n >= 0) === links[r] ? 1 : -1]);
+    });
+    return { daten: p, ringe: ringe, links: links, box: [x1, y1, x2, y2], flaeche: (x2 - x1) * (y2 - y1) };
   });
 
-  function gebietVon(i) { return i < 0 ? -1 : D.plz[i].g; }
+  function gebietVon(i) { return D.plz[i].g; }
   function einheitVonPlz(i, ebene) {
-    if (i < 0) return -1;
     const g = gebietVonNr.get(D.plz[i].g);
     return g ? g.einheiten[ebene] || 0 : 0;
   }
-
-  // Borders: between postal codes, between territories, between units.
-  function grenzen(verschieden) {
-    const linien = [];
-    seiten.forEach(function (s, n) { if (verschieden(s[0], s[1])) linien.push(boegen[n]); });
-    return linien;
+  // The directed borders of groups of areas (a territory, a unit, a
+  // colour): walks of an arc by areas of one group cancel in pairs, as
+  // shared edges cancel in an outline; what is left is the group's border,
+  // in the direction that keeps the group on its left.
+  function gruppenkanten(gruppeVon) {
+    const kanten = new Map();
+    nutzung.forEach(function (liste, n) {
+      if (!liste.length) return;
+      const summe = new Map();
+      for (const [i, richtung] of liste) {
+        const g = gruppeVon(i);
+        summe.set(g, (summe.get(g) || 0) + richtung);
+      }
+      summe.forEach(function (z, g) {
+        if (!z) return;
+        if (!kanten.has(g)) kanten.set(g, []);
+        for (let k = 0; k < Math.abs(z); k++) kanten.get(g).push(z > 0 ? n : ~n);
+      });
+    });
+    return kanten;
   }
-  const grenzFeatures = [
-    { type: 'Feature', properties: { art: 'plz' }, geometry: { type: 'MultiLineString', coordinates: grenzen(function () { return true; }) } },
-    { type: 'Feature', properties: { art: 'gebiet' }, geometry: { type: 'MultiLineString', coordinates: grenzen(function (a, b) { return gebietVon(a) !== gebietVon(b) && (gebietVon(a) > 0 || gebietVon(b) > 0); }) } }
-  ];
-  D.ebenen.forEach(function (e, k) {
-    grenzFeatures.push({ type: 'Feature', properties: { art: 'ebene', ebene: k }, geometry: { type: 'MultiLineString', coordinates: grenzen(function (a, b) { return einheitVonPlz(a, k) !== einheitVonPlz(b, k) && (einheitVonPlz(a, k) > 0 || einheitVonPlz(b, k) > 0); }) } });
-  });
+
+  // Borders between territories and between the units of each level.
+  function grenzen(satz, gruppeVon) {
+    const auf = new Set();
+    gruppenkanten(gruppeVon).forEach(function (liste, g) { if (g) for (const n of liste) auf.add(n >= 0 ? n : ~n); });
+    return Array.from(auf).map(function (n) { return satz[n]; });
+  }
+  function grenzDaten(satz) {
+    const features = [{ type: 'Feature', properties: { art: 'gebiet' }, geometry: { type: 'MultiLineString', coordinates: grenzen(satz, gebietVon) } }];
+    D.ebenen.forEach(function (e, k) {
+      features.push({ type: 'Feature', properties: { art: 'ebene', ebene: k }, geometry: { type: 'MultiLineString', coordinates: grenzen(satz, function (i) { return einheitVonPlz(i, k); }) } });
+    });
+    return { type: 'FeatureCollection', features: features };
+  }
 
   // ---- colours
   const ohneFarbe = '#e4e4e4';
@@ -105,13 +172,97 @@
   }
   // Larger areas first, so that an enclave lies on top of the area around it.
   const zeichenfolge = plz.map(function (_, i) { return i; }).sort(function (a, b) { return plz[b].flaeche - plz[a].flaeche; });
+  // The detailed areas: one feature per postal code.
   function flaechenDaten(modus) {
-    return {
-      type: 'FeatureCollection',
-      features: zeichenfolge.map(function (i) {
-        return { type: 'Feature', id: i, properties: { i: i, f: farbeNach(modus, i) }, geometry: { type: 'MultiPolygon', coordinates: plz[i].ringe.map(function (r) { return [r]; }) } };
-      })
-    };
+    const features = [];
+    for (const i of zeichenfolge) {
+      features.push({ type: 'Feature', id: i + 1, properties: { i: i, f: farbeNach(modus, i) }, geometry: { type: 'MultiPolygon', coordinates: plz[i].ringe.map(function (r) { return [r]; }) } });
+    }
+    return { type: 'FeatureCollection', features: features };
+  }
+
+  // The overview: the areas of one colour merged into polygons with holes,
+  // from the coarse arcs whose two sides differ in colour (some hundred
+  // polygons instead of every postal code).
+  function innen(p, ring) {
+    let drin = false;
+    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
+      const a = ring[i], b = ring[j];
+      if ((a[1] > p[1]) !== (b[1] > p[1]) && p[0] < (b[0] - a[0]) * (p[1] - a[1]) / (b[1] - a[1]) + a[0]) drin = !drin;
+    }
+    return drin;
+  }
+  function uebersichtDaten(modus) {
+    const farbeVon = D.plz.map(function (_, i) { return farbeNach(modus, i); });
+    const kanten = gruppenkanten(function (i) { return farbeVon[i]; });
+    const features = [];
+    kanten.forEach(function (liste, farbe) {
+      const start = new Map();
+      const schluessel = function (q) { return q[0] + ',' + q[1]; };
+      liste.forEach(function (n) {
+        const b = grobeBoegen[n >= 0 ? n : ~n];
+        const k = schluessel(n >= 0 ? b[0] : b[b.length - 1]);
+        if (!start.has(k)) start.set(k, []);
+        start.get(k).push(n);
+      });
+      const benutzt = new Set();
+      const ringe = [];
+      let offen = false;
+      // Where several borders of the colour leave a corner, the one that
+      // turns least clockwise from the way back keeps the same side.
+      function winkel(x, y) { return Math.atan2(y, x); }
+      for (const erster of liste) {
+        if (benutzt.has(erster)) continue;
+        const r = [];
+        let n = erster;
+        while (n !== undefined && !benutzt.has(n)) {
+          benutzt.add(n);
+          const b = n >= 0 ? grobeBoegen[n] : grobeBoegen[~n].slice().reverse();
+          for (let i = r.length ? 1 : 0; i < b.length; i++) r.push(b[i]);
+          const ende = b[b.length - 1], davor = b[b.length - 2];
+          const zurueck = winkel(davor[0] - ende[0], davor[1] - ende[1]);
+          let bester, kleinster = Infinity;
+          for (const m of start.get(schluessel(ende)) || []) {
+            if (benutzt.has(m)) continue;
+            const c = m >= 0 ? grobeBoegen[m] : grobeBoegen[~m];
+            const weiter = m >= 0 ? c[1] : c[c.length - 2];
+            let w = zurueck - winkel(weiter[0] - ende[0], weiter[1] - ende[1]);
+            while (w <= 0) w += 2 * Math.PI;
+            if (w < kleinster) { kleinster = w; bester = m; }
+          }
+          n = bester;
+        }
+        if (r.length >= 4) ringe.push(r);
+        const a = r[0], z = r[r.length - 1];
+        if (a[0] !== z[0] || a[1] !== z[1]) offen = true;
+      }
+      // Where the borders of a colour do not close into rings (areas of
+      // the base map that overlap), its areas are drawn one by one.
+      if (offen) {
+        const einzeln = [];
+        D.plz.forEach(function (_, i) { if (farbeVon[i] === farbe) for (const q of plz[i].ringe) einzeln.push([q]); });
+        features.push({ type: 'Feature', properties: { f: farbe }, geometry: { type: 'MultiPolygon', coordinates: einzeln } });
+        return;
+      }
+      // Counter-clockwise rings are outlines, clockwise ones holes of the
+      // smallest outline around them.
+      function flaeche(r) {
+        let summe = 0;
+        for (let k = 0, j = r.length - 1; k < r.length; j = k++) summe += (r[j][0] - r[k][0]) * (r[j][1] + r[k][1]);
+        return summe / 2;
+      }
+      const polygone = [];
+      const aussen = [];
+      const loecher = [];
+      ringe.forEach(function (r) { const a = flaeche(r); if (a > 0) { aussen.push([r, a]); polygone.push([r]); } else if (a < 0) loecher.push(r); });
+      loecher.forEach(function (l) {
+        let bei = -1, kleinste = Infinity;
+        aussen.forEach(function (o, k) { if (o[1] < kleinste && innen(l[0], o[0])) { kleinste = o[1]; bei = k; } });
+        if (bei >= 0) polygone[bei].push(l);
+      });
+      features.push({ type: 'Feature', properties: { f: farbe }, geometry: { type: 'MultiPolygon', coordinates: polygone } });
+    });
+    return { type: 'FeatureCollection', features: features };
   }
 
   let gesamt = [180, 90, -180, -90];
@@ -124,17 +275,22 @@
   document.getElementById('titel').textContent = D.titel;
   let modus = 'gebiet';
   const ebenenFarben = ['#303030', '#7a1f1f', '#1f3f7a', '#2f6a2f'];
-  const schichten = [
-    { id: 'hintergrund', type: 'background', paint: { 'background-color': '#dfe9f2' } },
-    { id: 'plz-flaeche', type: 'fill', source: 'plz', paint: { 'fill-color': ['get', 'f'], 'fill-outline-color': ['get', 'f'] } },
-    { id: 'plz-grenze', type: 'line', source: 'grenzen', minzoom: 8, filter: ['==', ['get', 'art'], 'plz'], paint: { 'line-color': '#8a8a8a', 'line-width': 0.5 } },
-    { id: 'gebiet-grenze', type: 'line', source: 'grenzen', filter: ['==', ['get', 'art'], 'gebiet'], paint: { 'line-color': '#404040', 'line-width': ['interpolate', ['linear'], ['zoom'], 5, 0.8, 10, 2] } }
-  ];
-  D.ebenen.forEach(function (e, k) {
-    schichten.push({ id: 'ebene-grenze-' + k, type: 'line', source: 'grenzen', filter: ['all', ['==', ['get', 'art'], 'ebene'], ['==', ['get', 'ebene'], k]], paint: { 'line-color': ebenenFarben[(k + 1) % ebenenFarben.length], 'line-width': ['interpolate', ['linear'], ['zoom'], 5, 1.6 + k, 10, 3 + k] } });
-  });
+  // The whole plan first drawn from the coarse lines; the full detail
+  // follows once the first picture stands and takes over from zoom 7 on.
+  const fuellung = ['case', ['boolean', ['feature-state', 'gewaehlt'], false], '#ffd400', ['get', 'f']];
+  function schichtenFuer(quelle, fein) {
+    const bereich = fein ? { minzoom: 7 } : {};
+    const liste = [
+      Object.assign({ id: quelle + '-flaeche', type: 'fill', source: quelle, paint: fein ? { 'fill-color': fuellung, 'fill-outline-color': ['step', ['zoom'], ['get', 'f'], 8.5, '#9a9a9a'] } : { 'fill-color': ['get', 'f'], 'fill-outline-color': ['get', 'f'] } }, bereich),
+      Object.assign({ id: quelle + '-gebietsgrenze', type: 'line', source: 'grenzen' + (fein ? '' : '-grob'), filter: ['==', ['get', 'art'], 'gebiet'], paint: { 'line-color': '#404040', 'line-width': ['interpolate', ['linear'], ['zoom'], 5, 0.8, 10, 2] } }, bereich)
+    ];
+    D.ebenen.forEach(function (e, k) {
+      liste.push(Object.assign({ id: quelle + '-ebene-' + k, type: 'line', source: 'grenzen' + (fein ? '' : '-grob'), filter: ['all', ['==', ['get', 'art'], 'ebene'], ['==', ['get', 'ebene'], k]], paint: { 'line-color': ebenenFarben[(k + 1) % ebenenFarben.length], 'line-width': ['interpolate', ['linear'], ['zoom'], 5, 1.6 + k, 10, 3 + k] } }, bereich));
+    });
+    return liste;
+  }
+  const schichten = [{ id: 'hintergrund', type: 'background', paint: { 'background-color': '#dfe9f2' } }].concat(schichtenFuer('grob', false));
   schichten.push(
-    { id: 'auswahl-flaeche', type: 'fill', source: 'auswahl', paint: { 'fill-color': '#ffd400', 'fill-opacity': 0.45 } },
     { id: 'auswahl-linie', type: 'line', source: 'auswahl', paint: { 'line-color': '#d40000', 'line-width': 3 } },
     { id: 'fahnen', type: 'circle', source: 'fahnen', paint: { 'circle-radius': 6, 'circle-color': ['get', 'farbe'], 'circle-stroke-color': '#fff', 'circle-stroke-width': 1.5 } }
   );
@@ -144,8 +300,8 @@
     style: {
       version: 8,
       sources: {
-        plz: { type: 'geojson', data: flaechenDaten(modus), tolerance: 0.2, buffer: 16 },
-        grenzen: { type: 'geojson', data: { type: 'FeatureCollection', features: grenzFeatures }, tolerance: 0.2, buffer: 16 },
+        grob: { type: 'geojson', data: uebersichtDaten(modus), maxzoom: 9 },
+        'grenzen-grob': { type: 'geojson', data: grenzDaten(grobeBoegen), maxzoom: 9 },
         auswahl: { type: 'geojson', data: leer },
         fahnen: { type: 'geojson', data: { type: 'FeatureCollection', features: D.fahnen.map(function (f, n) { return { type: 'Feature', properties: { n: n, farbe: f.farbe }, geometry: { type: 'Point', coordinates: f.p } }; }) } }
       },
@@ -157,6 +313,21 @@
     attributionControl: false,
     canvasContextAttributes: { preserveDrawingBuffer: true }
   });
+  let feinGeladen = false;
+  function feinLaden() {
+    if (karte.getSource('fein')) return;
+    karte.addSource('fein', { type: 'geojson', data: flaechenDaten(modus), tolerance: 0.3 });
+    karte.addSource('grenzen', { type: 'geojson', data: grenzDaten(boegen), tolerance: 0.3 });
+    schichtenFuer('fein', true).forEach(function (l) { karte.addLayer(l, 'auswahl-linie'); });
+    auswahlZustand(true);
+    karte.on('sourcedata', function geladen(e) {
+      if (e.sourceId !== 'fein' || !karte.isSourceLoaded('fein')) return;
+      karte.off('sourcedata', geladen);
+      feinGeladen = true;
+      // From here on the coarse areas give way to the detailed ones.
+      schichtenFuer('grob', false).forEach(function (l) { karte.setLayerZoomRange(l.id, 0, 7); });
+    });
+  }
   karte.addControl(new maplibregl.NavigationControl({ showCompass: false }), 'top-right');
   karte.addControl(new maplibregl.ScaleControl({ unit: 'metric', maxWidth: 120 }), 'bottom-left');
   karte.dragRotate.disable();
@@ -325,8 +496,15 @@
     if (!gebiete.length) infoFeld.appendChild(element('p', 'Diese Postleitzahl gehört zu keinem Gebiet.'));
     gebiete.slice(0, 8).forEach(function (g) { gebietsblock(g); });
   }
+  let gewaehlt = [];
+  function auswahlZustand(an) {
+    if (!karte.getSource('fein')) return;
+    for (const i of gewaehlt) karte.setFeatureState({ source: 'fein', id: i + 1 }, { gewaehlt: an });
+  }
   function auswaehlen(liste, zoomen) {
-    performance.mark('auswahl-start');
+    auswahlZustand(false);
+    gewaehlt = liste.slice();
+    auswahlZustand(true);
     const features = liste.map(function (i) { return { type: 'Feature', properties: {}, geometry: { type: 'MultiPolygon', coordinates: plz[i].ringe.map(function (r) { return [r]; }) } }; });
     karte.getSource('auswahl').setData({ type: 'FeatureCollection', features: features });
     if (zoomen && liste.length) {
@@ -341,14 +519,12 @@
   let auswahlNummer = 0;
   function auswahlGezeigt() {
     const nummer = ++auswahlNummer;
-    function gezeichnet() {
+    karte.once('render', function () {
       if (nummer !== auswahlNummer) return;
-      if (!karte.isSourceLoaded('auswahl')) { karte.once('render', gezeichnet); return; }
       performance.mark('auswahl-gezeigt');
       document.body.dataset.auswahl = String(nummer);
       karte.once('idle', function () { if (nummer === auswahlNummer) performance.mark('auswahl-fertig'); });
-    }
-    karte.once('render', gezeichnet);
+    });
     karte.triggerRepaint();
   }
   function gebietWaehlen(g, zoomen) {
@@ -452,18 +628,26 @@
   });
   document.getElementById('drucken').addEventListener('click', function () { window.print(); });
 
-  karte.on('click', 'plz-flaeche', function (e) {
-    const f = e.features && e.features[0];
-    if (!f) return;
-    const i = f.properties.i;
+  karte.on('click', function (e) {
+    // Enclaves lie on top: the smallest area that holds the point wins.
+    let i = -1;
+    for (const k of zeichenfolge) {
+      const b = plz[k].box;
+      const p = [e.lngLat.lng, e.lngLat.lat];
+      if (p[0] < b[0] || p[0] > b[2] || p[1] < b[1] || p[1] > b[3]) continue;
+      if (plz[k].ringe.some(function (r) { return innen(p, r); })) i = k;
+    }
+    if (i < 0) return;
     trefferListe.hidden = true;
     meldung('');
     plzInfo([i]);
     auswaehlen([i], false);
     linkSetzen('plz', D.plz[i].c);
   });
-  karte.on('mouseenter', 'plz-flaeche', function () { karte.getCanvas().style.cursor = 'pointer'; });
-  karte.on('mouseleave', 'plz-flaeche', function () { karte.getCanvas().style.cursor = ''; });
+  karte.on('mouseenter', 'grob-flaeche', function () { karte.getCanvas().style.cursor = 'pointer'; });
+  karte.on('mouseleave', 'grob-flaeche', function () { karte.getCanvas().style.cursor = ''; });
+  karte.on('mouseenter', 'fein-flaeche', function () { karte.getCanvas().style.cursor = 'pointer'; });
+  karte.on('mouseleave', 'fein-flaeche', function () { karte.getCanvas().style.cursor = ''; });
 
   // ---- colouring and legend
   const faerben = document.getElementById('faerben');
@@ -474,7 +658,8 @@
   document.getElementById('faerbenfeld').hidden = faerben.options.length < 2;
   faerben.addEventListener('change', function () {
     modus = faerben.value;
-    karte.getSource('plz').setData(flaechenDaten(modus));
+    karte.getSource('grob').setData(uebersichtDaten(modus));
+    if (karte.getSource('fein')) karte.getSource('fein').setData(flaechenDaten(modus));
     legende();
   });
   function legende() {
@@ -525,6 +710,8 @@
     karte.once('idle', function () {
       performance.mark('karte-bereit');
       document.body.dataset.bereit = '1';
+      // The full detail is prepared while the first picture is looked at.
+      setTimeout(feinLaden, 0);
     });
   });
 })();
