@@ -227,7 +227,20 @@ struct WebBoegen
                     if (k < ring.size() && !istKnoten(p))
                         continue;
                     const auto gefunden = bogenVon.find(WebKante(stueck[0], stueck[1]));
-                    if (gefunden != bogenVon.end()) {
+                    // The arc walked the other way by the neighbour, when it is
+                    // this very piece (overlapping areas of the base map can
+                    // start two different pieces with the same edge).
+                    auto gleich = [&](int nr) {
+                        const std::vector<KartenPunkt>& b = Boegen[static_cast<size_t>(nr < 0 ? ~nr : nr)];
+                        if (b.size() != stueck.size())
+                            return false;
+                        for (size_t i = 0; i < b.size(); ++i) {
+                            if (WebPunkt(b[nr < 0 ? b.size() - 1 - i : i]) != stueck[i])
+                                return false;
+                        }
+                        return true;
+                    };
+                    if (gefunden != bogenVon.end() && gleich(gefunden->second)) {
                         folge.push_back(gefunden->second);
                     } else {
                         const int nr = static_cast<int>(Boegen.size());
@@ -540,7 +553,7 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
     std::stable_sort(liste.begin(), liste.end(),
                      [](const Ort* a, const Ort* b) { return a->Einwohner > b->Einwohner; });
     for (size_t i = 0; i < liste.size(); ++i) {
-        aus += i ? ",\n{\"n\":" : "\n{\"n\":";
+        aus += i ? ",\n{\"name\":" : "\n{\"name\":";
         WebText(aus, clsOrte::NameAnzeigen(liste[i]->Name.trimmed()));
         aus += ",\"e\":" + QByteArray::number(liste[i]->Einwohner) + ",\"p\":";
         KartenPunkt p;

@@ -89,8 +89,9 @@ frmWebkarte::frmWebkarte(Hauptfenster& fenster)
     auto* inhaltLayout = new QVBoxLayout(inhalt);
     chkWerte = Benannt(new QCheckBox(tr("&Werte je Postleitzahl und Gebiet, mit den Farbklassen"), inhalt), "chkWerte");
     chkAnzahl = Benannt(new QCheckBox(tr("&Anzahl der Datensätze je Postleitzahl und Gebiet"), inhalt), "chkAnzahl");
-    chkKontakt = Benannt(new QCheckBox(tr("&Kontakt der Gebiete (Notiz nach \"#\" und Link) und Leiter der Einheiten"), inhalt),
-                         "chkKontakt");
+    chkKontakt = Benannt(
+        new QCheckBox(tr("&Kontakt der Gebiete (Notiz nach \"#\" und Link) und Leiter der Einheiten"), inhalt),
+        "chkKontakt");
     chkFahnen = Benannt(new QCheckBox(tr("&Fahnen mit ihren Texten"), inhalt), "chkFahnen");
     chkWerte->setChecked(w.Werte);
     chkAnzahl->setChecked(w.Anzahl);
@@ -113,8 +114,7 @@ frmWebkarte::frmWebkarte(Hauptfenster& fenster)
 void frmWebkarte::OrdnerWaehlen()
 {
     const QString gewaehlt = QFileDialog::getExistingDirectory(
-        this, tr("Ordner der Webkarte wählen"), QFileInfo(edtOrdner->text()).absolutePath(),
-        QFileDialog::ShowDirsOnly);
+        this, tr("Ordner der Webkarte wählen"), QFileInfo(edtOrdner->text()).absolutePath(), QFileDialog::ShowDirsOnly);
     if (!gewaehlt.isEmpty())
         edtOrdner->setText(QDir::toNativeSeparators(gewaehlt));
 }

@@ -86,6 +86,15 @@
   // For the whole country at once: about a third of a pixel at zoom 7.
   const grobeBoegen = boegen.map(function (b) { return vereinfachen(b, 0.0025); });
 
+  function ringAus(satz, folge) {
+    const punkte = [];
+    for (const n of folge) {
+      const b = n >= 0 ? satz[n] : satz[~n].slice().reverse();
+      for (let i = punkte.length ? 1 : 0; i < b.length; i++) punkte.push(b[i]);
+    }
+    return punkte;
+  }
+
   // Per postal code: its rings, bounding box and place; per arc the areas
   // that walk it, each with its direction (+1 when the area lies left).
   const nutzung = D.boegen.map(function () { return []; });
@@ -240,7 +249,10 @@
       // the base map that overlap), its areas are drawn one by one.
       if (offen) {
         const einzeln = [];
-        D.plz.forEach(function (_, i) { if (farbeVon[i] === farbe) for (const q of plz[i].ringe) einzeln.push([q]); });
+        D.plz.forEach(function (p, i) {
+          if (farbeVon[i] !== farbe) return;
+          p.r.forEach(function (folge) { const q = ringAus(grobeBoegen, folge); if (q.length >= 4) einzeln.push([q]); });
+        });
         features.push({ type: 'Feature', properties: { f: farbe }, geometry: { type: 'MultiPolygon', coordinates: einzeln } });
         return;
       }
@@ -295,6 +307,8 @@
     { id: 'fahnen', type: 'circle', source: 'fahnen', paint: { 'circle-radius': 6, 'circle-color': ['get', 'farbe'], 'circle-stroke-color': '#fff', 'circle-stroke-width': 1.5 } }
   );
   const leer = { type: 'FeatureCollection', features: [] };
+  // Areas and borders are cut into tiles side by side.
+  maplibregl.setWorkerCount(Math.max(1, Math.min(2, navigator.hardwareConcurrency || 1)));
   const karte = new maplibregl.Map({
     container: 'karte',
     style: {
@@ -362,7 +376,7 @@
   }
   D.orte.forEach(function (o) {
     const ab = o.e >= 500000 ? 5 : o.e >= 200000 ? 6.5 : o.e >= 80000 ? 7.5 : o.e >= 30000 ? 8.5 : o.e >= 10000 ? 9.5 : 10.5;
-    kandidaten.push({ text: o.n, punkt: o.p, klasse: 'ort', ab: ab, rang: 2 });
+    kandidaten.push({ text: o.name, punkt: o.p, klasse: 'ort', ab: ab, rang: 2 });
   });
   kandidaten.sort(function (a, b) { return a.rang - b.rang; });
   const beschriftungen = document.getElementById('beschriftungen');

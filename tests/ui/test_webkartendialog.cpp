@@ -118,7 +118,8 @@ TEST(Webkartendialog, FremderOrdnerBleibtUndDialogOffen)
     ASSERT_EQ(Offen<frmWebkarte>(*w.U.F), d);
     EXPECT_TRUE(w.U.F->Gesperrt());
     ASSERT_EQ(w.U.Meldung.Texte.size(), 1);
-    EXPECT_TRUE(w.U.Meldung.Texte[0].contains(QStringLiteral("enthält keine Webkarte"))) << w.U.Meldung.Texte[0].toStdString();
+    EXPECT_TRUE(w.U.Meldung.Texte[0].contains(QStringLiteral("enthält keine Webkarte")))
+        << w.U.Meldung.Texte[0].toStdString();
     EXPECT_EQ(QDir(fremd).entryList(QDir::Files).size(), 1);
 
     // An empty folder name asks for one.
