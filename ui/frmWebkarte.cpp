@@ -7,7 +7,6 @@
 #include "output/Webkarte.h"
 #include "territories/Ebenen.h"
 #include "ui/Hauptfenster.h"
-#include "ui/Hilfe.h"
 #include "ui/Reglername.h"
 
 #include <QApplication>
@@ -43,7 +42,6 @@ frmWebkarte::frmWebkarte(Hauptfenster& fenster)
     , m_fenster(fenster)
 {
     setWindowTitle(tr("Als Webkarte veröffentlichen"));
-    HilfethemaSetzen(this, QStringLiteral("webkarte"));
     const clsDokument& dok = *fenster.Anw.ActiveDokument();
     const clsDokument::Webkarteneinstellungen& w = dok.Webkarte();
 
