@@ -327,7 +327,11 @@
     attributionControl: false,
     canvasContextAttributes: { preserveDrawingBuffer: true }
   });
-  let feinGeladen = false;
+  // The detail is prepared once the map is zoomed in, after the frame that
+  // shows the new view (and a selection) is drawn from the overview.
+  karte.on('zoomend', function () {
+    if (karte.getZoom() >= 6.5 && !karte.getSource('fein')) karte.once('render', function () { setTimeout(feinLaden, 0); });
+  });
   function feinLaden() {
     if (karte.getSource('fein')) return;
     karte.addSource('fein', { type: 'geojson', data: flaechenDaten(modus), tolerance: 0.3 });
@@ -337,7 +341,6 @@
     karte.on('sourcedata', function geladen(e) {
       if (e.sourceId !== 'fein' || !karte.isSourceLoaded('fein')) return;
       karte.off('sourcedata', geladen);
-      feinGeladen = true;
       // From here on the coarse areas give way to the detailed ones.
       schichtenFuer('grob', false).forEach(function (l) { karte.setLayerZoomRange(l.id, 0, 7); });
     });
@@ -724,8 +727,6 @@
     karte.once('idle', function () {
       performance.mark('karte-bereit');
       document.body.dataset.bereit = '1';
-      // The full detail is prepared while the first picture is looked at.
-      setTimeout(feinLaden, 0);
     });
   });
 })();
