@@ -426,6 +426,13 @@
   }
   karte.on('move', beschriftenPlanen);
   karte.on('resize', beschriftenPlanen);
+  // The printed page has another size: the map and its labels follow at once.
+  function seiteAnpassen() {
+    karte.resize();
+    beschriften();
+  }
+  window.addEventListener('beforeprint', seiteAnpassen);
+  window.addEventListener('afterprint', seiteAnpassen);
 
   // ---- selection, information, search
   const infoFeld = document.getElementById('info');
