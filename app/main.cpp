@@ -1,5 +1,6 @@
 // Start of the program: reads the command line and starts the window, or
-// refuses what must not be opened. The print, bitmap, export and comparison modes (/P, /B, /E, /A, /V) run
+// refuses what must not be opened. The print, bitmap, export, comparison and web-map modes (/P, /B, /E, /A,
+// /V, /W) run
 // without any window and so create no widget application; help, version and
 // unknown switches are answered before any application object exists.
 
@@ -26,6 +27,7 @@
 #include "ui/frmMain.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
+#include "ui/frmWebkarte.h"
 #include "ui/Gebietsbefehle.h"
 #include "ui/frmEbenen.h"
 #include "ui/frmGebietsbilanz.h"
@@ -125,6 +127,8 @@ int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
         return BefehlszeilenVergleich(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
     if (auftrag.Modus == QLatin1String("/E"))
         return BefehlszeilenExport(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
+    if (auftrag.Modus == QLatin1String("/W"))
+        return BefehlszeilenWebkarte(ort.Ordner, auftrag.Dateien, meldungen, BenutzerEinstellungen(ort));
     return BefehlszeilenAusgabe(ort.Ordner, auftrag.Modus == QLatin1String("/P"), auftrag.Dateien, meldungen,
                                 BenutzerEinstellungen(ort));
 }
@@ -173,6 +177,7 @@ int main(int argc, char* argv[])
     ImportbefehleAnbinden(*fenster);
     EinstellungsbefehleAnbinden(*fenster);
     ExportbefehleAnbinden(*fenster);
+    WebkarteAnbinden(*fenster);
     AssistentenbefehleAnbinden(*fenster);
     KartenbearbeitungAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());

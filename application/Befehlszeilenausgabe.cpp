@@ -13,6 +13,7 @@
 #include "output/GeoJsonExport.h"
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
+#include "output/Webkarte.h"
 #include "territories/Ausgleich.h"
 #include "territories/Variantenvergleich.h"
 #include "territories/Varianten.h"
@@ -210,7 +211,9 @@ bool DokumentUndZiel(const QStringList& dateien, const QString& schalter, Meldun
         return false;
     }
     if (ziel.isEmpty()) {
-        meldungen.Dateifehler(QCoreApplication::translate("Befehlszeile", "Es wurde keine Zieldatei angegeben."));
+        meldungen.Dateifehler(schalter == QLatin1String("/W")
+                                  ? QCoreApplication::translate("Befehlszeile", "Es wurde kein Zielordner angegeben.")
+                                  : QCoreApplication::translate("Befehlszeile", "Es wurde keine Zieldatei angegeben."));
         return false;
     }
     return true;
@@ -459,4 +462,26 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
     if (!ok)
         return ende(1);
     return ende(vergleich.Gleich() ? 4 : 0);
+}
+
+int BefehlszeilenWebkarte(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                          std::unique_ptr<Einstellungen> einstellungen)
+{
+    QString dokumentDatei;
+    QString ziel;
+    if (!DokumentUndZiel(dateien, QStringLiteral("/W"), meldungen, dokumentDatei, ziel))
+        return 1;
+    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    clsApp app(programmordner, meldungen, std::move(einstellungen));
+    clsDokument* dok = nullptr;
+    if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))
+        return status;
+    QString fehler;
+    const bool ok = WebkarteSchreiben(*dok, QFileInfo(ziel).absoluteFilePath(), WebkartenVorlagen(programmordner),
+                                      &fehler);
+    if (!ok)
+        meldungen.Dateifehler(fehler);
+    dok->SetGeaendert(false);
+    app.Quit();
+    return ok ? 0 : 1;
 }

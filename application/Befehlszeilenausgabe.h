@@ -1,7 +1,8 @@
 #pragma once
 // The command-line modes that print a document, write its bitmap or export
 // it and end, without any window: "/P file", "/B file [target.bmp|target.png]"
-// "/E file target", "/A file target" and "/V file [A] [B | other file] target".
+// "/E file target", "/A file target", "/V file [A] [B | other file] target"
+// and "/W file folder".
 
 #include <QSize>
 #include <QString>
@@ -117,3 +118,11 @@ void VergleichsberichtPdfAnmelden(VergleichsberichtPdf bericht);
 // nothing to compare, unreadable file, wrong target, writing failed).
 int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
                            std::unique_ptr<Einstellungen> einstellungen);
+
+// "/W file folder": loads the base map and the document and writes its web
+// map folder with the choices the document keeps (output/Webkarte.h).
+// Returns 0 on success, 2 without a whole base map, and 1 with a German
+// message to meldungen otherwise (no document or folder, the folder could
+// not be written; an old folder stays as it was).
+int BefehlszeilenWebkarte(const QString& programmordner, const QStringList& dateien, Meldungen& meldungen,
+                          std::unique_ptr<Einstellungen> einstellungen);

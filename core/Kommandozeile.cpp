@@ -32,7 +32,7 @@ QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil,
         rest = rest.mid(laenge).trimmed();
         if (schalter == QLatin1String("/D") || schalter == QLatin1String("/N") || schalter == QLatin1String("/P")
             || schalter == QLatin1String("/B") || schalter == QLatin1String("/E") || schalter == QLatin1String("/A")
-            || schalter == QLatin1String("/V"))
+            || schalter == QLatin1String("/V") || schalter == QLatin1String("/W"))
             modus = schalter;
         else if (schalter == QLatin1String("/Y"))
             y = schalter;
@@ -97,9 +97,9 @@ QString Befehlsargumente::Befehlszeile() const
 bool SchalterBekannt(const QString& schalter)
 {
     static const QStringList bekannt = {
-        QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"), QStringLiteral("/B"), QStringLiteral("/E"),
-        QStringLiteral("/A"),  QStringLiteral("/V"),  QStringLiteral("/Y"), QStringLiteral("/Z"), QStringLiteral("/F3"),
-        QStringLiteral("/F4"), QStringLiteral("/F6"), QStringLiteral("/F7")};
+        QStringLiteral("/D"),  QStringLiteral("/N"),  QStringLiteral("/P"),  QStringLiteral("/B"), QStringLiteral("/E"),
+        QStringLiteral("/A"),  QStringLiteral("/V"),  QStringLiteral("/W"),  QStringLiteral("/Y"), QStringLiteral("/Z"),
+        QStringLiteral("/F3"), QStringLiteral("/F4"), QStringLiteral("/F6"), QStringLiteral("/F7")};
     return bekannt.contains(schalter.toUpper());
 }
 
@@ -138,7 +138,7 @@ QString Aufrufhilfe()
 {
     return QCoreApplication::translate(
         "Befehlszeile",
-        "Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
+        "Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V | /W] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
         "       mapora --help | -h | --version\n"
         "\n"
         "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
@@ -162,6 +162,9 @@ QString Aufrufhilfe()
         "                    die letzten beiden Varianten des Dokuments; nur A: Variante A mit\n"
         "                    der aktuellen; A und B: Variante A mit Variante B; Datei2: die\n"
         "                    aktuelle Variante (oder A) mit dem Plan einer anderen Datei\n"
+        "  /W Datei Ordner   veröffentlicht das Dokument als Webkarte im Ordner (index.html\n"
+        "                    öffnen, ohne Internet) mit den gespeicherten Einstellungen und\n"
+        "                    endet; ein früher geschriebener Webkarten-Ordner wird ersetzt\n"
         "  /Y                Dateibefehle gesperrt\n"
         "  /Z                nur anzeigen (schließt /Y ein)\n"
         "  /F3, /F4, /F6, /F7\n"
@@ -178,7 +181,7 @@ QString Aufrufhilfe()
         "  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten\n"
         "  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste\n"
         "\n"
-        "/P, /B, /E, /A und /V brauchen keinen Bildschirm. Exit-Status:\n"
+        "/P, /B, /E, /A, /V und /W brauchen keinen Bildschirm. Exit-Status:\n"
         "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
         "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
         "     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;\n"

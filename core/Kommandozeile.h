@@ -8,7 +8,7 @@
 class Meldungen;
 
 enum class KommandozeilenTeil {
-    Modus = 1,           // last of /D, /N, /P, /B, /E, /A, /V; /D when none but a file name is given
+    Modus = 1,           // last of /D, /N, /P, /B, /E, /A, /V, /W; /D when none but a file name is given
     Dateiname = 2,       // the rest after the switches, double quotes removed
     AndererSchalter = 3, // any other switch, e.g. /F3; the last one given
     SchalterY = 4,       // "/Y" when given

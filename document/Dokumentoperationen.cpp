@@ -125,6 +125,21 @@ bool clsDokument::FaerbeebeneSetzen(int ebene)
     return true;
 }
 
+bool clsDokument::WebkarteEinrichten(const Webkarteneinstellungen& einstellungen)
+{
+    Webkarteneinstellungen neu = einstellungen;
+    std::erase_if(neu.Ebenen, [this](int k) { return k < 2 || k > m_ebenen->Anzahl() + 1; });
+    std::sort(neu.Ebenen.begin(), neu.Ebenen.end());
+    neu.Ebenen.erase(std::unique(neu.Ebenen.begin(), neu.Ebenen.end()), neu.Ebenen.end());
+    if (neu == m_webkarte)
+        return false;
+    m_webkarte = neu;
+    Aenderung was(QCoreApplication::translate("clsDokument", "Webkarte einrichten"), Aenderungsart::Darstellung);
+    was.Alles = false;
+    Bearbeitet(was);
+    return true;
+}
+
 bool clsDokument::DatenlegendeVorschlagen(const clsKarte& karte)
 {
     if (Daten().Count() > 0 || karte.LegendeAnzeigen())

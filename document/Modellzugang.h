@@ -75,6 +75,7 @@ public:
     void SetDatenPunktGroesse(double groesse) const { m_dokument.SetDatenPunktGroesse(groesse); }
     void SetDatenPunktGroesseBis(double groesse) const { m_dokument.SetDatenPunktGroesseBis(groesse); }
     void SetFaerbeebene(int ebene) const { m_dokument.SetFaerbeebene(ebene); }
+    void SetWebkarte(const clsDokument::Webkarteneinstellungen& e) const { m_dokument.SetWebkarte(e); }
     void FahnenAktSetzen(const clsDokument::Fahnenverknuepfung& link) const { m_dokument.FahnenAktSetzen(link); }
     void GebieteAktSetzen(const clsDokument::Gebieteverknuepfung& link) const { m_dokument.GebieteAktSetzen(link); }
     void SetGebgruppe(int land, int32_t plz, int16_t gebiet) const { m_dokument.SetGebgruppe(land, plz, gebiet); }

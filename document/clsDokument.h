@@ -436,6 +436,27 @@ public:
     const Umkreiseinstellungen& Umkreise() const { return m_umkreise; }
     void UmkreiseSetzen(const Umkreiseinstellungen& einstellungen) { m_umkreise = einstellungen; }
 
+    // What "Als Webkarte veröffentlichen..." publishes (saved with the
+    // document, so that "/W" writes the same folder again). Beyond the
+    // territory of every postal code nothing is published unless chosen:
+    // values and record counts, the units of the levels, contact texts and
+    // flags are each switched on here.
+    struct Webkarteneinstellungen
+    {
+        QString Titel;           // empty: the document's name
+        std::vector<int> Ebenen; // levels (2 and up) whose units and borders are shown
+        bool Werte = false;      // the value per postal code and territory, with the class colours
+        bool Anzahl = false;     // the record count per postal code and territory
+        bool Kontakt = false;    // the territory's notes (after "#") and its link
+        bool Fahnen = false;     // the flags with their texts
+        friend bool operator==(const Webkarteneinstellungen&, const Webkarteneinstellungen&) = default;
+    };
+    const Webkarteneinstellungen& Webkarte() const { return m_webkarte; }
+    // The choices of the web-map dialog: "Webkarte einrichten" (an edit of
+    // kind Darstellung that changes nothing on the map). Levels that do not
+    // exist are dropped, the rest sorted; false when nothing changed.
+    bool WebkarteEinrichten(const Webkarteneinstellungen& einstellungen);
+
     // The active search (kept in memory only, so no edit): the search word
     // (empty: no search) and the options of "Suchen".
     struct Suchoptionen
@@ -663,6 +684,7 @@ private:
     void SetDatenPunktGroesse(double groesse) { m_datenPunktGroesse = groesse; }
     void SetDatenPunktGroesseBis(double groesse) { m_datenPunktGroesseBis = groesse; }
     void SetFaerbeebene(int ebene) { m_faerbeebene = ebene; }
+    void SetWebkarte(const Webkarteneinstellungen& einstellungen) { m_webkarte = einstellungen; }
 
     // Plain setters for reading a file and for the import, which reports
     // the edit it belongs to.
@@ -731,6 +753,7 @@ private:
 
     Umkreiseinstellungen m_umkreise;
     Suchoptionen m_suche;
+    Webkarteneinstellungen m_webkarte;
     Fahnenverknuepfung m_fahnenAkt;
     Gebieteverknuepfung m_gebieteAkt;
     QString m_name;

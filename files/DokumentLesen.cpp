@@ -89,6 +89,8 @@ struct Namen
                   EBENE = G(u"Ebene"), EINHEIT = G(u"Einheit"), NR = G(u"Nr"), LEITER = G(u"Leiter"),
                   OBEREINHEIT = G(u"Obereinheit"), ZUORDNUNG = G(u"Zuordnung"), VARIANTE = G(u"Variante"),
                   AKTUELL = G(u"Aktuell");
+    const QString WEBKARTE = G(u"Webkarte"), TITEL = G(u"Titel"), ANZAHL = G(u"Anzahl"), WERTE = G(u"Werte"),
+                  KONTAKT = G(u"Kontakt");
 };
 
 const Namen& N()
@@ -255,6 +257,7 @@ private:
     void Gebietequelle(int k);
     void GebieteBerechnen(int k);
     void Ausgleich(int k);
+    void Webkarte(int k);
     void Ebenen(int k);
     void Varianten(int k);
     void Abschluss();
@@ -281,6 +284,7 @@ private:
     bool karte0Gelesen = false;
     bool gebieteBerechnenGelesen = false;
     bool ausgleichGelesen = false;
+    bool webkarteGelesen = false;
     QHash<qint64, int> bezugspunkte; // (land, x, y) -> area, for places given by position
 };
 
@@ -881,6 +885,30 @@ void Leser::Ausgleich(int k)
     Dokumentaufbau(d).Gebiete().SetAusgleich(a);
 }
 
+void Leser::Webkarte(int k)
+{
+    webkarteGelesen = true;
+    clsDokument::Webkarteneinstellungen w;
+    Setze(w.Titel, Text(k, N().TITEL));
+    w.Titel = Kurz(w.Titel.trimmed());
+    if (const std::optional<QString> ebenen = Liste(k, N().EBENEN)) {
+        for (const QString& teil : ebenen->split(u';', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int ebene = teil.trimmed().toInt(&ok);
+            // A level the document lacks is left out when the folder is written.
+            if (ok && ebene >= 2 && ebene <= 999
+                && std::find(w.Ebenen.begin(), w.Ebenen.end(), ebene) == w.Ebenen.end())
+                w.Ebenen.push_back(ebene);
+        }
+        std::sort(w.Ebenen.begin(), w.Ebenen.end());
+    }
+    Setze(w.Werte, Schalter(k, N().WERTE));
+    Setze(w.Anzahl, Schalter(k, N().ANZAHL));
+    Setze(w.Kontakt, Schalter(k, N().KONTAKT));
+    Setze(w.Fahnen, Schalter(k, N().FAHNEN));
+    Dokumentaufbau(d).SetWebkarte(w);
+}
+
 void Leser::Ebenen(int k)
 {
     clsEbenen& ebenen = Modellzugang(d).Ebenen();
@@ -1160,6 +1188,8 @@ void Leser::Lesen()
             GebieteBerechnen(k);
         else if (name == n.AUSGLEICH)
             Ausgleich(k);
+        else if (name == n.WEBKARTE)
+            Webkarte(k);
     }
     // After the live plan: the variants' plans are read through it.
     if (varianten != 0)
@@ -1227,6 +1257,8 @@ void Leser::Abschluss()
         Dokumentaufbau(d).Gebiete().BerechnungsvorgabenSetzen();
     if (!ausgleichGelesen)
         Dokumentaufbau(d).Gebiete().SetAusgleich({});
+    if (!webkarteGelesen)
+        Dokumentaufbau(d).SetWebkarte({});
     clsPageSetup& seite = Dokumentaufbau(d).PageSetup();
     if (printer && !printer->trimmed().isEmpty())
         seite.SetPrinterDevice(printer->trimmed());

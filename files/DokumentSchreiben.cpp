@@ -591,6 +591,23 @@ void QuellenSchreiben(Schreiber& w, const clsDokument& dok)
             w.Element(2, u"UeberLaendergrenzen", Schalter(true));
         w.Ende(1, u"Ausgleich");
     }
+
+    // What "Als Webkarte veröffentlichen..." publishes, only once chosen, so
+    // that other files stay as they were.
+    const clsDokument::Webkarteneinstellungen& web = dok.Webkarte();
+    if (web != clsDokument::Webkarteneinstellungen{}) {
+        QStringList ebenen;
+        for (int k : web.Ebenen)
+            ebenen << QString::number(k);
+        w.Anfang(1, u"Webkarte");
+        w.Element(2, u"Titel", Text(web.Titel, Textart::Einzeilig));
+        w.Element(2, u"Ebenen", ebenen.join(u';'));
+        w.Element(2, u"Werte", Schalter(web.Werte));
+        w.Element(2, u"Anzahl", Schalter(web.Anzahl));
+        w.Element(2, u"Kontakt", Schalter(web.Kontakt));
+        w.Element(2, u"Fahnen", Schalter(web.Fahnen));
+        w.Ende(1, u"Webkarte");
+    }
 }
 
 void WerteSchreiben(Schreiber& w, const clsDokument& dok)

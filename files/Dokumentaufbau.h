@@ -40,6 +40,7 @@ public:
     using Modellzugang::SetFaerbeebene;
     using Modellzugang::SetGebietsweise;
     using Modellzugang::SetNullwerteAnzeigen;
+    using Modellzugang::SetWebkarte;
     using Modellzugang::TextEntfernen;
 
     // Derived data, refreshed once the file is read.

@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth xdotool clang-format
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   gdal-bin python3-shapely python3-matplotlib chromium
+  nodejs npm
   dpkg-dev file lintian desktop-file-utils
 )
 
@@ -27,8 +28,23 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# The web map's library and its browser checks come from the npm registry,
+# pinned in web/package-lock.json ("npm ci" installs exactly those; the
+# browser is the system's chromium, Playwright downloads none).
+web_pakete() {
+  local web
+  web="$(cd "$(dirname "$0")/.." && pwd)/web"
+  if [ -f "$web/node_modules/.package-lock.json" ] && cmp -s "$web/package-lock.json" "$web/node_modules/.mapora-lock"; then
+    echo "install-deps: web/node_modules present"
+    return
+  fi
+  echo "install-deps: npm ci in web/"
+  (cd "$web" && npm ci --ignore-scripts --no-audit --no-fund && cp package-lock.json node_modules/.mapora-lock)
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
+  web_pakete
   exit 0
 fi
 
@@ -38,3 +54,4 @@ export DEBIAN_FRONTEND=noninteractive
 echo "install-deps: installing ${missing[*]}"
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+web_pakete

@@ -64,6 +64,11 @@ if [ "$(head -c 4 "$arbeit/Plan.png" | od -An -c | tr -d ' ')" != "211PNG" ]; th
 fi
 file "$arbeit/Plan.png"
 [ -d "$XDG_DATA_HOME/Mapora/Vorlagen" ] || { echo "paket-pruefen: kein eigener Vorlagenordner angelegt" >&2; exit 1; }
+echo "== mapora /W"
+/usr/bin/mapora /W "$arbeit/Plan.vkr" "$arbeit/Webkarte"
+for datei in index.html karte.js daten.js maplibre-gl.js maplibre-gl.css maplibre-gl-LICENSE.txt; do
+  [ -s "$arbeit/Webkarte/$datei" ] || { echo "paket-pruefen: /W hat $datei nicht geschrieben" >&2; exit 1; }
+done
 geschrieben=$(find /usr/share/mapora /usr/bin/mapora -newer "$arbeit/vorher")
 if [ -n "$geschrieben" ]; then
   echo "paket-pruefen: unter /usr geschrieben: $geschrieben" >&2

@@ -58,6 +58,7 @@ const Klassenthema kKlassenthemen[] = {
     {"frmDrucken", "drucken"},
     {"frmSeiteEinrichten", "drucken"},
     {"frmOrte", "orte"},
+    {"frmWebkarte", "webkarte"},
     {"frmText", "texte"},
     {"frmPLZExport", "exportieren"},
     {"frmKarteBearbeiten", "karte-bearbeiten"},

@@ -10,7 +10,7 @@ class frmMain;
 
 struct Startauftrag
 {
-    QString Modus;              // "", "/D", "/N", "/P", "/B", "/E", "/A", "/V"
+    QString Modus;              // "", "/D", "/N", "/P", "/B", "/E", "/A", "/V", "/W"
     QString Datei;              // without quotes
     QStringList Dateien;        // the file arguments one by one, as the shell passed them
     QString Schalter;           // another switch such as "/F4"
@@ -20,7 +20,7 @@ struct Startauftrag
     bool OhneFenster() const
     {
         return Modus == QLatin1String("/P") || Modus == QLatin1String("/B") || Modus == QLatin1String("/E")
-               || Modus == QLatin1String("/A") || Modus == QLatin1String("/V");
+               || Modus == QLatin1String("/A") || Modus == QLatin1String("/V") || Modus == QLatin1String("/W");
     }
 };
 

@@ -108,6 +108,7 @@ void frmMain::MenuesAnlegen()
     QMenu* exportieren = datei->addMenu(tr("&Exportieren"));
     Aktion(exportieren, QStringLiteral("AlsPDF"), tr("Als &PDF exportieren..."));
     Aktion(exportieren, QStringLiteral("AlsGeoJSON"), tr("Als &GeoJSON exportieren..."));
+    Aktion(datei, QStringLiteral("AlsWebkarte"), tr("Als &Webkarte veröffentlichen..."));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("SeiteEinrichten"), tr("Seite &einrichten..."));
     Aktion(datei, QStringLiteral("Druckvorschau"), tr("Druck&vorschau..."));

@@ -21,6 +21,7 @@
 #include "ui/frmKarteBearbeiten.h"
 #include "ui/frmSuchen.h"
 #include "ui/frmVertrieb.h"
+#include "ui/frmWebkarte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,7 @@ struct Alle : Fensterumgebung
         HilfeAnbinden(*F);
         InfoAnbinden(*F);
         VertriebsassistentAnbinden(*F);
+        WebkarteAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };
