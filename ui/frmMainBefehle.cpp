@@ -16,6 +16,7 @@
 #include "import/Import.h"
 #include "map/Grundkarte.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 #include "ui/Statusfenster.h"
 #include "ui/Symbole.h"
@@ -185,6 +186,14 @@ void frmMain::MenuesAnlegen()
     Aktion(vertrieb, QStringLiteral("GebieteAusgleichen"), tr("Gebiete &ausgleichen..."));
     Aktion(vertrieb, QStringLiteral("GebieteAufteilen"), tr("Gebiete neu auf&teilen..."));
     Aktion(vertrieb, QStringLiteral("PLZListeExportieren"), tr("Postleitzahlenliste exportieren..."));
+    vertrieb->addSeparator();
+    Aktion(vertrieb, QStringLiteral("VarianteAnlegen"), tr("Variante a&nlegen..."));
+    // The variants are listed when the submenu opens (ui/Variantenbefehle.cpp).
+    QMenu* varianten = vertrieb->addMenu(tr("Variante &wechseln"));
+    m_befehle.insert(QStringLiteral("VarianteWechseln"), varianten->menuAction());
+    Aktion(vertrieb, QStringLiteral("VarianteUmbenennen"), tr("Variante &umbenennen..."));
+    Aktion(vertrieb, QStringLiteral("VarianteLoeschen"), tr("Variante &löschen"));
+    Aktion(vertrieb, QStringLiteral("VariantenVergleichen"), tr("Varianten ver&gleichen..."));
 
     QMenu* extras = m_menues.value(QStringLiteral("&Extras"));
     Aktion(extras, QStringLiteral("Zweistellig"), tr("Zweistellige PLZ-Daten auswerten..."));
@@ -641,8 +650,12 @@ void frmMain::TitelAktualisieren()
         return;
     }
     // "[*]" is where Qt puts the mark of unsaved changes.
+    // With several variants of the plan, the one being edited.
+    const clsVarianten& varianten = dok->Varianten();
+    const QString variante = varianten.Mehrere() ? tr(" – Variante „%1“").arg(varianten.Name(varianten.Aktuelle()))
+                                                 : QString();
     setWindowTitle(dok->Filename() + QStringLiteral("[*]")
-                   + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString()) + QStringLiteral(" - ")
+                   + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString()) + variante + QStringLiteral(" - ")
                    + Einstellungen::Anwendungstitel());
     setWindowModified(dok->Geaendert());
 }
