@@ -205,11 +205,13 @@ bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, c
             const size_t minus = e.Verloren(z.Nr).size();
             if (plus + minus == 0)
                 continue;
-            text(BerichtText("%1: %2 PLZ gewonnen, %3 PLZ verloren, Wert %4 → %5")
+            text(BerichtText("%1: %2 PLZ gewonnen, %3 PLZ verloren, Wert %4 → %5, Einwohner %6 → %7")
                      .arg(BerichtName(e, z.Nr))
                      .arg(plus)
                      .arg(minus)
-                     .arg(BerichtZahl(z.Vorher.Wert, 2), BerichtZahl(z.Nachher.Wert, 2)),
+                     .arg(BerichtZahl(z.Vorher.Wert, 2), BerichtZahl(z.Nachher.Wert, 2),
+                          BerichtZahl(z.Vorher.Mass(kSpalteEinwohner), 0),
+                          BerichtZahl(z.Nachher.Mass(kSpalteEinwohner), 0)),
                  schrift, zeile);
         }
         y += zeile / 2;
