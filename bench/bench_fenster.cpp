@@ -20,6 +20,7 @@
 #include "territories/GebieteBearbeiten.h"
 #include "territories/Varianten.h"
 #include "territories/Variantenvergleich.h"
+#include "map/clsKartenDef.h"
 #include "ui/frmMain.h"
 #include "ui/frmVariantenvergleich.h"
 #include "Benchmain.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -307,20 +309,17 @@ struct Variantenfenster
         F->resize(QSize(1600, 1000) + rest);
         F->Neuzeichnen();
         const clsGrundkarte& karte = App.Grundkarte();
+        Land = App.KartenDef().index(QStringLiteral("D"));
         for (int i = 1; i <= karte.AnzahlFlaechen() && Codes.size() < 400; ++i) {
             const Flaeche& fl = karte.Flaechen[static_cast<size_t>(i)];
-            if (Dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex) > 1 && (Land == 0 || fl.Landindex == Land)) {
-                Land = fl.Landindex;
+            if (fl.Landindex == Land && Dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex) >= 1)
                 Codes.push_back(fl.PLZNummer());
-            }
         }
         Dok->VarianteAnlegen(QStringLiteral("Vorschlag"));
         Dok->VarianteWechseln(2);
-        for (size_t i = 0; i < 50 && i + 1 < Codes.size(); ++i)
-            Verschieben(Codes[i],
-                        Dok->Gebiete().Gebgruppe(Codes[i + 1], Land) == Dok->Gebiete().Gebgruppe(Codes[i], Land)
-                            ? 2
-                            : Dok->Gebiete().Gebgruppe(Codes[i + 1], Land));
+        // 50 codes to the next region.
+        for (size_t i = 0; i < 50 && i < Codes.size(); ++i)
+            Verschieben(Codes[i], static_cast<int16_t>(Dok->Gebiete().Gebgruppe(Codes[i], Land) % 100 + 1));
         Dok->VarianteWechseln(1);
         F->Neuzeichnen();
     }
@@ -348,6 +347,16 @@ Variantenfenster& VariantenUmgebung()
 void BM_VergleichNachfuehrenFenster(benchmark::State& state)
 {
     Variantenfenster& f = VariantenUmgebung();
+    // The same edit without the window, for the model's own part.
+    const int32_t probe = f.Codes[f.Codes.size() - 2];
+    const int16_t probeAlt = f.Dok->Gebiete().Gebgruppe(probe, f.Land);
+    double modell = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.Verschieben(probe, i % 2 == 0 ? static_cast<int16_t>(probeAlt % 100 + 1) : probeAlt);
+        modell += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ModellMs"] = modell / 10;
     auto* w = new frmVariantenvergleich(*f.F);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->resize(1600, 1000);
@@ -358,13 +367,25 @@ void BM_VergleichNachfuehrenFenster(benchmark::State& state)
     const int32_t plz = f.Codes.back();
     const int16_t alt = f.Dok->Gebiete().Gebgruppe(plz, f.Land);
     int16_t ziel = alt == 2 ? 3 : 2;
+    // Where the time goes: the edit with the window's live update (the
+    // model's own part included), and drawing the two pictures.
+    double bearbeitung = 0;
+    double bilder = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         f.Verschieben(plz, ziel);
+        const auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(w->Bild(0)->Bild().constBits());
         benchmark::DoNotOptimize(w->Bild(1)->Bild().constBits());
+        const auto t2 = std::chrono::steady_clock::now();
+        bearbeitung += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bilder += std::chrono::duration<double, std::milli>(t2 - t1).count();
         ziel = ziel == alt ? (alt == 2 ? 3 : 2) : alt;
     }
+    state.counters["BearbeitungMs"] = bearbeitung / static_cast<double>(state.iterations());
+    state.counters["BilderMs"] = bilder / static_cast<double>(state.iterations());
     state.counters["Verschoben"] = w->Ergebnis().Summe.VerschobenePLZ;
+    state.counters["TeilGezeichnet"] = w->Bild(0)->TeilGezeichnet();
     state.counters["Bildbreite"] = w->Bild(0)->width();
     state.counters["Bildhoehe"] = w->Bild(0)->height();
     w->close();

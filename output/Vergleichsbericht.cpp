@@ -32,7 +32,8 @@ QString BerichtZahl(double wert, int stellen)
 
 QColor BerichtFarbe(uint32_t bgr)
 {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 // The unit of a code in a plan on a level (1: its territory).
@@ -47,7 +48,7 @@ int BerichtEinheit(const Planbezug& p, int ebene, int land, int32_t plz)
 struct Berichtsseite
 {
     QPainter& P;
-    QRectF Rand; // the printable area in device units
+    QRectF Rand;  // the printable area in device units
     double Zeile; // line height
     double Y = 0;
 };
@@ -132,9 +133,9 @@ QString BerichtName(const Ebenenvergleich& e, int nr)
 
 } // namespace
 
-bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, const Planbezug& b,
-                                   const QString& nameA, const QString& nameB, const Variantenvergleich& vergleich,
-                                   const QString& ziel, Meldungen& meldungen)
+bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, const Planbezug& b, const QString& nameA,
+                                   const QString& nameB, const Variantenvergleich& vergleich, const QString& ziel,
+                                   Meldungen& meldungen)
 {
     const clsGrundkarte& karte = dok.App().Grundkarte();
     QPdfWriter pdf(ziel);
@@ -245,8 +246,8 @@ bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, c
                        BerichtText("Nachher (%1)").arg(nameB));
             p.setFont(schrift);
             BerichtKarteZeichnen(p, QRectF(0, kartenY, breite, hoehe), karte, a, b, e.Ebene, z.Nr, z.Farbe, box);
-            BerichtKarteZeichnen(p, QRectF(breite + zeile, kartenY, breite, hoehe), karte, b, a, e.Ebene, z.Nr,
-                                 z.Farbe, box);
+            BerichtKarteZeichnen(p, QRectF(breite + zeile, kartenY, breite, hoehe), karte, b, a, e.Ebene, z.Nr, z.Farbe,
+                                 box);
             y = kartenY + hoehe + zeile;
             const auto liste = [&](const std::vector<PLZWechsel>& w, bool plus) {
                 text(plus ? BerichtText("Gewonnene PLZ (%1)").arg(w.size())

@@ -17,6 +17,6 @@ struct Planbezug;
 struct Variantenvergleich;
 
 // False with a German message when the file cannot be written.
-bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, const Planbezug& b,
-                                   const QString& nameA, const QString& nameB, const Variantenvergleich& vergleich,
-                                   const QString& ziel, Meldungen& meldungen);
+bool VergleichsberichtPdfSchreiben(const clsDokument& dok, const Planbezug& a, const Planbezug& b, const QString& nameA,
+                                   const QString& nameB, const Variantenvergleich& vergleich, const QString& ziel,
+                                   Meldungen& meldungen);

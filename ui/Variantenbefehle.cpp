@@ -110,8 +110,9 @@ void VarianteAnlegenBefehl(Hauptfenster& f)
     if (dok != VariantenDokument(f))
         return;
     if (dok->VarianteAnlegen(dialog.Name(), dialog.Leer()) == 0) {
-        f.Anw.Meldung().Zeigen(QCoreApplication::translate("Variantenbefehle", "Die Variante „%1“ konnte nicht angelegt werden: "
-                                                                               "Der Name ist leer oder vergeben.")
+        f.Anw.Meldung().Zeigen(QCoreApplication::translate("Variantenbefehle",
+                                                           "Die Variante „%1“ konnte nicht angelegt werden: "
+                                                           "Der Name ist leer oder vergeben.")
                                    .arg(dialog.Name()),
                                QCoreApplication::translate("Variantenbefehle", "Variante anlegen"), MeldungKnoepfe::Ok,
                                MeldungSymbol::Warnung);
@@ -131,15 +132,16 @@ void VarianteUmbenennenBefehl(Hauptfenster& f)
     const QString alt = v.Name(nr);
     const QString neu =
         f.Anw.Meldung()
-            .Eingabe(QCoreApplication::translate("Variantenbefehle", "Neuer Name der Variante „%1“:").arg(alt), titel, alt)
+            .Eingabe(QCoreApplication::translate("Variantenbefehle", "Neuer Name der Variante „%1“:").arg(alt), titel,
+                     alt)
             .trimmed();
     if (neu.isEmpty() || neu == alt)
         return;
     if (!v.NameFrei(neu, nr)) {
-        f.Anw.Meldung().Zeigen(
-            QCoreApplication::translate("Variantenbefehle", "Eine Variante namens „%1“ gibt es schon. Der Name bleibt „%2“.")
-                .arg(neu, alt),
-            titel, MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+        f.Anw.Meldung().Zeigen(QCoreApplication::translate(
+                                   "Variantenbefehle", "Eine Variante namens „%1“ gibt es schon. Der Name bleibt „%2“.")
+                                   .arg(neu, alt),
+                               titel, MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
         return;
     }
     dok->VarianteUmbenennen(nr, neu);
@@ -195,11 +197,15 @@ void VariantenbefehleAnbinden(Hauptfenster& f)
     using B = Hauptfenster::Befehlslage;
     const auto bearbeitbar = [](const B& l) { return l.MitDokument() && !l.Gesperrt && !l.NurAnzeige; };
     const auto mehrere = [bearbeitbar](const B& l) { return bearbeitbar(l) && l.Dok->Varianten().Mehrere(); };
-    f.BefehlAnbinden(QStringLiteral("VarianteAnlegen"), [&f] { VarianteAnlegenBefehl(f); }, bearbeitbar);
-    f.BefehlAnbinden(QStringLiteral("VarianteUmbenennen"), [&f] { VarianteUmbenennenBefehl(f); }, mehrere);
-    f.BefehlAnbinden(QStringLiteral("VarianteLoeschen"), [&f] { VarianteLoeschenBefehl(f); }, mehrere);
+    f.BefehlAnbinden(
+        QStringLiteral("VarianteAnlegen"), [&f] { VarianteAnlegenBefehl(f); }, bearbeitbar);
+    f.BefehlAnbinden(
+        QStringLiteral("VarianteUmbenennen"), [&f] { VarianteUmbenennenBefehl(f); }, mehrere);
+    f.BefehlAnbinden(
+        QStringLiteral("VarianteLoeschen"), [&f] { VarianteLoeschenBefehl(f); }, mehrere);
     // The submenu has no handler of its own: its entries carry the switch.
-    f.BefehlAnbinden(QStringLiteral("VarianteWechseln"), [] {}, mehrere);
+    f.BefehlAnbinden(
+        QStringLiteral("VarianteWechseln"), [] {}, mehrere);
     if (QAction* wechseln = f.Befehl(QStringLiteral("VarianteWechseln"))) {
         if (QMenu* menue = wechseln->menu())
             QObject::connect(menue, &QMenu::aboutToShow, menue, [&f, menue] { VariantenAuflisten(f, *menue); });

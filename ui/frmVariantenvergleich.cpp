@@ -10,6 +10,8 @@
 #include "output/Vergleichsbericht.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Zeichenbereich.h"
+#include "territories/GebieteBearbeiten.h"
 #include "territories/Ebenen.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/Varianten.h"
@@ -111,9 +113,22 @@ Vergleichsbild::Vergleichsbild(frmVariantenvergleich& fenster, int seite, QWidge
 
 const QImage& Vergleichsbild::Bild()
 {
-    if (m_veraltet || m_bild.size() != size()) {
-        m_fenster.SeiteZeichnen(m_seite, m_bild);
-        m_veraltet = false;
+    bool neu = false;
+    if (m_veraltet || m_grund.size() != size()) {
+        m_fenster.SeiteZeichnen(m_seite, m_grund);
+        ++m_ganz;
+        neu = true;
+    } else if (!m_teil.isEmpty()) {
+        m_fenster.SeiteZeichnen(m_seite, m_grund, m_teil);
+        ++m_teilweise;
+        neu = true;
+    }
+    m_veraltet = false;
+    m_teil = QRect();
+    if (neu || m_markenVeraltet) {
+        m_bild = m_grund.copy();
+        m_fenster.MarkenZeichnen(m_seite, m_bild);
+        m_markenVeraltet = false;
     }
     return m_bild;
 }
@@ -121,6 +136,18 @@ const QImage& Vergleichsbild::Bild()
 void Vergleichsbild::Veraltet()
 {
     m_veraltet = true;
+    update();
+}
+
+void Vergleichsbild::TeilVeraltet(const QRect& teil)
+{
+    m_teil = m_teil.united(teil);
+    update();
+}
+
+void Vergleichsbild::MarkenVeraltet()
+{
+    m_markenVeraltet = true;
     update();
 }
 
@@ -238,7 +265,7 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     m_tabelle->setUniformRowHeights(true);
     m_tabelle->setSortingEnabled(true);
     m_tabelle->sortByColumn(0, Qt::AscendingOrder);
-    m_tabelle->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabelle->header()->setSectionResizeMode(QHeaderView::Interactive);
     m_tabelle->setToolTip(tr("Je Gebiet vorher → nachher und die Differenz; aufklappen zeigt die gewonnenen "
                              "und verlorenen PLZ"));
     teiler->addWidget(karten);
@@ -256,7 +283,8 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     m_bericht = new QPushButton(tr("&Bericht speichern..."), this);
     m_bericht->setToolTip(tr("Den Bericht der Neuordnung als PDF- oder CSV-Datei speichern"));
     m_uebernehmen = new QPushButton(tr("Variante ü&bernehmen"), this);
-    m_uebernehmen->setToolTip(tr("Die aktuelle Variante erhält den Plan der Variante „Nachher“ (rückgängig zu machen)"));
+    m_uebernehmen->setToolTip(
+        tr("Die aktuelle Variante erhält den Plan der Variante „Nachher“ (rückgängig zu machen)"));
     m_schliessen = new QPushButton(tr("&Schließen"), this);
     knoepfe->addWidget(m_bericht);
     knoepfe->addStretch(1);
@@ -351,7 +379,8 @@ bool frmVariantenvergleich::SeiteAufbauen(int seite, int quelle)
         if (!DokumentLaden(*neu.Kopie, datei, meldung))
             return false;
         if (neu.Kopie->Laenderzahl() != m_dok->Laenderzahl()) {
-            meldung.Dateifehler(tr("Die Datei „%1“ gehört zu einer anderen Grundkarte.").arg(QFileInfo(datei).fileName()));
+            meldung.Dateifehler(
+                tr("Die Datei „%1“ gehört zu einer anderen Grundkarte.").arg(QFileInfo(datei).fileName()));
             return false;
         }
         if (quelle == kDatei)
@@ -428,10 +457,14 @@ void frmVariantenvergleich::Berechnen(bool vollstaendig)
     m_fuellen = false;
     m_cboEbene->setVisible(v.Ebenen.size() > 1);
     m_lblEbene->setVisible(v.Ebenen.size() > 1);
-    TabelleFuellen();
+    TabelleFuellen(!vollstaendig);
     MarkenSetzen();
     KnoepfeAktualisieren();
-    AlleNeuzeichnen();
+    if (vollstaendig)
+        AlleNeuzeichnen();
+    else
+        for (Vergleichsbild* b : m_bilder)
+            b->MarkenVeraltet();
 }
 
 void frmVariantenvergleich::EbeneWaehlen(int index)
@@ -446,83 +479,111 @@ void frmVariantenvergleich::EbeneWaehlen(int index)
     AlleNeuzeichnen();
 }
 
-void frmVariantenvergleich::TabelleFuellen()
+void frmVariantenvergleich::ZeileSchreiben(QTreeWidgetItem* item, const Ebenenvergleich& e, const Vergleichszeile& z)
+{
+    const clsGrundkarte& karte = m_dok->App().Grundkarte();
+    QString name = z.Nr == 0 ? EinheitName(e, 0) : z.Name;
+    if (!z.NameVorher.isEmpty() && z.NameVorher != z.Name)
+        name = tr("%1 (vorher %2)").arg(name, z.NameVorher);
+    else if (!z.InA)
+        name = tr("%1 (neu)").arg(name);
+    else if (!z.InB)
+        name = tr("%1 (entfällt)").arg(name);
+    item->setText(0, name);
+    item->setData(0, kNrRolle, z.Nr);
+    item->setData(0, kSortierRolle, z.Nr);
+    QPixmap farbe(12, 12);
+    farbe.fill(QColor(static_cast<int>(z.Farbe & 0xFF), static_cast<int>((z.Farbe >> 8) & 0xFF),
+                      static_cast<int>((z.Farbe >> 16) & 0xFF)));
+    item->setIcon(0, farbe);
+    for (int i = 0; i < kVergleichsmassZahl; ++i) {
+        const Vergleichsmass& m = kVergleichsmasse[i];
+        const double d = z.Differenz(m.Spalte);
+        item->setText(i + 1,
+                      tr("%1 → %2 (%3)")
+                          .arg(VergleichZahl(z.Vorher.Mass(m.Spalte), m.Stellen),
+                               VergleichZahl(z.Nachher.Mass(m.Spalte), m.Stellen), VergleichDifferenz(d, m.Stellen)));
+        item->setData(i + 1, kSortierRolle, d);
+        item->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (e.Ebene == 1 && z.Nr != 0) {
+        const auto ja = [this](bool beteiligt, bool drin) {
+            return !beteiligt ? tr("–") : drin ? tr("ja") : tr("nein");
+        };
+        item->setText(kVergleichsmassZahl + 1, tr("%1 → %2").arg(ja(z.BeteiligtVorher, z.InToleranzVorher),
+                                                                 ja(z.BeteiligtNachher, z.InToleranzNachher)));
+    }
+    // The codes gained and lost, one row each.
+    qDeleteAll(item->takeChildren());
+    const auto codes = [&](const std::vector<PLZWechsel>& liste, bool gewonnen) {
+        for (const PLZWechsel& w : liste) {
+            auto* kind = new QTreeWidgetItem(item);
+            const QString plz = karte.PLZText(w.Land, w.PLZ);
+            kind->setText(0, gewonnen ? tr("+ %1 von %2").arg(plz, EinheitName(e, w.Von))
+                                      : tr("− %1 an %2").arg(plz, EinheitName(e, w.Nach)));
+            if (w.Einwohner >= 0)
+                kind->setText(2, VergleichZahl(static_cast<double>(w.Einwohner), 0));
+            kind->setText(3, VergleichZahl(w.Wert, 2));
+            kind->setText(4, VergleichZahl(static_cast<double>(w.Anzahl), 0));
+            for (int c = 2; c <= 4; ++c)
+                kind->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    };
+    codes(e.Gewonnen(z.Nr), true);
+    codes(e.Verloren(z.Nr), false);
+}
+
+void frmVariantenvergleich::TabelleFuellen(bool nachgefuehrt)
 {
     ++m_aufbauten;
     m_fuellen = true;
     const Ebenenvergleich& e = Ergebnis().Ebenen[static_cast<size_t>(m_ebene)];
-    const clsGrundkarte& karte = m_dok->App().Grundkarte();
     m_tabelle->headerItem()->setText(0, e.Name);
-    // Keep which rows were open.
-    std::vector<int> offen;
-    for (int i = 0; i < m_tabelle->topLevelItemCount(); ++i) {
-        if (m_tabelle->topLevelItem(i)->isExpanded())
-            offen.push_back(m_tabelle->topLevelItem(i)->data(0, kNrRolle).toInt());
-    }
+    // After an edit with the same rows, only the rows that changed are written again.
+    bool gleicheZeilen = nachgefuehrt && m_gezeigt.Ebene == e.Ebene && m_gezeigt.Zeilen.size() == e.Zeilen.size()
+                         && m_tabelle->topLevelItemCount() == static_cast<int>(e.Zeilen.size());
+    for (size_t i = 0; gleicheZeilen && i < e.Zeilen.size(); ++i)
+        gleicheZeilen = m_gezeigt.Zeilen[i].Nr == e.Zeilen[i].Nr;
     m_tabelle->setUpdatesEnabled(false);
     m_tabelle->setSortingEnabled(false);
-    m_tabelle->clear();
-    QList<QTreeWidgetItem*> zeilen;
-    for (const Vergleichszeile& z : e.Zeilen) {
-        auto* item = new Vergleichseintrag;
-        QString name = z.Nr == 0 ? EinheitName(e, 0) : z.Name;
-        if (!z.NameVorher.isEmpty() && z.NameVorher != z.Name)
-            name = tr("%1 (vorher %2)").arg(name, z.NameVorher);
-        else if (!z.InA)
-            name = tr("%1 (neu)").arg(name);
-        else if (!z.InB)
-            name = tr("%1 (entfällt)").arg(name);
-        item->setText(0, name);
-        item->setData(0, kNrRolle, z.Nr);
-        item->setData(0, kSortierRolle, z.Nr);
-        QPixmap farbe(12, 12);
-        farbe.fill(QColor(static_cast<int>(z.Farbe & 0xFF), static_cast<int>((z.Farbe >> 8) & 0xFF),
-                          static_cast<int>((z.Farbe >> 16) & 0xFF)));
-        item->setIcon(0, farbe);
-        for (int i = 0; i < kVergleichsmassZahl; ++i) {
-            const Vergleichsmass& m = kVergleichsmasse[i];
-            const double d = z.Differenz(m.Spalte);
-            item->setText(i + 1, tr("%1 → %2 (%3)")
-                                     .arg(VergleichZahl(z.Vorher.Mass(m.Spalte), m.Stellen),
-                                          VergleichZahl(z.Nachher.Mass(m.Spalte), m.Stellen),
-                                          VergleichDifferenz(d, m.Stellen)));
-            item->setData(i + 1, kSortierRolle, d);
-            item->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
+    if (gleicheZeilen) {
+        std::unordered_map<int, QTreeWidgetItem*> nachNr;
+        for (int i = 0; i < m_tabelle->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = m_tabelle->topLevelItem(i);
+            nachNr[item->data(0, kNrRolle).toInt()] = item;
         }
-        if (e.Ebene == 1 && z.Nr != 0) {
-            const auto ja = [this](bool beteiligt, bool drin) {
-                return !beteiligt ? tr("–") : drin ? tr("ja") : tr("nein");
-            };
-            item->setText(kVergleichsmassZahl + 1, tr("%1 → %2").arg(ja(z.BeteiligtVorher, z.InToleranzVorher),
-                                                                      ja(z.BeteiligtNachher, z.InToleranzNachher)));
+        for (size_t i = 0; i < e.Zeilen.size(); ++i) {
+            const Vergleichszeile& z = e.Zeilen[i];
+            if (z == m_gezeigt.Zeilen[i] && e.Gewonnen(z.Nr) == m_gezeigt.Gewonnen(z.Nr)
+                && e.Verloren(z.Nr) == m_gezeigt.Verloren(z.Nr))
+                continue;
+            ZeileSchreiben(nachNr[z.Nr], e, z);
         }
-        // The codes gained and lost, one row each.
-        const auto codes = [&](const std::vector<PLZWechsel>& liste, bool gewonnen) {
-            for (const PLZWechsel& w : liste) {
-                auto* kind = new QTreeWidgetItem(item);
-                const QString plz = karte.PLZText(w.Land, w.PLZ);
-                kind->setText(0, gewonnen ? tr("+ %1 von %2").arg(plz, EinheitName(e, w.Von))
-                                          : tr("− %1 an %2").arg(plz, EinheitName(e, w.Nach)));
-                if (w.Einwohner >= 0)
-                    kind->setText(2, VergleichZahl(static_cast<double>(w.Einwohner), 0));
-                kind->setText(3, VergleichZahl(w.Wert, 2));
-                kind->setText(4, VergleichZahl(static_cast<double>(w.Anzahl), 0));
-                for (int c = 2; c <= 4; ++c)
-                    kind->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            }
-        };
-        codes(e.Gewonnen(z.Nr), true);
-        codes(e.Verloren(z.Nr), false);
-        zeilen << item;
+    } else {
+        // Keep which rows were open.
+        std::vector<int> offen;
+        for (int i = 0; i < m_tabelle->topLevelItemCount(); ++i) {
+            if (m_tabelle->topLevelItem(i)->isExpanded())
+                offen.push_back(m_tabelle->topLevelItem(i)->data(0, kNrRolle).toInt());
+        }
+        m_tabelle->clear();
+        QList<QTreeWidgetItem*> zeilen;
+        for (const Vergleichszeile& z : e.Zeilen) {
+            auto* item = new Vergleichseintrag;
+            ZeileSchreiben(item, e, z);
+            zeilen << item;
+        }
+        m_tabelle->addTopLevelItems(zeilen);
+        for (QTreeWidgetItem* item : zeilen) {
+            const int nr = item->data(0, kNrRolle).toInt();
+            if (std::find(offen.begin(), offen.end(), nr) != offen.end())
+                item->setExpanded(true);
+            if (nr == m_gewaehlt && m_gewaehlt != 0)
+                m_tabelle->setCurrentItem(item);
+        }
+        m_tabelle->header()->resizeSections(QHeaderView::ResizeToContents);
     }
-    m_tabelle->addTopLevelItems(zeilen);
-    for (QTreeWidgetItem* item : zeilen) {
-        const int nr = item->data(0, kNrRolle).toInt();
-        if (std::find(offen.begin(), offen.end(), nr) != offen.end())
-            item->setExpanded(true);
-        if (nr == m_gewaehlt && m_gewaehlt != 0)
-            m_tabelle->setCurrentItem(item);
-    }
+    m_gezeigt = e;
     m_tabelle->setSortingEnabled(true);
     m_tabelle->setUpdatesEnabled(true);
     m_fuellen = false;
@@ -539,7 +600,8 @@ void frmVariantenvergleich::TabelleFuellen()
     m_summe->setText(tr("%1 PLZ wechseln das Gebiet, mit einem Wert von %2 und %3 Einwohnern. Im Toleranzband "
                         "(±%4 % %5): vorher %6 von %7 Gebieten, nachher %8 von %9.")
                          .arg(s.VerschobenePLZ)
-                         .arg(VergleichZahl(s.VerschobenerWert, 2), VergleichZahl(static_cast<double>(s.VerschobeneEinwohner), 0),
+                         .arg(VergleichZahl(s.VerschobenerWert, 2),
+                              VergleichZahl(static_cast<double>(s.VerschobeneEinwohner), 0),
                               VergleichZahl(s.Toleranz, 1), mass)
                          .arg(s.InToleranzVorher)
                          .arg(s.BeteiligtVorher)
@@ -601,7 +663,8 @@ void frmVariantenvergleich::GebietWaehlen(int nr)
         }
     }
     MarkenSetzen();
-    AlleNeuzeichnen();
+    for (Vergleichsbild* b : m_bilder)
+        b->MarkenVeraltet();
 }
 
 void frmVariantenvergleich::KnoepfeAktualisieren()
@@ -611,10 +674,11 @@ void frmVariantenvergleich::KnoepfeAktualisieren()
                               && !(m_quelle[0] == v.Aktuelle() && Ergebnis().Gleich()));
 }
 
-void frmVariantenvergleich::SeiteZeichnen(int seite, QImage& bild)
+void frmVariantenvergleich::SeiteZeichnen(int seite, QImage& bild, const QRect& teil)
 {
     const QSize g = m_bilder[seite]->size();
-    bild = QtZeichenflaeche::NeuesBild(std::max(g.width(), 1), std::max(g.height(), 1));
+    if (teil.isEmpty() || bild.size() != g)
+        bild = QtZeichenflaeche::NeuesBild(std::max(g.width(), 1), std::max(g.height(), 1));
     const clsDokument* d = m_seiten[seite].Dok;
     if (!d)
         return;
@@ -622,15 +686,26 @@ void frmVariantenvergleich::SeiteZeichnen(int seite, QImage& bild)
         m_ansicht.RahmenSetzen(0, 0, g.width(), g.height());
         m_ansicht.AusschnittBegrenzen();
     }
+    Zielgeraet geraet = Bildziel(*d);
+    if (!teil.isEmpty() && bild.size() == g)
+        geraet.Teilbereich = teil.intersected(bild.rect());
     QtZeichenflaeche z(bild, false);
-    ZeichenHaken haken;
-    haken.Vorschau = [this](Zeichenflaeche& zf, const Skalierung& s, const QRect& clip, const clsDokument&,
-                            const clsKarte&, double) {
-        m_marken.Zeichnen(zf, s, clip);
-        m_auswahl.Zeichnen(zf, s, clip);
-    };
     Zeichenergebnis ergebnis;
-    KarteZeichnen(z, Bildziel(*d), *d, m_ansicht, 1.0, ergebnis, 1, 1, 1, haken);
+    KarteZeichnen(z, geraet, *d, m_ansicht, 1.0, ergebnis);
+}
+
+void frmVariantenvergleich::MarkenZeichnen(int seite, QImage& bild)
+{
+    const clsDokument* d = m_seiten[seite].Dok;
+    if (!d || (m_marken.Leer() && m_auswahl.Leer()))
+        return;
+    QtZeichenflaeche z(bild, false);
+    const Zielgeraet geraet = Bildziel(*d);
+    const Skalierung s = Skalieren(geraet, *d, m_ansicht, 1.0);
+    const QRect clip = bild.rect();
+    z.SetzeClipping(clip);
+    m_marken.Zeichnen(z, s, clip);
+    m_auswahl.Zeichnen(z, s, clip);
 }
 
 void frmVariantenvergleich::AlleNeuzeichnen()
@@ -673,9 +748,23 @@ void frmVariantenvergleich::Geaendert(const Aenderung& was)
     switch (was.Art) {
     case Aenderungsart::Gebietszuordnung:
     case Aenderungsart::Gebiet:
-    case Aenderungsart::Ebenen:
+    case Aenderungsart::Ebenen: {
         Berechnen(false);
+        // The sides drawn from the live document: only what the edit changed
+        // when that is known, else their whole map.
+        std::optional<QRect> teil;
+        if (was.Art == Aenderungsart::Gebietszuordnung)
+            teil = Zeichenbereich(*m_dok, m_ansicht, 1.0, Zuordnungsaenderung{was.Gebiete, was.Karte, false});
+        for (int s = 0; s < 2; ++s) {
+            if (m_seiten[s].Dok != m_dok)
+                continue;
+            if (teil)
+                m_bilder[s]->TeilVeraltet(*teil);
+            else
+                m_bilder[s]->Veraltet();
+        }
         break;
+    }
     case Aenderungsart::Daten:
     case Aenderungsart::Fahne:
         Berechnen(true);

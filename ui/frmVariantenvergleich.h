@@ -36,7 +36,10 @@ class QTreeWidgetItem;
 class clsDokument;
 class frmVariantenvergleich;
 
-// One of the two map views of the window.
+// One of the two map views of the window. It keeps the map as drawn (the
+// plan's picture) apart from the marks over it, so that choosing a
+// territory or an edit of the other plan only puts the marks on again, and
+// an edit of its own plan draws only the part of the map it changed.
 class Vergleichsbild : public QWidget
 {
     Q_OBJECT
@@ -44,8 +47,16 @@ public:
     Vergleichsbild(frmVariantenvergleich& fenster, int seite, QWidget* eltern);
     // The picture as last drawn (drawn now when it is out of date).
     const QImage& Bild();
+    // The whole map again (section or plan changed).
     void Veraltet();
+    // Only this part of the map (surface pixels) again.
+    void TeilVeraltet(const QRect& teil);
+    // Only the marks again.
+    void MarkenVeraltet();
     int Seite() const { return m_seite; }
+    // How often the whole map and how often a part of it was drawn.
+    int GanzGezeichnet() const { return m_ganz; }
+    int TeilGezeichnet() const { return m_teilweise; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -58,8 +69,13 @@ protected:
 private:
     frmVariantenvergleich& m_fenster;
     int m_seite;
-    QImage m_bild;
+    QImage m_grund; // the map without the marks
+    QImage m_bild;  // with them
     bool m_veraltet = true;
+    QRect m_teil;
+    bool m_markenVeraltet = true;
+    int m_ganz = 0;
+    int m_teilweise = 0;
     bool m_ziehen = false;
     QPoint m_letzter;
 };
@@ -114,7 +130,9 @@ public:
     bool BerichtSchreiben(const QString& datei);
 
     // ---- for the views
-    void SeiteZeichnen(int seite, QImage& bild);
+    // The map of a side into bild (its size), only the part teil when it is not empty.
+    void SeiteZeichnen(int seite, QImage& bild, const QRect& teil = QRect());
+    void MarkenZeichnen(int seite, QImage& bild);
     void Verschieben(double dx, double dy);
     void Zoomen(double px, double py, double faktor);
     void AlleNeuzeichnen();
@@ -129,7 +147,9 @@ private:
     bool SeiteAufbauen(int seite, int quelle);
     void QuellenFuellen();
     void Berechnen(bool vollstaendig);
-    void TabelleFuellen();
+    // nachgefuehrt: after an edit, only the rows that changed are written.
+    void TabelleFuellen(bool nachgefuehrt = false);
+    void ZeileSchreiben(QTreeWidgetItem* item, const Ebenenvergleich& e, const Vergleichszeile& z);
     void MarkenSetzen();
     void Filtern();
     void Geaendert(const struct Aenderung& was);
@@ -147,6 +167,7 @@ private:
     Ausgleichsvorschau m_marken;
     Ausgleichsvorschau m_auswahl;
     int m_ebene = 0;
+    Ebenenvergleich m_gezeigt; // what the table shows
     int m_gewaehlt = 0;
     int m_aufbauten = 0;
     bool m_fuellen = false;

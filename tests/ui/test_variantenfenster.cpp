@@ -324,6 +324,10 @@ TEST(Variantenfenster, VergleichFolgtDerBearbeitungUndAuswahlMarkiertDasGebiet)
     frmVariantenvergleich* w = v.Vergleichen();
     ASSERT_NE(w, nullptr);
     Heranzoomen(*w, v.U);
+    w->Bild(0)->Bild();
+    w->Bild(1)->Bild();
+    const int ganzLinks = w->Bild(0)->GanzGezeichnet();
+    const int ganzRechts = w->Bild(1)->GanzGezeichnet();
     const int aufbauten = w->Tabellenaufbauten();
     const int voll = w->Rechner().VollstaendigBerechnet();
     // One area moved in the current variant: 10005 to Süd there too.
@@ -333,7 +337,17 @@ TEST(Variantenfenster, VergleichFolgtDerBearbeitungUndAuswahlMarkiertDasGebiet)
     EXPECT_EQ(w->Ergebnis().Summe.VerschobenePLZ, 1);
     EXPECT_EQ(Zeile(w->Tabelle(), QStringLiteral("Süd"))->text(1), QString::fromUtf8("11 → 12 (+1)"));
     const QPoint p = VergleichsPixel(*w, 0, v.U, 10005);
-    EXPECT_EQ(w->Bild(0)->Bild().pixel(p), qRgb(0, 255, 0)) << "the left map shows the edit";
+    const QImage teil = w->Bild(0)->Bild();
+    EXPECT_EQ(teil.pixel(p), qRgb(0, 255, 0)) << "the left map shows the edit";
+    // Only the changed part of the left map was drawn again, the right one
+    // only got its marks again; the part is what a whole drawing gives.
+    w->Bild(1)->Bild();
+    EXPECT_EQ(w->Bild(0)->GanzGezeichnet(), ganzLinks);
+    EXPECT_EQ(w->Bild(0)->TeilGezeichnet(), 1);
+    EXPECT_EQ(w->Bild(1)->GanzGezeichnet(), ganzRechts);
+    EXPECT_EQ(w->Bild(1)->TeilGezeichnet(), 0);
+    w->Bild(0)->Veraltet();
+    EXPECT_TRUE(teil == w->Bild(0)->Bild());
 
     // A click on a row selects the territory on both maps (outlined in black).
     QTreeWidgetItem* mitte = Zeile(w->Tabelle(), QStringLiteral("Mitte"));
@@ -442,6 +456,46 @@ TEST(Variantenfenster, BerichtAlsPdfMitEinerSeiteJeGeaendertemGebietAusFensterUn
               0)
         << m.Texte.join(u'\n').toStdString();
     EXPECT_EQ(PdfSeiten(ziel), 3);
-    EXPECT_TRUE(Programmausgabe(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")})
-                    .contains(QStringLiteral("10006")));
+    EXPECT_TRUE(
+        Programmausgabe(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")}).contains(QStringLiteral("10006")));
+}
+
+TEST(Variantenfenster, VergleichMitDemGespeichertenStandUndDemPlanEinerDatei)
+{
+    Variantenfenster v;
+    const QString datei = v.U.Datei.Pfad(QStringLiteral("plan.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(v.D(), datei, v.U.Meldung));
+    // Another file whose plan has 10007 in Süd.
+    v.Verschieben(10007, 2);
+    const QString andere = v.U.Datei.Pfad(QStringLiteral("andere.vkr"));
+    ASSERT_TRUE(DokumentSpeichern(v.D(), andere, v.U.Meldung));
+    ASSERT_TRUE(DokumentSpeichern(v.D(), datei, v.U.Meldung));
+    // After saving: 10005 moves to Süd in the document only.
+    v.Verschieben(10005, 2);
+    v.Verschieben(10007, 3);
+    frmVariantenvergleich* w = v.Vergleichen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Nachher(), frmVariantenvergleich::kGespeichert) << "one variant: the saved plan to compare with";
+    EXPECT_GE(w->NachherAuswahl()->findData(frmVariantenvergleich::kGespeichert), 0);
+    const Ebenenvergleich& gespeichert = w->Ergebnis().Gebiete();
+    ASSERT_EQ(gespeichert.Wechsel.size(), 2u);
+    EXPECT_EQ(gespeichert.Wechsel[0].PLZ, 10005);
+    EXPECT_EQ(gespeichert.Wechsel[0].Von, 2) << "now Süd, as saved Mitte";
+    EXPECT_EQ(gespeichert.Wechsel[1].PLZ, 10007);
+
+    // "Plan aus Datei...": cancelled keeps what is shown; a file is read.
+    v.U.DateiAntwort.clear();
+    EXPECT_FALSE(w->PlaeneWaehlen(1, frmVariantenvergleich::kDatei));
+    EXPECT_EQ(w->Nachher(), frmVariantenvergleich::kGespeichert);
+    v.U.DateiAntwort = andere;
+    ASSERT_TRUE(w->PlaeneWaehlen(1, frmVariantenvergleich::kDatei));
+    EXPECT_EQ(w->Nachher(), frmVariantenvergleich::kDatei);
+    EXPECT_TRUE(w->NachherAuswahl()->currentText().contains(QStringLiteral("andere.vkr")));
+    const Ebenenvergleich& datei2 = w->Ergebnis().Gebiete();
+    ASSERT_EQ(datei2.Wechsel.size(), 2u);
+    EXPECT_EQ(datei2.Wechsel[0].PLZ, 10005);
+    EXPECT_EQ(datei2.Wechsel[1].PLZ, 10007);
+    EXPECT_EQ(datei2.Wechsel[1].Nach, 2);
+    EXPECT_FALSE(w->UebernehmenKnopf()->isEnabled()) << "a file's plan is no variant to take over";
+    w->close();
 }

@@ -595,9 +595,10 @@ void Variantenbilder(Bildauftrag& a)
         return;
     }
     const QString stamm = a.Pfad(QStringLiteral("varianten-bericht"));
-    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
-                                                       QStringLiteral("3"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stamm})
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
+                           QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, stamm})
         != 0) {
         a.Fehler(QStringLiteral("pdftoppm fehlt oder scheiterte"));
         return;
