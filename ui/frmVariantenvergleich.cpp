@@ -2,6 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "application/clsDokumente.h"
 #include "document/Aenderung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarten.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -315,10 +317,17 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     resize(1200, 850);
     m_ansicht.RahmenSetzen(0, 0, 600, 400);
     m_ansicht.Uebersicht();
-    m_hoerer = m_dok->BeiAenderung([this](const Aenderung& was) { Geaendert(was); });
+    // A listener that outlives the window (its document was replaced before
+    // it could sign off) does nothing.
+    m_hoerer = m_dok->BeiAenderung([fenster = QPointer<frmVariantenvergleich>(this)](const Aenderung& was) {
+        if (fenster && !fenster->m_dokWeg)
+            fenster->Geaendert(was);
+    });
+    // Another document (even a new one where the old one was): the window
+    // compared the plans of the one before.
     m_f.BeiDokumentwechsel(this, [this] {
-        if (m_f.Anw.ActiveDokument() != m_dok)
-            close();
+        m_dokWeg = true;
+        close();
     });
 
     // The current variant before, the one after it (or before it) after;
@@ -333,8 +342,14 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
 
 frmVariantenvergleich::~frmVariantenvergleich()
 {
-    if (m_hoerer)
-        m_dok->AenderungAbmelden(m_hoerer);
+    // The document may be gone already (closed or replaced): then so is the listener.
+    if (m_dokWeg || !m_hoerer)
+        return;
+    const clsDokumente& dokumente = m_f.Anw.Dokumente();
+    for (int i = 1; i <= dokumente.Count(); ++i) {
+        if (dokumente.Item(i) == m_dok)
+            m_dok->AenderungAbmelden(m_hoerer);
+    }
 }
 
 const clsDokument* frmVariantenvergleich::Planquelle(int seite) const

@@ -159,6 +159,7 @@ private:
     Hauptfenster& m_f;
     clsDokument* m_dok;
     int m_hoerer = 0;
+    bool m_dokWeg = false; // the active document was replaced
     Seite m_seiten[2];
     int m_quelle[2] = {0, 0};
     QString m_datei; // the file of kDatei

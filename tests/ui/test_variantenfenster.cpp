@@ -418,6 +418,20 @@ TEST(Variantenfenster, FensterSchliesstSichAufJedemWeg)
     }
 }
 
+TEST(Variantenfenster, EinNeuesDokumentSchliesstDenVergleich)
+{
+    Variantenfenster v;
+    v.VorschlagAnlegen();
+    QPointer<frmVariantenvergleich> w = v.Vergleichen();
+    ASSERT_TRUE(w);
+    v.D().SetGeaendert(false);
+    v.U.F->DokumentErsetzen(true, QString(), false);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w) << "the compared document is gone, and so is the window";
+    v.Verschieben(10007, 2); // reaches no window
+}
+
 TEST(Variantenfenster, BerichtAlsPdfMitEinerSeiteJeGeaendertemGebietAusFensterUndBefehlszeile)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
