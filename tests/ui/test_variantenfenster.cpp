@@ -513,3 +513,34 @@ TEST(Variantenfenster, VergleichMitDemGespeichertenStandUndDemPlanEinerDatei)
     EXPECT_FALSE(w->UebernehmenKnopf()->isEnabled()) << "a file's plan is no variant to take over";
     w->close();
 }
+
+TEST(Variantenfenster, EbenenwahlZeigtDieEinheitenMitIhrenWechseln)
+{
+    Variantenfenster v;
+    clsDokument& d = v.D();
+    ASSERT_EQ(d.EbeneHinzufuegen(QStringLiteral("Bezirk")), 2);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("Nord"), 0xFF0000), 1);
+    ASSERT_EQ(d.EinheitHinzufuegen(2, QStringLiteral("Ost"), 0x00FFFF), 2);
+    ASSERT_TRUE(d.GebietVerschieben(2, 1));
+    ASSERT_TRUE(d.GebietVerschieben(3, 2));
+    v.VorschlagAnlegen();
+    frmVariantenvergleich* w = v.Vergleichen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->EbenenAuswahl()->isHidden()) << "the plans have levels";
+    ASSERT_EQ(w->EbenenAuswahl()->count(), 2);
+    EXPECT_EQ(w->EbenenAuswahl()->itemText(1), QStringLiteral("Bezirk"));
+    w->EbeneWaehlen(1);
+    EXPECT_EQ(w->Tabelle()->headerItem()->text(0), QStringLiteral("Bezirk"));
+    QTreeWidgetItem* nord = Zeile(w->Tabelle(), QStringLiteral("Nord"));
+    QTreeWidgetItem* ost = Zeile(w->Tabelle(), QStringLiteral("Ost"));
+    ASSERT_TRUE(nord && ost);
+    EXPECT_EQ(nord->text(1), QString::fromUtf8("10 → 12 (+2)"));
+    EXPECT_EQ(ost->text(1), QString::fromUtf8("3 → 1 (−2)"));
+    ASSERT_EQ(ost->childCount(), 2);
+    EXPECT_EQ(ost->child(0)->text(0), QStringLiteral("− 10005 an Nord"));
+    EXPECT_TRUE(Zeile(w->Tabelle(), QString::fromUtf8("Süd")) == nullptr) << "units, not territories";
+    // Back to the territories.
+    w->EbeneWaehlen(0);
+    EXPECT_NE(Zeile(w->Tabelle(), QString::fromUtf8("Süd")), nullptr);
+    w->close();
+}
