@@ -234,29 +234,33 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     m_filter->setPlaceholderText(tr("Gebiet suchen"));
     m_filter->setClearButtonEnabled(true);
     lblFilter->setBuddy(m_filter);
-    wahl->addWidget(lblVorher);
-    wahl->addWidget(m_cboVorher, 1);
-    wahl->addWidget(lblNachher);
-    wahl->addWidget(m_cboNachher, 1);
     wahl->addWidget(m_lblEbene);
     wahl->addWidget(m_cboEbene);
     wahl->addWidget(lblFilter);
     wahl->addWidget(m_filter, 1);
-    layout->addLayout(wahl);
 
     auto* teiler = new QSplitter(Qt::Vertical, this);
     auto* karten = new QWidget(teiler);
     auto* kartenLayout = new QHBoxLayout(karten);
     kartenLayout->setContentsMargins(0, 0, 0, 0);
+    // Each map under the choice of its plan.
     for (int s = 0; s < 2; ++s) {
         auto* spalte = new QVBoxLayout;
-        m_titel[s] = new QLabel(karten);
+        auto* kopf = new QHBoxLayout;
+        kopf->addWidget(s == 0 ? lblVorher : lblNachher);
+        kopf->addWidget(s == 0 ? m_cboVorher : m_cboNachher, 1);
         m_bilder[s] = new Vergleichsbild(*this, s, karten);
-        spalte->addWidget(m_titel[s]);
+        spalte->addLayout(kopf);
         spalte->addWidget(m_bilder[s], 1);
         kartenLayout->addLayout(spalte, 1);
     }
-    m_tabelle = new QTreeWidget(teiler);
+    // Below the maps: level and filter over the table of changes.
+    auto* unten = new QWidget(teiler);
+    auto* untenLayout = new QVBoxLayout(unten);
+    untenLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabelle = new QTreeWidget(unten);
+    untenLayout->addLayout(wahl);
+    untenLayout->addWidget(m_tabelle, 1);
     m_tabelle->setObjectName(QStringLiteral("tvwAenderungen"));
     QStringList koepfe{tr("Gebiet")};
     for (const Vergleichsmass& m : kVergleichsmasse)
@@ -271,7 +275,7 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     m_tabelle->setToolTip(tr("Je Gebiet vorher → nachher und die Differenz; aufklappen zeigt die gewonnenen "
                              "und verlorenen PLZ"));
     teiler->addWidget(karten);
-    teiler->addWidget(m_tabelle);
+    teiler->addWidget(unten);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
     layout->addWidget(teiler, 1);
@@ -306,6 +310,8 @@ frmVariantenvergleich::frmVariantenvergleich(Hauptfenster& fenster)
     };
     connect(m_cboVorher, &QComboBox::activated, this, gewaehlt);
     connect(m_cboNachher, &QComboBox::activated, this, gewaehlt);
+    // An opened row shows its codes in full.
+    connect(m_tabelle, &QTreeWidget::itemExpanded, this, &frmVariantenvergleich::SpaltenAnpassen);
     connect(m_tabelle, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_fuellen || !item)
             return;
@@ -446,7 +452,6 @@ void frmVariantenvergleich::QuellenFuellen()
                        kDatei);
         }
         c->setCurrentIndex(std::max(0, c->findData(m_quelle[s])));
-        m_titel[s]->setText((s == 0 ? tr("Vorher: %1") : tr("Nachher: %1")).arg(m_seiten[s].Name));
     }
     m_fuellen = false;
 }
@@ -561,6 +566,7 @@ void frmVariantenvergleich::TabelleFuellen(bool nachgefuehrt)
         gleicheZeilen = m_gezeigt.Zeilen[i].Nr == e.Zeilen[i].Nr;
     m_tabelle->setUpdatesEnabled(false);
     m_tabelle->setSortingEnabled(false);
+    bool offenGeaendert = false; // an open row got other codes
     if (gleicheZeilen) {
         std::unordered_map<int, QTreeWidgetItem*> nachNr;
         for (int i = 0; i < m_tabelle->topLevelItemCount(); ++i) {
@@ -572,7 +578,9 @@ void frmVariantenvergleich::TabelleFuellen(bool nachgefuehrt)
             if (z == m_gezeigt.Zeilen[i] && e.Gewonnen(z.Nr) == m_gezeigt.Gewonnen(z.Nr)
                 && e.Verloren(z.Nr) == m_gezeigt.Verloren(z.Nr))
                 continue;
-            ZeileSchreiben(nachNr[z.Nr], e, z);
+            QTreeWidgetItem* item = nachNr[z.Nr];
+            ZeileSchreiben(item, e, z);
+            offenGeaendert = offenGeaendert || item->isExpanded();
         }
     } else {
         // Keep which rows were open.
@@ -596,8 +604,10 @@ void frmVariantenvergleich::TabelleFuellen(bool nachgefuehrt)
             if (nr == m_gewaehlt && m_gewaehlt != 0)
                 m_tabelle->setCurrentItem(item);
         }
-        m_tabelle->header()->resizeSections(QHeaderView::ResizeToContents);
+        SpaltenAnpassen();
     }
+    if (offenGeaendert)
+        SpaltenAnpassen();
     m_gezeigt = e;
     m_tabelle->setSortingEnabled(true);
     m_tabelle->setUpdatesEnabled(true);
@@ -622,6 +632,12 @@ void frmVariantenvergleich::TabelleFuellen(bool nachgefuehrt)
                          .arg(s.BeteiligtVorher)
                          .arg(s.InToleranzNachher)
                          .arg(s.BeteiligtNachher));
+}
+
+void frmVariantenvergleich::SpaltenAnpassen()
+{
+    for (int c = 0; c < m_tabelle->columnCount(); ++c)
+        m_tabelle->resizeColumnToContents(c);
 }
 
 void frmVariantenvergleich::Filtern()

@@ -152,6 +152,7 @@ private:
     void ZeileSchreiben(QTreeWidgetItem* item, const Ebenenvergleich& e, const Vergleichszeile& z);
     void MarkenSetzen();
     void Filtern();
+    void SpaltenAnpassen();
     void Geaendert(const struct Aenderung& was);
     void KnoepfeAktualisieren();
     Planbezug Plan(int seite) const;
@@ -179,7 +180,6 @@ private:
     QLabel* m_lblEbene = nullptr;
     QLineEdit* m_filter = nullptr;
     Vergleichsbild* m_bilder[2] = {nullptr, nullptr};
-    QLabel* m_titel[2] = {nullptr, nullptr};
     QTreeWidget* m_tabelle = nullptr;
     QLabel* m_summe = nullptr;
     QPushButton* m_bericht = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
 #include "ui/Titelbreite.h"
+#include "ui/Variantenbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebietsbilanz.h"
 #include "ui/frmInfo.h"
@@ -49,6 +50,7 @@ struct Alle : Fensterumgebung
         HilfeAnbinden(*F);
         InfoAnbinden(*F);
         VertriebsassistentAnbinden(*F);
+        VariantenbefehleAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };
