@@ -5701,14 +5701,6 @@ Sollen Karten, Texte, Legenden und Maßstäbe im gleichen Verhältnis an die neu
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vorher: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachher: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (vorher %2)</source>
         <translation type="unfinished"></translation>
     </message>
