@@ -4982,6 +4982,14 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
         <source> – Variante „%1“</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Variante des Gebietsplans, die bearbeitet wird (Vertrieb &gt; Variante wechseln)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>

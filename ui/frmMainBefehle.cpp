@@ -277,6 +277,14 @@ void frmMain::ToolbarAnlegen()
     faerbenLayout->addWidget(cboFaerbeebene);
     m_faerbenAktion = Toolbar->addWidget(faerben);
     m_faerbenAktion->setVisible(false);
+
+    // The variant being edited, shown while the document has several.
+    lblVariante = new QLabel(Toolbar);
+    lblVariante->setObjectName(QStringLiteral("lblVariante"));
+    lblVariante->setContentsMargins(8, 0, 4, 0);
+    lblVariante->setToolTip(tr("Die Variante des Gebietsplans, die bearbeitet wird (Vertrieb > Variante wechseln)"));
+    m_varianteAktion = Toolbar->addWidget(lblVariante);
+    m_varianteAktion->setVisible(false);
     connect(cboFaerbeebene, &QComboBox::activated, this, [this](int index) {
         clsDokument* dok = Anw.ActiveDokument();
         if (!dok || m_sperren)
@@ -647,11 +655,17 @@ void frmMain::TitelAktualisieren()
     if (!dok) {
         setWindowModified(false);
         setWindowTitle(Einstellungen::Anwendungstitel());
+        if (m_varianteAktion)
+            m_varianteAktion->setVisible(false);
         return;
     }
     // "[*]" is where Qt puts the mark of unsaved changes.
     // With several variants of the plan, the one being edited.
     const clsVarianten& varianten = dok->Varianten();
+    if (m_varianteAktion) {
+        m_varianteAktion->setVisible(varianten.Mehrere());
+        lblVariante->setText(tr("Variante: %1").arg(varianten.Name(varianten.Aktuelle())));
+    }
     const QString variante = varianten.Mehrere() ? tr(" – Variante „%1“").arg(varianten.Name(varianten.Aktuelle()))
                                                  : QString();
     setWindowTitle(dok->Filename() + QStringLiteral("[*]")

@@ -156,6 +156,7 @@ TEST(Variantenfenster, AnlegenWechselnUmbenennenLoeschenUeberDasMenueMitTitelUnd
     EXPECT_FALSE(v.Befehl("VarianteLoeschen")->isEnabled());
     EXPECT_FALSE(v.Befehl("VarianteWechseln")->isEnabled());
     EXPECT_FALSE(v.U.F->windowTitle().contains(QStringLiteral("Variante")));
+    EXPECT_FALSE(v.U.F->lblVariante->isVisible());
 
     // "Variante anlegen...": a taken name keeps OK disabled and says why.
     ASSERT_EQ(d.VarianteAnlegen(QStringLiteral("Nord")), 2);
@@ -178,6 +179,8 @@ TEST(Variantenfenster, AnlegenWechselnUmbenennenLoeschenUeberDasMenueMitTitelUnd
     EXPECT_EQ(d.Varianten().Plan(3)->Gebiete.size(), 0u) << "created empty";
     EXPECT_TRUE(v.U.F->windowTitle().contains(QString::fromUtf8("Variante „Aktuell“")))
         << v.U.F->windowTitle().toStdString();
+    EXPECT_EQ(v.U.F->lblVariante->text(), QStringLiteral("Variante: Aktuell")) << "and in the toolbar";
+    EXPECT_TRUE(v.U.F->lblVariante->isVisible());
     EXPECT_TRUE(v.Befehl("VarianteLoeschen")->isEnabled());
 
     // "Variante wechseln": the current one ticked; choosing another switches.
@@ -189,6 +192,7 @@ TEST(Variantenfenster, AnlegenWechselnUmbenennenLoeschenUeberDasMenueMitTitelUnd
     QApplication::processEvents();
     EXPECT_EQ(d.Varianten().Aktuelle(), 2);
     EXPECT_TRUE(v.U.F->windowTitle().contains(QString::fromUtf8("Variante „Nord“")));
+    EXPECT_EQ(v.U.F->lblVariante->text(), QStringLiteral("Variante: Nord"));
     EXPECT_TRUE(v.Wechselmenue()[1]->isChecked());
 
     // "Variante umbenennen...": a taken name is refused with a message.
