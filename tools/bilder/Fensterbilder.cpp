@@ -539,8 +539,8 @@ bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
 
 
 // Germany's two-digit territories as "Aktuell" and, as the proposal
-// "Ausgeglichen", the same territories balanced by inhabitants: the
-// comparison window on the national map (zoomed to the north), its table
+// "Ausgeglichen", the same territories balanced by inhabitants: the main
+// window with the current variant in title and toolbar, the comparison window on the national map (zoomed to the north), its table
 // of changes with one territory opened, and the page of the first
 // territory of the PDF report (after two pages of summary) (drawn from the PDF with pdftoppm).
 void Variantenbilder(Bildauftrag& a)
@@ -573,6 +573,8 @@ void Variantenbilder(Bildauftrag& a)
         return;
     }
     fenster.Neuzeichnen();
+    QTest::qWait(200);
+    a.Speichern(fenster, QStringLiteral("varianten-hauptfenster.png"));
     frmVariantenvergleich* w = VariantenvergleichZeigen(fenster);
     if (!w) {
         a.Fehler(QStringLiteral("\"Varianten vergleichen\" ist nicht offen"));
