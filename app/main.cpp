@@ -37,6 +37,7 @@
 #include "ui/Programmstil.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
+#include "ui/Variantenbefehle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -146,6 +147,8 @@ int main(int argc, char* argv[])
         return status;
     KonsolenMeldungen konsole;
     const Startauftrag auftrag = StartauftragLesen(argumente, &konsole);
+    // The PDF report of "/V" and of the comparison window.
+    VergleichsberichtAnmelden();
     if (auftrag.OhneFenster())
         return OhneFenster(argc, argv, auftrag);
 
@@ -172,6 +175,7 @@ int main(int argc, char* argv[])
     GebietsbefehleAnbinden(*fenster);
     GebietsbilanzAnbinden(*fenster);
     EbenenAnbinden(*fenster);
+    VariantenbefehleAnbinden(*fenster);
     AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);

@@ -17,13 +17,19 @@
 #include "flags/clsFahnen.h"
 #include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
+#include "territories/GebieteBearbeiten.h"
+#include "territories/Varianten.h"
+#include "territories/Variantenvergleich.h"
+#include "map/clsKartenDef.h"
 #include "ui/frmMain.h"
+#include "ui/frmVariantenvergleich.h"
 #include "Benchmain.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -273,6 +279,132 @@ void BilderSpeichern(const QString& ordner)
     f.F->Neuzeichnen();
 }
 
+
+// Plan variants on the national map: the comparison window open beside the
+// main window, comparing the variant being edited ("Aktuell", before) with a
+// proposal (after) in which 50 codes changed territory. One code of the
+// current variant changes its territory (as the territory tool does): the
+// window's live update (the comparison followed, its table refilled) and
+// both of its map views (about 790 x 560 each) drawn again. Then switching
+// variants: the operation and the main window's Neuzeichnen, which
+// BM_Neuzeichnen measures alone.
+struct Variantenfenster
+{
+    KonsolenMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    std::unique_ptr<frmMain> F;
+    clsDokument* Dok = nullptr;
+    int Land = 0;
+    std::vector<int32_t> Codes; // codes of the map with a territory
+
+    Variantenfenster()
+    {
+        Dok = App.Dokumente().Add(true, QString());
+        NationaleTestkarte(*Dok);
+        App.SetActiveDokument(Dok);
+        F = std::make_unique<frmMain>(App);
+        F->resize(1700, 1150);
+        F->show();
+        const QSize rest = F->size() - F->picAnsicht->size();
+        F->resize(QSize(1600, 1000) + rest);
+        F->Neuzeichnen();
+        const clsGrundkarte& karte = App.Grundkarte();
+        Land = App.KartenDef().index(QStringLiteral("D"));
+        for (int i = 1; i <= karte.AnzahlFlaechen() && Codes.size() < 400; ++i) {
+            const Flaeche& fl = karte.Flaechen[static_cast<size_t>(i)];
+            if (fl.Landindex == Land && Dok->Gebiete().Gebgruppe(fl.PLZNummer(), fl.Landindex) >= 1)
+                Codes.push_back(fl.PLZNummer());
+        }
+        Dok->VarianteAnlegen(QStringLiteral("Vorschlag"));
+        Dok->VarianteWechseln(2);
+        // 50 codes to the next region.
+        for (size_t i = 0; i < 50 && i < Codes.size(); ++i)
+            Verschieben(Codes[i], static_cast<int16_t>(Dok->Gebiete().Gebgruppe(Codes[i], Land) % 100 + 1));
+        Dok->VarianteWechseln(1);
+        F->Neuzeichnen();
+    }
+    void Verschieben(int32_t plz, int16_t nr)
+    {
+        const Zuordnungsstand vorher = ZuordnungsstandNehmen(*Dok);
+        Modellzugang(*Dok).Gebiete().AddGebgruppen(plz, plz, static_cast<int16_t>(Land), nr);
+        ZuordnungNachfuehren(*Dok, vorher, QStringLiteral("PLZ-Gebiete zuordnen"));
+    }
+};
+
+std::unique_ptr<Variantenfenster>& VariantenHalter()
+{
+    static std::unique_ptr<Variantenfenster> f;
+    return f;
+}
+
+Variantenfenster& VariantenUmgebung()
+{
+    if (!VariantenHalter())
+        VariantenHalter() = std::make_unique<Variantenfenster>();
+    return *VariantenHalter();
+}
+
+void BM_VergleichNachfuehrenFenster(benchmark::State& state)
+{
+    Variantenfenster& f = VariantenUmgebung();
+    // The same edit without the window, for the model's own part.
+    const int32_t probe = f.Codes[f.Codes.size() - 2];
+    const int16_t probeAlt = f.Dok->Gebiete().Gebgruppe(probe, f.Land);
+    double modell = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.Verschieben(probe, i % 2 == 0 ? static_cast<int16_t>(probeAlt % 100 + 1) : probeAlt);
+        modell += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ModellMs"] = modell / 10;
+    auto* w = new frmVariantenvergleich(*f.F);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(1600, 1000);
+    w->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(w->Bild(0)->Bild().constBits());
+    benchmark::DoNotOptimize(w->Bild(1)->Bild().constBits());
+    const int32_t plz = f.Codes.back();
+    const int16_t alt = f.Dok->Gebiete().Gebgruppe(plz, f.Land);
+    int16_t ziel = alt == 2 ? 3 : 2;
+    // Where the time goes: the edit with the window's live update (the
+    // model's own part included), and drawing the two pictures.
+    double bearbeitung = 0;
+    double bilder = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.Verschieben(plz, ziel);
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(w->Bild(0)->Bild().constBits());
+        benchmark::DoNotOptimize(w->Bild(1)->Bild().constBits());
+        const auto t2 = std::chrono::steady_clock::now();
+        bearbeitung += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bilder += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        ziel = ziel == alt ? (alt == 2 ? 3 : 2) : alt;
+    }
+    state.counters["BearbeitungMs"] = bearbeitung / static_cast<double>(state.iterations());
+    state.counters["BilderMs"] = bilder / static_cast<double>(state.iterations());
+    state.counters["Verschoben"] = w->Ergebnis().Summe.VerschobenePLZ;
+    state.counters["TeilGezeichnet"] = w->Bild(0)->TeilGezeichnet();
+    state.counters["Bildbreite"] = w->Bild(0)->width();
+    state.counters["Bildhoehe"] = w->Bild(0)->height();
+    w->close();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_VergleichNachfuehrenFenster)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_VarianteWechselnMitNeuzeichnen(benchmark::State& state)
+{
+    Variantenfenster& f = VariantenUmgebung();
+    for (auto _ : state) {
+        const bool ok = f.Dok->VarianteWechseln(f.Dok->Varianten().Aktuelle() == 1 ? 2 : 1);
+        f.F->Neuzeichnen();
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(f.F->picAnsicht->Bild().constBits());
+    }
+}
+BENCHMARK(BM_VarianteWechselnMitNeuzeichnen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -285,6 +417,7 @@ int main(int argc, char** argv)
         },
         [] {
             EbenenHalter().reset();
+            VariantenHalter().reset();
             Halter().reset();
         });
 }

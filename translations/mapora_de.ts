@@ -147,51 +147,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
-       mapora --help | -h | --version
-
-Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.
-
-Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln). Jede Angabe
-danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen:
-  (keiner)          neues Dokument aus der Standardvorlage
-  /D Datei, Datei   öffnet das Dokument (eine .vkl-Datei als Layer eines
-                    neuen Dokuments)
-  /N Datei          öffnet die Datei als neues, unbenanntes Dokument
-  /P Datei          druckt das Dokument auf dem Drucker seiner Seite und endet
-  /B Datei [Ziel]   schreibt das Bild des Dokuments und endet: neben das Dokument
-                    als .bmp oder nach Ziel (nur .bmp oder .png)
-  /E Datei Ziel     exportiert das Dokument und endet; die Endung des Ziels wählt
-                    den Export (siehe unten)
-  /A Datei Ziel     gleicht die Gebiete des Dokuments mit seinen gespeicherten
-                    Einstellungen aus, schreibt das Ergebnis nach Ziel und endet
-  /Y                Dateibefehle gesperrt
-  /Z                nur anzeigen (schließt /Y ein)
-  /F3, /F4, /F6, /F7
-                    öffnet nach dem Start die Suche, die Karteneinstellungen,
-                    den Gebietseditor oder den Dateneditor
-  -h, --help        zeigt diese Hilfe und endet
-  --version         zeigt Name und Version und endet
-
-Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei
-wird ersetzt):
-  .pdf              die Seite wie gedruckt, als PDF-Datei
-  .html, .htm       das Bild mit anklickbaren Gebieten; das Bild daneben als .bmp
-  .geojson          die Gebiete als GeoJSON (WGS84)
-  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten
-  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste
-
-/P, /B, /E und /A brauchen keinen Bildschirm. Exit-Status:
-  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz
-  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat
-     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen
-  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter
-  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz
-Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nach /B folgen die Diagrammdatei und höchstens eine Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,6 +180,79 @@ Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
     </message>
     <message>
         <source>Die Zieldatei &quot;%1&quot; hat keine bekannte Endung. Möglich sind .pdf, .html, .geojson, .csv und .txt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
+       mapora --help | -h | --version
+
+Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.
+
+Schalter (vor der Datei; zusammen geschrieben wie /D/F4 oder einzeln). Jede Angabe
+danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen:
+  (keiner)          neues Dokument aus der Standardvorlage
+  /D Datei, Datei   öffnet das Dokument (eine .vkl-Datei als Layer eines
+                    neuen Dokuments)
+  /N Datei          öffnet die Datei als neues, unbenanntes Dokument
+  /P Datei          druckt das Dokument auf dem Drucker seiner Seite und endet
+  /B Datei [Ziel]   schreibt das Bild des Dokuments und endet: neben das Dokument
+                    als .bmp oder nach Ziel (nur .bmp oder .png)
+  /E Datei Ziel     exportiert das Dokument und endet; die Endung des Ziels wählt
+                    den Export (siehe unten)
+  /A Datei Ziel     gleicht die Gebiete des Dokuments mit seinen gespeicherten
+                    Einstellungen aus, schreibt das Ergebnis nach Ziel und endet
+  /V Datei [A] [B | Datei2] Ziel
+                    vergleicht zwei Pläne und schreibt, welche PLZ in welchem Gebiet
+                    hinzukommen oder wegfallen, nach Ziel (.csv oder .pdf): ohne A und B
+                    die letzten beiden Varianten des Dokuments; nur A: Variante A mit
+                    der aktuellen; A und B: Variante A mit Variante B; Datei2: die
+                    aktuelle Variante (oder A) mit dem Plan einer anderen Datei
+  /Y                Dateibefehle gesperrt
+  /Z                nur anzeigen (schließt /Y ein)
+  /F3, /F4, /F6, /F7
+                    öffnet nach dem Start die Suche, die Karteneinstellungen,
+                    den Gebietseditor oder den Dateneditor
+  -h, --help        zeigt diese Hilfe und endet
+  --version         zeigt Name und Version und endet
+
+Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei
+wird ersetzt):
+  .pdf              die Seite wie gedruckt, als PDF-Datei
+  .html, .htm       das Bild mit anklickbaren Gebieten; das Bild daneben als .bmp
+  .geojson          die Gebiete als GeoJSON (WGS84)
+  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten
+  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste
+
+/P, /B, /E, /A und /V brauchen keinen Bildschirm. Exit-Status:
+  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz
+  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat
+     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;
+     bei /V auch eine unbekannte Variante oder nichts zu vergleichen
+  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter
+  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz
+  4  nur /V: geschrieben, die beiden Pläne sind gleich
+Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach /V folgen die Diagrammdatei, höchstens zwei Varianten (oder eine Variante und eine zweite Diagrammdatei) und die Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatei &quot;%1&quot; hat keine passende Endung. Der Vergleich wird als .csv- oder .pdf-Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den Vergleich als PDF-Datei ist keine Ausgabe eingerichtet. Als .csv-Datei kann er geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%1&quot; hat keine Variante &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%1&quot; hat nur eine Variante; es gibt nichts zu vergleichen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,6 +587,31 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     <message>
         <source>Die Ebenen des Dokuments sind nicht in Ordnung: %1 Angabe(n) wurden übergangen, der Rest des Dokuments ist eingelesen.
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind weniger als zwei Varianten angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die aktuelle Variante fehlt oder ist unbekannt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Variante %1 hat keinen Namen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; steht mehrfach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Varianten des Dokuments sind nicht in Ordnung und wurden übergangen; das Dokument ist mit seinem aktuellen Plan eingelesen.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; hat keine Variante &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1964,6 +2017,22 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
         <source>Fehler beim Exportieren der Postleitzahlenliste.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vergleich exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren des Vergleichs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tippfenster</name>
@@ -2222,6 +2291,82 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Zone 2 (bis %1 km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Varianten</name>
+    <message>
+        <source>Variante anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Variantenbefehle</name>
+    <message>
+        <source>Die Variante „%1“ konnte nicht angelegt werden: Der Name ist leer oder vergeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Name der Variante „%1“:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Variante namens „%1“ gibt es schon. Der Name bleibt „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Variante „%1“ mit ihren Gebieten gelöscht werden? Danach wird die Variante „%2“ bearbeitet. Das Löschen lässt sich rückgängig machen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Variantenvergleich</name>
+    <message>
+        <source>ohne Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vergleichsbild</name>
+    <message>
+        <source>Ziehen verschiebt, das Mausrad zoomt beide Karten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4857,6 +5002,38 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
         <source>Gebiet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Variante a&amp;nlegen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante &amp;wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante &amp;umbenennen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varianten ver&amp;gleichen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – Variante „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Variante des Gebietsplans, die bearbeitet wird (Vertrieb &gt; Variante wechseln)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>
@@ -5407,6 +5584,232 @@ Sollen Karten, Texte, Legenden und Maßstäbe im gleichen Verhältnis an die neu
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmVarianteAnlegen</name>
+    <message>
+        <source>Variante anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name der neuen Variante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kopie der aktuellen Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;leer (ohne Gebiete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Variante dieses Namens gibt es schon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmVariantenvergleich</name>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einwohner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertsumme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche km²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varianten vergleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vorher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan vor der Neuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nachher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan nach der Neuordnung: eine Variante, der zuletzt gespeicherte Stand oder der Plan einer anderen Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ebene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im Toleranzband</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je Gebiet vorher → nachher und die Differenz; aufklappen zeigt die gewonnenen und verlorenen PLZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bericht speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Bericht der Neuordnung als PDF- oder CSV-Datei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante ü&amp;bernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die aktuelle Variante erhält den Plan der Variante „Nachher“ (rückgängig zu machen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan zum Vergleich öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapora-Dokumente (*.vkr)|*.vkr|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gehört zu einer anderen Grundkarte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zuletzt gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (aktuell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuletzt gespeicherter Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan aus Datei...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (vorher %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (neu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (entfällt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>− %1 an %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 PLZ wechseln das Gebiet, mit einem Wert von %2 und %3 Einwohnern. Im Toleranzband (±%4 % %5): vorher %6 von %7 Gebieten, nachher %8 von %9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht der Neuordnung speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Datei (*.pdf)|*.pdf|CSV-Datei (*.csv)|*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht wird als PDF-Datei (.pdf) oder CSV-Datei (.csv) gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -45,6 +45,8 @@ const Klassenthema kKlassenthemen[] = {
     {"frmGebietsbilanz", "gebiete"},
     {"frmEbenen", "ebenen"},
     {"frmEinheit", "ebenen"},
+    {"frmVariantenvergleich", "varianten"},
+    {"frmVarianteAnlegen", "varianten"},
     {"frmGebieteBerechnen", "gebiete-berechnen"},
     {"frmGebieteAusgleichen", "gebiete-ausgleichen"},
     {"frmFahne", "fahnen"},

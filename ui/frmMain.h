@@ -253,6 +253,8 @@ public:
     QScrollBar* scrRH = nullptr;
     QScrollBar* scrRV = nullptr;
     QLabel* lblFaehnchen = nullptr;
+    // The current variant of the plan in the toolbar (several variants only).
+    QLabel* lblVariante = nullptr;
     Statusfenster* Status = nullptr;
 
     // The status window's handlers of the application's events.
@@ -435,6 +437,7 @@ private:
     QList<QAction*> m_dateiEintraege;
     QAction* m_dateiTrenner = nullptr;
     QAction* m_zoomAktion = nullptr;
+    QAction* m_varianteAktion = nullptr;
     QAction* m_faerbenAktion = nullptr;
     QMenu* m_kontext = nullptr;
     QPointer<frmOrte> m_orte;

@@ -16,6 +16,7 @@
 #include "import/Import.h"
 #include "map/Grundkarte.h"
 #include "territories/Ebenen.h"
+#include "territories/Varianten.h"
 #include "territories/clsGebiete.h"
 #include "ui/Statusfenster.h"
 #include "ui/Symbole.h"
@@ -186,6 +187,14 @@ void frmMain::MenuesAnlegen()
     Aktion(vertrieb, QStringLiteral("GebieteAusgleichen"), tr("Gebiete &ausgleichen..."));
     Aktion(vertrieb, QStringLiteral("GebieteAufteilen"), tr("Gebiete neu auf&teilen..."));
     Aktion(vertrieb, QStringLiteral("PLZListeExportieren"), tr("Postleitzahlenliste exportieren..."));
+    vertrieb->addSeparator();
+    Aktion(vertrieb, QStringLiteral("VarianteAnlegen"), tr("Variante a&nlegen..."));
+    // The variants are listed when the submenu opens (ui/Variantenbefehle.cpp).
+    QMenu* varianten = vertrieb->addMenu(tr("Variante &wechseln"));
+    m_befehle.insert(QStringLiteral("VarianteWechseln"), varianten->menuAction());
+    Aktion(vertrieb, QStringLiteral("VarianteUmbenennen"), tr("Variante &umbenennen..."));
+    Aktion(vertrieb, QStringLiteral("VarianteLoeschen"), tr("Variante &löschen"));
+    Aktion(vertrieb, QStringLiteral("VariantenVergleichen"), tr("Varianten ver&gleichen..."));
 
     QMenu* extras = m_menues.value(QStringLiteral("&Extras"));
     Aktion(extras, QStringLiteral("Zweistellig"), tr("Zweistellige PLZ-Daten auswerten..."));
@@ -269,6 +278,14 @@ void frmMain::ToolbarAnlegen()
     faerbenLayout->addWidget(cboFaerbeebene);
     m_faerbenAktion = Toolbar->addWidget(faerben);
     m_faerbenAktion->setVisible(false);
+
+    // The variant being edited, shown while the document has several.
+    lblVariante = new QLabel(Toolbar);
+    lblVariante->setObjectName(QStringLiteral("lblVariante"));
+    lblVariante->setContentsMargins(8, 0, 4, 0);
+    lblVariante->setToolTip(tr("Die Variante des Gebietsplans, die bearbeitet wird (Vertrieb > Variante wechseln)"));
+    m_varianteAktion = Toolbar->addWidget(lblVariante);
+    m_varianteAktion->setVisible(false);
     connect(cboFaerbeebene, &QComboBox::activated, this, [this](int index) {
         clsDokument* dok = Anw.ActiveDokument();
         if (!dok || m_sperren)
@@ -639,11 +656,21 @@ void frmMain::TitelAktualisieren()
     if (!dok) {
         setWindowModified(false);
         setWindowTitle(Einstellungen::Anwendungstitel());
+        if (m_varianteAktion)
+            m_varianteAktion->setVisible(false);
         return;
     }
     // "[*]" is where Qt puts the mark of unsaved changes.
+    // With several variants of the plan, the one being edited.
+    const clsVarianten& varianten = dok->Varianten();
+    if (m_varianteAktion) {
+        m_varianteAktion->setVisible(varianten.Mehrere());
+        lblVariante->setText(tr("Variante: %1").arg(varianten.Name(varianten.Aktuelle())));
+    }
+    const QString variante = varianten.Mehrere() ? tr(" – Variante „%1“").arg(varianten.Name(varianten.Aktuelle()))
+                                                 : QString();
     setWindowTitle(dok->Filename() + QStringLiteral("[*]")
-                   + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString()) + QStringLiteral(" - ")
+                   + (m_schreibgeschuetzt ? tr(" (schreibgeschützt)") : QString()) + variante + QStringLiteral(" - ")
                    + Einstellungen::Anwendungstitel());
     setWindowModified(dok->Geaendert());
 }

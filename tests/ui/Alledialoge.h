@@ -15,6 +15,7 @@
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
 #include "ui/Titelbreite.h"
+#include "ui/Variantenbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebietsbilanz.h"
 #include "ui/frmInfo.h"
@@ -51,6 +52,7 @@ struct Alle : Fensterumgebung
         InfoAnbinden(*F);
         VertriebsassistentAnbinden(*F);
         WebkarteAnbinden(*F);
+        VariantenbefehleAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };

@@ -16,7 +16,9 @@
 #include "map/Grundkarte.h"
 #include "map/clsLayern.h"
 #include "render/Skalierung.h"
+#include "territories/Ausgleich.h"
 #include "territories/Ebenen.h"
+#include "territories/Flaechengraph.h"
 #include "territories/GebieteErstellen.h"
 #include "territories/Gebietsbilanz.h"
 #include "territories/clsGebiete.h"
@@ -36,6 +38,8 @@
 #include "ui/frmOptionen.h"
 #include "ui/frmVorwahlen.h"
 #include "ui/frmZweistellig.h"
+#include "ui/frmVariantenvergleich.h"
+#include "ui/Variantenbefehle.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,6 +47,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -532,6 +537,79 @@ bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
     return GebieteErstellen(dok, wahl) || a.Fehler(QStringLiteral("zweistellige Gebiete nicht erstellt"));
 }
 
+
+// Germany's two-digit territories as "Aktuell" and, as the proposal
+// "Ausgeglichen", the same territories balanced by inhabitants: the main
+// window with the current variant in title and toolbar, the comparison window on the national map (zoomed to the north), its table
+// of changes with one territory opened, and the page of the first
+// territory of the PDF report (after two pages of summary) (drawn from the PDF with pdftoppm).
+void Variantenbilder(Bildauftrag& a)
+{
+    Fensteraufnahme h;
+    clsApp& app = h.App;
+    frmMain& fenster = h.F;
+    if (!h.Oeffnen(a, 1600, 1000))
+        return;
+    VariantenbefehleAnbinden(fenster);
+    clsDokument& dok = *app.ActiveDokument();
+    if (!ZweistelligeGebiete(a, app, dok))
+        return;
+    if (dok.VarianteAnlegen(QStringLiteral("Ausgeglichen")) != 2 || !dok.VarianteWechseln(2)) {
+        a.Fehler(QStringLiteral("Variante nicht angelegt"));
+        return;
+    }
+    Ausgleichseinstellungen e;
+    e.Toleranz = 5;
+    clsFlaechengraph graph;
+    graph.Aktualisieren(app.Grundkarte());
+    const Ausgleichsergebnis r = GebieteAusgleichenBerechnen(dok, e, {}, {}, &graph);
+    if (r.Wechsel.empty()) {
+        a.Fehler(QStringLiteral("nichts ausgeglichen"));
+        return;
+    }
+    AusgleichAnwenden(dok, r);
+    if (!dok.VarianteWechseln(1)) {
+        a.Fehler(QStringLiteral("Variante nicht gewechselt"));
+        return;
+    }
+    fenster.Neuzeichnen();
+    QTest::qWait(200);
+    a.Speichern(fenster, QStringLiteral("varianten-hauptfenster.png"));
+    frmVariantenvergleich* w = VariantenvergleichZeigen(fenster);
+    if (!w) {
+        a.Fehler(QStringLiteral("\"Varianten vergleichen\" ist nicht offen"));
+        return;
+    }
+    w->resize(1500, 950);
+    QTest::qWait(200);
+    // Sorted by the change of inhabitants, the territory that gains most opened and chosen.
+    w->Tabelle()->sortByColumn(2, Qt::DescendingOrder);
+    if (QTreeWidgetItem* erste = w->Tabelle()->topLevelItem(0)) {
+        erste->setExpanded(true);
+        w->Tabelle()->setCurrentItem(erste);
+    }
+    QTest::qWait(200);
+    a.Speichern(*w, QStringLiteral("varianten-vergleich.png"));
+    a.Speichern(*w->Tabelle(), QStringLiteral("varianten-tabelle.png"));
+    const QString pdf = a.Pfad(QStringLiteral("varianten-bericht.pdf"));
+    if (!w->BerichtSchreiben(pdf)) {
+        a.Fehler(QStringLiteral("Bericht nicht geschrieben"));
+        return;
+    }
+    const QString stamm = a.Pfad(QStringLiteral("varianten-bericht"));
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
+                           QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, stamm})
+        != 0) {
+        a.Fehler(QStringLiteral("pdftoppm fehlt oder scheiterte"));
+        return;
+    }
+    QFile::remove(pdf);
+    a.Geschrieben(stamm + QStringLiteral(".png"));
+    w->close();
+}
+
 std::vector<Bildgruppe> Fensterbilder()
 {
     return {
@@ -539,6 +617,6 @@ std::vector<Bildgruppe> Fensterbilder()
         {"gebietsbilanz", Bilanzfenster},       {"gebiete", Gebietsdialoge},
         {"assistenten", Assistenten},           {"kartenbearbeitung", Kartenbearbeitung},
         {"ausgleich", Ausgleichsbilder},        {"ebenen", Ebenenbilder},
-        {"ebenen-karte", Ebenenbild},
+        {"ebenen-karte", Ebenenbild},           {"varianten", Variantenbilder},
     };
 }
