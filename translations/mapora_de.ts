@@ -183,7 +183,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
+        <source>Nach /V folgen die Diagrammdatei, höchstens zwei Varianten (oder eine Variante und eine zweite Diagrammdatei) und die Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatei &quot;%1&quot; hat keine passende Endung. Der Vergleich wird als .csv- oder .pdf-Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den Vergleich als PDF-Datei ist keine Ausgabe eingerichtet. Als .csv-Datei kann er geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%1&quot; hat keine Variante &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument &quot;%1&quot; hat nur eine Variante; es gibt nichts zu vergleichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V | /W] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
        mapora --help | -h | --version
 
 Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.
@@ -207,6 +227,9 @@ danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen
                     die letzten beiden Varianten des Dokuments; nur A: Variante A mit
                     der aktuellen; A und B: Variante A mit Variante B; Datei2: die
                     aktuelle Variante (oder A) mit dem Plan einer anderen Datei
+  /W Datei Ordner   veröffentlicht das Dokument als Webkarte im Ordner (index.html
+                    öffnen, ohne Internet) mit den gespeicherten Einstellungen und
+                    endet; ein früher geschriebener Webkarten-Ordner wird ersetzt
   /Y                Dateibefehle gesperrt
   /Z                nur anzeigen (schließt /Y ein)
   /F3, /F4, /F6, /F7
@@ -223,7 +246,7 @@ wird ersetzt):
   .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten
   .csv, .txt        die PLZ-Bereiche mit der Gebietsliste
 
-/P, /B, /E, /A und /V brauchen keinen Bildschirm. Exit-Status:
+/P, /B, /E, /A, /V und /W brauchen keinen Bildschirm. Exit-Status:
   0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz
   1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat
      eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;
@@ -236,23 +259,7 @@ Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nach /V folgen die Diagrammdatei, höchstens zwei Varianten (oder eine Variante und eine zweite Diagrammdatei) und die Zieldatei, hier sind es %1 Angaben: %2. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Zieldatei &quot;%1&quot; hat keine passende Endung. Der Vergleich wird als .csv- oder .pdf-Datei geschrieben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Für den Vergleich als PDF-Datei ist keine Ausgabe eingerichtet. Als .csv-Datei kann er geschrieben werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Dokument &quot;%1&quot; hat keine Variante &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Dokument &quot;%1&quot; hat nur eine Variante; es gibt nichts zu vergleichen.</source>
+        <source>Es wurde kein Zielordner angegeben.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2371,6 +2378,29 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
 </context>
 <context>
+    <name>Webkarte</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; der Webkarte fehlt im Programmordner (%2). Die Installation ist unvollständig; die Webkarte wurde nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Ordner. Bitte einen anderen Namen wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; ist nicht leer und enthält keine Webkarte. Er wird nicht ersetzt; bitte einen leeren oder neuen Ordner wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Webkarte konnte nicht nach &quot;%1&quot; geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wiederherstellung</name>
     <message>
         <source>Der Ordner %1 kann nicht angelegt werden.</source>
@@ -2468,6 +2498,10 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Färben nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webkarte einrichten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5034,6 +5068,10 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
         <source>Variante: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Als &amp;Webkarte veröffentlichen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>
@@ -6054,6 +6092,73 @@ Sie können Schriftzüge ein- und ausblenden, eine Legende oder einen Entfernung
     </message>
     <message>
         <source>Daten konvertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmWebkarte</name>
+    <message>
+        <source>Als Webkarte veröffentlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Webkarte ist ein Ordner, der ohne Internet im Browser läuft: index.html öffnen oder den Ordner auf einen Webserver legen. Ohne weitere Auswahl zeigt sie nur, welche Postleitzahl zu welchem Gebiet gehört.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebenen über den Gebieten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument hat keine Ebenen über den Gebieten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Außerdem veröffentlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Werte je Postleitzahl und Gebiet, mit den Farbklassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Datensätze je Postleitzahl und Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kontakt der Gebiete (Notiz nach &quot;#&quot; und Link) und Leiter der Einheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fahnen mit ihren Texten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veröffentlichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner der Webkarte wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte den Ordner angeben, in den die Webkarte geschrieben wird.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

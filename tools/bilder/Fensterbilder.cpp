@@ -540,9 +540,9 @@ bool ZweistelligeGebiete(Bildauftrag& a, clsApp& app, clsDokument& dok)
 
 // Germany's two-digit territories as "Aktuell" and, as the proposal
 // "Ausgeglichen", the same territories balanced by inhabitants: the main
-// window with the current variant in title and toolbar, the comparison window on the national map (zoomed to the north), its table
-// of changes with one territory opened, and the page of the first
-// territory of the PDF report (after two pages of summary) (drawn from the PDF with pdftoppm).
+// window with the current variant in title and toolbar, the comparison window on the national map (zoomed to the
+// north), its table of changes with one territory opened, and the page of the first territory of the PDF report (after
+// two pages of summary) (drawn from the PDF with pdftoppm).
 void Variantenbilder(Bildauftrag& a)
 {
     Fensteraufnahme h;
