@@ -1,4 +1,5 @@
 #include "output/Webkarte.h"
+#include "output/JsonText.h"
 
 #include "data/clsDaten.h"
 #include "data/clsFarbtabelle.h"
@@ -53,57 +54,6 @@ KartenPunkt WebPunktZurueck(Punktschluessel s)
 uint64_t WebKante(Punktschluessel a, Punktschluessel b)
 {
     return static_cast<uint64_t>(a) << 32 | b;
-}
-
-void WebText(QByteArray& aus, const QString& text)
-{
-    aus += '"';
-    for (const char c : text.toUtf8()) {
-        switch (c) {
-        case '"':
-            aus += "\\\"";
-            break;
-        case '\\':
-            aus += "\\\\";
-            break;
-        case '\n':
-            aus += "\\n";
-            break;
-        case '\r':
-            aus += "\\r";
-            break;
-        case '\t':
-            aus += "\\t";
-            break;
-        // Never a tag, even in a script that some tool inlines.
-        case '<':
-            aus += "\\u003c";
-            break;
-        case '>':
-            aus += "\\u003e";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned char>(c));
-                aus += puffer;
-            } else {
-                aus += c;
-            }
-        }
-    }
-    aus += '"';
-}
-
-void WebZahl(QByteArray& aus, double wert)
-{
-    if (!std::isfinite(wert)) {
-        aus += "null";
-        return;
-    }
-    char puffer[32];
-    const std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer, wert == 0 ? 0.0 : wert);
-    aus.append(puffer, r.ptr - puffer);
 }
 
 QString WebFarbe(uint32_t farbe)
@@ -390,7 +340,7 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
                           : !QFileInfo(dok.Filename()).completeBaseName().isEmpty()
                               ? QFileInfo(dok.Filename()).completeBaseName()
                               : dok.Name();
-    WebText(aus, titel);
+    JsonText(aus, titel, true);
     aus += ",\n\"raster\":" + QByteArray::number(kWebRaster, 'f', 0);
     aus += ",\n\"werte\":";
     aus += wahl.Werte ? "true" : "false";
@@ -422,16 +372,16 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         const int land = schluessel[c] / 100000;
         const int32_t plz = schluessel[c] % 100000;
         aus += c ? ",\n{\"c\":" : "\n{\"c\":";
-        WebText(aus, laender.BezeichnungKurz(land) + QLatin1Char('-') + PLZNotation(dok, land, plz));
+        JsonText(aus, laender.BezeichnungKurz(land) + QLatin1Char('-') + PLZNotation(dok, land, plz), true);
         aus += ",\"o\":";
-        WebText(aus, karte.Flaechen[static_cast<size_t>(flaechenJeCode[c].front())].Name.trimmed());
+        JsonText(aus, karte.Flaechen[static_cast<size_t>(flaechenJeCode[c].front())].Name.trimmed(), true);
         const int nr = gebiete.Gebgruppe(plz, land);
         const clsGebiet* g = gebiete.ItemNr(nr);
         aus += ",\"g\":" + QByteArray::number(g && nr > 0 ? nr : 0);
         const Datenzelle zelle = daten.Zelle(land, plz);
         if (wahl.Werte && zelle.Anzahl > 0) {
             aus += ",\"w\":";
-            WebZahl(aus, zelle.Wert);
+            JsonZahl(aus, zelle.Wert);
             aus += ",\"k\":" + QByteArray::number(dok.ColorIndex(2, land, plz));
         }
         if (wahl.Anzahl && zelle.Anzahl > 0)
@@ -467,9 +417,9 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         aus += erstes ? "\n{\"nr\":" : ",\n{\"nr\":";
         erstes = false;
         aus += QByteArray::number(g.Nr()) + ",\"name\":";
-        WebText(aus, g.Bezeichnung());
+        JsonText(aus, g.Bezeichnung(), true);
         aus += ",\"farbe\":";
-        WebText(aus, WebFarbe(g.Color()));
+        JsonText(aus, WebFarbe(g.Color()), true);
         if (g.X() != 0 || g.Y() != 0) {
             aus += ",\"punkt\":";
             KartenPunkt bp;
@@ -479,13 +429,13 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         }
         if (wahl.Kontakt) {
             aus += ",\"kontakt\":";
-            WebText(aus, WebKontakt(g));
+            JsonText(aus, WebKontakt(g), true);
             aus += ",\"link\":";
-            WebText(aus, g.URL().trimmed());
+            JsonText(aus, g.URL().trimmed(), true);
         }
         if (wahl.Werte) {
             aus += ",\"w\":";
-            WebZahl(aus, g.Wert());
+            JsonZahl(aus, g.Wert());
         }
         if (wahl.Anzahl)
             aus += ",\"n\":" + QByteArray::number(g.Anzahl());
@@ -504,18 +454,18 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         const Ebene& e = *ebenen.EbeneVon(veroeffentlicht[i]);
         aus += i ? ",\n{\"nr\":" : "\n{\"nr\":";
         aus += QByteArray::number(veroeffentlicht[i]) + ",\"name\":";
-        WebText(aus, e.Name);
+        JsonText(aus, e.Name, true);
         aus += ",\"einheiten\":[";
         for (size_t u = 0; u < e.Einheiten.size(); ++u) {
             const Ebeneneinheit& einheit = e.Einheiten[u];
             aus += u ? ",{\"nr\":" : "{\"nr\":";
             aus += QByteArray::number(einheit.Nr) + ",\"name\":";
-            WebText(aus, einheit.Name);
+            JsonText(aus, einheit.Name, true);
             aus += ",\"farbe\":";
-            WebText(aus, WebFarbe(einheit.Farbe));
+            JsonText(aus, WebFarbe(einheit.Farbe), true);
             if (wahl.Kontakt) {
                 aus += ",\"leiter\":";
-                WebText(aus, einheit.Leiter);
+                JsonText(aus, einheit.Leiter, true);
             }
             aus += '}';
         }
@@ -534,9 +484,9 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
             aus += ersteKlasse ? "{\"nr\":" : ",{\"nr\":";
             ersteKlasse = false;
             aus += QByteArray::number(i) + ",\"farbe\":";
-            WebText(aus, WebFarbe(s.FarbeBerechnet));
+            JsonText(aus, WebFarbe(s.FarbeBerechnet), true);
             aus += ",\"text\":";
-            WebText(aus, text);
+            JsonText(aus, text, true);
             aus += '}';
         }
     }
@@ -554,7 +504,7 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
                      [](const Ort* a, const Ort* b) { return a->Einwohner > b->Einwohner; });
     for (size_t i = 0; i < liste.size(); ++i) {
         aus += i ? ",\n{\"name\":" : "\n{\"name\":";
-        WebText(aus, clsOrte::NameAnzeigen(liste[i]->Name.trimmed()));
+        JsonText(aus, clsOrte::NameAnzeigen(liste[i]->Name.trimmed()), true);
         aus += ",\"e\":" + QByteArray::number(liste[i]->Einwohner) + ",\"p\":";
         KartenPunkt p;
         p.x = liste[i]->X;
@@ -570,9 +520,9 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
         for (int i = 1; i <= fahnen.Count(); ++i) {
             const Fahne& f = fahnen.Item(i);
             aus += i > 1 ? ",\n{\"text\":" : "\n{\"text\":";
-            WebText(aus, QString(f.Bezeichnung).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            JsonText(aus, QString(f.Bezeichnung).replace(QLatin1String("\r\n"), QLatin1String("\n")), true);
             aus += ",\"farbe\":";
-            WebText(aus, WebFarbe(f.Farbe));
+            JsonText(aus, WebFarbe(f.Farbe), true);
             aus += ",\"p\":";
             KartenPunkt p;
             p.x = f.X;

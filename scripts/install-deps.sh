@@ -17,9 +17,13 @@ PACKAGES=(
   xvfb xauth xdotool clang-format
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   gdal-bin python3-shapely python3-matplotlib chromium
-  nodejs npm
   dpkg-dev file lintian desktop-file-utils
 )
+# Node.js and npm for the web map: Debian's packages only where the machine
+# has no Node.js yet (a Node.js from elsewhere brings its own npm, and
+# Debian's npm package would conflict with it).
+if ! command -v node >/dev/null 2>&1; then PACKAGES+=(nodejs); fi
+if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
