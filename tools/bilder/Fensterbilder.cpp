@@ -143,6 +143,21 @@ void Startfenster(Bildauftrag& a)
 }
 
 
+// Values of 100..999 on 3000 areas of Germany drawn at random from the
+// seed, so that a picture shows the same values each time it is made.
+void ZufaelligeWerte(clsApp& app, clsDokument& dok, unsigned samen)
+{
+    std::mt19937 zufall(samen);
+    const clsGrundkarte& k = app.Grundkarte();
+    for (int i = 0; i < 3000; ++i) {
+        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
+        if (fl.Landindex == 1)
+            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
+    }
+    Modellzugang(dok).DatenNeuBerechnen();
+    dok.Bearbeitet(QStringLiteral("Daten"));
+}
+
 // The window with two-digit territories of Germany, values and the balance
 // beside it.
 void Bilanzfenster(Bildauftrag& a)
@@ -157,15 +172,7 @@ void Bilanzfenster(Bildauftrag& a)
     clsDokument& dok = *app.ActiveDokument();
     if (!ZweistelligeGebiete(a, app, dok))
         return;
-    std::mt19937 zufall(3);
-    const clsGrundkarte& k = app.Grundkarte();
-    for (int i = 0; i < 3000; ++i) {
-        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-        if (fl.Landindex == 1)
-            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
-    }
-    Modellzugang(dok).DatenNeuBerechnen();
-    dok.Bearbeitet(QStringLiteral("Daten"));
+    ZufaelligeWerte(app, dok, 3);
     bilanz->toggleViewAction()->trigger();
     fenster.resizeDocks({bilanz}, {1010}, Qt::Horizontal);
     bilanz->Tabelle()->setColumnWidth(kSpalteGebiet, 80);
@@ -192,15 +199,7 @@ void Ebenenbilder(Bildauftrag& a)
     clsDokument& dok = *app.ActiveDokument();
     if (!ZweistelligeGebiete(a, app, dok))
         return;
-    std::mt19937 zufall(5);
-    const clsGrundkarte& k = app.Grundkarte();
-    for (int i = 0; i < 3000; ++i) {
-        const Flaeche& fl = k.Flaechen[1 + zufall() % static_cast<unsigned>(k.AnzahlFlaechen())];
-        if (fl.Landindex == 1)
-            Modellzugang(dok).Daten().SetzeZelle(1, fl.PLZNummer(), 100 + zufall() % 900, 1);
-    }
-    Modellzugang(dok).DatenNeuBerechnen();
-    dok.Bearbeitet(QStringLiteral("Daten"));
+    ZufaelligeWerte(app, dok, 5);
 
     dok.EbeneHinzufuegen(QStringLiteral("Bezirk"));
     dok.EbeneHinzufuegen(QStringLiteral("Region"));
