@@ -17,7 +17,7 @@ clsVerlauf::clsVerlauf(clsDokument& dokument)
     : m_dok(dokument)
     , m_aktuell(DokumentTextInTeilen(dokument, &m_speicher))
 {
-    m_meldung = m_dok.BeiAenderung([this](const Aenderung& was) { Gemeldet(was.Name); });
+    m_meldung = m_dok.BeiAenderung([this](const Aenderung& was) { Gemeldet(was); });
 }
 
 clsVerlauf::~clsVerlauf()
@@ -35,10 +35,16 @@ clsVerlauf& clsVerlauf::Von(clsDokument& dokument)
     return ergebnis;
 }
 
-void clsVerlauf::Gemeldet(const QString& was)
+void clsVerlauf::Gemeldet(const Aenderung& aenderung)
 {
     if (m_wiederherstellen)
         return;
+    const QString& was = aenderung.Name;
+    const Aenderungsart art = aenderung.Alles ? Aenderungsart::Alles : aenderung.Art;
+    if (!m_offen)
+        m_offeneArten.clear();
+    if (std::find(m_offeneArten.begin(), m_offeneArten.end(), art) == m_offeneArten.end())
+        m_offeneArten.push_back(art);
     if (!m_offen) {
         m_offen = true;
         m_offenerName = was;
@@ -58,6 +64,24 @@ void clsVerlauf::Abschliessen()
     m_offen = false;
     DokumentTextteile neu = DokumentTextInTeilen(m_dok, &m_speicher);
     const QString name = m_offenerName.isEmpty() ? tr("Bearbeiten") : m_offenerName;
+    if (m_abgleich) {
+        bool gleich = true;
+        for (int i = 0; i < kTextteile && gleich; ++i)
+            gleich = neu.Teile[static_cast<size_t>(i)] == m_aktuell.Teile[static_cast<size_t>(i)];
+        if (gleich)
+            return;
+        if (m_abgleich->Schritt(name, m_offeneArten, m_aktuell, neu)) {
+            m_aktuell = std::move(neu);
+        } else {
+            // Refused: back to the state before the step.
+            Lesen(m_aktuell, neu);
+            m_wiederherstellen = true;
+            m_dok.Bearbeitet(name);
+            m_wiederherstellen = false;
+        }
+        emit Geaendert();
+        return;
+    }
     Schritt schritt = Unterschied(name, neu, m_aktuell);
     if (schritt.Teile.empty())
         return;
@@ -132,18 +156,24 @@ DokumentTextteile clsVerlauf::Anwenden(const Schritt& s, const DokumentTextteile
 bool clsVerlauf::KannRueckgaengig()
 {
     Abschliessen();
+    if (m_abgleich)
+        return !m_abgleich->RueckgaengigNamen().isEmpty();
     return !m_rueckgaengig.empty();
 }
 
 bool clsVerlauf::KannWiederholen()
 {
     Abschliessen();
+    if (m_abgleich)
+        return !m_abgleich->WiederholenNamen().isEmpty();
     return !m_wiederholen.empty();
 }
 
 QStringList clsVerlauf::RueckgaengigNamen()
 {
     Abschliessen();
+    if (m_abgleich)
+        return m_abgleich->RueckgaengigNamen();
     QStringList namen;
     for (const Schritt& s : m_rueckgaengig)
         namen << s.Name;
@@ -153,6 +183,8 @@ QStringList clsVerlauf::RueckgaengigNamen()
 QStringList clsVerlauf::WiederholenNamen()
 {
     Abschliessen();
+    if (m_abgleich)
+        return m_abgleich->WiederholenNamen();
     QStringList namen;
     for (auto it = m_wiederholen.rbegin(); it != m_wiederholen.rend(); ++it)
         namen << it->Name;
@@ -195,19 +227,79 @@ bool clsVerlauf::Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach)
 
 bool clsVerlauf::Rueckgaengig()
 {
+    if (m_abgleich) {
+        Abschliessen();
+        const auto ziel = m_abgleich->Rueckgaengig(m_aktuell);
+        return ziel && Uebernehmen(ziel->first, ziel->second);
+    }
     return Gehen(m_rueckgaengig, m_wiederholen);
 }
 
 bool clsVerlauf::Wiederholen()
 {
+    if (m_abgleich) {
+        Abschliessen();
+        const auto ziel = m_abgleich->Wiederholen(m_aktuell);
+        return ziel && Uebernehmen(ziel->first, ziel->second);
+    }
     return Gehen(m_wiederholen, m_rueckgaengig);
+}
+
+bool clsVerlauf::Lesen(const DokumentTextteile& ziel, const DokumentTextteile& von)
+{
+    std::array<bool, kTextteile> geaendert{};
+    bool etwas = false;
+    for (int i = 0; i < kTextteile; ++i) {
+        geaendert[static_cast<size_t>(i)] = ziel.Teile[static_cast<size_t>(i)] != von.Teile[static_cast<size_t>(i)];
+        etwas = etwas || geaendert[static_cast<size_t>(i)];
+    }
+    m_aenderung = Zuordnungsaenderung{{}, {}, false};
+    if (!etwas)
+        return true;
+    m_wiederherstellen = true;
+    const bool ok = DokumentTextteileLesen(m_dok, ziel, geaendert, m_dok.App().Meldung(), &m_aenderung);
+    m_wiederherstellen = false;
+    return ok;
+}
+
+bool clsVerlauf::Uebernehmen(const DokumentTextteile& neu, const QString& name)
+{
+    Abschliessen();
+    if (!Lesen(neu, m_aktuell)) {
+        m_wiederherstellen = true;
+        DokumentTextLesen(m_dok, m_aktuell.Ganz(), m_dok.App().Meldung());
+        m_wiederherstellen = false;
+        m_aenderung = Zuordnungsaenderung{{}, {}, true};
+        return false;
+    }
+    // As the writer gives it (the same state in the writer's own form).
+    m_aktuell = DokumentTextInTeilen(m_dok, &m_speicher);
+    if (!m_abgleich) {
+        m_rueckgaengig.clear();
+        m_wiederholen.clear();
+    }
+    m_wiederherstellen = true;
+    m_dok.Bearbeitet(name);
+    m_wiederherstellen = false;
+    emit Geaendert();
+    return true;
+}
+
+void clsVerlauf::AbgleichSetzen(std::unique_ptr<Verlaufsabgleich> abgleich)
+{
+    Abschliessen();
+    m_abgleich = std::move(abgleich);
+    m_rueckgaengig.clear();
+    m_wiederholen.clear();
+    m_aktuell = DokumentTextInTeilen(m_dok, &m_speicher);
+    emit Geaendert();
 }
 
 bool clsVerlauf::GeheZu(int schritte)
 {
     Abschliessen();
-    const int jetzt = static_cast<int>(m_rueckgaengig.size());
-    const int ziel = std::clamp(schritte, 0, jetzt + static_cast<int>(m_wiederholen.size()));
+    const int jetzt = static_cast<int>(RueckgaengigNamen().size());
+    const int ziel = std::clamp(schritte, 0, jetzt + static_cast<int>(WiederholenNamen().size()));
     bool ok = true;
     for (int i = jetzt; i > ziel && ok; --i)
         ok = Rueckgaengig();

@@ -22,7 +22,29 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
+
+// A history that another party keeps: a document on a shared plan sends
+// every step to the plan store, which may refuse it (a territory held by
+// another planner), and its undo takes back its own edits as new edits.
+class Verlaufsabgleich
+{
+public:
+    virtual ~Verlaufsabgleich() = default;
+    // A closed step from alt to neu with the kinds its reports gave. False
+    // refuses it: the document goes back to alt.
+    virtual bool Schritt(const QString& name, const std::vector<Aenderungsart>& arten, const DokumentTextteile& alt,
+                         const DokumentTextteile& neu) = 0;
+    virtual QStringList RueckgaengigNamen() const = 0;
+    virtual QStringList WiederholenNamen() const = 0;
+    // One step back or forward from the present text: the text to go to
+    // and the step's name, or nullopt.
+    virtual std::optional<std::pair<DokumentTextteile, QString>> Rueckgaengig(const DokumentTextteile& jetzt) = 0;
+    virtual std::optional<std::pair<DokumentTextteile, QString>> Wiederholen(const DokumentTextteile& jetzt) = 0;
+};
 
 class clsVerlauf : public QObject, public Dokumentbeigabe
 {
@@ -62,10 +84,24 @@ public:
     // Forgets every step; the present state becomes the start.
     void Leeren();
 
+    // Hands the steps to another party (nullptr: back to this history);
+    // the steps kept so far are forgotten.
+    void AbgleichSetzen(std::unique_ptr<Verlaufsabgleich> abgleich);
+    Verlaufsabgleich* Abgleich() const { return m_abgleich.get(); }
+    // Puts the document into the state of `neu` (only the parts that differ
+    // are read) without a step of its own, reported under `name`; false
+    // with a message when it cannot be read (the document then stays).
+    bool Uebernehmen(const DokumentTextteile& neu, const QString& name);
+
     // Bytes held by the steps and the present text.
     size_t Speicher() const;
     // The document text of the present state (after Abschliessen).
     QByteArray AktuellerText() const { return m_aktuell.Ganz(); }
+    const DokumentTextteile& AktuelleTeile()
+    {
+        Abschliessen();
+        return m_aktuell;
+    }
 
 signals:
     // The lists of steps changed.
@@ -93,7 +129,8 @@ private:
     static DokumentTextteile Anwenden(const Schritt& s, const DokumentTextteile& text);
     bool Gehen(std::deque<Schritt>& von, std::deque<Schritt>& nach);
     void Begrenzen();
-    void Gemeldet(const QString& was);
+    void Gemeldet(const Aenderung& was);
+    bool Lesen(const DokumentTextteile& ziel, const DokumentTextteile& von);
 
     clsDokument& m_dok;
     int m_meldung = 0;
@@ -105,4 +142,6 @@ private:
     Zuordnungsaenderung m_aenderung{{}, {}, true};
     std::deque<Schritt> m_rueckgaengig;
     std::deque<Schritt> m_wiederholen;
+    std::vector<Aenderungsart> m_offeneArten;
+    std::unique_ptr<Verlaufsabgleich> m_abgleich;
 };

@@ -13,6 +13,7 @@ PACKAGES=(
   libproj-dev proj-data libgeos-dev
   liborcus-dev libfreexl-dev zlib1g-dev
   libmetis-dev
+  libpq-dev postgresql postgresql-15-postgis-3
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool clang-format
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
