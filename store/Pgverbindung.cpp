@@ -145,8 +145,7 @@ bool Pgverbindung::Kopieren(const char* sql, const QByteArray& daten)
 {
     if (!Pruefen(PQexec(m_c, sql), nullptr))
         return false;
-    if (PQputCopyData(m_c, daten.constData(), static_cast<int>(daten.size())) != 1
-        || PQputCopyEnd(m_c, nullptr) != 1) {
+    if (PQputCopyData(m_c, daten.constData(), static_cast<int>(daten.size())) != 1 || PQputCopyEnd(m_c, nullptr) != 1) {
         m_fehler = QString::fromUtf8(PQerrorMessage(m_c)).trimmed();
         return false;
     }

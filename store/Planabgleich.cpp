@@ -10,6 +10,8 @@ QString AbgleichTr(const char* text)
     return QCoreApplication::translate("Planabgleich", text);
 }
 
+constexpr size_t kEigeneSchritte = 1000;
+
 // The holds an edit needs: every territory it touches.
 std::vector<int> Halteschluessel(const Planaenderung& a)
 {
@@ -23,8 +25,7 @@ std::vector<int> Halteschluessel(const Planaenderung& a)
 
 Planabgleich::~Planabgleich() = default;
 
-std::unique_ptr<Planabgleich> Planabgleich::Verbinden(const Planadresse& adresse, const QString& wer,
-                                                      QString* fehler)
+std::unique_ptr<Planabgleich> Planabgleich::Verbinden(const Planadresse& adresse, const QString& wer, QString* fehler)
 {
     std::unique_ptr<Planabgleich> p(new Planabgleich);
     p->m_adresse = adresse;
@@ -36,8 +37,7 @@ std::unique_ptr<Planabgleich> Planabgleich::Verbinden(const Planadresse& adresse
 }
 
 std::unique_ptr<Planabgleich> Planabgleich::Anlegen(const Planadresse& adresse, const QString& wer,
-                                                    const Planstand& stand, const QStringList& laender,
-                                                    QString* fehler)
+                                                    const Planstand& stand, const QStringList& laender, QString* fehler)
 {
     std::unique_ptr<Planablage> ablage = Planablage::Oeffnen(adresse.Verbindung, wer, fehler);
     if (!ablage || !ablage->Anlegen(adresse.Plan, stand, laender, nullptr, nullptr, fehler))
@@ -140,8 +140,8 @@ Planaenderung Planabgleich::NochGueltig(const Planaenderung& a) const
     Planaenderung g;
     for (const Planaenderung::Eintrag& e : a.Eintraege) {
         const auto it = m_stand.Eintraege.find(e.Schluessel);
-        const std::optional<QByteArray> jetzt =
-            it == m_stand.Eintraege.end() ? std::nullopt : std::optional<QByteArray>(it->second);
+        const std::optional<QByteArray> jetzt = it == m_stand.Eintraege.end() ? std::nullopt
+                                                                              : std::optional<QByteArray>(it->second);
         if (jetzt == e.Neu)
             g.Eintraege.push_back(e);
     }
@@ -222,6 +222,9 @@ Planabgleich::Ergebnis Planabgleich::Senden(const Planaenderung& aenderung, cons
     if (e == Ergebnis::Gesendet || e == Ergebnis::Offline) {
         m_rueckgaengig.emplace_back(aenderung, name);
         m_wiederholen.clear();
+        // As long a history as a document keeps; the oldest go first.
+        while (m_rueckgaengig.size() > kEigeneSchritte)
+            m_rueckgaengig.pop_front();
     }
     return e;
 }
@@ -321,8 +324,8 @@ void Planabgleich::AlleFreigeben()
         m_ablage->Freigeben(m_plan, m_ablage->EigeneHalte(m_plan));
 }
 
-Planabgleich::Wiederverbindung Planabgleich::Wiederverbinden(std::vector<Empfangen>* empfangen,
-                                                           Planaenderung* eigene, QString* fehler)
+Planabgleich::Wiederverbindung Planabgleich::Wiederverbinden(std::vector<Empfangen>* empfangen, Planaenderung* eigene,
+                                                             QString* fehler)
 {
     std::unique_ptr<Planablage> ablage = Planablage::Oeffnen(m_adresse.Verbindung, m_wer, fehler);
     if (!ablage || !ablage->Teilnehmen(m_plan, fehler))

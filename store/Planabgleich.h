@@ -28,9 +28,8 @@ public:
     // with a German message.
     static std::unique_ptr<Planabgleich> Verbinden(const Planadresse& adresse, const QString& wer, QString* fehler);
     // Creates the plan from a state first; fails when the name is taken.
-    static std::unique_ptr<Planabgleich> Anlegen(const Planadresse& adresse, const QString& wer,
-                                                 const Planstand& stand, const QStringList& laender,
-                                                 QString* fehler);
+    static std::unique_ptr<Planabgleich> Anlegen(const Planadresse& adresse, const QString& wer, const Planstand& stand,
+                                                 const QStringList& laender, QString* fehler);
 
     const Planstand& Stand() const { return m_stand; }
     const QStringList& Laender() const { return m_laender; }
@@ -105,8 +104,8 @@ private:
     // The part of a taking-back that still finds the values the edit left.
     Planaenderung NochGueltig(const Planaenderung& a) const;
     std::optional<Planaenderung> Zuruecknehmen(std::deque<std::pair<Planaenderung, QString>>& von,
-                                              std::deque<std::pair<Planaenderung, QString>>& nach,
-                                              const QString& praefix, QString* meldung);
+                                               std::deque<std::pair<Planaenderung, QString>>& nach,
+                                               const QString& praefix, QString* meldung);
     Ergebnis Uebertragen(const Planaenderung& aenderung, const QString& art, const QString& name, QString* meldung);
 
     Planadresse m_adresse;
@@ -115,7 +114,7 @@ private:
     int m_plan = 0;
     Planstand m_stand;
     QStringList m_laender;
-    qint64 m_abgeholt = 0;       // edits up to this number are known here
+    qint64 m_abgeholt = 0;        // edits up to this number are known here
     std::set<qint64> m_eigeneNrn; // own edits after m_abgeholt
     std::map<QByteArray, qint64> m_eintragStand;
     std::map<QByteArray, std::vector<qint64>> m_plzStand;

@@ -177,8 +177,9 @@ std::optional<Planadresse> Planadresse::Lesen(const QString& text, QString* fehl
         return std::nullopt;
     };
     if (!Ist(text))
-        return falsch(AblageTr("\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
-                          .arg(text));
+        return falsch(
+            AblageTr("\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
+                .arg(text));
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
         return falsch(AblageTr("Die Adresse \"%1\" ist ungültig.").arg(text));
@@ -232,15 +233,14 @@ bool Planablage::Einrichten(const QString& verbindung, QString* fehler, int* ver
         if (stand > kVersion) {
             if (fehler)
                 *fehler = AblageTr("Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1, "
-                             "dieses Programm kennt %2).")
+                                   "dieses Programm kennt %2).")
                               .arg(stand)
                               .arg(kVersion);
             return false;
         }
         for (; stand < kVersion; ++stand) {
             if (!db->Skript(kSchritte[stand])
-                || !db->Ausfuehren("INSERT INTO mapora.schemaversion (version) VALUES ($1)",
-                                   {Pgwert::Zahl(stand + 1)}))
+                || !db->Ausfuehren("INSERT INTO mapora.schemaversion (version) VALUES ($1)", {Pgwert::Zahl(stand + 1)}))
                 return false;
         }
         return true;
@@ -266,8 +266,8 @@ Planablage::Planablage(std::unique_ptr<Pgverbindung> db, const QString& wer)
 std::unique_ptr<Planablage> Planablage::Oeffnen(const QString& verbindung, const QString& wer, QString* fehler)
 {
     QString grund;
-    std::unique_ptr<Pgverbindung> db =
-        Pgverbindung::Verbinden(verbindung, QString::fromLatin1(kAnwendungspraefix) + wer, &grund);
+    std::unique_ptr<Pgverbindung> db = Pgverbindung::Verbinden(verbindung,
+                                                               QString::fromLatin1(kAnwendungspraefix) + wer, &grund);
     if (!db) {
         if (fehler)
             *fehler = AblageTr("Keine Verbindung zur Plan-Datenbank:\n%1").arg(grund);
@@ -279,20 +279,21 @@ std::unique_ptr<Planablage> Planablage::Oeffnen(const QString& verbindung, const
     if (*v < 1) {
         if (fehler)
             *fehler = AblageTr("Die Datenbank ist nicht für Mapora eingerichtet. Ein Administrator richtet sie mit "
-                         "\"mapora --datenbank-einrichten ADRESSE\" ein.");
+                               "\"mapora --datenbank-einrichten ADRESSE\" ein.");
         return nullptr;
     }
     if (*v > kVersion) {
         if (fehler)
             *fehler = AblageTr("Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1). Bitte "
-                         "aktualisieren Sie Mapora.")
+                               "aktualisieren Sie Mapora.")
                           .arg(*v);
         return nullptr;
     }
     if (*v < kVersion) {
         if (fehler)
-            *fehler = AblageTr("Die Datenbank ist auf einem älteren Stand (Version %1). Ein Administrator bringt sie mit "
-                         "\"mapora --datenbank-einrichten ADRESSE\" auf den neuen Stand.")
+            *fehler = AblageTr(
+                          "Die Datenbank ist auf einem älteren Stand (Version %1). Ein Administrator bringt sie mit "
+                          "\"mapora --datenbank-einrichten ADRESSE\" auf den neuen Stand.")
                           .arg(*v);
         return nullptr;
     }
@@ -406,8 +407,8 @@ bool Planablage::Laden(const QString& name, Planstand& stand, QStringList& laend
                 return false;
             for (int i = 0; i < r.Zeilen(); ++i)
                 stand.Eintraege[r.Roh(i, 0)] = r.Bytes(i, 1);
-            if (!m_db->Ausfuehren("SELECT land, plz, gebiet FROM mapora.zuordnung WHERE plan = $1",
-                                  {Pgwert::Zahl(id)}, &r))
+            if (!m_db->Ausfuehren("SELECT land, plz, gebiet FROM mapora.zuordnung WHERE plan = $1", {Pgwert::Zahl(id)},
+                                  &r))
                 return false;
             for (int i = 0; i < r.Zeilen(); ++i) {
                 std::vector<int32_t>& t = stand.Zuordnung[r.Roh(i, 0)];
@@ -453,34 +454,33 @@ std::optional<qint64> Planablage::Uebertragen(int plan, const Planaenderung& aen
         for (const Planaenderung::Eintrag& e : aenderung.Eintraege) {
             const bool gut =
                 e.Neu ? m_db->Ausfuehren(
-                            "INSERT INTO mapora.planeintrag (plan, schluessel, inhalt, stand) VALUES ($1, $2, $3, $4)"
-                            " ON CONFLICT (plan, schluessel) DO UPDATE SET inhalt = EXCLUDED.inhalt,"
-                            " stand = EXCLUDED.stand",
-                            {p, e.Schluessel, Pgwert::Bytes(*e.Neu), n})
+                    "INSERT INTO mapora.planeintrag (plan, schluessel, inhalt, stand) VALUES ($1, $2, $3, $4)"
+                    " ON CONFLICT (plan, schluessel) DO UPDATE SET inhalt = EXCLUDED.inhalt,"
+                    " stand = EXCLUDED.stand",
+                    {p, e.Schluessel, Pgwert::Bytes(*e.Neu), n})
                       : m_db->Ausfuehren("DELETE FROM mapora.planeintrag WHERE plan = $1 AND schluessel = $2",
                                          {p, e.Schluessel});
             if (!gut)
                 return false;
         }
         for (const Planaenderung::Lauf& l : aenderung.Laeufe) {
-            const bool gut =
-                l.Neu == 0
-                    ? m_db->Ausfuehren(
-                          "DELETE FROM mapora.zuordnung WHERE plan = $1 AND land = $2 AND plz BETWEEN $3 AND $4",
-                          {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis)})
-                    : m_db->Ausfuehren(
-                          "INSERT INTO mapora.zuordnung (plan, land, plz, gebiet, stand)"
-                          " SELECT $1, $2, g, $5, $6 FROM generate_series($3::integer, $4::integer) g"
-                          " ON CONFLICT (plan, land, plz) DO UPDATE SET gebiet = EXCLUDED.gebiet,"
-                          " stand = EXCLUDED.stand",
-                          {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis), Pgwert::Zahl(l.Neu), n});
+            const bool gut = l.Neu == 0 ? m_db->Ausfuehren(
+                                 "DELETE FROM mapora.zuordnung WHERE plan = $1 AND land = $2 AND plz BETWEEN $3 AND $4",
+                                 {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis)})
+                                        : m_db->Ausfuehren(
+                                            "INSERT INTO mapora.zuordnung (plan, land, plz, gebiet, stand)"
+                                            " SELECT $1, $2, g, $5, $6 FROM generate_series($3::integer, $4::integer) g"
+                                            " ON CONFLICT (plan, land, plz) DO UPDATE SET gebiet = EXCLUDED.gebiet,"
+                                            " stand = EXCLUDED.stand",
+                                            {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis), Pgwert::Zahl(l.Neu),
+                                             n});
             if (!gut)
                 return false;
         }
-        return m_db->Ausfuehren("INSERT INTO mapora.aenderung (plan, stand, wer, art, name, gebiete, inhalt)"
-                                " VALUES ($1, $2, $3, $4, $5, $6, $7)",
-                                {p, n, m_wer, art, name, ZahlenText(aenderung.Gebiete()),
-                                 Pgwert::Bytes(aenderung.Kodieren())})
+        return m_db->Ausfuehren(
+                   "INSERT INTO mapora.aenderung (plan, stand, wer, art, name, gebiete, inhalt)"
+                   " VALUES ($1, $2, $3, $4, $5, $6, $7)",
+                   {p, n, m_wer, art, name, ZahlenText(aenderung.Gebiete()), Pgwert::Bytes(aenderung.Kodieren())})
                && m_db->Ausfuehren("SELECT pg_notify($1, $2)", {Kanal(plan), QByteArray::number(nr)});
     });
     if (!ok) {
@@ -549,7 +549,8 @@ std::optional<Planstand> Planablage::StandNach(int plan, qint64 bis, QString* fe
 bool Planablage::Teilnehmen(int plan, QString* fehler)
 {
     const QByteArray listen = "LISTEN " + PgBezeichner(Kanal(plan).toUtf8());
-    if (!m_db->Skript(listen) || !m_db->Ausfuehren("SELECT pg_advisory_lock_shared($1::integer, 0)", {Pgwert::Zahl(plan)})) {
+    if (!m_db->Skript(listen)
+        || !m_db->Ausfuehren("SELECT pg_advisory_lock_shared($1::integer, 0)", {Pgwert::Zahl(plan)})) {
         if (fehler)
             *fehler = m_db->Fehler();
         return false;

@@ -77,15 +77,15 @@ public:
 
     std::optional<std::vector<Planinfo>> Plaene(QString* fehler);
     // A new plan from a state; false when the name is taken (with a message).
-    bool Anlegen(const QString& name, const Planstand& stand, const QStringList& laender, int* plan,
-                 qint64* planStand, QString* fehler);
+    bool Anlegen(const QString& name, const Planstand& stand, const QStringList& laender, int* plan, qint64* planStand,
+                 QString* fehler);
     // The plan's present state, its number and the number of its last edit.
     bool Laden(const QString& name, Planstand& stand, QStringList& laender, int* plan, qint64* planStand,
                QString* fehler);
     // Stores one edit in one transaction and tells the others; its number,
     // or nullopt with a message (the store is then unchanged).
-    std::optional<qint64> Uebertragen(int plan, const Planaenderung& aenderung, const QString& art,
-                                      const QString& name, QString* fehler);
+    std::optional<qint64> Uebertragen(int plan, const Planaenderung& aenderung, const QString& art, const QString& name,
+                                      QString* fehler);
     // The edits after `seit`, in order.
     std::optional<std::vector<Gespeicherteaenderung>> Abholen(int plan, qint64 seit, QString* fehler,
                                                               bool mitInhalt = true);

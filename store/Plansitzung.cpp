@@ -138,16 +138,15 @@ clsDokument* Plansitzung::Oeffnen(Programmumgebung& app, const QString& adresse,
     return dok;
 }
 
-Plansitzung* Plansitzung::Hochladen(clsDokument& dok, const QString& adresse, const QString& wer,
-                                    Meldungen& meldungen)
+Plansitzung* Plansitzung::Hochladen(clsDokument& dok, const QString& adresse, const QString& wer, Meldungen& meldungen)
 {
     QString fehler;
     const std::optional<Planadresse> a = Planadresse::Lesen(adresse, &fehler);
     std::optional<Planstand> stand;
     if (a)
         stand = Planstand::AusText(DokumentTextInTeilen(dok), &fehler);
-    std::unique_ptr<Planabgleich> abgleich =
-        stand ? Planabgleich::Anlegen(*a, wer, *stand, Laender(dok.App()), &fehler) : nullptr;
+    std::unique_ptr<Planabgleich> abgleich = stand ? Planabgleich::Anlegen(*a, wer, *stand, Laender(dok.App()), &fehler)
+                                                   : nullptr;
     if (!abgleich) {
         meldungen.Dateifehler(fehler);
         return nullptr;
@@ -156,8 +155,7 @@ Plansitzung* Plansitzung::Hochladen(clsDokument& dok, const QString& adresse, co
     // The territories in the store's own form, so that every program on the
     // plan holds the same text.
     DokumentTextteile text = verlauf.AktuelleTeile();
-    text.Teile[static_cast<size_t>(Textteil::Gebiete)] =
-        abgleich->Text().Teile[static_cast<size_t>(Textteil::Gebiete)];
+    text.Teile[static_cast<size_t>(Textteil::Gebiete)] = abgleich->Text().Teile[static_cast<size_t>(Textteil::Gebiete)];
     verlauf.Uebernehmen(text, SitzungTr("In Datenbank speichern"));
     return Anbinden(dok, std::move(abgleich));
 }
@@ -212,8 +210,8 @@ bool Plansitzung::Schritt(const QString& name, const std::vector<Aenderungsart>&
     case Planabgleich::Ergebnis::Fehler:
         break;
     }
-    m_dok.App().Meldung().Dateifehler(SitzungTr("Die Änderung konnte nicht in der Plan-Datenbank gespeichert werden:\n%1")
-                                          .arg(meldung));
+    m_dok.App().Meldung().Dateifehler(
+        SitzungTr("Die Änderung konnte nicht in der Plan-Datenbank gespeichert werden:\n%1").arg(meldung));
     return false;
 }
 
@@ -228,15 +226,15 @@ QStringList Plansitzung::WiederholenNamen() const
 }
 
 std::optional<std::pair<DokumentTextteile, QString>> Plansitzung::Zurueck(bool rueckgaengig,
-                                                                         const DokumentTextteile& jetzt)
+                                                                          const DokumentTextteile& jetzt)
 {
     const QStringList namen = rueckgaengig ? RueckgaengigNamen() : WiederholenNamen();
     if (namen.isEmpty())
         return std::nullopt;
     const QString name = rueckgaengig ? namen.last() : namen.first();
     QString meldung;
-    const std::optional<Planaenderung> a =
-        rueckgaengig ? m_abgleich->Rueckgaengig(&meldung) : m_abgleich->Wiederholen(&meldung);
+    const std::optional<Planaenderung> a = rueckgaengig ? m_abgleich->Rueckgaengig(&meldung)
+                                                        : m_abgleich->Wiederholen(&meldung);
     if (!a) {
         if (!meldung.isEmpty())
             m_dok.App().Meldung().Zeigen(meldung, SitzungTr("Gebiet wird bearbeitet"), MeldungKnoepfe::Ok,
@@ -354,8 +352,8 @@ void Plansitzung::Offline()
     m_fremdeHalte.clear();
     emit HalteGeaendert();
     emit VerbindungGeaendert(false, SitzungTr("Die Verbindung zur Plan-Datenbank ist unterbrochen. Sie können "
-                                       "weiterarbeiten; Ihre Änderungen werden gesendet, sobald die Verbindung "
-                                       "wieder besteht."));
+                                              "weiterarbeiten; Ihre Änderungen werden gesendet, sobald die Verbindung "
+                                              "wieder besteht."));
 }
 
 void Plansitzung::Wiederverbinden()
@@ -378,12 +376,13 @@ void Plansitzung::Wiederverbinden()
     QString hinweis = SitzungTr("Die Verbindung zur Plan-Datenbank besteht wieder; Ihre Änderungen wurden gesendet.");
     if (w == Planabgleich::Wiederverbindung::Konflikt) {
         // The own edits as a variant, then the store's plan.
-        const QString name = SitzungTr("Offline-Änderungen %1").arg(QDateTime::currentDateTime().toString(
-            QStringLiteral("dd.MM.yyyy HH:mm")));
+        const QString name = SitzungTr("Offline-Änderungen %1")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
         m_dok.VarianteAnlegen(name);
-        hinweis = SitzungTr("Die Verbindung zur Plan-Datenbank besteht wieder. Andere Planer haben inzwischen dieselben "
-                     "Gebiete geändert: Ihre Änderungen sind als Variante \"%1\" erhalten und können verglichen "
-                     "werden.")
+        hinweis = SitzungTr(
+                      "Die Verbindung zur Plan-Datenbank besteht wieder. Andere Planer haben inzwischen dieselben "
+                      "Gebiete geändert: Ihre Änderungen sind als Variante \"%1\" erhalten und können verglichen "
+                      "werden.")
                       .arg(name);
     }
     Anwenden(empfangen);

@@ -35,8 +35,7 @@ public:
                                 Meldungen& meldungen);
     // Uploads a document as a new plan and keeps it on the plan from now
     // on; nullptr with a message (the document stays as it was).
-    static Plansitzung* Hochladen(clsDokument& dok, const QString& adresse, const QString& wer,
-                                  Meldungen& meldungen);
+    static Plansitzung* Hochladen(clsDokument& dok, const QString& adresse, const QString& wer, Meldungen& meldungen);
     // The session of a document on a plan, or nullptr.
     static Plansitzung* Von(clsDokument& dok);
 

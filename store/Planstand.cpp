@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kTeilnamen[kTextteile] = {"Kopf", "Orte",  "Fahnen", "Datenanzeige", "Karten",
-                                            "Layer", "Texte", "Gebiete", "Quellen",     "Werte"};
+const char* const kTeilnamen[kTextteile] = {"Kopf",  "Orte",  "Fahnen",  "Datenanzeige", "Karten",
+                                            "Layer", "Texte", "Gebiete", "Quellen",      "Werte"};
 
 QByteArray TeilSchluessel(int teil)
 {
@@ -111,8 +111,8 @@ std::optional<Planstand> Planstand::AusText(const DokumentTextteile& text, QStri
                 return fehlschlag();
             stand.Eintraege[kGebietPraefix + QByteArray::number(*nr)] = zeile;
         } else if (zeile.startsWith(kEintragAnfang) && zeile.endsWith(kEintragEnde)) {
-            const QByteArray inhalt =
-                zeile.mid(kEintragAnfang.size(), zeile.size() - kEintragAnfang.size() - kEintragEnde.size());
+            const QByteArray inhalt = zeile.mid(kEintragAnfang.size(),
+                                                zeile.size() - kEintragAnfang.size() - kEintragEnde.size());
             if (!EintragLesen(inhalt, stand.Zuordnung))
                 return fehlschlag();
         } else if (zeile == "  <Ebenen>" || zeile == "  <Varianten>") {

@@ -85,10 +85,7 @@ struct Programm
     int Gebiet(int32_t plz) const { return Dok->Gebiete().Gebgruppe(plz, 1); }
 
     // The plan in the store's canonical form.
-    QByteArray Plantext() const
-    {
-        return Planstand::AusText(DokumentTextInTeilen(*Dok))->Text(Laender()).Ganz();
-    }
+    QByteArray Plantext() const { return Planstand::AusText(DokumentTextInTeilen(*Dok))->Text(Laender()).Ganz(); }
 };
 
 // Runs the event loop until bedingung holds or ms pass.

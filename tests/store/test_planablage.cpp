@@ -8,7 +8,10 @@
 #include "store/Plansitzung.h"
 #include "support/Testserver.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,8 +38,8 @@ void VerbindungKappen(Plansitzung& s)
 QByteArray StoreText(const QString& plan, const QStringList& laender)
 {
     QString fehler;
-    std::unique_ptr<Planablage> a =
-        Planablage::Oeffnen(Testserver::Instanz().Adresse(), QStringLiteral("Prüfer"), &fehler);
+    std::unique_ptr<Planablage> a = Planablage::Oeffnen(Testserver::Instanz().Adresse(), QStringLiteral("Prüfer"),
+                                                        &fehler);
     EXPECT_TRUE(a) << fehler.toStdString();
     Planstand s;
     QStringList l;
@@ -242,7 +245,8 @@ TEST(Planablage, RueckgaengigNimmtNurDieEigeneAenderungZurueck)
     a.Verschieben(10000, 2);
     b.Verschieben(10003, 3);
     ASSERT_TRUE(Warten([&] { return a.Gebiet(10003) == 3 && b.Gebiet(10000) == 2; }))
-        << a.Gebiet(10003) << b.Gebiet(10000) << (a.Meldung.Texte + b.Meldung.Texte).join(QLatin1Char('|')).toStdString();
+        << a.Gebiet(10003) << b.Gebiet(10000)
+        << (a.Meldung.Texte + b.Meldung.Texte).join(QLatin1Char('|')).toStdString();
 
     clsVerlauf& va = clsVerlauf::Von(*a.Dok);
     ASSERT_EQ(va.RueckgaengigNamen().size(), 1);
@@ -392,4 +396,46 @@ TEST(Planablage, OfflineKonfliktWirdZurVariante)
     ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Konflikt"), a.Laender()), a.Plantext());
+}
+
+TEST(Planablage, AbgestuerztesProgrammGibtSeineGebieteFreiUndBehaeltSeineAenderung)
+{
+    MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
+    Plankarte karte;
+    Programm a(karte);
+    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Absturz")), QStringLiteral("Anna"), a.Meldung));
+    Plansitzung* sa = Plansitzung::Von(*a.Dok);
+
+    // Another program moves code 10000 from column 1 to column 2 and so holds both.
+    QProcess halter;
+    halter.start(QStringLiteral(MAPORA_PLANHALTER), {Adresse(QStringLiteral("Absturz")), QStringLiteral("D"),
+                                                     QStringLiteral("10000"), QStringLiteral("2")});
+    ASSERT_TRUE(halter.waitForReadyRead(30000)) << halter.readAllStandardError().toStdString();
+    ASSERT_EQ(halter.readLine().trimmed(), QByteArray("gesendet"));
+    ASSERT_TRUE(Warten([&] { return a.Gebiet(10000) == 2; }));
+    const std::map<int, QString> halte = sa->Abgleich().FremdeHalte();
+    ASSERT_EQ(halte.size(), 2u);
+    EXPECT_EQ(halte.at(1), QStringLiteral("Halter"));
+    a.Verschieben(10001, 3);
+    EXPECT_EQ(a.Gebiet(10001), 2);
+
+    ::kill(static_cast<pid_t>(halter.processId()), SIGKILL);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!sa->Abgleich().FremdeHalte().empty() && uhr.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(sa->Abgleich().FremdeHalte().empty()) << "nach " << uhr.elapsed() << " ms noch gehalten";
+    RecordProperty("FreigabeMs", static_cast<int>(uhr.elapsed()));
+    halter.waitForFinished(5000);
+
+    // Its edit stays; the territories are free for others.
+    QString fehler;
+    std::unique_ptr<Planablage> p = Planablage::Oeffnen(Testserver::Instanz().Adresse(), QStringLiteral("Prüfer"),
+                                                        &fehler);
+    Planstand stand;
+    QStringList laender;
+    ASSERT_TRUE(p->Laden(QStringLiteral("Absturz"), stand, laender, nullptr, nullptr, &fehler));
+    EXPECT_EQ(stand.Gebiet("D", 10000), 2);
+    a.Verschieben(10001, 3);
+    EXPECT_EQ(a.Gebiet(10001), 3);
 }

@@ -27,9 +27,9 @@ bool Ausfuehren(const QString& programm, const QStringList& argumente, QString* 
 {
     QProcess p;
     if (AlsRoot())
-        p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                                                       QStringLiteral("--"), programm}
-                                               + argumente);
+        p.start(QStringLiteral("runuser"),
+                QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), programm}
+                    + argumente);
     else
         p.start(programm, argumente);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -181,8 +181,8 @@ QString Testserver::NeueDatenbank(const QString& name, bool einrichten)
 {
     QString fehler;
     {
-        std::unique_ptr<Pgverbindung> db =
-            Pgverbindung::Verbinden(Adresse(QStringLiteral("postgres")), QStringLiteral("Test"), &fehler);
+        std::unique_ptr<Pgverbindung> db = Pgverbindung::Verbinden(Adresse(QStringLiteral("postgres")),
+                                                                   QStringLiteral("Test"), &fehler);
         if (!db || !db->Skript("CREATE DATABASE " + PgBezeichner(name.toUtf8()))) {
             m_grund = QStringLiteral("CREATE DATABASE: ") + (db ? db->Fehler() : fehler);
             return {};
@@ -198,8 +198,8 @@ QString Testserver::NeueDatenbank(const QString& name, bool einrichten)
 bool Testserver::Rolle(const QString& name, const QString& gruppe)
 {
     QString fehler;
-    std::unique_ptr<Pgverbindung> db =
-        Pgverbindung::Verbinden(Adresse(QStringLiteral("postgres")), QStringLiteral("Test"), &fehler);
+    std::unique_ptr<Pgverbindung> db = Pgverbindung::Verbinden(Adresse(QStringLiteral("postgres")),
+                                                               QStringLiteral("Test"), &fehler);
     return db
            && db->Skript("CREATE ROLE " + PgBezeichner(name.toUtf8()) + " LOGIN IN ROLE "
                          + PgBezeichner(gruppe.toUtf8()));

@@ -41,8 +41,8 @@ private:
 };
 
 // Skips the test when no server could be started (the reason is printed).
-#define MAPORA_TESTSERVER_ODER_UEBERSPRINGEN()                                                               \
-    do {                                                                                                     \
-        if (!Testserver::Instanz().Laeuft())                                                                 \
-            GTEST_FAIL() << "Kein Testserver: " << Testserver::Instanz().Grund().toStdString();              \
+#define MAPORA_TESTSERVER_ODER_UEBERSPRINGEN()                                                                         \
+    do {                                                                                                               \
+        if (!Testserver::Instanz().Laeuft())                                                                           \
+            GTEST_FAIL() << "Kein Testserver: " << Testserver::Instanz().Grund().toStdString();                        \
     } while (false)
