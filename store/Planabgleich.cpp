@@ -40,13 +40,20 @@ std::unique_ptr<Planabgleich> Planabgleich::Anlegen(const Planadresse& adresse, 
                                                     const Planstand& stand, const QStringList& laender, QString* fehler)
 {
     std::unique_ptr<Planablage> ablage = Planablage::Oeffnen(adresse.Verbindung, wer, fehler);
-    if (!ablage || !ablage->Anlegen(adresse.Plan, stand, laender, nullptr, nullptr, fehler))
+    int plan = 0;
+    qint64 nr = 0;
+    if (!ablage || !ablage->Anlegen(adresse.Plan, stand, laender, &plan, &nr, fehler))
         return nullptr;
     std::unique_ptr<Planabgleich> p(new Planabgleich);
     p->m_adresse = adresse;
     p->m_wer = wer;
     p->m_ablage = std::move(ablage);
-    if (!p->Einrichten(fehler))
+    // The store holds what was sent: no need to read it back.
+    p->m_plan = plan;
+    p->m_stand = stand;
+    p->m_laender = laender;
+    p->m_abgeholt = nr;
+    if (!p->m_ablage->Teilnehmen(plan, fehler) || !p->Abholen(fehler))
         return nullptr;
     return p;
 }

@@ -38,10 +38,11 @@ CREATE TABLE mapora.planeintrag (
 CREATE TABLE mapora.zuordnung (
     plan integer NOT NULL REFERENCES mapora.plan ON DELETE CASCADE,
     land text NOT NULL,
-    plz integer NOT NULL CHECK (plz BETWEEN 0 AND 99999),
-    gebiet integer NOT NULL,
+    von integer NOT NULL CHECK (von BETWEEN 0 AND 99999),
+    bis integer NOT NULL CHECK (bis BETWEEN von AND 99999),
+    gebiet integer NOT NULL CHECK (gebiet <> 0),
     stand bigint NOT NULL,
-    PRIMARY KEY (plan, land, plz)
+    PRIMARY KEY (plan, land, von)
 );
 CREATE TABLE mapora.aenderung (
     plan integer NOT NULL REFERENCES mapora.plan ON DELETE CASCADE,
@@ -101,19 +102,24 @@ std::optional<int> VersionLesen(Pgverbindung& db, QString* fehler)
     return static_cast<int>(r.Zahl(0, 0));
 }
 
-// The assignment rows of a state in COPY's text form.
+// The assignment of a state as ranges in COPY's text form.
 QByteArray ZuordnungKopie(int plan, const Planstand& stand, qint64 nr)
 {
     QByteArray daten;
     const QByteArray kopf = QByteArray::number(plan) + '\t';
     const QByteArray fuss = '\t' + QByteArray::number(nr) + '\n';
     for (const auto& [land, tabelle] : stand.Zuordnung) {
-        for (int32_t plz = 0; plz < kPlanPLZ; ++plz) {
+        int32_t plz = 0;
+        while (plz < kPlanPLZ) {
             const int32_t g = tabelle[static_cast<size_t>(plz)];
-            if (g == 0)
-                continue;
-            daten.append(kopf).append(land).append('\t').append(QByteArray::number(plz)).append('\t');
-            daten.append(QByteArray::number(g)).append(fuss);
+            int32_t ende = plz;
+            while (ende + 1 < kPlanPLZ && tabelle[static_cast<size_t>(ende + 1)] == g)
+                ++ende;
+            if (g != 0) {
+                daten.append(kopf).append(land).append('\t').append(QByteArray::number(plz)).append('\t');
+                daten.append(QByteArray::number(ende)).append('\t').append(QByteArray::number(g)).append(fuss);
+            }
+            plz = ende + 1;
         }
     }
     return daten;
@@ -360,7 +366,7 @@ bool Planablage::Anlegen(const QString& name, const Planstand& stand, const QStr
                     {Pgwert::Zahl(id), schluessel, Pgwert::Bytes(inhalt)}))
                 return false;
         }
-        if (!m_db->Kopieren("COPY mapora.zuordnung (plan, land, plz, gebiet, stand) FROM STDIN",
+        if (!m_db->Kopieren("COPY mapora.zuordnung (plan, land, von, bis, gebiet, stand) FROM STDIN",
                             ZuordnungKopie(id, stand, 1)))
             return false;
         // The first record is the whole plan, so that the history alone
@@ -407,16 +413,16 @@ bool Planablage::Laden(const QString& name, Planstand& stand, QStringList& laend
                 return false;
             for (int i = 0; i < r.Zeilen(); ++i)
                 stand.Eintraege[r.Roh(i, 0)] = r.Bytes(i, 1);
-            if (!m_db->Ausfuehren("SELECT land, plz, gebiet FROM mapora.zuordnung WHERE plan = $1", {Pgwert::Zahl(id)},
-                                  &r))
+            if (!m_db->Ausfuehren("SELECT land, von, bis, gebiet FROM mapora.zuordnung WHERE plan = $1",
+                                  {Pgwert::Zahl(id)}, &r))
                 return false;
             for (int i = 0; i < r.Zeilen(); ++i) {
                 std::vector<int32_t>& t = stand.Zuordnung[r.Roh(i, 0)];
                 if (t.empty())
                     t.assign(kPlanPLZ, 0);
-                const qint64 plz = r.Zahl(i, 1);
-                if (plz >= 0 && plz < kPlanPLZ)
-                    t[static_cast<size_t>(plz)] = static_cast<int32_t>(r.Zahl(i, 2));
+                const qint64 von = std::clamp<qint64>(r.Zahl(i, 1), 0, kPlanPLZ - 1);
+                const qint64 bis = std::clamp<qint64>(r.Zahl(i, 2), von, kPlanPLZ - 1);
+                std::fill(t.begin() + von, t.begin() + bis + 1, static_cast<int32_t>(r.Zahl(i, 3)));
             }
             return true;
         },
@@ -463,18 +469,16 @@ std::optional<qint64> Planablage::Uebertragen(int plan, const Planaenderung& aen
             if (!gut)
                 return false;
         }
+        // A run cuts the ranges it overlaps and takes their place.
         for (const Planaenderung::Lauf& l : aenderung.Laeufe) {
-            const bool gut = l.Neu == 0 ? m_db->Ausfuehren(
-                                 "DELETE FROM mapora.zuordnung WHERE plan = $1 AND land = $2 AND plz BETWEEN $3 AND $4",
-                                 {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis)})
-                                        : m_db->Ausfuehren(
-                                            "INSERT INTO mapora.zuordnung (plan, land, plz, gebiet, stand)"
-                                            " SELECT $1, $2, g, $5, $6 FROM generate_series($3::integer, $4::integer) g"
-                                            " ON CONFLICT (plan, land, plz) DO UPDATE SET gebiet = EXCLUDED.gebiet,"
-                                            " stand = EXCLUDED.stand",
-                                            {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis), Pgwert::Zahl(l.Neu),
-                                             n});
-            if (!gut)
+            if (!m_db->Ausfuehren(
+                    "WITH alt AS (DELETE FROM mapora.zuordnung WHERE plan = $1 AND land = $2"
+                    " AND von <= $4::integer AND bis >= $3::integer RETURNING von, bis, gebiet, stand)"
+                    " INSERT INTO mapora.zuordnung (plan, land, von, bis, gebiet, stand)"
+                    " SELECT $1, $2, von, $3::integer - 1, gebiet, stand FROM alt WHERE von < $3::integer"
+                    " UNION ALL SELECT $1, $2, $4::integer + 1, bis, gebiet, stand FROM alt WHERE bis > $4::integer"
+                    " UNION ALL SELECT $1, $2, $3::integer, $4::integer, $5::integer, $6 WHERE $5::integer <> 0",
+                    {p, l.Land, Pgwert::Zahl(l.Von), Pgwert::Zahl(l.Bis), Pgwert::Zahl(l.Neu), n}))
                 return false;
         }
         return m_db->Ausfuehren(

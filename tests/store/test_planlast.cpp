@@ -62,8 +62,8 @@ struct Lastprogramm
         g.EchteEntfernen();
         g.AddGebietsGruppe({});
         for (int t = 1; t <= kGebiete; ++t) {
-            g.Add(0, 0, static_cast<int16_t>(t), QStringLiteral("Gebiet %1").arg(t), 0x10101u * static_cast<uint32_t>(t),
-                  {});
+            g.Add(0, 0, static_cast<int16_t>(t), QStringLiteral("Gebiet %1").arg(t),
+                  0x10101u * static_cast<uint32_t>(t), {});
             g.AddGebietsGruppe({ErsteFlaeche(t), ErsteFlaeche(t) + kFlaechenJeGebiet - 1, static_cast<int16_t>(t), 1});
         }
         Modellzugang(*Dok).ZuordnungNeuBerechnen();
@@ -93,10 +93,7 @@ struct Lastprogramm
     }
 
     QStringList Laender() const { return {App->KartenDef().Kurzname(1)}; }
-    QByteArray Plantext() const
-    {
-        return Planstand::AusText(DokumentTextInTeilen(*Dok))->Text(Laender()).Ganz();
-    }
+    QByteArray Plantext() const { return Planstand::AusText(DokumentTextInTeilen(*Dok))->Text(Laender()).Ganz(); }
 };
 
 struct Faden
@@ -129,9 +126,8 @@ void Planen(Faden& f, int planer, std::chrono::steady_clock::time_point ende)
         const int32_t plz = quelle[zufall() % quelle.size()];
         Planaenderung aenderung;
         aenderung.Laeufe.push_back({"D", plz, plz, vonA ? a : b, vonA ? b : a});
-        const Planabgleich::Ergebnis e =
-            f.Abgleich->Senden(aenderung, QStringLiteral("gebietszuordnung"), QStringLiteral("Fläche verschieben"),
-                               &fehler);
+        const Planabgleich::Ergebnis e = f.Abgleich->Senden(aenderung, QStringLiteral("gebietszuordnung"),
+                                                            QStringLiteral("Fläche verschieben"), &fehler);
         if (e == Planabgleich::Ergebnis::Gesendet) {
             ++f.Gesendet;
         } else {
@@ -165,8 +161,8 @@ TEST(Planlast, ZwanzigPlanerUndZweiProgrammeEndenMitDemselbenPlan)
     const Planadresse a = *Planadresse::Lesen(adresse, &fehler);
     std::vector<Faden> faeden(kPlaner);
     for (int i = 0; i < kPlaner; ++i) {
-        faeden[static_cast<size_t>(i)].Abgleich =
-            Planabgleich::Verbinden(a, QStringLiteral("Planer %1").arg(i + 1), &fehler);
+        faeden[static_cast<size_t>(i)].Abgleich = Planabgleich::Verbinden(a, QStringLiteral("Planer %1").arg(i + 1),
+                                                                          &fehler);
         ASSERT_TRUE(faeden[static_cast<size_t>(i)].Abgleich) << fehler.toStdString();
     }
 

@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     }
     QString fehler;
     const std::optional<Planadresse> adresse = Planadresse::Lesen(args[1], &fehler);
-    std::unique_ptr<Planabgleich> p =
-        adresse ? Planabgleich::Verbinden(*adresse, QStringLiteral("Halter"), &fehler) : nullptr;
+    std::unique_ptr<Planabgleich> p = adresse ? Planabgleich::Verbinden(*adresse, QStringLiteral("Halter"), &fehler)
+                                              : nullptr;
     if (!p) {
         std::fprintf(stderr, "%s\n", qPrintable(fehler));
         return 1;
