@@ -1,5 +1,7 @@
 #include "store/Planabgleich.h"
 
+#include "core/Textcodec.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -12,13 +14,57 @@ QString AbgleichTr(const char* text)
 
 constexpr size_t kEigeneSchritte = 1000;
 
-// The holds an edit needs: every territory it touches.
+// The unit named in a line "<Zuordnung>gebiet;einheit</Zuordnung>" (0: none).
+int ZugeordneteEinheit(const std::optional<QByteArray>& zeile)
+{
+    if (!zeile)
+        return 0;
+    const qsizetype s = zeile->indexOf(';');
+    const qsizetype e = zeile->indexOf('<', s);
+    return s < 0 || e < 0 ? 0 : zeile->mid(s + 1, e - s - 1).toInt();
+}
+
+// The holds an edit needs: every territory it touches, every unit of a
+// level whose record changed, and for a territory given to another unit
+// the territory and both units.
 std::vector<int> Halteschluessel(const Planaenderung& a)
 {
-    std::vector<int> s;
+    std::set<int> s;
     for (const int nr : a.Gebiete())
-        s.push_back(HalteSchluessel(1, nr));
-    return s;
+        s.insert(HalteSchluessel(1, nr));
+    for (const Planaenderung::Eintrag& e : a.Eintraege) {
+        const QList<QByteArray> teile = e.Schluessel.split('/');
+        if (teile.size() == 3 && teile[0] == "einheit") {
+            s.insert(HalteSchluessel(teile[1].toInt(), teile[2].toInt()));
+        } else if (teile.size() == 2 && teile[0] == "zuordnung") {
+            s.insert(HalteSchluessel(1, teile[1].toInt()));
+            for (const int u : {ZugeordneteEinheit(e.Alt), ZugeordneteEinheit(e.Neu)}) {
+                if (u != 0)
+                    s.insert(HalteSchluessel(2, u));
+            }
+        }
+    }
+    return {s.begin(), s.end()};
+}
+
+// What a hold covers, for a message: "Das Gebiet "Nord"", "Die Einheit "Ost"".
+QString HalteName(const Planstand& stand, int schluessel)
+{
+    if (schluessel < 100000) {
+        const QString name = PlanGebietName(stand, schluessel);
+        return AbgleichTr("Das Gebiet \"%1\"").arg(name.isEmpty() ? QString::number(schluessel) : name);
+    }
+    const int ebene = schluessel / 100000;
+    const int nr = schluessel % 100000;
+    const auto it = stand.Eintraege.find("einheit/" + QByteArray::number(ebene) + '/' + QByteArray::number(nr));
+    QString name = QString::number(nr);
+    if (it != stand.Eintraege.end()) {
+        const qsizetype a = it->second.indexOf("<Name>");
+        const qsizetype b = it->second.indexOf("</Name>");
+        if (a >= 0 && b > a)
+            name = AusWindows1252(it->second.mid(a + 6, b - a - 6));
+    }
+    return AbgleichTr("Die Einheit \"%1\"").arg(name);
 }
 
 } // namespace
@@ -190,10 +236,8 @@ Planabgleich::Ergebnis Planabgleich::Uebertragen(const Planaenderung& aenderung,
         QStringList wer;
         for (const int s : besetzt) {
             const auto it = halte.find(s);
-            const QString gebiet = PlanGebietName(m_stand, s);
-            wer << AbgleichTr("Das Gebiet \"%1\" wird gerade von %2 bearbeitet.")
-                       .arg(gebiet.isEmpty() ? QString::number(s) : gebiet,
-                            it == halte.end() ? AbgleichTr("einem anderen Planer") : it->second);
+            wer << AbgleichTr("%1 wird gerade von %2 bearbeitet.")
+                       .arg(HalteName(m_stand, s), it == halte.end() ? AbgleichTr("einem anderen Planer") : it->second);
         }
         if (meldung)
             *meldung = wer.join(QLatin1Char('\n'));

@@ -75,6 +75,94 @@ QByteArray Nummer5(int32_t n)
     return QByteArray::number(n).rightJustified(5, '0');
 }
 
+// The levels' block in entries of their own, so that two planners'
+// edits of different units meet as edits of different entries:
+// "ebene/<k>" (the level's name line), "einheit/<k>/<Nr>" (a unit),
+// "zuordnung/<Gebiet>" (a territory's unit). False when the block holds
+// anything else; it then stays one entry.
+bool EbenenZerlegen(const QByteArray& block, std::map<QByteArray, QByteArray>& eintraege)
+{
+    std::map<QByteArray, QByteArray> teile;
+    const QList<QByteArray> zeilen = block.split('\n');
+    int ebene = 1;
+    bool inEbene = false;
+    for (QByteArray zeile : zeilen) {
+        if (zeile.endsWith('\r'))
+            zeile.chop(1);
+        if (zeile.isEmpty() || zeile == "  <Ebenen>" || zeile == "  </Ebenen>")
+            continue;
+        if (zeile == "    <Ebene>" && !inEbene) {
+            inEbene = true;
+            ++ebene;
+        } else if (zeile == "    </Ebene>" && inEbene) {
+            inEbene = false;
+        } else if (inEbene && zeile.startsWith("      <Name>") && zeile.endsWith("</Name>")) {
+            teile["ebene/" + QByteArray::number(ebene)] = zeile;
+        } else if (inEbene && zeile.startsWith("      <Einheit><Nr>") && zeile.endsWith("</Einheit>")) {
+            bool ok = false;
+            const int nr = zeile.mid(19, zeile.indexOf("</Nr>") - 19).toInt(&ok);
+            if (!ok)
+                return false;
+            teile["einheit/" + QByteArray::number(ebene) + '/' + QByteArray::number(nr)] = zeile;
+        } else if (!inEbene && zeile.startsWith("    <Zuordnung>") && zeile.endsWith("</Zuordnung>")) {
+            bool ok = false;
+            const int gebiet = zeile.mid(15, zeile.indexOf(';') - 15).toInt(&ok);
+            if (!ok)
+                return false;
+            teile["zuordnung/" + QByteArray::number(gebiet)] = zeile;
+        } else {
+            return false;
+        }
+    }
+    // Every level keeps its place even without a name line.
+    for (int k = 2; k <= ebene; ++k)
+        teile.emplace("ebene/" + QByteArray::number(k), QByteArray());
+    eintraege.insert(teile.begin(), teile.end());
+    return true;
+}
+
+// The numbers in a key "a/1/2" after its first part.
+std::vector<int> Schluesselzahlen(const QByteArray& schluessel)
+{
+    std::vector<int> zahlen;
+    const QList<QByteArray> teile = schluessel.split('/');
+    for (qsizetype i = 1; i < teile.size(); ++i)
+        zahlen.push_back(teile[i].toInt());
+    return zahlen;
+}
+
+// The levels' block from the entries of EbenenZerlegen.
+QByteArray EbenenBlock(const std::map<QByteArray, QByteArray>& eintraege)
+{
+    std::map<int, std::map<int, const QByteArray*>> einheiten;
+    std::map<int, const QByteArray*> namen;
+    std::map<int, const QByteArray*> zuordnungen;
+    for (const auto& [schluessel, zeile] : eintraege) {
+        const std::vector<int> z = Schluesselzahlen(schluessel);
+        if (schluessel.startsWith("ebene/") && z.size() == 1)
+            namen[z[0]] = &zeile;
+        else if (schluessel.startsWith("einheit/") && z.size() == 2)
+            einheiten[z[0]][z[1]] = &zeile;
+        else if (schluessel.startsWith("zuordnung/") && z.size() == 1)
+            zuordnungen[z[0]] = &zeile;
+    }
+    if (namen.empty())
+        return {};
+    QByteArray b("  <Ebenen>\r\n");
+    for (const auto& [k, name] : namen) {
+        b.append("    <Ebene>\r\n");
+        if (!name->isEmpty())
+            b.append(*name).append(kZeilenende);
+        for (const auto& [nr, zeile] : einheiten[k])
+            b.append(*zeile).append(kZeilenende);
+        b.append("    </Ebene>\r\n");
+    }
+    for (const auto& [g, zeile] : zuordnungen)
+        b.append(*zeile).append(kZeilenende);
+    b.append("  </Ebenen>\r\n");
+    return b;
+}
+
 } // namespace
 
 std::optional<Planstand> Planstand::AusText(const DokumentTextteile& text, QString* fehler)
@@ -128,6 +216,12 @@ std::optional<Planstand> Planstand::AusText(const DokumentTextteile& text, QStri
         if (fehler)
             *fehler = Fehlertext(static_cast<int>(zeilen.size()));
         return std::nullopt;
+    }
+    if (const auto it = stand.Eintraege.find(kEbenen); it != stand.Eintraege.end()) {
+        const QByteArray ebenen = it->second;
+        stand.Eintraege.erase(it);
+        if (!EbenenZerlegen(ebenen, stand.Eintraege))
+            stand.Eintraege[kEbenen] = ebenen;
     }
     return stand;
 }
@@ -184,8 +278,11 @@ DokumentTextteile Planstand::Text(const QStringList& laender) const
             plz = ende + 1;
         }
     }
+    // The writer puts an empty line before the levels.
     if (const auto it = Eintraege.find(kEbenen); it != Eintraege.end())
-        g.append(it->second);
+        g.append(kZeilenende).append(it->second);
+    else if (const QByteArray ebenen = EbenenBlock(Eintraege); !ebenen.isEmpty())
+        g.append(kZeilenende).append(ebenen);
     if (const auto it = Eintraege.find(kVarianten); it != Eintraege.end())
         g.append(kZeilenende).append(it->second);
     g.append(kZeilenende);

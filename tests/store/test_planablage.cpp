@@ -64,7 +64,8 @@ TEST(Planstand, DokumentUndPlanstandGebenDenselbenPlan)
     EXPECT_EQ(stand->Gebiet("D", 20000), 5);
     EXPECT_EQ(stand->Gebiet("D", 15000), 0);
     EXPECT_EQ(PlanGebietName(*stand, 5), QStringLiteral("Insel"));
-    EXPECT_TRUE(stand->Eintraege.count("ebenen"));
+    EXPECT_TRUE(stand->Eintraege.count("ebene/2"));
+    EXPECT_TRUE(stand->Eintraege.count("einheit/2/1"));
     EXPECT_TRUE(stand->Eintraege.count("varianten"));
 
     // Read into another program, the canonical text gives the same plan.
@@ -72,6 +73,10 @@ TEST(Planstand, DokumentUndPlanstandGebenDenselbenPlan)
     b.Dok = b.App->Dokumente().Add(true, QString());
     ASSERT_TRUE(DokumentTextLesen(*b.Dok, stand->Text(a.Laender()).Ganz(), b.Meldung));
     EXPECT_EQ(b.Plantext(), a.Plantext());
+    // The canonical form is the writer's own: read and written again, the
+    // territories' part stays as it is.
+    EXPECT_EQ(DokumentTextInTeilen(*b.Dok).Teile[static_cast<size_t>(Textteil::Gebiete)],
+              stand->Text(a.Laender()).Teile[static_cast<size_t>(Textteil::Gebiete)]);
     EXPECT_EQ(b.Gebiet(10005), 2);
     EXPECT_EQ(b.Dok->Varianten().Anzahl(), 2);
 }
@@ -438,4 +443,48 @@ TEST(Planablage, AbgestuerztesProgrammGibtSeineGebieteFreiUndBehaeltSeineAenderu
     EXPECT_EQ(stand.Gebiet("D", 10000), 2);
     a.Verschieben(10001, 3);
     EXPECT_EQ(a.Gebiet(10001), 3);
+}
+
+TEST(Planablage, EinheitenDerEbenenWerdenEinzelnGehalten)
+{
+    MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
+    Plankarte karte;
+    Programm a(karte);
+    a.Dok->EbeneHinzufuegen(QStringLiteral("Bezirk"));
+    a.Dok->EinheitHinzufuegen(2, QStringLiteral("Nord"), 0xFF0000);
+    a.Dok->EinheitHinzufuegen(2, QStringLiteral("Süd"), 0x00FF00);
+    a.Dok->GebieteVerschieben({1, 2}, 1);
+    a.Dok->GebieteVerschieben({3, 4}, 2);
+    clsVerlauf::Von(*a.Dok).Leeren();
+    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Ebenen")), QStringLiteral("Anna"), a.Meldung));
+    Programm b(karte, false);
+    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Ebenen")), QStringLiteral("Bernd"), b.Meldung);
+    ASSERT_TRUE(b.Dok);
+    const auto einheit = [](const Programm& p, int nr) { return p.Dok->Ebenen().Einheit(2, nr)->Name; };
+
+    // Two planners change two units at once: both edits stay.
+    ASSERT_TRUE(a.Dok->EinheitSetzen(2, 1, QStringLiteral("Nordwest"), 0xFF0000, QString()));
+    clsVerlauf::Von(*a.Dok).Abschliessen();
+    ASSERT_TRUE(b.Dok->EinheitSetzen(2, 2, QStringLiteral("Südost"), 0x00FF00, QString()));
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    ASSERT_TRUE(Warten(
+        [&] { return einheit(a, 2) == QStringLiteral("Südost") && einheit(b, 1) == QStringLiteral("Nordwest"); }));
+    EXPECT_EQ(a.Plantext(), b.Plantext());
+
+    // Anna holds "Nordwest": Bernd can neither rename it nor put a territory under it.
+    ASSERT_TRUE(b.Dok->EinheitSetzen(2, 1, QStringLiteral("Nord"), 0xFF0000, QString()));
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    EXPECT_EQ(einheit(b, 1), QStringLiteral("Nordwest"));
+    ASSERT_FALSE(b.Meldung.Texte.isEmpty());
+    EXPECT_TRUE(
+        b.Meldung.Texte.last().contains(QStringLiteral("Die Einheit \"Nordwest\" wird gerade von Anna bearbeitet")))
+        << b.Meldung.Texte.last().toStdString();
+    ASSERT_TRUE(b.Dok->GebietVerschieben(5, 1));
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    EXPECT_EQ(b.Dok->Ebenen().ObereinheitVonGebiet(5), 0);
+    // Under his own unit it goes.
+    ASSERT_TRUE(b.Dok->GebietVerschieben(5, 2));
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    ASSERT_TRUE(Warten([&] { return a.Dok->Ebenen().ObereinheitVonGebiet(5) == 2; }));
+    EXPECT_EQ(StoreText(QStringLiteral("Ebenen"), a.Laender()), b.Plantext());
 }
