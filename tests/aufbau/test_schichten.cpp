@@ -44,6 +44,7 @@ constexpr Schicht kSchichten[] = {
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
     {"output/", 8, "Ausgabe"},
+    {"store/", 8, "Planablage"},
     {"application/", 9, "Anwendung"},
     {"ui/", 10, "Fenster"},
     {"app/", 11, "Start"},
