@@ -382,8 +382,10 @@ bool frmVariantenvergleich::SeiteAufbauen(int seite, int quelle)
         if (!DokumentTextLesen(*neu.Kopie, DokumentText(*m_dok), meldung) || !neu.Kopie->VarianteWechseln(quelle))
             return false;
         neu.Name = v.Name(quelle);
-    } else if (quelle == kGespeichert || quelle == kDatei) {
+    } else if (quelle == kGespeichert || quelle == kDatei || quelle == kAndereDatei) {
         QString datei = m_dok->Filename();
+        if (quelle == kAndereDatei)
+            quelle = kDatei;
         if (quelle == kDatei) {
             if (!m_f.Dialoge.Datei)
                 return false;
@@ -446,9 +448,12 @@ void frmVariantenvergleich::QuellenFuellen()
         if (s == 1) {
             if (QFileInfo::exists(m_dok->Filename()))
                 c->addItem(tr("Zuletzt gespeicherter Stand"), kGespeichert);
-            c->addItem(m_quelle[1] == kDatei ? tr("Datei: %1").arg(QFileInfo(m_datei).fileName())
-                                             : tr("Plan aus Datei..."),
-                       kDatei);
+            if (m_quelle[1] == kDatei) {
+                c->addItem(tr("Datei: %1").arg(QFileInfo(m_datei).fileName()), kDatei);
+                c->addItem(tr("Anderer Plan aus Datei..."), kAndereDatei);
+            } else {
+                c->addItem(tr("Plan aus Datei..."), kDatei);
+            }
         }
         c->setCurrentIndex(std::max(0, c->findData(m_quelle[s])));
     }

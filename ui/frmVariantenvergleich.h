@@ -87,6 +87,7 @@ public:
     // The plan sources besides the variants (numbers 1..n).
     static constexpr int kGespeichert = -1; // the document's file as last saved
     static constexpr int kDatei = -2;       // a document file chosen by the user
+    static constexpr int kAndereDatei = -3; // another file than the one shown: asks again
 
     explicit frmVariantenvergleich(Hauptfenster& fenster);
     ~frmVariantenvergleich() override;

@@ -514,6 +514,17 @@ TEST(Variantenfenster, VergleichMitDemGespeichertenStandUndDemPlanEinerDatei)
     EXPECT_EQ(datei2.Wechsel[1].PLZ, 10007);
     EXPECT_EQ(datei2.Wechsel[1].Nach, 2);
     EXPECT_FALSE(w->UebernehmenKnopf()->isEnabled()) << "a file's plan is no variant to take over";
+
+    // With a file shown, the list offers another one, which asks again.
+    QComboBox* nachher = w->NachherAuswahl();
+    const int zeile = nachher->findText(QStringLiteral("Anderer Plan aus Datei..."));
+    ASSERT_GE(zeile, 0);
+    v.U.DateiAntwort = datei;
+    nachher->setCurrentIndex(zeile);
+    emit nachher->activated(zeile);
+    EXPECT_EQ(w->Nachher(), frmVariantenvergleich::kDatei);
+    EXPECT_TRUE(nachher->currentText().contains(QStringLiteral("plan.vkr"))) << nachher->currentText().toStdString();
+    EXPECT_EQ(w->Ergebnis().Gebiete().Wechsel.size(), 2u) << "the saved file's plan";
     w->close();
 }
 
