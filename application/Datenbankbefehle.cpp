@@ -40,9 +40,8 @@ std::optional<QString> Verbindung(const QString& adresse, QString* fehler)
 
 } // namespace
 
-int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStringList& argumente,
-                                     Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
-                                     const Ausgabezeile& ausgabe)
+int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStringList& argumente, Meldungen& meldungen,
+                                     std::unique_ptr<Einstellungen> einstellungen, const Ausgabezeile& ausgabe)
 {
     if (argumente.size() != 1) {
         meldungen.Dateifehler(
@@ -101,11 +100,9 @@ int BefehlszeilenInDatenbank(const QString& programmordner, const QStringList& a
     }
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;
-    if (const int status =
-            BefehlszeilenDokumentOeffnen(app,
-                                         Planadresse::Ist(argumente[0]) ? argumente[0]
-                                                                        : QFileInfo(argumente[0]).absoluteFilePath(),
-                                         meldungen, dok))
+    if (const int status = BefehlszeilenDokumentOeffnen(
+            app, Planadresse::Ist(argumente[0]) ? argumente[0] : QFileInfo(argumente[0]).absoluteFilePath(), meldungen,
+            dok))
         return status;
     Plansitzung* sitzung = Plansitzung::Hochladen(*dok, adresse, Benutzername(), meldungen);
     if (sitzung && ausgabe)

@@ -20,9 +20,8 @@ using Ausgabezeile = std::function<void(const QString& zeile)>;
 // address is "postgresql://host/db" (a "?plan=" part is ignored). Prints
 // the schema version to `ausgabe` and returns 0; 1 with a German message to
 // meldungen otherwise.
-int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStringList& argumente,
-                                     Meldungen& meldungen, std::unique_ptr<Einstellungen> einstellungen,
-                                     const Ausgabezeile& ausgabe);
+int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStringList& argumente, Meldungen& meldungen,
+                                     std::unique_ptr<Einstellungen> einstellungen, const Ausgabezeile& ausgabe);
 
 // "--in-datenbank DATEI ADRESSE": loads the base map and the document and
 // uploads it as the plan the address names (which must not exist yet).

@@ -107,8 +107,9 @@ bool SchalterBekannt(const QString& schalter)
 Aufrufpruefung AufrufPruefen(const QStringList& argumente)
 {
     // The database modes take everything after them as their arguments.
-    for (const auto& [option, art] : {std::pair{QStringLiteral("--datenbank-einrichten"), Aufrufart::DatenbankEinrichten},
-                                      std::pair{QStringLiteral("--in-datenbank"), Aufrufart::InDatenbank}}) {
+    for (const auto& [option, art] :
+         {std::pair{QStringLiteral("--datenbank-einrichten"), Aufrufart::DatenbankEinrichten},
+          std::pair{QStringLiteral("--in-datenbank"), Aufrufart::InDatenbank}}) {
         if (!argumente.isEmpty() && argumente.front() == option)
             return {art, option, argumente.mid(1)};
     }

@@ -43,10 +43,10 @@ struct Befehlsargumente
 // display.
 
 enum class Aufrufart {
-    Programm,  // start as the switches say
-    Hilfe,     // "--help" or "-h": the usage on standard output, status 0
-    Version,   // "--version": name and version on standard output, status 0
-    Unbekannt, // a switch the program does not know: the usage on standard error, status 2
+    Programm,            // start as the switches say
+    Hilfe,               // "--help" or "-h": the usage on standard output, status 0
+    Version,             // "--version": name and version on standard output, status 0
+    Unbekannt,           // a switch the program does not know: the usage on standard error, status 2
     DatenbankEinrichten, // "--datenbank-einrichten ADRESSE": set up the plan database
     InDatenbank,         // "--in-datenbank DATEI ADRESSE": upload a document as a plan
 };

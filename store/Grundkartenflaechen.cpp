@@ -124,19 +124,19 @@ std::optional<int> GrundkarteEintragen(Pgverbindung& db, const Programmumgebung&
 
     // Through a temporary table, so that the server makes every polygon
     // valid and a row another program wrote meanwhile stays as it is.
-    const bool ok =
-        db.Ausfuehren("BEGIN")
-        && db.Ausfuehren("CREATE TEMPORARY TABLE flaeche_neu (land text, plz integer, name text, wkt text)"
-                         " ON COMMIT DROP")
-        && db.Kopieren("COPY flaeche_neu (land, plz, name, wkt) FROM STDIN", daten)
-        && db.Ausfuehren("WITH neu AS (SELECT land, plz, name,"
-                         "  ST_Multi(ST_CollectionExtract(ST_MakeValid(ST_GeomFromText(wkt, 4326)), 3)) AS geom"
-                         "  FROM flaeche_neu)"
-                         " INSERT INTO mapora.flaeche (land, plz, name, geom)"
-                         " SELECT land, plz, name, geom FROM neu WHERE NOT ST_IsEmpty(geom)"
-                         " ON CONFLICT (land, plz) DO NOTHING RETURNING plz",
-                         {}, &r)
-        && db.Ausfuehren("COMMIT");
+    const bool ok = db.Ausfuehren("BEGIN")
+                    && db.Ausfuehren("CREATE TEMPORARY TABLE flaeche_neu (land text, plz integer, name text, wkt text)"
+                                     " ON COMMIT DROP")
+                    && db.Kopieren("COPY flaeche_neu (land, plz, name, wkt) FROM STDIN", daten)
+                    && db.Ausfuehren(
+                        "WITH neu AS (SELECT land, plz, name,"
+                        "  ST_Multi(ST_CollectionExtract(ST_MakeValid(ST_GeomFromText(wkt, 4326)), 3)) AS geom"
+                        "  FROM flaeche_neu)"
+                        " INSERT INTO mapora.flaeche (land, plz, name, geom)"
+                        " SELECT land, plz, name, geom FROM neu WHERE NOT ST_IsEmpty(geom)"
+                        " ON CONFLICT (land, plz) DO NOTHING RETURNING plz",
+                        {}, &r)
+                    && db.Ausfuehren("COMMIT");
     if (!ok) {
         const QString warum = db.Fehler();
         db.Ausfuehren("ROLLBACK");

@@ -31,6 +31,7 @@ struct Schicht
 };
 
 // Bottom to top. The longest matching path decides.
+// clang-format off
 constexpr Schicht kSchichten[] = {
     {"core/", 0, "Grundlagen"},
     {"map/", 1, "Grundkarte"},
@@ -44,10 +45,12 @@ constexpr Schicht kSchichten[] = {
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
     {"output/", 8, "Ausgabe"},
+    {"store/", 8, "Plan-Datenbank"},
     {"application/", 9, "Anwendung"},
     {"ui/", 10, "Fenster"},
     {"app/", 11, "Start"},
 };
+// clang-format on
 constexpr int kFensterstufe = 10;
 
 // The main window's own files: its parts and the commands that work on its

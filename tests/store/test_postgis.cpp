@@ -53,12 +53,8 @@ TEST(Plangebiete, NameUndFarbeWieImDokument)
         const char* Text;
         uint32_t Farbe;
     } faelle[] = {
-        {"Süd-Ost; neu", 0x00FF00},
-        {"A<B & C", 0x123456},
-        {"Nord#intern, nur für die Zentrale", 0xFF},
-        {"Ω-Gebiet ☂", 0xABCDEF},
-        {"  Rand  ", 0},
-        {"&#59;wörtlich", 0xFFFFFF},
+        {"Süd-Ost; neu", 0x00FF00}, {"A<B & C", 0x123456}, {"Nord#intern, nur für die Zentrale", 0xFF},
+        {"Ω-Gebiet ☂", 0xABCDEF},   {"  Rand  ", 0},       {"&#59;wörtlich", 0xFFFFFF},
     };
     for (const auto& f : faelle) {
         const QString text = QString::fromUtf8(f.Text);
@@ -93,8 +89,8 @@ TEST(PostGis, GebieteUndFlaechenFolgenDemPlan)
     Programm a(karte);
     a.Dok->GebietEigenschaftenSetzen(2, QStringLiteral("Mitte#2"), 0x0080FF, QString());
     clsVerlauf::Von(*a.Dok).Abschliessen();
-    Plansitzung* s =
-        Plansitzung::Hochladen(*a.Dok, adresse + QStringLiteral("?plan=Klein"), QStringLiteral("Anna"), a.Meldung);
+    Plansitzung* s = Plansitzung::Hochladen(*a.Dok, adresse + QStringLiteral("?plan=Klein"), QStringLiteral("Anna"),
+                                            a.Meldung);
     ASSERT_TRUE(s) << a.Meldung.Texte.join(u'\n').toStdString();
     EXPECT_TRUE(a.Meldung.Texte.isEmpty()) << a.Meldung.Texte.join(u'\n').toStdString();
 

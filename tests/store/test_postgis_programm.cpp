@@ -54,12 +54,12 @@ protected:
         QFile::copy(Vorlage("Standard.vkg"), s_nord);
         if (Testserver::Instanz().NeueDatenbank(kDatenbank, false).isEmpty())
             return;
-        s_einrichten = new Prozesslauf(ProgrammStarten(
-            {QStringLiteral("--datenbank-einrichten"), Testserver::Instanz().Adresse(kDatenbank)}));
+        s_einrichten = new Prozesslauf(
+            ProgrammStarten({QStringLiteral("--datenbank-einrichten"), Testserver::Instanz().Adresse(kDatenbank)}));
         s_hochladen = new Prozesslauf(
             ProgrammStarten({QStringLiteral("--in-datenbank"), s_nord, AdresseDesPlans(QStringLiteral("Nord"))}));
-        s_vorwahl = new Prozesslauf(ProgrammStarten(
-            {QStringLiteral("--in-datenbank"), Vorlage("Vorwahlgebiete.vkg"), AdresseDesPlans(QStringLiteral("Vorwahl"))}));
+        s_vorwahl = new Prozesslauf(ProgrammStarten({QStringLiteral("--in-datenbank"), Vorlage("Vorwahlgebiete.vkg"),
+                                                     AdresseDesPlans(QStringLiteral("Vorwahl"))}));
     }
     static void TearDownTestSuite()
     {
@@ -89,20 +89,25 @@ protected:
 
 TEST_F(PostGisProgramm, EinrichtenUndHochladenMelden)
 {
-    EXPECT_TRUE(s_einrichten->Ausgabe.contains(QStringLiteral("Schema-Version 2"))) << Meldung(*s_einrichten).toStdString();
+    EXPECT_TRUE(s_einrichten->Ausgabe.contains(QStringLiteral("Schema-Version 2")))
+        << Meldung(*s_einrichten).toStdString();
     EXPECT_TRUE(s_einrichten->Ausgabe.contains(QStringLiteral("Postleitzahlgebiete der Grundkarte eingetragen")));
     EXPECT_TRUE(s_hochladen->Ausgabe.contains(QStringLiteral("plan=Nord"))) << Meldung(*s_hochladen).toStdString();
-    EXPECT_TRUE(s_hochladen->Fehlerausgabe.isEmpty()) << s_hochladen->Fehlerausgabe.toStdString();
+    // No message (Qt's note about the runtime folder aside).
+    const QStringList meldungen = s_hochladen->Fehlerausgabe.split(u'\n', Qt::SkipEmptyParts)
+                                      .filter(QRegularExpression(QStringLiteral("^(?!QStandardPaths)")));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 
     // Again: nothing to do, the same version; the same plan name again is refused.
-    const Prozesslauf nochmal =
-        ProgrammStarten({QStringLiteral("--datenbank-einrichten"), Testserver::Instanz().Adresse(kDatenbank)});
+    const Prozesslauf nochmal = ProgrammStarten(
+        {QStringLiteral("--datenbank-einrichten"), Testserver::Instanz().Adresse(kDatenbank)});
     EXPECT_EQ(nochmal.Status, 0) << Meldung(nochmal).toStdString();
     EXPECT_FALSE(nochmal.Ausgabe.contains(QStringLiteral("eingetragen")));
-    const Prozesslauf doppelt =
-        ProgrammStarten({QStringLiteral("--in-datenbank"), s_nord, AdresseDesPlans(QStringLiteral("Nord"))});
+    const Prozesslauf doppelt = ProgrammStarten(
+        {QStringLiteral("--in-datenbank"), s_nord, AdresseDesPlans(QStringLiteral("Nord"))});
     EXPECT_EQ(doppelt.Status, 1);
-    EXPECT_TRUE(doppelt.Fehlerausgabe.contains(QStringLiteral("schon einen Plan \"Nord\""))) << Meldung(doppelt).toStdString();
+    EXPECT_TRUE(doppelt.Fehlerausgabe.contains(QStringLiteral("schon einen Plan \"Nord\"")))
+        << Meldung(doppelt).toStdString();
 }
 
 TEST_F(PostGisProgramm, FehlerGebenMeldungUndStatusEins)
@@ -122,9 +127,10 @@ TEST_F(PostGisProgramm, FehlerGebenMeldungUndStatusEins)
         {{"/E", ohneServer + QStringLiteral("?plan=A"), Datei(QStringLiteral("x.csv"))}, "Keine Verbindung"},
         {{"/B", AdresseDesPlans(QStringLiteral("Nord"))}, "braucht /B eine Zieldatei"},
         // A password never goes into the address, and a message never shows it.
-        {{"/E", QStringLiteral("postgresql://anna:geheim99@127.0.0.1:%1/%2?plan=Nord")
-                    .arg(Testserver::Instanz().Port())
-                    .arg(kDatenbank),
+        {{"/E",
+          QStringLiteral("postgresql://anna:geheim99@127.0.0.1:%1/%2?plan=Nord")
+              .arg(Testserver::Instanz().Port())
+              .arg(kDatenbank),
           Datei(QStringLiteral("x.csv"))},
          "enthält ein Kennwort"},
         {{"--datenbank-einrichten", Testserver::Instanz().Adresse(kDatenbank) + QStringLiteral("?password=geheim99")},
@@ -185,9 +191,9 @@ TEST_F(PostGisProgramm, GebietsansichtGleichtDemGeoJsonExport)
     const Prozesslauf export_ = ProgrammStarten({QStringLiteral("/E"), s_nord, geojson});
     ASSERT_EQ(export_.Status, 0) << Meldung(export_).toStdString();
 
-    const Prozesslauf ansicht = ProzessStarten(
-        ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-so"), QStringLiteral("-where"), QStringLiteral("plan = 'Nord'"),
-                  OgrQuelle(), QStringLiteral("mapora.plan_gebiete")});
+    const Prozesslauf ansicht = ProzessStarten(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-so"),
+                                                         QStringLiteral("-where"), QStringLiteral("plan = 'Nord'"),
+                                                         OgrQuelle(), QStringLiteral("mapora.plan_gebiete")});
     ASSERT_EQ(ansicht.Status, 0) << Meldung(ansicht).toStdString();
     for (const char* erwartet : {"Geometry: Multi Polygon", "Feature Count: 95", "ID[\"EPSG\",4326]", "nr: Integer",
                                  "name: String", "farbe: String"})
@@ -206,17 +212,16 @@ TEST_F(PostGisProgramm, GebietsansichtGleichtDemGeoJsonExport)
                   QStringLiteral("-lco"), QStringLiteral("GEOMETRY_NAME=geom"), QStringLiteral("-overwrite")});
     ASSERT_EQ(laden.Status, 0) << Meldung(laden).toStdString();
     QString fehler;
-    std::unique_ptr<Pgverbindung> db =
-        Pgverbindung::Verbinden(Testserver::Instanz().Adresse(kDatenbank), QStringLiteral("Test"), &fehler);
+    std::unique_ptr<Pgverbindung> db = Pgverbindung::Verbinden(Testserver::Instanz().Adresse(kDatenbank),
+                                                               QStringLiteral("Test"), &fehler);
     ASSERT_TRUE(db) << fehler.toStdString();
     Pgergebnis r;
-    ASSERT_TRUE(db->Ausfuehren(
-        "SELECT coalesce(v.nr, e.nr), v.name, e.name, v.farbe, e.farbe,"
-        " CASE WHEN v.geom IS NULL AND e.geom IS NULL THEN 0"
-        "  ELSE ST_Area(ST_SymDifference(v.geom, e.geom)) / greatest(ST_Area(e.geom), 1e-12) END"
-        " FROM (SELECT * FROM mapora.plan_gebiete WHERE plan = 'Nord') v"
-        " FULL JOIN public.export_nord e ON e.nr = v.nr ORDER BY 1",
-        {}, &r))
+    ASSERT_TRUE(db->Ausfuehren("SELECT coalesce(v.nr, e.nr), v.name, e.name, v.farbe, e.farbe,"
+                               " CASE WHEN v.geom IS NULL AND e.geom IS NULL THEN 0"
+                               "  ELSE ST_Area(ST_SymDifference(v.geom, e.geom)) / greatest(ST_Area(e.geom), 1e-12) END"
+                               " FROM (SELECT * FROM mapora.plan_gebiete WHERE plan = 'Nord') v"
+                               " FULL JOIN public.export_nord e ON e.nr = v.nr ORDER BY 1",
+                               {}, &r))
         << db->Fehler().toStdString();
     EXPECT_EQ(r.Zeilen(), 95);
     int mitFlaeche = 0;
