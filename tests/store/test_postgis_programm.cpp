@@ -176,6 +176,15 @@ TEST_F(PostGisProgramm, ModiNehmenEinenPlanStattEinerDatei)
         {QStringLiteral("/V"), nord, AdresseDesPlans(QStringLiteral("Vorwahl")), Datei(QStringLiteral("v2.csv"))});
     EXPECT_EQ(verschieden.Status, 0) << Meldung(verschieden).toStdString();
     EXPECT_GT(QFileInfo(Datei(QStringLiteral("v2.csv"))).size(), 1000);
+
+    // Evening out a plan into a new plan: the new one differs from its source.
+    const QString vorwahl = AdresseDesPlans(QStringLiteral("Vorwahl"));
+    const QString ausgeglichen = AdresseDesPlans(QStringLiteral("Ausgeglichen"));
+    const Prozesslauf ausgleich = ProgrammStarten({QStringLiteral("/A"), vorwahl, ausgeglichen});
+    EXPECT_TRUE(ausgleich.Status == 0 || ausgleich.Status == 3) << Meldung(ausgleich).toStdString();
+    const Prozesslauf danach = ProgrammStarten(
+        {QStringLiteral("/V"), vorwahl, ausgeglichen, Datei(QStringLiteral("v3.csv"))});
+    EXPECT_EQ(danach.Status, 0) << Meldung(danach).toStdString();
 }
 
 // A GIS program opens the plan's territories as a layer: the view gives the
