@@ -1,6 +1,6 @@
 // Start of the program: reads the command line and starts the window, or
 // refuses what must not be opened. The print, bitmap, export, comparison and web-map modes (/P, /B, /E, /A,
-// /V, /W) run
+// /V, /W) and the plan database's commands run
 // without any window and so create no widget application; help, version and
 // unknown switches are answered before any application object exists.
 
@@ -13,6 +13,7 @@
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "application/Befehlszeilenausgabe.h"
+#include "application/Datenbankbefehle.h"
 #include "application/Programmort.h"
 #include "application/Wiederherstellung.h"
 #include "ui/Assistentenbefehle.h"
@@ -91,6 +92,8 @@ int AufrufBeantworten(const QStringList& argumente)
     const Aufrufpruefung aufruf = AufrufPruefen(argumente);
     switch (aufruf.Art) {
     case Aufrufart::Programm:
+    case Aufrufart::DatenbankEinrichten: // started below, without a window
+    case Aufrufart::InDatenbank:
         return -1;
     case Aufrufart::Hilfe:
         std::fputs(Aufrufhilfe().toLocal8Bit().constData(), stdout);
@@ -106,6 +109,24 @@ int AufrufBeantworten(const QStringList& argumente)
     }
     }
     return -1;
+}
+
+// "--datenbank-einrichten" and "--in-datenbank": no window, no display.
+int Datenbankbefehl(int argc, char* argv[], const Aufrufpruefung& aufruf)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const Programmort ort = ProgrammortDesProgramms();
+    SpracheEinrichten(app, ort, *BenutzerEinstellungen(ort));
+    KonsolenMeldungen meldungen;
+    const auto ausgabe = [](const QString& zeile) {
+        std::fputs((zeile + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    };
+    if (aufruf.Art == Aufrufart::DatenbankEinrichten)
+        return BefehlszeilenDatenbankEinrichten(ort.Ordner, aufruf.Argumente, meldungen, BenutzerEinstellungen(ort),
+                                                ausgabe);
+    return BefehlszeilenInDatenbank(ort.Ordner, aufruf.Argumente, meldungen, BenutzerEinstellungen(ort), ausgabe);
 }
 
 int OhneFenster(int argc, char* argv[], const Startauftrag& auftrag)
@@ -145,6 +166,9 @@ int main(int argc, char* argv[])
     const QStringList argumente = Argumente(argc, argv);
     if (const int status = AufrufBeantworten(argumente); status >= 0)
         return status;
+    if (const Aufrufpruefung aufruf = AufrufPruefen(argumente);
+        aufruf.Art == Aufrufart::DatenbankEinrichten || aufruf.Art == Aufrufart::InDatenbank)
+        return Datenbankbefehl(argc, argv, aufruf);
     KonsolenMeldungen konsole;
     const Startauftrag auftrag = StartauftragLesen(argumente, &konsole);
     // The PDF report of "/V" and of the comparison window.

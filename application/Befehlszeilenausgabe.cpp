@@ -5,6 +5,7 @@
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
+#include "application/Prozesse.h"
 #include "document/clsDokument.h"
 #include "files/Dokumentdatei.h"
 #include "import/Import.h"
@@ -14,6 +15,9 @@
 #include "output/HtmlExport.h"
 #include "output/Textexport.h"
 #include "output/Webkarte.h"
+#include "store/Planablage.h"
+#include "store/Planlesen.h"
+#include "store/Plansitzung.h"
 #include "territories/Ausgleich.h"
 #include "territories/Variantenvergleich.h"
 #include "territories/Varianten.h"
@@ -100,23 +104,29 @@ bool ExportAuftragTrennen(const QStringList& dateien, QString& dokument, QString
 
 namespace {
 
-// Reads the base map and opens the document as the window would: linked
-// text and spreadsheet sources with autostart are read while it opens.
-// 0 on success, 2 without a whole base map, 1 when the document cannot be
-// read whole. A damaged map file (reported while loading) would give a map
-// with areas missing: a script learns it from the status.
 int DokumentOhneFensterOeffnen(clsApp& app, const QString& pfad, Meldungen& meldungen, clsDokument*& dok)
 {
-    DokumentvorbereitungAnmelden(app, [](clsDokument& d) { ImportLeserRegistrieren(d); });
-    app.Dokumente();
-    if (!app.KarteHeil())
-        return 2;
-    // A part of the document would make output that looks whole.
-    dok = DokumentOeffnen(app, pfad, meldungen, Teilweise::Ablehnen);
-    if (!dok)
-        return 1;
-    dok->Activate();
-    return 0;
+    return BefehlszeilenDokumentOeffnen(app, pfad, meldungen, dok);
+}
+
+// A document argument as the modes take it: a plan address as given, a file
+// with its absolute path.
+QString Quelle(const QString& argument)
+{
+    return Planadresse::Ist(argument) ? argument : QFileInfo(argument).absoluteFilePath();
+}
+
+// A document or plan for messages: the file in the system's notation, the
+// plan's address as given.
+QString Anzeigename(const QString& quelle)
+{
+    return Planadresse::Ist(quelle) ? quelle : QDir::toNativeSeparators(quelle);
+}
+
+// The name of a document or plan for titles: the file's name or the plan's.
+QString Titelname(const QString& quelle)
+{
+    return Planadresse::Ist(quelle) ? PlanOderDateiname(quelle) : QFileInfo(quelle).fileName();
 }
 
 // The targets exist as plain files or not at all: a device or a pipe in
@@ -134,6 +144,27 @@ bool ZieleErsetzbar(const QStringList& ziele, Meldungen& meldungen)
 }
 
 } // namespace
+
+int BefehlszeilenDokumentOeffnen(clsApp& app, const QString& quelle, Meldungen& meldungen, clsDokument*& dok)
+{
+    if (Planadresse::Ist(quelle)) {
+        if (QString fehler; !AdresseOhneKennwort(quelle, &fehler)) {
+            meldungen.Dateifehler(fehler);
+            return 1;
+        }
+    }
+    DokumentvorbereitungAnmelden(app, [](clsDokument& d) { ImportLeserRegistrieren(d); });
+    app.Dokumente();
+    if (!app.KarteHeil())
+        return 2;
+    // A part of the document would make output that looks whole.
+    dok = Planadresse::Ist(quelle) ? PlanLesen(app, quelle, Benutzername(), meldungen)
+                                   : DokumentOeffnen(app, quelle, meldungen, Teilweise::Ablehnen);
+    if (!dok)
+        return 1;
+    dok->Activate();
+    return 0;
+}
 
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal)
 {
@@ -159,7 +190,13 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
         meldungen.Dateifehler(QCoreApplication::translate("Befehlszeile", "Es wurde keine Diagrammdatei angegeben."));
         return 1;
     }
-    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    const QString pfad = Quelle(dokumentDatei);
+    if (!drucken && ziel.isEmpty() && Planadresse::Ist(pfad)) {
+        // Beside a plan there is no folder to write the picture to.
+        meldungen.Dateifehler(QCoreApplication::translate(
+            "Befehlszeile", "Für einen Plan aus der Datenbank braucht /B eine Zieldatei (.bmp oder .png)."));
+        return 1;
+    }
     if (!ziel.isEmpty() && !ZieleErsetzbar({QFileInfo(ziel).absoluteFilePath()}, meldungen))
         return 1;
 
@@ -170,7 +207,7 @@ int BefehlszeilenAusgabe(const QString& programmordner, bool drucken, const QStr
     int ergebnis = 0;
     if (drucken) {
         Druckauftrag auftrag;
-        auftrag.Titel = QFileInfo(pfad).fileName();
+        auftrag.Titel = Titelname(pfad);
         if (!dok->PageSetup().AufDrucker()) {
             meldungen.Zeigen(
                 QCoreApplication::translate("Befehlszeile",
@@ -243,7 +280,7 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
                 .arg(ziel));
         return 1;
     }
-    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    const QString pfad = Quelle(dokumentDatei);
     const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
     if (!ZieleErsetzbar({zielDatei, html ? HtmlBilddatei(zielDatei) : QString()}, meldungen))
         return 1;
@@ -256,7 +293,7 @@ int BefehlszeilenExport(const QString& programmordner, const QStringList& dateie
     if (pdf) {
         Druckauftrag auftrag;
         auftrag.PdfDatei = zielDatei;
-        auftrag.Titel = QFileInfo(pfad).fileName();
+        auftrag.Titel = Titelname(pfad);
         ok = PrintOut(*dok, auftrag);
     } else if (html) {
         const QImage bild = DokumentBild(*dok, BildgroesseOhneFenster(*dok));
@@ -284,10 +321,18 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
     QString ziel;
     if (!DokumentUndZiel(dateien, QStringLiteral("/A"), meldungen, dokumentDatei, ziel))
         return 1;
-    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
-    const QString zielDatei = QFileInfo(ziel).absoluteFilePath();
-    if (!ZieleErsetzbar({zielDatei}, meldungen))
+    const QString pfad = Quelle(dokumentDatei);
+    // A plan address as the target: the result becomes a new plan there.
+    const bool zielPlan = Planadresse::Ist(ziel);
+    const QString zielDatei = Quelle(ziel);
+    if (zielPlan) {
+        if (QString fehler; !AdresseOhneKennwort(ziel, &fehler) || !Planadresse::Lesen(ziel, &fehler)) {
+            meldungen.Dateifehler(fehler);
+            return 1;
+        }
+    } else if (!ZieleErsetzbar({zielDatei}, meldungen)) {
         return 1;
+    }
 
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;
@@ -301,7 +346,9 @@ int BefehlszeilenAusgleich(const QString& programmordner, const QStringList& dat
         meldungen.Dateifehler(ergebnis.Zusammenfassung().join(QStringLiteral(" ")));
     } else {
         AusgleichAnwenden(*dok, ergebnis);
-        if (DokumentSpeichern(*dok, zielDatei, meldungen)) {
+        const bool gespeichert = zielPlan ? Plansitzung::Hochladen(*dok, ziel, Benutzername(), meldungen) != nullptr
+                                          : DokumentSpeichern(*dok, zielDatei, meldungen);
+        if (gespeichert) {
             QLocale de = Gebietsschema();
             de.setNumberOptions(QLocale::OmitGroupSeparator);
             for (const Ausgleichszeile& z : ergebnis.Zeilen) {
@@ -330,9 +377,32 @@ VergleichsberichtPdf& PdfBericht()
     return bericht;
 }
 
+// A document file or a plan of the store: the plan to compare with.
 bool IstDiagrammdatei(const QString& datei)
 {
-    return EndetMit(datei, ".vkr") || EndetMit(datei, ".vkg");
+    return EndetMit(datei, ".vkr") || EndetMit(datei, ".vkg") || Planadresse::Ist(datei);
+}
+
+// The current plan of a document file or of a plan in the store.
+bool AnderenPlanLesen(clsApp& app, const QString& quelle, Meldungen& meldungen, Gebietsplan& plan)
+{
+    if (!Planadresse::Ist(quelle))
+        return PlanAusDatei(app, QFileInfo(quelle).absoluteFilePath(), meldungen, plan);
+    if (QString fehler; !AdresseOhneKennwort(quelle, &fehler)) {
+        meldungen.Dateifehler(fehler);
+        return false;
+    }
+    clsDokument* anderes = PlanLesen(app, quelle, Benutzername(), meldungen);
+    if (!anderes)
+        return false;
+    const clsVarianten& varianten = anderes->Varianten();
+    if (const Gebietsplan* gespeichert = varianten.Plan(varianten.Aktuelle()))
+        plan = *gespeichert;
+    else
+        plan = Gebietsplan::Aus(anderes->Gebiete(), anderes->Ebenen());
+    anderes->SetGeaendert(false);
+    app.DokumentEntfernen(anderes->Name());
+    return true;
 }
 
 } // namespace
@@ -377,7 +447,7 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
         meldungen.Dateifehler(fehler);
         return 1;
     }
-    const QString pfad = QFileInfo(auftrag.Dokument).absoluteFilePath();
+    const QString pfad = Quelle(auftrag.Dokument);
     const QString zielDatei = QFileInfo(auftrag.Ziel).absoluteFilePath();
     if (!ZieleErsetzbar({zielDatei}, meldungen))
         return 1;
@@ -402,7 +472,7 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
     auto unbekannt = [&](const QString& name) {
         meldungen.Dateifehler(
             QCoreApplication::translate("Befehlszeile", "Das Dokument \"%1\" hat keine Variante \"%2\".")
-                .arg(QDir::toNativeSeparators(pfad), name));
+                .arg(Anzeigename(pfad), name));
         return ende(1);
     };
     int nrA = 0;
@@ -413,7 +483,7 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
             meldungen.Dateifehler(
                 QCoreApplication::translate("Befehlszeile",
                                             "Das Dokument \"%1\" hat nur eine Variante; es gibt nichts zu vergleichen.")
-                    .arg(QDir::toNativeSeparators(pfad)));
+                    .arg(Anzeigename(pfad)));
             return ende(1);
         }
         nrA = varianten.Anzahl() - 1;
@@ -440,7 +510,7 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
         }
     }
     Gebietsplan anderer;
-    if (!andereDatei.isEmpty() && !PlanAusDatei(app, QFileInfo(andereDatei).absoluteFilePath(), meldungen, anderer))
+    if (!andereDatei.isEmpty() && !AnderenPlanLesen(app, andereDatei, meldungen, anderer))
         return ende(1);
     const Planbezug a = VariantenPlan(*dok, nrA);
     const Planbezug b = andereDatei.isEmpty() ? VariantenPlan(*dok, nrB) : Planbezug::Von(anderer);
@@ -452,7 +522,7 @@ int BefehlszeilenVergleich(const QString& programmordner, const QStringList& dat
                                         a,
                                         b,
                                         varianten.Name(nrA),
-                                        andereDatei.isEmpty() ? varianten.Name(nrB) : QFileInfo(andereDatei).fileName(),
+                                        andereDatei.isEmpty() ? varianten.Name(nrB) : Titelname(andereDatei),
                                         vergleich,
                                         zielDatei};
         ok = PdfBericht()(bericht, meldungen);
@@ -471,7 +541,7 @@ int BefehlszeilenWebkarte(const QString& programmordner, const QStringList& date
     QString ziel;
     if (!DokumentUndZiel(dateien, QStringLiteral("/W"), meldungen, dokumentDatei, ziel))
         return 1;
-    const QString pfad = QFileInfo(dokumentDatei).absoluteFilePath();
+    const QString pfad = Quelle(dokumentDatei);
     clsApp app(programmordner, meldungen, std::move(einstellungen));
     clsDokument* dok = nullptr;
     if (const int status = DokumentOhneFensterOeffnen(app, pfad, meldungen, dok))

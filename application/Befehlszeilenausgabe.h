@@ -12,6 +12,7 @@
 
 class Einstellungen;
 class Meldungen;
+class clsApp;
 class clsDokument;
 struct Planbezug;
 struct Variantenvergleich;
@@ -26,6 +27,16 @@ bool BitmapAuftragTrennen(const QStringList& dateien, QString& dokument, QString
 // The picture size of a document without a window: the printable area of the
 // page at 100 % in the page layout, else the given size for the normal view.
 QSize BildgroesseOhneFenster(const clsDokument& dok, QSize normal = QSize(1600, 1200));
+
+// Reads the base map and opens the document of a mode as the window would
+// (linked text and spreadsheet sources with autostart are read while it
+// opens): a document file, or a plan of the shared store when `quelle` is
+// a plan address ("postgresql://host/db?plan=Name", read once, no session).
+// 0 on success, 2 without a whole base map, 1 (with a message) when the
+// document cannot be read whole or the address holds a password. A damaged
+// map file (reported while loading) would give a map with areas missing: a
+// script learns it from the status. The document is active on success.
+int BefehlszeilenDokumentOeffnen(clsApp& app, const QString& quelle, Meldungen& meldungen, clsDokument*& dok);
 
 // Loads the base map and the document, then prints it (drucken) or writes
 // its bitmap, drawn as the window draws it; returns the process exit status

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <utility>
 
 QString KommandozeileLesen(const QString& befehlszeile, KommandozeilenTeil teil, Meldungen*)
 {
@@ -105,24 +106,31 @@ bool SchalterBekannt(const QString& schalter)
 
 Aufrufpruefung AufrufPruefen(const QStringList& argumente)
 {
+    // The database modes take everything after them as their arguments.
+    for (const auto& [option, art] :
+         {std::pair{QStringLiteral("--datenbank-einrichten"), Aufrufart::DatenbankEinrichten},
+          std::pair{QStringLiteral("--in-datenbank"), Aufrufart::InDatenbank}}) {
+        if (!argumente.isEmpty() && argumente.front() == option)
+            return {art, option, argumente.mid(1)};
+    }
     bool schalterGesehen = false;
     for (const QString& argument : argumente) {
         if (argument == QLatin1String("--"))
             break; // only names follow
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
-            return {Aufrufart::Hilfe, argument};
+            return {Aufrufart::Hilfe, argument, {}};
         if (argument == QLatin1String("--version"))
-            return {Aufrufart::Version, argument};
+            return {Aufrufart::Version, argument, {}};
         // After a switch such as /E the names follow, "-A.vkr" among them.
         if (argument.size() > 1 && argument.startsWith(u'-'))
-            return schalterGesehen ? Aufrufpruefung{} : Aufrufpruefung{Aufrufart::Unbekannt, argument};
+            return schalterGesehen ? Aufrufpruefung{} : Aufrufpruefung{Aufrufart::Unbekannt, argument, {}};
         // The first file argument ends the switches; "/a/b.vkr" is a file.
         if (!IstSchalterArgument(argument))
             break;
         for (const QString& teil : argument.split(u'/', Qt::SkipEmptyParts)) {
             const QString schalter = QLatin1Char('/') + teil;
             if (!SchalterBekannt(schalter))
-                return {Aufrufart::Unbekannt, schalter};
+                return {Aufrufart::Unbekannt, schalter, {}};
         }
         schalterGesehen = true;
     }
@@ -139,6 +147,8 @@ QString Aufrufhilfe()
     return QCoreApplication::translate(
         "Befehlszeile",
         "Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V | /W] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]\n"
+        "       mapora --datenbank-einrichten ADRESSE\n"
+        "       mapora --in-datenbank Datei ADRESSE\n"
         "       mapora --help | -h | --version\n"
         "\n"
         "Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.\n"
@@ -170,8 +180,19 @@ QString Aufrufhilfe()
         "  /F3, /F4, /F6, /F7\n"
         "                    öffnet nach dem Start die Suche, die Karteneinstellungen,\n"
         "                    den Gebietseditor oder den Dateneditor\n"
+        "  --datenbank-einrichten ADRESSE\n"
+        "                    richtet die Plan-Datenbank postgresql://server/datenbank ein oder\n"
+        "                    bringt sie auf den neuen Stand (Administrator), trägt die Flächen\n"
+        "                    der Grundkarte ein, zeigt die Schema-Version und endet\n"
+        "  --in-datenbank Datei ADRESSE\n"
+        "                    lädt das Dokument als neuen Plan in die Datenbank und endet\n"
         "  -h, --help        zeigt diese Hilfe und endet\n"
         "  --version         zeigt Name und Version und endet\n"
+        "\n"
+        "Statt einer Datei nehmen /B, /E, /A, /V und /W auch einen Plan der gemeinsamen\n"
+        "Datenbank: postgresql://server/datenbank?plan=Name (ohne Kennwort; das steht in\n"
+        "~/.pgpass oder einer Dienstdatei). Ein Plan als Ziel von /A wird ein neuer Plan;\n"
+        "/B braucht für einen Plan eine Zieldatei.\n"
         "\n"
         "Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei\n"
         "wird ersetzt):\n"
@@ -181,11 +202,13 @@ QString Aufrufhilfe()
         "  .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten\n"
         "  .csv, .txt        die PLZ-Bereiche mit der Gebietsliste\n"
         "\n"
-        "/P, /B, /E, /A, /V und /W brauchen keinen Bildschirm. Exit-Status:\n"
+        "/P, /B, /E, /A, /V, /W und die Datenbank-Befehle brauchen keinen Bildschirm.\n"
+        "Exit-Status:\n"
         "  0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz\n"
         "  1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat\n"
         "     eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;\n"
-        "     bei /V auch eine unbekannte Variante oder nichts zu vergleichen\n"
+        "     bei /V auch eine unbekannte Variante oder nichts zu vergleichen; Datenbank\n"
+        "     nicht erreichbar oder nicht eingerichtet, Plan fehlt oder gibt es schon\n"
         "  2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter\n"
         "  3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz\n"
         "  4  nur /V: geschrieben, die beiden Pläne sind gleich\n"

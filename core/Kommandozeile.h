@@ -43,20 +43,24 @@ struct Befehlsargumente
 // display.
 
 enum class Aufrufart {
-    Programm,  // start as the switches say
-    Hilfe,     // "--help" or "-h": the usage on standard output, status 0
-    Version,   // "--version": name and version on standard output, status 0
-    Unbekannt, // a switch the program does not know: the usage on standard error, status 2
+    Programm,            // start as the switches say
+    Hilfe,               // "--help" or "-h": the usage on standard output, status 0
+    Version,             // "--version": name and version on standard output, status 0
+    Unbekannt,           // a switch the program does not know: the usage on standard error, status 2
+    DatenbankEinrichten, // "--datenbank-einrichten ADRESSE": set up the plan database
+    InDatenbank,         // "--in-datenbank DATEI ADRESSE": upload a document as a plan
 };
 
 struct Aufrufpruefung
 {
     Aufrufart Art = Aufrufart::Programm;
-    QString Schalter; // the unknown switch as given
+    QString Schalter;      // the unknown switch as given
+    QStringList Argumente; // for the database modes: the arguments after the option
 };
 
 // Looks at the leading switch arguments (those before the first file
-// argument): "--help", "-h", "--version", the switches of the program
+// argument): "--help", "-h", "--version", "--datenbank-einrichten" and
+// "--in-datenbank" (first, with the arguments after them), the switches of the program
 // ("/D", "/F4", ... in any case, also written together as "/D/F4") and
 // anything else starting with "-" or being a switch such as "/X". The first
 // that is help, version or unknown decides.

@@ -486,6 +486,21 @@ bool GeoUmrisse::IstGueltig(const std::vector<GeoPolygon>& polygone) const
     return g && GEOSisValid_r(d->h, g.g) == 1;
 }
 
+std::vector<GeoPolygon> PLZPolygone(const clsGrundkarte& karte, const std::vector<int>& flaechen,
+                                    const GeoUmrisse& umrisse)
+{
+    // Most codes are one simple ring: taken as it is when GEOS finds it valid.
+    std::vector<GeoPolygon> polygone;
+    if (flaechen.size() == 1) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(flaechen.front())];
+        const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
+        polygone = umrisse.EinfachesPolygon(std::vector<KartenPunkt>(f.Punkte.begin(), f.Punkte.begin() + n));
+    }
+    if (polygone.empty())
+        polygone = umrisse.Polygone(Umriss(karte, flaechen));
+    return polygone;
+}
+
 // ---------------------------------------------------------------- export
 
 QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmrisse& umrisse,
@@ -662,16 +677,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         aus += ",\"Wert\":";
         JsonZahl(aus, daten.Zelle(land, plz).Wert);
         aus += "},\"geometry\":";
-        // Most codes are one simple ring: taken as it is when GEOS finds it valid.
-        std::vector<GeoPolygon> polygone;
-        if (flaechen.size() == 1) {
-            const Flaeche& f = karte.Flaechen[static_cast<size_t>(flaechen.front())];
-            const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(f.AnzPunkte, 0)), f.Punkte.size());
-            polygone = umrisse.EinfachesPolygon(std::vector<KartenPunkt>(f.Punkte.begin(), f.Punkte.begin() + n));
-        }
-        if (polygone.empty())
-            polygone = umrisse.Polygone(Umriss(karte, flaechen));
-        JsonGeometrie(aus, polygone);
+        JsonGeometrie(aus, PLZPolygone(karte, flaechen, umrisse));
         aus += '}';
         if ((i % 25 == 24 || i + 1 == plzFeatures.size()) && !weiter(static_cast<int>(i % 25) + 1))
             return {};

@@ -70,6 +70,13 @@ private:
     std::unique_ptr<Intern> d;
 };
 
+// The polygons of one postal code drawn as the given areas of the base map
+// (indices into Flaechen), as the export writes a postal-code feature: a
+// single area as it stands when it is a valid polygon, else the outline of
+// the areas (shared edges cancel) built through Polygone.
+std::vector<GeoPolygon> PLZPolygone(const clsGrundkarte& karte, const std::vector<int>& flaechen,
+                                    const GeoUmrisse& umrisse);
+
 // Progress of the export: the part done, 0..1000 in thousandths.
 using GeoJsonFortschritt = std::function<void(int promille)>;
 

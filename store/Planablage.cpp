@@ -1,5 +1,7 @@
 #include "store/Planablage.h"
 
+#include "store/Plangebiete.h"
+
 #include <QCoreApplication>
 #include <QTimeZone>
 #include <QUrl>
@@ -14,6 +16,7 @@ QString AblageTr(const char* text)
 }
 
 const char* const kAnwendungspraefix = "Mapora: ";
+const QByteArray kGebietSchluessel("gebiet/");
 
 // The schema steps; step n brings version n-1 to n. A step never changes
 // once released: a new need is a new step.
@@ -69,6 +72,43 @@ GRANT USAGE ON SCHEMA mapora TO mapora_planer, mapora_leser;
 GRANT SELECT ON ALL TABLES IN SCHEMA mapora TO mapora_leser;
 GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA mapora TO mapora_planer;
 GRANT USAGE ON ALL SEQUENCES IN SCHEMA mapora TO mapora_planer;
+)SQL",
+    // 2: PostGIS: the base map's areas, the plans' territory records and
+    // views of the live plans for GIS programs. Written so that running it
+    // again does no harm.
+    R"SQL(
+CREATE EXTENSION IF NOT EXISTS postgis;
+CREATE TABLE IF NOT EXISTS mapora.flaeche (
+    land text NOT NULL,
+    plz integer NOT NULL CHECK (plz BETWEEN 0 AND 99999),
+    name text NOT NULL,
+    geom geometry(MultiPolygon, 4326) NOT NULL CHECK (ST_IsValid(geom)),
+    PRIMARY KEY (land, plz)
+);
+CREATE INDEX IF NOT EXISTS flaeche_geom ON mapora.flaeche USING gist (geom);
+CREATE TABLE IF NOT EXISTS mapora.gebiet (
+    plan integer NOT NULL REFERENCES mapora.plan ON DELETE CASCADE,
+    nr integer NOT NULL,
+    name text NOT NULL,
+    farbe text NOT NULL,
+    PRIMARY KEY (plan, nr)
+);
+CREATE INDEX IF NOT EXISTS zuordnung_gebiet ON mapora.zuordnung (plan, gebiet);
+CREATE OR REPLACE VIEW mapora.plan_plz AS
+SELECT p.name AS plan, f.land, f.plz, f.name AS ort, z.gebiet, g.name AS gebietsname, g.farbe, f.geom
+FROM mapora.plan p
+JOIN mapora.flaeche f ON f.land = ANY (string_to_array(p.laender, ','))
+LEFT JOIN mapora.zuordnung z ON z.plan = p.id AND z.land = f.land AND f.plz BETWEEN z.von AND z.bis
+LEFT JOIN mapora.gebiet g ON g.plan = p.id AND g.nr = z.gebiet;
+CREATE OR REPLACE VIEW mapora.plan_gebiete AS
+SELECT p.name AS plan, g.nr, g.name, g.farbe,
+    (SELECT ST_Multi(ST_CollectionExtract(ST_Union(f.geom), 3))
+     FROM mapora.zuordnung z JOIN mapora.flaeche f ON f.land = z.land AND f.plz BETWEEN z.von AND z.bis
+     WHERE z.plan = g.plan AND z.gebiet = g.nr)::geometry(MultiPolygon, 4326) AS geom
+FROM mapora.gebiet g JOIN mapora.plan p ON p.id = g.plan;
+GRANT SELECT ON mapora.flaeche, mapora.gebiet, mapora.plan_plz, mapora.plan_gebiete TO mapora_planer, mapora_leser;
+GRANT INSERT ON mapora.flaeche TO mapora_planer;
+GRANT INSERT, UPDATE, DELETE ON mapora.gebiet TO mapora_planer;
 )SQL",
 };
 constexpr int kVersion = static_cast<int>(std::size(kSchritte));
@@ -167,6 +207,39 @@ bool InTransaktion(Pgverbindung& db, F&& f, const char* beginn = "BEGIN")
     return db.Ausfuehren("COMMIT");
 }
 
+// The territory record of an entry "gebiet/<Nr>" written or, without a
+// line (or with one that is no territory line), removed.
+bool GebietSchreiben(Pgverbindung& db, int plan, const QByteArray& schluessel, const QByteArray* zeile)
+{
+    bool ok = false;
+    const int nr = schluessel.mid(kGebietSchluessel.size()).toInt(&ok);
+    if (!schluessel.startsWith(kGebietSchluessel) || !ok)
+        return true;
+    const std::optional<Plangebiet> g = zeile ? PlangebietLesen(*zeile) : std::nullopt;
+    if (!g)
+        return db.Ausfuehren("DELETE FROM mapora.gebiet WHERE plan = $1 AND nr = $2",
+                             {Pgwert::Zahl(plan), Pgwert::Zahl(nr)});
+    return db.Ausfuehren("INSERT INTO mapora.gebiet (plan, nr, name, farbe) VALUES ($1, $2, $3, $4)"
+                         " ON CONFLICT (plan, nr) DO UPDATE SET name = EXCLUDED.name, farbe = EXCLUDED.farbe",
+                         {Pgwert::Zahl(plan), Pgwert::Zahl(nr), g->Name, g->Farbe});
+}
+
+// The territory records of the plans stored before the table existed.
+bool GebieteNachtragen(Pgverbindung& db)
+{
+    Pgergebnis r;
+    if (!db.Ausfuehren("SELECT plan, schluessel, inhalt FROM mapora.planeintrag WHERE schluessel LIKE 'gebiet/%'"
+                       " AND NOT EXISTS (SELECT 1 FROM mapora.gebiet g WHERE g.plan = planeintrag.plan)",
+                       {}, &r))
+        return false;
+    for (int i = 0; i < r.Zeilen(); ++i) {
+        const QByteArray zeile = r.Bytes(i, 2);
+        if (!GebietSchreiben(db, static_cast<int>(r.Zahl(i, 0)), r.Roh(i, 1), &zeile))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Planadresse::Ist(const QString& text)
@@ -244,12 +317,14 @@ bool Planablage::Einrichten(const QString& verbindung, QString* fehler, int* ver
                               .arg(kVersion);
             return false;
         }
+        const int vorher = stand;
         for (; stand < kVersion; ++stand) {
             if (!db->Skript(kSchritte[stand])
                 || !db->Ausfuehren("INSERT INTO mapora.schemaversion (version) VALUES ($1)", {Pgwert::Zahl(stand + 1)}))
                 return false;
         }
-        return true;
+        // Plans stored before version 2 get their territory records.
+        return vorher >= 2 || GebieteNachtragen(*db);
     });
     if (!ok) {
         if (fehler && fehler->isEmpty())
@@ -363,7 +438,8 @@ bool Planablage::Anlegen(const QString& name, const Planstand& stand, const QStr
         for (const auto& [schluessel, inhalt] : stand.Eintraege) {
             if (!m_db->Ausfuehren(
                     "INSERT INTO mapora.planeintrag (plan, schluessel, inhalt, stand) VALUES ($1, $2, $3, 1)",
-                    {Pgwert::Zahl(id), schluessel, Pgwert::Bytes(inhalt)}))
+                    {Pgwert::Zahl(id), schluessel, Pgwert::Bytes(inhalt)})
+                || !GebietSchreiben(*m_db, id, schluessel, &inhalt))
                 return false;
         }
         if (!m_db->Kopieren("COPY mapora.zuordnung (plan, land, von, bis, gebiet, stand) FROM STDIN",
@@ -466,7 +542,7 @@ std::optional<qint64> Planablage::Uebertragen(int plan, const Planaenderung& aen
                     {p, e.Schluessel, Pgwert::Bytes(*e.Neu), n})
                       : m_db->Ausfuehren("DELETE FROM mapora.planeintrag WHERE plan = $1 AND schluessel = $2",
                                          {p, e.Schluessel});
-            if (!gut)
+            if (!gut || !GebietSchreiben(*m_db, plan, e.Schluessel, e.Neu ? &*e.Neu : nullptr))
                 return false;
         }
         // A run cuts the ranges it overlaps and takes their place.

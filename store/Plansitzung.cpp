@@ -5,6 +5,7 @@
 #include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "map/clsKartenDef.h"
+#include "store/Grundkartenflaechen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -151,6 +152,10 @@ Plansitzung* Plansitzung::Hochladen(clsDokument& dok, const QString& adresse, co
         meldungen.Dateifehler(fehler);
         return nullptr;
     }
+    // The base map's areas for the views of GIS programs, once per database.
+    // The plan is stored either way; a failure here is only told.
+    if (!GrundkarteEintragen(abgleich->Ablage().Verbindung(), dok.App(), &fehler))
+        meldungen.Dateifehler(fehler);
     clsVerlauf& verlauf = clsVerlauf::Von(dok);
     // The territories in the store's own form, so that every program on the
     // plan holds the same text.

@@ -203,7 +203,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Es wurde kein Zielordner angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Aufruf: mapora [/D | /N | /P | /B | /E | /A | /V | /W] [/Y] [/Z] [/F3 | /F4 | /F6 | /F7] [Datei [Ziel]]
+       mapora --datenbank-einrichten ADRESSE
+       mapora --in-datenbank Datei ADRESSE
        mapora --help | -h | --version
 
 Vertriebsplanung auf Postleitzahlkarten von Deutschland, Österreich und der Schweiz.
@@ -235,8 +241,19 @@ danach ist ein Dateiname; ein Name mit Leerzeichen gehört in Anführungszeichen
   /F3, /F4, /F6, /F7
                     öffnet nach dem Start die Suche, die Karteneinstellungen,
                     den Gebietseditor oder den Dateneditor
+  --datenbank-einrichten ADRESSE
+                    richtet die Plan-Datenbank postgresql://server/datenbank ein oder
+                    bringt sie auf den neuen Stand (Administrator), trägt die Flächen
+                    der Grundkarte ein, zeigt die Schema-Version und endet
+  --in-datenbank Datei ADRESSE
+                    lädt das Dokument als neuen Plan in die Datenbank und endet
   -h, --help        zeigt diese Hilfe und endet
   --version         zeigt Name und Version und endet
+
+Statt einer Datei nehmen /B, /E, /A, /V und /W auch einen Plan der gemeinsamen
+Datenbank: postgresql://server/datenbank?plan=Name (ohne Kennwort; das steht in
+~/.pgpass oder einer Dienstdatei). Ein Plan als Ziel von /A wird ein neuer Plan;
+/B braucht für einen Plan eine Zieldatei.
 
 Ziele von /E (nach der Endung, groß oder klein geschrieben; eine vorhandene Datei
 wird ersetzt):
@@ -246,11 +263,13 @@ wird ersetzt):
   .plz.geojson      dasselbe, dazu jedes Postleitzahlgebiet mit Gebiet oder Daten
   .csv, .txt        die PLZ-Bereiche mit der Gebietsliste
 
-/P, /B, /E, /A, /V und /W brauchen keinen Bildschirm. Exit-Status:
+/P, /B, /E, /A, /V, /W und die Datenbank-Befehle brauchen keinen Bildschirm.
+Exit-Status:
   0  Erfolg; bei /A liegen alle Gebiete innerhalb der Toleranz
   1  Fehler: Datei fehlt oder ist kein vollständiges Dokument, Ziel fehlt oder hat
      eine unbekannte Endung, zu viele Angaben, Drucken oder Schreiben misslungen;
-     bei /V auch eine unbekannte Variante oder nichts zu vergleichen
+     bei /V auch eine unbekannte Variante oder nichts zu vergleichen; Datenbank
+     nicht erreichbar oder nicht eingerichtet, Plan fehlt oder gibt es schon
   2  Grundkarte fehlt oder ist beschädigt, oder unbekannter Schalter
   3  nur /A: geschrieben, aber mindestens ein Gebiet liegt außerhalb der Toleranz
   4  nur /V: geschrieben, die beiden Pläne sind gleich
@@ -259,7 +278,7 @@ Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Es wurde kein Zielordner angegeben.</source>
+        <source>Für einen Plan aus der Datenbank braucht /B eine Zieldatei (.bmp oder .png).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1834,6 +1853,27 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
     <message>
         <source>Layer-Datei konnte nicht erstellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pgverbindung</name>
+    <message>
+        <source>Kein Speicher für die Verbindung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planlesen</name>
+    <message>
+        <source>Die Adresse &quot;%1&quot; enthält ein Kennwort. Kennwörter gehören in die Datei ~/.pgpass oder in eine Dienstdatei (pg_service.conf), nie in die Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planstand</name>
+    <message>
+        <source>Die Gebiete des Plans sind in Zeile %1 nicht lesbar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,16 +31,26 @@ struct Schicht
 };
 
 // Bottom to top. The longest matching path decides.
+// clang-format off
 constexpr Schicht kSchichten[] = {
-    {"core/", 0, "Grundlagen"},    {"map/", 1, "Grundkarte"},
-    {"document/", 2, "Modell"},    {"data/", 2, "Modell"},
-    {"territories/", 2, "Modell"}, {"flags/", 2, "Modell"},
-    {"render/", 3, "Zeichnen"},    {"flags/FahnenZeichnen", 4, "Fahnenzeichnen"},
-    {"planning/", 5, "Planung"},   {"files/", 6, "Dateien"},
-    {"import/", 7, "Import"},      {"output/", 8, "Ausgabe"},
-    {"store/", 8, "Planablage"},   {"application/", 9, "Anwendung"},
-    {"ui/", 10, "Fenster"},        {"app/", 11, "Start"},
+    {"core/", 0, "Grundlagen"},
+    {"map/", 1, "Grundkarte"},
+    {"document/", 2, "Modell"},
+    {"data/", 2, "Modell"},
+    {"territories/", 2, "Modell"},
+    {"flags/", 2, "Modell"},
+    {"render/", 3, "Zeichnen"},
+    {"flags/FahnenZeichnen", 4, "Fahnenzeichnen"},
+    {"planning/", 5, "Planung"},
+    {"files/", 6, "Dateien"},
+    {"import/", 7, "Import"},
+    {"output/", 8, "Ausgabe"},
+    {"store/", 8, "Plan-Datenbank"},
+    {"application/", 9, "Anwendung"},
+    {"ui/", 10, "Fenster"},
+    {"app/", 11, "Start"},
 };
+// clang-format on
 constexpr int kFensterstufe = 10;
 
 // The main window's own files: its parts and the commands that work on its

@@ -123,12 +123,20 @@ TEST(Kommandozeile, HilfeVersionUndUnbekannteSchalter)
         {{"--", "-x"}, Aufrufart::Programm, ""},
         {{"--", "--help"}, Aufrufart::Programm, ""},
         {{"/E", "--gibtsnicht"}, Aufrufart::Programm, ""},
+        // The plan database's commands come first and take the rest as their arguments.
+        {{"--datenbank-einrichten", "postgresql://s/db"}, Aufrufart::DatenbankEinrichten, "--datenbank-einrichten"},
+        {{"--in-datenbank", "a.vkr", "postgresql://s/db?plan=A"}, Aufrufart::InDatenbank, "--in-datenbank"},
+        {{"--in-datenbank"}, Aufrufart::InDatenbank, "--in-datenbank"},
+        {{"/E", "--in-datenbank", "x.pdf"}, Aufrufart::Programm, ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.join(u'|').toStdString());
         const Aufrufpruefung a = AufrufPruefen(f.argumente);
         EXPECT_EQ(a.Art, f.art);
         EXPECT_EQ(a.Schalter, QString::fromUtf8(f.schalter));
+        if (a.Art == Aufrufart::DatenbankEinrichten || a.Art == Aufrufart::InDatenbank) {
+            EXPECT_EQ(a.Argumente, f.argumente.mid(1));
+        }
     }
 }
 
