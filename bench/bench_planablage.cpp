@@ -36,8 +36,8 @@ struct Nationalplan
         Dok->EbeneHinzufuegen(QStringLiteral("Land"));
         const int land = Dok->EinheitHinzufuegen(3, QStringLiteral("Deutschland"), 0xDDDDDD);
         for (int z = 0; z < 10; ++z) {
-            const int bezirk =
-                Dok->EinheitHinzufuegen(2, QStringLiteral("Zone %1").arg(z), 0x404040u * static_cast<uint32_t>(z + 1), {}, land);
+            const int bezirk = Dok->EinheitHinzufuegen(2, QStringLiteral("Zone %1").arg(z),
+                                                       0x404040u * static_cast<uint32_t>(z + 1), {}, land);
             std::vector<int> gebiete;
             for (int r = 0; r < 10; ++r)
                 gebiete.push_back(z * 10 + r + 1);
@@ -105,8 +105,8 @@ void BM_PlanInDatenbank(benchmark::State& state)
         laender << p.App.KartenDef().Kurzname(i);
     for (auto _ : state) {
         QString fehler;
-        const Planadresse a =
-            *Planadresse::Lesen(Testserver::Instanz().Planadresse(QStringLiteral("Neu %1").arg(++g_plaene)), &fehler);
+        const Planadresse a = *Planadresse::Lesen(
+            Testserver::Instanz().Planadresse(QStringLiteral("Neu %1").arg(++g_plaene)), &fehler);
         // From the document's text to the plan in the store.
         const std::optional<Planstand> stand = Planstand::AusText(DokumentTextInTeilen(*p.Dok), &fehler);
         auto abgleich = Planabgleich::Anlegen(a, QStringLiteral("Bench"), *stand, laender, &fehler);
