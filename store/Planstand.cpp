@@ -1,6 +1,6 @@
 #include "store/Planstand.h"
 
-#include "core/Textcodec.h"
+#include "store/Plangebiete.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -470,12 +470,6 @@ QString PlanGebietName(const Planstand& stand, int nr)
     const auto it = stand.Eintraege.find(kGebietPraefix + QByteArray::number(nr));
     if (it == stand.Eintraege.end())
         return {};
-    const QByteArray& zeile = it->second;
-    const qsizetype anfang = zeile.indexOf("</URL>");
-    qsizetype pos = zeile.size() - 9;
-    for (int i = 0; i < 4 && pos > 0; ++i)
-        pos = zeile.lastIndexOf(';', pos - 1);
-    if (anfang < 0 || pos < anfang + 6)
-        return {};
-    return AusWindows1252(zeile.mid(anfang + 6, pos - anfang - 6));
+    const std::optional<Plangebiet> g = PlangebietLesen(it->second);
+    return g ? g->Name : QString();
 }

@@ -86,6 +86,5 @@ Planaenderung PlanUnterschied(const Planstand& alt, const Planstand& neu);
 // Applies the "Neu" side of an edit (or with rueckwaerts the "Alt" side).
 void PlanAnwenden(Planstand& stand, const Planaenderung& aenderung, bool rueckwaerts = false);
 
-// The name of territory nr as its line in the plan gives it (empty when
-// there is none).
+// The name of territory nr as the map shows it (empty when there is none).
 QString PlanGebietName(const Planstand& stand, int nr);
