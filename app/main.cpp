@@ -37,6 +37,7 @@
 #include "ui/Programmstil.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
+#include "ui/Planverlaufsbefehle.h"
 #include "ui/Variantenbefehle.h"
 
 #include <QApplication>
@@ -176,6 +177,7 @@ int main(int argc, char* argv[])
     GebietsbilanzAnbinden(*fenster);
     EbenenAnbinden(*fenster);
     VariantenbefehleAnbinden(*fenster);
+    PlanverlaufsbefehleAnbinden(*fenster);
     AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);

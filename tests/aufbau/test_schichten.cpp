@@ -43,6 +43,7 @@ constexpr Schicht kSchichten[] = {
     {"planning/", 5, "Planung"},
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
+    {"store/", 7, "Planablage"},
     {"output/", 8, "Ausgabe"},
     {"application/", 9, "Anwendung"},
     {"ui/", 10, "Fenster"},
