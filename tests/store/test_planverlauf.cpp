@@ -14,6 +14,8 @@
 #include "territories/Varianten.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,20 @@ QString VerlaufAdresse(const QString& plan)
 Gebietsplan LebenderPlan(const Programm& p)
 {
     return Gebietsplan::Aus(p.Dok->Gebiete(), p.Dok->Ebenen());
+}
+
+// The same plan: territories, assignment and levels, and the same ranges
+// in any order (the store keeps them in its own canonical order).
+bool GleicherPlan(const Gebietsplan& a, const Gebietsplan& b)
+{
+    const auto sortiert = [](std::vector<clsGebGruppe> l) {
+        std::sort(l.begin(), l.end(), [](const clsGebGruppe& x, const clsGebGruppe& y) {
+            return std::tie(x.karteidx, x.Von, x.Bis, x.Gruppe) < std::tie(y.karteidx, y.Von, y.Bis, y.Gruppe);
+        });
+        return l;
+    };
+    return a.Zeilen == b.Zeilen && a.Gebiete == b.Gebiete && a.Tabelle == b.Tabelle && a.Ebenen == b.Ebenen
+           && sortiert(a.Bereiche) == sortiert(b.Bereiche);
 }
 
 // The number of the plan's last edit in the store.
@@ -195,6 +211,7 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     a.Verschieben(10001, 1);
     ASSERT_TRUE(Warten([&] { return b.Gebiet(10001) == 1; }));
     const QByteArray heute = a.Plantext();
+    const Gebietsplan heutigerPlan = LebenderPlan(a);
     ASSERT_EQ(LetzterStand(*a.Dok), nachAnna + 2);
 
     const QDateTime wann = QDateTime(QDate(2026, 12, 14), QTime(10, 31), Qt::LocalTime);
@@ -203,7 +220,7 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     EXPECT_EQ(a.Dok->Varianten().Name(2), QStringLiteral("Stand %1 vom 14.12.2026 10:31").arg(nachAnna));
     const Gebietsplan* variante = a.Dok->Varianten().Plan(2);
     ASSERT_NE(variante, nullptr);
-    EXPECT_EQ(*variante, planNachAnna);
+    EXPECT_TRUE(GleicherPlan(*variante, planNachAnna));
     // The same state replayed from the store, code by code.
     Planabgleich& ab = Plansitzung::Von(*a.Dok)->Abgleich();
     QString fehler;
@@ -212,12 +229,12 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     for (int32_t plz : {10000, 10001, 10002, 10003, 10004, 10011, 20000})
         EXPECT_EQ(variante->Gebiet(1, plz), nachgespielt->Gebiet("D", plz)) << plz;
     EXPECT_EQ(variante->Gebiet(1, 10003), 4) << "Bernd's later edit is not in it";
-    EXPECT_EQ(a.Plantext(), heute) << "the plan being edited stays";
+    EXPECT_EQ(LebenderPlan(a), heutigerPlan) << "the plan being edited stays";
 
     // The variant is an edit of the plan like any other: Bernd gets it.
     ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
     ASSERT_NE(b.Dok->Varianten().Plan(2), nullptr);
-    EXPECT_EQ(*b.Dok->Varianten().Plan(2), planNachAnna);
+    EXPECT_TRUE(GleicherPlan(*b.Dok->Varianten().Plan(2), planNachAnna));
     const auto liste = ab.Ablage().Abholen(ab.Plan(), nachAnna + 2, &fehler, false);
     ASSERT_TRUE(liste && liste->size() == 1u);
     EXPECT_EQ(liste->front().Art, QStringLiteral("varianten"));
