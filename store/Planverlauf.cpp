@@ -66,9 +66,8 @@ bool Verlaufsfilter::Passt(const Gespeicherteaenderung& a) const
 
 QString StandVariantenname(const clsVarianten& varianten, qint64 stand, const QDateTime& wann)
 {
-    const QString name = VerlaufTr("Stand %1 vom %2")
-                             .arg(stand)
-                             .arg(wann.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    const QString name =
+        VerlaufTr("Stand %1 vom %2").arg(stand).arg(wann.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (varianten.NameFrei(name))
         return name;
     for (int n = 2;; ++n) {
@@ -78,17 +77,18 @@ QString StandVariantenname(const clsVarianten& varianten, qint64 stand, const QD
     }
 }
 
-std::optional<Gebietsplan> PlanNachStand(Plansitzung& sitzung, clsDokument& dok, qint64 stand,
-                                         Meldungen& meldungen)
+std::optional<Gebietsplan> PlanNachStand(Plansitzung& sitzung, clsDokument& dok, qint64 stand, Meldungen& meldungen)
 {
     Planabgleich& abgleich = sitzung.Abgleich();
     QString fehler;
-    const std::optional<Planstand> frueher =
-        abgleich.Verbunden() ? abgleich.Ablage().StandNach(abgleich.Plan(), stand, &fehler) : std::nullopt;
+    const std::optional<Planstand> frueher = abgleich.Verbunden()
+                                                 ? abgleich.Ablage().StandNach(abgleich.Plan(), stand, &fehler)
+                                                 : std::nullopt;
     if (!frueher) {
         if (fehler.isEmpty())
             fehler = VerlaufTr("Die Verbindung zur Plan-Datenbank ist unterbrochen.");
-        meldungen.Dateifehler(VerlaufTr("Der Stand %1 des Plans konnte nicht gelesen werden:\n%2").arg(stand).arg(fehler));
+        meldungen.Dateifehler(
+            VerlaufTr("Der Stand %1 des Plans konnte nicht gelesen werden:\n%2").arg(stand).arg(fehler));
         return std::nullopt;
     }
     Gebietsplan plan;

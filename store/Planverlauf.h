@@ -40,8 +40,7 @@ QString StandVariantenname(const clsVarianten& varianten, qint64 stand, const QD
 // The territory plan of the state after edit `stand` (the store's history
 // replayed up to it), read on the document's base map. nullopt with a
 // German message (no connection, damaged history, unreadable text).
-std::optional<Gebietsplan> PlanNachStand(Plansitzung& sitzung, clsDokument& dok, qint64 stand,
-                                         Meldungen& meldungen);
+std::optional<Gebietsplan> PlanNachStand(Plansitzung& sitzung, clsDokument& dok, qint64 stand, Meldungen& meldungen);
 
 // Adds the state after edit `stand` (made at `wann`) to a document on a
 // plan as a new variant, through the document's operation (one edit of

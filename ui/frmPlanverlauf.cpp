@@ -47,9 +47,8 @@ frmPlanverlauf::frmPlanverlauf(Hauptfenster& fenster, clsDokument& dok, Plansitz
     setWindowTitle(tr("Verlauf des Plans"));
     HilfethemaSetzen(this, QStringLiteral("datenbank-verlauf"));
     auto* layout = new QVBoxLayout(this);
-    auto* kopf = new QLabel(tr("Alle Änderungen aller Planer am Plan „%1“, die neuesten zuerst.")
-                                .arg(sitzung.Adresse().Plan),
-                            this);
+    auto* kopf = new QLabel(
+        tr("Alle Änderungen aller Planer am Plan „%1“, die neuesten zuerst.").arg(sitzung.Adresse().Plan), this);
     kopf->setWordWrap(true);
     layout->addWidget(kopf);
 
@@ -97,7 +96,7 @@ frmPlanverlauf::frmPlanverlauf(Hauptfenster& fenster, clsDokument& dok, Plansitz
     koepfe->setStretchLastSection(true);
     for (int s = kSpNr; s < kSpGebiete; ++s)
         koepfe->setSectionResizeMode(s, QHeaderView::ResizeToContents);
-    lstAenderungen->setMinimumSize(760, 300);
+    lstAenderungen->setMinimumSize(760, 220);
     layout->addWidget(lstAenderungen, 1);
 
     lblStatus = Benannt(new QLabel(this), "lblStatus");
@@ -109,8 +108,8 @@ frmPlanverlauf::frmPlanverlauf(Hauptfenster& fenster, clsDokument& dok, Plansitz
     layout->addWidget(hinweis);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    cmdAlsVariante =
-        Benannt(knoepfe->addButton(tr("Als Variante ö&ffnen"), QDialogButtonBox::ActionRole), "cmdAlsVariante");
+    cmdAlsVariante = Benannt(knoepfe->addButton(tr("Als Variante ö&ffnen"), QDialogButtonBox::ActionRole),
+                             "cmdAlsVariante");
     cmdAlsVariante->setToolTip(tr("Den Stand des Plans nach der gewählten Änderung als neue Variante des Dokuments "
                                   "anlegen, um ihn mit dem heutigen Plan zu vergleichen"));
     cmdSchliessen = Benannt(knoepfe->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole), "cmdSchliessen");
@@ -175,8 +174,8 @@ void frmPlanverlauf::Nachladen()
                       "dahin gelesen waren.");
     } else {
         QString fehler;
-        std::optional<std::vector<Gespeicherteaenderung>> neu =
-            abgleich.Ablage().Abholen(abgleich.Plan(), m_bis, &fehler, false);
+        std::optional<std::vector<Gespeicherteaenderung>> neu = abgleich.Ablage().Abholen(abgleich.Plan(), m_bis,
+                                                                                          &fehler, false);
         if (!neu) {
             m_fehler = tr("Der Verlauf konnte nicht gelesen werden:\n%1").arg(fehler);
         } else {
@@ -242,7 +241,8 @@ void frmPlanverlauf::FilterFuellen()
     cboGebiet->blockSignals(false);
 
     QStringList leute(planer.begin(), planer.end());
-    std::sort(leute.begin(), leute.end(), [&](const QString& a, const QString& b) { return sortierung.compare(a, b) < 0; });
+    std::sort(leute.begin(), leute.end(),
+              [&](const QString& a, const QString& b) { return sortierung.compare(a, b) < 0; });
     const QString wer = cboPlaner->currentData().toString();
     cboPlaner->blockSignals(true);
     cboPlaner->clear();

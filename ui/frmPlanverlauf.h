@@ -51,7 +51,7 @@ private:
     clsDokument* m_dok;
     QPointer<Plansitzung> m_sitzung;
     std::vector<Gespeicherteaenderung> m_aenderungen; // oldest first
-    qint64 m_bis = 0;                                  // the last number read
+    qint64 m_bis = 0;                                 // the last number read
     bool m_nachladenGeplant = false;
     bool m_dokWeg = false;
     QString m_fehler; // why the last reading failed; empty when it worked

@@ -43,6 +43,7 @@ constexpr Schicht kSchichten[] = {
     {"planning/", 5, "Planung"},
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
+    // the shared plan store, beside the importers
     {"store/", 7, "Planablage"},
     {"output/", 8, "Ausgabe"},
     {"application/", 9, "Anwendung"},

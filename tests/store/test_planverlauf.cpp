@@ -60,9 +60,12 @@ qint64 LetzterStand(clsDokument& dok)
 TEST(Planverlauf, JedeArtHatEinDeutschesWort)
 {
     const Aenderungsart arten[] = {
-        Aenderungsart::Alles, Aenderungsart::Gebietszuordnung, Aenderungsart::Gebiet,  Aenderungsart::Fahne,
-        Aenderungsart::Kartenansicht, Aenderungsart::Text,   Aenderungsart::Seite,   Aenderungsart::Daten,
-        Aenderungsart::Darstellung,   Aenderungsart::Orte,   Aenderungsart::Layer,   Aenderungsart::Ebenen,
+        Aenderungsart::Alles,         Aenderungsart::Gebietszuordnung,
+        Aenderungsart::Gebiet,        Aenderungsart::Fahne,
+        Aenderungsart::Kartenansicht, Aenderungsart::Text,
+        Aenderungsart::Seite,         Aenderungsart::Daten,
+        Aenderungsart::Darstellung,   Aenderungsart::Orte,
+        Aenderungsart::Layer,         Aenderungsart::Ebenen,
         Aenderungsart::Varianten,
     };
     QStringList woerter;
@@ -195,8 +198,8 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, VerlaufAdresse(QStringLiteral("Verlauf")), QStringLiteral("Anna"),
-                                       a.Meldung));
+    ASSERT_TRUE(
+        Plansitzung::Hochladen(*a.Dok, VerlaufAdresse(QStringLiteral("Verlauf")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
     b.Dok = Plansitzung::Oeffnen(*b.App, VerlaufAdresse(QStringLiteral("Verlauf")), QStringLiteral("Bernd"), b.Meldung);
     ASSERT_TRUE(b.Dok) << b.Meldung.Texte.join(QLatin1Char('\n')).toStdString();
@@ -256,13 +259,13 @@ TEST(Planverlauf, OhneVerbindungKeineVariante)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, VerlaufAdresse(QStringLiteral("VerlaufOffline")),
-                                       QStringLiteral("Anna"), a.Meldung));
+    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, VerlaufAdresse(QStringLiteral("VerlaufOffline")), QStringLiteral("Anna"),
+                                       a.Meldung));
     Plansitzung* s = Plansitzung::Von(*a.Dok);
     {
         QString fehler;
-        std::unique_ptr<Pgverbindung> admin =
-            Pgverbindung::Verbinden(Testserver::Instanz().Adresse(), QStringLiteral("Test"), &fehler);
+        std::unique_ptr<Pgverbindung> admin = Pgverbindung::Verbinden(Testserver::Instanz().Adresse(),
+                                                                      QStringLiteral("Test"), &fehler);
         ASSERT_TRUE(admin) << fehler.toStdString();
         ASSERT_TRUE(admin->Ausfuehren("SELECT pg_terminate_backend($1::integer)",
                                       {Pgwert::Zahl(s->Abgleich().Ablage().Verbindung().ServerPid())}));

@@ -157,7 +157,8 @@ TEST(Planverlaufsfenster, ListeFilterNachfolgenVarianteUndEscape)
 
     // The list follows: Bernd's next edit comes in while the window is open.
     Planfenster::Verschieben(*u.DokBernd, 10198, 3);
-    ASSERT_TRUE(Planfenster::Warten([&] { return VerlaufZeilen(*w).size() == 4; })) << VerlaufZeilen(*w).join('\n').toStdString();
+    ASSERT_TRUE(Planfenster::Warten([&] { return VerlaufZeilen(*w).size() == 4; }))
+        << VerlaufZeilen(*w).join('\n').toStdString();
     EXPECT_TRUE(VerlaufZeilen(*w)[0].startsWith(QStringLiteral("4 Bernd")));
 
     // The state after Anna's first edit as a variant: the row chosen, the button pressed.
