@@ -38,6 +38,7 @@
 #include "ui/Programmstil.h"
 #include "ui/Start.h"
 #include "ui/Tipps.h"
+#include "ui/Planverlaufsbefehle.h"
 #include "ui/Variantenbefehle.h"
 
 #include <QApplication>
@@ -200,6 +201,7 @@ int main(int argc, char* argv[])
     GebietsbilanzAnbinden(*fenster);
     EbenenAnbinden(*fenster);
     VariantenbefehleAnbinden(*fenster);
+    PlanverlaufsbefehleAnbinden(*fenster);
     AusgleichsbefehleAnbinden(*fenster);
     PlanungsbefehleAnbinden(*fenster);
     ImportbefehleAnbinden(*fenster);

@@ -55,6 +55,22 @@ int clsDokument::VarianteAnlegen(const QString& name, bool leer)
     return nr;
 }
 
+int clsDokument::VarianteAusPlanAnlegen(const QString& name, Gebietsplan plan)
+{
+    const int zeilen = m_gebiete->LaenderZeilen();
+    if (!m_varianten->NameFrei(name) || plan.Zeilen != zeilen
+        || plan.Tabelle.size() != static_cast<size_t>(zeilen) * 100000)
+        return 0;
+    // Outlines belong to a plan that was live in this document; one from
+    // elsewhere gets its own when it first becomes the current variant.
+    plan.Grenzen = {};
+    const int nr = m_varianten->Anhaengen(name, std::move(plan));
+    if (nr == 0)
+        return 0;
+    Bearbeitet(Aenderung(QCoreApplication::translate("Varianten", "Variante anlegen"), Aenderungsart::Varianten));
+    return nr;
+}
+
 bool clsDokument::VarianteWechseln(int nr)
 {
     if (nr < 1 || nr > m_varianten->Anzahl() || nr == m_varianten->Aktuelle())

@@ -597,6 +597,12 @@ public:
     // had one variant only, that one is named "Aktuell" from now on.
     // "Variante anlegen"; returns the new variant's number, 0 when refused.
     int VarianteAnlegen(const QString& name, bool leer = false);
+    // A new variant named `name` after the others with the given plan (a
+    // past state of the plan, a plan read from elsewhere), which must be
+    // one for this document's base map (its table has the document's rows).
+    // The current variant stays the one being edited. "Variante anlegen";
+    // returns the new variant's number, 0 when refused.
+    int VarianteAusPlanAnlegen(const QString& name, Gebietsplan plan);
     // Makes variant nr the one being edited: the live plan is kept with the
     // variant that was current, nr's plan becomes live with everything
     // derived from it. "Variante wechseln"; false for the current one.

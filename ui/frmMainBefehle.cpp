@@ -129,6 +129,8 @@ void frmMain::MenuesAnlegen()
     Aktion(bearbeiten, QStringLiteral("Wiederholen"), tr("&Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y))
         ->setEnabled(false);
     Aktion(bearbeiten, QStringLiteral("Verlauf"), tr("&Verlauf..."));
+    // Bound with its window (ui/Planverlaufsbefehle.cpp).
+    Aktion(bearbeiten, QStringLiteral("PlanVerlauf"), tr("Verlauf des &Plans..."));
     bearbeiten->addSeparator();
     Aktion(bearbeiten, QStringLiteral("Kopieren"), tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     bearbeiten->addSeparator();

@@ -44,6 +44,7 @@ constexpr Schicht kSchichten[] = {
     {"planning/", 5, "Planung"},
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
+    // the shared plan store, beside the importers
     {"output/", 8, "Ausgabe"},
     {"store/", 8, "Plan-Datenbank"},
     {"application/", 9, "Anwendung"},

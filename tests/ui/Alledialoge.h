@@ -14,6 +14,7 @@
 #include "ui/Hilfe.h"
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
+#include "ui/Planverlaufsbefehle.h"
 #include "ui/Titelbreite.h"
 #include "ui/Variantenbefehle.h"
 #include "ui/Verlaufsbefehle.h"
@@ -53,6 +54,7 @@ struct Alle : Fensterumgebung
         VertriebsassistentAnbinden(*F);
         WebkarteAnbinden(*F);
         VariantenbefehleAnbinden(*F);
+        PlanverlaufsbefehleAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };

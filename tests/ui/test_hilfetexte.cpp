@@ -3,6 +3,7 @@
 // pictures and links exist.
 
 #include "Alledialoge.h"
+#include "Planfenster.h"
 #include "document/Modellzugang.h"
 
 #include "document/clsText.h"
@@ -11,6 +12,7 @@
 #include "ui/frmDrucken.h"
 #include "ui/frmFahne.h"
 #include "ui/frmKarteBearbeiten.h"
+#include "ui/frmPlanverlauf.h"
 #include "ui/frmText.h"
 #include "ui/frmWiederherstellung.h"
 
@@ -337,4 +339,21 @@ TEST(Hilfetexte, BilderUndVerweiseJederSeiteGibtEs)
         }
     }
     EXPECT_GT(bilder, 0) << "the pages show their windows";
+}
+
+// "Verlauf des Plans" opens only for a document on a plan of the plan
+// database, so the walk of the menus does not meet it.
+TEST(Hilfetexte, PlanverlaufNenntSeineRegler)
+{
+    MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
+    Planfenster u(QStringLiteral("Hilfeseite"));
+    ASSERT_TRUE(u.Fehler.isEmpty()) << u.Fehler.toStdString();
+    frmPlanverlauf* w = PlanverlaufZeigen(*u.F);
+    ASSERT_NE(w, nullptr);
+    Hilfepruefung pruefung;
+    pruefung.Sehen(w);
+    w->close();
+    EXPECT_TRUE(pruefung.OhneSeite.isEmpty()) << pruefung.OhneSeite.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(pruefung.Fehlend.empty()) << "Die Hilfe nennt diese Beschriftungen nicht:\n"
+                                          << pruefung.Bericht().toStdString();
 }

@@ -66,3 +66,5 @@ std::vector<Bildgruppe> Dialogbilder();
 std::vector<Bildgruppe> Hilfebilder();
 // Printouts as PDF files, on the shipped base map.
 std::vector<Bildgruppe> Druckbilder();
+// Windows of a plan in the plan database, on the grid map and a throwaway server.
+std::vector<Bildgruppe> Datenbankbilder();

@@ -78,6 +78,8 @@ int main(int argc, char** argv)
         gruppen.push_back(std::move(g));
     for (Bildgruppe& g : Druckbilder())
         gruppen.push_back(std::move(g));
+    for (Bildgruppe& g : Datenbankbilder())
+        gruppen.push_back(std::move(g));
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.isEmpty() || argumente[0].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "Aufruf: mapora_bilder <Ordner> [Gruppe ...]\nGruppen:");
