@@ -1878,6 +1878,61 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Planverlauf</name>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kartenansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varianten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Diagramm als Bitmap speichern...</source>
@@ -5112,6 +5167,10 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
         <source>Als &amp;Webkarte veröffentlichen...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Verlauf des &amp;Plans...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptionen</name>
@@ -5412,6 +5471,118 @@ Ansicht Normal: Strg+Umschalt+N, Seiten-Layout: Strg+Umschalt+L)</source>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmPlanverlauf</name>
+    <message>
+        <source>Verlauf des Plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Änderungen aller Planer am Plan „%1“, die neuesten zuerst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gebiet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Änderungen ab diesem Zeitpunkt zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Änderungen bis zu diesem Zeitpunkt (einschließlich dieser Minute) zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Variante ö&amp;ffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Stand des Plans nach der gewählten Änderung als neue Variante des Dokuments anlegen, um ihn mit dem heutigen Plan zu vergleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen. Die Liste zeigt die Änderungen, die bis dahin gelesen waren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(alle Gebiete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(alle Planer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 und %2 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Änderung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Änderungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Änderungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stand nach Änderung %1 ist jetzt die Variante „%2“. Mit „Vertrieb › Varianten vergleichen“ sehen Sie, was sich seitdem geändert hat.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5888,6 +6059,10 @@ Sollen Karten, Texte, Legenden und Maßstäbe im gleichen Verhältnis an die neu
     </message>
     <message>
         <source>Der Bericht wird als PDF-Datei (.pdf) oder CSV-Datei (.csv) gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderer Plan aus Datei...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
