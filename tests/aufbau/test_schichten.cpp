@@ -44,6 +44,7 @@ constexpr Schicht kSchichten[] = {
     {"files/", 6, "Dateien"},
     {"import/", 7, "Import"},
     {"output/", 8, "Ausgabe"},
+    {"store/", 8, "Planablage"},
     {"application/", 9, "Anwendung"},
     {"ui/", 10, "Fenster"},
     {"app/", 11, "Start"},
@@ -55,6 +56,7 @@ constexpr int kFensterstufe = 10;
 constexpr const char* kHauptfensterdateien[] = {
     "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",
     "ui/Exportbefehle.cpp", "ui/Importbefehle.cpp",   "ui/Start.cpp",
+    "ui/Datenbankbefehle.cpp",
 };
 
 bool GehoertZumHauptfenster(const QString& datei)
