@@ -1,5 +1,6 @@
 #include "render/Haltemarken.h"
 
+#include "document/Programmumgebung.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "map/Grundkarte.h"

@@ -73,7 +73,8 @@ frmDatenbankOeffnen::frmDatenbankOeffnen(Einstellungen& einstellungen, const QSt
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_verbinden, &QPushButton::clicked, this, [this] { Verbinden(); });
     connect(m_plaene, &QTreeWidget::itemSelectionChanged, this, &frmDatenbankOeffnen::Auswahlgeaendert);
-    connect(m_plaene, &QTreeWidget::itemActivated, this, [this] { accept(); });
+    // Enter in the list presses the default button, which is "Öffnen" once a plan is chosen.
+    connect(m_plaene, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
     connect(m_verbindung, &QLineEdit::textEdited, this, [this] {
         // Another connection: the list no longer belongs to it.
         m_plaene->clear();
@@ -161,7 +162,7 @@ void frmDatenbankOeffnen::Auswahlgeaendert()
 void frmDatenbankOeffnen::accept()
 {
     const QString adresse = Adresse();
-    if (adresse.isEmpty())
+    if (adresse.isEmpty() || !isVisible())
         return;
     QString fehler;
     bool geoeffnet = false;
