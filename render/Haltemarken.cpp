@@ -39,8 +39,7 @@ std::vector<int> GebieteDerHalte(const clsDokument& dok, int schluessel)
 }
 
 // Half the height of a territory's label in pixels (0 when labels are off).
-double HalbeBezeichnung(const clsDokument& dok, const clsKarte& karte, const Skalierung& s, double zoom,
-                        int position)
+double HalbeBezeichnung(const clsDokument& dok, const clsKarte& karte, const Skalierung& s, double zoom, int position)
 {
     if (!karte.GebieteAnzeigen())
         return 0;
@@ -115,8 +114,7 @@ std::vector<Haltemarke> Haltemarken(const clsDokument& dok, const clsKarte& kart
         m.Anker = kasten.center();
     }
     // Outside the view nothing is to be seen.
-    marken.erase(std::remove_if(marken.begin(), marken.end(),
-                                [](const Haltemarke& m) { return m.Flaechen.empty(); }),
+    marken.erase(std::remove_if(marken.begin(), marken.end(), [](const Haltemarke& m) { return m.Flaechen.empty(); }),
                  marken.end());
     return marken;
 }

@@ -153,7 +153,8 @@ private:
         Notiz(wer.isEmpty() ? was : BefehlTr("%1: %2").arg(wer, was));
         clsDokument* dok = m_f.Anw.ActiveDokument();
         const clsKarte* karte = m_f.Anw.ActiveKarte();
-        const Zuordnungsaenderung& a = dok ? clsVerlauf::Von(*dok).LetzteAenderung() : Zuordnungsaenderung{{}, {}, true};
+        const Zuordnungsaenderung& a = dok ? clsVerlauf::Von(*dok).LetzteAenderung()
+                                           : Zuordnungsaenderung{{}, {}, true};
         std::optional<QRect> bereich;
         if (dok && karte && !a.Alles)
             bereich = Zeichenbereich(*dok, *karte, m_f.Anzeigezoom(), a);

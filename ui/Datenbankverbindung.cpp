@@ -120,7 +120,7 @@ void FehlerZeigen(QLabel* zeile, const QString& text)
 }
 
 MeldungAntwort Sammelmeldungen::MeldungZeigen(const QString& text, const QString&, MeldungKnoepfe knoepfe,
-                                               MeldungSymbol)
+                                              MeldungSymbol)
 {
     Texte << text;
     switch (knoepfe) {

@@ -117,9 +117,10 @@ bool frmDatenbankOeffnen::Verbinden()
     for (const Planinfo& p : *plaene) {
         auto* eintrag = new QTreeWidgetItem(m_plaene);
         eintrag->setText(0, p.Name);
-        eintrag->setText(1, p.Angelegt.isValid()
-                                ? tr("%1 am %2").arg(p.AngelegtVon, deutsch.toString(p.Angelegt.date(), QLocale::ShortFormat))
-                                : p.AngelegtVon);
+        eintrag->setText(
+            1, p.Angelegt.isValid()
+                   ? tr("%1 am %2").arg(p.AngelegtVon, deutsch.toString(p.Angelegt.date(), QLocale::ShortFormat))
+                   : p.AngelegtVon);
         // The first record of a plan is its creation.
         eintrag->setText(2, deutsch.toString(std::max<qint64>(p.Stand - 1, 0)));
         eintrag->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

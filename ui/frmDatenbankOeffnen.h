@@ -46,7 +46,7 @@ private:
     Einstellungen& m_einstellungen;
     QString m_wer;
     Oeffner m_oeffner;
-    QString m_gelistet; // the connection whose plans the list shows
+    QString m_gelistet;   // the connection whose plans the list shows
     QString m_vorgemerkt; // a plan named in the typed connection, chosen when listed
     QLineEdit* m_verbindung = nullptr;
     QPushButton* m_verbinden = nullptr;

@@ -31,6 +31,7 @@ struct Schicht
 };
 
 // Bottom to top. The longest matching path decides.
+// clang-format off
 constexpr Schicht kSchichten[] = {
     {"core/", 0, "Grundlagen"},
     {"map/", 1, "Grundkarte"},
@@ -49,14 +50,14 @@ constexpr Schicht kSchichten[] = {
     {"ui/", 10, "Fenster"},
     {"app/", 11, "Start"},
 };
+// clang-format on
 constexpr int kFensterstufe = 10;
 
 // The main window's own files: its parts and the commands that work on its
 // picture, status and timers. Every other file of ui/ takes Hauptfenster&.
 constexpr const char* kHauptfensterdateien[] = {
-    "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",
-    "ui/Exportbefehle.cpp", "ui/Importbefehle.cpp",   "ui/Start.cpp",
-    "ui/Datenbankbefehle.cpp",
+    "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",   "ui/Exportbefehle.cpp",
+    "ui/Importbefehle.cpp", "ui/Start.cpp",           "ui/Datenbankbefehle.cpp",
 };
 
 bool GehoertZumHauptfenster(const QString& datei)
