@@ -1033,6 +1033,13 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
 </context>
 <context>
+    <name>Haltemarken</name>
+    <message>
+        <source>in Bearbeitung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HtmlExport</name>
     <message>
         <source>Karte als HTML-Dokument speichern...</source>
@@ -1838,6 +1845,20 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Pgverbindung</name>
+    <message>
+        <source>Kein Speicher für die Verbindung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planstand</name>
+    <message>
+        <source>Die Gebiete des Plans sind in Zeile %1 nicht lesbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Diagramm als Bitmap speichern...</source>
@@ -2408,6 +2429,14 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die wiederhergestellten Änderungen gehören zum Plan „%1“ der Plan-Datenbank und waren dort noch nicht gespeichert. Sie werden als eigenes Dokument geöffnet: Speichern Sie es als Datei oder mit „Datei › In Datenbank speichern unter...“ als neuen Plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3204,6 +3233,97 @@ einstellungen...</source>
     </message>
     <message>
         <source>Sind Sie sicher, dass Sie alle Daten aus der aktuellen Datei löschen möchten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDatenbankOeffnen</name>
+    <message>
+        <source>Aus Datenbank öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pläne:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angelegt von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Bearbeitung von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pläne konnten nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pläne konnten nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 am %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält noch keinen Plan. Mit „Datei › In Datenbank speichern unter...“ legen Sie einen an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan konnte nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDatenbankSpeichern</name>
+    <message>
+        <source>In Datenbank speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name des Plans:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan wird in der Datenbank angelegt. Danach wird jede Änderung dort gespeichert, sobald Sie sie machen, und andere Planer sehen sie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen für den Plan ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5070,6 +5190,18 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
     </message>
     <message>
         <source>Als &amp;Webkarte veröffentlichen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Datenban&amp;k öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Datenbank spei&amp;chern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete f&amp;reigeben</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
