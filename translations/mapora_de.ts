@@ -455,6 +455,64 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
 </context>
 <context>
+    <name>Datenbankbefehle</name>
+    <message>
+        <source>Plan-Datenbank: keine Verbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument ist nicht mehr geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan „%1“ ist in der Datenbank gespeichert: Jede Änderung wird dort gespeichert, sobald Sie sie machen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen, Ihre Änderungen am Plan „%1“ sind dort noch nicht gespeichert. Sie werden gesendet, sobald die Verbindung wieder besteht. Mit „Speichern unter...“ können Sie eine Kopie als Datei sichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan-Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Gebiete sind freigegeben: Andere Planer können sie jetzt ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Datenbankverbindung</name>
+    <message>
+        <source>Bitte geben Sie die Verbindung zur Plan-Datenbank ein, z. B. postgresql://server/vertrieb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Verbindung zu einer Plan-Datenbank. Sie beginnt mit postgresql://, z. B. postgresql://server/vertrieb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung &quot;%1&quot; ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie kein Passwort in der Verbindung an. Mapora nimmt das Passwort aus Ihrer Passwortdatei (~/.pgpass) oder einer Dienstdatei (pg_service.conf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbindung (Server und Datenbank):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Beispiel postgresql://server/vertrieb. Das Passwort gehört nicht hierher: Mapora nimmt es aus Ihrer Passwortdatei (~/.pgpass, unter Windows %APPDATA%\postgresql\pgpass.conf) oder einer Dienstdatei (pg_service.conf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Datenbearbeitung</name>
     <message>
         <source>PLZ-Daten bearbeiten</source>

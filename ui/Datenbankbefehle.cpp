@@ -24,11 +24,6 @@
 
 namespace {
 
-QString BefehlTr(const char* text)
-{
-    return QCoreApplication::translate("Datenbankbefehle", text);
-}
-
 // The window's side of the plan shown in it: notes, the connection mark in
 // the toolbar, the held territories, and drawing what others changed.
 class Planbeobachter : public QObject
@@ -39,7 +34,8 @@ public:
         , m_f(f)
     {
         setObjectName(QStringLiteral("Planbeobachter"));
-        // The note floats at the top right of the map, under the toolbar, and
+        // The note floats at the top left of the map (the legend usually
+        // stands at the right), under the toolbar, and
         // lets clicks through: it covers nothing for long.
         m_notiz = new QLabel(f.centralWidget());
         m_notiz->setObjectName(QStringLiteral("lblPlanhinweis"));
@@ -64,7 +60,7 @@ public:
         m_verbindung = new QLabel(f.Toolbar);
         m_verbindung->setObjectName(QStringLiteral("lblPlanverbindung"));
         m_verbindung->setContentsMargins(8, 0, 4, 0);
-        m_verbindung->setText(BefehlTr("Plan-Datenbank: keine Verbindung"));
+        m_verbindung->setText(QCoreApplication::translate("Datenbankbefehle", "Plan-Datenbank: keine Verbindung"));
         QPalette rot = m_verbindung->palette();
         rot.setColor(QPalette::WindowText, QColor(180, 0, 0));
         m_verbindung->setPalette(rot);
@@ -143,14 +139,14 @@ private:
         const int breite = std::min(420, std::max(160, innen->width() - 40));
         m_notiz->setFixedWidth(breite);
         m_notiz->setFixedHeight(m_notiz->heightForWidth(breite));
-        m_notiz->move(innen->width() - breite - 24, 8);
+        m_notiz->move(24, 8);
     }
 
     // Another planner's edit is in the document: draw what changed (once
     // for edits that came together) and say who did what.
     void Fremd(const QString& wer, const QString& was)
     {
-        Notiz(wer.isEmpty() ? was : BefehlTr("%1: %2").arg(wer, was));
+        Notiz(wer.isEmpty() ? was : QCoreApplication::translate("Datenbankbefehle", "%1: %2").arg(wer, was));
         clsDokument* dok = m_f.Anw.ActiveDokument();
         const clsKarte* karte = m_f.Anw.ActiveKarte();
         const Zuordnungsaenderung& a = dok ? clsVerlauf::Von(*dok).LetzteAenderung()
@@ -238,7 +234,7 @@ void InDatenbankSpeichern(frmMain& f)
         f.Anw.Einstellungsspeicher(), dok->Name(),
         [&f, dok, wer](const QString& adresse, QString* fehler) {
             if (dok != f.Anw.ActiveDokument()) {
-                *fehler = BefehlTr("Das Dokument ist nicht mehr geöffnet.");
+                *fehler = QCoreApplication::translate("Datenbankbefehle", "Das Dokument ist nicht mehr geöffnet.");
                 return false;
             }
             Sammelmeldungen meldungen;
@@ -272,17 +268,21 @@ bool PlanSpeichern(frmMain& f, Planbeobachter& beobachter, clsDokument& dok)
         dok.SetGeaendert(false);
         if (Wiederherstellung* w = f.Wiederherstellungsdaten())
             w->KopieEntfernen(dok);
-        beobachter.Notiz(BefehlTr("Der Plan „%1“ ist in der Datenbank gespeichert: Jede Änderung wird dort "
-                                  "gespeichert, sobald Sie sie machen.")
-                             .arg(s->Adresse().Plan));
+        beobachter.Notiz(
+            QCoreApplication::translate("Datenbankbefehle",
+                                        "Der Plan „%1“ ist in der Datenbank gespeichert: Jede Änderung wird dort "
+                                        "gespeichert, sobald Sie sie machen.")
+                .arg(s->Adresse().Plan));
         return true;
     }
-    f.Anw.Meldung().Zeigen(BefehlTr("Die Verbindung zur Plan-Datenbank ist unterbrochen, Ihre Änderungen am Plan "
+    f.Anw.Meldung().Zeigen(
+        QCoreApplication::translate("Datenbankbefehle",
+                                    "Die Verbindung zur Plan-Datenbank ist unterbrochen, Ihre Änderungen am Plan "
                                     "„%1“ sind dort noch nicht gespeichert. Sie werden gesendet, sobald die "
                                     "Verbindung wieder besteht. Mit „Speichern unter...“ können Sie eine Kopie als "
                                     "Datei sichern.")
-                               .arg(s->Adresse().Plan),
-                           BefehlTr("Plan-Datenbank"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
+            .arg(s->Adresse().Plan),
+        QCoreApplication::translate("Datenbankbefehle", "Plan-Datenbank"), MeldungKnoepfe::Ok, MeldungSymbol::Warnung);
     return false;
 }
 
@@ -303,7 +303,8 @@ void DatenbankbefehleAnbinden(frmMain& f)
         [beobachter] {
             if (Plansitzung* s = beobachter->Sitzung()) {
                 s->Freigeben();
-                beobachter->Notiz(BefehlTr("Ihre Gebiete sind freigegeben: Andere Planer können sie jetzt ändern."));
+                beobachter->Notiz(QCoreApplication::translate(
+                    "Datenbankbefehle", "Ihre Gebiete sind freigegeben: Andere Planer können sie jetzt ändern."));
             }
         },
         [beobachter](const B& l) { return !l.NurAnzeige && beobachter->Sitzung() != nullptr; });

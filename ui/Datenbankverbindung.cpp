@@ -13,11 +13,6 @@ namespace {
 const QString kAbschnitt = QStringLiteral("Datenbank");
 const QString kVerbindung = QStringLiteral("Verbindung");
 
-QString VerbindungTr(const char* text)
-{
-    return QCoreApplication::translate("Datenbankverbindung", text);
-}
-
 } // namespace
 
 std::optional<QString> VerbindungPruefen(const QString& eingabe, QString* fehler, QString* plan)
@@ -29,21 +24,25 @@ std::optional<QString> VerbindungPruefen(const QString& eingabe, QString* fehler
     };
     const QString text = eingabe.trimmed();
     if (text.isEmpty())
-        return falsch(VerbindungTr("Bitte geben Sie die Verbindung zur Plan-Datenbank ein, z. B. "
-                                   "postgresql://server/vertrieb."));
+        return falsch(QCoreApplication::translate("Datenbankverbindung",
+                                                  "Bitte geben Sie die Verbindung zur Plan-Datenbank ein, z. B. "
+                                                  "postgresql://server/vertrieb."));
     if (!text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
         && !text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
-        return falsch(VerbindungTr("\"%1\" ist keine Verbindung zu einer Plan-Datenbank. Sie beginnt mit "
-                                   "postgresql://, z. B. postgresql://server/vertrieb.")
+        return falsch(QCoreApplication::translate(
+                          "Datenbankverbindung", "\"%1\" ist keine Verbindung zu einer Plan-Datenbank. Sie beginnt mit "
+                                                 "postgresql://, z. B. postgresql://server/vertrieb.")
                           .arg(text));
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
-        return falsch(VerbindungTr("Die Verbindung \"%1\" ist ungültig.").arg(text));
+        return falsch(
+            QCoreApplication::translate("Datenbankverbindung", "Die Verbindung \"%1\" ist ungültig.").arg(text));
     QUrlQuery abfrage(url);
     // Passwords come from libpq's password or service file, never from here:
     // the connection is kept in the settings and shown on the screen.
     if (!url.password().isEmpty() || abfrage.hasQueryItem(QStringLiteral("password")))
-        return falsch(VerbindungTr("Bitte geben Sie kein Passwort in der Verbindung an. Mapora nimmt das Passwort "
+        return falsch(QCoreApplication::translate(
+            "Datenbankverbindung", "Bitte geben Sie kein Passwort in der Verbindung an. Mapora nimmt das Passwort "
                                    "aus Ihrer Passwortdatei (~/.pgpass) oder einer Dienstdatei (pg_service.conf)."));
     if (plan)
         *plan = abfrage.queryItemValue(QStringLiteral("plan"), QUrl::FullyDecoded);
@@ -78,18 +77,21 @@ void VerbindungMerken(Einstellungen& einstellungen, const QString& verbindung)
 
 Verbindungsfeld::Verbindungsfeld(QWidget* eltern, const Einstellungen& einstellungen)
 {
-    Beschriftung = new QLabel(VerbindungTr("&Verbindung (Server und Datenbank):"), eltern);
+    Beschriftung = new QLabel(QCoreApplication::translate("Datenbankverbindung", "&Verbindung (Server und Datenbank):"),
+                              eltern);
     Feld = new QLineEdit(eltern);
     Feld->setObjectName(QStringLiteral("txtVerbindung"));
     Feld->setPlaceholderText(QStringLiteral("postgresql://server/vertrieb"));
     Feld->setText(GemerkteVerbindung(einstellungen));
     Feld->setMinimumWidth(Feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     Beschriftung->setBuddy(Feld);
-    Hinweis = new QLabel(VerbindungTr("Zum Beispiel postgresql://server/vertrieb. Das Passwort gehört nicht "
-                                      "hierher: Mapora nimmt es aus Ihrer Passwortdatei (~/.pgpass, unter Windows "
-                                      "%APPDATA%\\postgresql\\pgpass.conf) oder einer Dienstdatei "
-                                      "(pg_service.conf)."),
-                         eltern);
+    Hinweis = new QLabel(
+        QCoreApplication::translate("Datenbankverbindung",
+                                    "Zum Beispiel postgresql://server/vertrieb. Das Passwort gehört nicht "
+                                    "hierher: Mapora nimmt es aus Ihrer Passwortdatei (~/.pgpass, unter Windows "
+                                    "%APPDATA%\\postgresql\\pgpass.conf) oder einer Dienstdatei "
+                                    "(pg_service.conf)."),
+        eltern);
     Hinweis->setObjectName(QStringLiteral("lblVerbindungshinweis"));
     Hinweis->setWordWrap(true);
     Hinweis->setTextFormat(Qt::PlainText);

@@ -15,6 +15,7 @@
 #include "ui/Importbefehle.h"
 #include "ui/Planungsbefehle.h"
 #include "ui/Titelbreite.h"
+#include "ui/Datenbankbefehle.h"
 #include "ui/Variantenbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebietsbilanz.h"
@@ -53,6 +54,7 @@ struct Alle : Fensterumgebung
         VertriebsassistentAnbinden(*F);
         WebkarteAnbinden(*F);
         VariantenbefehleAnbinden(*F);
+        DatenbankbefehleAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };

@@ -66,3 +66,6 @@ std::vector<Bildgruppe> Dialogbilder();
 std::vector<Bildgruppe> Hilfebilder();
 // Printouts as PDF files, on the shipped base map.
 std::vector<Bildgruppe> Druckbilder();
+// Two windows on one plan of the shared store, drawn only on request (it
+// starts a PostgreSQL server of its own).
+std::vector<Bildgruppe> Datenbankbilder();

@@ -8,6 +8,12 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder docs
 //
+// Two windows on one plan of the shared store only on request (with a
+// PostgreSQL server of their own), into docs/ and the help's pictures:
+//
+//   build/tools/bilder/mapora_bilder docs datenbank
+//   build/tools/bilder/mapora_bilder share/Hilfe/bilder datenbank
+//
 // The pictures of the help pages only on request, into their own folder:
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder share/Hilfe/bilder hilfe
@@ -77,6 +83,8 @@ int main(int argc, char** argv)
     for (Bildgruppe& g : Hilfebilder())
         gruppen.push_back(std::move(g));
     for (Bildgruppe& g : Druckbilder())
+        gruppen.push_back(std::move(g));
+    for (Bildgruppe& g : Datenbankbilder())
         gruppen.push_back(std::move(g));
     const QStringList argumente = QApplication::arguments().mid(1);
     if (argumente.isEmpty() || argumente[0].startsWith(QLatin1Char('-'))) {
