@@ -19,6 +19,7 @@
 #include "ui/Assistentenbefehle.h"
 #include "ui/Ausgabebefehle.h"
 #include "ui/Ausgleichsbefehle.h"
+#include "ui/Datenbankbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/Einstellungsbefehle.h"
 #include "ui/Exportbefehle.h"
@@ -209,6 +210,7 @@ int main(int argc, char* argv[])
     ExportbefehleAnbinden(*fenster);
     WebkarteAnbinden(*fenster);
     AssistentenbefehleAnbinden(*fenster);
+    DatenbankbefehleAnbinden(*fenster);
     KartenbearbeitungAnbinden(*fenster);
     meldungen.SetzeEltern(fenster.get());
 

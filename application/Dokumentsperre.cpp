@@ -2,6 +2,7 @@
 #include "core/Sprache.h"
 
 #include "application/Prozesse.h"
+#include "core/Dateipruefung.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -64,6 +65,11 @@ Sperrergebnis Dokumentsperre::Sperren(const QString& dokumentdatei)
 {
     Freigeben();
     m_inhaber = {};
+    m_sperrdatei.clear();
+    // A plan of the shared store is no file: the store keeps track of who
+    // works on it, and a lock file would land at a made-up path.
+    if (IstAdresse(dokumentdatei))
+        return Sperrergebnis::OhneSperre;
     m_sperrdatei = Sperrdatei(dokumentdatei);
 
     const QByteArray inhalt = Sperrtext(EigenerInhaber());

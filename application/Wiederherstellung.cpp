@@ -3,9 +3,11 @@
 #include "application/Dokumentsperre.h"
 #include "application/Prozesse.h"
 #include "core/Binaerdaten.h"
+#include "core/Dateipruefung.h"
 #include "core/Meldungen.h"
 #include "application/clsApp.h"
 #include "document/clsDokument.h"
+#include "store/Planablage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,15 +240,34 @@ clsDokument* Wiederherstellung::Wiederherstellen(clsApp& app, const Wiederherste
     clsDokument* dok = DokumentOeffnen(app, kopie.Kopie, meldungen, Teilweise::Ablehnen);
     if (!dok)
         return nullptr;
+    // The copy of a plan of the shared store holds edits the store has not
+    // had: it comes back as a document of its own, named after the plan,
+    // without a file (saving asks for one, or it goes to the store again
+    // with "In Datenbank speichern unter...").
+    const bool adresse = IstAdresse(kopie.Datei);
+    const std::optional<Planadresse> plan = adresse ? Planadresse::Lesen(kopie.Datei, nullptr) : std::nullopt;
     // The name the document had, unless another open document carries it.
-    QString name = kopie.Name.isEmpty() && !kopie.Datei.isEmpty() ? QFileInfo(kopie.Datei).completeBaseName()
-                                                                  : kopie.Name;
+    QString name = kopie.Name;
+    if (plan)
+        name = plan->Plan;
+    else if (name.isEmpty() && !kopie.Datei.isEmpty() && !adresse)
+        name = QFileInfo(kopie.Datei).completeBaseName();
     const clsDokument* gleichnamig = name.isEmpty() ? nullptr : app.Dokumente().Item(name);
     if (name.isEmpty() || (gleichnamig && gleichnamig != dok))
         name = dok->Name();
     dok->NameSetzen(name);
     // A document without a file carries its name as file name, so that saving asks for one.
-    dok->FilenameSetzen(kopie.Datei.isEmpty() ? name : kopie.Datei);
+    dok->FilenameSetzen(kopie.Datei.isEmpty() || adresse ? name : kopie.Datei);
     dok->SetGeaendert(true);
+    if (adresse)
+        meldungen.Zeigen(QCoreApplication::translate("Wiederherstellung",
+                                                     "Die wiederhergestellten Änderungen gehören zum Plan „%1“ der "
+                                                     "Plan-Datenbank und waren dort noch nicht gespeichert. Sie "
+                                                     "werden als eigenes Dokument geöffnet: Speichern Sie es als "
+                                                     "Datei oder mit „Datei › In Datenbank speichern unter...“ als "
+                                                     "neuen Plan.")
+                             .arg(plan ? plan->Plan : kopie.Datei),
+                         QCoreApplication::translate("Wiederherstellung", "Wiederherstellung"), MeldungKnoepfe::Ok,
+                         MeldungSymbol::Information);
     return dok;
 }

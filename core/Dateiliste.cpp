@@ -1,5 +1,6 @@
 #include "core/Dateiliste.h"
 
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 
 #include <QFileInfo>
@@ -41,7 +42,8 @@ void Dateiliste::DateilisteSpeichern() const
 void Dateiliste::DateilisteAktualisieren(const QString& dateiname)
 {
     for (qsizetype i = m_dateien.size() - 1; i >= 0; --i) {
-        if (m_dateien[i] == dateiname || !QFileInfo::exists(m_dateien[i]))
+        // An address (a plan of the shared store) has no file to look for.
+        if (m_dateien[i] == dateiname || (!IstAdresse(m_dateien[i]) && !QFileInfo::exists(m_dateien[i])))
             m_dateien.removeAt(i);
     }
     if (!dateiname.isEmpty())

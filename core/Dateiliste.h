@@ -24,7 +24,8 @@ public:
     void DateilisteLesen();
     // Writes entry k under key k; keys above the list's length keep their values.
     void DateilisteSpeichern() const;
-    // Drops dateiname and every path whose file no longer exists, puts
+    // Drops dateiname and every path whose file no longer exists (addresses
+    // of plans in the shared store stay), puts
     // dateiname (when not empty) in front and keeps at most eight entries.
     void DateilisteAktualisieren(const QString& dateiname);
 

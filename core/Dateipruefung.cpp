@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -163,4 +164,10 @@ QString MitSystemgrund(const QString& text, int fehlernummer)
 void SchreibgrenzeAlsFehlerMelden()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool IstAdresse(const QString& name)
+{
+    static const QRegularExpression kSchema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return kSchema.match(name).hasMatch();
 }

@@ -18,6 +18,12 @@ enum class Pfadart {
 
 Pfadart PfadartVon(const QString& pfad);
 
+// Whether a document's name is the address of a place elsewhere, such as a
+// plan of the shared store ("postgresql://server/db?plan=Nord"), rather than
+// a file: a scheme of two letters or more before "://" (a drive letter is
+// one). Such a name gets no lock file and no file check.
+bool IstAdresse(const QString& name);
+
 // Empty when the target may be written: it does not exist yet or is a plain
 // file. Otherwise the German message why it is left alone.
 QString ZielErsetzbar(const QString& ziel);

@@ -256,10 +256,11 @@ std::optional<Planadresse> Planadresse::Lesen(const QString& text, QString* fehl
         return std::nullopt;
     };
     if (!Ist(text))
-        return falsch(
-            AblageTr("\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
-                .arg(text));
-    QUrl url(text, QUrl::StrictMode);
+        return falsch(AblageTr("\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
+                          .arg(text));
+    // Tolerant: the title bar and the recent-file list show the address
+    // decoded ("plan=Nord Ost"), and it has to open again as it is shown.
+    QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return falsch(AblageTr("Die Adresse \"%1\" ist ungültig.").arg(text));
     QUrlQuery abfrage(url);

@@ -78,6 +78,7 @@ void Ansichtsflaeche::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), Qt::white);
     if (!m_bild.isNull())
         p.drawImage(QPoint(0, 0), m_bild);
+    HaltemarkenZeichnen(p);
     if (!m_hervorhebung.empty()) {
         // A light band under a dark line stands out on every territory colour.
         p.save();
@@ -166,4 +167,52 @@ void Ansichtsflaeche::wheelEvent(QWheelEvent* e)
     if (m_empfaenger && e->angleDelta().y() != 0)
         m_empfaenger->MausRad(e->angleDelta().y(), e->position().x(), e->position().y());
     e->accept();
+}
+
+void Ansichtsflaeche::SetzeHaltemarken(std::vector<Haltemarke> marken)
+{
+    if (marken.empty() && m_haltemarken.empty())
+        return;
+    m_haltemarken = std::move(marken);
+    update();
+}
+
+void Ansichtsflaeche::HaltemarkenZeichnen(QPainter& p) const
+{
+    if (m_haltemarken.empty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Hatching leaves the territory's own colour visible between its lines.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(kHaltefarbe, Qt::BDiagPattern));
+    for (const Haltemarke& m : m_haltemarken) {
+        for (const QPolygon& f : m.Flaechen)
+            p.drawPolygon(f);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const Haltemarke& m : m_haltemarken) {
+        if (m.Umriss.empty())
+            continue;
+        p.setPen(QPen(QColor(255, 255, 255), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLines(m.Umriss.data(), static_cast<int>(m.Umriss.size()));
+        p.setPen(QPen(kHaltefarbe, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLines(m.Umriss.data(), static_cast<int>(m.Umriss.size()));
+    }
+    // The holder's name in a small box below the territory's label.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSizeF(8.25);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    for (const Haltemarke& m : m_haltemarken) {
+        QRect r = p.fontMetrics().boundingRect(m.Text).adjusted(-4, -2, 4, 2);
+        r.moveTop(m.Anker.y());
+        r.moveLeft(m.Anker.x() - r.width() / 2);
+        p.setPen(QPen(kHaltefarbe, 1));
+        p.setBrush(QColor(255, 248, 225));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.drawText(r, Qt::AlignCenter, m.Text);
+    }
+    p.restore();
 }

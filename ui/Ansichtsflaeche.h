@@ -5,6 +5,8 @@
 // Clearing the overlay shows the persistent picture again; nothing is
 // redrawn for it.
 
+#include "render/Haltemarken.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLine>
@@ -13,10 +15,13 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
 class QWheelEvent;
 
 // The colour of a highlighted outline.
 inline const QColor kHervorhebungsfarbe(200, 0, 160);
+// The colour of the hatching and outline of a territory another planner edits.
+inline const QColor kHaltefarbe(215, 60, 0);
 
 // What the surface reports to the window.
 class Mausempfaenger
@@ -69,6 +74,10 @@ public:
     // chosen in a list); not part of the picture, so copies leave it out.
     void SetzeHervorhebung(std::vector<QLine> linien);
     const std::vector<QLine>& Hervorhebung() const { return m_hervorhebung; }
+    // Territories other planners of a shared plan are editing: hatched, traced
+    // and labelled with the holder's name over the picture (not part of it).
+    void SetzeHaltemarken(std::vector<Haltemarke> marken);
+    const std::vector<Haltemarke>& GezeigteHaltemarken() const { return m_haltemarken; }
     void SetzeOverlay(const Overlay& overlay);
     void OverlayLoeschen();
 
@@ -85,6 +94,8 @@ private:
     QImage m_bild;
     Overlay m_overlay;
     std::vector<QLine> m_hervorhebung;
+    std::vector<Haltemarke> m_haltemarken;
+    void HaltemarkenZeichnen(QPainter& p) const;
 };
 
 // Mouse buttons and modifiers as the window's mouse handling counts them:

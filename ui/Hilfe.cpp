@@ -65,6 +65,8 @@ const Klassenthema kKlassenthemen[] = {
     {"frmPLZExport", "exportieren"},
     {"frmKarteBearbeiten", "karte-bearbeiten"},
     {"frmInfo", "index"},
+    {"frmDatenbankOeffnen", "datenbank"},
+    {"frmDatenbankSpeichern", "datenbank"},
 };
 
 QString KlassenThema(const QMetaObject* meta)

@@ -63,6 +63,11 @@ struct Dateidienst
     // Opens a document file as a further document of the application, not
     // yet active; null when it could not be read (the user has been told).
     std::function<clsDokument*(clsApp&, const QString& datei)> Oeffnen;
+    // "Speichern" of a document kept at an address instead of a file (a plan
+    // of the shared store, which stores every edit as it is made): stores
+    // what is left and tells the user; true when everything is stored.
+    // Without it such a document is saved under a file name the user chooses.
+    std::function<bool(clsDokument&)> Ablage;
 };
 
 // Start flags of the command line.
@@ -173,6 +178,10 @@ public:
     // file gives the standard template. Runs the save prompt first when
     // frage is set; false when it was cancelled.
     bool DokumentErsetzen(bool neu, const QString& datei, bool frage = true);
+    // Shows a document opened elsewhere (a plan of the shared store) in
+    // place of the one shown so far, as an opened file is shown; datei goes
+    // to the recent-file list (empty: nothing). The save prompt ran before.
+    void DokumentZeigen(clsDokument& dok, const QString& datei);
     bool Speichern();
     bool SpeichernUnter();
     // Where every data-file dialog starts (imports, text, CSV and GeoJSON
@@ -388,6 +397,8 @@ private:
     void StrassenUmschalten();
     bool Verfuegbar(const QString& schluessel) const;
     void NeuesDokumentVervollstaendigen(clsDokument& dok);
+    // Makes the document the active one and shows it (datei for the recent-file list).
+    void DokumentAnzeigen(clsDokument& dok, const QString& datei);
     // The lock a document about to be opened gets (or the one kept when it is
     // the file shown now), and whether it opens read-only.
     struct Dokumentzugang

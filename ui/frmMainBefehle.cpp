@@ -4,6 +4,7 @@
 #include "ui/frmMain.h"
 
 #include "core/Dateiliste.h"
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Meldungen.h"
 #include "core/Zahlen.h"
@@ -102,6 +103,9 @@ void frmMain::MenuesAnlegen()
     Aktion(datei, QStringLiteral("Oeffnen"), tr("Ö&ffnen..."));
     Aktion(datei, QStringLiteral("Speichern"), tr("&Speichern"), QKeySequence(Qt::Key_F2));
     Aktion(datei, QStringLiteral("SpeichernUnter"), tr("Speichern &unter..."));
+    // Plans of the shared store (ui/Datenbankbefehle.cpp).
+    Aktion(datei, QStringLiteral("DatenbankOeffnen"), tr("Aus Datenban&k öffnen..."));
+    Aktion(datei, QStringLiteral("DatenbankSpeichern"), tr("In Datenbank spei&chern unter..."));
     datei->addSeparator();
     Aktion(datei, QStringLiteral("AlsBitmap"), tr("&Als Bitmap-Datei speichern..."));
     Aktion(datei, QStringLiteral("AlsLayer"), tr("Als &Layer-Datei speichern..."));
@@ -197,6 +201,8 @@ void frmMain::MenuesAnlegen()
     Aktion(vertrieb, QStringLiteral("VarianteUmbenennen"), tr("Variante &umbenennen..."));
     Aktion(vertrieb, QStringLiteral("VarianteLoeschen"), tr("Variante &löschen"));
     Aktion(vertrieb, QStringLiteral("VariantenVergleichen"), tr("Varianten ver&gleichen..."));
+    vertrieb->addSeparator();
+    Aktion(vertrieb, QStringLiteral("GebieteFreigeben"), tr("Gebiete f&reigeben"));
 
     QMenu* extras = m_menues.value(QStringLiteral("&Extras"));
     Aktion(extras, QStringLiteral("Zweistellig"), tr("Zweistellige PLZ-Daten auswerten..."));
@@ -769,9 +775,25 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     if (!dok)
         return false;
     ZugangUebernehmen(std::move(zugang), oeffnen ? datei : QString());
-    dok->Activate();
-    NeuesDokumentVervollstaendigen(*dok);
-    if (!neu && !datei.isEmpty() && m_dateiliste)
+    DokumentAnzeigen(*dok, !neu ? datei : QString());
+    return true;
+}
+
+void frmMain::DokumentZeigen(clsDokument& dok, const QString& datei)
+{
+    WerkzeugBeenden();
+    clsDokument* alt = Anw.ActiveDokument();
+    if (alt != &dok)
+        DokumentAbgeben(alt);
+    ZugangUebernehmen(Dokumentzugang(), QString());
+    DokumentAnzeigen(dok, datei);
+}
+
+void frmMain::DokumentAnzeigen(clsDokument& dok, const QString& datei)
+{
+    dok.Activate();
+    NeuesDokumentVervollstaendigen(dok);
+    if (!datei.isEmpty() && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(datei);
     AktualisierungenSetzen();
     m_hervorgehoben = 0;
@@ -779,7 +801,6 @@ bool frmMain::DokumentErsetzen(bool neu, const QString& datei, bool frage)
     m_umriss.clear();
     emit DokumentGewechselt();
     Neuzeichnen();
-    return true;
 }
 
 void frmMain::NeuesDiagramm(bool vorlageWaehlen)
@@ -839,6 +860,14 @@ bool frmMain::Speichern()
     // A document that was never saved has its generated name as file name.
     if (dok->Filename().isEmpty() || dok->Filename() == dok->Name())
         return SpeichernUnter();
+    // A plan of the shared store is kept there, never in a file named after its address.
+    if (IstAdresse(dok->Filename())) {
+        if (!Dateidienste.Ablage)
+            return SpeichernUnter();
+        const bool ok = Dateidienste.Ablage(*dok);
+        MenuesAktualisieren();
+        return ok;
+    }
     const bool ok = DokumentSchreiben(*dok, dok->Filename());
     if (ok && m_dateiliste)
         m_dateiliste->DateilisteAktualisieren(dok->Filename());

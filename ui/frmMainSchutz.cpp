@@ -8,6 +8,7 @@
 #include "application/Prozesse.h"
 #include "application/Wiederherstellung.h"
 #include "application/clsApp.h"
+#include "core/Dateipruefung.h"
 #include "core/Einstellungen.h"
 #include "core/clsOptions.h"
 #include "document/clsDokument.h"
@@ -132,8 +133,9 @@ bool frmMain::KopieWiederherstellen(const Wiederherstellungskopie& kopie)
 
 bool frmMain::ZugangHolen(const QString& datei, Dokumentzugang& zugang, qint64 eigeneKopie)
 {
-    // Started without file commands (/Y, /Z), the window never saves: it holds no lock.
-    if (!m_schutz || m_optionen.DateiGesperrt)
+    // Started without file commands (/Y, /Z), the window never saves: it
+    // holds no lock. A plan of the shared store is no file to lock.
+    if (!m_schutz || m_optionen.DateiGesperrt || IstAdresse(datei))
         return true;
     if (SelbeDatei(datei, m_dokumentdatei)) {
         zugang.Behalten = true;
@@ -174,8 +176,8 @@ void frmMain::ZugangUebernehmen(Dokumentzugang zugang, const QString& datei)
         m_sperre = std::move(zugang.Sperre);
         m_schreibgeschuetzt = zugang.Schreibgeschuetzt;
     }
-    m_dokumentdatei = datei;
-    m_dateistand = m_schutz && !datei.isEmpty() ? Dateistand::Von(datei) : Dateistand();
+    m_dokumentdatei = IstAdresse(datei) ? QString() : datei;
+    m_dateistand = m_schutz && !m_dokumentdatei.isEmpty() ? Dateistand::Von(datei) : Dateistand();
 }
 
 void frmMain::DokumentAbgeben(clsDokument* dok)
@@ -214,8 +216,18 @@ bool frmMain::DokumentSchreiben(clsDokument& dok, const QString& datei)
                 return false;
         }
     }
+    // A plan of the shared store stays on its plan: the file is a copy of
+    // it, and the document keeps its address and its changed mark.
+    const QString adresse = IstAdresse(dok.Filename()) ? dok.Filename() : QString();
+    const bool warGeaendert = dok.Geaendert();
     if (!Dateidienste.Speichern(dok, datei))
         return false;
+    if (!adresse.isEmpty()) {
+        dok.FilenameSetzen(adresse);
+        if (warGeaendert && !dok.Geaendert())
+            dok.SetGeaendert(true);
+        return true;
+    }
     if (m_schutz) {
         if (!selbe) {
             // Saved under another name: the lock moves to the new file.

@@ -46,7 +46,7 @@ constexpr Schicht kSchichten[] = {
     {"import/", 7, "Import"},
     // the shared plan store, beside the importers
     {"output/", 8, "Ausgabe"},
-    {"store/", 8, "Plan-Datenbank"},
+    {"store/", 8, "Planablage"},
     {"application/", 9, "Anwendung"},
     {"ui/", 10, "Fenster"},
     {"app/", 11, "Start"},
@@ -57,8 +57,8 @@ constexpr int kFensterstufe = 10;
 // The main window's own files: its parts and the commands that work on its
 // picture, status and timers. Every other file of ui/ takes Hauptfenster&.
 constexpr const char* kHauptfensterdateien[] = {
-    "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",
-    "ui/Exportbefehle.cpp", "ui/Importbefehle.cpp",   "ui/Start.cpp",
+    "ui/frmMain",           "ui/Kartenwerkzeuge.cpp", "ui/Ausgabebefehle.cpp",   "ui/Exportbefehle.cpp",
+    "ui/Importbefehle.cpp", "ui/Start.cpp",           "ui/Datenbankbefehle.cpp",
 };
 
 bool GehoertZumHauptfenster(const QString& datei)

@@ -16,6 +16,7 @@
 #include "ui/Planungsbefehle.h"
 #include "ui/Planverlaufsbefehle.h"
 #include "ui/Titelbreite.h"
+#include "ui/Datenbankbefehle.h"
 #include "ui/Variantenbefehle.h"
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmGebietsbilanz.h"
@@ -55,6 +56,7 @@ struct Alle : Fensterumgebung
         WebkarteAnbinden(*F);
         VariantenbefehleAnbinden(*F);
         PlanverlaufsbefehleAnbinden(*F);
+        DatenbankbefehleAnbinden(*F);
         F->MenuesAktualisieren();
     }
 };

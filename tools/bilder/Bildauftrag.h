@@ -66,5 +66,7 @@ std::vector<Bildgruppe> Dialogbilder();
 std::vector<Bildgruppe> Hilfebilder();
 // Printouts as PDF files, on the shipped base map.
 std::vector<Bildgruppe> Druckbilder();
-// Windows of a plan in the plan database, on the grid map and a throwaway server.
+// Windows of a plan in the shared plan store (two planners side by side,
+// the plan's history), drawn only on request: it starts a PostgreSQL server
+// of its own.
 std::vector<Bildgruppe> Datenbankbilder();

@@ -1,19 +1,154 @@
-// Pictures of a plan in the plan database, on the tests' small grid map and
-// a throwaway PostgreSQL server of the tests (started as the tests start
-// it; without one the group fails with the reason).
+// Pictures of the shared plan store, on the tests' small grid map and a
+// throwaway PostgreSQL server of the tests (without one the group fails
+// with the reason), drawn only on request:
+//
+//   build/tools/bilder/mapora_bilder docs datenbank
+//   build/tools/bilder/mapora_bilder share/Hilfe/bilder datenbank
+//
+// Two programs on one plan side by side: Anna has just given a postal code
+// of territory 41 to territory 40; Bernd's window shows the edit with its
+// note and both territories hatched as Anna's. And "Verlauf des Plans"
+// after a few edits of two planners, one row chosen.
 
 #include "Bildauftrag.h"
 
+#include "application/clsApp.h"
+#include "core/Meldungen.h"
+#include "document/Modellzugang.h"
+#include "document/clsDokument.h"
+#include "document/clsKarte.h"
+#include "document/clsView.h"
+#include "map/Grundkarte.h"
+#include "render/Haltemarken.h"
+#include "render/Skalierung.h"
+#include "store/Plansitzung.h"
+#include "support/Testserver.h"
+#include "territories/GebieteBearbeiten.h"
+#include "territories/clsGebiete.h"
+#include "ui/Datenbankbefehle.h"
 #include "ui/Planfenster.h"
-
 #include "ui/Planverlaufsbefehle.h"
 #include "ui/frmPlanverlauf.h"
+#include "ui/Verlaufsbefehle.h"
+#include "ui/frmMain.h"
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 namespace {
+
+// One planner's program: its own application on the shipped map and its window.
+struct Planerprogramm
+{
+    GeskriptetMeldungen Meldung;
+    clsApp App{QStringLiteral(MAPORA_SHARE_DIR), Meldung};
+    frmMain F{App};
+
+    Planerprogramm()
+    {
+        VerlaufsbefehleAnbinden(F);
+        DatenbankbefehleAnbinden(F);
+        F.resize(800, 620);
+        F.show();
+    }
+
+    // The map around Düsseldorf in the normal view.
+    bool Heranzoomen(Bildauftrag& a)
+    {
+        F.AnsichtNormal();
+        clsDokument& dok = *App.ActiveDokument();
+        clsKarte& karte = Modellzugang(dok).Karte(*App.ActiveKarte());
+        const int16_t mitte = App.Grundkarte().PLZIndex(1, 41460);
+        if (mitte <= 0)
+            return a.Fehler(QStringLiteral("41460 fehlt in der Grundkarte"));
+        const Flaeche& f = App.Grundkarte().Flaechen[static_cast<size_t>(mitte)];
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseMove(F.picAnsicht, Skalieren(Zielgeraet{}, dok, karte, F.Anzeigezoom()).Punkt(f.BezX, f.BezY));
+            F.ZoomIN(&karte);
+        }
+        return true;
+    }
+};
+
+template <typename F>
+bool Abwarten(F&& bedingung, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void ZweiFenster(Bildauftrag& a)
+{
+    Testserver& server = Testserver::Instanz();
+    if (!server.Laeuft()) {
+        a.Fehler(QStringLiteral("kein Testserver: %1").arg(server.Grund()));
+        return;
+    }
+    const QString adresse = server.Planadresse(QStringLiteral("Vertrieb West"));
+
+    Planerprogramm anna;
+    if (!anna.F.DokumentErsetzen(true, QString(), false)) {
+        a.Fehler(QStringLiteral("kein Dokument aus der Vorlage"));
+        return;
+    }
+    clsDokument& plan = *anna.App.ActiveDokument();
+    if (!ZweistelligeGebiete(a, anna.App, plan))
+        return;
+    // The section of the map goes with the plan (zooming edits the map
+    // view, which the store shares): Bernd opens it as Anna sees it.
+    if (!anna.Heranzoomen(a))
+        return;
+    QTest::qWait(100);
+    if (!Plansitzung::Hochladen(plan, adresse, QStringLiteral("Anna"), anna.Meldung)) {
+        a.Fehler(QStringLiteral("Plan nicht hochgeladen: %1").arg(anna.Meldung.Texte.join(QLatin1Char(' '))));
+        return;
+    }
+    anna.F.DokumentZeigen(plan, plan.Filename());
+
+    Planerprogramm bernd;
+    clsDokument* gemeinsam = Plansitzung::Oeffnen(bernd.App, adresse, QStringLiteral("Bernd"), bernd.Meldung);
+    if (!gemeinsam) {
+        a.Fehler(QStringLiteral("Plan nicht geöffnet: %1").arg(bernd.Meldung.Texte.join(QLatin1Char(' '))));
+        return;
+    }
+    bernd.F.DokumentZeigen(*gemeinsam, gemeinsam->Filename());
+
+    // Anna gives Grevenbroich (41515..41517) to the territory of Düsseldorf.
+    const int nach = plan.Gebiete().Gebgruppe(40210, 1);
+    const Zuordnungsstand vorher = ZuordnungsstandNehmen(plan);
+    Modellzugang(plan).Gebiete().AddGebietsGruppe({41515, 41517, static_cast<int16_t>(nach), 1});
+    ZuordnungNachfuehren(plan, vorher, QStringLiteral("PLZ verschieben"));
+    anna.F.Neuzeichnen();
+    if (!Abwarten([&] { return gemeinsam->Gebiete().Gebgruppe(41515, 1) == nach; }, 10000)
+        || !Abwarten([&] { return bernd.F.picAnsicht->GezeigteHaltemarken().size() == 2; }, 10000)) {
+        a.Fehler(QStringLiteral("Bernd sieht Annas Änderung oder ihre Gebiete nicht"));
+        return;
+    }
+    QTest::qWait(300);
+
+    const QImage links = anna.F.grab().toImage();
+    const QImage rechts = bernd.F.grab().toImage();
+    const int abstand = 12;
+    QImage bild(links.width() + abstand + rechts.width(), std::max(links.height(), rechts.height()),
+                QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        maler.drawImage(0, 0, links);
+        maler.drawImage(links.width() + abstand, 0, rechts);
+    }
+    a.Speichern(bild, QStringLiteral("datenbank-zwei-fenster.png"));
+}
 
 // "Verlauf des Plans" after a few edits of two planners, one row chosen.
 void Datenbankverlauf(Bildauftrag& a)
@@ -102,6 +237,6 @@ void Datenbankverlauf(Bildauftrag& a)
 
 std::vector<Bildgruppe> Datenbankbilder()
 {
-    // Only on request: it starts a server of its own.
-    return {{"datenbank", Datenbankverlauf, true}};
+    // Only on request: they start a server of their own.
+    return {{"datenbank", ZweiFenster, true}, {"datenbank", Datenbankverlauf, true}};
 }

@@ -8,6 +8,12 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder docs
 //
+// Two windows on one plan of the shared store only on request (with a
+// PostgreSQL server of their own), into docs/ and the help's pictures:
+//
+//   build/tools/bilder/mapora_bilder docs datenbank
+//   build/tools/bilder/mapora_bilder share/Hilfe/bilder datenbank
+//
 // The pictures of the help pages only on request, into their own folder:
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/bilder/mapora_bilder share/Hilfe/bilder hilfe
