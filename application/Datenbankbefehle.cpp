@@ -19,16 +19,13 @@
 
 namespace {
 
-QString DatenbankTr(const char* text)
-{
-    return QCoreApplication::translate("Befehlszeile", text);
-}
-
 // The connection of an address for setting up: a plan part is dropped.
 std::optional<QString> Verbindung(const QString& adresse, QString* fehler)
 {
     if (!Planadresse::Ist(adresse)) {
-        *fehler = DatenbankTr("\"%1\" ist keine Adresse einer Datenbank (postgresql://server/datenbank).").arg(adresse);
+        *fehler = QCoreApplication::translate(
+                      "Befehlszeile", "\"%1\" ist keine Adresse einer Datenbank (postgresql://server/datenbank).")
+                      .arg(adresse);
         return std::nullopt;
     }
     if (!AdresseOhneKennwort(adresse, fehler))
@@ -45,8 +42,9 @@ int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStrin
 {
     if (argumente.size() != 1) {
         meldungen.Dateifehler(
-            DatenbankTr("Nach --datenbank-einrichten folgt genau eine Adresse (postgresql://server/datenbank), "
-                        "hier sind es %1 Angaben.")
+            QCoreApplication::translate(
+                "Befehlszeile", "Nach --datenbank-einrichten folgt genau eine Adresse (postgresql://server/datenbank), "
+                                "hier sind es %1 Angaben.")
                 .arg(argumente.size()));
         return 1;
     }
@@ -54,17 +52,22 @@ int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStrin
     const std::optional<QString> verbindung = Verbindung(argumente.front(), &fehler);
     int version = 0;
     if (!verbindung || !Planablage::Einrichten(*verbindung, &fehler, &version)) {
-        meldungen.Dateifehler(DatenbankTr("Die Datenbank konnte nicht eingerichtet werden:\n%1").arg(fehler));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Befehlszeile", "Die Datenbank konnte nicht eingerichtet werden:\n%1")
+                .arg(fehler));
         return 1;
     }
     if (ausgabe)
-        ausgabe(DatenbankTr("Die Datenbank ist für Mapora eingerichtet (Schema-Version %1).").arg(version));
+        ausgabe(QCoreApplication::translate("Befehlszeile",
+                                            "Die Datenbank ist für Mapora eingerichtet (Schema-Version %1).")
+                    .arg(version));
 
     // The base map's areas for the views, when this program has one.
     if (!QFile::exists(QDir(programmordner).filePath(QStringLiteral("nkarte.dat")))) {
         if (ausgabe)
-            ausgabe(DatenbankTr("Ohne Grundkarte im Programmordner kommen ihre Flächen mit dem ersten "
-                                "hochgeladenen Plan in die Datenbank."));
+            ausgabe(QCoreApplication::translate("Befehlszeile",
+                                                "Ohne Grundkarte im Programmordner kommen ihre Flächen mit dem ersten "
+                                                "hochgeladenen Plan in die Datenbank."));
         return 0;
     }
     clsApp app(programmordner, meldungen, std::move(einstellungen));
@@ -78,7 +81,8 @@ int BefehlszeilenDatenbankEinrichten(const QString& programmordner, const QStrin
         return 1;
     }
     if (ausgabe && neu > 0)
-        ausgabe(DatenbankTr("%1 Postleitzahlgebiete der Grundkarte eingetragen.").arg(neu));
+        ausgabe(
+            QCoreApplication::translate("Befehlszeile", "%1 Postleitzahlgebiete der Grundkarte eingetragen.").arg(neu));
     return 0;
 }
 
@@ -86,10 +90,12 @@ int BefehlszeilenInDatenbank(const QString& programmordner, const QStringList& a
                              std::unique_ptr<Einstellungen> einstellungen, const Ausgabezeile& ausgabe)
 {
     if (argumente.size() != 2) {
-        meldungen.Dateifehler(DatenbankTr("Nach --in-datenbank folgen die Diagrammdatei und die Adresse des neuen "
-                                          "Plans (postgresql://server/datenbank?plan=Name), hier sind es %1 "
-                                          "Angaben. Ein Name mit Leerzeichen gehört in Anführungszeichen.")
-                                  .arg(argumente.size()));
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Befehlszeile",
+                                        "Nach --in-datenbank folgen die Diagrammdatei und die Adresse des neuen "
+                                        "Plans (postgresql://server/datenbank?plan=Name), hier sind es %1 "
+                                        "Angaben. Ein Name mit Leerzeichen gehört in Anführungszeichen.")
+                .arg(argumente.size()));
         return 1;
     }
     const QString& adresse = argumente[1];
@@ -106,7 +112,8 @@ int BefehlszeilenInDatenbank(const QString& programmordner, const QStringList& a
         return status;
     Plansitzung* sitzung = Plansitzung::Hochladen(*dok, adresse, Benutzername(), meldungen);
     if (sitzung && ausgabe)
-        ausgabe(DatenbankTr("Der Plan ist in der Datenbank: %1").arg(sitzung->Adresse().Text()));
+        ausgabe(QCoreApplication::translate("Befehlszeile", "Der Plan ist in der Datenbank: %1")
+                    .arg(sitzung->Adresse().Text()));
     dok->SetGeaendert(false);
     app.Quit();
     return sitzung ? 0 : 1;

@@ -45,7 +45,7 @@ enum class Aenderungsart {
     Gebietszuordnung, // areas changed their territory
     Gebiet,           // a territory's own properties (text, colour, link) or a new territory
     Fahne,            // flags placed, moved, edited or deleted
-    Kartenansicht,    // a map view: inserted, framed, moved on the page, its settings
+    Kartenansicht,    // a map view: inserted, framed, moved on the page, its settings, its section (NurAnsicht)
     Text,             // a text on the page: inserted, edited, moved, deleted
     Seite,            // the page setup
     Daten,            // the postal-code data
@@ -84,6 +84,9 @@ struct Aenderung
     QRect Karte;
     // Anything may have changed, beyond the lists and the box.
     bool Alles = true;
+    // Only the section a map view shows (zoom, scrolling): the planner's
+    // own view, which a shared plan does not pass on.
+    bool NurAnsicht = false;
 };
 
 // The numbers von..bis (from 1 on), for the lists of a report: those of a

@@ -469,12 +469,24 @@ void clsDokument::KarteBerichten(const clsKarte& karte, const QString& was)
     Bearbeitet(aenderung);
 }
 
+void clsDokument::AnsichtBerichten(const clsKarte& karte, const QString& was)
+{
+    Aenderung aenderung(was, Aenderungsart::Kartenansicht);
+    for (int i = 1; i <= m_karten.Count(); ++i) {
+        if (m_karten.Item(i) == &karte)
+            aenderung.Karten = {i};
+    }
+    aenderung.Alles = false;
+    aenderung.NurAnsicht = true;
+    Bearbeitet(aenderung);
+}
+
 bool clsDokument::KarteZoomen(const clsKarte& karte, double px, double py, double faktor)
 {
     clsKarte* k = EigeneKarte(karte);
     if (!k || !k->Zoomen(px, py, faktor))
         return false;
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Zoom"));
+    AnsichtBerichten(*k, QCoreApplication::translate("clsVerlauf", "Zoom"));
     return true;
 }
 
@@ -483,7 +495,7 @@ bool clsDokument::KarteVerschieben(const clsKarte& karte, double dx, double dy, 
     clsKarte* k = EigeneKarte(karte);
     if (!k || !k->Verschieben(dx, dy, zoom))
         return false;
-    Bearbeitet(QCoreApplication::translate("clsVerlauf", "Verschieben"));
+    AnsichtBerichten(*k, QCoreApplication::translate("clsVerlauf", "Verschieben"));
     return true;
 }
 

@@ -722,6 +722,8 @@ private:
     clsKarte* EigeneKarte(const clsKarte& karte);
     // Reports an edit of that view as was, of kind Kartenansicht.
     void KarteBerichten(const clsKarte& karte, const QString& was);
+    // The same for a change of the section only (zoom, scrolling): NurAnsicht.
+    void AnsichtBerichten(const clsKarte& karte, const QString& was);
     clsText* EigenerText(const clsText& text);
     // Reports an edit of that text as was.
     void TextBerichten(const clsText& text, const QString& was);

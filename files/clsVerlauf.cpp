@@ -43,7 +43,9 @@ void clsVerlauf::Gemeldet(const Aenderung& aenderung)
     const Aenderungsart art = aenderung.Alles ? Aenderungsart::Alles : aenderung.Art;
     if (!m_offen)
         m_offeneArten.clear();
-    if (std::find(m_offeneArten.begin(), m_offeneArten.end(), art) == m_offeneArten.end())
+    // A change of the section shown only (zoom, scrolling) is no kind of
+    // edit another party needs to hear of.
+    if (!aenderung.NurAnsicht && std::find(m_offeneArten.begin(), m_offeneArten.end(), art) == m_offeneArten.end())
         m_offeneArten.push_back(art);
     if (!m_offen) {
         m_offen = true;

@@ -70,18 +70,15 @@ QByteArray Wkt(const std::vector<GeoPolygon>& polygone)
     return aus + ')';
 }
 
-QString FlaechenTr(const char* text)
-{
-    return QCoreApplication::translate("Grundkartenflaechen", text);
-}
-
 } // namespace
 
 std::optional<int> GrundkarteEintragen(Pgverbindung& db, const Programmumgebung& app, QString* fehler)
 {
     const auto falsch = [&](const QString& warum) -> std::optional<int> {
         if (fehler)
-            *fehler = FlaechenTr("Die Flächen der Grundkarte konnten nicht in die Datenbank geschrieben werden:\n%1")
+            *fehler = QCoreApplication::translate(
+                          "Grundkartenflaechen",
+                          "Die Flächen der Grundkarte konnten nicht in die Datenbank geschrieben werden:\n%1")
                           .arg(warum);
         return std::nullopt;
     };
@@ -110,8 +107,9 @@ std::optional<int> GrundkarteEintragen(Pgverbindung& db, const Programmumgebung&
 
     const GeoUmrisse umrisse;
     if (!umrisse.Gueltig())
-        return falsch(FlaechenTr("Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
-                                 "(PROJ oder GEOS fehlt)."));
+        return falsch(QCoreApplication::translate(
+            "Grundkartenflaechen", "Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden "
+                                   "(PROJ oder GEOS fehlt)."));
     QByteArray daten;
     for (const auto& [code, flaechen] : codes) {
         const std::vector<GeoPolygon> polygone = PLZPolygone(karte, flaechen, umrisse);

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString AbgleichTr(const char* text)
-{
-    return QCoreApplication::translate("Planabgleich", text);
-}
-
 constexpr size_t kEigeneSchritte = 1000;
 
 // The unit named in a line "<Zuordnung>gebiet;einheit</Zuordnung>" (0: none).
@@ -47,12 +42,41 @@ std::vector<int> Halteschluessel(const Planaenderung& a)
     return {s.begin(), s.end()};
 }
 
+// What an entry holds, for a message: "die Fahnen", "das Gebiet "Nord"".
+QString Eintragsname(const Planstand& stand, const QByteArray& schluessel)
+{
+    static const std::pair<const char*, const char*> kTeile[] = {
+        {"teil/Kopf", QT_TRANSLATE_NOOP("Planabgleich", "die Seite")},
+        {"teil/Orte", QT_TRANSLATE_NOOP("Planabgleich", "die Ortsnamen")},
+        {"teil/Fahnen", QT_TRANSLATE_NOOP("Planabgleich", "die Fahnen")},
+        {"teil/Datenanzeige", QT_TRANSLATE_NOOP("Planabgleich", "die Datenanzeige")},
+        {"teil/Karten", QT_TRANSLATE_NOOP("Planabgleich", "die Kartenansichten")},
+        {"teil/Layer", QT_TRANSLATE_NOOP("Planabgleich", "die Layer")},
+        {"teil/Texte", QT_TRANSLATE_NOOP("Planabgleich", "die Texte")},
+        {"teil/Quellen", QT_TRANSLATE_NOOP("Planabgleich", "die Datenquellen")},
+        {"teil/Werte", QT_TRANSLATE_NOOP("Planabgleich", "die Daten")},
+        {"varianten", QT_TRANSLATE_NOOP("Planabgleich", "die Varianten")},
+    };
+    for (const auto& [s, text] : kTeile) {
+        if (schluessel == s)
+            return QCoreApplication::translate("Planabgleich", text);
+    }
+    if (schluessel.startsWith("gebiet/")) {
+        const int nr = schluessel.mid(7).toInt();
+        const QString name = PlanGebietName(stand, nr);
+        return QCoreApplication::translate("Planabgleich", "das Gebiet \"%1\"")
+            .arg(name.isEmpty() ? QString::number(nr) : name);
+    }
+    return QCoreApplication::translate("Planabgleich", "die Ebenen");
+}
+
 // What a hold covers, for a message: "Das Gebiet "Nord"", "Die Einheit "Ost"".
 QString HalteName(const Planstand& stand, int schluessel)
 {
     if (schluessel < 100000) {
         const QString name = PlanGebietName(stand, schluessel);
-        return AbgleichTr("Das Gebiet \"%1\"").arg(name.isEmpty() ? QString::number(schluessel) : name);
+        return QCoreApplication::translate("Planabgleich", "Das Gebiet \"%1\"")
+            .arg(name.isEmpty() ? QString::number(schluessel) : name);
     }
     const int ebene = schluessel / 100000;
     const int nr = schluessel % 100000;
@@ -64,7 +88,7 @@ QString HalteName(const Planstand& stand, int schluessel)
         if (a >= 0 && b > a)
             name = AusWindows1252(it->second.mid(a + 6, b - a - 6));
     }
-    return AbgleichTr("Die Einheit \"%1\"").arg(name);
+    return QCoreApplication::translate("Planabgleich", "Die Einheit \"%1\"").arg(name);
 }
 
 } // namespace
@@ -236,18 +260,37 @@ Planabgleich::Ergebnis Planabgleich::Uebertragen(const Planaenderung& aenderung,
         QStringList wer;
         for (const int s : besetzt) {
             const auto it = halte.find(s);
-            wer << AbgleichTr("%1 wird gerade von %2 bearbeitet.")
-                       .arg(HalteName(m_stand, s), it == halte.end() ? AbgleichTr("einem anderen Planer") : it->second);
+            wer << QCoreApplication::translate("Planabgleich", "%1 wird gerade von %2 bearbeitet.")
+                       .arg(HalteName(m_stand, s),
+                            it == halte.end() ? QCoreApplication::translate("Planabgleich", "einem anderen Planer")
+                                              : it->second);
         }
         if (meldung)
             *meldung = wer.join(QLatin1Char('\n'));
         return Ergebnis::Besetzt;
     }
+    // The store compares each entry with what this program last knew of it
+    // (its own view of the page or map may differ from that).
+    Planaenderung gesendet = aenderung;
+    for (Planaenderung::Eintrag& e : gesendet.Eintraege) {
+        const auto it = m_stand.Eintraege.find(e.Schluessel);
+        e.Alt = it == m_stand.Eintraege.end() ? std::nullopt : std::optional<QByteArray>(it->second);
+    }
     QString fehler;
-    const std::optional<qint64> nr = m_ablage->Uebertragen(m_plan, aenderung, art, name, &fehler);
+    const std::optional<qint64> nr = m_ablage->Uebertragen(m_plan, gesendet, art, name, &fehler);
     if (!nr) {
         if (!Verbunden())
             return Uebertragen(aenderung, art, name, meldung);
+        if (!m_ablage->Konflikt().isEmpty()) {
+            m_ablage->Freigeben(m_plan, neuGehalten);
+            if (meldung)
+                *meldung = QCoreApplication::translate(
+                               "Planabgleich", "\"%1\" wurde nicht übernommen: %2 wurde inzwischen von einem "
+                                               "anderen Planer geändert. Sie sehen jetzt den neuen Stand; bitte "
+                                               "wiederholen Sie die Änderung.")
+                               .arg(name, Eintragsname(m_stand, m_ablage->Konflikt()));
+            return Ergebnis::Veraltet;
+        }
         // What could not be stored holds nothing.
         m_ablage->Freigeben(m_plan, neuGehalten);
         if (meldung)
@@ -284,7 +327,8 @@ std::optional<std::vector<Planabgleich::Empfangen>> Planabgleich::Abholen(QStrin
 {
     if (!Verbunden()) {
         if (fehler)
-            *fehler = AbgleichTr("Die Verbindung zur Plan-Datenbank ist unterbrochen.");
+            *fehler = QCoreApplication::translate("Planabgleich",
+                                                  "Die Verbindung zur Plan-Datenbank ist unterbrochen.");
         return std::nullopt;
     }
     for (const Pgnachricht& n : m_ablage->Verbindung().Nachrichten()) {
@@ -333,7 +377,9 @@ std::optional<Planaenderung> Planabgleich::Zuruecknehmen(std::deque<std::pair<Pl
     if (zurueck.Leer()) {
         von.pop_back();
         if (meldung)
-            *meldung = AbgleichTr("\"%1\" wurde inzwischen von anderen Planern überschrieben.").arg(name);
+            *meldung = QCoreApplication::translate("Planabgleich",
+                                                   "\"%1\" wurde inzwischen von anderen Planern überschrieben.")
+                           .arg(name);
         return std::nullopt;
     }
     const Ergebnis e = Uebertragen(zurueck, QStringLiteral("rueckgaengig"), praefix.arg(name), meldung);
@@ -346,12 +392,14 @@ std::optional<Planaenderung> Planabgleich::Zuruecknehmen(std::deque<std::pair<Pl
 
 std::optional<Planaenderung> Planabgleich::Rueckgaengig(QString* meldung)
 {
-    return Zuruecknehmen(m_rueckgaengig, m_wiederholen, AbgleichTr("Rückgängig: %1"), meldung);
+    return Zuruecknehmen(m_rueckgaengig, m_wiederholen, QCoreApplication::translate("Planabgleich", "Rückgängig: %1"),
+                         meldung);
 }
 
 std::optional<Planaenderung> Planabgleich::Wiederholen(QString* meldung)
 {
-    return Zuruecknehmen(m_wiederholen, m_rueckgaengig, AbgleichTr("Wiederholen: %1"), meldung);
+    return Zuruecknehmen(m_wiederholen, m_rueckgaengig, QCoreApplication::translate("Planabgleich", "Wiederholen: %1"),
+                         meldung);
 }
 
 std::map<int, QString> Planabgleich::FremdeHalte()

@@ -42,12 +42,15 @@ public:
 
     enum class Ergebnis {
         Gesendet,
-        Besetzt, // a territory it needs is held by another planner: nothing sent
-        Offline, // the connection broke: kept for sending on reconnect
+        Besetzt,  // a territory it needs is held by another planner: nothing sent
+        Veraltet, // another planner changed an entry it changes meanwhile: nothing sent
+        Offline,  // the connection broke: kept for sending on reconnect
         Fehler,
     };
     // An own edit, already made in the program. Besetzt names the holders
-    // in meldung; nothing is then changed here and the caller takes the edit back.
+    // in meldung, Veraltet what another planner changed first; nothing is
+    // then changed here and the caller takes the edit back (and fetches the
+    // news).
     Ergebnis Senden(const Planaenderung& aenderung, const QString& art, const QString& name, QString* meldung);
 
     struct Empfangen

@@ -3,17 +3,13 @@
 #include "store/Plangebiete.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTimeZone>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
 
 namespace {
-
-QString AblageTr(const char* text)
-{
-    return QCoreApplication::translate("Planablage", text);
-}
 
 const char* const kAnwendungspraefix = "Mapora: ";
 const QByteArray kGebietSchluessel("gebiet/");
@@ -256,13 +252,15 @@ std::optional<Planadresse> Planadresse::Lesen(const QString& text, QString* fehl
         return std::nullopt;
     };
     if (!Ist(text))
-        return falsch(AblageTr("\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
+        return falsch(QCoreApplication::translate(
+                          "Planablage",
+                          "\"%1\" ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).")
                           .arg(text));
     // Tolerant: the title bar and the recent-file list show the address
     // decoded ("plan=Nord Ost"), and it has to open again as it is shown.
     QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
-        return falsch(AblageTr("Die Adresse \"%1\" ist ungültig.").arg(text));
+        return falsch(QCoreApplication::translate("Planablage", "Die Adresse \"%1\" ist ungültig.").arg(text));
     QUrlQuery abfrage(url);
     Planadresse a;
     a.Plan = abfrage.queryItemValue(QStringLiteral("plan"), QUrl::FullyDecoded);
@@ -270,7 +268,8 @@ std::optional<Planadresse> Planadresse::Lesen(const QString& text, QString* fehl
     url.setQuery(abfrage);
     a.Verbindung = url.toString(QUrl::FullyEncoded);
     if (a.Plan.trimmed().isEmpty())
-        return falsch(AblageTr("Die Adresse \"%1\" nennt keinen Plan (…?plan=Name).").arg(text));
+        return falsch(
+            QCoreApplication::translate("Planablage", "Die Adresse \"%1\" nennt keinen Plan (…?plan=Name).").arg(text));
     return a;
 }
 
@@ -312,8 +311,10 @@ bool Planablage::Einrichten(const QString& verbindung, QString* fehler, int* ver
         stand = std::max(*v, 0);
         if (stand > kVersion) {
             if (fehler)
-                *fehler = AblageTr("Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1, "
-                                   "dieses Programm kennt %2).")
+                *fehler = QCoreApplication::translate(
+                              "Planablage",
+                              "Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1, "
+                              "dieses Programm kennt %2).")
                               .arg(stand)
                               .arg(kVersion);
             return false;
@@ -352,7 +353,7 @@ std::unique_ptr<Planablage> Planablage::Oeffnen(const QString& verbindung, const
                                                                QString::fromLatin1(kAnwendungspraefix) + wer, &grund);
     if (!db) {
         if (fehler)
-            *fehler = AblageTr("Keine Verbindung zur Plan-Datenbank:\n%1").arg(grund);
+            *fehler = QCoreApplication::translate("Planablage", "Keine Verbindung zur Plan-Datenbank:\n%1").arg(grund);
         return nullptr;
     }
     const std::optional<int> v = VersionLesen(*db, fehler);
@@ -360,20 +361,24 @@ std::unique_ptr<Planablage> Planablage::Oeffnen(const QString& verbindung, const
         return nullptr;
     if (*v < 1) {
         if (fehler)
-            *fehler = AblageTr("Die Datenbank ist nicht für Mapora eingerichtet. Ein Administrator richtet sie mit "
-                               "\"mapora --datenbank-einrichten ADRESSE\" ein.");
+            *fehler = QCoreApplication::translate(
+                "Planablage", "Die Datenbank ist nicht für Mapora eingerichtet. Ein Administrator richtet sie mit "
+                              "\"mapora --datenbank-einrichten ADRESSE\" ein.");
         return nullptr;
     }
     if (*v > kVersion) {
         if (fehler)
-            *fehler = AblageTr("Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1). Bitte "
-                               "aktualisieren Sie Mapora.")
+            *fehler = QCoreApplication::translate(
+                          "Planablage",
+                          "Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1). Bitte "
+                          "aktualisieren Sie Mapora.")
                           .arg(*v);
         return nullptr;
     }
     if (*v < kVersion) {
         if (fehler)
-            *fehler = AblageTr(
+            *fehler = QCoreApplication::translate(
+                          "Planablage",
                           "Die Datenbank ist auf einem älteren Stand (Version %1). Ein Administrator bringt sie mit "
                           "\"mapora --datenbank-einrichten ADRESSE\" auf den neuen Stand.")
                           .arg(*v);
@@ -432,7 +437,8 @@ bool Planablage::Anlegen(const QString& name, const Planstand& stand, const QStr
             return false;
         if (r.Zeilen() == 0) {
             if (fehler)
-                *fehler = AblageTr("In der Datenbank gibt es schon einen Plan \"%1\".").arg(name);
+                *fehler = QCoreApplication::translate("Planablage", "In der Datenbank gibt es schon einen Plan \"%1\".")
+                              .arg(name);
             return false;
         }
         id = static_cast<int>(r.Zahl(0, 0));
@@ -450,8 +456,8 @@ bool Planablage::Anlegen(const QString& name, const Planstand& stand, const QStr
         // replays to every state.
         return m_db->Ausfuehren("INSERT INTO mapora.aenderung (plan, stand, wer, art, name, gebiete, inhalt)"
                                 " VALUES ($1, 1, $2, 'angelegt', $3, $4, $5)",
-                                {Pgwert::Zahl(id), m_wer, AblageTr("Plan angelegt"), ZahlenText(alles.Gebiete()),
-                                 Pgwert::Bytes(alles.Kodieren())});
+                                {Pgwert::Zahl(id), m_wer, QCoreApplication::translate("Planablage", "Plan angelegt"),
+                                 ZahlenText(alles.Gebiete()), Pgwert::Bytes(alles.Kodieren())});
     });
     if (!ok) {
         if (fehler && fehler->isEmpty())
@@ -506,7 +512,10 @@ bool Planablage::Laden(const QString& name, Planstand& stand, QStringList& laend
         "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     if (!ok) {
         if (fehler)
-            *fehler = gefunden ? m_db->Fehler() : AblageTr("In der Datenbank gibt es keinen Plan \"%1\".").arg(name);
+            *fehler = gefunden
+                          ? m_db->Fehler()
+                          : QCoreApplication::translate("Planablage", "In der Datenbank gibt es keinen Plan \"%1\".")
+                                .arg(name);
         return false;
     }
     if (plan)
@@ -520,6 +529,7 @@ std::optional<qint64> Planablage::Uebertragen(int plan, const Planaenderung& aen
                                               const QString& name, QString* fehler)
 {
     qint64 nr = 0;
+    m_konflikt.clear();
     const bool ok = InTransaktion(*m_db, [&] {
         Pgergebnis r;
         // The row lock orders the edits of all planners on the plan.
@@ -528,12 +538,27 @@ std::optional<qint64> Planablage::Uebertragen(int plan, const Planaenderung& aen
             return false;
         if (r.Zeilen() == 0) {
             if (fehler)
-                *fehler = AblageTr("Der Plan ist nicht mehr in der Datenbank.");
+                *fehler = QCoreApplication::translate("Planablage", "Der Plan ist nicht mehr in der Datenbank.");
             return false;
         }
         nr = r.Zahl(0, 0);
         const Pgwert p = Pgwert::Zahl(plan);
         const Pgwert n = Pgwert::Zahl(nr);
+        // Every entry must still hold what the edit found: an edit made on
+        // an older state would silently undo another planner's edit.
+        for (const Planaenderung::Eintrag& e : aenderung.Eintraege) {
+            if (!m_db->Ausfuehren("SELECT md5(inhalt) FROM mapora.planeintrag WHERE plan = $1 AND schluessel = $2",
+                                  {p, e.Schluessel}, &r))
+                return false;
+            const bool gleich = e.Alt ? r.Zeilen() == 1
+                                            && r.Roh(0, 0)
+                                                   == QCryptographicHash::hash(*e.Alt, QCryptographicHash::Md5).toHex()
+                                      : r.Zeilen() == 0;
+            if (!gleich) {
+                m_konflikt = e.Schluessel;
+                return false;
+            }
+        }
         for (const Planaenderung::Eintrag& e : aenderung.Eintraege) {
             const bool gut =
                 e.Neu ? m_db->Ausfuehren(
@@ -602,7 +627,8 @@ std::optional<std::vector<Gespeicherteaenderung>> Planablage::Abholen(int plan, 
             std::optional<Planaenderung> inhalt = Planaenderung::Dekodieren(r.Bytes(i, 6));
             if (!inhalt) {
                 if (fehler)
-                    *fehler = AblageTr("Die Änderung %1 des Plans ist beschädigt.").arg(a.Stand);
+                    *fehler = QCoreApplication::translate("Planablage", "Die Änderung %1 des Plans ist beschädigt.")
+                                  .arg(a.Stand);
                 return std::nullopt;
             }
             a.Aenderung = std::move(*inhalt);

@@ -83,7 +83,9 @@ public:
     bool Laden(const QString& name, Planstand& stand, QStringList& laender, int* plan, qint64* planStand,
                QString* fehler);
     // Stores one edit in one transaction and tells the others; its number,
-    // or nullopt with a message (the store is then unchanged).
+    // or nullopt with a message (the store is then unchanged). Every entry
+    // of the edit must hold its "Alt" text in the store; otherwise nothing
+    // is stored and Konflikt() names the first that does not.
     std::optional<qint64> Uebertragen(int plan, const Planaenderung& aenderung, const QString& art, const QString& name,
                                       QString* fehler);
     // The edits after `seit`, in order.
@@ -103,10 +105,13 @@ public:
     // Every hold on the plan with its holder's name; own holds included.
     std::map<int, QString> Gehalten(int plan);
     std::vector<int> EigeneHalte(int plan) const;
+    // The entry that stopped the last Uebertragen (empty: none did).
+    const QByteArray& Konflikt() const { return m_konflikt; }
 
 private:
     Planablage(std::unique_ptr<Pgverbindung> db, const QString& wer);
     std::unique_ptr<Pgverbindung> m_db;
     QString m_wer;
     std::map<int, std::vector<int>> m_halte; // plan -> own held keys
+    QByteArray m_konflikt;
 };

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString SitzungTr(const char* text)
-{
-    return QCoreApplication::translate("Plansitzung", text);
-}
-
 // The countries' short names in the base map's order.
 QStringList Laender(const Programmumgebung& app)
 {
@@ -161,7 +156,7 @@ Plansitzung* Plansitzung::Hochladen(clsDokument& dok, const QString& adresse, co
     // plan holds the same text.
     DokumentTextteile text = verlauf.AktuelleTeile();
     text.Teile[static_cast<size_t>(Textteil::Gebiete)] = abgleich->Text().Teile[static_cast<size_t>(Textteil::Gebiete)];
-    verlauf.Uebernehmen(text, SitzungTr("In Datenbank speichern"));
+    verlauf.Uebernehmen(text, QCoreApplication::translate("Plansitzung", "In Datenbank speichern"));
     return Anbinden(dok, std::move(abgleich));
 }
 
@@ -208,15 +203,22 @@ bool Plansitzung::Schritt(const QString& name, const std::vector<Aenderungsart>&
         Offline();
         return true;
     case Planabgleich::Ergebnis::Besetzt:
-        m_dok.App().Meldung().Zeigen(meldung, SitzungTr("Gebiet wird bearbeitet"), MeldungKnoepfe::Ok,
-                                     MeldungSymbol::Information);
+        m_dok.App().Meldung().Zeigen(meldung, QCoreApplication::translate("Plansitzung", "Gebiet wird bearbeitet"),
+                                     MeldungKnoepfe::Ok, MeldungSymbol::Information);
         HalteAbfragen();
+        return false;
+    case Planabgleich::Ergebnis::Veraltet:
+        m_dok.App().Meldung().Zeigen(meldung, QCoreApplication::translate("Plansitzung", "Plan wurde geändert"),
+                                     MeldungKnoepfe::Ok, MeldungSymbol::Information);
+        NachrichtenPruefen();
         return false;
     case Planabgleich::Ergebnis::Fehler:
         break;
     }
     m_dok.App().Meldung().Dateifehler(
-        SitzungTr("Die Änderung konnte nicht in der Plan-Datenbank gespeichert werden:\n%1").arg(meldung));
+        QCoreApplication::translate("Plansitzung",
+                                    "Die Änderung konnte nicht in der Plan-Datenbank gespeichert werden:\n%1")
+            .arg(meldung));
     return false;
 }
 
@@ -242,8 +244,8 @@ std::optional<std::pair<DokumentTextteile, QString>> Plansitzung::Zurueck(bool r
                                                         : m_abgleich->Wiederholen(&meldung);
     if (!a) {
         if (!meldung.isEmpty())
-            m_dok.App().Meldung().Zeigen(meldung, SitzungTr("Gebiet wird bearbeitet"), MeldungKnoepfe::Ok,
-                                         MeldungSymbol::Information);
+            m_dok.App().Meldung().Zeigen(meldung, QCoreApplication::translate("Plansitzung", "Gebiet wird bearbeitet"),
+                                         MeldungKnoepfe::Ok, MeldungSymbol::Information);
         return std::nullopt;
     }
     if (m_abgleich->Ausstehend() > 0 && !m_abgleich->Verbunden())
@@ -273,7 +275,9 @@ void Plansitzung::Anwenden(const std::vector<Planabgleich::Empfangen>& liste)
     for (const Planabgleich::Empfangen& e : liste)
         aenderungen.push_back(&e.Aenderung);
     const Planabgleich::Empfangen& letzte = liste.back();
-    const QString name = letzte.Wer.isEmpty() ? letzte.Name : SitzungTr("%1 (%2)").arg(letzte.Name, letzte.Wer);
+    const QString name = letzte.Wer.isEmpty()
+                             ? letzte.Name
+                             : QCoreApplication::translate("Plansitzung", "%1 (%2)").arg(letzte.Name, letzte.Wer);
     const bool warGeaendert = m_dok.Geaendert();
     verlauf.Uebernehmen(MitAenderungen(verlauf.AktuelleTeile(), aenderungen), name);
     m_dok.SetGeaendert(warGeaendert && !m_online ? true : m_abgleich->Ausstehend() > 0);
@@ -356,9 +360,11 @@ void Plansitzung::Offline()
         m_notifier->setEnabled(false);
     m_fremdeHalte.clear();
     emit HalteGeaendert();
-    emit VerbindungGeaendert(false, SitzungTr("Die Verbindung zur Plan-Datenbank ist unterbrochen. Sie können "
-                                              "weiterarbeiten; Ihre Änderungen werden gesendet, sobald die Verbindung "
-                                              "wieder besteht."));
+    emit VerbindungGeaendert(
+        false, QCoreApplication::translate("Plansitzung",
+                                           "Die Verbindung zur Plan-Datenbank ist unterbrochen. Sie können "
+                                           "weiterarbeiten; Ihre Änderungen werden gesendet, sobald die Verbindung "
+                                           "wieder besteht."));
 }
 
 void Plansitzung::Wiederverbinden()
@@ -378,13 +384,15 @@ void Plansitzung::Wiederverbinden()
         m_notifier = new QSocketNotifier(m_abgleich->Socket(), QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] { Empfangen(); });
     }
-    QString hinweis = SitzungTr("Die Verbindung zur Plan-Datenbank besteht wieder; Ihre Änderungen wurden gesendet.");
+    QString hinweis = QCoreApplication::translate(
+        "Plansitzung", "Die Verbindung zur Plan-Datenbank besteht wieder; Ihre Änderungen wurden gesendet.");
     if (w == Planabgleich::Wiederverbindung::Konflikt) {
         // The own edits as a variant, then the store's plan.
-        const QString name = SitzungTr("Offline-Änderungen %1")
+        const QString name = QCoreApplication::translate("Plansitzung", "Offline-Änderungen %1")
                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
         m_dok.VarianteAnlegen(name);
-        hinweis = SitzungTr(
+        hinweis = QCoreApplication::translate(
+                      "Plansitzung",
                       "Die Verbindung zur Plan-Datenbank besteht wieder. Andere Planer haben inzwischen dieselben "
                       "Gebiete geändert: Ihre Änderungen sind als Variante \"%1\" erhalten und können verglichen "
                       "werden.")

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString VerlaufTr(const char* text)
-{
-    return QCoreApplication::translate("Planverlauf", text);
-}
-
 } // namespace
 
 QString PlanaenderungsartText(const QString& art)
@@ -42,12 +37,12 @@ QString PlanaenderungsartText(const QString& art)
     };
     for (const Wort& w : kWoerter) {
         if (art == AenderungsartToken(w.Art))
-            return VerlaufTr(w.Text);
+            return QCoreApplication::translate("Planverlauf", w.Text);
     }
     if (art == QLatin1String("angelegt"))
-        return VerlaufTr("Plan angelegt");
+        return QCoreApplication::translate("Planverlauf", "Plan angelegt");
     if (art == QLatin1String("rueckgaengig"))
-        return VerlaufTr("Rückgängig");
+        return QCoreApplication::translate("Planverlauf", "Rückgängig");
     return art;
 }
 
@@ -66,8 +61,9 @@ bool Verlaufsfilter::Passt(const Gespeicherteaenderung& a) const
 
 QString StandVariantenname(const clsVarianten& varianten, qint64 stand, const QDateTime& wann)
 {
-    const QString name =
-        VerlaufTr("Stand %1 vom %2").arg(stand).arg(wann.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    const QString name = QCoreApplication::translate("Planverlauf", "Stand %1 vom %2")
+                             .arg(stand)
+                             .arg(wann.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (varianten.NameFrei(name))
         return name;
     for (int n = 2;; ++n) {
@@ -86,9 +82,11 @@ std::optional<Gebietsplan> PlanNachStand(Plansitzung& sitzung, clsDokument& dok,
                                                  : std::nullopt;
     if (!frueher) {
         if (fehler.isEmpty())
-            fehler = VerlaufTr("Die Verbindung zur Plan-Datenbank ist unterbrochen.");
+            fehler = QCoreApplication::translate("Planverlauf", "Die Verbindung zur Plan-Datenbank ist unterbrochen.");
         meldungen.Dateifehler(
-            VerlaufTr("Der Stand %1 des Plans konnte nicht gelesen werden:\n%2").arg(stand).arg(fehler));
+            QCoreApplication::translate("Planverlauf", "Der Stand %1 des Plans konnte nicht gelesen werden:\n%2")
+                .arg(stand)
+                .arg(fehler));
         return std::nullopt;
     }
     Gebietsplan plan;
@@ -101,7 +99,8 @@ int StandAlsVarianteOeffnen(clsDokument& dok, qint64 stand, const QDateTime& wan
 {
     Plansitzung* sitzung = Plansitzung::Von(dok);
     if (!sitzung) {
-        meldungen.Dateifehler(VerlaufTr("Das Dokument ist mit keinem Plan einer Plan-Datenbank verbunden."));
+        meldungen.Dateifehler(QCoreApplication::translate(
+            "Planverlauf", "Das Dokument ist mit keinem Plan einer Plan-Datenbank verbunden."));
         return 0;
     }
     std::optional<Gebietsplan> plan = PlanNachStand(*sitzung, dok, stand, meldungen);
@@ -110,8 +109,10 @@ int StandAlsVarianteOeffnen(clsDokument& dok, qint64 stand, const QDateTime& wan
     const QString name = StandVariantenname(dok.Varianten(), stand, wann);
     const int nr = dok.VarianteAusPlanAnlegen(name, std::move(*plan));
     if (nr == 0)
-        meldungen.Dateifehler(VerlaufTr("Der Stand %1 passt nicht zur Grundkarte dieses Programms und kann nicht "
+        meldungen.Dateifehler(
+            QCoreApplication::translate("Planverlauf",
+                                        "Der Stand %1 passt nicht zur Grundkarte dieses Programms und kann nicht "
                                         "als Variante geöffnet werden.")
-                                  .arg(stand));
+                .arg(stand));
     return nr;
 }

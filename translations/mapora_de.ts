@@ -281,6 +281,39 @@ Jeder Fehler steht als Meldung auf der Standardfehlerausgabe.
         <source>Für einen Plan aus der Datenbank braucht /B eine Zieldatei (.bmp oder .png).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Adresse einer Datenbank (postgresql://server/datenbank).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach --datenbank-einrichten folgt genau eine Adresse (postgresql://server/datenbank), hier sind es %1 Angaben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht eingerichtet werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist für Mapora eingerichtet (Schema-Version %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Grundkarte im Programmordner kommen ihre Flächen mit dem ersten hochgeladenen Plan in die Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Postleitzahlgebiete der Grundkarte eingetragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach --in-datenbank folgen die Diagrammdatei und die Adresse des neuen Plans (postgresql://server/datenbank?plan=Name), hier sind es %1 Angaben. Ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan ist in der Datenbank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Bereichseingabe</name>
@@ -470,6 +503,64 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
     <message>
         <source>Systemfehler %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Datenbankbefehle</name>
+    <message>
+        <source>Plan-Datenbank: keine Verbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument ist nicht mehr geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan „%1“ ist in der Datenbank gespeichert: Jede Änderung wird dort gespeichert, sobald Sie sie machen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen, Ihre Änderungen am Plan „%1“ sind dort noch nicht gespeichert. Sie werden gesendet, sobald die Verbindung wieder besteht. Mit „Speichern unter...“ können Sie eine Kopie als Datei sichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan-Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Gebiete sind freigegeben: Andere Planer können sie jetzt ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Datenbankverbindung</name>
+    <message>
+        <source>Bitte geben Sie die Verbindung zur Plan-Datenbank ein, z. B. postgresql://server/vertrieb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Verbindung zu einer Plan-Datenbank. Sie beginnt mit postgresql://, z. B. postgresql://server/vertrieb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung &quot;%1&quot; ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie kein Passwort in der Verbindung an. Mapora nimmt das Passwort aus Ihrer Passwortdatei (~/.pgpass) oder einer Dienstdatei (pg_service.conf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbindung (Server und Datenbank):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Beispiel postgresql://server/vertrieb. Das Passwort gehört nicht hierher: Mapora nimmt es aus Ihrer Passwortdatei (~/.pgpass, unter Windows %APPDATA%\postgresql\pgpass.conf) oder einer Dienstdatei (pg_service.conf).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1048,6 +1139,25 @@ Möchten Sie diese Überschneidungen jetzt automatisch korrigieren?<byte value="
     </message>
     <message>
         <source>Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden (PROJ oder GEOS fehlt). Die Datei wurde nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Grundkartenflaechen</name>
+    <message>
+        <source>Die Flächen der Grundkarte konnten nicht in die Datenbank geschrieben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Koordinaten können nicht in Längen- und Breitengrade umgerechnet werden (PROJ oder GEOS fehlt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Haltemarken</name>
+    <message>
+        <source>in Bearbeitung: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1864,9 +1974,192 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
 </context>
 <context>
+    <name>Planabgleich</name>
+    <message>
+        <source>die Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Ortsnamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Fahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datenanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Kartenansichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datenquellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Varianten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Gebiet &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Ebenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gebiet &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einheit &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wird gerade von %2 bearbeitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>einem anderen Planer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wurde nicht übernommen: %2 wurde inzwischen von einem anderen Planer geändert. Sie sehen jetzt den neuen Stand; bitte wiederholen Sie die Änderung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wurde inzwischen von anderen Planern überschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planablage</name>
+    <message>
+        <source>&quot;%1&quot; ist keine Adresse einer Plan-Datenbank (postgresql://server/datenbank?plan=Name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; nennt keinen Plan (…?plan=Name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1, dieses Programm kennt %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zur Plan-Datenbank:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist nicht für Mapora eingerichtet. Ein Administrator richtet sie mit &quot;mapora --datenbank-einrichten ADRESSE&quot; ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde von einer neueren Programmversion eingerichtet (Version %1). Bitte aktualisieren Sie Mapora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist auf einem älteren Stand (Version %1). Ein Administrator bringt sie mit &quot;mapora --datenbank-einrichten ADRESSE&quot; auf den neuen Stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datenbank gibt es schon einen Plan &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datenbank gibt es keinen Plan &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan ist nicht mehr in der Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Änderung %1 des Plans ist beschädigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Planlesen</name>
     <message>
         <source>Die Adresse &quot;%1&quot; enthält ein Kennwort. Kennwörter gehören in die Datei ~/.pgpass oder in eine Dienstdatei (pg_service.conf), nie in die Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Plansitzung</name>
+    <message>
+        <source>In Datenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiet wird bearbeitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht in der Plan-Datenbank gespeichert werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen. Sie können weiterarbeiten; Ihre Änderungen werden gesendet, sobald die Verbindung wieder besteht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank besteht wieder; Ihre Änderungen wurden gesendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline-Änderungen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank besteht wieder. Andere Planer haben inzwischen dieselben Gebiete geändert: Ihre Änderungen sind als Variante &quot;%1&quot; erhalten und können verglichen werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1929,6 +2222,35 @@ Um eigene Layer-Dateien zu erstellen, müssen Sie zunächst Ihre PLZ-Bereiche wi
     </message>
     <message>
         <source>Varianten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand %1 vom %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Plan-Datenbank ist unterbrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stand %1 des Plans konnte nicht gelesen werden:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument ist mit keinem Plan einer Plan-Datenbank verbunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stand %1 passt nicht zur Grundkarte dieses Programms und kann nicht als Variante geöffnet werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2503,6 +2825,14 @@ Rufen Sie den Dialog PLZ-BEREICHE BEARBEITEN im Menü VERTRIEB - LÄNDER UND PLZ
     </message>
     <message>
         <source>Eine Wiederherstellungskopie kann nicht gelesen werden. Sie wurde beiseitegelegt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die wiederhergestellten Änderungen gehören zum Plan „%1“ der Plan-Datenbank und waren dort noch nicht gespeichert. Sie werden als eigenes Dokument geöffnet: Speichern Sie es als Datei oder mit „Datei › In Datenbank speichern unter...“ als neuen Plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3299,6 +3629,97 @@ einstellungen...</source>
     </message>
     <message>
         <source>Sind Sie sicher, dass Sie alle Daten aus der aktuellen Datei löschen möchten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDatenbankOeffnen</name>
+    <message>
+        <source>Aus Datenbank öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pläne:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angelegt von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Bearbeitung von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pläne konnten nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pläne konnten nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 am %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält noch keinen Plan. Mit „Datei › In Datenbank speichern unter...“ legen Sie einen an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan konnte nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDatenbankSpeichern</name>
+    <message>
+        <source>In Datenbank speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name des Plans:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan wird in der Datenbank angelegt. Danach wird jede Änderung dort gespeichert, sobald Sie sie machen, und andere Planer sehen sie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen für den Plan ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Plan konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5169,6 +5590,18 @@ Möchten Sie die Datei trotzdem überschreiben?</source>
     </message>
     <message>
         <source>Verlauf des &amp;Plans...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Datenban&amp;k öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Datenbank spei&amp;chern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebiete f&amp;reigeben</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -285,7 +285,7 @@ TEST(Planablage, RueckgaengigNimmtNurDieEigeneAenderungZurueck)
     EXPECT_EQ(frueher->Gebiet("D", 10003), 4);
 }
 
-TEST(Planablage, GleichzeitigeAenderungenEndenUeberallGleich)
+TEST(Planablage, EineAenderungAufEinemAltenStandWirdAbgelehnt)
 {
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
@@ -299,19 +299,54 @@ TEST(Planablage, GleichzeitigeAenderungenEndenUeberallGleich)
     ASSERT_TRUE(y) << fehler.toStdString();
 
     // Both write the same shared part before hearing of the other's edit:
-    // the later one in the store's order wins in both programs.
+    // the second would undo the first, so it is refused.
     const QByteArray texte = start.Eintraege.at("teil/Texte");
     Planaenderung ax{{{"teil/Texte", texte, QByteArray("von X")}}, {}};
     Planaenderung ay{{{"teil/Texte", texte, QByteArray("von Y")}}, {}};
     ASSERT_EQ(x->Senden(ax, QStringLiteral("text"), QStringLiteral("X schreibt"), &fehler),
               Planabgleich::Ergebnis::Gesendet);
     ASSERT_EQ(y->Senden(ay, QStringLiteral("text"), QStringLiteral("Y schreibt"), &fehler),
-              Planabgleich::Ergebnis::Gesendet);
+              Planabgleich::Ergebnis::Veraltet);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("die Texte wurde inzwischen"))) << fehler.toStdString();
+    EXPECT_TRUE(y->RueckgaengigNamen().isEmpty());
     ASSERT_TRUE(y->Abholen(&fehler));
+    EXPECT_EQ(y->Stand().Eintraege.at("teil/Texte"), QByteArray("von X"));
+    // On the new state it goes through.
+    Planaenderung neu{{{"teil/Texte", QByteArray("von X"), QByteArray("von Y")}}, {}};
+    ASSERT_EQ(y->Senden(neu, QStringLiteral("text"), QStringLiteral("Y schreibt"), &fehler),
+              Planabgleich::Ergebnis::Gesendet);
     ASSERT_TRUE(x->Abholen(&fehler));
     EXPECT_EQ(x->Stand().Eintraege.at("teil/Texte"), QByteArray("von Y"));
-    EXPECT_EQ(y->Stand().Eintraege.at("teil/Texte"), QByteArray("von Y"));
     EXPECT_EQ(x->Text().Ganz(), StoreText(QStringLiteral("Gleichzeitig"), p.Laender()));
+}
+
+TEST(Planablage, ZweiGleichzeitigeVariantenGehenNichtVerloren)
+{
+    MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
+    Plankarte karte;
+    Programm a(karte);
+    ASSERT_TRUE(
+        Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Varianten")), QStringLiteral("Anna"), a.Meldung));
+    Programm b(karte, false);
+    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Varianten")), QStringLiteral("Bernd"), b.Meldung);
+    ASSERT_TRUE(b.Dok);
+
+    // Both add a variant before hearing of the other's: Bernd's is refused
+    // with a message and his program shows Anna's; added again, it stays.
+    ASSERT_GT(a.Dok->VarianteAnlegen(QStringLiteral("Annas Vorschlag")), 0);
+    clsVerlauf::Von(*a.Dok).Abschliessen();
+    ASSERT_GT(b.Dok->VarianteAnlegen(QStringLiteral("Bernds Vorschlag")), 0);
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    ASSERT_FALSE(b.Meldung.Texte.isEmpty());
+    EXPECT_TRUE(b.Meldung.Texte.last().contains(QStringLiteral("die Varianten wurde inzwischen")))
+        << b.Meldung.Texte.last().toStdString();
+    ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
+    EXPECT_EQ(b.Dok->Varianten().Name(2), QStringLiteral("Annas Vorschlag"));
+    ASSERT_GT(b.Dok->VarianteAnlegen(QStringLiteral("Bernds Vorschlag")), 0);
+    clsVerlauf::Von(*b.Dok).Abschliessen();
+    ASSERT_TRUE(Warten([&] { return a.Dok->Varianten().Anzahl() == 3; }));
+    EXPECT_EQ(a.Plantext(), b.Plantext());
+    EXPECT_EQ(StoreText(QStringLiteral("Varianten"), a.Laender()), a.Plantext());
 }
 
 TEST(Planablage, LeserolleKannNichtSchreiben)
@@ -487,4 +522,31 @@ TEST(Planablage, EinheitenDerEbenenWerdenEinzelnGehalten)
     clsVerlauf::Von(*b.Dok).Abschliessen();
     ASSERT_TRUE(Warten([&] { return a.Dok->Ebenen().ObereinheitVonGebiet(5) == 2; }));
     EXPECT_EQ(StoreText(QStringLiteral("Ebenen"), a.Laender()), b.Plantext());
+}
+
+TEST(Planablage, ZoomUndVerschiebenBleibenBeimPlaner)
+{
+    MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
+    Plankarte karte;
+    Programm a(karte);
+    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Zoom")), QStringLiteral("Anna"), a.Meldung));
+    Programm b(karte, false);
+    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Zoom")), QStringLiteral("Bernd"), b.Meldung);
+    ASSERT_TRUE(b.Dok);
+    const auto karten = [](const Programm& p) {
+        return DokumentTextInTeilen(*p.Dok).Teile[static_cast<size_t>(Textteil::Karten)];
+    };
+    const QByteArray vorher = karten(b);
+    Plansitzung* sb = Plansitzung::Von(*b.Dok);
+    QSignalSpy fremd(sb, &Plansitzung::FremdeAenderung);
+
+    ASSERT_TRUE(a.Dok->KarteZoomen(*a.Dok->Karten().Item(1), 50, 50, 2));
+    clsVerlauf::Von(*a.Dok).Abschliessen();
+    EXPECT_NE(karten(a), vorher);
+    // An edit of the plan goes to Bernd, Anna's section does not.
+    a.Verschieben(10000, 2);
+    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
+    EXPECT_EQ(fremd.count(), 1);
+    EXPECT_EQ(karten(b), vorher);
+    EXPECT_FALSE(a.Dok->Geaendert() && !Warten([&] { return !a.Dok->Geaendert(); }, 1000));
 }
