@@ -67,6 +67,7 @@ const Klassenthema kKlassenthemen[] = {
     {"frmInfo", "index"},
     {"frmDatenbankOeffnen", "datenbank"},
     {"frmDatenbankSpeichern", "datenbank"},
+    {"frmPlanverlauf", "datenbank-verlauf"},
 };
 
 QString KlassenThema(const QMetaObject* meta)
