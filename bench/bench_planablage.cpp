@@ -63,6 +63,16 @@ Nationalplan& Plan()
 
 int g_plaene = 0;
 
+// Median and 95th percentile of the single runs, as counters.
+void Verteilung(benchmark::State& state, std::vector<double> ms)
+{
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["Median_ms"] = ms[ms.size() / 2];
+    state.counters["P95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+}
+
 // Uploaded once for the benchmarks that read it.
 QString HochgeladenerPlan()
 {
@@ -103,7 +113,10 @@ void BM_PlanInDatenbank(benchmark::State& state)
     QStringList laender;
     for (int i = 1; i <= p.App.KartenDef().Count(); ++i)
         laender << p.App.KartenDef().Kurzname(i);
+    std::vector<double> ms;
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         QString fehler;
         const Planadresse a = *Planadresse::Lesen(
             Testserver::Instanz().Planadresse(QStringLiteral("Neu %1").arg(++g_plaene)), &fehler);
@@ -114,13 +127,15 @@ void BM_PlanInDatenbank(benchmark::State& state)
             state.SkipWithError(fehler.toStdString().c_str());
             return;
         }
+        ms.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
         state.PauseTiming();
         abgleich.reset();
         state.ResumeTiming();
     }
+    Verteilung(state, ms);
     state.counters["Bytes"] = static_cast<double>(DokumentText(*p.Dok).size());
 }
-BENCHMARK(BM_PlanInDatenbank)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_PlanInDatenbank)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_PlanAusDatenbank(benchmark::State& state)
 {
@@ -128,18 +143,23 @@ void BM_PlanAusDatenbank(benchmark::State& state)
         return;
     const QString adresse = HochgeladenerPlan();
     Nationalplan& p = Plan();
+    std::vector<double> ms;
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         clsDokument* dok = Plansitzung::Oeffnen(p.App, adresse, QStringLiteral("Bench"), p.Meldung);
         if (!dok) {
             state.SkipWithError("nicht geöffnet");
             return;
         }
+        ms.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
         state.PauseTiming();
         p.App.DokumentEntfernen(dok->Name());
         state.ResumeTiming();
     }
+    Verteilung(state, ms);
 }
-BENCHMARK(BM_PlanAusDatenbank)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_PlanAusDatenbank)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_AenderungUebertragen(benchmark::State& state)
 {
@@ -181,9 +201,7 @@ void BM_AenderungUebertragen(benchmark::State& state)
         // Anna's territories stay hers; the next move starts from here.
         QCoreApplication::processEvents();
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["Median_ms"] = ms[ms.size() / 2];
-    state.counters["P95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    Verteilung(state, ms);
     p.App.DokumentEntfernen(a->Name());
     zweites.DokumentEntfernen(b->Name());
 }
