@@ -121,6 +121,10 @@ bool DokumentLaden(clsDokument& dok, const QString& datei, Meldungen& meldungen)
 // is left cleared.
 bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen);
 
+// Reads a text of DokumentText (Windows-1252) into a node table; false with
+// the reader's message when it is no complete document text.
+bool DokumentTextParsen(clsXML& xml, const QByteArray& text, Meldungen& meldungen);
+
 // The same for a text whose parts marked in geaendert differ from the
 // document's present text: territories, flags, values and the data display
 // are read on their own, and only the outlines of territories whose areas

@@ -297,9 +297,8 @@ bool PlanAusDatei(Programmumgebung& app, const QString& datei, Meldungen& meldun
     return true;
 }
 
-bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)
+bool DokumentTextParsen(clsXML& xml, const QByteArray& text, Meldungen& meldungen)
 {
-    clsXML xml;
     // The writer's own encoding; never taken for UTF-8.
     xml.LiesText(AusWindows1252(text));
     if (xml.Zustand() != clsXML::Status::Gelesen) {
@@ -307,6 +306,14 @@ bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meld
             QCoreApplication::translate("Dokumentdatei", "Fehler beim Einlesen der Datei. Vorgang wurde abgebrochen."));
         return false;
     }
+    return true;
+}
+
+bool DokumentTextLesen(clsDokument& dok, const QByteArray& text, Meldungen& meldungen)
+{
+    clsXML xml;
+    if (!DokumentTextParsen(xml, text, meldungen))
+        return false;
     clsDokument::AenderungenAussetzen lesen(dok);
     // Everything the reader adds to starts empty; the rest it replaces.
     // The data link's settings as in a new document: the values come before

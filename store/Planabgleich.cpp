@@ -212,6 +212,20 @@ Planaenderung Planabgleich::Einspielen(const Planaenderung& a, qint64 nr)
     return wirklich;
 }
 
+std::vector<Planabgleich::Empfangen> Planabgleich::AlleEinspielen(const std::vector<Gespeicherteaenderung>& neu)
+{
+    std::vector<Empfangen> liste;
+    for (const Gespeicherteaenderung& g : neu) {
+        m_abgeholt = std::max(m_abgeholt, g.Stand);
+        if (m_eigeneNrn.erase(g.Stand))
+            continue;
+        Planaenderung wirklich = Einspielen(g.Aenderung, g.Stand);
+        if (!wirklich.Leer())
+            liste.push_back({g.Stand, g.Wer, g.Name, std::move(wirklich)});
+    }
+    return liste;
+}
+
 Planaenderung Planabgleich::NochGueltig(const Planaenderung& a) const
 {
     Planaenderung g;
@@ -338,16 +352,7 @@ std::optional<std::vector<Planabgleich::Empfangen>> Planabgleich::Abholen(QStrin
     std::optional<std::vector<Gespeicherteaenderung>> neu = m_ablage->Abholen(m_plan, m_abgeholt, fehler);
     if (!neu)
         return std::nullopt;
-    std::vector<Empfangen> liste;
-    for (Gespeicherteaenderung& g : *neu) {
-        m_abgeholt = std::max(m_abgeholt, g.Stand);
-        if (m_eigeneNrn.erase(g.Stand))
-            continue;
-        Planaenderung wirklich = Einspielen(g.Aenderung, g.Stand);
-        if (!wirklich.Leer())
-            liste.push_back({g.Stand, g.Wer, g.Name, std::move(wirklich)});
-    }
-    return liste;
+    return AlleEinspielen(*neu);
 }
 
 QStringList Planabgleich::RueckgaengigNamen() const
@@ -457,15 +462,7 @@ Planabgleich::Wiederverbindung Planabgleich::Wiederverbinden(std::vector<Empfang
     const Planstand mitEigenen = m_stand;
     for (auto it = m_ausstehend.rbegin(); it != m_ausstehend.rend(); ++it)
         PlanAnwenden(m_stand, it->Aenderung, true);
-    std::vector<Empfangen> liste;
-    for (const Gespeicherteaenderung& g : *neu) {
-        m_abgeholt = std::max(m_abgeholt, g.Stand);
-        if (m_eigeneNrn.erase(g.Stand))
-            continue;
-        Planaenderung wirklich = Einspielen(g.Aenderung, g.Stand);
-        if (!wirklich.Leer())
-            liste.push_back({g.Stand, g.Wer, g.Name, std::move(wirklich)});
-    }
+    std::vector<Empfangen> liste = AlleEinspielen(*neu);
     std::vector<Offen> ausstehend = std::move(m_ausstehend);
     m_ausstehend.clear();
     if (konflikt) {

@@ -104,6 +104,9 @@ private:
     // entries; returns what changed.
     Planaenderung Einspielen(const Planaenderung& a, qint64 nr);
     void StaendeSetzen(const Planaenderung& a, qint64 nr);
+    // The others' edits of a fetched list applied (own ones skipped); what
+    // each changed here.
+    std::vector<Empfangen> AlleEinspielen(const std::vector<Gespeicherteaenderung>& neu);
     // The part of a taking-back that still finds the values the edit left.
     Planaenderung NochGueltig(const Planaenderung& a) const;
     std::optional<Planaenderung> Zuruecknehmen(std::deque<std::pair<Planaenderung, QString>>& von,

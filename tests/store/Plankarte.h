@@ -14,24 +14,20 @@
 #include "files/clsVerlauf.h"
 #include "map/clsKartenDef.h"
 #include "store/Planstand.h"
+#include "support/Spaltenkarte.h"
 #include "support/Testkarte.h"
 #include "territories/Ausgleich.h"
 #include "territories/clsGebiete.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QStringList>
 #include <memory>
 
 struct Plankarte
 {
     Testkarte Datei;
-    Plankarte()
-    {
-        Datei.GitterHinzufuegen(4, 3, 10000);
-        Datei.QuadratHinzufuegen(QStringLiteral("20000"), 1, 200, 200);
-        Datei.Schreiben();
-    }
+    Plankarte() { SpaltenkarteSchreiben(Datei); }
 };
 
 struct Programm
@@ -48,19 +44,7 @@ struct Programm
             return;
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        clsGebiete& g = Modellzugang(*Dok).Gebiete();
-        g.EchteEntfernen();
-        g.AddGebietsGruppe({});
-        for (int c = 0; c < 4; ++c) {
-            const int16_t nr = static_cast<int16_t>(c + 1);
-            g.Add(0, 0, nr, QStringLiteral("Spalte %1").arg(nr), 0x101010u * static_cast<uint32_t>(nr), {});
-            for (int r = 0; r < 3; ++r)
-                g.AddGebietsGruppe({10000 + r * 4 + c, 10000 + r * 4 + c, nr, 1});
-            Modellzugang(*Dok).Daten().SetzeZelle(1, 10000 + c, 10.0 * (c + 1), 1);
-        }
-        g.Add(0, 0, 5, QStringLiteral("Insel"), 0x0000FF, {});
-        g.AddGebietsGruppe({20000, 20000, 5, 1});
-        Modellzugang(*Dok).ZuordnungNeuBerechnen();
+        SpaltengebieteAnlegen(*Dok);
         clsVerlauf::Von(*Dok).Leeren();
     }
 
@@ -87,17 +71,3 @@ struct Programm
     // The plan in the store's canonical form.
     QByteArray Plantext() const { return Planstand::AusText(DokumentTextInTeilen(*Dok))->Text(Laender()).Ganz(); }
 };
-
-// Runs the event loop until bedingung holds or ms pass.
-template <typename F>
-bool Warten(F&& bedingung, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!bedingung()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}

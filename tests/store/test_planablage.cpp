@@ -49,6 +49,15 @@ QByteArray StoreText(const QString& plan, const QStringList& laender)
     return s.Text(laender).Ganz();
 }
 
+// Anna uploads her document as plan `plan`, Bernd opens it.
+void AufEinemPlan(Programm& a, Programm& b, const QString& plan)
+{
+    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(plan), QStringLiteral("Anna"), a.Meldung))
+        << a.Meldung.Texte.join(QLatin1Char('\n')).toStdString();
+    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(plan), QStringLiteral("Bernd"), b.Meldung);
+    ASSERT_TRUE(b.Dok) << b.Meldung.Texte.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 
 TEST(Planstand, DokumentUndPlanstandGebenDenselbenPlan)
@@ -175,26 +184,23 @@ TEST(Planablage, ZweiProgrammeSehenEinanderesAenderung)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Zwei")), QStringLiteral("Anna"), a.Meldung))
-        << a.Meldung.Texte.join(QLatin1Char('\n')).toStdString();
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Zwei")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok) << b.Meldung.Texte.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Zwei")));
     EXPECT_EQ(b.Plantext(), a.Plantext());
     EXPECT_TRUE(b.Dok->Filename().contains(QStringLiteral("plan=Zwei")));
 
     Plansitzung* sb = Plansitzung::Von(*b.Dok);
     QSignalSpy fremd(sb, &Plansitzung::FremdeAenderung);
     a.Verschieben(10000, 2);
-    EXPECT_FALSE(a.Dok->Geaendert() && Warten([&] { return !a.Dok->Geaendert(); }, 1000) == false);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; })) << "Bernd sieht Annas Änderung nicht";
+    EXPECT_FALSE(a.Dok->Geaendert() && QTest::qWaitFor([&] { return !a.Dok->Geaendert(); }, 1000) == false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; })) << "Bernd sieht Annas Änderung nicht";
     EXPECT_EQ(fremd.count(), 1);
     EXPECT_EQ(fremd.at(0).at(0).toString(), QStringLiteral("Anna"));
     EXPECT_EQ(b.Plantext(), a.Plantext());
     EXPECT_FALSE(b.Dok->Geaendert());
 
     b.Verschieben(10003, 3);
-    ASSERT_TRUE(Warten([&] { return a.Gebiet(10003) == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Gebiet(10003) == 3; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Zwei"), a.Laender()), a.Plantext());
 }
@@ -204,16 +210,14 @@ TEST(Planablage, GehaltenesGebietKannDerAndereNichtAendern)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Halten")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Halten")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Halten")));
     Plansitzung* sb = Plansitzung::Von(*b.Dok);
 
     // Anna moves an area from column 1 to column 2: she holds both.
     a.Verschieben(10000, 2);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
-    ASSERT_TRUE(Warten([&] { return sb->FremdeHalte().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sb->FremdeHalte().size() == 2; }));
     EXPECT_EQ(sb->FremdeHalte().at(2), QStringLiteral("Anna"));
 
     // Bernd cannot give column 2's area to column 3; his program stays as the store is.
@@ -232,7 +236,7 @@ TEST(Planablage, GehaltenesGebietKannDerAndereNichtAendern)
     // Released, the territory is his to change.
     Plansitzung::Von(*a.Dok)->Freigeben();
     b.Verschieben(10001, 4);
-    ASSERT_TRUE(Warten([&] { return a.Gebiet(10001) == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Gebiet(10001) == 4; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Halten"), a.Laender()), a.Plantext());
 }
@@ -242,14 +246,12 @@ TEST(Planablage, RueckgaengigNimmtNurDieEigeneAenderungZurueck)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Zurueck")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Zurueck")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Zurueck")));
 
     a.Verschieben(10000, 2);
     b.Verschieben(10003, 3);
-    ASSERT_TRUE(Warten([&] { return a.Gebiet(10003) == 3 && b.Gebiet(10000) == 2; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Gebiet(10003) == 3 && b.Gebiet(10000) == 2; }))
         << a.Gebiet(10003) << b.Gebiet(10000)
         << (a.Meldung.Texte + b.Meldung.Texte).join(QLatin1Char('|')).toStdString();
 
@@ -258,11 +260,11 @@ TEST(Planablage, RueckgaengigNimmtNurDieEigeneAenderungZurueck)
     ASSERT_TRUE(va.Rueckgaengig());
     EXPECT_EQ(a.Gebiet(10000), 1);
     EXPECT_EQ(a.Gebiet(10003), 3);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 1; }));
     EXPECT_EQ(b.Gebiet(10003), 3);
     EXPECT_EQ(va.WiederholenNamen().size(), 1);
     ASSERT_TRUE(va.Wiederholen());
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
 
     // The history holds every edit, the undo and redo as edits of their own,
@@ -340,11 +342,11 @@ TEST(Planablage, ZweiGleichzeitigeVariantenGehenNichtVerloren)
     ASSERT_FALSE(b.Meldung.Texte.isEmpty());
     EXPECT_TRUE(b.Meldung.Texte.last().contains(QStringLiteral("die Varianten wurde inzwischen")))
         << b.Meldung.Texte.last().toStdString();
-    ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Dok->Varianten().Anzahl() == 2; }));
     EXPECT_EQ(b.Dok->Varianten().Name(2), QStringLiteral("Annas Vorschlag"));
     ASSERT_GT(b.Dok->VarianteAnlegen(QStringLiteral("Bernds Vorschlag")), 0);
     clsVerlauf::Von(*b.Dok).Abschliessen();
-    ASSERT_TRUE(Warten([&] { return a.Dok->Varianten().Anzahl() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Dok->Varianten().Anzahl() == 3; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Varianten"), a.Laender()), a.Plantext());
 }
@@ -374,7 +376,7 @@ TEST(Planablage, LeserolleKannNichtSchreiben)
 
     // The reader still sees the planners' edits.
     a.Verschieben(10000, 2);
-    ASSERT_TRUE(Warten([&] { return l.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.Gebiet(10000) == 2; }));
 }
 
 TEST(Planablage, OfflineAenderungenWerdenNachgereicht)
@@ -382,10 +384,8 @@ TEST(Planablage, OfflineAenderungenWerdenNachgereicht)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Offline")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Offline")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Offline")));
     Plansitzung* sa = Plansitzung::Von(*a.Dok);
     QSignalSpy verbindung(sa, &Plansitzung::VerbindungGeaendert);
 
@@ -402,10 +402,10 @@ TEST(Planablage, OfflineAenderungenWerdenNachgereicht)
     ASSERT_TRUE(sa->Online());
     EXPECT_TRUE(verbindung.last().at(1).toString().contains(QStringLiteral("gesendet")));
     EXPECT_EQ(a.Gebiet(10003), 3);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Offline"), a.Laender()), a.Plantext());
-    EXPECT_TRUE(Warten([&] { return !a.Dok->Geaendert(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.Dok->Geaendert(); }, 1000));
 }
 
 TEST(Planablage, OfflineKonfliktWirdZurVariante)
@@ -413,10 +413,8 @@ TEST(Planablage, OfflineKonfliktWirdZurVariante)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Konflikt")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Konflikt")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Konflikt")));
     Plansitzung* sa = Plansitzung::Von(*a.Dok);
     QSignalSpy verbindung(sa, &Plansitzung::VerbindungGeaendert);
 
@@ -433,7 +431,7 @@ TEST(Planablage, OfflineKonfliktWirdZurVariante)
     EXPECT_EQ(a.Gebiet(10004), 2);
     ASSERT_EQ(a.Dok->Varianten().Anzahl(), 2);
     EXPECT_TRUE(a.Dok->Varianten().Name(2).startsWith(QStringLiteral("Offline-Änderungen")));
-    ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Dok->Varianten().Anzahl() == 2; }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
     EXPECT_EQ(StoreText(QStringLiteral("Konflikt"), a.Laender()), a.Plantext());
 }
@@ -452,7 +450,7 @@ TEST(Planablage, AbgestuerztesProgrammGibtSeineGebieteFreiUndBehaeltSeineAenderu
                                                      QStringLiteral("10000"), QStringLiteral("2")});
     ASSERT_TRUE(halter.waitForReadyRead(30000)) << halter.readAllStandardError().toStdString();
     ASSERT_EQ(halter.readLine().trimmed(), QByteArray("gesendet"));
-    ASSERT_TRUE(Warten([&] { return a.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Gebiet(10000) == 2; }));
     const std::map<int, QString> halte = sa->Abgleich().FremdeHalte();
     ASSERT_EQ(halte.size(), 2u);
     EXPECT_EQ(halte.at(1), QStringLiteral("Halter"));
@@ -491,10 +489,8 @@ TEST(Planablage, EinheitenDerEbenenWerdenEinzelnGehalten)
     a.Dok->GebieteVerschieben({1, 2}, 1);
     a.Dok->GebieteVerschieben({3, 4}, 2);
     clsVerlauf::Von(*a.Dok).Leeren();
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Ebenen")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Ebenen")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Ebenen")));
     const auto einheit = [](const Programm& p, int nr) { return p.Dok->Ebenen().Einheit(2, nr)->Name; };
 
     // Two planners change two units at once: both edits stay.
@@ -502,7 +498,7 @@ TEST(Planablage, EinheitenDerEbenenWerdenEinzelnGehalten)
     clsVerlauf::Von(*a.Dok).Abschliessen();
     ASSERT_TRUE(b.Dok->EinheitSetzen(2, 2, QStringLiteral("Südost"), 0x00FF00, QString()));
     clsVerlauf::Von(*b.Dok).Abschliessen();
-    ASSERT_TRUE(Warten(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return einheit(a, 2) == QStringLiteral("Südost") && einheit(b, 1) == QStringLiteral("Nordwest"); }));
     EXPECT_EQ(a.Plantext(), b.Plantext());
 
@@ -520,7 +516,7 @@ TEST(Planablage, EinheitenDerEbenenWerdenEinzelnGehalten)
     // Under his own unit it goes.
     ASSERT_TRUE(b.Dok->GebietVerschieben(5, 2));
     clsVerlauf::Von(*b.Dok).Abschliessen();
-    ASSERT_TRUE(Warten([&] { return a.Dok->Ebenen().ObereinheitVonGebiet(5) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Dok->Ebenen().ObereinheitVonGebiet(5) == 2; }));
     EXPECT_EQ(StoreText(QStringLiteral("Ebenen"), a.Laender()), b.Plantext());
 }
 
@@ -529,10 +525,8 @@ TEST(Planablage, ZoomUndVerschiebenBleibenBeimPlaner)
     MAPORA_TESTSERVER_ODER_UEBERSPRINGEN();
     Plankarte karte;
     Programm a(karte);
-    ASSERT_TRUE(Plansitzung::Hochladen(*a.Dok, Adresse(QStringLiteral("Zoom")), QStringLiteral("Anna"), a.Meldung));
     Programm b(karte, false);
-    b.Dok = Plansitzung::Oeffnen(*b.App, Adresse(QStringLiteral("Zoom")), QStringLiteral("Bernd"), b.Meldung);
-    ASSERT_TRUE(b.Dok);
+    ASSERT_NO_FATAL_FAILURE(AufEinemPlan(a, b, QStringLiteral("Zoom")));
     const auto karten = [](const Programm& p) {
         return DokumentTextInTeilen(*p.Dok).Teile[static_cast<size_t>(Textteil::Karten)];
     };
@@ -545,8 +539,8 @@ TEST(Planablage, ZoomUndVerschiebenBleibenBeimPlaner)
     EXPECT_NE(karten(a), vorher);
     // An edit of the plan goes to Bernd, Anna's section does not.
     a.Verschieben(10000, 2);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; }));
     EXPECT_EQ(fremd.count(), 1);
     EXPECT_EQ(karten(b), vorher);
-    EXPECT_FALSE(a.Dok->Geaendert() && !Warten([&] { return !a.Dok->Geaendert(); }, 1000));
+    EXPECT_FALSE(a.Dok->Geaendert() && !QTest::qWaitFor([&] { return !a.Dok->Geaendert(); }, 1000));
 }

@@ -206,7 +206,7 @@ TEST(Planlast, ZwanzigPlanerUndZweiProgrammeEndenMitDemselbenPlan)
     const QByteArray text = store.Text(p1.Laender()).Ganz();
     for (const Faden& f : faeden)
         EXPECT_EQ(f.Abgleich->Text().Ganz(), text);
-    EXPECT_TRUE(Warten([&] { return p1.Plantext() == text && p2.Plantext() == text; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p1.Plantext() == text && p2.Plantext() == text; }, 30000));
 
     // The history has exactly the edits made, each planner's own count, and
     // replays to the plan.

@@ -208,11 +208,11 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     a.Verschieben(10000, 2);
     const qint64 nachAnna = LetzterStand(*a.Dok);
     const Gebietsplan planNachAnna = LebenderPlan(a);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10000) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10000) == 2; }));
     b.Verschieben(10003, 3);
-    ASSERT_TRUE(Warten([&] { return a.Gebiet(10003) == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Gebiet(10003) == 3; }));
     a.Verschieben(10001, 1);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10001) == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10001) == 1; }));
     const QByteArray heute = a.Plantext();
     const Gebietsplan heutigerPlan = LebenderPlan(a);
     ASSERT_EQ(LetzterStand(*a.Dok), nachAnna + 2);
@@ -235,7 +235,7 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     EXPECT_EQ(LebenderPlan(a), heutigerPlan) << "the plan being edited stays";
 
     // The variant is an edit of the plan like any other: Bernd gets it.
-    ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Dok->Varianten().Anzahl() == 2; }));
     ASSERT_NE(b.Dok->Varianten().Plan(2), nullptr);
     EXPECT_TRUE(GleicherPlan(*b.Dok->Varianten().Plan(2), planNachAnna));
     const auto liste = ab.Ablage().Abholen(ab.Plan(), nachAnna + 2, &fehler, false);
@@ -249,7 +249,7 @@ TEST(Planverlauf, FruehererStandAlsVariante)
     ASSERT_TRUE(va.Rueckgaengig());
     EXPECT_EQ(a.Dok->Varianten().Anzahl(), 1);
     EXPECT_EQ(a.Plantext(), heute);
-    ASSERT_TRUE(Warten([&] { return b.Dok->Varianten().Anzahl() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Dok->Varianten().Anzahl() == 1; }));
     EXPECT_EQ(b.Plantext(), heute);
 }
 

@@ -38,26 +38,11 @@ struct Ebenenkarte
 
     Ebenenkarte()
     {
-        Datei.GitterHinzufuegen(4, 3, 10000);
-        Datei.QuadratHinzufuegen(QStringLiteral("20000"), 1, 200, 200);
-        Datei.Schreiben();
+        SpaltenkarteSchreiben(Datei);
         App = std::make_unique<clsApp>(Datei.Ordner(), Meldung);
         Dok = App->Dokumente().Add(true, QString());
         App->SetActiveDokument(Dok);
-        clsGebiete& g = Modellzugang(*Dok).Gebiete();
-        g.EchteEntfernen();
-        g.AddGebietsGruppe({});
-        for (int c = 0; c < 4; ++c) {
-            const int16_t nr = static_cast<int16_t>(c + 1);
-            g.Add(0, 0, nr, QStringLiteral("Spalte %1").arg(nr), 0x101010u * static_cast<uint32_t>(nr), {});
-            for (int r = 0; r < 3; ++r)
-                g.AddGebietsGruppe({10000 + r * 4 + c, 10000 + r * 4 + c, nr, 1});
-            Modellzugang(*Dok).Daten().SetzeZelle(1, 10000 + c, 10.0 * (c + 1), 1);
-        }
-        g.Add(0, 0, 5, QStringLiteral("Insel"), 0x0000FF, {});
-        g.AddGebietsGruppe({20000, 20000, 5, 1});
-        Modellzugang(*Dok).Daten().SetzeZelle(1, 20000, 50, 1);
-        Modellzugang(*Dok).ZuordnungNeuBerechnen();
+        SpaltengebieteAnlegen(*Dok);
     }
 
     // The three levels, built through the document's operations.

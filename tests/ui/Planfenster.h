@@ -67,18 +67,4 @@ struct Planfenster : Fensterumgebung
         AusgleichAnwenden(dok, e);
         clsVerlauf::Von(dok).Abschliessen();
     }
-
-    // Runs the event loop until bedingung holds or ms pass.
-    template <typename B>
-    static bool Warten(B&& bedingung, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!bedingung()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
 };

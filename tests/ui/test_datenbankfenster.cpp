@@ -27,6 +27,7 @@
 #include "ui/frmDatenbankOeffnen.h"
 #include "ui/frmDatenbankSpeichern.h"
 
+#include <QTest>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -321,15 +322,15 @@ TEST(Datenbankfenster, ZweiFensterSehenEinandersAenderungenUndHalte)
 
     // A gives a code of West to Mitte: B draws it and says who did what.
     a.Verschieben(10006, 3);
-    ASSERT_TRUE(Warten([&] { return b.Gebiet(10006) == 3; })) << "B sieht die Änderung nicht";
-    ASSERT_TRUE(Warten([&] { return b.Pixel(10006, QRgbAusFarbe(kMitte)) > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Gebiet(10006) == 3; })) << "B sieht die Änderung nicht";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Pixel(10006, QRgbAusFarbe(kMitte)) > 0; }));
     ASSERT_NE(b.Notiz(), nullptr);
     EXPECT_TRUE(b.Notiz()->isVisible());
     EXPECT_EQ(b.Notiz()->text(), Benutzername() + QStringLiteral(": PLZ verschieben"));
     EXPECT_FALSE(b.D().Geaendert());
 
     // West and Mitte are A's now: hatched in B with the holder's name, Ost is free.
-    ASSERT_TRUE(Warten([&] { return b.U.F->picAnsicht->GezeigteHaltemarken().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.U.F->picAnsicht->GezeigteHaltemarken().size() == 2; }));
     for (const Haltemarke& m : b.U.F->picAnsicht->GezeigteHaltemarken())
         EXPECT_EQ(m.Text, QStringLiteral("in Bearbeitung: ") + Benutzername());
     EXPECT_GT(b.Pixel(10001, kHaltefarbe.rgb()), 0);
@@ -341,7 +342,7 @@ TEST(Datenbankfenster, ZweiFensterSehenEinandersAenderungenUndHalte)
     // "Gebiete freigeben" in A: the marks go in B.
     ASSERT_TRUE(a.Befehl("GebieteFreigeben")->isEnabled());
     a.Befehl("GebieteFreigeben")->trigger();
-    ASSERT_TRUE(Warten([&] { return b.U.F->picAnsicht->GezeigteHaltemarken().empty(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.U.F->picAnsicht->GezeigteHaltemarken().empty(); }, 8000));
     EXPECT_EQ(b.Pixel(10001, kHaltefarbe.rgb()), 0);
     // A file document has nothing to release.
     Planfenster c(false);
@@ -404,9 +405,9 @@ TEST(Datenbankfenster, OfflineZeigtDieMarkeUndDieKopieBleibt)
                                       {Pgwert::Zahl(s->Abgleich().Ablage().Verbindung().ServerPid())}, &r));
     }
     p.Verschieben(10006, 3);
-    ASSERT_TRUE(Warten([&] { return !s->Online(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->Online(); }));
     // The toolbar lays itself out when the event loop runs.
-    EXPECT_TRUE(Warten([&] { return p.Verbindungsmarke()->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Verbindungsmarke()->isVisible(); }, 1000));
     EXPECT_TRUE(p.Notiz()->isVisible());
     EXPECT_TRUE(p.Notiz()->text().contains(QStringLiteral("unterbrochen")));
     EXPECT_TRUE(p.D().Geaendert());
@@ -432,11 +433,11 @@ TEST(Datenbankfenster, OfflineZeigtDieMarkeUndDieKopieBleibt)
 
     // Back: the mark goes, the edit is in the store, the copy is dropped.
     s->Wiederverbinden();
-    ASSERT_TRUE(Warten([&] { return s->Online() && !p.D().Geaendert(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Online() && !p.D().Geaendert(); }));
     EXPECT_FALSE(p.Verbindungsmarke()->isVisible());
     p.U.F->Wiederherstellungsdaten()->Warten();
-    Warten([&] { return QDir(kopien).entryList({QStringLiteral("*.vkr")}, QDir::Files).isEmpty(); }, 2000);
-    EXPECT_TRUE(QDir(kopien).entryList({QStringLiteral("*.vkr")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QDir(kopien).entryList({QStringLiteral("*.vkr")}, QDir::Files).isEmpty(); }, 2000));
 }
 
 TEST(Datenbankfenster, AdresseAlsDokumentnameHatKeineDateiBeiSich)

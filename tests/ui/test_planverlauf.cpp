@@ -13,6 +13,7 @@
 #include "ui/Verlaufsbefehle.h"
 #include "ui/frmPlanverlauf.h"
 
+#include <QTest>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,9 +102,9 @@ TEST(Planverlaufsfenster, ListeFilterNachfolgenVarianteUndEscape)
     ASSERT_TRUE(u.Fehler.isEmpty()) << u.Fehler.toStdString();
     // Anna gives a code of Nordwest to Nordost; Bernd one of Südost to Südwest.
     Planfenster::Verschieben(u.Dok(), 10000, 2);
-    ASSERT_TRUE(Planfenster::Warten([&] { return u.DokBernd->Gebiete().Gebgruppe(10000, 1) == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.DokBernd->Gebiete().Gebgruppe(10000, 1) == 2; }));
     Planfenster::Verschieben(*u.DokBernd, 10199, 3);
-    ASSERT_TRUE(Planfenster::Warten([&] { return u.Dok().Gebiete().Gebgruppe(10199, 1) == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.Dok().Gebiete().Gebgruppe(10199, 1) == 3; }));
 
     QPointer<frmPlanverlauf> w = u.Oeffnen();
     ASSERT_TRUE(w);
@@ -157,7 +158,7 @@ TEST(Planverlaufsfenster, ListeFilterNachfolgenVarianteUndEscape)
 
     // The list follows: Bernd's next edit comes in while the window is open.
     Planfenster::Verschieben(*u.DokBernd, 10198, 3);
-    ASSERT_TRUE(Planfenster::Warten([&] { return VerlaufZeilen(*w).size() == 4; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VerlaufZeilen(*w).size() == 4; }))
         << VerlaufZeilen(*w).join('\n').toStdString();
     EXPECT_TRUE(VerlaufZeilen(*w)[0].startsWith(QStringLiteral("4 Bernd")));
 
@@ -179,11 +180,11 @@ TEST(Planverlaufsfenster, ListeFilterNachfolgenVarianteUndEscape)
     EXPECT_TRUE(hinweis->text().contains(name)) << hinweis->text().toStdString();
     // The new variant is Anna's own edit: it shows at the top, and the
     // comparison window can be opened on it.
-    ASSERT_TRUE(Planfenster::Warten([&] { return VerlaufZeilen(*w).size() == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VerlaufZeilen(*w).size() == 5; }));
     EXPECT_TRUE(VerlaufZeilen(*w)[0].startsWith(QStringLiteral("5 Anna Varianten: Variante anlegen")))
         << VerlaufZeilen(*w)[0].toStdString();
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("VarianteWechseln"))->isEnabled());
-    ASSERT_TRUE(Planfenster::Warten([&] { return u.DokBernd->Varianten().Anzahl() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.DokBernd->Varianten().Anzahl() == 2; }));
 
     // Escape closes the window; the main window was never locked.
     EXPECT_TRUE(u.F->Befehl(QStringLiteral("VarianteAnlegen"))->isEnabled());
