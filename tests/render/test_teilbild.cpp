@@ -98,52 +98,51 @@ TEST(Teilbild, GleichDemGanzenBildNachDerBearbeitung)
     };
     for (const Bearbeitung& b : bearbeitungen) {
         for (const bool ohneUeberschneidung : {true, false}) {
-                for (const double zoom : {1.0, 3.0}) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << b.Name << (ohneUeberschneidung ? ", ohne Überschneidung" : ", alle Bezeichnungen")
-                                 << ", Zoom " << zoom);
-                    Textsatz::Hier().Leeren();
-                    Teilbildkarte k;
-                    clsDokument& dok = *k.Dok;
-                    k.Karte().SetBeschriftungenOhneUeberschneidung(ohneUeberschneidung);
-                    k.App->Options().Kantenglaettung = zoom > 1;
-                    DokumentAlsBild(dok, kBild); // the frame of the view takes the picture's size
-                    if (zoom > 1)
-                        k.Karte().Zoomen(kBild.width() / 2.0, kBild.height() / 2.0, zoom);
-                    Textsatz::Hier().Leeren();
-                    QImage bild = DokumentAlsBild(dok, kBild);
+            for (const double zoom : {1.0, 3.0}) {
+                SCOPED_TRACE(::testing::Message()
+                             << b.Name << (ohneUeberschneidung ? ", ohne Überschneidung" : ", alle Bezeichnungen")
+                             << ", Zoom " << zoom);
+                Textsatz::Hier().Leeren();
+                Teilbildkarte k;
+                clsDokument& dok = *k.Dok;
+                k.Karte().SetBeschriftungenOhneUeberschneidung(ohneUeberschneidung);
+                k.App->Options().Kantenglaettung = zoom > 1;
+                DokumentAlsBild(dok, kBild); // the frame of the view takes the picture's size
+                if (zoom > 1)
+                    k.Karte().Zoomen(kBild.width() / 2.0, kBild.height() / 2.0, zoom);
+                Textsatz::Hier().Leeren();
+                QImage bild = DokumentAlsBild(dok, kBild);
 
-                    const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
-                    for (int32_t plz : b.Codes)
-                        Modellzugang(dok).Gebiete().AddGebietsGruppe({plz, plz, b.Nach, 1});
-                    const Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, QStringLiteral("PLZ verschieben"));
-                    ASSERT_FALSE(a.Alles);
-                    const std::optional<QRect> teil = Zeichenbereich(dok, k.Karte(), 1.0, a);
-                    ASSERT_TRUE(teil.has_value());
-                    ASSERT_FALSE(teil->isEmpty());
-                    Zielgeraet geraet = Bildziel(dok);
-                    geraet.Teilbereich = *teil;
-                    QtZeichenflaeche z(bild, false);
-                    ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}, &k.Karte()));
+                const Zuordnungsstand vorher = ZuordnungsstandNehmen(dok);
+                for (int32_t plz : b.Codes)
+                    Modellzugang(dok).Gebiete().AddGebietsGruppe({plz, plz, b.Nach, 1});
+                const Zuordnungsaenderung a = ZuordnungNachfuehren(dok, vorher, QStringLiteral("PLZ verschieben"));
+                ASSERT_FALSE(a.Alles);
+                const std::optional<QRect> teil = Zeichenbereich(dok, k.Karte(), 1.0, a);
+                ASSERT_TRUE(teil.has_value());
+                ASSERT_FALSE(teil->isEmpty());
+                Zielgeraet geraet = Bildziel(dok);
+                geraet.Teilbereich = *teil;
+                QtZeichenflaeche z(bild, false);
+                ZeichnungUebernehmen(dok, KartenZeichnen(z, geraet, dok, 1.0, false, {}, &k.Karte()));
 
-                    const QImage ganz = DokumentAlsBild(dok, kBild);
-                    QRect anders;
-                    for (int y = 0; y < kBild.height(); ++y) {
-                        for (int x = 0; x < kBild.width(); ++x) {
-                            if (bild.pixel(x, y) != ganz.pixel(x, y))
-                                anders |= QRect(x, y, 1, 1);
-                        }
+                const QImage ganz = DokumentAlsBild(dok, kBild);
+                QRect anders;
+                for (int y = 0; y < kBild.height(); ++y) {
+                    for (int x = 0; x < kBild.width(); ++x) {
+                        if (bild.pixel(x, y) != ganz.pixel(x, y))
+                            anders |= QRect(x, y, 1, 1);
                     }
-                    EXPECT_TRUE(anders.isEmpty())
-                        << "differs in " << anders.x() << "," << anders.y() << " " << anders.width() << "x"
-                        << anders.height() << "; part " << teil->x() << "," << teil->y() << " " << teil->width()
-                        << "x" << teil->height();
-                    if (!anders.isEmpty() && !qEnvironmentVariableIsEmpty("MAPORA_TESTBILDER")) {
-                        const QString ordner = qEnvironmentVariable("MAPORA_TESTBILDER");
-                        bild.save(ordner + QStringLiteral("/teil.png"));
-                        ganz.save(ordner + QStringLiteral("/ganz.png"));
-                    }
+                }
+                EXPECT_TRUE(anders.isEmpty()) << "differs in " << anders.x() << "," << anders.y() << " "
+                                              << anders.width() << "x" << anders.height() << "; part " << teil->x()
+                                              << "," << teil->y() << " " << teil->width() << "x" << teil->height();
+                if (!anders.isEmpty() && !qEnvironmentVariableIsEmpty("MAPORA_TESTBILDER")) {
+                    const QString ordner = qEnvironmentVariable("MAPORA_TESTBILDER");
+                    bild.save(ordner + QStringLiteral("/teil.png"));
+                    ganz.save(ordner + QStringLiteral("/ganz.png"));
                 }
             }
         }
+    }
 }
