@@ -577,12 +577,13 @@ private:
         m_z.SetzeFuellung(true);
         for (int i = 1; i <= m_grund.AnzahlStrassenLabels(); ++i) {
             const StrassenLabel& l = m_grund.StrassenLabels[static_cast<size_t>(i)];
-            if (!Gezeigt(m_plan.Schilder, i) || !AufKarte(l.Landindex, static_cast<int32_t>(NumWert(l.PLZ))))
+            // Whether a sign is drawn is the whole view's question; a part
+            // drawn again takes every sign whose box reaches into it.
+            QRectF kasten;
+            if (!Gezeigt(m_plan.Schilder, i) || !SchildVermessen(i, m_vollclip, kasten)
+                || !kasten.intersects(QRectF(m_clip)))
                 continue;
             const QPoint p = m_s.Punkt(l.x, l.y);
-            if (!(p.x() > m_clip.left() && p.x() < m_clip.x() + m_clip.width() && p.y() > m_clip.top()
-                  && p.y() < m_clip.y() + m_clip.height()))
-                continue;
             m_z.SetzeStiftfarbe(12582912);
             m_z.SetzeFuellfarbe(16748688);
             const double a = m_z.TextBreite(QStringLiteral("XX") + l.Text) / 2;
@@ -662,13 +663,18 @@ private:
             if (idx <= 0)
                 continue;
             const Flaeche& fl = m_grund.Flaechen[static_cast<size_t>(idx)];
-            if (!FlaecheSichtbar(fl))
+            // The areas of the whole view have circles; a circle may reach
+            // far beyond its area into a part drawn again.
+            if (!m_s.Sichtbar(fl.Gx1, fl.Gy1, fl.Gx2, fl.Gy2, m_vollclip))
                 continue;
             const double radius = DatenkreisRadius(m_dok, farben.ColorIndex(2, land, plz), m_s.f, m_s.co);
+            const QPoint p = m_s.Punkt(fl.BezX, fl.BezY);
+            if (!QRectF(p.x() - radius - 2, p.y() - radius - 2, 2 * radius + 4, 2 * radius + 4)
+                     .intersects(QRectF(m_clip)))
+                continue;
             const uint32_t farbe = static_cast<uint32_t>(farben.ColorIndex(1, land, plz));
             m_z.SetzeFuellfarbe(farbe);
             m_z.SetzeStiftfarbe(farbe);
-            const QPoint p = m_s.Punkt(fl.BezX, fl.BezY);
             m_z.Kreis(p.x(), p.y(), radius);
         }
         m_z.SetzeFuellung(false);
@@ -932,7 +938,10 @@ private:
             // are drawn as planned, the largest first, with the lines
             // measured then and the font set only when the size changes.
             for (const Flaechenplatz& platz : m_flaechenlagen) {
-                if (FlaechenSchriftgroesse(platz.Nummer, m_clip) < 0)
+                // Planned on the whole view; drawn where its lines (names
+                // may be wider than their area) reach into the part.
+                if (!platz.Lage.Kasten.adjusted(-kTintenrand, -kTintenrand, kTintenrand, kTintenrand)
+                         .intersects(QRectF(m_clip)))
                     continue;
                 if (platz.Groesse * m_zoom != m_fgesetzt) {
                     m_fgesetzt = platz.Groesse * m_zoom;
@@ -953,10 +962,14 @@ private:
         for (int i = 1; i <= m_grund.AnzahlFlaechen(); ++i) {
             if (!Gezeigt(m_plan.Flaechen, i))
                 continue;
-            const double groesse = FlaechenSchriftgroesse(i, m_clip);
+            const double groesse = FlaechenSchriftgroesse(i, m_vollclip);
             if (groesse < 0)
                 continue;
             FlaecheVermessen(i, groesse, l);
+            // An area outside the part may have a name reaching into it.
+            if (!FlaecheSichtbar(m_grund.Flaechen[static_cast<size_t>(i)])
+                && !l.Kasten.adjusted(-kTintenrand, -kTintenrand, kTintenrand, kTintenrand).intersects(QRectF(m_clip)))
+                continue;
             for (int z = 0; z < l.Anzahl; ++z) {
                 if (!l.Zeilen[z].Drucken)
                     continue;
@@ -1019,6 +1032,19 @@ private:
             default:
                 return {px - breite / 2, py + g + 2 + R1(lage) + versatz};
             }
+        }
+        // Everything drawn for the place, without the ink's measure: the
+        // name's lines with their shadow and a margin for letters reaching
+        // out of their advance, and the dot.
+        QRectF Reichweite(int lage) const
+        {
+            const QPointF t = Textstart(lage);
+            const double rand = hoehe / 2 + 2;
+            QRectF r(QPointF(t.x() - versatz - rand, t.y() - versatz - rand),
+                     QPointF(t.x() + breite + rand, t.y() + hoehe + rand));
+            if (Punkt(lage))
+                r = r.united(QRectF(QPointF(px - r1 - 1, py - r1 - 1), QPointF(px + r1 + 2, py + r1 + 2)));
+            return r;
         }
         // Name with its shadow, and the dot.
         QRectF Kasten(int lage) const
@@ -1237,12 +1263,14 @@ private:
             if (!Gezeigt(m_plan.Orte, i))
                 continue;
             Ortslage l;
-            // A placed name may sit at another corner: it is drawn where its
-            // box meets the part being drawn.
-            if (!OrtVermessen(o, m_clip, l, !m_plan.Aktiv))
+            // Which places are named is the whole view's question; a part
+            // drawn again takes every name and dot whose box meets it.
+            if (!OrtVermessen(o, m_vollclip, l, !m_plan.Aktiv))
                 continue;
             const int lage = m_plan.Aktiv ? Beschriftungsplan::Wert(m_plan.Orte, static_cast<size_t>(i)) : 0;
-            if (m_plan.Aktiv && !l.Kasten(lage).intersects(QRectF(m_clip)))
+            if (m_plan.Aktiv && !l.Kasten(lage).intersects(QRectF(m_vollclip)))
+                continue;
+            if (m_clip != m_vollclip && !l.Reichweite(lage).intersects(QRectF(m_clip)))
                 continue;
             if (l.Punkt(lage)) {
                 m_z.SetzeStiftfarbe(0);
@@ -1272,6 +1300,8 @@ private:
     Zeichenergebnis& m_ergebnis;
     Skalierung m_s;
     static constexpr int kTeilRand = 8;
+    // Around the advance boxes of text lines: letters may reach a little out of them.
+    static constexpr double kTintenrand = 3;
     QRect m_clip;
     QRect m_vollclip; // of the whole view, also when only a part is drawn
     QRect m_malbereich;

@@ -266,7 +266,7 @@ void QtZeichenflaeche::TextAusgeben(const QString& text, uint32_t farbe)
     bool painter = false;
     double y = CurrentY;
     const auto zeileAusgeben = [&](const QString& zeile) {
-        const std::shared_ptr<Textsatz::Zeile> gesetzt = r ? Textsatz::Hier().ZeileWiederholt(Satz(), zeile) : nullptr;
+        const std::shared_ptr<Textsatz::Zeile> gesetzt = r ? Textsatz::Hier().ZeileHalten(Satz(), zeile) : nullptr;
         if (gesetzt) {
             MaskeAusgeben(*r, *gesetzt, y, rgb);
         } else {

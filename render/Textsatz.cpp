@@ -261,16 +261,6 @@ bool Textsatz::RohSetzen(Schrift& schrift, const QString& text, Zeile& zeile, bo
     return true;
 }
 
-std::shared_ptr<Textsatz::Zeile> Textsatz::ZeileWiederholt(Schrift& schrift, const QString& text)
-{
-    const std::shared_ptr<Zeile>& zeile = ZeileSetzen(schrift, text, false);
-    if (!zeile->Gesetzt && !zeile->Gefragt) {
-        zeile->Gefragt = true;
-        return {};
-    }
-    return ZeileSetzen(schrift, text, true);
-}
-
 const std::shared_ptr<Textsatz::Zeile>& Textsatz::ZeileSetzen(Schrift& schrift, const QString& text, bool glyphen)
 {
     auto it = schrift.Zeilen.find(text);

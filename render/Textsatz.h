@@ -44,7 +44,6 @@ public:
     {
         double Breite = 0;
         bool Gesetzt = false; // glyphs worked out
-        bool Gefragt = false; // asked for drawing before
         std::vector<Glyphe> Glyphen;
         std::vector<std::shared_ptr<Glyphensatz>> Saetze;
         // The whole line's coverage by the quarter pixel it starts at.
@@ -69,12 +68,11 @@ public:
     // A line without line breaks: its width, and with glyphen its glyphs.
     const Zeile& ZeileFuer(Schrift& schrift, const QString& text, bool glyphen);
     // The same line with its glyphs, to be held by the caller: it stays
-    // usable when the store starts afresh.
+    // usable when the store starts afresh. Text is always drawn from these
+    // glyphs, also the first time: a line set once by the painter and then
+    // from masks would land a pixel apart, so that a part of the picture
+    // drawn again would not fit the rest.
     std::shared_ptr<Zeile> ZeileHalten(Schrift& schrift, const QString& text);
-    // The line for drawing from its second request on; empty the first time.
-    // Setting glyph masks pays only for text drawn again: a label in a size
-    // of its own is better left to the painter.
-    std::shared_ptr<Zeile> ZeileWiederholt(Schrift& schrift, const QString& text);
     // The coverage of a line that starts viertel/4 pixels right of a whole
     // pixel, relative to that pixel on the baseline.
     const Maske& Zeilenmaske(Zeile& zeile, int viertel);

@@ -1,5 +1,6 @@
 #include "render/Zeichenbereich.h"
 
+#include "data/clsFarbtabelle.h"
 #include "document/clsDokument.h"
 #include "document/clsKarte.h"
 #include "document/clsView.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& karte, double zoom,
                                     const Zuordnungsaenderung& aenderung)
@@ -24,6 +26,13 @@ std::optional<QRect> Zeichenbereich(const clsDokument& dok, const clsKarte& kart
     const Skalierung s = Skalieren(Zielgeraet{}, dok, karte, zoom);
     const QRect& k = aenderung.Karte;
     QRect bereich = QRect(s.Punkt(k.left(), k.bottom()), s.Punkt(k.right(), k.top())).normalized();
+    // The data circles of the changed areas change colour with them and
+    // may reach far beyond their areas.
+    if (dok.DatenAnzeigen() == 2) {
+        const double oberste = std::max<double>(dok.Farben().ColortableMax(), dok.Farben().Abstufungen());
+        const int rand = static_cast<int>(std::ceil(DatenkreisRadius(dok, oberste, s.f, s.co))) + 2;
+        bereich.adjust(-rand, -rand, rand, rand);
+    }
     // The labels of the changed territories, wherever they stand, with room
     // for a text that was longer before.
     if (karte.GebieteAnzeigen()) {

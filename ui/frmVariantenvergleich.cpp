@@ -11,6 +11,7 @@
 #include "output/Vergleichsbericht.h"
 #include "render/Bildausgabe.h"
 #include "render/QtZeichenflaeche.h"
+#include "render/Zeichenbereich.h"
 #include "territories/GebieteBearbeiten.h"
 #include "territories/Ebenen.h"
 #include "territories/Gebietsbilanz.h"
@@ -785,12 +786,17 @@ void frmVariantenvergleich::Geaendert(const Aenderung& was)
     case Aenderungsart::Gebiet:
     case Aenderungsart::Ebenen: {
         Berechnen(false);
-        // The sides drawn from the live document are drawn whole again. Only
-        // the part an edit changed would be quicker, but labels crossing the
-        // edge of such a part come out a pixel apart from a whole drawing
-        // when zoomed in, so the whole map it is.
+        // The sides drawn from the live document: only what the edit changed
+        // when that is known, else their whole map.
+        std::optional<QRect> teil;
+        if (was.Art == Aenderungsart::Gebietszuordnung)
+            teil = Zeichenbereich(*m_dok, m_ansicht, 1.0, Zuordnungsaenderung{was.Gebiete, was.Karte, false});
         for (int s = 0; s < 2; ++s) {
-            if (m_seiten[s].Dok == m_dok)
+            if (m_seiten[s].Dok != m_dok)
+                continue;
+            if (teil)
+                m_bilder[s]->TeilVeraltet(*teil);
+            else
                 m_bilder[s]->Veraltet();
         }
         break;

@@ -83,7 +83,7 @@ QRect TintenRahmen(const QImage& bild)
 }
 } // namespace
 
-// Text drawn again into a plain picture is copied from kept glyph masks; it has to land
+// Text drawn into a plain picture is copied from kept glyph masks; it has to land
 // where the painter itself puts it (a picture with alpha channel takes the
 // painter), in every size, colour and at fractional positions, and stay the
 // same when drawn again from the kept glyphs.
@@ -123,10 +123,11 @@ TEST(Zeichenflaeche, TextAusGlyphmaskenWieVomPainter)
             z.TextAusgeben(text, 0x800000);
             return bild.convertToFormat(QImage::Format_RGB32);
         };
-        // A line's first drawing is the painter's; masks serve it from the
-        // second on.
-        zeichnen(QImage::Format_RGB32);
+        // The first drawing of a line is already the one every later
+        // drawing gives: a picture drawn again in parts stays whole.
+        const QImage erstes = zeichnen(QImage::Format_RGB32);
         const QImage direkt = zeichnen(QImage::Format_RGB32);
+        EXPECT_EQ(erstes, direkt);
         const QImage painter = zeichnen(QImage::Format_ARGB32_Premultiplied);
         const QRect a = TintenRahmen(direkt);
         const QRect b = TintenRahmen(painter);

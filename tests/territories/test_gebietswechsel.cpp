@@ -92,9 +92,6 @@ TEST(Gebietswechsel, TeilbildGleichGanzemBild)
     ZweiGebiete k;
     clsDokument& dok = *k.Dok;
     const QSize groesse(800, 400);
-    // Texts drawn for the first time are set by the painter, later from kept
-    // glyph masks: both pictures below are drawn with kept texts.
-    DokumentAlsBild(dok, groesse);
     QImage bild = DokumentAlsBild(dok, groesse);
     clsKarte& karte = *Modellzugang(dok).Karten().Item(1);
 

@@ -343,12 +343,14 @@ TEST(Variantenfenster, VergleichFolgtDerBearbeitungUndAuswahlMarkiertDasGebiet)
     const QPoint p = VergleichsPixel(*w, 0, v.U, 10005);
     const QImage teil = w->Bild(0)->Bild();
     EXPECT_EQ(teil.pixel(p), qRgb(0, 255, 0)) << "the left map shows the edit";
-    // The left map, drawn from the live plan, was drawn again once, the
-    // right one only got its marks again; the picture is what a whole
-    // drawing gives.
+    // Only the changed part of the left map, drawn from the live plan, was
+    // drawn again, the right one only got its marks again; the picture is
+    // what a whole drawing gives.
     w->Bild(1)->Bild();
-    EXPECT_EQ(w->Bild(0)->GanzGezeichnet(), ganzLinks + 1);
+    EXPECT_EQ(w->Bild(0)->GanzGezeichnet(), ganzLinks);
+    EXPECT_EQ(w->Bild(0)->TeilGezeichnet(), 1);
     EXPECT_EQ(w->Bild(1)->GanzGezeichnet(), ganzRechts);
+    EXPECT_EQ(w->Bild(1)->TeilGezeichnet(), 0);
     w->Bild(0)->Veraltet();
     EXPECT_TRUE(teil == w->Bild(0)->Bild());
 
