@@ -172,17 +172,17 @@ void Datenbankverlauf(Bildauftrag& a)
     Planfenster::Verschieben(anna, 10009, 2);
     Planfenster::Verschieben(anna, 10029, 2);
     fertig(anna);
-    Planfenster::Warten([&] { return bernd.Gebiete().Gebgruppe(10029, 1) == 2; });
+    (void)QTest::qWaitFor([&] { return bernd.Gebiete().Gebgruppe(10029, 1) == 2; });
     Planfenster::Verschieben(bernd, 10190, 3);
     bernd.GebietEigenschaftenSetzen(3, QStringLiteral("Südwest (Krause)"), 0xFFC000, QString());
     clsVerlauf::Von(bernd).Abschliessen();
     fertig(bernd);
-    Planfenster::Warten([&] {
+    (void)QTest::qWaitFor([&] {
         const clsGebiet* g = anna.Gebiete().ItemNr(3);
         return g && g->Text() == QStringLiteral("Südwest (Krause)");
     });
     Planfenster::Verschieben(anna, 10110, 2);
-    Planfenster::Warten([&] { return bernd.Gebiete().Gebgruppe(10110, 1) == 2; });
+    (void)QTest::qWaitFor([&] { return bernd.Gebiete().Gebgruppe(10110, 1) == 2; });
 
     // The edits spread over a few days, as a plan's history is.
     {
