@@ -486,6 +486,19 @@ bool GeoUmrisse::IstGueltig(const std::vector<GeoPolygon>& polygone) const
     return g && GEOSisValid_r(d->h, g.g) == 1;
 }
 
+std::map<int32_t, std::vector<int>> FlaechenJeCode(const clsGrundkarte& karte)
+{
+    std::map<int32_t, std::vector<int>> codes;
+    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
+        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
+        const int32_t plz = f.PLZNummer();
+        if (f.Landindex <= 0 || plz < 0 || plz > 99999)
+            continue;
+        codes[clsGrundkarte::Schluessel(f.Landindex, plz)].push_back(i);
+    }
+    return codes;
+}
+
 std::vector<GeoPolygon> PLZPolygone(const clsGrundkarte& karte, const std::vector<int>& flaechen,
                                     const GeoUmrisse& umrisse)
 {
@@ -512,14 +525,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
     const clsDaten& daten = dok.Daten();
 
     // Postal codes: the areas of every code (a code may be drawn as several).
-    std::map<int32_t, std::vector<int>> codes; // key Landindex * 100000 + PLZ
-    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
-        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-        const int32_t plz = f.PLZNummer();
-        if (f.Landindex <= 0 || plz < 0 || plz > 99999)
-            continue;
-        codes[clsGrundkarte::Schluessel(f.Landindex, plz)].push_back(i);
-    }
+    const std::map<int32_t, std::vector<int>> codes = FlaechenJeCode(karte);
     auto codetext = [&](int32_t schluessel) {
         const int land = schluessel / 100000;
         return laender.BezeichnungKurz(land) + QLatin1Char('-') + PLZNotation(dok, land, schluessel % 100000);
@@ -654,7 +660,7 @@ QByteArray GeoJsonText(clsDokument& dok, bool mitPostleitzahlen, const GeoUmriss
         const int32_t schluessel = plzFeatures[i];
         const int land = schluessel / 100000;
         const int32_t plz = schluessel % 100000;
-        const std::vector<int>& flaechen = codes[schluessel];
+        const std::vector<int>& flaechen = codes.at(schluessel);
         const clsGebiet* g = gebiete.ItemNr(gebiete.Gebgruppe(plz, land));
         featureAnfang();
         aus += "\"Art\":\"PLZ\",\"PLZ\":";

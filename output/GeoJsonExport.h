@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <map>
 #include <vector>
 
 #include "map/Grundkarte.h"
@@ -69,6 +70,10 @@ private:
     struct Intern;
     std::unique_ptr<Intern> d;
 };
+
+// The areas of every postal code of the base map (a code may be drawn as
+// several), by clsGrundkarte::Schluessel(Landindex, PLZ).
+std::map<int32_t, std::vector<int>> FlaechenJeCode(const clsGrundkarte& karte);
 
 // The polygons of one postal code drawn as the given areas of the base map
 // (indices into Flaechen), as the export writes a postal-code feature: a

@@ -9,6 +9,7 @@
 #include "map/Kartenprojektion.h"
 #include "map/clsKartenDef.h"
 #include "map/clsOrte.h"
+#include "output/GeoJsonExport.h"
 #include "output/Textexport.h"
 #include "territories/Ebenen.h"
 #include "territories/clsGebiete.h"
@@ -314,14 +315,7 @@ QByteArray WebkartenDaten(const clsDokument& dok, const clsDokument::Webkartenei
     const clsDaten& daten = dok.Daten();
     const clsEbenen& ebenen = dok.Ebenen();
 
-    std::map<int32_t, std::vector<int>> codes; // Landindex * 100000 + PLZ -> areas
-    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
-        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-        const int32_t plz = f.PLZNummer();
-        if (f.Landindex <= 0 || plz < 0 || plz > 99999)
-            continue;
-        codes[clsGrundkarte::Schluessel(f.Landindex, plz)].push_back(i);
-    }
+    const std::map<int32_t, std::vector<int>> codes = FlaechenJeCode(karte);
     std::vector<int32_t> schluessel;
     std::vector<std::vector<int>> flaechenJeCode;
     for (const auto& [s, flaechen] : codes) {

@@ -92,16 +92,12 @@ std::optional<int> GrundkarteEintragen(Pgverbindung& db, const Programmumgebung&
     for (int i = 0; i < r.Zeilen(); ++i)
         vorhanden.emplace(r.Text(i, 0), static_cast<int32_t>(r.Zahl(i, 1)));
 
-    // The areas of every code (a code may be drawn as several).
-    std::map<std::pair<int, int32_t>, std::vector<int>> codes;
-    for (int i = 1; i <= karte.AnzahlFlaechen(); ++i) {
-        const Flaeche& f = karte.Flaechen[static_cast<size_t>(i)];
-        const int32_t plz = f.PLZNummer();
-        if (f.Landindex <= 0 || f.Landindex > laender.Count() || plz < 0 || plz > 99999)
-            continue;
-        if (!vorhanden.count({laender.Kurzname(f.Landindex), plz}))
-            codes[{f.Landindex, plz}].push_back(i);
-    }
+    // The codes not in the table yet, with their areas.
+    std::map<int32_t, std::vector<int>> codes = FlaechenJeCode(karte);
+    std::erase_if(codes, [&](const auto& eintrag) {
+        const int land = eintrag.first / 100000;
+        return land > laender.Count() || vorhanden.count({laender.Kurzname(land), eintrag.first % 100000});
+    });
     if (codes.empty())
         return 0;
 
@@ -115,7 +111,7 @@ std::optional<int> GrundkarteEintragen(Pgverbindung& db, const Programmumgebung&
         const std::vector<GeoPolygon> polygone = PLZPolygone(karte, flaechen, umrisse);
         if (polygone.empty())
             continue;
-        daten += KopieFeld(laender.Kurzname(code.first)) + '\t' + QByteArray::number(code.second) + '\t'
+        daten += KopieFeld(laender.Kurzname(code / 100000)) + '\t' + QByteArray::number(code % 100000) + '\t'
                  + KopieFeld(karte.Flaechen[static_cast<size_t>(flaechen.front())].Name.trimmed()) + '\t'
                  + Wkt(polygone) + '\n';
     }
